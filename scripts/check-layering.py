@@ -49,6 +49,7 @@ LAYER_TABLE = [
     ("registers/railway", MODULE),
     ("registers/radevi", MODULE),
     ("registers/contactexport", MODULE),
+    ("registers/ruian", MODULE),
     ("risk", MODULE),
     ("measures", MODULE),
     ("plan", MODULE),

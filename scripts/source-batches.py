@@ -5,7 +5,7 @@ Two sources share a batch only when they declare no file-local name alike: a nam
 namespace, a static function or variable, or an alias at namespace scope. Such names are free to
 repeat from source to source (every list has its `kColumns`), but one translation unit holds one of
 each. The sources are placed in order, each into the first batch that has room and none of its
-names. A source that includes its own moc output or defines a macro stays on its own.
+names. A source that includes its own moc or uic output or defines a macro stays on its own.
 
 Each batch file includes its sources by paths relative to itself, so that a clone in another folder
 reuses the compiler cache, and is written only when its text changes.
@@ -23,8 +23,9 @@ MASK = re.compile(
     r"""//[^\n]*|/\*.*?\*/|(?:u8|u|U|L)?R"([^()\\\s]{0,16})\(.*?\)\1"|(?:u8|u|U|L)?"(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*'""",
     re.S,
 )
-# A source with moc output of its own, or a macro of its own that would reach its neighbours.
-ALONE = re.compile(r'^#include "[^"]*\.moc"|^\s*#\s*define\b', re.M)
+# A source with moc or uic output of its own (the generators look for their includes in the target's own
+# sources), or a macro of its own that would reach its neighbours.
+ALONE = re.compile(r'^#include "(?:[^"]*\.moc|ui_[^"/]*\.h)"|^\s*#\s*define\b', re.M)
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 PREPROCESSOR = re.compile(r"^\s*#.*$", re.M)
 # Words that open a statement without naming what it declares.

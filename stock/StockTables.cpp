@@ -6,10 +6,13 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
-#include "stock/RsEvidDokl.h"
-#include "stock/RsEvidDoklPol.h"
-#include "stock/RsEvidDoklPolVaz.h"
+#include "registers/warehouses/WarehousesTables.h"
 #include "stock/RsEvidInvent.h"
+#include "stock/documents/RsEvidDokl.h"
+#include "stock/operations/RsEvidDoc.h"
+#include "stock/operations/RsEvidDoklOsoby.h"
+#include "stock/operations/RsEvidDoklPol.h"
+#include "stock/operations/RsEvidDoklPolVaz.h"
 
 void QelRegisterStockTables()
 {
@@ -19,8 +22,11 @@ void QelRegisterStockTables()
     QelRegisterOrganisationsTables();
     QelRegisterSitesTables();
     QelRegisterResourcesTables();
+    QelRegisterWarehousesTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPolVaz>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklOsoby>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoc>());
 }

@@ -8,6 +8,7 @@
 #include "product/entity/QelEntityCaptions.h"
 #include "registers/contactexport/view/ContactExportModule.h"
 #include "registers/radevi/view/RadeviModule.h"
+#include "registers/ruian/view/RuianModule.h"
 #include "stock/view/StockModule.h"
 
 // The top modules, those no other module declares, in building order: each registers the modules it
@@ -20,6 +21,7 @@ void QelRegisterModules()
     QelRegisterEntityCaptions();
     QelRegisterRadeviModule();
     QelRegisterContactExportModule();
+    QelRegisterRuianModule();
     QelRegisterPlanGenerationModule();
     QelRegisterMapsModule();
     QelRegisterMobileModule();

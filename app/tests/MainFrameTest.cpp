@@ -173,16 +173,16 @@ TEST_P(MainFrameTest, TheTreesRegistersSpeakCzechAndOneNotInTheProgramYetSaysWhi
     ASSERT_NE(data, nullptr);
     EXPECT_NE(FindChild(FindChild(data, QStringLiteral("Rizika")), QStringLiteral("Hodnocení rizik")), nullptr);
 
-    // The traffic points have no list in the program yet: the message names them as the tree does.
+    // The car holders have no list in the program yet: the message names them as the tree does.
     QTreeWidgetItem* railway = FindChild(data, QStringLiteral("Železnice"));
-    QTreeWidgetItem* points = FindChild(railway, QStringLiteral("Dopravny"));
-    ASSERT_NE(points, nullptr);
+    QTreeWidgetItem* holders = FindChild(railway, QStringLiteral("Držitelé vozů"));
+    ASSERT_NE(holders, nullptr);
     railway->setExpanded(true);
-    tree->scrollToItem(points);
+    tree->scrollToItem(holders);
     Messages().m_boxes.clear();
-    DoubleClick(tree, points);
+    DoubleClick(tree, holders);
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
-    EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Dopravny\" zatím není v programu k dispozici.");
+    EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Držitelé vozů\" zatím není v programu k dispozici.");
 }
 
 // The stored files are offered last in the own node's evidence and open the file manager; another

@@ -150,16 +150,19 @@ TEST_F(QelDocManagerTest, EveryModuleOfTheProgramRunsTheCommandClassesItOwns)
         {"maps", u"CTrWizMapZakr"},
         {"notify", u"CTrCopyHlas"},
         {"exchange", u"CTrWizPren"},
+        {"registers/codes", u"CTrTpOpaFromDoc"},
+        {"measures", u"CTrImportKatList"},
+        {"measures", u"CTrExportKatList"},
     };
     for (const auto& [owner, className] : owners)
         EXPECT_TRUE(QelFindCommandRunner(QString::fromUtf16(className))) << owner;
-    EXPECT_FALSE(QelFindCommandRunner(QStringLiteral("CTrExportKatList"))) << "a command not in the program yet";
+    EXPECT_FALSE(QelFindCommandRunner(QStringLiteral("CTrImportDrazniUrad"))) << "a command not in the program yet";
 }
 
 TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)
 {
-    EXPECT_FALSE(m_manager.OpenTemplate(kCmdExportKatList, nullptr)) << "a command not carried out";
-    EXPECT_EQ(TakeBoxes(), QStringList{"Funkce \"Export katalogových listů\" zatím není v programu k dispozici."});
+    EXPECT_FALSE(m_manager.OpenTemplate(kCmdImportDrazniUrad, nullptr)) << "a command not carried out";
+    EXPECT_EQ(TakeBoxes(), QStringList{"Funkce \"Import drážního úřadu\" zatím není v programu k dispozici."});
 
     RecordAllCommands();
     std::vector<int> expected;

@@ -41,11 +41,32 @@ CTrWizPren::SheetFactory& Sheets()
     return factory;
 }
 
+CTrWizPren::WorkbookExchange& Workbooks()
+{
+    static CTrWizPren::WorkbookExchange exchange;
+    return exchange;
+}
+
 } // namespace
 
 void CTrWizPren::SetSheetFactory(SheetFactory factory)
 {
     Sheets() = std::move(factory);
+}
+
+void CTrWizPren::SetWorkbookExchange(WorkbookExchange exchange)
+{
+    Workbooks() = std::move(exchange);
+}
+
+QString CTrWizPren::RunWorkbook(const CTrWizPrenWorkbook& run)
+{
+    const WorkbookExchange& exchange = Workbooks();
+    if (!exchange)
+        ZyrThrowDbError(run.mode == CTrWizPrenWorkbook::EMode::Export
+                            ? QStringLiteral("Export sešitu MS Excel zatím není v programu k dispozici !")
+                            : QStringLiteral("Import sešitu MS Excel zatím není v programu k dispozici !"));
+    return exchange(run);
 }
 
 int CTrWizPren::PresetKindOfDesignation(int designation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/transfer/TrWizPrenChoice.h"
+#include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/QelTransferSwitches.h"
@@ -58,8 +59,9 @@ public:
     static constexpr int kModeClientAuthority = 7;
     static constexpr int kModeOwnNode = 8;
     static constexpr int kModeMapIcons = 1008;
-    // The workbook import of the register's stock states.
+    // The workbook import of the register's stock states, and the sheet its workbook must hold.
     static constexpr int kImportModeStockStates = 1001;
+    static constexpr int kWorkbookStockStates = 1028;
 
     CTrWizPren();
     explicit CTrWizPren(QObject* owner);
@@ -73,6 +75,12 @@ public:
     static bool RunRouted(const CTrWizPrenRequest& request, std::optional<CTrWizPrenArguments> commandLine,
                           QObject* caller, ProgressFactory progress, FileOpener opener);
     static void SetSheetFactory(SheetFactory factory);
+    // Runs a workbook exchange and answers its summary, raising its failure; the module that knows
+    // the standardised sheets installs it.
+    using WorkbookExchange = std::function<QString(const CTrWizPrenWorkbook& run)>;
+    static void SetWorkbookExchange(WorkbookExchange exchange);
+    // The installed exchange's run; without one it raises that workbooks are not in the program.
+    static QString RunWorkbook(const CTrWizPrenWorkbook& run);
     // The kind of export without personal data that the client-authority preset takes from the
     // context node's designation.
     static int PresetKindOfDesignation(int designation);
@@ -196,6 +204,7 @@ private:
     void ExportZyr();
     void ImportZyr();
     std::unique_ptr<CZyrXmlExport> CreateProfile();
+    // The workbook of the import file: imported, or copied when its path asks for it.
     void ImportWorkbook();
     // The report of an import, told once it is committed: it needs nothing of the command, which
     // may be gone by then.

@@ -157,11 +157,6 @@ QString CTrWizPren::ReadFileDbVersion() const
     }
 }
 
-void CTrWizPren::ImportWorkbook()
-{
-    ZyrThrowDbError(QStringLiteral("Import sešitu MS Excel zatím není v programu k dispozici !"));
-}
-
 void CTrWizPren::OpenImportMessages(const QString& file, const CZyrMessages& messages, const FileOpener& opener)
 {
     try {

@@ -109,9 +109,12 @@ void CTrWizSetUpdate::ApplyFile(const CZyrUpdateFile& file)
     }
 }
 
-void CTrWizSetUpdate::ImportExcelFile(const CZyrUpdateFile&)
+void CTrWizSetUpdate::ImportExcelFile(const CZyrUpdateFile& file)
 {
-    ZyrThrowDbError(QStringLiteral("Import sešitu MS Excel zatím není v programu k dispozici !"));
+    // The summary is not shown: the update reports the set as a whole.
+    CTrWizPren::RunWorkbook({.database = GetDatabase(),
+                             .mode = CTrWizPrenWorkbook::EMode::Import,
+                             .fileName = LocalPath(file.m_strFileName)});
 }
 
 void CTrWizSetUpdate::ImportDataFile(const CZyrUpdateFile& file)

@@ -65,6 +65,8 @@ public:
     const std::vector<int>& GetSelection() const { return m_selection; }
 
     // ---- For the exchange tables.
+    // Every listed table, in processing order.
+    const std::vector<std::unique_ptr<CZyrMsExcelExchangeTemplate>>& GetTemplates() const { return m_templates; }
     CZyrMsExcelExchangeTemplate* FindTable(int tableNumber) const;
     bool HasTable(int tableNumber) const { return FindTable(tableNumber) != nullptr; }
     // The template whose sheet name is exactly the name (case-sensitive).

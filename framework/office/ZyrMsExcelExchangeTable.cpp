@@ -3,10 +3,13 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelExchange.h"
 #include "framework/office/ZyrMsWord.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 CZyrMsExcelExchangeTable::CZyrMsExcelExchangeTable(CZyrMsExcelExchange* exchange, int tableNumber)
     : CZyrMsExcelTable(exchange), m_nTableNumber(tableNumber), m_pExchange(exchange)
@@ -338,24 +341,33 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
         RowFailed(EStep::Conditions, row, e.m_strError);
         return;
     }
-    bool found = false;
-    try {
-        found = FindRecord(condition, alternative);
-    } catch (const CDBException& e) {
-        RowFailed(EStep::Finding, row, e.m_strError);
+    std::optional<std::pair<EStep, QString>> failure;
+    {
+        // A failed row leaves nothing of itself: neither a lookup row it inserted nor a half-written child.
+        CZyrTransactionScope scope(*m_pExchange->GetDatabase());
+        bool found = false;
+        try {
+            found = FindRecord(condition, alternative);
+        } catch (const CDBException& e) {
+            failure.emplace(EStep::Finding, e.m_strError);
+        }
+        if (!failure) {
+            try {
+                if (!found && m_bUpdateOnly)
+                    ReportRecordNotFound();
+                StoreRow();
+                UpdateRecord();
+                AfterRowStored();
+                scope.Commit();
+            } catch (const CDBException& e) {
+                if (m_pRecordset->m_nEditMode != CRecordset::noMode)
+                    m_pRecordset->CancelUpdate();
+                failure.emplace(EStep::Storing, e.m_strError);
+            }
+        }
     }
-    try {
-        if (!found && m_bUpdateOnly)
-            ReportRecordNotFound();
-        StoreRow();
-        UpdateRecord();
-        AfterRowStored();
-    } catch (const CDBException& e) {
-        // What the row began to write is dropped, so that nothing of it reaches the database.
-        if (m_pRecordset->m_nEditMode != CRecordset::noMode)
-            m_pRecordset->CancelUpdate();
-        RowFailed(EStep::Storing, row, e.m_strError);
-    }
+    if (failure)
+        RowFailed(failure->first, row, failure->second);
 }
 
 // ---- Copy.

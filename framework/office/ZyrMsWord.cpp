@@ -226,6 +226,8 @@ bool CZyrMsWord::NewDocument(const QString& folder, const QString& fileName, boo
             target = DocumentTarget(folder + fileName);
         if (!ReadDocumentFile(target, document->model))
             return false;
+        // The caret starts where the story does, in the first cell when it begins with a table.
+        document->model.SetCaret(document->model.StartOfStory(CZyrDocPosition{}));
         document->strPath = target;
         document->bOpenedFromFile = true;
         document->bReadOnly = readOnly;

@@ -18,6 +18,8 @@ public:
     void Close();
     // FALSE at the end of the file.
     bool ReadString(QString& line);
+    // No line is left to read: tells an empty line from the end of the file.
+    bool AtEnd() const { return !m_file.isOpen() || m_file.atEnd(); }
 
 private:
     QFile m_file;

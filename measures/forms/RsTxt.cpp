@@ -13,6 +13,17 @@ CRsTxt::CRsTxt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetLookupPolicy(EZyrLookupPolicy::OwnedInsertOrUpdate);
 }
 
+bool CRsTxt::CanUpdate()
+{
+    if (!CRsBase::CanUpdate())
+        return false;
+    if (!GetMaster() || !IsUsed() || m_DataTxt.GetLength() > 0)
+        return true;
+    // An empty text is no text: the master names none, and a row it named before goes.
+    UnlinkLookup(true);
+    return false;
+}
+
 long CRsTxt::CopyRow(CZyrDatabase* pDatabase, long key)
 {
     CRsTxt rows(pDatabase);

@@ -19,4 +19,7 @@ public:
     long m_nTxt = 0;
     QString m_gTxt;
     CLongBinary m_DataTxt;
+
+protected:
+    bool CanUpdate() override;
 };

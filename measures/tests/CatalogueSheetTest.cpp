@@ -86,6 +86,34 @@ TEST_P(CatalogueSheetTest, CopiesOfASheetGetLongTextsOfTheirOwn)
     EXPECT_EQ(CRsTxt::CopyRow(&ZyrDb(), 99), kPseudoNullLong);
 }
 
+TEST_P(CatalogueSheetTest, AnEmptyLongTextIsNeitherWrittenNorCopiedAsText)
+{
+    // A new sheet with a description and an empty note, both texts read and saved with it.
+    CRsAnPrjRoz sheet(&ZyrDb());
+    sheet.Initialize();
+    sheet.m_pTxtPopReal->SetUsed();
+    sheet.m_pTxtPozn->SetUsed();
+    sheet.RemoveUnusedLookups();
+    sheet.SetEmptyFilter();
+    ASSERT_TRUE(sheet.Open());
+    sheet.AddNew();
+    sheet.m_strNazKatList = u"Evakuace"_s;
+    sheet.m_pTxtPopReal->m_DataTxt.SetData(QByteArray("Popis evakuace"));
+    sheet.m_pTxtPozn->m_DataTxt.SetData(QByteArray());
+    ASSERT_TRUE(sheet.Update() && sheet.IsRowWritten());
+    const long key = sheet.GetKey();
+    EXPECT_EQ(OpenSheet(key)->m_pTxtPopReal->GetDataTxt(), u"Popis evakuace"_s);
+    EXPECT_EQ(Rows(u"SELECT nTxtPozn FROM AnPrjRoz WHERE nAnPrjRoz = %1"_s.arg(key)), QStringList{u"<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Txt"_s), QStringList{u"3"_s});
+
+    // A copy of a text row whose text is empty holds no text at all.
+    Exec(u"INSERT INTO Txt (nTxt, gTxt, nUzlu, DataTxt) VALUES (7, 'T7', 1, '')"_s);
+    const long copy = CRsTxt::CopyRow(&ZyrDb(), 7);
+    ASSERT_NE(copy, kPseudoNullLong);
+    EXPECT_NE(copy, 7);
+    EXPECT_EQ(Rows(u"SELECT DataTxt FROM Txt WHERE nTxt = %1"_s.arg(copy)), QStringList{u"<NULL>"_s});
+}
+
 // Deletes sheet 5 through its own recordset.
 class CTrDeleteSheet : public CZyrTransaction
 {

@@ -9,6 +9,8 @@
 #include "measures/MeasuresTables.h"
 #include "measures/RsAnVystHrany.h"
 #include "measures/RsAnVystPrj.h"
+#include "measures/TrExportKatList.h"
+#include "measures/TrImportKatList.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "measures/forms/view/HlasSitCtrlList.h"
 #include "measures/forms/view/MimUdalForm.h"
@@ -112,6 +114,8 @@ void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
         {u"CTrHarmcalc", QelRunOnStack<CTrHarmcalc>()},
+        {u"CTrImportKatList", QelRunOnStack<CTrImportKatList>()},
+        {u"CTrExportKatList", QelRunOnStack<CTrExportKatList>()},
     };
     QelRegisterCommandRunners(runners);
 }

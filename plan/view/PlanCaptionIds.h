@@ -27,3 +27,9 @@ inline constexpr int kCapNazKodStavuKp = 4785;
 // page's subtitle are shared).
 inline constexpr int kStrInsertKpDocumentPage = 3094;
 inline constexpr int kStrInsertKpStatus = 3096;
+
+// The card wizard's title and its pages' subtitles.
+inline constexpr int kStrNsrkTitle = 3461;
+inline constexpr int kStrNsrkFilePage = 3462;
+inline constexpr int kStrNsrkProcessorPage = 3463;
+inline constexpr int kStrNsrkDataPage = 3464;

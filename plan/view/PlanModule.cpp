@@ -44,6 +44,7 @@
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/PlanTreeBranches.h"
 #include "plan/view/TrWizInsKp.h"
+#include "plan/view/TrWizNsrk.h"
 #include "plan/view/search/PlanSearchPages.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
@@ -94,7 +95,7 @@ QString SourceColumnCaption(long templateId, const QString& column)
     return source.Select(int(templateId)) ? source.ValueToText(column) : column;
 }
 
-// A new plan document of the context's processor, which opens in its window once made.
+// A new plan document of the context's processor, which opens in its window once made, and the insert of measure cards.
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
@@ -104,6 +105,11 @@ void RegisterCommandRunners()
              if (const CQelParam* param = QelGetParam())
                  command.SetUserDefault(param->GetCurZpr());
              return command.Run();
+         }},
+        {u"CTrWizNsrk",
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizNsrk command(QelRequestCaller(request));
+             return command.Execute();
          }},
     };
     QelRegisterCommandRunners(runners);

@@ -18,16 +18,6 @@
 
 namespace {
 
-// Refused with the framework's message naming the field; true when the text is there.
-bool Required(const QString& text, const char* caption, QWidget* field)
-{
-    if (!text.trimmed().isEmpty())
-        return true;
-    ZyrWarn(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(caption)));
-    field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 using Z = CWizInsKpZpr;
 using K = CWizInsKpKp;
 
@@ -84,8 +74,22 @@ const CZyrFormDecl kDocumentDeclaration{
 
 } // namespace
 
+bool QelWizardRequired(const QString& text, const char* caption, QWidget* field)
+{
+    if (!text.trimmed().isEmpty())
+        return true;
+    ZyrWarn(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(caption)));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 CWizInsKpZpr::CWizInsKpZpr()
-    : CZyrPropertyPageEx(kProcessorDeclaration, 0, kStrInsertKpTitle, kStrInsertProcessorPage),
+    : CWizInsKpZpr(kProcessorDeclaration, kStrInsertKpTitle, kStrInsertProcessorPage, CZyrPropertySheetEx::kWizardNext)
+{
+}
+
+CWizInsKpZpr::CWizInsKpZpr(const CZyrFormDecl& declaration, int nHeaderTitleId, int nHeaderSubtitleId, int nButtons)
+    : CZyrPropertyPageEx(declaration, 0, nHeaderTitleId, nHeaderSubtitleId), m_nButtons(nButtons),
       m_pOrganisations(static_cast<QComboBox*>(GetControl(kNazOrg))),
       m_pProcessors(static_cast<QComboBox*>(GetControl(kNazZpr)))
 {
@@ -155,7 +159,7 @@ long CWizInsKpZpr::GetProcessor() const
 bool CWizInsKpZpr::OnSetActive()
 {
     if (CZyrPropertySheetEx* sheet = GetSheet())
-        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardNext);
+        sheet->SetWizardButtons(m_nButtons);
     return CZyrPropertyPageEx::OnSetActive();
 }
 
@@ -163,9 +167,9 @@ bool CWizInsKpZpr::OnKillActive()
 {
     if (!NeedsValidation() || IsSingleControlExchange())
         return CZyrPropertyPageEx::OnKillActive();
-    return Required(m_pOrganisations->currentText(), "Název organizace zpracovatele", m_pOrganisations) &&
-           Required(GetProcessor() > 0 ? m_pProcessors->currentText() : QString(), "Název zpracovatele",
-                    m_pProcessors) &&
+    return QelWizardRequired(m_pOrganisations->currentText(), "Název organizace zpracovatele", m_pOrganisations) &&
+           QelWizardRequired(GetProcessor() > 0 ? m_pProcessors->currentText() : QString(), "Název zpracovatele",
+                             m_pProcessors) &&
            CZyrPropertyPageEx::OnKillActive();
 }
 
@@ -232,8 +236,8 @@ bool CWizInsKpKp::OnWizardFinish()
 {
     if (IsSingleControlExchange())
         return CZyrPropertyPageEx::OnWizardFinish();
-    return Required(m_pName->currentText(), "Název dokumentu", m_pName) &&
-           Required(m_pVersion->text(), "Verze dokumentu", m_pVersion) && CZyrPropertyPageEx::OnWizardFinish();
+    return QelWizardRequired(m_pName->currentText(), "Název dokumentu", m_pName) &&
+           QelWizardRequired(m_pVersion->text(), "Verze dokumentu", m_pVersion) && CZyrPropertyPageEx::OnWizardFinish();
 }
 
 CWizInsKp::CWizInsKp(QWidget* parent) : CZyrPropertySheetEx(kStrInsertKpTitle, parent), m_pageKp(m_pageZpr) {}

@@ -8,7 +8,11 @@
 
 class QComboBox;
 class QLineEdit;
+struct CZyrFormDecl;
 struct SKpInsert;
+
+// Refused with the framework's message naming the field; true when the text is there.
+bool QelWizardRequired(const QString& text, const char* caption, QWidget* field);
 
 // The processor page: the organisation, then one of its processors of the own node; both required.
 class CWizInsKpZpr : public CZyrPropertyPageEx
@@ -17,6 +21,8 @@ public:
     static constexpr int kTemplate = 8423;
 
     CWizInsKpZpr();
+    // The page of another wizard: its own texts, captions and buttons.
+    CWizInsKpZpr(const CZyrFormDecl& declaration, int nHeaderTitleId, int nHeaderSubtitleId, int nButtons);
     bool OnSetActive() override;
     bool OnKillActive() override;
 
@@ -38,6 +44,7 @@ private:
     void FillProcessors();
 
     std::vector<SProcessor> m_processors;
+    int m_nButtons;
     QComboBox* m_pOrganisations;
     QComboBox* m_pProcessors;
 };

@@ -193,13 +193,18 @@ struct CKodUctSkup : CCodeList
     }
     // The lower-case letter that ends the text of a group in use; "-" for a group without one
     // ("Nezařazeno" and the cancelled groups); empty for a code outside the list.
-    static QString GetSymbol(long code)
-    {
-        const QString text = CKodUctSkup().CodeListTextAt(code);
-        if (text.isEmpty())
-            return QString();
-        return text.chopped(1).endsWith(QLatin1String(" - ")) ? text.right(1) : QStringLiteral("-");
-    }
+    static QString GetSymbol(long code);
+    // The code of the text (exact comparison); 0, not grouped, for any other text.
+    static long GetCode(const QString& text);
+    // The code of the group of the symbol (exact, case-sensitive); 0 for any other symbol.
+    static long CodeFromSymbol(const QString& symbol);
+    // The standard inventory-group name of the symbol; "Nezařazeno" for any other symbol.
+    static QString InventSkupNameFromSymbol(const QString& symbol);
+    // The accounting-group text of a standard inventory-group name (exact comparison); empty for any
+    // other name.
+    static QString InventSkupToUctSkupText(const QString& name);
+    // The standard inventory-group names in their order.
+    static QStringList InventSkupNames();
 };
 // EvidDokl.KodDuvodu: reason of a stock document.
 struct CKodDuvodu : CCodeList
@@ -211,6 +216,36 @@ struct CKodDuvodu : CCodeList
                      "Nájem, výpůjčka, zápůjčka"})
     {
     }
+    // The title line of a document's reason: a decision with its decision number, a contract or a
+    // record with the other number; empty for any other reason or without the number.
+    static QString GetTitlePrefix(const QString& reason, const QString& number, const QString& decisionNumber);
+};
+// EvidDokl.KodEvidDokl: kind of a stock document.
+struct CKodEvidDokl : CCodeList
+{
+    CKodEvidDokl()
+        : CCodeList({"Příjemka", "Výdejka", "Protokol", "Převodka", "Požadavek OSS", "Naskl.přík.", "Naskladnění",
+                     "Vyskl.přík.", "Vyskladnění", "Povol. ke vst."})
+    {
+    }
+};
+// EvidDokl.KodEvidTypu: movement type of a receipt, and of an issue.
+struct CKodEvidTypuPri : CCodeList
+{
+    CKodEvidTypuPri() : CCodeList({"P-přeúčtování", "PP-výpůjčka", "PP-oprava"}) {}
+};
+struct CKodEvidTypuVyd : CCodeList
+{
+    CKodEvidTypuVyd()
+        : CCodeList(
+              {"Ú-přeúčtování", "Ú-bezúplatný převod", "Ú-odprodej", "Ú-fyzická likvidace", "PÚ-zápůjčka", "PÚ-oprava"})
+    {
+    }
+};
+// EvidDokl.KodCdk: a yes or no that may also not apply.
+struct CKodCdk : CCodeList
+{
+    CKodCdk() : CCodeList({"Ano", "Ne", "Nezávádí se"}) {}
 };
 // Osoby.Hodnost: military rank; code 0 is no rank.
 struct CKodHodnosti : CCodeList

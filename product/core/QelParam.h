@@ -151,6 +151,8 @@ public:
         long CurOpaKpUkol = 0;
         long CurInvent = 0;
         long CurInventSkup = 0;
+        // The record store whose accounting items and documents the next stock list shows.
+        long CurEvidSklad = 0;
         long Year = 0;
         long MapObjKind = -1;
         CZyrDateTime PeriodFrom = CZyrDateTime::NullDate();
@@ -255,6 +257,7 @@ private:
     QEL_MEMORY_FIELD(MemoryMapPodkl)
     QEL_CONTEXT_FIELD(long, CurInvent)
     QEL_CONTEXT_FIELD(long, CurInventSkup)
+    QEL_CONTEXT_FIELD(long, CurEvidSklad)
     QEL_CONTEXT_FIELD(long, MapObjKind)
     QEL_CONTEXT_FIELD(const CZyrDateTime&, PeriodFrom)
     QEL_CONTEXT_FIELD(const CZyrDateTime&, PeriodTo)

@@ -50,6 +50,8 @@ CQelParam::CContext EmbeddedPart(const CQelParam::CContext& all)
     part.CurOsoby = all.CurOsoby;
     part.EventKind = all.EventKind;
     part.CurSklad = all.CurSklad;
+    part.CurEvidSklad = all.CurEvidSklad;
+    part.CurInventSkup = all.CurInventSkup;
     part.CurBudovy = all.CurBudovy;
     part.CurSkupiny = all.CurSkupiny;
     part.CurProstr = all.CurProstr;

@@ -17,6 +17,10 @@
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/RsSkp.h"
 #include "registers/codes/RsTpOpa.h"
+#include "registers/codes/RsTpOpaPol.h"
+#include "registers/codes/RsTpOpaVaz.h"
+#include "registers/codes/RsTpTxt.h"
+#include "registers/codes/RsTpTxtVaz.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/RsZkr.h"
 
@@ -36,7 +40,11 @@ void QelRegisterCodeListsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsObrSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnPrjSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTpTxt>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTpTxtVaz>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsTpOpa>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTpOpaPol>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTpOpaVaz>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsNomen>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsCzCpa>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMJ>());

@@ -5,6 +5,7 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/util/NumberText.h"
 #include "product/core/QelDbBase.h"
+#include "product/core/QelHigherTables.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/RsMJ.h"
@@ -181,6 +182,8 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynC
     // With the store's building, whose organisation the vehicles overview shows as the keeper.
     m_pEvidSklady =
         AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSkladyBudovy>(pDatabase));
+    m_pEvidInventSkup = QelAddLookupOfClass(*this, &m_nEvidInventSkup, QStringLiteral("nEvidInventSkup"),
+                                            QStringLiteral("CRsEvidInventSkup"));
     m_pDocPopAnZdroje =
         AddLookup(&m_nDocPopAnZdroje, QStringLiteral("nDocPopAnZdroje"), std::make_unique<CRsDoc>(pDatabase));
     m_pUcelUziti = AddLookup(&m_nUcelUziti, QStringLiteral("nUcelUziti"), std::make_unique<CRsUcelUziti>(pDatabase));

@@ -206,6 +206,8 @@ public:
     CZyrLookup<CRsSkupiny> m_pSkupiny;
     CZyrLookup<CRsSmlouvy> m_pSmlouvy;
     CZyrLookup<CRsEvidSklady> m_pEvidSklady;
+    // The inventory group, of the warehouses above the resources: none while they are not in the program.
+    CZyrRecordset* m_pEvidInventSkup = nullptr;
     CZyrLookup<CRsDoc> m_pDocPopAnZdroje;
     CZyrLookup<CRsUcelUziti> m_pUcelUziti;
 

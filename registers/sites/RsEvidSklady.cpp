@@ -1,8 +1,10 @@
 #include "registers/sites/RsEvidSklady.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUniqFilter.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
@@ -14,14 +16,19 @@ CRsEvidSklady::CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetDefaultSQL(QStringLiteral("EvidSklady"));
     AddKeyColumn(QStringLiteral("nEvidSkladu"), &m_nEvidSkladu);
     AddGuidColumn(QStringLiteral("gEvidSkladu"), &m_gEvidSkladu);
-    AddColumn(QStringLiteral("IdeEvidSkladu"), &m_strIdeEvidSkladu);
-    AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv, 1);
+    AddColumn(QStringLiteral("nBudovy"), &m_nBudovy);
     AddColumn(QStringLiteral("nDruhZasob"), &m_nDruhZasob);
     AddColumn(QStringLiteral("nRezortu"), &m_nRezortu);
-    AddColumn(QStringLiteral("nBudovy"), &m_nBudovy);
+    AddColumn(QStringLiteral("IdeEvidSkladu"), &m_strIdeEvidSkladu);
+    AddColumn(QStringLiteral("NazEvidSkladu"), &m_strNazEvidSkladu);
+    AddColumn(QStringLiteral("JeArchiv"), &m_strJeArchiv, 1);
+    AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv, 1);
     AddColumn(QStringLiteral("SymZdroje"), &m_strSymZdroje, 1);
+    AddColumn(QStringLiteral("NazKraje"), &m_strNazKraje);
+    m_pBudovy = AddLookup(&m_nBudovy, QStringLiteral("nBudovy"), std::make_unique<CRsBudovyOrg>(pDatabase));
     m_pDruhZasob = AddLookup(&m_nDruhZasob, QStringLiteral("nDruhZasob"), std::make_unique<CRsDruhZasob>(pDatabase));
     m_pRezorty = AddLookup(&m_nRezortu, QStringLiteral("nRezortu"), std::make_unique<CRsRezorty>(pDatabase));
+    AddVariable(QStringLiteral("varSymZdroje"), &m_varSymZdroje, QStringLiteral("EvidSklady.SymZdroje"));
 }
 
 QString CRsEvidSklady::GetNextSymbol()
@@ -29,29 +36,101 @@ QString CRsEvidSklady::GetNextSymbol()
     static const QString kSymbols = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     CZyrParamGlobal* context = ZyrAppParamGlobal();
     CRsEvidSklady stores(GetDatabase());
+    stores.InitializeWithoutLookups();
     stores.SetFilter(
         SqlKeyTerm(QStringLiteral("EvidSklady.nUzlu"), QLatin1String(" = "), context ? context->GetOwnNode() : 0) +
         QStringLiteral(" AND EvidSklady.SymZdroje IS NOT NULL"));
-    stores.SetSort(QStringLiteral("EvidSklady.SymZdroje DESC"));
     if (!stores.Open())
         return QString();
+    // The highest in the program's own order: the databases' collations differ on letter case.
     long count = 0;
     QString highest;
     for (; !stores.IsEOF(); stores.MoveNextRow()) {
-        if (count++ == 0)
-            highest = stores.m_strSymZdroje;
+        const QString symbol = stores.m_strSymZdroje.toUpper();
+        if (count++ == 0 || symbol > highest)
+            highest = symbol;
     }
     stores.Close();
     if (count == 0)
         return kSymbols.left(1);
-    // A blank symbol counts by the stores; a symbol outside the sequence leaves none.
+    // A blank symbol counts by the stores; a sign outside the sequence leaves none.
     const qsizetype position = highest.isEmpty() ? count : kSymbols.indexOf(highest.at(0)) + 1;
     return position > 0 && position < kSymbols.size() ? kSymbols.mid(position, 1) : QString();
 }
 
-CRsEvidSkladyBudovy::CRsEvidSkladyBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+void CRsEvidSklady::InitForDelete()
 {
-    m_pBudovy = AddLookup(&m_nBudovy, QStringLiteral("nBudovy"), std::make_unique<CRsBudovyOrg>(pDatabase));
+    CRsBase::InitForDelete();
+    if (IsCascadeChild() || !IsDeleteDependants())
+        return;
+    // The documents, resources and inventories live in the modules above the sites.
+    const QString column = QStringLiteral("nEvidSkladu");
+    AddDeleteDependantOfTable(QStringLiteral("EvidDokl"), column, QStringLiteral("EvidSkladyEvidDokl_nEvidSkladu"),
+                              EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("AnZdroje"), column, QStringLiteral("EvidSkladyAnZdroje_nEvidSkladu"),
+                              EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("EvidInvent"), column, QStringLiteral("EvidSkladyEvidInvent_nEvidSkladu"),
+                              EZyrDependant::Delete);
+}
+
+QString CRsEvidSklady::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu evidenční sklad odstranit,\n"
+                          "i když to může znamenat odstranění záznamů:\n\n"
+                          "- ve zdrojích věcných prostředků\n"
+                          "- v účetních položkách\n"
+                          "- v evidenčních dokladech\n"
+                          "- v položkách evidenčních dokladů\n"
+                          "- v inventurách\n"
+                          "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
+}
+
+QString CRsEvidSklady::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání evidenčního skladu !\n\n");
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsEvidSklady::CreateTransfer()
+{
+    using Transfer = CRsBaseTransferOf<CRsEvidSklady>;
+    return std::make_unique<Transfer>(
+        *this,
+        CRsBaseTransfer::SRules{
+            .shared = {QStringLiteral("Budovy"), QStringLiteral("DruhZasob"), QStringLiteral("Rezorty")}},
+        Transfer::ShapeKeys{},
+        CRsBaseTransfer::ReferringTables{{.rows = CRsBaseTransfer::RowsOfTable(QStringLiteral("EvidInvent")),
+                                          .column = QStringLiteral("nEvidSkladu")}});
+}
+
+bool CRsEvidSklady::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_strSymZdroje.isEmpty())
+        m_strSymZdroje = GetNextSymbol();
+    return true;
+}
+
+void CRsEvidSklady::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strIdeEvidSkladu, QStringLiteral("IdeEvidSkladu"));
+    AddUniqueFilter(unique);
+}
+
+void CRsEvidSklady::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    m_varSymZdroje.clear();
+}
+
+void CRsEvidSklady::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    m_varSymZdroje.clear();
+    if (!IsEOF())
+        m_varSymZdroje = GetFieldTextByName(QStringLiteral("EvidSklady.SymZdroje"));
 }
 
 bool CRsEvidSkladyBudovy::OpenWithParty(long key)

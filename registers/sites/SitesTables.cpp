@@ -37,4 +37,5 @@ void QelRegisterSitesTables()
     // The organisations and persons registers below look their workplaces and buildings up by these names.
     ZYR_REGISTER_RECORDSET_CLASS(CRsPracov);
     ZYR_REGISTER_RECORDSET_CLASS(CRsBudovy);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidSklady);
 }

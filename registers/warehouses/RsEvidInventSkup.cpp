@@ -1,5 +1,7 @@
 #include "registers/warehouses/RsEvidInventSkup.h"
 
+#include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/PseudoNull.h"
 #include "product/core/KodEnums.h"
 
 CRsEvidInventSkup::CRsEvidInventSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -10,10 +12,60 @@ CRsEvidInventSkup::CRsEvidInventSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pD
     AddColumn(QStringLiteral("NazEvidInventSkup"), &m_strNazEvidInventSkup);
     AddColumn(QStringLiteral("KodUctSkup"), &m_nKodUctSkup);
     AddColumn(QStringLiteral("SymZdroje"), &m_strSymZdroje, 1);
+    AddVariable(QStringLiteral("varKodUctSkup"), &m_varKodUctSkup, QStringLiteral("EvidInventSkup.KodUctSkup"));
+    AddVariable(QStringLiteral("varSymZdroje"), &m_varSymZdroje, QStringLiteral("EvidInventSkup.SymZdroje"));
 }
 
 QString CRsEvidInventSkup::GetGroupSymbol(long accountingGroup)
 {
     const QString symbol = CKodUctSkup::GetSymbol(accountingGroup);
     return symbol.isEmpty() || symbol == QLatin1String("-") ? QString() : symbol.left(1).toUpper();
+}
+
+void CRsEvidInventSkup::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if (m_nKodUctSkup == kPseudoNullLong)
+        m_nKodUctSkup = 0;
+}
+
+bool CRsEvidInventSkup::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_strSymZdroje.isEmpty())
+        m_strSymZdroje = GetGroupSymbol(m_nKodUctSkup);
+    return true;
+}
+
+void CRsEvidInventSkup::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strNazEvidInventSkup, QStringLiteral("NazEvidInventSkup"));
+    AddUniqueFilter(unique);
+}
+
+void CRsEvidInventSkup::ClearTexts()
+{
+    m_varKodUctSkup.clear();
+    m_varSymZdroje.clear();
+}
+
+void CRsEvidInventSkup::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    ClearTexts();
+}
+
+void CRsEvidInventSkup::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    ClearTexts();
+    if (IsEOF())
+        return;
+    const QString group = GetFieldTextByName(QStringLiteral("EvidInventSkup.KodUctSkup"));
+    if (!group.isEmpty())
+        m_varKodUctSkup = CKodUctSkup().CodeListTextAt(TextToLong(group));
+    m_varSymZdroje = GetFieldTextByName(QStringLiteral("EvidInventSkup.SymZdroje"));
 }

@@ -2,7 +2,8 @@
 
 #include "framework/data/RsBase.h"
 
-// An inventory group (table EvidInventSkup) in its accounting group.
+// An inventory group (table EvidInventSkup) in its accounting group, named uniquely within its
+// node; its symbol is the first one of the identification of its resources.
 class CRsEvidInventSkup : public CZyrDynCreate<CRsEvidInventSkup, CRsBase>
 {
 public:
@@ -14,7 +15,23 @@ public:
     long m_nKodUctSkup = 0;
     QString m_strSymZdroje;
 
+    QString m_varKodUctSkup;
+    QString m_varSymZdroje;
+
     // The first symbol of the resources of a group of the accounting group: its letter in upper
     // case; empty when the accounting group has none.
     static QString GetGroupSymbol(long accountingGroup);
+
+protected:
+    // A group without an accounting group is "Nezařazeno".
+    void SetDefaultValues() override;
+    // A group saved without a symbol takes that of its accounting group.
+    bool BeforeSave() override;
+    // The name within the node.
+    void DefineUniqueKey() override;
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
+
+private:
+    void ClearTexts();
 };

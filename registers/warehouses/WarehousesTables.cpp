@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
@@ -25,4 +26,6 @@ void QelRegisterWarehousesTables()
     QelRegisterResourcesTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
+    // The resources below look their inventory group up by this name.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidInventSkup);
 }

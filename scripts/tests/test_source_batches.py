@@ -52,11 +52,12 @@ CASES = [
     ("a clash goes to the first unit with room and none of its names", 8, {
         "A.cpp": LIST_COLUMNS, "B.cpp": FORM_COLUMNS, "C.cpp": "void CC::Run() {}\n",
     }, [{"A.cpp", "C.cpp"}, {"B.cpp"}]),
-    ("own moc output or a macro keeps a source alone", 8, {
+    ("own moc or uic output or a macro keeps a source alone", 8, {
         "A.cpp": "void CA::Run() {}\n#include \"A.moc\"\n",
         "B.cpp": "#define ZYR_FIELD(x) x\nvoid CB::Run() {}\n",
         "C.cpp": "void CC::Run() {}\n", "D.cpp": "void CD::Run() {}\n",
-    }, [{"C.cpp", "D.cpp"}, {"A.cpp"}, {"B.cpp"}]),
+        "E.cpp": "#include \"ui_E.h\"\nvoid CE::Run() {}\n",
+    }, [{"C.cpp", "D.cpp"}, {"A.cpp"}, {"B.cpp"}, {"E.cpp"}]),
 ]
 
 

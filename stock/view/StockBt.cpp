@@ -5,7 +5,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
-#include "stock/RsEvidDokl.h"
+#include "stock/documents/RsEvidDokl.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/TrEvidDoklZpr.h"
 

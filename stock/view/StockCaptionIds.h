@@ -11,6 +11,9 @@ inline constexpr int kCapZEvidInventSkup = 4903;
 inline constexpr int kCapOchrPred = 5097;
 inline constexpr int kCapOchrPreb = 5098;
 inline constexpr int kCapNazOrgStruktPob = 5298;
+inline constexpr int kCapJeArchiv = 4226;
+inline constexpr int kCapSymZdroje = 4801;
+inline constexpr int kCapKraj = 5285;
 
 // The code columns of the stock's code-list combos.
 inline constexpr int kCapKodUctSkup = 4339;

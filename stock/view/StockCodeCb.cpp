@@ -7,16 +7,16 @@
 
 namespace {
 
-constexpr SQelCodeListSpec kKodUctSkup{
+constexpr SQelCodeListSpec kUctSkupSpec{
     .column = "KodUctSkup", .codes = QelCodesOf<CKodUctSkup>, .captionId = kCapKodUctSkup};
-constexpr SQelCodeListSpec kKodDuvodu{
+constexpr SQelCodeListSpec kDuvoduSpec{
     .column = "KodDuvodu", .codes = QelCodesOf<CKodDuvodu>, .captionId = kCapKodDuvodu};
 
 } // namespace
 
-CKodUctSkupCb::CKodUctSkupCb(QWidget* parent) : CCodeListCb(kKodUctSkup, QString(), parent) {}
+CKodUctSkupCb::CKodUctSkupCb(QWidget* parent) : CCodeListCb(kUctSkupSpec, QString(), parent) {}
 
-CKodDuvoduCb::CKodDuvoduCb(QWidget* parent) : CCodeListCb(kKodDuvodu, QString(), parent) {}
+CKodDuvoduCb::CKodDuvoduCb(QWidget* parent) : CCodeListCb(kDuvoduSpec, QString(), parent) {}
 
 long CKodUctSkupCb::GetSelectedKey() const
 {
@@ -27,13 +27,7 @@ long CKodUctSkupCb::GetSelectedKey() const
 
 QString CKodDuvoduCb::ReasonText(const QString& reason, const QString& decisionNo, const QString& documentNo)
 {
-    if (reason == QStringLiteral("Rozhodnutí") && !decisionNo.isEmpty())
-        return QStringLiteral("Rozhodnutí předsedy Kortaxy č. ") + decisionNo;
-    if (reason == QStringLiteral("Smlouva") && !documentNo.isEmpty())
-        return QStringLiteral("Kupní smlouva č. ") + documentNo;
-    if (reason == QStringLiteral("Zápis") && !documentNo.isEmpty())
-        return QStringLiteral("Zápis o změně příslušnosti hospodařit s movitým majetkem státu č. ") + documentNo;
-    return QString();
+    return CKodDuvodu::GetTitlePrefix(reason, documentNo, decisionNo);
 }
 
 bool CKodDuvoduCb::Validate()

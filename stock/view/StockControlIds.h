@@ -11,11 +11,23 @@ inline constexpr int kIdeDud = 6465;
 inline constexpr int kIdeEvidDokl = 6467;
 inline constexpr int kIdeDudList = 6469;
 inline constexpr int kIdeEvidSkladu2 = 6473;
+inline constexpr int kJeArchiv = 6589;
 inline constexpr int kKodDuvodu = 6894;
 inline constexpr int kNazDuvodu = 7197;
+// The second inventory group of the document search, and the name of a record store on its form.
 inline constexpr int kNazEvidInventSkup2 = 7202;
+inline constexpr int kKodUctSkup = 7237;
 inline constexpr int kNazMista = 7260;
 inline constexpr int kNazOrgOss = 7289;
 inline constexpr int kNazOrg2 = 7291;
 inline constexpr int kNazOrgStruktPob = 7299;
+inline constexpr int kSymZdroje = 8005;
 inline constexpr int kZkrMista = 8162;
+
+// The buttons of the record-store and inventory-group forms, each sending its own id.
+inline constexpr int kPrijmy = 8549;
+inline constexpr int kVydeje = 8551;
+inline constexpr int kUcetniPolozky = 8552;
+inline constexpr int kUcetniStav = 8553;
+inline constexpr int kSloucitSkupinu = 8554;
+inline constexpr int kPrevody = 8793;

@@ -6,4 +6,5 @@
 namespace QelEditSpecs {
 constexpr E IdeEvidUdal{.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .flags = kS};
 constexpr E NazEvidInventSkup{.column = "NazEvidInventSkup", .captionId = kCapNazEvidInventSkup, .flags = kS};
+constexpr E SymZdroje{.column = "SymZdroje", .captionId = kCapSymZdroje};
 } // namespace QelEditSpecs

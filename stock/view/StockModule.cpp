@@ -1,5 +1,7 @@
 #include "stock/view/StockModule.h"
 
+#include "exchange/transfer/TrWizPren.h"
+#include "exchange/update/ExchangeTables.h"
 #include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -22,6 +24,11 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
+#include "stock/excel/view/ExcelExchange.h"
+#include "stock/records/view/EvidInventSkupForm.h"
+#include "stock/records/view/EvidInventSkupList.h"
+#include "stock/records/view/EvidSkladyForm.h"
+#include "stock/records/view/EvidSkladyList.h"
 #include "stock/records/view/SpravceSoubList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
@@ -74,6 +81,7 @@ void QelRegisterStockModule()
     QelRegisterCodeListsRegister();
     QelRegisterContractsRegister();
     QelRegisterOrganisationsRegister();
+    QelRegisterExchangeTables();
     QelRegisterSitesTables();
     QelRegisterProcessorsTables();
     QelRegisterResourcesRegister();
@@ -89,4 +97,10 @@ void QelRegisterStockModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
+    CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyQmtForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidSkladyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupList);
 }

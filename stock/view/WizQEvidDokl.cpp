@@ -13,7 +13,7 @@
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
 #include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"
-#include "stock/RsEvidDokl.h"
+#include "stock/documents/RsEvidDokl.h"
 #include "stock/view/StockCodeCb.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -185,8 +185,8 @@ SWizQPageDecl EvidDoklDecl(D::EKind kind)
         return std::any_of(decl.controls.begin(), decl.controls.end(), [id](const auto& c) { return c.id == id; });
     };
     decl.buffers = {CWizQPage::NodeBuffer(),
-                    {.create = QelListOf<CRsEvidDokl>, .controls = {kDatOd}, .nodeOwned = false},
-                    {.create = QelListOf<CRsEvidDokl>, .controls = {kDatDo}, .nodeOwned = false},
+                    EvidDoklQueryBuffer({kDatOd}),
+                    EvidDoklQueryBuffer({kDatDo}),
                     {.create = QelListOf<CRsEvidSklady>, .controls = {kEvidSklad}, .nodeOwned = false},
                     {.create = QelListOf<CRsEvidInventSkup>, .controls = {kInventSkup}, .nodeOwned = false},
                     {.create = QelListOf<CRsRezorty>, .controls = {kIdeRezortu}, .nodeOwned = false},
@@ -197,7 +197,7 @@ SWizQPageDecl EvidDoklDecl(D::EKind kind)
             {.create = QelListOf<CRsEvidInventSkup>, .controls = {kNazEvidInventSkup2}, .nodeOwned = false});
     }
     if (offers(kKodDuvodu))
-        decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = {kKodDuvodu}, .nodeOwned = false});
+        decl.buffers.push_back(EvidDoklQueryBuffer({kKodDuvodu}));
     decl.pickers = {{.command = kPickOrg,
                      .templateId = kTplOrgExtList,
                      .edit = kNazOrg,
@@ -214,6 +214,26 @@ const std::array<SWizQPageDecl, 7> kDecls{EvidDoklDecl(D::kReceipts),        Evi
                                           EvidDoklDecl(D::kReserveTurnover)};
 
 } // namespace
+
+SWizQBuffer EvidDoklQueryBuffer(std::vector<int> controls)
+{
+    return {.create = QelListOf<CRsEvidDokl>,
+            .controls = std::move(controls),
+            .nodeOwned = false,
+            .added = [](CZyrRecordset& buffer) {
+                auto& document = static_cast<CRsEvidDokl&>(buffer);
+                for (CZyrDateTime* date : {&document.m_DatEvidDokl, &document.m_Dat1, &document.m_Dat2,
+                                           &document.m_Dat3, &document.m_Dat4}) {
+                    *date = CZyrDateTime::NullDate();
+                    document.SetFieldNull(date);
+                }
+                for (long* state :
+                     {&document.m_nKodUkonu, &document.m_nKodPoz, &document.m_nKodSkladu, &document.m_nKodCdk}) {
+                    *state = kPseudoNullLong;
+                    document.SetFieldNull(state);
+                }
+            }};
+}
 
 CWizQEvidDokl::CWizQEvidDokl(EKind kind) : CWizQPage(kDecls[kind]) {}
 

@@ -24,6 +24,10 @@ public:
     void CompleteFinish(CQelParamCreate& param, int& templateId) override;
 };
 
+// A search page's buffer of stock documents for the controls: it starts with no dates and no
+// states, which a new document's defaults would otherwise put into the search.
+SWizQBuffer EvidDoklQueryBuffer(std::vector<int> controls);
+
 #define ZYR_WIZ_Q_EVID_DOKL_PAGE(Name, Kind)                                                                           \
     class Name : public CWizQEvidDokl                                                                                  \
     {                                                                                                                  \

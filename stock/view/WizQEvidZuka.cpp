@@ -8,7 +8,7 @@
 #include "product/entity/QelField.h"
 #include "product/entity/QelParamCreate.h"
 #include "query/view/pages/WizQOpen.h"
-#include "stock/RsEvidDokl.h"
+#include "stock/documents/RsEvidDokl.h"
 #include "stock/view/StockCb.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -124,14 +124,14 @@ SWizQPageDecl EvidZukaDecl(Z::EKind kind)
     }
     if (!request)
         decl.buffers.push_back(CWizQPage::NodeBuffer());
-    decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = {kDatOd}, .nodeOwned = false});
-    decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = {kDatDo}, .nodeOwned = false});
+    decl.buffers.push_back(EvidDoklQueryBuffer({kDatOd}));
+    decl.buffers.push_back(EvidDoklQueryBuffer({kDatDo}));
     std::vector<int> documentControls = {kNazOrgOss, kNazOrgStruktPob, kNazOrg2};
     if (request) {
         documentControls.push_back(kTypSluzby);
         documentControls.push_back(kKodPoz);
     }
-    decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = documentControls, .nodeOwned = false});
+    decl.buffers.push_back(EvidDoklQueryBuffer(documentControls));
     return decl;
 }
 

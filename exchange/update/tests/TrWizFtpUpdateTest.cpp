@@ -6,6 +6,7 @@
 #include "exchange/import/QelXmlImport.h"
 #include "exchange/import/tests/ImportFixture.h"
 #include "exchange/transfer/TrFtpFollowUp.h"
+#include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/TrWizSetUpdate.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/platform/AppProfile.h"
@@ -217,6 +218,25 @@ TEST_P(TrWizFtpUpdateTest, ADataSetIsOfferedImportedAndRecordedOnce)
               QStringList{u"Při aktualizaci došlo ke změně plánu příjmů.\n\nPřejete si zobrazit plán příjmů?"_s});
     EXPECT_EQ(m_opened, QStringList{u"1803@1"_s});
     EXPECT_EQ(Applied(), QStringList{u"Data kraje|1|1"_s});
+}
+
+// A workbook set goes to the workbook exchange as an import of the downloaded file, and is recorded.
+TEST_P(TrWizFtpUpdateTest, AWorkbookSetIsImportedByTheWorkbookExchange)
+{
+    std::vector<CTrWizPrenWorkbook> runs;
+    CTrWizPren::SetWorkbookExchange([&runs](const CTrWizPrenWorkbook& run) {
+        runs.push_back(run);
+        return u"Ze souboru bylo načteno"_s;
+    });
+    const auto uninstall = qScopeGuard([] { CTrWizPren::SetWorkbookExchange({}); });
+    Publish(CZyrUpdateSet::kTypeWorkbook, u"Stavy"_s, u"1"_s, u"05.03.2024 10:20:30"_s,
+            {{.name = u"stavy.xlsx"_s, .bytes = "sešit"}});
+    Run();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].mode, CTrWizPrenWorkbook::EMode::Import);
+    EXPECT_EQ(runs[0].fileName, m_strLocal + u"stavy.xlsx"_s);
+    EXPECT_EQ(runs[0].requiredTable, -1);
+    EXPECT_EQ(Applied(), QStringList{u"Stavy|1|1"_s});
 }
 
 // A data set that brings nodes is imported without a question, as on the command line: the log says

@@ -1,5 +1,8 @@
 #include "OfficeTestSupport.h"
+#include "framework/document/ZyrDocxWriter.h"
 #include "framework/util/SystemFunctions.h"
+
+#include <QTemporaryDir>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -108,6 +111,29 @@ TEST(ZyrMsWordNames, BookmarkNamesAsTheOfficeProgramAllows)
     };
     for (const auto& [name, allowed] : cases)
         EXPECT_EQ(t.word.AddBookmark(name), allowed) << name.toStdString();
+}
+
+TEST(ZyrMsWordNames, ADocumentThatBeginsWithATableOpensWithTheCaretInItsFirstCell)
+{
+    QTemporaryDir folder;
+    CZyrDocTable table;
+    for (const char* text : {"A1", "B1"}) {
+        CZyrDocCell& cell = table.rows.emplace_back().cells.emplace_back();
+        cell.dWidth = 40;
+        cell.paragraphs.front().inlines.push_back(CZyrDocInline{.strText = QString::fromLatin1(text)});
+    }
+    CZyrDocModel document;
+    document.m_sections.front().body = {table, CZyrDocParagraph{}};
+    ASSERT_TRUE(CZyrDocxWriter::Write(document, folder.filePath(QStringLiteral("Tabulka.docx"))));
+
+    COfficeTestWord t;
+    ASSERT_TRUE(t.word.NewDocument(folder.path() + u'/', QStringLiteral("Tabulka.doc"), false, false, true));
+    EXPECT_TRUE(t.word.IsInTable());
+    EXPECT_EQ(t.word.GetRowNumber(), 1);
+    t.word.TypeText(QStringLiteral("x"));
+    EXPECT_EQ(t.word.GetActiveDocument().model.m_sections.front().body.size(), 2u);
+    const auto& read = std::get<CZyrDocTable>(t.word.GetActiveDocument().model.m_sections.front().body.front());
+    EXPECT_EQ(read.rows.front().cells.front().paragraphs.front().Text(), QStringLiteral("xA1"));
 }
 
 } // namespace ZYR_UNITY_ID

@@ -280,12 +280,13 @@ TEST_P(ShowInMapTest, EachDataTypeBuildsTheQueryOfItsTable)
         {2, u"Sklady.nShp = 999999"_s, false, {}, {}, {}, {}},
         {8, QString(), true, {}, {}, {}, {}},
         {kPseudoNullLong, QString(), true, {}, {}, {}, {}},
-        // Traffic points lie on their map objects; the lines have no list in the program yet and add no layer.
+        // Traffic points lie on their map objects; the lines show through their sections, and with no section of a
+        // line on the map there is no layer to draw.
         {10, QString(), true,
          u"InfraDopravny.nShp AS nShp,InfraDopravny.gInfraDopravny AS gItem,InfraDopravny.NazDopravny AS Label,"
          "10 as KodTypuDat"_s,
          u"InfraDopravny.nShp IS NOT NULL AND InfraDopravny.nUzlu = "_s + node, u"nShp"_s, u"Shp"_s},
-        {15, QString(), true, {}, {}, {}, {}},
+        {15, QString(), false, {}, {}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(u"%1 %2"_s.arg(c.type).arg(c.condition).toStdString());

@@ -1,5 +1,8 @@
 #include "product/entity/testkit/OpenRecorder.h"
 
+#include "product/core/QelCommandIds.h"
+#include "product/entity/QelShowInMapParam.h"
+
 #include <gtest/gtest.h>
 
 COpenRecorder::COpenRecorder() : m_pPrevious(ZyrGetDocManager())
@@ -60,4 +63,22 @@ QStringList OpenedWithContext(const COpenRecorder& recorder)
                       .arg(context.CurZpr);
     }
     return opened;
+}
+
+QString ShownInMap(const COpenRecorder& recorder)
+{
+    QString shown;
+    for (const COpenRecorder::SOpened& opened : recorder.m_opened) {
+        if (opened.templateId != kCmdShowDataInMap)
+            continue;
+        QStringList keys;
+        if (const auto* request = opened.RequestAs<CQelShowInMapParam>(); request && request->m_keys)
+            for (const long key : *request->m_keys)
+                keys << QString::number(key);
+        shown = QStringLiteral("%1 [%2] kind %3 object %4")
+                    .arg(opened.Filter(), keys.join(u','))
+                    .arg(opened.context.MapObjKind)
+                    .arg(opened.context.MapObjId);
+    }
+    return shown;
 }

@@ -57,3 +57,5 @@ private:
 std::vector<std::pair<int, long>> OpenedNodes(const COpenRecorder& recorder);
 // Each open as "template|own or other node|measure|plan document|solver|processor" of the context then.
 QStringList OpenedWithContext(const COpenRecorder& recorder);
+// What the last map shown was asked for: "filter [keys] kind K object O"; empty when no map opened.
+QString ShownInMap(const COpenRecorder& recorder);

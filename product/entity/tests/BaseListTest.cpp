@@ -94,6 +94,23 @@ TEST_P(BaseListTest, AListKeepsTheContextItWasOpenedForAndTheNextOneDoesNotInher
     EXPECT_EQ(Names(first), (QStringList{u"cizí"_s, u"sdílený"_s}));
 }
 
+// The stock lists opened from a record store or an inventory group read them from the context, in a
+// frame of their own and inside a form alike; the next context does not change them.
+TEST_P(BaseListTest, AListKeepsTheRecordStoreAndTheInventoryGroupItWasOpenedFor)
+{
+    Param().SetCurEvidSklad(12);
+    Param().SetCurInventSkup(13);
+    const CBaseList own;
+    const CBaseList embedded(nullptr);
+    Param().Reset();
+    EXPECT_EQ(Param().GetCurEvidSklad(), 0);
+    for (const CBaseList* list : {&own, &embedded}) {
+        SCOPED_TRACE(list == &own ? "own frame" : "inside a form");
+        EXPECT_EQ(list->GetContext().CurEvidSklad, 12);
+        EXPECT_EQ(list->GetContext().CurInventSkup, 13);
+    }
+}
+
 TEST_P(BaseListTest, EachOverviewKindKeepsItsSortAndASortByTheNodeNameNeedsTheNodeColumn)
 {
     struct Case

@@ -7,6 +7,7 @@
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/RsAnPrjSkup.h"
@@ -39,6 +40,7 @@
 #include "registers/codes/view/measures/TpOpaForm.h"
 #include "registers/codes/view/measures/TpOpaList.h"
 #include "registers/codes/view/measures/TpOpaTree.h"
+#include "registers/codes/view/measures/TrTpOpaFromDoc.h"
 #include "registers/codes/view/municipalities/ObceList.h"
 #include "registers/codes/view/municipalities/OrpForm.h"
 #include "registers/codes/view/municipalities/OrpList.h"
@@ -79,6 +81,14 @@ void RegisterMenus()
                                                      {kCmdExportPictures, QStringLiteral("Exportovat obrázky")}}));
 }
 
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrTpOpaFromDoc", QelRunOnStack<CTrTpOpaFromDoc>()},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
 } // namespace
 
 void QelRegisterCodeListsRegister()
@@ -88,6 +98,7 @@ void QelRegisterCodeListsRegister()
         return;
     QelRegisterCodeListsTables();
     RegisterMenus();
+    RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZYR_REGISTER_RECORDSET_CLASS(CRsRezorty);

@@ -13,3 +13,5 @@ inline constexpr int kCapOsobaPoskytovatele = 4635;
 inline constexpr int kCapOsobaPrijemce = 4636;
 inline constexpr int kCapOsobaDodavatele = 4637;
 inline constexpr int kCapOsobaZpracovatele = 4641;
+inline constexpr int kCapJePrednosta = 4268;
+inline constexpr int kCapJeVypravci = 4292;

@@ -20,6 +20,7 @@
 #include "registers/persons/view/addressbook/OsobyList.h"
 #include "registers/persons/view/addressbook/OsobyVojakForm.h"
 #include "registers/persons/view/addressbook/PopOsobyKvalForm.h"
+#include "registers/persons/view/addressbook/SpojeDopravnyList.h"
 #include "registers/persons/view/functions/FunkceOsobyList.h"
 #include "registers/persons/view/functions/OsobyFunkceList.h"
 #include "registers/persons/view/functions/OsobyFunkceOrgList.h"
@@ -67,6 +68,7 @@ void QelRegisterPersonsRegister()
     ZYR_REGISTER_VIEW_CLASS(COsobyVojakForm);
     ZYR_REGISTER_VIEW_CLASS(COsobyList);
     ZYR_REGISTER_VIEW_CLASS(COsobySpojeList);
+    ZYR_REGISTER_VIEW_CLASS(CSpojeDopravnyList);
     ZYR_REGISTER_VIEW_CLASS(COsobyFunkceOrgJednList);
     ZYR_REGISTER_VIEW_CLASS(COsobyBudList);
     ZYR_REGISTER_VIEW_CLASS(COsobyOrgStruktList);

@@ -3,10 +3,9 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsObr.h"
+#include "registers/railway/view/RailwayCaptionIds.h"
 
 namespace {
-
-constexpr int kCapPorInfraVleckyObr = 4673;
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "PorInfraVleckyObr", .captionId = kCapPorInfraVleckyObr, .align = kColumnCentre, .width = 50},

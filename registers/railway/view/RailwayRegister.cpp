@@ -2,16 +2,37 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/view/MapEngineModule.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/railway/RailwayTables.h"
+#include "registers/railway/RsInfraKoleje.h"
+#include "registers/railway/RsInfraMosty.h"
+#include "registers/railway/RsInfraRampy.h"
+#include "registers/railway/RsInfraTrate.h"
+#include "registers/railway/RsInfraTunely.h"
+#include "registers/railway/RsInfraUseky.h"
+#include "registers/railway/RsInfraVlecky.h"
 #include "registers/railway/RsVlakyVozidla.h"
 #include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/view/InfraDopravnyList.h"
+#include "registers/railway/view/InfraKolejeList.h"
+#include "registers/railway/view/InfraMostyList.h"
+#include "registers/railway/view/InfraMostyOperyList.h"
+#include "registers/railway/view/InfraMostyPilireList.h"
+#include "registers/railway/view/InfraMostyPoleList.h"
+#include "registers/railway/view/InfraRampyList.h"
+#include "registers/railway/view/InfraTrateList.h"
+#include "registers/railway/view/InfraTunelyList.h"
+#include "registers/railway/view/InfraUsekyList.h"
+#include "registers/railway/view/InfraVleckyList.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
+#include "registers/railway/view/InfraVleckySoubListCtrl.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/VlakyVozidlaForm.h"
@@ -44,10 +65,19 @@ void QelRegisterRailwayRegister()
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsTables();
+    QelRegisterMapEngineView();
+    QelRegisterOrganisationsRegister();
     QelRegisterQueryModule();
     QelRegisterRailwayTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTrate);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraVlecky);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraUseky);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraKoleje);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraRampy);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraMosty);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTunely);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
     ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozidla);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaList);
@@ -57,5 +87,20 @@ void QelRegisterRailwayRegister()
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyList);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyForm);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyTrateList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraKolejeList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyOperyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyPilireList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyPoleList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraRampyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraTrateList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraTunelyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraUsekyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraUsekyListCtrl);
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckySoubListCtrl);
     QelRegisterRailwaySearchPages();
 }

@@ -1,3 +1,5 @@
+#include "framework/data/ZyrRecordsetTransfer.h"
+#include "framework/data/ZyrStrings.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/sites/RsEvidSklady.h"
 
@@ -24,6 +26,10 @@ TEST_P(StoreSymbolTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
         {.name = "letters after the digits", .symbols = {u"9"_s}, .next = u"A"_s},
         {.name = "after a letter", .symbols = {u"9"_s, u"C"_s}, .next = u"D"_s},
         {.name = "none after Z", .symbols = {u"Z"_s}, .next = QString()},
+        {.name = "a lower-case letter as its upper case", .symbols = {u"b"_s}, .next = u"C"_s},
+        // Binary and locale collations order "b" and "C" differently; the program's order decides.
+        {.name = "letter case does not decide the highest", .symbols = {u"b"_s, u"C"_s, u"a"_s}, .next = u"D"_s},
+        {.name = "another sign leaves none", .symbols = {u"3"_s, u"#"_s, u"~"_s}, .next = QString()},
     };
     Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, 'G-U-500', 'Obec Lhota')"_s);
     for (const CCase& c : cases) {
@@ -42,6 +48,63 @@ TEST_P(StoreSymbolTest, AStoreGetsTheSymbolAfterTheHighestOfItsNode)
         }
         EXPECT_EQ(CRsEvidSklady(&ZyrDb()).GetNextSymbol(), c.next);
     }
+}
+
+// Saved stores take their symbols in turn and are unique by their identifier within the node.
+TEST_P(StoreSymbolTest, ASavedStoreTakesTheNextSymbolAndItsIdentifierIsUniqueWithinItsNode)
+{
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (%1, 'G-U-2', 'Obec Lhota')"_s.arg(kOtherNode));
+    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES "
+         "(850, 'ES850', %1, 'S1', '7')"_s.arg(kOtherNode));
+    const auto save = [this](const QString& identifier, const QString& symbol) {
+        return Save<CRsEvidSklady>([&](CRsEvidSklady& s) {
+            s.m_strIdeEvidSkladu = identifier;
+            s.m_strSymZdroje = symbol;
+        });
+    };
+    const auto symbols = [this] {
+        return Rows(
+            u"SELECT IdeEvidSkladu, SymZdroje FROM EvidSklady WHERE nUzlu = %1 ORDER BY nEvidSkladu"_s.arg(kOwnNode));
+    };
+    // The identifier another node uses is free in the own node.
+    for (const QString& identifier : {u"S1"_s, u"S2"_s, u"S3"_s})
+        EXPECT_TRUE(save(identifier, QString())) << m_strError.toStdString();
+    EXPECT_EQ(symbols(), (QStringList{u"S1|1"_s, u"S2|2"_s, u"S3|3"_s}));
+
+    EXPECT_FALSE(save(u"S1"_s, QString()));
+    EXPECT_TRUE(m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)))
+        << m_strError.toStdString();
+    EXPECT_FALSE(save(u"s2"_s, QString())) << "the identifier compares without regard to case";
+
+    // A typed symbol stays; the next one follows the highest.
+    EXPECT_TRUE(save(u"S9"_s, u"9"_s)) << m_strError.toStdString();
+    EXPECT_TRUE(save(u"SA"_s, QString())) << m_strError.toStdString();
+    EXPECT_TRUE(save(u"SZ"_s, u"Z"_s)) << m_strError.toStdString();
+    EXPECT_TRUE(save(u"S0"_s, QString())) << m_strError.toStdString();
+    EXPECT_EQ(symbols(),
+              (QStringList{u"S1|1"_s, u"S2|2"_s, u"S3|3"_s, u"S9|9"_s, u"SA|A"_s, u"SZ|Z"_s, u"S0|<NULL>"_s}));
+}
+
+// A node's transfer shares the building, the stock kind and the department of a store, not its other rows.
+TEST_P(StoreSymbolTest, TheBuildingTheStockKindAndTheDepartmentOfAStoreAreShared)
+{
+    CRsEvidSklady store;
+    for (const auto& [table, shared] :
+         {std::pair{"Budovy", true}, std::pair{"DruhZasob", true}, std::pair{"Rezorty", true}, std::pair{"Org", false},
+          std::pair{"EvidInvent", false}})
+        EXPECT_EQ(store.GetTransfer().IsSharedTable(QLatin1String(table)), shared) << table;
+}
+
+// The list shows each store's symbol; the computed text follows the current row.
+TEST_P(StoreSymbolTest, TheListShowsTheSymbolOfEachStore)
+{
+    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, SymZdroje) VALUES "
+         "(860, 'ES860', 1, 'S1', '4'), (861, 'ES861', 1, 'S2', NULL)"_s);
+    CRsEvidSklady stores;
+    stores.Initialize();
+    stores.SetMultiFetch(10, u"IdeEvidSkladu,EvidSklady.SymZdroje"_s);
+    stores.SetSort(u"EvidSklady.nEvidSkladu"_s);
+    EXPECT_EQ(ListRows(stores, {u"IdeEvidSkladu"_s, u"varSymZdroje"_s}), (QStringList{u"S1|4"_s, u"S2|"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StoreSymbolTest);

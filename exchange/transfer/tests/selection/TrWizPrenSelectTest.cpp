@@ -1,4 +1,5 @@
 #include "exchange/export/QelXmlExportProfiles.h"
+#include "exchange/testkit/ChosenWizard.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "framework/data/RsBase.h"
 #include "framework/platform/Cp1250.h"
@@ -63,23 +64,6 @@ private:
     int m_nSteps = 0;
 };
 
-// The wizard as its pages leave the choice of an export.
-class CChosenExport : public CTrWizPrenSheet
-{
-public:
-    explicit CChosenExport(CTrWizPrenChoice choice) : m_choice(std::move(choice)) {}
-    bool Run(CTrWizPrenChoice& choice) override
-    {
-        const QString keyFile = choice.privateKeyFile;
-        choice = m_choice;
-        choice.privateKeyFile = keyFile;
-        return true;
-    }
-
-private:
-    CTrWizPrenChoice m_choice;
-};
-
 // Two municipalities and a region (the own node 1) with the rows the selections start from.
 class TrWizPrenSelectTest : public SeededProductTest
 {
@@ -112,7 +96,7 @@ protected:
         choice.direction = 0;
         choice.fileName = Path(u"a.xml"_s);
         QFile::remove(choice.fileName);
-        CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenExport>(choice); });
+        CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
         CTrWizPren command;
         // A caller that presets the mode hands the keys it chose.
         if (!keys.isEmpty() || choice.exportMode >= CTrWizPren::kModeStockItems) {

@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -750,8 +751,8 @@ TEST_P(WizPrenTest, TheStockTablesFilterTheDocumentsAndOfferTheZepoStatesOnlyOnQ
 }
 
 // The workbook road through the command: the ticked sheets of both pages in the order of the
-// exchange with the conditions of the stock documents, and no file, since the workbook exchange
-// is not in the program.
+// exchange with the conditions of the stock documents go to the workbook exchange with the node
+// and the processor, whose summary the command reports; no transfer file is written.
 TEST_P(WizPrenTest, TheWorkbookExportHandsTheTickedSheetsOverAndWritesNoFile)
 {
     SeedPlans();
@@ -816,10 +817,17 @@ TEST_P(WizPrenTest, TheWorkbookExportHandsTheTickedSheetsOverAndWritesNoFile)
     };
     m_shell.m_pContext->m_nDesignation = 2;
     const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
+    std::vector<CTrWizPrenWorkbook> runs;
+    CTrWizPren::SetWorkbookExchange([&runs](const CTrWizPrenWorkbook& run) {
+        runs.push_back(run);
+        return u"Sešit vytvořen"_s;
+    });
+    const auto uninstall = qScopeGuard([] { CTrWizPren::SetWorkbookExchange({}); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_pEdition->m_bTpkv = c.tpkv;
         Product().m_messages.m_messages.clear();
+        runs.clear();
         CTrWizPrenChoice seen;
         EXPECT_TRUE(RunCommand(
             [&](CWizPren& sheet) {
@@ -835,7 +843,16 @@ TEST_P(WizPrenTest, TheWorkbookExportHandsTheTickedSheetsOverAndWritesNoFile)
         for (const CTrWizPrenChoice::SExcelSheet& sheet : seen.excelSheets)
             sheets.push_back({sheet.number, sheet.condition});
         EXPECT_EQ(sheets, c.sheets);
-        EXPECT_EQ(Boxes(), QStringList{u"Export sešitu MS Excel zatím není v programu k dispozici !"_s});
+        ASSERT_EQ(runs.size(), 1u);
+        const CTrWizPrenWorkbook& run = runs.front();
+        EXPECT_EQ(run.mode, CTrWizPrenWorkbook::EMode::Export);
+        EXPECT_EQ(run.node, c.node);
+        EXPECT_EQ(run.processor, c.processor);
+        std::vector<Sheet> handed;
+        for (const CTrWizPrenChoice::SExcelSheet& sheet : run.sheets)
+            handed.push_back({sheet.number, sheet.condition});
+        EXPECT_EQ(handed, c.sheets);
+        EXPECT_EQ(Boxes(), QStringList{u"Sešit vytvořen"_s});
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), files);
     }
 }

@@ -42,6 +42,18 @@ void QelOpenRiskPlaces(CZyrRecordView& form, long nShp)
     form.OpenRelated(kTplRizMistaList, false, nullptr);
 }
 
+std::vector<long> QelSelectedRowKeys(const CZyrListView& list)
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : list.selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::ranges::sort(rows);
+    std::vector<long> keys;
+    for (const int row : rows)
+        keys.push_back(list.GetRowKey(row));
+    return keys;
+}
+
 void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, long nMapKind, const QString& table,
                       const QString& noObjectText, const QString& noCoordinatesText, bool bRowKeysAreMapObjects)
 {
@@ -73,12 +85,8 @@ void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, lo
         request.m_strFilter = table + QStringLiteral(".nShp = %");
         request.m_pSourceList = &list;
         request.m_keys.emplace();
-        std::vector<int> rows;
-        for (const QModelIndex& index : list.selectionModel()->selectedRows())
-            rows.push_back(index.row());
-        std::ranges::sort(rows);
-        for (const int row : rows) {
-            const std::optional<SQelRowMapObject> shown = read(list.GetRowKey(row));
+        for (const long key : QelSelectedRowKeys(list)) {
+            const std::optional<SQelRowMapObject> shown = read(key);
             if (!shown)
                 return;
             if (shown->nShp > 0 && shown->nShp != kPseudoNullLong)

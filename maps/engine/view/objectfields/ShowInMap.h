@@ -33,6 +33,9 @@ struct SQelRowMapObject
 // Reads the map object of the row with the key; empty when the row cannot be read.
 using CQelRowMapObjectReader = std::function<std::optional<SQelRowMapObject>(long key)>;
 
+// The keys of the list's selected rows in the list's order.
+std::vector<long> QelSelectedRowKeys(const CZyrListView& list);
+
 // "Zobrazit v mapě" of a list: the current row must have a map object with coordinates (else the list's own
 // message); then the context map kind and object are set and the show-in-map command gets the condition
 // table + ".nShp = " + key, or with several rows selected table + ".nShp = %" and the map objects of the

@@ -18,24 +18,6 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-// What the last map shown was asked for: "filter [keys] kind K object O"; empty when no map opened.
-QString Shown(const COpenRecorder& recorder)
-{
-    QString shown;
-    for (const COpenRecorder::SOpened& opened : recorder.m_opened) {
-        if (opened.templateId != kCmdShowDataInMap)
-            continue;
-        QStringList keys;
-        if (const auto* request = opened.RequestAs<CQelShowInMapParam>(); request && request->m_keys)
-            for (const long key : *request->m_keys)
-                keys << QString::number(key);
-        shown = u"%1 [%2] kind %3 object %4"_s.arg(opened.Filter(), keys.join(u','))
-                    .arg(opened.context.MapObjKind)
-                    .arg(opened.context.MapObjId);
-    }
-    return shown;
-}
-
 // The fire brigade (1) processes the town hall and the depot; the town (2) owns the store and has
 // its seat at the town hall's address (another kind, neither with a postcode) and two units at
 // the depot's workplaces; the police (3) has an address of the buildings' own kind at the store's.
@@ -190,7 +172,7 @@ TEST_P(BuildingListViewTest, ShowInMapTakesTheCurrentRowsMapObjectOrTheSelectedR
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         ZyrSendCommand(list, kCmdShowInMap);
         EXPECT_EQ(m_boxes.m_texts, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        EXPECT_EQ(Shown(recorder), c.shown);
+        EXPECT_EQ(ShownInMap(recorder), c.shown);
     }
 }
 

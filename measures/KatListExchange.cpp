@@ -1,0 +1,64 @@
+#include "measures/KatListExchange.h"
+
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLogFailure.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/OdbcConnectString.h"
+#include "measures/RsAnPrjRoz.h"
+#include "measures/RsAnPrjStru.h"
+#include "measures/RsAnUzly.h"
+#include "measures/RsOpa.h"
+#include "measures/forms/RsTxt.h"
+#include "registers/codes/RsAnPrjSkup.h"
+
+void ZyrOpenKatListSource(CZyrDatabase& outside, const QString& dataSource)
+{
+    const CZyrCore* core = ZyrAppCore();
+    const QString connect = QStringLiteral("DSN=") + dataSource + (core ? core->GetUidPwdPart() : QString());
+    bool opened = false;
+    try {
+        opened = outside.OpenEx(connect, CDatabase::noOdbcDialog);
+    } catch (const CDBException& e) {
+        // The driver's words may quote the login: the log gets them masked, the failure names only the source.
+        CDBException masked = e;
+        masked.m_strError = MaskConnectStringPasswords(e.m_strError);
+        ZyrLogFailure("ZyrOpenKatListSource", masked);
+    }
+    if (!opened)
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít databázi '") + dataSource + QStringLiteral("' !"));
+}
+
+void ZyrUseKatListMeasureLookups(CRsOpaKp& measures)
+{
+    measures.Initialize();
+    measures.m_pAnUzlyOd->SetUsed();
+    measures.m_pAnUzlyDo->SetUsed();
+    measures.m_pAnPrjSkup->SetUsed();
+    CRsAnPrjRoz& sheet = *measures.m_pAnPrjRoz;
+    sheet.Initialize();
+    sheet.SetUsed();
+    for (CRsTxt* text : {sheet.m_pTxtPopReal.get(), sheet.m_pTxtNormy.get(), sheet.m_pTxtSilyProstr.get(),
+                         sheet.m_pTxtNdMd.get(), sheet.m_pTxtPozn.get()})
+        text->SetUsed();
+    measures.RemoveUnusedLookups();
+}
+
+void ZyrUseKatListStepLookups(CRsAnPrjStru& structure)
+{
+    structure.SetChildProjectClass(ZyrRecordsetClassOf<CRsOpaSlo>());
+    structure.Initialize();
+    CRsAnPrj& step = *structure.GetChildLookup();
+    step.Initialize();
+    step.SetUsed();
+    step.m_nDefaultKind = structure.GetDatabase()->GetTypeKey(CRsAnPrj::kProcedureGuid);
+    step.m_pAnUzlyOd->SetUsed();
+    step.m_pAnUzlyDo->SetUsed();
+    CRsAnPrjRoz& sheet = *step.m_pAnPrjRoz;
+    sheet.Initialize();
+    sheet.SetUsed();
+    sheet.m_pTxtPozn->SetUsed();
+    structure.RemoveUnusedLookups();
+}

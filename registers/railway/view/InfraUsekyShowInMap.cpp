@@ -1,0 +1,79 @@
+#include "registers/railway/view/InfraUsekyShowInMap.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/engine/view/objectfields/ShowInMap.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelShowInMapParam.h"
+#include "registers/railway/RsInfraUseky.h"
+
+#include <optional>
+
+namespace {
+
+// The map object of the first section of the row that has one with coordinates; 0 when none has
+// coordinates, nullopt when no section of the row has a map object or the sections cannot be read.
+struct SFirstSection
+{
+    bool anyMapObject = false;
+    long nShp = 0;
+};
+
+std::optional<SFirstSection> FirstMappedSection(CZyrDatabase* pDatabase, const QString& column, long key)
+{
+    CRsInfraUseky sections(pDatabase);
+    sections.Initialize();
+    sections.m_pShp->SetUsed();
+    sections.m_pShp->Initialize();
+    sections.AddFilter(QStringLiteral("InfraUseky.") + column + QStringLiteral(" = ") + QString::number(key));
+    sections.AddFilter(QStringLiteral("InfraUseky.nShp IS NOT NULL"));
+    if (!sections.Open())
+        return std::nullopt;
+    SFirstSection first{.anyMapObject = !sections.IsEOF()};
+    for (; !sections.IsEOF() && first.nShp == 0; sections.MoveNext())
+        if (sections.m_pShp->m_strJeXY == QLatin1String("A"))
+            first.nShp = sections.m_nShp;
+    sections.Close();
+    return first;
+}
+
+} // namespace
+
+void QelShowInfraUsekyInMap(CZyrListView& list, const SQelInfraUsekyMap& shown)
+{
+    const long key = list.GetCurrentKey();
+    if (key <= 0 || key == kPseudoNullLong)
+        return;
+    const QString column = QString::fromLatin1(shown.column);
+    CZyrDatabase* db = list.GetRecordset() ? list.GetRecordset()->GetDatabase() : nullptr;
+    const std::optional<SFirstSection> first = FirstMappedSection(db, column, key);
+    if (!first)
+        return;
+    if (!first->anyMapObject) {
+        ZyrWarn(QString::fromUtf8(shown.noSectionText));
+        return;
+    }
+    if (first->nShp == 0) {
+        ZyrWarn(QString::fromUtf8(shown.noCoordinatesText));
+        return;
+    }
+    QelGetParam()->SetMapObjKind(shown.nMapKind);
+    QelGetParam()->SetMapObjId(first->nShp);
+    CQelShowInMapParam request;
+    request.m_pCallerView = &list;
+    const QString condition = QStringLiteral("InfraUseky.") + column + QStringLiteral(" = ");
+    if (list.GetSelectedCount() < 2) {
+        request.m_strFilter = condition + QString::number(key);
+    } else {
+        // The selected rows' own keys: the map reads their sections itself.
+        request.m_strFilter = condition + QLatin1Char('%');
+        request.m_pSourceList = &list;
+        request.m_keys = QelSelectedRowKeys(list);
+    }
+    if (CZyrDocManager* manager = ZyrGetDocManager())
+        manager->OpenTemplate(kCmdShowDataInMap, &request);
+}

@@ -1,0 +1,67 @@
+#include "registers/ruian/view/RuianModule.h"
+
+#include "framework/ui/ZyrProgress.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
+#include "maps/engine/MapEngineTables.h"
+#include "product/entity/QelCommandRequest.h"
+#include "product/entity/QelCommandRunners.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/ruian/view/RuianCaptionIds.h"
+#include "registers/ruian/view/TrWizAdresy.h"
+#include "registers/ruian/view/TrWizAdresyAdd.h"
+#include "registers/ruian/view/TrWizAdresySplit.h"
+#include "registers/ruian/view/TrWizObce.h"
+#include "registers/sites/SitesTables.h"
+
+namespace {
+
+constexpr SZyrStringRow kCaptions[] = {
+#include "registers/ruian/view/RuianCaptions.inc"
+};
+
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrWizAdresy",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizAdresy command(nullptr);
+             command.SetProgressFactory(&CZyrProgressStatus::Open);
+             return command.Execute();
+         }},
+        {u"CTrWizAdresySplit",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizAdresySplit command(QelCommandLineParam(0));
+             return command.Execute();
+         }},
+        {u"CTrWizAdresyAdd",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizAdresyAdd command(QelCommandLineParam(0));
+             command.SetProgressFactory(&CZyrProgressStatus::Open);
+             return command.Execute();
+         }},
+        {u"CTrWizObce",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizObce command(nullptr);
+             command.SetProgressFactory(&CZyrProgressStatus::Open);
+             return command.Execute();
+         }},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
+} // namespace
+
+void QelRegisterRuianModule()
+{
+    const CZyrRegistrant registrant(QStringLiteral("registers/ruian"));
+    if (registrant.IsRepeated())
+        return;
+    QelRegisterCodeListsTables();
+    QelRegisterOrganisationsTables();
+    QelRegisterSitesTables();
+    QelRegisterMapEngineTables();
+    ZyrAddStringTable(kCaptions);
+    RegisterCommandRunners();
+}

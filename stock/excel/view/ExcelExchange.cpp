@@ -1,0 +1,158 @@
+#include "stock/excel/view/ExcelExchange.h"
+
+#include "exchange/transfer/TrWizPrenWorkbook.h"
+#include "stock/excel/view/ExcelTable.h"
+#include "stock/reserves/view/ExcelTableTPKVCdz.h"
+#include "stock/reserves/view/ExcelTableTPKVCmj.h"
+
+namespace {
+
+struct CRegistryRow
+{
+    int number;
+    const char16_t* code;
+    const char16_t* caption;
+};
+
+// The standardised tables in the order in which the exchange processes them.
+constexpr CRegistryRow kRegistry[] = {
+    {.number = 2000, .code = u"UzleZdrojeSilSkup", .caption = u"Přenos skupin zdrojů sil z uzlů"},
+    {.number = 2001, .code = u"UzleZdrojeSilSkupRiz", .caption = u"Přenos rizikových skupin zdrojů sil z uzlů"},
+    {.number = 1004, .code = u"ZelDopravny", .caption = u"Železniční dopravny"},
+    {.number = 1005, .code = u"ZelTrate", .caption = u"Železniční tratě"},
+    {.number = 1006, .code = u"ZelUseky", .caption = u"Železniční úseky"},
+    {.number = 1027, .code = u"CZ-CPA", .caption = u"Klasifikace produkce CZ-CPA"},
+    {.number = 1020, .code = u"TPKV_CMJ", .caption = u"Číselník měrných jednotek TPKV"},
+    {.number = 1021, .code = u"TPKV_CND", .caption = u"Číselník nezbytných dodávek"},
+    {.number = 1024, .code = u"TPKV_KATALOG", .caption = u"Katalog prostředku TPKV"},
+    {.number = 1025, .code = u"TPKV_SOUPRAVY", .caption = u"Soupravy TPKV"},
+    {.number = 1019, .code = u"TPKV_CDZ", .caption = u"Číselník druhů zásob TPKV"},
+    {.number = 1022, .code = u"TPKV_CRST", .caption = u"Číselník rezortů TPKV"},
+    {.number = 1023, .code = u"TPKV_CPKW", .caption = u"Číselník státních hmotných rezerv"},
+    {.number = 1026, .code = u"TPKV_ZDROJE", .caption = u"Zdroje prostředků TPKV"},
+    {.number = 1029, .code = u"TPKV_ZDROJEQMT", .caption = u"Zdroje prostředků QMT TPKV"},
+    {.number = 1030, .code = u"TPKV_ZDROJEZUKA", .caption = u"Zdroje prostředků ZUKA TPKV"},
+    {.number = 1036, .code = u"TPKV_ZDROJEZUKAUSTR", .caption = u"Zdroje prostředků ústředí ZUKA TPKV"},
+    {.number = 1031, .code = u"TPKV_POZZUKA", .caption = u"Požadavky OSS na ZUKA TPKV"},
+    {.number = 1034, .code = u"TPKV_ROZHODNUTI", .caption = u"Rozhodnutí z BORTEK"},
+    {.number = 1035, .code = u"TPKV_PLANPROSTR", .caption = u"Plán prostředků"},
+    {.number = 1008, .code = u"TPKVPz", .caption = u"Pohotovostní zásoby ze TPKV"},
+    {.number = 1009, .code = u"TPKVPzAdd", .caption = u"Pohotovostní zásoby ze TPKV přidat"},
+    {.number = 1028, .code = u"ZEPO_STAVY", .caption = u"Stavy prostředků z ZEPO"},
+    {.number = 1010, .code = u"QXRSklady", .caption = u"Sklady QXR"},
+    {.number = 1011, .code = u"QXRPzAdd", .caption = u"Pohotovostní zásoby z QXR přidat"},
+    {.number = 1012, .code = u"QXRMajetekAdd", .caption = u"Majetek z QXR přidat"},
+    {.number = 1013, .code = u"QbvKontaktyIntranet", .caption = u"Kontakty QBV z Intranetu"},
+    {.number = 1014, .code = u"QbvKontaktyHzs", .caption = u"Kontakty QBV z HZS"},
+    {.number = 1015, .code = u"QbvKontaktyHzsCopy", .caption = u"Kontakty QBV z HZS kopií z ÚV"},
+    {.number = CExcelExchange::kTableFloodContacts,
+     .code = u"QbvKontaktyPovKom",
+     .caption = u"Kontakty QBV z povodňových komisí"},
+    {.number = 1017, .code = u"QbvKontaktyImis", .caption = u"Kontakty QBV z Imis"},
+    {.number = 1018, .code = u"QbvKontaktyKhs", .caption = u"Kontakty QBV z Khs"},
+    {.number = 1001, .code = u"CSUObceRP", .caption = u"Obce s rozšířenou působností"},
+    {.number = 1002, .code = u"CSUObce", .caption = u"Obce"},
+    {.number = 16, .code = u"QelZkr", .caption = u"Zkratky"},
+    {.number = 17, .code = u"QelNsrk", .caption = u"Nsrk"},
+    {.number = 20, .code = u"QelRizMista", .caption = u"Místa vzniku mimořádných událostí"},
+    {.number = 21, .code = u"QelPriciny", .caption = u"Příčiny mimořádných událostí"},
+    {.number = 22, .code = u"QelDuslSkup", .caption = u"Skupiny důsledků"},
+    {.number = 23, .code = u"QelDusledky", .caption = u"Důsledky mimořádných událostí"},
+    {.number = 29, .code = u"QelRizHodn", .caption = u"Hodnocení rizik"},
+    {.number = 24, .code = u"QelKoefDopad", .caption = u"Koeficienty dopadů"},
+    {.number = 30, .code = u"QelMnoRok", .caption = u"Roční četnosti"},
+    {.number = 25, .code = u"QelOhrozSkup", .caption = u"Skupiny ohrožení"},
+    {.number = 26, .code = u"QelOhrozeni", .caption = u"Ohrožení"},
+    {.number = 27, .code = u"QelOhrozPric", .caption = u"Příčiny ohrožení"},
+    {.number = 28, .code = u"QelOhrozDusl", .caption = u"Důsledky ohrožení"},
+    {.number = 14, .code = u"QelMapObj", .caption = u"Mapové objekty"},
+    {.number = 15, .code = u"QelNebLatky", .caption = u"Nebezpečné látky"},
+    {.number = 1, .code = u"QelOrgHlavni", .caption = u"Hlavní údaje o organizacích"},
+    {.number = 2, .code = u"QelOrgSpojeni", .caption = u"Spojení na organizace"},
+    {.number = 3, .code = u"QelOsobyHlavni", .caption = u"Hlavní údaje o osobách"},
+    {.number = 4, .code = u"QelOsobySpojeni", .caption = u"Spojení na osoby"},
+    {.number = 8, .code = u"QelBudovy", .caption = u"Budovy"},
+    {.number = 9, .code = u"QelPracov", .caption = u"Pracoviště"},
+    {.number = 10, .code = u"QelPracovSpoje", .caption = u"Spojení na pracoviště"},
+    {.number = 18, .code = u"QelSklady", .caption = u"Sklady"},
+    {.number = 5, .code = u"QelOrgStrukt", .caption = u"Organizační struktura"},
+    {.number = 6, .code = u"QelOrgFunkce", .caption = u"Funkce v organizačních jednotkách"},
+    {.number = 7, .code = u"QelOsobyFunkce", .caption = u"Funkce osob"},
+    {.number = 11, .code = u"QelProstr", .caption = u"Katalog věcných prostředků"},
+    {.number = 19, .code = u"QelProstrPar", .caption = u"Parametry věcných prostředků"},
+    {.number = 31, .code = u"QelSkupiny", .caption = u"Skupiny krizového řízení"},
+    {.number = 12, .code = u"QelZdrojeProstr", .caption = u"Zdroje věcných prostředků"},
+    {.number = 13, .code = u"QelZdrojeSily", .caption = u"Zdroje sil"},
+    {.number = 33, .code = u"QelEvidDoklPri", .caption = u"Příjemky"},
+    {.number = 34, .code = u"QelEvidDoklVyd", .caption = u"Výdejky"},
+    {.number = 32, .code = u"QelZepoStav", .caption = u"Stav ZEPO"},
+    {.number = 40, .code = u"QelSmlouvyProstr", .caption = u"Smluvní věcné prostředky"},
+    {.number = CExcelExchange::kTableContractReceipts,
+     .code = u"TPKV_CONT_PRI",
+     .caption = u"Příjemky smluvního skladu"},
+    {.number = CExcelExchange::kTableContractIssues, .code = u"TPKV_CONT_VYD", .caption = u"Výdejky smluvního skladu"},
+};
+
+} // namespace
+
+void CExcelExchange::ListTables()
+{
+    m_nExportNode = -1;
+    m_nExportProcessor = -1;
+    for (const CRegistryRow& row : kRegistry)
+        AddTemplate(std::make_unique<CZyrMsExcelExchangeTemplate>(row.number, QString::fromUtf16(row.code),
+                                                                  QString::fromUtf16(row.caption)));
+}
+
+std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
+{
+    switch (tableNumber) {
+    case kTableTpkvKindsOfStock:
+        return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
+    case kTableTpkvUnits:
+        return std::make_unique<CExcelTableTPKVCmj>(this, tableNumber);
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<CZyrMsExcelExchangeTable> CExcelExchange::CreateTableObject(int tableNumber)
+{
+    std::unique_ptr<CExcelTable> sheet = CreateSheet(tableNumber);
+    if (sheet) {
+        sheet->m_nExportNode = m_nExportNode;
+        sheet->m_nExportProcessor = m_nExportProcessor;
+    }
+    return sheet;
+}
+
+QString CExcelExchange::RunFor(const CTrWizPrenWorkbook& run)
+{
+    Init();
+    if (run.opener)
+        SetOpener(run.opener);
+    switch (run.mode) {
+    case CTrWizPrenWorkbook::EMode::Export:
+        for (const CTrWizPrenChoice::SExcelSheet& sheet : run.sheets)
+            SelectTable(sheet.number, sheet.condition);
+        m_nExportNode = run.node;
+        m_nExportProcessor = run.processor;
+        break;
+    case CTrWizPrenWorkbook::EMode::Import:
+        SetImport(true);
+        break;
+    case CTrWizPrenWorkbook::EMode::Copy:
+        SetCopy(true, false);
+        break;
+    }
+    SetFileName(run.fileName);
+    SetRequiredTable(run.requiredTable);
+    CZyrMsExcelExchange::Run();
+    return GetResultText();
+}
+
+QString CExcelExchange::RunWorkbook(const CTrWizPrenWorkbook& run)
+{
+    CExcelExchange exchange(run.database);
+    return exchange.RunFor(run);
+}

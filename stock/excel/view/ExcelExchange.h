@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/office/ZyrMsExcelExchange.h"
+
+#include <memory>
+
+class CExcelTable;
+struct CTrWizPrenWorkbook;
+
+// The product's workbook exchange: the 71 standardised tables it knows, in the order they are
+// processed, and the sheet object of a table number whose sheet the program has.
+class CExcelExchange : public CZyrMsExcelExchange
+{
+public:
+    // Table numbers whose captions name an outside supplier.
+    static constexpr int kTableFloodContacts = 1016;
+    static constexpr int kTableContractReceipts = 1032;
+    static constexpr int kTableContractIssues = 1033;
+    // The authority's code lists.
+    static constexpr int kTableTpkvKindsOfStock = 1019;
+    static constexpr int kTableTpkvUnits = 1020;
+
+    using CZyrMsExcelExchange::CZyrMsExcelExchange;
+
+    // Sets the export restrictions to none and lists the tables.
+    void ListTables() override;
+    // The sheet of the number with this exchange's export restrictions; none for a number without
+    // a sheet.
+    std::unique_ptr<CZyrMsExcelExchangeTable> CreateTableObject(int tableNumber) final;
+
+    // Configures the exchange for the run, runs it and answers its summary.
+    QString RunFor(const CTrWizPrenWorkbook& run);
+    // The run of the transfer and update commands on a new exchange of their database.
+    static QString RunWorkbook(const CTrWizPrenWorkbook& run);
+
+    // The node (nUzlu) and the processor (nZpr) an export is restricted to; -1: none.
+    long m_nExportNode = -1;
+    long m_nExportProcessor = -1;
+
+protected:
+    // The sheet class of the number; none for a number whose sheet the program does not have.
+    virtual std::unique_ptr<CExcelTable> CreateSheet(int tableNumber);
+};

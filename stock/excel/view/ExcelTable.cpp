@@ -1,0 +1,168 @@
+#include "stock/excel/view/ExcelTable.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/util/ZyrDateTime.h"
+#include "framework/util/ZyrNumber.h"
+#include "stock/excel/view/ExcelExchange.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool IsPresent(const CZyrMsExcelColumn* column)
+{
+    return column && column->IsFound();
+}
+
+QString ValueOf(const CZyrMsExcelColumn* column)
+{
+    return IsPresent(column) ? column->GetValue() : QString();
+}
+
+// The declared column of the member in the recordset or one of its attached recordsets.
+const CZyrColumn* DeclaredColumn(const CZyrRecordset& set, const void* member)
+{
+    for (const CZyrColumn& column : set.GetColumns()) {
+        if (column.member == member)
+            return &column;
+    }
+    for (const auto* attached : {&set.GetLookups(), &set.GetDetails()}) {
+        for (const std::unique_ptr<CZyrRecordset>& inner : *attached) {
+            if (const CZyrColumn* found = DeclaredColumn(*inner, member))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CExcelTable::CExcelTable(CExcelExchange* exchange, int tableNumber) : CZyrMsExcelExchangeTable(exchange, tableNumber) {}
+
+long CExcelTable::GetOwnNode()
+{
+    CZyrParamGlobal* parameters = ZyrAppParamGlobal();
+    return parameters ? parameters->GetOwnNode() : 0;
+}
+
+QString CExcelTable::MakeNodeCondition(const CZyrRecordset& set)
+{
+    return set.GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(GetOwnNode());
+}
+
+QString CExcelTable::NodeCondition() const
+{
+    return MakeNodeCondition(*m_pRecordset);
+}
+
+QString CExcelTable::MakeExportNodeCondition(const CZyrRecordset& set) const
+{
+    return set.GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(m_nExportNode);
+}
+
+QString CExcelTable::ExportNodeCondition() const
+{
+    return MakeExportNodeCondition(*m_pRecordset);
+}
+
+QString CExcelTable::GetExportFilter()
+{
+    return m_nExportNode == -1 ? QString() : ExportNodeCondition();
+}
+
+// ---- Readers.
+
+void CExcelTable::CheckTextFits(const QString& text, const QString* field) const
+{
+    const CZyrColumn* declared = m_pRecordset ? DeclaredColumn(*m_pRecordset, field) : nullptr;
+    // PostgreSQL refuses a longer text and SQLite would keep it whole: both refuse it here.
+    if (declared && declared->type == EZyrColumnType::Varchar && text.size() > declared->length)
+        ZyrThrowDbError(QStringLiteral("Délka '") + text + QStringLiteral("' smí být maximálně ") +
+                        QString::number(declared->length) + QStringLiteral(" znaků !"));
+}
+
+void CExcelTable::GetCellText(QString& field, const CZyrMsExcelColumn* column)
+{
+    if (!IsPresent(column))
+        return;
+    const QString value = column->GetValue();
+    CheckTextFits(value, &field);
+    field = value;
+}
+
+void CExcelTable::SetFieldRenamed(QString& field, const CZyrMsExcelColumn* key, const CZyrMsExcelColumn* rename)
+{
+    const QString renamed = ValueOf(rename);
+    const QString value = renamed.isEmpty() ? ValueOf(key) : renamed;
+    CheckTextFits(value, &field);
+    field = value;
+}
+
+void CExcelTable::GetCellLong(long& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
+{
+    const QString value = column ? column->GetValue() : QString();
+    if (value.isEmpty()) {
+        SetLongOrNull(field, kPseudoNullLong, set);
+        return;
+    }
+    if (value == QLatin1String("0")) {
+        field = 0;
+        return;
+    }
+    // A text that is no number reads as 0 and leaves the field as it was.
+    if (const long number = CZyrRecordset::TextToLong(value); number != 0)
+        field = number;
+}
+
+void CExcelTable::GetCellDate(CZyrDateTime& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
+{
+    if (!IsPresent(column))
+        return;
+    // A date-time the exchange wrote is a formula; what it shows is the value.
+    const QString value = column->GetValue();
+    const QString text = value.startsWith(QLatin1Char('=')) ? column->GetText() : value;
+    field = CZyrDateTime::NullDate();
+    if (CZyrDateTime parsed;
+        !text.trimmed().isEmpty() && parsed.ParseText(text.trimmed()) && parsed.GetStatus() == COleDateTime::valid)
+        field = parsed;
+    if (field.IsNullDate())
+        set.SetFieldNull(&field);
+}
+
+void CExcelTable::SetLongOrNull(long& field, long value, CZyrRecordset& set)
+{
+    field = value;
+    if (value == kPseudoNullLong)
+        set.SetFieldNull(&field);
+}
+
+void CExcelTable::SetFlagField(QString& field, const CZyrMsExcelColumn* column)
+{
+    if (IsPresent(column))
+        field = column->GetValue() == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("N");
+}
+
+void CExcelTable::GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
+{
+    if (!IsPresent(column))
+        return;
+    const QString text = column->GetValue().trimmed();
+    if (text.isEmpty()) {
+        set.SetFieldNull(&field);
+        return;
+    }
+    // Digits with one separator at most: "1.2.3" or "1 2" would otherwise read as another number.
+    static const QRegularExpression number(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!number.match(text).hasMatch())
+        ZyrThrowDbError(QStringLiteral("Hodnota '") + text + QStringLiteral("' ve sloupci '") + column->m_strHeader +
+                        QStringLiteral("' není číslo !"));
+    const CZyrColumn* declared = DeclaredColumn(set, &field);
+    CZyrNumber value(declared ? declared->scale : 0);
+    value.SetText(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
+    field = value.GetText();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/office/ZyrMsExcelExchangeTable.h"
+
+#include <QString>
+
+class CExcelExchange;
+class CRsOrg;
+class CRsProstr;
+class CRsSmlouvy;
+class CRsSmlouvyProstr;
+class CZyrDateTime;
+class CZyrMsExcelColumn;
+class CZyrRecordset;
+
+// The base of the product's standardised sheets: an export restricted to one node, the conditions
+// that keep an import to the own node, the readers that move a cell into a field (a missing value
+// as NULL) and the lookups that several sheets share. A row's failure is a database exception
+// with its Czech text, which the exchange marks beside the row.
+class CExcelTable : public CZyrMsExcelExchangeTable
+{
+public:
+    CExcelTable(CExcelExchange* exchange, int tableNumber);
+
+    // The export node's rows only, when the export names one.
+    QString GetExportFilter() override;
+
+    // ---- Conditions.
+    static long GetOwnNode();
+    // "<source>.nUzlu = <own node>".
+    static QString MakeNodeCondition(const CZyrRecordset& set);
+    QString NodeCondition() const;
+    QString MakeExportNodeCondition(const CZyrRecordset& set) const;
+    QString ExportNodeCondition() const;
+
+    // ---- Readers of the current row. A column is present when the sheet's header has it.
+    // The field takes the value (an empty one too) of a present column; a value longer than the
+    // field's column fails the row.
+    void GetCellText(QString& field, const CZyrMsExcelColumn* column);
+    // The rename's value when filled, else the key's; an absent column counts as empty.
+    void SetFieldRenamed(QString& field, const CZyrMsExcelColumn* key, const CZyrMsExcelColumn* rename);
+    // Empty: NULL; "0": 0; otherwise the leading integer, and the field stays as it is when that is 0.
+    static void GetCellLong(long& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);
+    // The value read as a date, a time or both (the shown text of a formula); NULL when it is empty
+    // or cannot be read. An absent column leaves the field.
+    static void GetCellDate(CZyrDateTime& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);
+    static void SetLongOrNull(long& field, long value, CZyrRecordset& set);
+    // "A" for a present column holding exactly "A", "N" for any other value.
+    static void SetFlagField(QString& field, const CZyrMsExcelColumn* column);
+    // A decimal number with a comma or a point, stored as plain text at the field's decimals;
+    // empty gives NULL, anything else fails the row. An absent column leaves the field.
+    static void GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);
+
+    // ---- Lookups in the own node: the key of the first row named by the value, or the NULL
+    // stand-in when none is.
+    long FindOrgByName(CRsOrg& orgs, const CZyrMsExcelColumn* column);
+    long FindSmlouvaByIde(CRsSmlouvy& contracts, const CZyrMsExcelColumn* column);
+    long FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, const QString& name);
+    // The means of the column's name with the unit of the catalogue's means of that name ("-"
+    // when the catalogue has none); an empty value changes nothing.
+    void SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means);
+    // The own node's resource of the sheet's kind whose identifier is the column's value.
+    QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
+
+    // The node and the processor an export is restricted to (-1: none), given by the exchange.
+    long m_nExportNode = -1;
+    long m_nExportProcessor = -1;
+
+protected:
+    // The row's text, refused when it is longer than the column of the field.
+    void CheckTextFits(const QString& text, const QString* field) const;
+
+private:
+    // Opens the recordset with the condition and answers its first key; the stand-in when none.
+    static long FirstKey(CZyrRecordset& set, const QString& condition);
+};

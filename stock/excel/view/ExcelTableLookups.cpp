@@ -1,0 +1,80 @@
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/platform/PseudoNull.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/RsSmlouvyProstr.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/resources/RsProstr.h"
+#include "stock/excel/view/ExcelExchange.h"
+#include "stock/excel/view/ExcelTable.h"
+
+namespace {
+
+QString ValueOf(const CZyrMsExcelColumn* column)
+{
+    return column ? column->GetValue() : QString();
+}
+
+} // namespace
+
+long CExcelTable::FirstKey(CZyrRecordset& set, const QString& condition)
+{
+    if (set.IsOpen())
+        set.Close();
+    set.SetFilter(condition);
+    // A lookup that cannot look would add a second row of the name.
+    if (!set.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + set.GetDefaultSQL() +
+                        QStringLiteral("' v databázi !"));
+    return set.IsEOF() ? kPseudoNullLong : set.GetKey();
+}
+
+long CExcelTable::FindOrgByName(CRsOrg& orgs, const CZyrMsExcelColumn* column)
+{
+    return FirstKey(orgs, MakeNodeCondition(orgs) + QStringLiteral(" AND ") +
+                              SqlTextEquals(orgs.GetSourceName() + QStringLiteral(".NazOrg"), ValueOf(column)));
+}
+
+long CExcelTable::FindSmlouvaByIde(CRsSmlouvy& contracts, const CZyrMsExcelColumn* column)
+{
+    return FirstKey(contracts,
+                    MakeNodeCondition(contracts) + QStringLiteral(" AND ") +
+                        SqlTextEquals(contracts.GetSourceName() + QStringLiteral(".IdeSmlouvy"), ValueOf(column)));
+}
+
+long CExcelTable::FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, const QString& name)
+{
+    const QString source = items.GetSourceName();
+    return FirstKey(items, MakeNodeCondition(items) + QStringLiteral(" AND ") +
+                               SqlKeyTerm(source + QStringLiteral(".nSmlouvy"), QLatin1StringView(" = "), contract) +
+                               QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazProstrSml"), name));
+}
+
+void CExcelTable::SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means)
+{
+    const QString name = ValueOf(column);
+    if (name.isEmpty())
+        return;
+    QString unit = QStringLiteral("-");
+    CRsProstr catalogue(GetExchange()->GetDatabase());
+    catalogue.Initialize();
+    catalogue.m_pMJ->SetUsed();
+    catalogue.RemoveUnusedLookups();
+    if (FirstKey(catalogue, MakeNodeCondition(catalogue) + QStringLiteral(" AND ") +
+                                SqlTextEquals(catalogue.GetSourceName() + QStringLiteral(".NazProstr"), name)) !=
+        kPseudoNullLong)
+        unit = catalogue.m_pMJ->m_strIdeMJ;
+    catalogue.Close();
+    if (means.m_pMJ)
+        means.m_pMJ->m_strIdeMJ = unit;
+    means.m_strNazProstr = name;
+}
+
+QString CExcelTable::GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const
+{
+    // The base filter of the sheet's recordset gives way to the key condition, which carries it.
+    return SqlAnd(SqlAnd(NodeCondition(), m_pRecordset->GetBaseFilter()),
+                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".IdeAnZdroje"), ValueOf(identColumn)));
+}

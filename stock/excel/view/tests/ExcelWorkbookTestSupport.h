@@ -1,0 +1,154 @@
+#pragma once
+
+#include "ExcelSheetFixture.h"
+#include "exchange/testkit/ChosenWizard.h"
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
+#include "framework/office/ZyrMsExcel.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// The fixture's values and units of the own node 1 (and a row of node 2), with the transfer
+// command's workbooks going through the fixture's exchange; the workbooks handed over are kept.
+class ExcelWorkbookTest : public RegisterRecordsetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterRecordsetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CRsZkHodnoty values(&ZyrDb());
+        Exec(CreateTableStatement(values, Dialect()));
+        Exec(QStringLiteral("INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) SELECT 2, 'U-2', 'Jiný uzel' "
+                            "WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = 2)"));
+        ResetRows();
+        CZkExcelExchange::Install();
+        CZkExcelExchange::Created().clear();
+        CZyrMsExcel::SetDefaultOpener([this](const QString& path) {
+            m_opened << path;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        CTrWizPren::SetWorkbookExchange({});
+        CTrWizPren::SetSheetFactory({});
+        CZyrMsExcel::SetDefaultOpener({});
+        for (const QString& path : m_opened) {
+            if (path.startsWith(QDir::tempPath()))
+                QFile::remove(path);
+        }
+        RegisterRecordsetTest::TearDown();
+    }
+
+    void ResetRows()
+    {
+        Exec(QStringLiteral("DELETE FROM ZkHodnoty"));
+        Exec(QStringLiteral("DELETE FROM MJ WHERE nMJ >= 900"));
+        Exec(QStringLiteral("INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, NazMJ, JeZruseno) VALUES "
+                            "(901, 'G-MJ-901', 1, 'ks', 'kus', 'N'), (902, 'G-MJ-902', 1, 'kg', 'kilogram', 'N'), "
+                            "(903, 'G-MJ-903', 2, 'm', 'metr', 'N')"));
+        Exec(QStringLiteral(
+            "INSERT INTO ZkHodnoty (nZkHodnoty, nUzlu, KodZk, JmenoZk, PocetZk, DatumZk, CasZk, CastkaZk, JeZk, nMJ) "
+            "VALUES (1, 1, 'R1', 'První', 5, {d '2024-01-15'}, {ts '2024-03-05 14:30:00'}, 1.5, 'A', 901), "
+            "(2, 1, 'R2', 'Druhá', 7, NULL, NULL, 2.25, 'N', 902), "
+            "(3, 2, 'X1', 'Cizí', 1, NULL, NULL, NULL, 'A', 903)"));
+    }
+
+    // Runs the transfer command as the wizard's choice says; the messages it showed.
+    QStringList RunCommand(CTrWizPrenChoice choice, int importMode = -1)
+    {
+        Product().m_bCommandLine = false;
+        Product().m_messages.m_messages.clear();
+        Product().m_messages.m_questions.clear();
+        CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
+        CTrWizPren command;
+        if (importMode != -1)
+            command.SetImportMode(importMode);
+        command.Execute();
+        return Product().m_messages.Texts() + Product().m_messages.m_questions;
+    }
+    // The workbook export of the sheets for the node; the workbook handed over.
+    QString Export(const QList<int>& sheets, long node)
+    {
+        CTrWizPrenChoice choice;
+        choice.direction = 0;
+        choice.exportMode = 3;
+        choice.excelNode = node;
+        for (const int sheet : sheets)
+            choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = sheet});
+        m_opened.clear();
+        RunCommand(choice);
+        EXPECT_EQ(m_opened.size(), 1);
+        return m_opened.value(0);
+    }
+    QStringList Import(const QString& file, int importMode = -1)
+    {
+        CTrWizPrenChoice choice;
+        choice.direction = 1;
+        choice.importFile = file;
+        return RunCommand(choice, importMode);
+    }
+
+    // The fixture's rows: code, name, count, date, date and time, amount, flag, unit; NULL as "-".
+    QStringList Values()
+    {
+        CRsZkHodnoty rows(&ZyrDb());
+        rows.Initialize();
+        rows.m_pMJ->SetUsed();
+        rows.RemoveUnusedLookups();
+        rows.SetFilter(QStringLiteral("ZkHodnoty.nUzlu = 1"));
+        rows.SetSort(QStringLiteral("KodZk"));
+        QStringList lines;
+        EXPECT_TRUE(rows.Open());
+        for (; rows.IsOpen() && !rows.IsEOF(); rows.MoveNextRow()) {
+            const auto date = [](const CZyrDateTime& d, bool dateOnly) {
+                return d.IsNullDate() ? QStringLiteral("-") : d.Format(dateOnly);
+            };
+            lines << QStringList{rows.m_strKod,
+                                 rows.m_strJmeno.size() > 20 ? QStringLiteral("<%1>").arg(rows.m_strJmeno.size())
+                                                             : rows.m_strJmeno,
+                                 rows.m_nPocet == kPseudoNullLong ? QStringLiteral("-")
+                                                                  : QString::number(rows.m_nPocet),
+                                 date(rows.m_datum, true),
+                                 date(rows.m_cas, false),
+                                 rows.m_strCastka.isEmpty() ? QStringLiteral("-") : rows.m_strCastka,
+                                 rows.m_strJe,
+                                 rows.m_pMJ->m_strIdeMJ}
+                         .join(u'|');
+        }
+        return lines;
+    }
+    QStringList Units()
+    {
+        return Rows(QStringLiteral("SELECT IdeMJ, NazMJ, JeZruseno FROM MJ WHERE nMJ >= 900 OR IdeMJ = 'NOVA' "
+                                   "ORDER BY IdeMJ"));
+    }
+
+    static CZyrWorksheet* SheetOf(CZyrWorkbook& book, const QString& name)
+    {
+        for (const auto& sheet : book.m_sheets) {
+            if (sheet->m_strName == name)
+                return sheet.get();
+        }
+        return nullptr;
+    }
+    static void TypeRow(CZyrWorksheet& sheet, int row, const QStringList& entries)
+    {
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            sheet.Enter(row, int(i) + 1, entries[i]);
+    }
+    QString Saved(const CZyrWorkbook& book, const QString& name)
+    {
+        const QString path = m_folder.filePath(name);
+        EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
+        return path;
+    }
+
+    QStringList m_opened;
+    QTemporaryDir m_folder;
+};

@@ -1,0 +1,93 @@
+#include "stock/records/view/StockScopeForm.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/QelCommandRunners.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelParamCreate.h"
+#include "stock/view/StockControlIds.h"
+#include "stock/view/StockTemplateIds.h"
+
+namespace {
+
+// The list each button opens; the node's role picks its variant.
+struct SScopeList
+{
+    int command;
+    int templateId;
+};
+
+constexpr SScopeList kScopeLists[] = {
+    {.command = kUcetniPolozky, .templateId = kTplEvidUctList},
+    {.command = kPrijmy, .templateId = kTplEvidDoklPolPriList},
+    {.command = kVydeje, .templateId = kTplEvidDoklPolVydList},
+    {.command = kPrevody, .templateId = kTplEvidDoklPolPodList},
+};
+
+} // namespace
+
+bool CStockScopeForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kUcetniStav) {
+        RunScopeCommand(nId, u"CEvidUctSumDlg", u"Zobrazit účetní stav");
+        return true;
+    }
+    for (const SScopeList& list : kScopeLists) {
+        if (list.command != nId)
+            continue;
+        // A QMT node keeps no transfers.
+        if (nId == kPrevody && GetNodeRole().m_bQmtNode)
+            return true;
+        const long key = ScopeKey();
+        CQelParam* param = QelGetParam();
+        if (key <= 0 || !param)
+            return true;
+        SetScope(*param, key);
+        CQelParamCreate request;
+        OpenDocument(list.templateId, &request);
+        return true;
+    }
+    return CBaseForm::OnCommand(nId, argument);
+}
+
+std::vector<CZyrControlDecl> CStockScopeForm::ScopeButtons(bool withTransfers)
+{
+    std::vector<CZyrControlDecl> buttons;
+    for (const auto& [id, label] :
+         {std::pair{kUcetniPolozky, "Účetní položky"}, std::pair{kPrijmy, "Příjmy"}, std::pair{kVydeje, "Výdeje"},
+          std::pair{kPrevody, "Převody"}, std::pair{kUcetniStav, "Zobrazit účetní stav"}}) {
+        if (id == kPrevody && !withTransfers)
+            continue;
+        buttons.push_back({.id = id,
+                           .field = ZyrCommandButtonField,
+                           .label = label,
+                           .tab = kZyrBelowTabs,
+                           .row = buttons.empty() ? 0 : kUcetniPolozky,
+                           .resize = EZyrResize::BottomMove});
+    }
+    return buttons;
+}
+
+bool CStockScopeForm::RunScopeCommand(int nId, const char16_t* className, const char16_t* caption)
+{
+    const CQelCommandRunner runner = QelFindCommandRunner(QString::fromUtf16(className));
+    if (!runner) {
+        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, QString::fromUtf16(caption)));
+        return false;
+    }
+    const long key = ScopeKey();
+    CQelParam* param = QelGetParam();
+    if (key <= 0 || !param)
+        return false;
+    SetScope(*param, key);
+    CQelParamCreate request;
+    return runner(CQelRoutedCommand{nId, CQelRoutedCommand::Standard, caption, className}, &request);
+}
+
+void CStockScopeForm::UpdateControlStates()
+{
+    CBaseForm::UpdateControlStates();
+    ZyrShowControl(GetControl(kPrevody), !GetNodeRole().m_bQmtNode);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/office/ZyrMsExcelExchange.h"
+#include "stock/excel/view/ExcelTable.h"
+
+#include <QString>
+
+// The base of the authority's sheets. The authority's code lists replace the node's copy: the
+// rows that came from the authority are cancelled before the sheet is read, each sheet row
+// revives or adds its row, and what stays cancelled is deleted where nothing refers to it. A
+// faulty row is marked with its error and the import goes on without asking.
+class CExcelTableTPKV : public CExcelTable
+{
+public:
+    CExcelTableTPKV(CExcelExchange* exchange, int tableNumber);
+
+    // The text trimmed; raises the length error when that is longer than the set's column.
+    static QString CheckLength(const QString& text, const CZyrRecordset& set, const QString& column);
+    // The current row's text of the sheet column, length-checked, into the field.
+    static void SetCheckedText(QString& field, const CZyrMsExcelColumn* sheetColumn, const CZyrRecordset& set,
+                               const QString& column);
+    // The same, cut to the column's size without an error.
+    static void SetCutText(QString& field, const CZyrMsExcelColumn* sheetColumn, const CZyrRecordset& set,
+                           const QString& column);
+    // "N" (valid) only for the text "P" exactly, else "A".
+    static void SetCancelledFromValidity(QString& field, const CZyrMsExcelColumn* sheetColumn);
+
+    // Every own-node row of the set's table: the cancel field := "A".
+    void MarkAllCancelled(CZyrRecordset& set, QString& cancelled);
+    // The own node's rows of the authority only.
+    void MarkTpkvCancelled(CZyrRecordset& set, QString& cancelled);
+    // As MarkTpkvCancelled, each row's code also gets a placeholder "*00001", "*00002"… unique in
+    // the pass, so that codes the authority moved between its identifiers never collide.
+    void MarkTpkvCancelledRenamed(CZyrRecordset& set, QString& cancelled, QString& code, const QString& codeColumn);
+    // Deletes the cancelled rows of the authority that nothing refers to.
+    void DeleteTpkvCancelled(CZyrRecordset& set);
+    // Deletes every cancelled row of the own node that nothing refers to.
+    void DeleteCancelled(CZyrRecordset& set);
+
+protected:
+    // The own node's condition with the column equal to the sheet column's untrimmed text, after
+    // the text passed the length check.
+    QString FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
+    CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
+    // A recordset of the sheet's table on the exchange's database.
+    template <typename T> std::unique_ptr<CZyrRecordset> NewRecordset() const
+    {
+        auto set = std::make_unique<T>(GetExchange()->GetDatabase());
+        set->Initialize();
+        return set;
+    }
+
+private:
+    static void Save(CZyrRecordset& set);
+    void MarkCancelled(CZyrRecordset& set, QString& cancelled, const QString& condition, QString* code,
+                       const QString& codeColumn);
+    void DeleteCancelledWhere(CZyrRecordset& set, const QString& condition);
+    QString TpkvCondition(const CZyrRecordset& set) const;
+};
+
+// A value column of an authority's sheet: width 100, left aligned, mandatory unless said.
+std::unique_ptr<CZyrMsExcelColumn> TpkvColumn(const char* field, const char* caption, bool mandatory = true);

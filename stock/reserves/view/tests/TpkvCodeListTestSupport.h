@@ -1,0 +1,86 @@
+#pragma once
+
+#include "exchange/testkit/ChosenWizard.h"
+#include "exchange/transfer/TrWizPren.h"
+#include "framework/document/ZyrWorkbook.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
+#include "framework/office/ZyrMsExcel.h"
+#include "product/core/testkit/RegisterRecordsetTest.h"
+#include "stock/excel/view/ExcelExchange.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// The authority's workbooks imported through the transfer command on the product's exchange;
+// the workbooks handed over afterwards are kept.
+class TpkvCodeListTest : public RegisterRecordsetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterRecordsetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
+        CZyrMsExcel::SetDefaultOpener([this](const QString& path) {
+            m_opened << path;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        CTrWizPren::SetWorkbookExchange({});
+        CTrWizPren::SetSheetFactory({});
+        CZyrMsExcel::SetDefaultOpener({});
+        for (const QString& path : m_opened) {
+            if (path.startsWith(QDir::tempPath()))
+                QFile::remove(path);
+        }
+        RegisterRecordsetTest::TearDown();
+    }
+
+    // The messages the import of the file showed.
+    QStringList Import(const QString& file)
+    {
+        CTrWizPrenChoice choice;
+        choice.direction = 1;
+        choice.importFile = file;
+        Product().m_bCommandLine = false;
+        Product().m_messages.m_messages.clear();
+        Product().m_messages.m_questions.clear();
+        CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
+        m_opened.clear();
+        CTrWizPren command;
+        command.Execute();
+        return Product().m_messages.Texts() + Product().m_messages.m_questions;
+    }
+
+    // A sheet of the name: the header, then the rows.
+    static void AddSheet(CZyrWorkbook& book, const QString& name, const QList<QStringList>& rows)
+    {
+        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(name));
+        CZyrWorksheet& sheet = *book.m_sheets.back();
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            for (qsizetype i = 0; i < rows[r].size(); ++i)
+                sheet.Enter(int(r) + 1, int(i) + 1, rows[r][i]);
+        }
+    }
+    QString Saved(const CZyrWorkbook& book, const QString& name)
+    {
+        const QString path = m_folder.filePath(name);
+        EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
+        return path;
+    }
+    static const CZyrWorksheet* SheetOf(const CZyrWorkbook& book, const QString& name)
+    {
+        for (const auto& sheet : book.m_sheets) {
+            if (sheet->m_strName == name)
+                return sheet.get();
+        }
+        return nullptr;
+    }
+
+    QStringList m_opened;
+    QTemporaryDir m_folder;
+};
