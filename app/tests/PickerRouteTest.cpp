@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 // Faults known and left open, each with its reason (WalkExpectKnownFaults).
 const QStringList kOpenFaults = {};
 // The modules whose windows have no field whose pick list has rows to pick.
-const QStringList kWithoutPicks = {u"registers/railway"_s, u"app"_s, u"measures"_s, u"exchange"_s};
+const QStringList kWithoutPicks = {u"app"_s, u"measures"_s, u"exchange"_s};
 
 // Every field of every registered window that offers a pick list: the list it opens is a picker, and a double
 // click on a row returns that row into the field and closes the picker, where a list window would open the row's

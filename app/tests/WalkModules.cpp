@@ -57,7 +57,7 @@ const QStringList& WalkModuleNames()
 
 const QStringList& WalkModulesWithoutForms()
 {
-    static const QStringList names = {u"registers/railway"_s};
+    static const QStringList names = {};
     return names;
 }
 
