@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
@@ -50,4 +51,7 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStav>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoUctStavSpar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStavSpar>());
+    // The import lists name them.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoMat);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoStav);
 }

@@ -1,9 +1,9 @@
 #include "stock/reserves/RsZepoEvidSklady.h"
 
 #include "framework/data/ZyrUniqFilter.h"
-#include "stock/reserves/ZepoDeleteTexts.h"
 #include "stock/reserves/RsZepoEvidSkladySpar.h"
 #include "stock/reserves/RsZepoStavSklady.h"
+#include "stock/reserves/ZepoDeleteTexts.h"
 
 CRsZepoEvidSklady::CRsZepoEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -49,6 +49,7 @@ void CRsZepoEvidSklady::InitForDelete()
     if (IsCascadeChild() || !IsDeleteDependants())
         return;
     const QString column = QStringLiteral("nZepoEvidSkladu");
-    AddDeleteDependant<CRsZepoEvidSkladySpar>(column, QStringLiteral("ZepoEvidSkladyZepoEvidSkladySpar_nZepoEvidSkladu"));
+    AddDeleteDependant<CRsZepoEvidSkladySpar>(column,
+                                              QStringLiteral("ZepoEvidSkladyZepoEvidSkladySpar_nZepoEvidSkladu"));
     AddDeleteDependant<CRsZepoStavSklady>(column, QStringLiteral("ZepoEvidSkladyZepoStavSklady_nZepoEvidSkladu"));
 }

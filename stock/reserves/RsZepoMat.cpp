@@ -1,10 +1,10 @@
 #include "stock/reserves/RsZepoMat.h"
 
 #include "framework/data/ZyrUniqFilter.h"
-#include "stock/reserves/ZepoDeleteTexts.h"
 #include "stock/reserves/RsZepoMatSpar.h"
 #include "stock/reserves/RsZepoProstr.h"
 #include "stock/reserves/RsZepoStav.h"
+#include "stock/reserves/ZepoDeleteTexts.h"
 
 CRsZepoMat::CRsZepoMat(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -105,8 +105,8 @@ void CRsZepoMat::OnRowChanged()
         return;
     if (Differs(QStringLiteral("NazProstr")))
         m_varJeRozdilNaz = QStringLiteral("*");
-    for (const char* column : {"IdeMJ", "KodSkp", "IdeNd", "IdeCzCpa", "Jkpov", "IdeUcelUziti", "IdeMJMan",
-                               "KoefMJMan", "IdeMJPom", "KoefMJPom"}) {
+    for (const char* column : {"IdeMJ", "KodSkp", "IdeNd", "IdeCzCpa", "Jkpov", "IdeUcelUziti", "IdeMJMan", "KoefMJMan",
+                               "IdeMJPom", "KoefMJPom"}) {
         if (Differs(QString::fromLatin1(column))) {
             m_varJeRozdilJiny = QStringLiteral("*");
             break;

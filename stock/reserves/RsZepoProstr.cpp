@@ -1,10 +1,10 @@
 #include "stock/reserves/RsZepoProstr.h"
 
 #include "framework/data/ZyrUniqFilter.h"
-#include "stock/reserves/ZepoDeleteTexts.h"
 #include "stock/reserves/RsZepoMat.h"
 #include "stock/reserves/RsZepoMatSpar.h"
 #include "stock/reserves/RsZepoProstrSpar.h"
+#include "stock/reserves/ZepoDeleteTexts.h"
 
 CRsZepoProstr::CRsZepoProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <initializer_list>
 
 // A delete question of the register copy: its first line, the kinds of rows that may go with it

@@ -141,17 +141,17 @@ TEST_P(ZepoRegisterCopyTest, AReferenceMeansGoesWithWhatNamesItOnlyAfterTheYes)
          "(80, 'G-PS-80', 1, 1), (81, 'G-PS-81', 1, 2)"_s);
     const auto left = [this] {
         QStringList tables;
-        for (const auto& [table, key] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"ZepoProstr", "nZepoProstr"},
-                 {"ZepoMat", "nZepoMat"},
-                 {"ZepoStav", "nZepoStav"},
-                 {"ZepoStavSpar", "nZepoStavSpar"},
-                 {"ZepoMatSpar", "nZepoMatSpar"},
-                 {"ZepoProstrSpar", "nZepoProstrSpar"},
-                 {"ZepoStavSklady", "nZepoStavSkladu"}})
-            tables << QLatin1String(table) + u':' +
-                          Rows(u"SELECT %1 FROM %2 ORDER BY 1"_s.arg(QLatin1String(key), QLatin1String(table)))
-                              .join(u',');
+        for (const auto& [table, key] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"ZepoProstr", "nZepoProstr"},
+                                                                        {"ZepoMat", "nZepoMat"},
+                                                                        {"ZepoStav", "nZepoStav"},
+                                                                        {"ZepoStavSpar", "nZepoStavSpar"},
+                                                                        {"ZepoMatSpar", "nZepoMatSpar"},
+                                                                        {"ZepoProstrSpar", "nZepoProstrSpar"},
+                                                                        {"ZepoStavSklady", "nZepoStavSkladu"}})
+            tables
+                << QLatin1String(table) + u':' +
+                       Rows(u"SELECT %1 FROM %2 ORDER BY 1"_s.arg(QLatin1String(key), QLatin1String(table))).join(u',');
         return tables;
     };
     const QStringList before = left();
