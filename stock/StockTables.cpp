@@ -51,7 +51,10 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStav>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoUctStavSpar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStavSpar>());
-    // The import lists name them.
+    // The register copy's lists and forms name them.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoEvidSklady);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoProstr);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoMat);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoProstrSpar);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoStav);
 }

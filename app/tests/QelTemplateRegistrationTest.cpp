@@ -326,6 +326,14 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
          u"zepoimport_prostr_list.htm?"_s},
         {kTplZepoImportStavyList, u"Zepo Import - účetní položky z Zepo"_s, u"Přehled účetních položek z Zepo"_s,
          u"zepoimport_stavy_list.htm?"_s},
+        {kTplZepoRefEvidSkladyList, u"TPKV katalogy - referenční evidenční sklady"_s,
+         u"Přehled referenčních evidenčních skladů"_s, u"reftpkv_evidsklady_list.htm?"_s},
+        {kTplZepoRefProstrList, u"TPKV katalogy - referenční prostředky"_s, u"Přehled referenčních prostředků"_s,
+         u"reftpkv_prostr_list.htm?"_s},
+        {kTplZepoRefMatList, u"TPKV katalogy - vazby Zepo prostředků na referenční prostředek"_s,
+         u"Přehled vazeb Zepo prostředků na referenční prostředek"_s, u"reftpkv_mat_list.htm?"_s},
+        {kTplZepoRefUzlyProstrList, u"TPKV katalogy - referenční prostředky ochraňovatelů"_s,
+         u"Přehled referenčních prostředků ochraňovatelů"_s, u"refuzly_prostr_list.htm?"_s},
     };
     const std::set<int> ownStrings = {kTplZdrojeSilyList,
                                       kTplZdrojeSluzbyList,
@@ -338,7 +346,11 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
                                       kTplVlakyVozidlaList,
                                       kTplVlakyVozyTypyList,
                                       kTplZepoImportMatList,
-                                      kTplZepoImportStavyList};
+                                      kTplZepoImportStavyList,
+                                      kTplZepoRefEvidSkladyList,
+                                      kTplZepoRefProstrList,
+                                      kTplZepoRefMatList,
+                                      kTplZepoRefUzlyProstrList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

@@ -180,6 +180,15 @@ void CQelParam::LoadCaches()
     nodes.Close();
 }
 
+long CQelParam::FindNodeByName(const QString& name) const
+{
+    for (auto it = m_mapNodeName.cbegin(); it != m_mapNodeName.cend(); ++it) {
+        if (it.value() == name)
+            return it.key();
+    }
+    return 0;
+}
+
 int CQelParam::GetNodeDesignation(long nNode) const
 {
     const long node = nNode == 0 ? m_nOwnNode : nNode;

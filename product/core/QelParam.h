@@ -61,6 +61,8 @@ public:
     int GetNodeDesignation(long nNode) const;
     int GetNodeDesignation() const override { return GetNodeDesignation(0); }
     QString GetNodeName(long nNode) const { return m_mapNodeName.value(nNode); }
+    // The node whose name is exactly the text; 0 when no node has it.
+    long FindNodeByName(const QString& name) const;
     // The name of the node that the next view is for.
     QString GetNodeName() const override { return GetNodeName(GetCurNode()); }
     QString GetNodeGuid(long nNode) const { return m_mapNodeGuid.value(nNode); }

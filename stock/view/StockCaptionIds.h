@@ -35,6 +35,23 @@ inline constexpr int kCapUctSkupZepo = 5186;
 inline constexpr int kCapCzCpaZepo = 5189;
 inline constexpr int kCapRezortRef = 5204;
 inline constexpr int kCapDruhZasobRef = 5205;
+inline constexpr int kCapNazUzluOchr = 5164;
+inline constexpr int kCapSkpRef = 5190;
+inline constexpr int kCapIdeEvidSkladuRef = 5192;
+inline constexpr int kCapMJRef = 5193;
+inline constexpr int kCapPkwRef = 5196;
+inline constexpr int kCapCndRef = 5197;
+inline constexpr int kCapJkpovRef = 5198;
+inline constexpr int kCapMJManRef = 5199;
+inline constexpr int kCapMJPomRef = 5200;
+inline constexpr int kCapKoefManRef = 5201;
+inline constexpr int kCapKoefPomRef = 5202;
+inline constexpr int kCapCzCpaRef = 5206;
+inline constexpr int kCapNazEvidSkladuRef = 5207;
+inline constexpr int kCapNazProstrOchr = 5208;
+inline constexpr int kCapJeRozdilNaz = 5227;
+inline constexpr int kCapJeRozdilJiny = 5228;
+inline constexpr int kCapJeRucne = 5229;
 
 // The code columns of the stock's code-list combos.
 inline constexpr int kCapKodUctSkup = 4339;

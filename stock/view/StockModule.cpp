@@ -32,6 +32,10 @@
 #include "stock/records/view/SpravceSoubList.h"
 #include "stock/reserves/view/ZepoImportMatList.h"
 #include "stock/reserves/view/ZepoImportStavyList.h"
+#include "stock/reserves/view/ZepoRefEvidSkladyList.h"
+#include "stock/reserves/view/ZepoRefMatList.h"
+#include "stock/reserves/view/ZepoRefProstrList.h"
+#include "stock/reserves/view/ZepoRefUzlyProstrList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -61,8 +65,10 @@ void RegisterMenus()
     ZyrRegisterMenu(kMenuEvidUctTools, {Cmd(kCmdTransfer, u"Exportovat na jiný evidenční sklad a uzel")});
     ZyrRegisterToolBar(kToolBarZepoExportList,
                        ListToolBar({sep, {kCmdOpenCustodianDocument, QString()}, {kCmdShowDocumentPdf, QString()}}));
-    for (int toolBar : {kToolBarZepoCheckList, kToolBarRefUzlyList})
-        ZyrRegisterToolBar(toolBar, {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QString()}});
+    ZyrRegisterToolBar(kToolBarZepoCheckList, {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QString()}});
+    ZyrRegisterToolBar(
+        kToolBarRefUzlyList,
+        {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře prostředek ochraňovatele")}});
     ZyrRegisterToolBar(kToolBarMoveToReceiptPlan, {{kCmdMoveToReceiptPlan, QString()}});
     ZyrRegisterToolBar(kToolBarSendIssuePlans, {{kCmdSendIssuePlans, QString()}});
     ZyrRegisterToolBar(kToolBarIssuesFromPlans,
@@ -107,4 +113,8 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportStavyList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefEvidSkladyList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefMatList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefUzlyProstrList);
 }

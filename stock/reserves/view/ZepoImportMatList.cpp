@@ -36,10 +36,16 @@ CZepoImportMatList::CZepoImportMatList()
 
 bool CZepoImportMatList::AcceptRecord(CRsZepoMat& materials)
 {
+    Prepare(materials);
+    return true;
+}
+
+void CZepoImportMatList::Prepare(CRsZepoMat& materials)
+{
     materials.Initialize();
     materials.m_pZepoProstr->SetUsed();
+    materials.m_pZepoProstr->Initialize();
     materials.SetSort(QStringLiteral("ZepoMat.NazProstr"));
-    return true;
 }
 
 void CZepoImportMatList::DefineColumns()

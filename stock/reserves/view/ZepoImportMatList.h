@@ -15,4 +15,8 @@ public:
     bool CanDelete() override { return false; }
     bool CanAddNew() override { return false; }
     void OpenDetail() override;
+
+    // The materials with their reference means, by name: also the preparation of the reference
+    // materials' list.
+    static void Prepare(CRsZepoMat& materials);
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "product/entity/EntityList.h"
+#include "stock/reserves/RsZepoProstr.h"
+
+// The reference catalogue of means, by name.
+class CZepoRefProstrList : public CEntityList<CRsZepoProstr>
+{
+public:
+    CZepoRefProstrList();
+
+    bool AcceptRecord(CRsZepoProstr& means) override;
+    void DefineColumns() override;
+};
