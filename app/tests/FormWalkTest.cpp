@@ -215,9 +215,9 @@ void FillUnreached(QWidget* control, const SFill& fill)
 }
 
 // The modules whose lists save no form of a new record: they have no New, or it opens no form.
-const QStringList kWithoutNewForms = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s, u"stock"_s};
+const QStringList kWithoutNewForms = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists' New opens no form with a declared required field.
-const QStringList kWithoutRequiredFields = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s, u"stock"_s};
+const QStringList kWithoutRequiredFields = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists' first rows open no form with a number or date field to type into.
 const QStringList kWithoutNumberFields = {
     u"app"_s, u"registers/organisations"_s, u"registers/processors"_s, u"registers/services"_s, u"plan"_s, u"stock"_s};
@@ -233,8 +233,7 @@ const QStringList kKeepingFirstRows = {u"registers/organisations"_s,
                                        u"registers/codes"_s,
                                        u"measures"_s,
                                        u"plan"_s,
-                                       u"exchange"_s,
-                                       u"stock"_s};
+                                       u"exchange"_s};
 
 // Every list's New, from its toolbar and then from the form's: the form fills what a user must fill and saves.
 // Exactly one row more stands in the form's table, and no stored row of any table has changed.

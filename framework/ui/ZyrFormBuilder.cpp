@@ -490,6 +490,13 @@ QWidget* ZyrCheckField(const CZyrControlDecl& declaration)
     return new CZyrButton(declaration.column);
 }
 
+QWidget* ZyrDisabledCheckField(const CZyrControlDecl& declaration)
+{
+    QWidget* check = ZyrCheckField(declaration);
+    check->setEnabled(false);
+    return check;
+}
+
 QWidget* ZyrComboField(const CZyrControlDecl& declaration)
 {
     return new CZyrComboBox(declaration.column);

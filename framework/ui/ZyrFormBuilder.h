@@ -145,6 +145,8 @@ QWidget* ZyrLongField(const CZyrControlDecl& declaration);
 QWidget* ZyrDoubleField(const CZyrControlDecl& declaration);
 QWidget* ZyrLongTextField(const CZyrControlDecl& declaration);
 QWidget* ZyrCheckField(const CZyrControlDecl& declaration);
+// A check box that shows a flag which only the program sets.
+QWidget* ZyrDisabledCheckField(const CZyrControlDecl& declaration);
 QWidget* ZyrComboField(const CZyrControlDecl& declaration);
 QWidget* ZyrDropListField(const CZyrControlDecl& declaration);
 // A push button that sends its id as a command to its form, page or dialog, whichever is nearest,

@@ -31,3 +31,25 @@ inline constexpr int kUcetniPolozky = 8552;
 inline constexpr int kUcetniStav = 8553;
 inline constexpr int kSloucitSkupinu = 8554;
 inline constexpr int kPrevody = 8793;
+
+// The register copy's reference forms.
+inline constexpr int kCenIndexZepo = 6059;
+inline constexpr int kIdeMJZepo = 6486;
+inline constexpr int kIdeMJManZepo = 6489;
+inline constexpr int kIdeMJPomZepo = 6490;
+inline constexpr int kIdeNdZepo = 6501;
+inline constexpr int kIdeUcelUzitiZepo = 6560;
+inline constexpr int kKodSkpZepo = 6929;
+inline constexpr int kJkpovZepo = 6835;
+inline constexpr int kKoefMJManZepo = 6950;
+inline constexpr int kKoefMJPomZepo = 6951;
+inline constexpr int kIdeCzCpaZepo = 8705;
+inline constexpr int kUcetniPolozkyZepo = 8810;
+inline constexpr int kNazProstrZepo = 8811;
+inline constexpr int kJeRucne = 8815;
+// The reference column of the material form.
+inline constexpr int kReferencniKatalog = 6389;
+// The reference means form's catalogue buttons, on the numbers of the record-store form's account
+// state and merge buttons.
+inline constexpr int kKatalogProstrOchr = 8553;
+inline constexpr int kKatalogProstrZepo = 8554;

@@ -8,4 +8,6 @@ extern const E IdeEvidUdal;
 extern const E NazEvidInventSkup;
 // The symbol of the identification of resources that a record store or an inventory group gives.
 extern const E SymZdroje;
+// The reference means of a register material, by its name.
+extern const E NazProstrZepo;
 } // namespace QelEditSpecs

@@ -32,8 +32,11 @@
 #include "stock/records/view/SpravceSoubList.h"
 #include "stock/reserves/view/ZepoImportMatList.h"
 #include "stock/reserves/view/ZepoImportStavyList.h"
+#include "stock/reserves/view/ZepoRefEvidSkladyForm.h"
 #include "stock/reserves/view/ZepoRefEvidSkladyList.h"
+#include "stock/reserves/view/ZepoRefMatForm.h"
 #include "stock/reserves/view/ZepoRefMatList.h"
+#include "stock/reserves/view/ZepoRefProstrForm.h"
 #include "stock/reserves/view/ZepoRefProstrList.h"
 #include "stock/reserves/view/ZepoRefUzlyProstrList.h"
 #include "stock/view/StockCaptionIds.h"
@@ -117,4 +120,9 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrList);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefMatList);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefUzlyProstrList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefEvidSkladyForm);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefEvidSkladyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrForm);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CZepoRefMatForm);
 }

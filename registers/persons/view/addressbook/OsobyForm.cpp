@@ -58,13 +58,6 @@ QWidget* ReadOnlyField(const CZyrControlDecl& declaration)
     return edit;
 }
 
-QWidget* DisabledCheckField(const CZyrControlDecl& declaration)
-{
-    QWidget* check = ZyrCheckField(declaration);
-    check->setEnabled(false);
-    return check;
-}
-
 QWidget* PohlaviField(const CZyrControlDecl&)
 {
     return new CPohlaviBt;
@@ -282,7 +275,7 @@ COsobyForm::COsobyForm()
                     .group = kGrpDalsi,
                     .row = kJeStatutar},
                    {.id = kKodBezpProv,
-                    .field = DisabledCheckField,
+                    .field = ZyrDisabledCheckField,
                     .column = "JeRaDevi",
                     .label = "RAdevi?",
                     .group = kGrpDalsi,

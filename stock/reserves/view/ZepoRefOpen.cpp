@@ -1,0 +1,52 @@
+#include "stock/reserves/view/ZepoRefOpen.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "product/entity/QelEditMember.h"
+#include "product/entity/QelParamCreate.h"
+
+#include <QLineEdit>
+
+QString ZepoFieldText(const CZyrRecordView& form, int nCtrlId)
+{
+    QWidget* control = form.GetControl(nCtrlId);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* combo = dynamic_cast<const CZyrComboBox*>(control))
+        return QelComboText(combo);
+    return QString();
+}
+
+QString ZepoTextFilter(const QString& column, const QString& text)
+{
+    return column + QStringLiteral(" = ") + SqlTextLiteral(text);
+}
+
+void ZepoOpenForAllNodes(CZyrRecordView& form, int nTemplateId, const QString& filter)
+{
+    CQelParamCreate request;
+    request.m_bSearchResult = true;
+    request.m_pCallerFrame = form.GetParentFrame();
+    request.m_strFilter = filter;
+    form.OpenDocument(nTemplateId, &request);
+}
+
+std::vector<CZyrControlDecl> ZepoButtonRow(std::initializer_list<std::pair<int, const char*>> buttons)
+{
+    std::vector<CZyrControlDecl> row;
+    for (const auto& [id, label] : buttons)
+        row.push_back({.id = id,
+                       .field = ZyrCommandButtonField,
+                       .label = label,
+                       .tab = kZyrBelowTabs,
+                       .row = row.empty() ? 0 : buttons.begin()->first,
+                       .resize = EZyrResize::BottomMove});
+    return row;
+}
+
+std::vector<CZyrControlDecl> ZepoJoined(std::vector<CZyrControlDecl> controls, const std::vector<CZyrControlDecl>& more)
+{
+    controls.insert(controls.end(), more.begin(), more.end());
+    return controls;
+}
