@@ -4,6 +4,7 @@
 #include "stock/excel/view/ExcelTable.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
+#include "stock/reserves/view/ExcelTableTPKVCrst.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:
         return std::make_unique<CExcelTableTPKVCmj>(this, tableNumber);
+    case kTableTpkvDepartments:
+        return std::make_unique<CExcelTableTPKVCrst>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "product/core/CodeListRules.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 namespace {
@@ -67,6 +68,11 @@ void CExcelTableTPKV::SetCutText(QString& field, const CZyrMsExcelColumn* sheetC
 void CExcelTableTPKV::SetCancelledFromValidity(QString& field, const CZyrMsExcelColumn* sheetColumn)
 {
     field = ValueOf(sheetColumn) == QLatin1String("P") ? QStringLiteral("N") : QStringLiteral("A");
+}
+
+QString CExcelTableTPKV::TpkvEditionFlag()
+{
+    return CCodeListRules::IsTpkvEdition() ? QStringLiteral("A") : QStringLiteral("N");
 }
 
 QString CExcelTableTPKV::FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const

@@ -24,6 +24,9 @@ public:
                            const QString& column);
     // "N" (valid) only for the text "P" exactly, else "A".
     static void SetCancelledFromValidity(QString& field, const CZyrMsExcelColumn* sheetColumn);
+    // "A" when the program runs the authority's edition, else "N": the lists that the node may
+    // also keep itself are the authority's only there.
+    static QString TpkvEditionFlag();
 
     // Every own-node row of the set's table: the cancel field := "A".
     void MarkAllCancelled(CZyrRecordset& set, QString& cancelled);

@@ -6,6 +6,7 @@
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 #include <QDir>
@@ -33,11 +34,26 @@ protected:
         CTrWizPren::SetWorkbookExchange({});
         CTrWizPren::SetSheetFactory({});
         CZyrMsExcel::SetDefaultOpener({});
+        if (m_pShell)
+            QelSetShellApp(m_pPreviousShell);
         for (const QString& path : m_opened) {
             if (path.startsWith(QDir::tempPath()))
                 QFile::remove(path);
         }
         RegisterRecordsetTest::TearDown();
+    }
+
+    // The program runs as the edition of the text says from here on.
+    void UseEdition(const QString& edition)
+    {
+        if (!m_pShell) {
+            m_pShell = std::make_unique<CTestShellApp>();
+            // Without a context of its own the shell answers with the product's, the own node's.
+            m_pShell->m_pContext.reset();
+            m_pPreviousShell = QelGetShellApp();
+            QelSetShellApp(m_pShell.get());
+        }
+        m_pShell->m_pEdition = std::make_unique<CQelClientVersion>(edition);
     }
 
     // The messages the import of the file showed.
@@ -83,4 +99,6 @@ protected:
 
     QStringList m_opened;
     QTemporaryDir m_folder;
+    std::unique_ptr<CTestShellApp> m_pShell;
+    CQelShellApp* m_pPreviousShell = nullptr;
 };
