@@ -4,6 +4,7 @@
 #include "stock/excel/view/ExcelTable.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
+#include "stock/reserves/view/ExcelTableTPKVCnd.h"
 #include "stock/reserves/view/ExcelTableTPKVCrst.h"
 
 namespace {
@@ -112,6 +113,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:
         return std::make_unique<CExcelTableTPKVCmj>(this, tableNumber);
+    case kTableTpkvSupplies:
+        return std::make_unique<CExcelTableTPKVCnd>(this, tableNumber);
     case kTableTpkvDepartments:
         return std::make_unique<CExcelTableTPKVCrst>(this, tableNumber);
     default:

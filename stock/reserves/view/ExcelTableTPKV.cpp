@@ -9,6 +9,8 @@
 #include "product/core/CodeListRules.h"
 #include "stock/excel/view/ExcelExchange.h"
 
+#include <QSet>
+
 namespace {
 
 QString ValueOf(const CZyrMsExcelColumn* column)
@@ -99,15 +101,31 @@ void CExcelTableTPKV::Save(CZyrRecordset& set)
 void CExcelTableTPKV::MarkCancelled(CZyrRecordset& set, QString& cancelled, const QString& condition, QString* code,
                                     const QString& codeColumn)
 {
+    // The codes the node's rows hold now: a placeholder that a row of an earlier import still
+    // holds is passed over, since that row may be renamed only later in the pass.
+    QSet<QString> held;
+    if (code) {
+        set.SetFilter(MakeNodeCondition(set));
+        set.OpenOrThrow();
+        for (; !set.IsEOF(); set.MoveNext())
+            held.insert(code->toUpper());
+        set.Close();
+    }
     set.SetFilter(condition);
     set.OpenOrThrow();
     long counter = 0;
     for (; !set.IsEOF(); set.MoveNext()) {
         set.Edit();
         cancelled = QStringLiteral("A");
-        if (code)
-            *code = CheckLength(QLatin1Char('*') + QStringLiteral("%1").arg(++counter, 5, 10, QLatin1Char('0')), set,
-                                codeColumn);
+        if (code) {
+            QString placeholder;
+            do
+                placeholder = QLatin1Char('*') + QStringLiteral("%1").arg(++counter, 5, 10, QLatin1Char('0'));
+            while (held.contains(placeholder) && placeholder != *code);
+            held.remove(code->toUpper());
+            held.insert(placeholder);
+            *code = CheckLength(placeholder, set, codeColumn);
+        }
         Save(set);
     }
     set.Close();

@@ -32,8 +32,9 @@ public:
     void MarkAllCancelled(CZyrRecordset& set, QString& cancelled);
     // The own node's rows of the authority only.
     void MarkTpkvCancelled(CZyrRecordset& set, QString& cancelled);
-    // As MarkTpkvCancelled, each row's code also gets a placeholder "*00001", "*00002"… unique in
-    // the pass, so that codes the authority moved between its identifiers never collide.
+    // As MarkTpkvCancelled, each row's code also gets a placeholder "*00001", "*00002"… that no
+    // other row of the node holds, so that codes the authority moved between its identifiers
+    // never collide.
     void MarkTpkvCancelledRenamed(CZyrRecordset& set, QString& cancelled, QString& code, const QString& codeColumn);
     // Deletes the cancelled rows of the authority that nothing refers to.
     void DeleteTpkvCancelled(CZyrRecordset& set);

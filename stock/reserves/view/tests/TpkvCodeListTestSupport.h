@@ -28,7 +28,10 @@ protected:
             m_opened << path;
             return true;
         });
+        Seed();
     }
+    // The rows a case starts from; a case may lay them again.
+    virtual void Seed() {}
     void TearDown() override
     {
         CTrWizPren::SetWorkbookExchange({});

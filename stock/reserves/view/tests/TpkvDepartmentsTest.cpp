@@ -8,14 +8,7 @@ using namespace Qt::StringLiterals;
 class TpkvDepartmentsTest : public TpkvCodeListTest
 {
 protected:
-    void SetUp() override
-    {
-        TpkvCodeListTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Seed();
-    }
-    void Seed()
+    void Seed() override
     {
         // Authority departments: one the sheet keeps, one it drops, one it drops that a record
         // store uses; a department the node made itself.
