@@ -5,6 +5,7 @@
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
+#include "stock/reserves/view/ExcelTableTPKVCpkw.h"
 #include "stock/reserves/view/ExcelTableTPKVCrst.h"
 
 namespace {
@@ -117,6 +118,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVCnd>(this, tableNumber);
     case kTableTpkvDepartments:
         return std::make_unique<CExcelTableTPKVCrst>(this, tableNumber);
+    case kTableTpkvPurposes:
+        return std::make_unique<CExcelTableTPKVCpkw>(this, tableNumber);
     default:
         return nullptr;
     }
