@@ -7,6 +7,7 @@
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
 #include "stock/reserves/view/ExcelTableTPKVCpkw.h"
 #include "stock/reserves/view/ExcelTableTPKVCrst.h"
+#include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVCrst>(this, tableNumber);
     case kTableTpkvPurposes:
         return std::make_unique<CExcelTableTPKVCpkw>(this, tableNumber);
+    case kTableCzCpa:
+        return std::make_unique<CExcelTableTPKVCzCpa>(this, tableNumber);
     default:
         return nullptr;
     }
