@@ -1,4 +1,5 @@
 #include "TpkvCodeListTestSupport.h"
+#include "registers/codes/RsNd.h"
 
 #include <QRegularExpression>
 
@@ -70,6 +71,50 @@ TEST_P(TpkvSuppliesTest, SuppliesTakeOverTheNodesCodesAndLinkOrAddTheirDepartmen
                 << shown.join(u'\n').toStdString();
         }
     }
+}
+
+TEST_P(TpkvSuppliesTest, AnOverlongNameFailsOnlyItsRowAndAddsNoDepartment)
+{
+    CRsNd declared;
+    declared.Initialize();
+    int size = 0;
+    for (const CZyrColumn& column : declared.GetColumns()) {
+        if (column.name == u"NazNd"_s)
+            size = column.length;
+    }
+    ASSERT_GT(size, 0);
+    const QString longName(size + 1, u'x');
+    CZyrWorkbook book;
+    AddSheet(book, u"TPKV_CND"_s,
+             {{"GUID", "KOD", "NAZEV", "KODMJ", "PLATNOST", "TYP", "Rezort"},
+              {"G1", "N1", "pitná voda", "l", "P", "1", ""},
+              {"G7", "N8", longName, "ks", "P", "1", "Další rezort"},
+              {"G6", "N7", "nová", "ks", "P", "2", ""}});
+    const QStringList shown = Import(Saved(book, u"dlouhy.xlsx"_s));
+    // Sorted by key: where a missing identifier sorts differs between the kinds.
+    QStringList supplies = Supplies();
+    supplies.sort();
+    ASSERT_EQ(supplies.size(), 4) << supplies.join(u'\n').toStdString() << shown.join(u'\n').toStdString();
+    EXPECT_EQ(supplies[0], u"0|G6|N7|nová|N|N|-"_s);
+    EXPECT_EQ(supplies[1], u"940|G1|N1|pitná voda|N|N|-"_s);
+    EXPECT_EQ(supplies[2], u"942|<NULL>|N5|vlastní|N|N|-"_s);
+    EXPECT_TRUE(supplies[3].startsWith(u"943|G3|*"_s)) << supplies[3].toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Rezorty WHERE NazRezortu = 'Další rezort'"_s), QStringList{u"0"_s})
+        << "the failed row leaves no department behind";
+    EXPECT_TRUE(shown.join(u'\n').contains(u"List: 'TPKV_CND' počet řádků: 2 z 3"_s))
+        << shown.join(u'\n').toStdString();
+    ASSERT_EQ(m_opened.size(), 1);
+    CZyrWorkbook handed;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened[0], handed));
+    const CZyrWorksheet* sheet = SheetOf(handed, u"TPKV_CND"_s);
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->Find(3, 8) && sheet->Find(3, 9));
+    EXPECT_EQ(ZyrFormulaBarText(*sheet->Find(3, 8)), u"*"_s);
+    const QString message = u"Délka '%1' smí být maximálně %2 znaků !"_s.arg(longName).arg(size);
+    EXPECT_TRUE(ZyrFormulaBarText(*sheet->Find(3, 9)).contains(message))
+        << ZyrFormulaBarText(*sheet->Find(3, 9)).toStdString();
+    EXPECT_EQ(sheet->Find(2, 8), nullptr);
+    EXPECT_EQ(sheet->Find(4, 8), nullptr);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvSuppliesTest);
