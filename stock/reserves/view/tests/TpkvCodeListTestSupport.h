@@ -2,6 +2,7 @@
 
 #include "exchange/testkit/ChosenWizard.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsExcel.h"
@@ -89,6 +90,23 @@ protected:
     {
         const QString path = m_folder.filePath(name);
         EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
+        return path;
+    }
+    // The workbook as LibreOffice saves it again in the format ("xlsx", "xls"); "native" keeps the file.
+    QString Converted(const QString& file, const QString& format)
+    {
+        if (format == u"native")
+            return file;
+        QFile source(file);
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        QString error;
+        const std::optional<QByteArray> converted =
+            CZyrOfficeConverter::Convert(source.readAll(), QStringLiteral("xlsx"), format, error);
+        EXPECT_TRUE(converted) << error.toStdString();
+        const QString path = m_folder.filePath(QStringLiteral("prevedeny.") + format);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(converted.value_or(QByteArray()));
         return path;
     }
     static const CZyrWorksheet* SheetOf(const CZyrWorkbook& book, const QString& name)

@@ -53,24 +53,31 @@ TEST_P(TpkvCzCpaTest, SectionRowsAreSkippedAndTheClassesReplaceTheNodesCopy)
               {"'01.1", longName},
               {"B", "Těžba"}});
     const QString file = Saved(book, u"czcpa.xlsx"_s);
-    for (const char* pass : {"first import", "the same again"}) {
-        SCOPED_TRACE(pass);
-        const QStringList shown = Import(file);
-        // The dropped class goes, the used one stays cancelled; a long name is cut to the column.
-        EXPECT_EQ(Classes(),
-                  QStringList({u"980|1|01|Plodiny a živočichové|N"_s, u"0|1|01.1|%1|N"_s.arg(QString(size, u'n')),
-                               u"982|1|03|Ryby|A"_s, u"983|2|02|Cizí dřevo|N"_s}))
-            << shown.join(u'\n').toStdString();
-        EXPECT_TRUE(shown.join(u'\n').contains(u"List: 'CZ-CPA' počet řádků: 2 z 4"_s))
-            << shown.join(u'\n').toStdString();
-        // The section rows are not marked in the handed-over workbook.
-        ASSERT_EQ(m_opened.size(), 1);
-        CZyrWorkbook handed;
-        ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened[0], handed));
-        const CZyrWorksheet* sheet = SheetOf(handed, u"CZ-CPA"_s);
-        ASSERT_TRUE(sheet);
-        for (int row = 2; row <= 5; ++row)
-            EXPECT_EQ(sheet->Find(row, 3), nullptr) << row;
+    // Text codes stay text when LibreOffice saves the workbook again, in either format.
+    for (const QString& format : {u"xlsx"_s, u"xls"_s, u"native"_s}) {
+        Seed();
+        const QString path = Converted(file, format);
+        for (const char* pass : {"first import", "the same again"}) {
+            SCOPED_TRACE(format.toStdString() + ", " + pass);
+            const QStringList shown = Import(path);
+            // The dropped class goes, the used one stays cancelled; a long name is cut to the column.
+            EXPECT_EQ(Classes(),
+                      QStringList({u"980|1|01|Plodiny a živočichové|N"_s, u"0|1|01.1|%1|N"_s.arg(QString(size, u'n')),
+                                   u"982|1|03|Ryby|A"_s, u"983|2|02|Cizí dřevo|N"_s}))
+                << shown.join(u'\n').toStdString();
+            EXPECT_TRUE(shown.join(u'\n').contains(u"List: 'CZ-CPA' počet řádků: 2 z 4"_s))
+                << shown.join(u'\n').toStdString();
+            if (format != u"native"_s)
+                continue;
+            // The section rows are not marked in the handed-over workbook.
+            ASSERT_EQ(m_opened.size(), 1);
+            CZyrWorkbook handed;
+            ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened[0], handed));
+            const CZyrWorksheet* sheet = SheetOf(handed, u"CZ-CPA"_s);
+            ASSERT_TRUE(sheet);
+            for (int row = 2; row <= 5; ++row)
+                EXPECT_EQ(sheet->Find(row, 3), nullptr) << row;
+        }
     }
 }
 

@@ -1,5 +1,4 @@
 #include "TpkvCodeListTestSupport.h"
-#include "framework/document/ZyrOfficeConverter.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 
 namespace {
@@ -68,22 +67,10 @@ TEST_P(TpkvUnitsTest, TheSheetReplacesTheAuthorityUnitsAndKeepsTheUsedOnesCancel
                                {"K04", " litr ", "l", "P"},
                                {"K03", "sud", "SUD", "N"}},
                               u"jednotky.xlsx"_s);
-    QString error;
-    QFile source(file);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray bytes = source.readAll();
     for (const QString& format : {u"xlsx"_s, u"xls"_s, u"native"_s}) {
         SCOPED_TRACE(format.toStdString());
         ResetUnits();
-        QString path = file;
-        if (format != u"native"_s) {
-            const std::optional<QByteArray> converted = CZyrOfficeConverter::Convert(bytes, u"xlsx"_s, format, error);
-            ASSERT_TRUE(converted) << error.toStdString();
-            path = m_folder.filePath(u"prevedeny."_s + format);
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(*converted);
-        }
+        const QString path = Converted(file, format);
         const QStringList shown = Import(path);
         const QStringList units = Units();
         // The kept unit keeps its key; "bal" left the sheet and nothing uses it; "sud" is used,
