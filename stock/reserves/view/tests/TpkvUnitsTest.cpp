@@ -1,5 +1,12 @@
 #include "TpkvCodeListTestSupport.h"
+#include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
+#include "stock/reserves/view/ExcelTableTPKVCnd.h"
+#include "stock/reserves/view/ExcelTableTPKVCpkw.h"
+#include "stock/reserves/view/ExcelTableTPKVCrst.h"
+#include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
+
+#include <functional>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -14,6 +21,28 @@ TEST(TpkvUnitsFactoryTest, TheUnitsSheetIsTheExchangesTable1020)
     exchange.Init();
     const std::unique_ptr<CZyrMsExcelExchangeTable> created = exchange.CreateTableObject(1020);
     EXPECT_NE(dynamic_cast<const CExcelTableTPKVCmj*>(created.get()), nullptr);
+}
+
+TEST(TpkvUnitsFactoryTest, EachCodeListSheetIsItsTableNumbersClass)
+{
+    const struct
+    {
+        int number;
+        std::function<bool(const CZyrMsExcelExchangeTable*)> isClass;
+    } cases[] = {
+        {1019, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCdz*>(sheet) != nullptr; }},
+        {1020, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCmj*>(sheet) != nullptr; }},
+        {1021, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCnd*>(sheet) != nullptr; }},
+        {1022, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCrst*>(sheet) != nullptr; }},
+        {1023, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCpkw*>(sheet) != nullptr; }},
+        {1027, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCzCpa*>(sheet) != nullptr; }},
+    };
+    CExcelExchange exchange(nullptr);
+    exchange.Init();
+    for (const auto& c : cases) {
+        const std::unique_ptr<CZyrMsExcelExchangeTable> created = exchange.CreateTableObject(c.number);
+        EXPECT_TRUE(c.isClass(created.get())) << c.number;
+    }
 }
 
 class TpkvUnitsTest : public TpkvCodeListTest
