@@ -4,6 +4,10 @@
 #include "stock/excel/view/ExcelTable.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
+#include "stock/reserves/view/ExcelTableTPKVCnd.h"
+#include "stock/reserves/view/ExcelTableTPKVCpkw.h"
+#include "stock/reserves/view/ExcelTableTPKVCrst.h"
+#include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
 
 namespace {
 
@@ -111,6 +115,14 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:
         return std::make_unique<CExcelTableTPKVCmj>(this, tableNumber);
+    case kTableTpkvSupplies:
+        return std::make_unique<CExcelTableTPKVCnd>(this, tableNumber);
+    case kTableTpkvDepartments:
+        return std::make_unique<CExcelTableTPKVCrst>(this, tableNumber);
+    case kTableTpkvPurposes:
+        return std::make_unique<CExcelTableTPKVCpkw>(this, tableNumber);
+    case kTableCzCpa:
+        return std::make_unique<CExcelTableTPKVCzCpa>(this, tableNumber);
     default:
         return nullptr;
     }

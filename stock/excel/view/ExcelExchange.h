@@ -19,6 +19,10 @@ public:
     // The authority's code lists.
     static constexpr int kTableTpkvKindsOfStock = 1019;
     static constexpr int kTableTpkvUnits = 1020;
+    static constexpr int kTableTpkvSupplies = 1021;
+    static constexpr int kTableTpkvDepartments = 1022;
+    static constexpr int kTableTpkvPurposes = 1023;
+    static constexpr int kTableCzCpa = 1027;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

@@ -6,7 +6,10 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "product/core/CodeListRules.h"
 #include "stock/excel/view/ExcelExchange.h"
+
+#include <QSet>
 
 namespace {
 
@@ -69,6 +72,11 @@ void CExcelTableTPKV::SetCancelledFromValidity(QString& field, const CZyrMsExcel
     field = ValueOf(sheetColumn) == QLatin1String("P") ? QStringLiteral("N") : QStringLiteral("A");
 }
 
+QString CExcelTableTPKV::TpkvEditionFlag()
+{
+    return CCodeListRules::IsTpkvEdition() ? QStringLiteral("A") : QStringLiteral("N");
+}
+
 QString CExcelTableTPKV::FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const
 {
     const QString text = ValueOf(sheetColumn);
@@ -93,15 +101,31 @@ void CExcelTableTPKV::Save(CZyrRecordset& set)
 void CExcelTableTPKV::MarkCancelled(CZyrRecordset& set, QString& cancelled, const QString& condition, QString* code,
                                     const QString& codeColumn)
 {
+    // The codes the node's rows hold now: a placeholder that a row of an earlier import still
+    // holds is passed over, since that row may be renamed only later in the pass.
+    QSet<QString> held;
+    if (code) {
+        set.SetFilter(MakeNodeCondition(set));
+        set.OpenOrThrow();
+        for (; !set.IsEOF(); set.MoveNext())
+            held.insert(code->toUpper());
+        set.Close();
+    }
     set.SetFilter(condition);
     set.OpenOrThrow();
     long counter = 0;
     for (; !set.IsEOF(); set.MoveNext()) {
         set.Edit();
         cancelled = QStringLiteral("A");
-        if (code)
-            *code = CheckLength(QLatin1Char('*') + QStringLiteral("%1").arg(++counter, 5, 10, QLatin1Char('0')), set,
-                                codeColumn);
+        if (code) {
+            QString placeholder;
+            do
+                placeholder = QLatin1Char('*') + QStringLiteral("%1").arg(++counter, 5, 10, QLatin1Char('0'));
+            while (held.contains(placeholder) && placeholder != *code);
+            held.remove(code->toUpper());
+            held.insert(placeholder);
+            *code = CheckLength(placeholder, set, codeColumn);
+        }
         Save(set);
     }
     set.Close();

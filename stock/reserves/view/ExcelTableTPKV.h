@@ -24,13 +24,17 @@ public:
                            const QString& column);
     // "N" (valid) only for the text "P" exactly, else "A".
     static void SetCancelledFromValidity(QString& field, const CZyrMsExcelColumn* sheetColumn);
+    // "A" when the program runs the authority's edition, else "N": the lists that the node may
+    // also keep itself are the authority's only there.
+    static QString TpkvEditionFlag();
 
     // Every own-node row of the set's table: the cancel field := "A".
     void MarkAllCancelled(CZyrRecordset& set, QString& cancelled);
     // The own node's rows of the authority only.
     void MarkTpkvCancelled(CZyrRecordset& set, QString& cancelled);
-    // As MarkTpkvCancelled, each row's code also gets a placeholder "*00001", "*00002"… unique in
-    // the pass, so that codes the authority moved between its identifiers never collide.
+    // As MarkTpkvCancelled, each row's code also gets a placeholder "*00001", "*00002"… that no
+    // other row of the node holds, so that codes the authority moved between its identifiers
+    // never collide.
     void MarkTpkvCancelledRenamed(CZyrRecordset& set, QString& cancelled, QString& code, const QString& codeColumn);
     // Deletes the cancelled rows of the authority that nothing refers to.
     void DeleteTpkvCancelled(CZyrRecordset& set);

@@ -2,10 +2,12 @@
 
 #include "exchange/testkit/ChosenWizard.h"
 #include "exchange/transfer/TrWizPren.h"
+#include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
+#include "product/core/testkit/ShellAppTestSupport.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 #include <QDir>
@@ -27,17 +29,35 @@ protected:
             m_opened << path;
             return true;
         });
+        Seed();
     }
+    // The rows a case starts from; a case may lay them again.
+    virtual void Seed() {}
     void TearDown() override
     {
         CTrWizPren::SetWorkbookExchange({});
         CTrWizPren::SetSheetFactory({});
         CZyrMsExcel::SetDefaultOpener({});
+        if (m_pShell)
+            QelSetShellApp(m_pPreviousShell);
         for (const QString& path : m_opened) {
             if (path.startsWith(QDir::tempPath()))
                 QFile::remove(path);
         }
         RegisterRecordsetTest::TearDown();
+    }
+
+    // The program runs as the edition of the text says from here on.
+    void UseEdition(const QString& edition)
+    {
+        if (!m_pShell) {
+            m_pShell = std::make_unique<CTestShellApp>();
+            // Without a context of its own the shell answers with the product's, the own node's.
+            m_pShell->m_pContext.reset();
+            m_pPreviousShell = QelGetShellApp();
+            QelSetShellApp(m_pShell.get());
+        }
+        m_pShell->m_pEdition = std::make_unique<CQelClientVersion>(edition);
     }
 
     // The messages the import of the file showed.
@@ -72,6 +92,23 @@ protected:
         EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
         return path;
     }
+    // The workbook as LibreOffice saves it again in the format ("xlsx", "xls"); "native" keeps the file.
+    QString Converted(const QString& file, const QString& format)
+    {
+        if (format == u"native")
+            return file;
+        QFile source(file);
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        QString error;
+        const std::optional<QByteArray> converted =
+            CZyrOfficeConverter::Convert(source.readAll(), QStringLiteral("xlsx"), format, error);
+        EXPECT_TRUE(converted) << error.toStdString();
+        const QString path = m_folder.filePath(QStringLiteral("prevedeny.") + format);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(converted.value_or(QByteArray()));
+        return path;
+    }
     static const CZyrWorksheet* SheetOf(const CZyrWorkbook& book, const QString& name)
     {
         for (const auto& sheet : book.m_sheets) {
@@ -83,4 +120,6 @@ protected:
 
     QStringList m_opened;
     QTemporaryDir m_folder;
+    std::unique_ptr<CTestShellApp> m_pShell;
+    CQelShellApp* m_pPreviousShell = nullptr;
 };

@@ -1,6 +1,12 @@
 #include "TpkvCodeListTestSupport.h"
-#include "framework/document/ZyrOfficeConverter.h"
+#include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
+#include "stock/reserves/view/ExcelTableTPKVCnd.h"
+#include "stock/reserves/view/ExcelTableTPKVCpkw.h"
+#include "stock/reserves/view/ExcelTableTPKVCrst.h"
+#include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
+
+#include <functional>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -15,6 +21,28 @@ TEST(TpkvUnitsFactoryTest, TheUnitsSheetIsTheExchangesTable1020)
     exchange.Init();
     const std::unique_ptr<CZyrMsExcelExchangeTable> created = exchange.CreateTableObject(1020);
     EXPECT_NE(dynamic_cast<const CExcelTableTPKVCmj*>(created.get()), nullptr);
+}
+
+TEST(TpkvUnitsFactoryTest, EachCodeListSheetIsItsTableNumbersClass)
+{
+    const struct
+    {
+        int number;
+        std::function<bool(const CZyrMsExcelExchangeTable*)> isClass;
+    } cases[] = {
+        {1019, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCdz*>(sheet) != nullptr; }},
+        {1020, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCmj*>(sheet) != nullptr; }},
+        {1021, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCnd*>(sheet) != nullptr; }},
+        {1022, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCrst*>(sheet) != nullptr; }},
+        {1023, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCpkw*>(sheet) != nullptr; }},
+        {1027, [](auto* sheet) { return dynamic_cast<const CExcelTableTPKVCzCpa*>(sheet) != nullptr; }},
+    };
+    CExcelExchange exchange(nullptr);
+    exchange.Init();
+    for (const auto& c : cases) {
+        const std::unique_ptr<CZyrMsExcelExchangeTable> created = exchange.CreateTableObject(c.number);
+        EXPECT_TRUE(c.isClass(created.get())) << c.number;
+    }
 }
 
 class TpkvUnitsTest : public TpkvCodeListTest
@@ -68,22 +96,10 @@ TEST_P(TpkvUnitsTest, TheSheetReplacesTheAuthorityUnitsAndKeepsTheUsedOnesCancel
                                {"K04", " litr ", "l", "P"},
                                {"K03", "sud", "SUD", "N"}},
                               u"jednotky.xlsx"_s);
-    QString error;
-    QFile source(file);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray bytes = source.readAll();
     for (const QString& format : {u"xlsx"_s, u"xls"_s, u"native"_s}) {
         SCOPED_TRACE(format.toStdString());
         ResetUnits();
-        QString path = file;
-        if (format != u"native"_s) {
-            const std::optional<QByteArray> converted = CZyrOfficeConverter::Convert(bytes, u"xlsx"_s, format, error);
-            ASSERT_TRUE(converted) << error.toStdString();
-            path = m_folder.filePath(u"prevedeny."_s + format);
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(*converted);
-        }
+        const QString path = Converted(file, format);
         const QStringList shown = Import(path);
         const QStringList units = Units();
         // The kept unit keeps its key; "bal" left the sheet and nothing uses it; "sud" is used,
