@@ -263,12 +263,7 @@ void CRsEvidDokl::DefineUniqueKey()
 void CRsEvidDokl::InitForDelete()
 {
     CRsBase::InitForDelete();
-    auto* items =
-        AddDeleteDependant<CRsEvidDoklPol>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl"));
-    // An item deleted with its dependants takes its document along; here the document is the one going, and a
-    // second delete of it would find it gone.
-    if (items->m_pEvidDokl)
-        items->m_pEvidDokl->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    AddDeleteDependant<CRsEvidDoklPol>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl"));
 }
 
 void CRsEvidDokl::ClearParty(int party)

@@ -215,7 +215,8 @@ void CRsEvidDoklPol::InitForDelete()
     const auto* document = dynamic_cast<const CRsEvidDokl*>(GetParentSet() ? GetParentSet() : GetMaster());
     if (document && document->OwnsItemResources())
         OwnItemResources();
-    if (cascade && m_pEvidDokl) {
+    // An item deleted with its dependants takes its document along, unless the document's own delete takes the item.
+    if (cascade && m_pEvidDokl && !dynamic_cast<const CRsEvidDokl*>(GetParentSet())) {
         m_pEvidDokl->SetUsed();
         m_pEvidDokl->SetLookupPolicy(EZyrLookupPolicy::OwnedFindOrInsert);
     }
