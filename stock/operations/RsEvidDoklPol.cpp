@@ -49,6 +49,8 @@ CRsEvidDoklPol::CRsEvidDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddColumn(QStringLiteral("IdeEvidPlan"), &m_strIdeEvidPlan);
     AddColumn(QStringLiteral("TypEvidPlan"), &m_nTypEvidPlan);
     m_pEvidDokl = AddLookup(&m_nEvidDokl, QStringLiteral("nEvidDokl"), std::make_unique<CRsEvidDokl>(pDatabase));
+    // The document an item or a person is exported with does not bring its other rows along.
+    m_pEvidDokl->SetMemoItems(false);
     m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdrojeProstr>(pDatabase));
     AddVariable(QStringLiteral("varNazChar"), &m_varNazChar);
     AddVariable(QStringLiteral("varCenCelk"), &m_varCenCelk);
@@ -107,7 +109,17 @@ void CRsEvidDoklPol::OnRowChanged()
     m_varKodDuvodu.clear();
     if (IsEOF())
         return;
+    ComposeUnitQuantities(*this, m_varMnoPom, m_varMnoMan);
     const auto plain = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true); };
+    if (const QString kind = plain("Sklady.KodSkladu"); !kind.isEmpty())
+        m_varKodSkladu = CKodSkladu().CodeListTextAt(TextToLong(kind));
+    if (const QString reason = plain("EvidDokl.KodDuvodu"); !reason.isEmpty())
+        m_varKodDuvodu = CKodDuvodu().CodeListTextAt(TextToLong(reason));
+}
+
+void CRsEvidDoklPol::ComposeUnitQuantities(CZyrRecordset& rows, QString& auxiliary, QString& handling)
+{
+    const auto plain = [&rows](const char* name) { return rows.GetFieldTextByName(QString::fromLatin1(name), true); };
     const QString quantity = plain("EvidDoklPol.Mno");
     const struct
     {
@@ -115,8 +127,8 @@ void CRsEvidDoklPol::OnRowChanged()
         bool whole;
         QString* target;
     } units[] = {
-        {plain("Prostr.KoefMJPom"), plain("Prostr.JeZaokrMJPom") == QLatin1String("A"), &m_varMnoPom},
-        {plain("Prostr.KoefMJMan"), plain("Prostr.JeZaokrMJMan") == QLatin1String("A"), &m_varMnoMan},
+        {plain("Prostr.KoefMJPom"), plain("Prostr.JeZaokrMJPom") == QLatin1String("A"), &auxiliary},
+        {plain("Prostr.KoefMJMan"), plain("Prostr.JeZaokrMJMan") == QLatin1String("A"), &handling},
     };
     for (const auto& unit : units) {
         if (quantity.isEmpty() || unit.coefficient.isEmpty())
@@ -126,10 +138,6 @@ void CRsEvidDoklPol::OnRowChanged()
         converted.SetText(MultiplyNumberText(quantity, unit.coefficient, decimals));
         *unit.target = converted.Format(true);
     }
-    if (const QString kind = plain("Sklady.KodSkladu"); !kind.isEmpty())
-        m_varKodSkladu = CKodSkladu().CodeListTextAt(TextToLong(kind));
-    if (const QString reason = plain("EvidDokl.KodDuvodu"); !reason.isEmpty())
-        m_varKodDuvodu = CKodDuvodu().CodeListTextAt(TextToLong(reason));
 }
 
 void CRsEvidDoklPol::CalculateFields()

@@ -17,6 +17,10 @@ public:
 
     explicit CRsEvidDoklPol(CZyrDatabase* pDatabase = nullptr);
 
+    // The current result row's quantity in the means' auxiliary and handling units, from the
+    // columns the list selected (none leaves the text empty), whole when the means round it.
+    static void ComposeUnitQuantities(CZyrRecordset& rows, QString& auxiliary, QString& handling);
+
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     void InitForDelete() override;
