@@ -219,8 +219,8 @@ void CRsEvidDokl::ClearLookupText()
 void CRsEvidDokl::ClearVariables()
 {
     for (QString* text : {&m_varKodEvidTypu, &m_varKodEvidDokl, &m_varKodDuvodu, &m_varJeSoub, &m_varJeSoub2,
-                          &m_varMnoPom, &m_varMnoMan, &m_varKodUkonu, &m_varKodPoz, &m_varKodSkladu,
-                          &m_varKodSkladuZdr, &m_varKodCdk, &m_varTypPohybu, &m_varSmerPohybu})
+                          &m_varMnoPom, &m_varMnoMan, &m_varKodUkonu, &m_varKodPoz, &m_varKodSkladu, &m_varKodSkladuZdr,
+                          &m_varKodCdk, &m_varTypPohybu, &m_varSmerPohybu})
         text->clear();
 }
 

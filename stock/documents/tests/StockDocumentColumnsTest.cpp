@@ -181,9 +181,8 @@ TEST_P(StockDocumentColumnsTest, AnOlderTableGetsTheMissingColumnsAndEveryColumn
             for (const auto& lookup : rows.GetLookups()) {
                 if (lookup->GetFkColumn() != column->name)
                     continue;
-                Exec(u"INSERT INTO %1 (%2, %3) VALUES (%4, 'G-%1-%4')"_s.arg(lookup->GetDefaultSQL(),
-                                                                          lookup->GetKeyColumn(),
-                                                                          lookup->GetGuidColumn())
+                Exec(u"INSERT INTO %1 (%2, %3) VALUES (%4, 'G-%1-%4')"_s
+                         .arg(lookup->GetDefaultSQL(), lookup->GetKeyColumn(), lookup->GetGuidColumn())
                          .arg(1000 + place));
             }
         }
