@@ -52,6 +52,8 @@ CRsEvidDoklPol::CRsEvidDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     // The document an item or a person is exported with does not bring its other rows along.
     m_pEvidDokl->SetMemoItems(false);
     m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdrojeProstr>(pDatabase));
+    // An item is exported with its accounting item, not with the other documents' items that name it.
+    m_pAnZdroje->SetMemoSkipStockItems();
     AddVariable(QStringLiteral("varNazChar"), &m_varNazChar);
     AddVariable(QStringLiteral("varCenCelk"), &m_varCenCelk);
     AddVariable(QStringLiteral("varMnoPom"), &m_varMnoPom);
@@ -221,7 +223,8 @@ void CRsEvidDoklPol::InitForDelete()
                                           QStringLiteral("EvidDoklPolVaz_nEvidDoklPolDo"));
     SetDeleteDependants(cascade);
     const auto* document = dynamic_cast<const CRsEvidDokl*>(GetParentSet() ? GetParentSet() : GetMaster());
-    if (document && document->OwnsItemResources())
+    m_bOwnsItemResources = document && document->OwnsItemResources();
+    if (m_bOwnsItemResources)
         OwnItemResources();
     // An item deleted with its dependants takes its document along, unless the document's own delete takes the item.
     if (cascade && m_pEvidDokl && !dynamic_cast<const CRsEvidDokl*>(GetParentSet())) {
@@ -253,16 +256,18 @@ bool CRsEvidDoklPol::BeforeDelete()
 void CRsEvidDoklPol::KeepSharedResources()
 {
     CRsAnZdrojeProstr* accounting = m_pAnZdroje;
-    if (!accounting || !accounting->IsUsed() || !accounting->IsLookupOwned())
+    if (!m_bOwnsItemResources || !accounting || !accounting->IsUsed())
         return;
+    // Decided per row: the rows of one delete share the lookups.
+    const auto policy = [](bool shared) {
+        return shared ? EZyrLookupPolicy::FindOrInsert : EZyrLookupPolicy::OwnedFindOrInsert;
+    };
     CZyrDatabase* database = GetDatabase();
     const bool accountingShared =
         IsUsedElsewhere(database, GetDefaultSQL(), QStringLiteral("nAnZdroje"), m_nAnZdroje, GetKeyColumn(), GetKey());
-    if (accountingShared)
-        accounting->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
-    CRsProstr* means = accounting->m_pProstr;
-    if (means && means->IsUsed() &&
-        (accountingShared || IsUsedElsewhere(database, accounting->GetDefaultSQL(), QStringLiteral("nProstr"),
-                                             accounting->m_nProstr, accounting->GetKeyColumn(), m_nAnZdroje)))
-        means->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    accounting->SetLookupPolicy(policy(accountingShared));
+    if (CRsProstr* means = accounting->m_pProstr; means && means->IsUsed())
+        means->SetLookupPolicy(
+            policy(accountingShared || IsUsedElsewhere(database, accounting->GetDefaultSQL(), QStringLiteral("nProstr"),
+                                                       accounting->m_nProstr, accounting->GetKeyColumn(), m_nAnZdroje)));
 }

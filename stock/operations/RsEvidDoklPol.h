@@ -71,4 +71,7 @@ private:
     void OwnItemResources();
     // Gives up the owned accounting item, and its means row, that another row still uses.
     void KeepSharedResources();
+
+    // The item is deleted with a document that owns its accounting item and means row.
+    bool m_bOwnsItemResources = false;
 };
