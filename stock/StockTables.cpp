@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
@@ -29,4 +30,19 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPolVaz>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklOsoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoc>());
+    // The lists and the main tree create the documents of a kind by the class's name.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDokl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPri);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklVyd);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPre);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPod);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoz);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaNprik);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaNaskl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaVprik);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaVyskl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPvst);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPoh);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoh);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
 }

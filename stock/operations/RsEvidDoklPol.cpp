@@ -267,7 +267,7 @@ void CRsEvidDoklPol::KeepSharedResources()
         IsUsedElsewhere(database, GetDefaultSQL(), QStringLiteral("nAnZdroje"), m_nAnZdroje, GetKeyColumn(), GetKey());
     accounting->SetLookupPolicy(policy(accountingShared));
     if (CRsProstr* means = accounting->m_pProstr; means && means->IsUsed())
-        means->SetLookupPolicy(
-            policy(accountingShared || IsUsedElsewhere(database, accounting->GetDefaultSQL(), QStringLiteral("nProstr"),
-                                                       accounting->m_nProstr, accounting->GetKeyColumn(), m_nAnZdroje)));
+        means->SetLookupPolicy(policy(accountingShared ||
+                                      IsUsedElsewhere(database, accounting->GetDefaultSQL(), QStringLiteral("nProstr"),
+                                                      accounting->m_nProstr, accounting->GetKeyColumn(), m_nAnZdroje)));
 }

@@ -65,9 +65,8 @@ protected:
     {
         QStringList listed;
         for (const char* table : {"EvidDokl", "EvidDoklPol", "AnZdroje", "EvidDoklOsoby"}) {
-            QList<long> keys = memo.HasTable(QLatin1String(table))
-                                   ? memo.GetRecords(QLatin1String(table)).GetKeys()
-                                   : QList<long>();
+            QList<long> keys =
+                memo.HasTable(QLatin1String(table)) ? memo.GetRecords(QLatin1String(table)).GetKeys() : QList<long>();
             std::sort(keys.begin(), keys.end());
             QStringList texts;
             for (const long key : keys)
@@ -123,8 +122,8 @@ TEST_P(StockDocumentDeleteTest, TheKeyMemoAndTheExportHoldTheDocumentItsItemsThe
         CRsEvidDokl documents;
         documents.SetMemoItems(false);
         documents.GetTransfer().FillPkInMemo(200, memo, -1);
-        EXPECT_EQ(Listed(memo), QStringList({u"EvidDokl:200"_s, u"EvidDoklPol:"_s, u"AnZdroje:"_s,
-                                             u"EvidDoklOsoby:"_s}));
+        EXPECT_EQ(Listed(memo),
+                  QStringList({u"EvidDokl:200"_s, u"EvidDoklPol:"_s, u"AnZdroje:"_s, u"EvidDoklOsoby:"_s}));
     }
     // The export of chosen documents gathers the same rows through the registered class.
     Product().m_bCommandLine = true;
