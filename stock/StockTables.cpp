@@ -4,7 +4,10 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "measures/MeasuresTables.h"
+#include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
@@ -21,6 +24,9 @@ void QelRegisterStockTables()
     if (registrant.IsRepeated())
         return;
     QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
+    QelRegisterContractsTables();
+    QelRegisterMeasuresTables();
     QelRegisterSitesTables();
     QelRegisterResourcesTables();
     QelRegisterWarehousesTables();
