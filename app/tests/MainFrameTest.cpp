@@ -77,8 +77,8 @@ protected:
         m_processors.emplace(QStringLiteral("CRsZpr"), nullptr);
         m_solvers.emplace(QStringLiteral("CRsRes"), nullptr);
         // Nor the stock documents: the stock kinds list no years.
-        for (const char* documents : {"CRsEvidDokl", "CRsEvidDoklPri", "CRsEvidDoklVyd", "CRsEvidDoklPod",
-                                      "CRsEvidDoklPre"})
+        for (const char* documents :
+             {"CRsEvidDokl", "CRsEvidDoklPri", "CRsEvidDoklVyd", "CRsEvidDoklPod", "CRsEvidDoklPre"})
             m_documents.emplace_back(QString::fromLatin1(documents), nullptr);
     }
     void TearDown() override

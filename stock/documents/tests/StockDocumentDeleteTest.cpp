@@ -1,11 +1,10 @@
 #include "exchange/transfer/TrWizPren.h"
 #include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
-#include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/DeleteAsList.h"
+#include "product/core/testkit/MemoListing.h"
 #include "stock/documents/RsEvidDokl.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -63,17 +62,7 @@ protected:
     }
     static QStringList Listed(CZyrMemoTables& memo)
     {
-        QStringList listed;
-        for (const char* table : {"EvidDokl", "EvidDoklPol", "AnZdroje", "EvidDoklOsoby"}) {
-            QList<long> keys =
-                memo.HasTable(QLatin1String(table)) ? memo.GetRecords(QLatin1String(table)).GetKeys() : QList<long>();
-            std::sort(keys.begin(), keys.end());
-            QStringList texts;
-            for (const long key : keys)
-                texts << QString::number(key);
-            listed << QLatin1String(table) + u':' + texts.join(u',');
-        }
-        return listed;
+        return MemoListing(memo, {"EvidDokl", "EvidDoklPol", "AnZdroje", "EvidDoklOsoby"});
     }
 };
 

@@ -179,6 +179,24 @@ TEST_P(StockDocumentKindsTest, AListShowsTheTextsOfTheCodesItSelects)
     }
 }
 
+// The items' total price a list selects shows crowns and hellers, whatever the database reports of the expression.
+TEST_P(StockDocumentKindsTest, AListShowsTheItemsTotalPriceWithTwoDecimals)
+{
+    CRsEvidDokl documents;
+    documents.Initialize();
+    documents.SetMultiFetch(10, u"EvidDokl.nEvidDokl, 1234.5678 AS CenCelk, 0.125 * 3 AS CenCelkExpr, "
+                                "1234.5678 AS CenJednotky"_s);
+    documents.SetFilter(u"EvidDokl.nEvidDokl = 100"_s);
+    ASSERT_TRUE(documents.Open() && !documents.IsEOF());
+    EXPECT_EQ(documents.GetFieldScaleByName(u"CenCelk"_s), 2);
+    EXPECT_EQ(documents.GetFieldScaleByName(u"CenCelkExpr"_s), 2);
+    EXPECT_NE(documents.GetFieldScaleByName(u"CenJednotky"_s), 2);
+    const QString total = documents.GetFieldTextByName(u"CenCelk"_s);
+    EXPECT_TRUE(total.endsWith(u"57"_s) && !total.contains(u"5678"_s)) << total.toStdString();
+    const QString other = documents.GetFieldTextByName(u"CenJednotky"_s);
+    EXPECT_TRUE(other.contains(u"5678"_s)) << other.toStdString();
+}
+
 // The internal reasons are told by their texts, and the condition leaves exactly their documents out.
 TEST_P(StockDocumentKindsTest, TheInternalReasonsAreOtherServiceBetweenStoresAndAnErroneousDocument)
 {
