@@ -2,9 +2,9 @@
 
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "measures/MeasuresTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "measures/MeasuresTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
