@@ -74,19 +74,32 @@ TEST_P(StockDocumentDeleteTest, ADocumentGoesWithWhatItOwnsAndAnOrderWithTheReso
         std::function<QString()> remove;
         QString thrown;
         QString held;
+        // The resources and means whose deletion the log keeps for the other nodes.
+        QStringList logged;
     } cases[] = {
         // Resource 41 is the receipt's too, means 21 stays with it.
-        {"the receipt order", [this] { return DeleteAsList<CRsEvidZukaNprik>(201, {}); }, u"no exception"_s,
-         u"200,202 / 210,211,215 / 220,222 / 300,301,302 / 310,311,312 / 40,41 / 20,21"_s},
-        {"the receipt", [this] { return DeleteAsList<CRsEvidDoklPri>(200, {}); }, u"no exception"_s,
-         u"202 / 215 / 222 / 302 / 312 / 40,41 / 20,21"_s},
-        {"another node's receipt", [this] { return DeleteAsList<CRsEvidDoklPri>(202, {}); },
-         ZyrLoadString(kStrForeignNodeRow), u"202 / 215 / 222 / 302 / 312 / 40,41 / 20,21"_s},
+        {"the receipt order",
+         [this] { return DeleteAsList<CRsEvidZukaNprik>(201, {}); },
+         u"no exception"_s,
+         u"200,202 / 210,211,215 / 220,222 / 300,301,302 / 310,311,312 / 40,41 / 20,21"_s,
+         {u"G-A-43"_s, u"G-A-44"_s, u"G-P-22"_s}},
+        {"the receipt",
+         [this] { return DeleteAsList<CRsEvidDoklPri>(200, {}); },
+         u"no exception"_s,
+         u"202 / 215 / 222 / 302 / 312 / 40,41 / 20,21"_s,
+         {u"G-A-43"_s, u"G-A-44"_s, u"G-P-22"_s}},
+        {"another node's receipt",
+         [this] { return DeleteAsList<CRsEvidDoklPri>(202, {}); },
+         ZyrLoadString(kStrForeignNodeRow),
+         u"202 / 215 / 222 / 302 / 312 / 40,41 / 20,21"_s,
+         {u"G-A-43"_s, u"G-A-44"_s, u"G-P-22"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(c.remove().contains(c.thrown));
         EXPECT_EQ(Held(), c.held);
+        EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE NazTabulky IN ('AnZdroje', 'Prostr') ORDER BY gDel"_s),
+                  c.logged);
     }
 }
 
