@@ -8,6 +8,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrSqlText.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
@@ -360,15 +361,17 @@ void CQelMainTreeContent::AddStockYearItems(QTreeWidgetItem* item, const QString
     std::unique_ptr<CZyrRecordset> years = CreateByName(className);
     if (!years)
         return;
+    years->InitializeWithoutLookups();
     years->SetSelectPrefix(QStringLiteral("DISTINCT"));
     years->SetSelectListOnly(true);
-    years->SetMultiFetch(15, QStringLiteral("YEAR(DatEvidDokl) AS YEAR"));
-    years->AddFilter(QStringLiteral("nUzlu = ") + nodeKey);
-    years->SetSort(QStringLiteral("YEAR(DatEvidDokl) DESC"));
+    // The escape is rendered in each database's own words.
+    years->SetMultiFetch(15, QStringLiteral("{fn YEAR(DatEvidDokl)} AS YEAR"));
+    years->AddFilter(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), nodeKey.toLong()));
+    years->SetSort(QStringLiteral("{fn YEAR(DatEvidDokl)} DESC"));
     // A failed read is thrown to the tree's fill, which shows it once.
     years->OpenOrThrow();
     while (!years->IsEOF()) {
-        const QString year = years->GetFieldText(0, true, true);
+        const QString year = years->GetFieldTextByName(QStringLiteral("YEAR"), true, true);
         QelAddTreeItem(item, year.isEmpty() ? QStringLiteral("Bez datumu") : year, kTreeFolder, QelTreeItemData(item));
         years->MoveNextRow();
     }

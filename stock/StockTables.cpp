@@ -2,9 +2,12 @@
 
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "measures/MeasuresTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
@@ -31,6 +34,9 @@ void QelRegisterStockTables()
     if (registrant.IsRepeated())
         return;
     QelRegisterOrganisationsTables();
+    QelRegisterPersonsTables();
+    QelRegisterContractsTables();
+    QelRegisterMeasuresTables();
     QelRegisterSitesTables();
     QelRegisterResourcesTables();
     QelRegisterWarehousesTables();
@@ -57,4 +63,19 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoMat);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoProstrSpar);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoStav);
+    // The lists and the main tree create the documents of a kind by the class's name.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDokl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPri);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklVyd);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPre);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPod);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoz);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaNprik);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaNaskl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaVprik);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaVyskl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPvst);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPoh);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoh);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
 }

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -75,9 +76,14 @@ protected:
         // test creates their tables and gives their class back.
         m_processors.emplace(QStringLiteral("CRsZpr"), nullptr);
         m_solvers.emplace(QStringLiteral("CRsRes"), nullptr);
+        // Nor the stock documents: the stock kinds list no years.
+        for (const char* documents :
+             {"CRsEvidDokl", "CRsEvidDoklPri", "CRsEvidDoklVyd", "CRsEvidDoklPod", "CRsEvidDoklPre"})
+            m_documents.emplace_back(QString::fromLatin1(documents), nullptr);
     }
     void TearDown() override
     {
+        m_documents.clear();
         m_solvers.reset();
         m_processors.reset();
         QelSetShellApp(nullptr);
@@ -116,6 +122,7 @@ protected:
     CQelZyrDocManager m_manager;
     std::optional<CRecordsetClassStandIn> m_processors;
     std::optional<CRecordsetClassStandIn> m_solvers;
+    std::deque<CRecordsetClassStandIn> m_documents;
 };
 
 TEST_P(MainFrameTest, TheTreeShowsTheDataSourceWithTheOwnNodeFirstAndExpanded)

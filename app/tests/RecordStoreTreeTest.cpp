@@ -4,12 +4,16 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
+#include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelShellApp.h"
 #include "product/core/QelTreeItemIds.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
 #include "stock/records/view/EvidSkladyForm.h"
 #include "stock/records/view/EvidSkladyList.h"
+
+#include <QTreeWidgetItem>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -63,6 +67,32 @@ TEST_P(RecordStoreTreeTest, TheGroupsItemOpensTheGroupFormAboveItsList)
     ASSERT_NE(frame, nullptr);
     EXPECT_NE(FindChildOfClass<CEvidInventSkupForm>(frame), nullptr);
     EXPECT_NE(FindChildOfClass<CEvidInventSkupList>(frame), nullptr);
+}
+
+TEST_P(RecordStoreTreeTest, AKindsItemListsTheYearsOfTheNodesDocumentsNewestFirst)
+{
+    const long own = QelGetParam()->GetOwnNode();
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (%1, 'G-UZ-OTHER', 'Cizí uzel')"_s.arg(own + 1));
+    // Receipts of 2024, 2026 and 2024; an issue of 2025; another node's receipt of 2023.
+    Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl) VALUES "
+         "(500, 'G-ED-500', %1, 0, '001', '2024-03-01 00:00:00'), (501, 'G-ED-501', %1, 0, '002', "
+         "'2026-01-15 00:00:00'), (502, 'G-ED-502', %1, 0, '003', '2024-11-30 00:00:00'), "
+         "(503, 'G-ED-503', %1, 1, '001', '2025-05-05 00:00:00'), (504, 'G-ED-504', %2, 0, '001', "
+         "'2023-02-02 00:00:00')"_s.arg(own)
+             .arg(own + 1));
+    const auto years = [own](long kindItem) {
+        CQelMainTreeContent content(*QelGetShellApp()->GetAppVersion());
+        QTreeWidgetItem root;
+        QTreeWidgetItem* kind = QelAddTreeItem(&root, u"Doklady"_s, kTreeRegister, kindItem);
+        content.AddStockYearItems(kind, QString::number(own));
+        QStringList texts;
+        for (int i = 0; i < kind->childCount(); ++i)
+            texts << kind->child(i)->text(0);
+        return texts;
+    };
+    EXPECT_EQ(years(kItemPrijmy), QStringList({u"2026"_s, u"2024"_s}));
+    EXPECT_EQ(years(kItemVydeje), QStringList({u"2025"_s}));
+    EXPECT_EQ(years(kItemPrevody), QStringList());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RecordStoreTreeTest);

@@ -120,6 +120,8 @@ CZyrRecordset* CZyrRecordset::AttachDeleteDependant(std::unique_ptr<CZyrRecordse
 {
     dependant->SetOmKeyMode(how == EZyrDependant::Detach);
     dependant->SetCascadeChild(how == EZyrDependant::Cascade);
+    // The dependant's own preparation may ask whose delete takes it along.
+    dependant->SetParentSet(this);
     if (how == EZyrDependant::Delete) {
         dependant->SetDeleteDependants(m_d->m_bDeleteDependants);
         dependant->InitForDelete();

@@ -1,13 +1,24 @@
 #include "stock/documents/RsEvidDokl.h"
 
+#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/util/NumberText.h"
+#include "measures/RsUdal.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelParam.h"
+#include "product/core/RsSoub.h"
+#include "product/core/RsUziv.h"
+#include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/resources/ClassifyReasonForMovements.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
+#include "stock/operations/RsEvidDoc.h"
+#include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
 
 #include <algorithm>
@@ -103,8 +114,160 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pEvidSklady2 =
         AddLookup(&m_nEvidSkladu2, QStringLiteral("nEvidSkladu2"), std::make_unique<CRsEvidSklady>(pDatabase));
     m_pEvidSklady2->SetSourceName(QStringLiteral("EvidSklady2"));
+    m_pEvidInventSkup = AddLookup(&m_nEvidInventSkup, QStringLiteral("nEvidInventSkup"),
+                                  std::make_unique<CRsEvidInventSkup>(pDatabase));
+    m_pEvidInventSkup2 = AddLookup(&m_nEvidInventSkup2, QStringLiteral("nEvidInventSkup2"),
+                                   std::make_unique<CRsEvidInventSkup>(pDatabase));
+    m_pEvidInventSkup2->SetSourceName(QStringLiteral("EvidInventSkup2"));
+    m_pEvidInventSkupPln = AddLookup(&m_nEvidInventSkupPln, QStringLiteral("nEvidInventSkupPln"),
+                                     std::make_unique<CRsEvidInventSkup>(pDatabase));
+    m_pEvidInventSkupPln->SetSourceName(QStringLiteral("EvidInventSkupPln"));
+    m_pUdal = AddLookup(&m_nUdal, QStringLiteral("nUdal"), std::make_unique<CRsUdal>(pDatabase));
+    m_pEvidDocText =
+        AddLookup(&m_nEvidDocText, QStringLiteral("nEvidDocText"), std::make_unique<CRsEvidDoc>(pDatabase));
+    m_pEvidDocPozn =
+        AddLookup(&m_nEvidDocPozn, QStringLiteral("nEvidDocPozn"), std::make_unique<CRsEvidDoc>(pDatabase));
+    m_pEvidDocPozn->SetSourceName(QStringLiteral("EvidDocPozn"));
+    m_pSoub = AddLookup(&m_nSoub, QStringLiteral("nSoub"), std::make_unique<CRsSoub>(pDatabase));
+    m_pSoub2 = AddLookup(&m_nSoub2, QStringLiteral("nSoub2"), std::make_unique<CRsSoub>(pDatabase));
+    m_pSoub2->SetSourceName(QStringLiteral("Soub2"));
+    m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
+    const struct
+    {
+        const char* name;
+        QString* value;
+        const char* source;
+    } variables[] = {
+        {"varKodEvidTypu", &m_varKodEvidTypu, "EvidDokl.KodEvidTypu"},
+        {"varKodEvidDokl", &m_varKodEvidDokl, "EvidDokl.KodEvidDokl"},
+        {"varKodDuvodu", &m_varKodDuvodu, "EvidDokl.KodDuvodu"},
+        {"varJeSoub", &m_varJeSoub, "EvidDokl.nSoub"},
+        {"varJeSoub2", &m_varJeSoub2, "EvidDokl.nSoub2"},
+        {"varMnoPom", &m_varMnoPom, ""},
+        {"varMnoMan", &m_varMnoMan, ""},
+        {"varKodUkonu", &m_varKodUkonu, "EvidDokl.KodUkonu"},
+        {"varKodPoz", &m_varKodPoz, "EvidDokl.KodPoz"},
+        {"varKodSkladu", &m_varKodSkladu, "EvidDokl.KodSkladu"},
+        {"varKodSkladuZdr", &m_varKodSkladuZdr, "Sklady.KodSkladu"},
+        {"varKodCdk", &m_varKodCdk, "EvidDokl.KodCdk"},
+        {"varTypPohybu", &m_varTypPohybu, "EvidDokl.KodEvidDokl"},
+        {"varSmerPohybu", &m_varSmerPohybu, "EvidDoklPol.Znam"},
+    };
+    for (const auto& variable : variables)
+        AddVariable(QString::fromLatin1(variable.name), variable.value, QString::fromLatin1(variable.source));
+    // The lists show the items' total price in crowns and hellers.
+    for (const char* total : {"CenCelkExpr", "CenCelk"})
+        SetFieldDecimals(QString::fromLatin1(total), 2);
+    SetDeleteDependants(true);
     // The document of an item or a person is found, or written, and never belongs to it.
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+}
+
+std::unique_ptr<CZyrRecordsetTransfer> CRsEvidDokl::CreateTransfer()
+{
+    // The stores, inventory groups and events are every node's; an export by key takes the items, each with
+    // its accounting item, and the persons along.
+    const auto whenMemoItems = [this](auto make) {
+        return [this, make](CZyrDatabase* database) { return m_bMemoItems ? make(database) : nullptr; };
+    };
+    CRsBaseTransfer::ReferringTables referring = {
+        {.rows = whenMemoItems(&CRsBaseTransfer::RowsOf<CRsEvidDoklPol>), .column = QStringLiteral("nEvidDokl")},
+        {.rows = whenMemoItems(&CRsBaseTransfer::RowsOf<CRsEvidDoklOsoby>), .column = QStringLiteral("nEvidDokl")}};
+    return std::make_unique<CRsBaseTransferOf<CRsEvidDokl>>(
+        *this,
+        SRsBaseTransferRules{
+            .shared = {QStringLiteral("EvidSklady"), QStringLiteral("EvidInventSkup"), QStringLiteral("Udal")}},
+        CRsBaseTransferOf<CRsEvidDokl>::ShapeKeys{}, std::move(referring));
+}
+
+bool CRsEvidDokl::IsTechnicalReason(long reason)
+{
+    return ClassifyReasonForMovements(reason);
+}
+
+QString CRsEvidDokl::GetNonTechnicalReasonFilter()
+{
+    QStringList terms;
+    const CKodDuvodu reasons;
+    for (long code = 0; code < reasons.GetCount(); ++code)
+        if (ClassifyReasonForMovements(code))
+            terms << QStringLiteral("KodDuvodu <> ") + QString::number(code);
+    return QLatin1Char('(') + terms.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+}
+
+const QString& CRsEvidDokl::UnsetReferenceNumber()
+{
+    static const QString text = QStringLiteral("Nezadáno");
+    return text;
+}
+
+QString CRsEvidDokl::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu evidenční doklad odstranit ?");
+}
+
+QString CRsEvidDokl::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání evidenčního dokladu !\n\n");
+}
+
+void CRsEvidDokl::ClearLookupText()
+{
+    SetText(m_strIdeEvidDokl, QString());
+}
+
+void CRsEvidDokl::ClearVariables()
+{
+    for (QString* text : {&m_varKodEvidTypu, &m_varKodEvidDokl, &m_varKodDuvodu, &m_varJeSoub, &m_varJeSoub2,
+                          &m_varMnoPom, &m_varMnoMan, &m_varKodUkonu, &m_varKodPoz, &m_varKodSkladu, &m_varKodSkladuZdr,
+                          &m_varKodCdk, &m_varTypPohybu, &m_varSmerPohybu})
+        text->clear();
+}
+
+void CRsEvidDokl::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    ClearVariables();
+}
+
+void CRsEvidDokl::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    ClearVariables();
+    if (IsEOF())
+        return;
+    // Each value is read from the result by its name: a list that selects no such column shows nothing.
+    const auto plain = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true); };
+    const auto codeText = [&plain](const char* name, const CCodeList& codes) {
+        const QString code = plain(name);
+        return code.isEmpty() ? QString() : codes.CodeListTextAt(TextToLong(code));
+    };
+    const QString kind = plain("EvidDokl.KodEvidDokl");
+    const long kindCode = kind.isEmpty() ? kPseudoNullLong : TextToLong(kind);
+    if (kindCode == kReceipt)
+        m_varKodEvidTypu = codeText("EvidDokl.KodEvidTypu", CKodEvidTypuPri());
+    else if (kindCode == kIssue)
+        m_varKodEvidTypu = codeText("EvidDokl.KodEvidTypu", CKodEvidTypuVyd());
+    m_varKodEvidDokl = codeText("EvidDokl.KodEvidDokl", CKodEvidDokl());
+    m_varTypPohybu = kindCode == kReceipt    ? QStringLiteral("Příjem")
+                     : kindCode == kIssue    ? QStringLiteral("Výdej")
+                     : kindCode == kTransfer ? QStringLiteral("Převod")
+                                             : QString();
+    if (const QString direction = plain("EvidDoklPol.Znam"); !direction.isEmpty())
+        m_varSmerPohybu = TextToLong(direction) == 1   ? QStringLiteral("na")
+                          : TextToLong(direction) == 0 ? QStringLiteral("z")
+                                                       : QString();
+    m_varKodDuvodu = codeText("EvidDokl.KodDuvodu", CKodDuvodu());
+    m_varKodUkonu = codeText("EvidDokl.KodUkonu", CKodUkonu());
+    m_varKodPoz = codeText("EvidDokl.KodPoz", CKodPoz());
+    m_varKodSkladu = codeText("EvidDokl.KodSkladu", CKodSkladu());
+    m_varKodSkladuZdr = codeText("Sklady.KodSkladu", CKodSkladu());
+    m_varKodCdk = codeText("EvidDokl.KodCdk", CKodCdk());
+    if (!plain("EvidDokl.nSoub").isEmpty())
+        m_varJeSoub = QStringLiteral("A");
+    if (!plain("EvidDokl.nSoub2").isEmpty())
+        m_varJeSoub2 = QStringLiteral("A");
+    CRsEvidDoklPol::ComposeUnitQuantities(*this, m_varMnoPom, m_varMnoMan);
 }
 
 namespace {
@@ -183,6 +346,12 @@ void CRsEvidDokl::SetDefaultValues()
     if (param->IsQmtNode(m_nUzlu))
         TakeQmtDefaultGroup();
     const int designation = param->GetNodeDesignation(m_nUzlu);
+    if (designation == 5) {
+        SetText(m_strCisloJednaci2, UnsetReferenceNumber());
+        if (m_nKinds[0] == kRequest || m_nKinds[0] == kReceiptOrder || m_nKinds[0] == kDispatchOrder ||
+            m_nKinds[0] == kEntryPermit)
+            TakeUserAsManager();
+    }
     if ((designation == 4 || designation == 5) &&
         (m_nKinds[0] == kReceiptIntoStore || m_nKinds[0] == kDispatchFromStore))
         TakeLastStoreMovementParty();
@@ -215,6 +384,31 @@ void CRsEvidDokl::TakeLastStoreMovementParty()
     SetText(m_strIdeOsoby2, last.m_strIdeOsoby2);
     SetText(m_strNazFunkce2, last.m_strNazFunkce2);
     SetText(m_strKodSpoje2, last.m_strKodSpoje2);
+}
+
+void CRsEvidDokl::TakeUserAsManager()
+{
+    const CZyrUser* user = ZyrGetUser();
+    if (!user)
+        return;
+    CRsUziv users(GetDatabase());
+    users.InitializeWithoutLookups();
+    users.SetFilter(SqlAnd(SqlKeyTerm(QStringLiteral("Uziv.nUzlu"), QLatin1StringView(" = "), m_nUzlu),
+                           QStringLiteral("Uziv.NazUziv = ") + SqlTextLiteral(user->GetName())));
+    if (!users.Open() || users.IsEOF() || !ZyrIsSetKey(users.m_nOsoby))
+        return;
+    CRsOsoby person(GetDatabase());
+    person.InitializeWithoutLookups();
+    person.SetKeyFilter(users.m_nOsoby);
+    if (!person.Open() || person.IsEOF())
+        return;
+    person.ComposeFullName();
+    person.ComposeFunctions();
+    person.ComposeContacts();
+    SetText(m_strNazOsoby3, person.m_varJmenoPlne);
+    SetText(m_strIdeOsoby3, person.m_strIdeOsoby);
+    SetText(m_strNazFunkce3, person.GetFunctionsText());
+    SetText(m_strKodSpoje3, person.GetContactLine());
 }
 
 QString CRsEvidDokl::NextIdentifier(long kind)
@@ -263,12 +457,18 @@ void CRsEvidDokl::DefineUniqueKey()
 void CRsEvidDokl::InitForDelete()
 {
     CRsBase::InitForDelete();
-    auto* items =
-        AddDeleteDependant<CRsEvidDoklPol>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl"));
-    // An item deleted with its dependants takes its document along; here the document is the one going, and a
-    // second delete of it would find it gone.
-    if (items->m_pEvidDokl)
-        items->m_pEvidDokl->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    if (IsOmKeyMode())
+        return;
+    for (CRsEvidDoc* text : {m_pEvidDocText.get(), m_pEvidDocPozn.get()})
+        if (text)
+            text->SetUsed();
+    for (CRsSoub* file : {m_pSoub.get(), m_pSoub2.get()})
+        if (file)
+            file->SetUsed();
+    if (!IsDeleteDependants())
+        return;
+    AddDeleteDependant<CRsEvidDoklPol>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl"));
+    AddDeleteDependant<CRsEvidDoklOsoby>(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklOsoby_nEvidDokl"));
 }
 
 void CRsEvidDokl::ClearParty(int party)

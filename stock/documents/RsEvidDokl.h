@@ -7,8 +7,13 @@
 #include <initializer_list>
 
 class CRsAdresy;
+class CRsEvidDoc;
+class CRsEvidInventSkup;
 class CRsEvidSklady;
 class CRsOrg;
+class CRsSmlouvy;
+class CRsSoub;
+class CRsUdal;
 
 // A stock document (table EvidDokl) of a node: its kind, its two parties with their addresses and
 // places, its persons, stores and inventory groups, its posting flags and the start and end of the
@@ -60,6 +65,22 @@ public:
     // Whether the items of such documents bring their own accounting items and means rows, which
     // go when the item goes.
     virtual bool OwnsItemResources() const { return false; }
+    // The reasons of internal moves (other, service, between stores, an erroneous document), which
+    // the movement sums leave out.
+    static bool IsTechnicalReason(long reason);
+    // The condition that leaves documents of those reasons out.
+    static QString GetNonTechnicalReasonFilter();
+    // The reference number of the state organisational unit a new document of a ZUKA manager node
+    // starts with.
+    static const QString& UnsetReferenceNumber();
+
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    // A document found again by its lookup is matched by its identifier, not by the old one.
+    void ClearLookupText() override;
+    // Whether an export by key takes the document's items and persons along.
+    void SetMemoItems(bool flag) { m_bMemoItems = flag; }
+    bool IsMemoItems() const { return m_bMemoItems; }
 
     long m_nEvidDokl = 0;
     QString m_gEvidDokl;
@@ -145,15 +166,47 @@ public:
     QString m_strNazFunkce7;
     QString m_strNazMista2;
 
+    // Shown beside the document: the texts of its codes, whether its files are there, the quantity
+    // of an item in the means' auxiliary and handling units and the movement's kind and direction.
+    QString m_varKodEvidTypu;
+    QString m_varKodEvidDokl;
+    QString m_varKodDuvodu;
+    QString m_varJeSoub;
+    QString m_varJeSoub2;
+    QString m_varMnoPom;
+    QString m_varMnoMan;
+    QString m_varKodUkonu;
+    QString m_varKodPoz;
+    QString m_varKodSkladu;
+    QString m_varKodSkladuZdr;
+    QString m_varKodCdk;
+    QString m_varTypPohybu;
+    QString m_varSmerPohybu;
+
     // The document's store, and a transfer's second store under the alias EvidSklady2: a store is
     // not deleted while a document names it.
-    CRsEvidSklady* m_pEvidSklady = nullptr;
-    CRsEvidSklady* m_pEvidSklady2 = nullptr;
+    CZyrLookup<CRsEvidSklady> m_pEvidSklady;
+    CZyrLookup<CRsEvidSklady> m_pEvidSklady2;
+    // The inventory groups of the two sides and of the plan the document was made from.
+    CZyrLookup<CRsEvidInventSkup> m_pEvidInventSkup;
+    CZyrLookup<CRsEvidInventSkup> m_pEvidInventSkup2;
+    CZyrLookup<CRsEvidInventSkup> m_pEvidInventSkupPln;
+    CZyrLookup<CRsUdal> m_pUdal;
+    // The stored texts and files the document owns.
+    CZyrLookup<CRsEvidDoc> m_pEvidDocText;
+    CZyrLookup<CRsEvidDoc> m_pEvidDocPozn;
+    CZyrLookup<CRsSoub> m_pSoub;
+    CZyrLookup<CRsSoub> m_pSoub2;
+    CZyrLookup<CRsSmlouvy> m_pSmlouvy;
 
-    // The items go with the document.
+    // The items and persons go with the document, and its texts and files; the items of a document
+    // owning their accounting items take those along where nothing else uses them.
     void InitForDelete() override;
 
 protected:
+    std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
     void SetDefaultValues() override;
     // Numbers a new document in its node's series of its kind.
     bool BeforeSave() override;
@@ -167,9 +220,13 @@ private:
     QString NextIdentifier(long kind);
     void TakeQmtDefaultGroup();
     void TakeLastStoreMovementParty();
+    // Person 3 is the logged-in user's person.
+    void TakeUserAsManager();
+    void ClearVariables();
 
     long m_nKinds[3] = {kPseudoNullLong, kPseudoNullLong, kPseudoNullLong};
     long m_nZnam = kPseudoNullLong;
+    bool m_bMemoItems = true;
 };
 
 // The documents of one kind: a new document takes the kind, and the document's store is joined.

@@ -16,6 +16,8 @@ CRsEvidDoklOsoby::CRsEvidDoklOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDat
     AddColumn(QStringLiteral("IdeOsoby"), &m_strIdeOsoby);
     AddColumn(QStringLiteral("KodSpoje"), &m_strKodSpoje);
     m_pEvidDokl = AddLookup(&m_nEvidDokl, QStringLiteral("nEvidDokl"), std::make_unique<CRsEvidDokl>(pDatabase));
+    // The document an item or a person is exported with does not bring its other rows along.
+    m_pEvidDokl->SetMemoItems(false);
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
 }
 

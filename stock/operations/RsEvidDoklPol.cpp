@@ -49,7 +49,11 @@ CRsEvidDoklPol::CRsEvidDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddColumn(QStringLiteral("IdeEvidPlan"), &m_strIdeEvidPlan);
     AddColumn(QStringLiteral("TypEvidPlan"), &m_nTypEvidPlan);
     m_pEvidDokl = AddLookup(&m_nEvidDokl, QStringLiteral("nEvidDokl"), std::make_unique<CRsEvidDokl>(pDatabase));
+    // The document an item or a person is exported with does not bring its other rows along.
+    m_pEvidDokl->SetMemoItems(false);
     m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdrojeProstr>(pDatabase));
+    // An item is exported with its accounting item, not with the other documents' items that name it.
+    m_pAnZdroje->SetMemoSkipStockItems();
     AddVariable(QStringLiteral("varNazChar"), &m_varNazChar);
     AddVariable(QStringLiteral("varCenCelk"), &m_varCenCelk);
     AddVariable(QStringLiteral("varMnoPom"), &m_varMnoPom);
@@ -107,7 +111,17 @@ void CRsEvidDoklPol::OnRowChanged()
     m_varKodDuvodu.clear();
     if (IsEOF())
         return;
+    ComposeUnitQuantities(*this, m_varMnoPom, m_varMnoMan);
     const auto plain = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true); };
+    if (const QString kind = plain("Sklady.KodSkladu"); !kind.isEmpty())
+        m_varKodSkladu = CKodSkladu().CodeListTextAt(TextToLong(kind));
+    if (const QString reason = plain("EvidDokl.KodDuvodu"); !reason.isEmpty())
+        m_varKodDuvodu = CKodDuvodu().CodeListTextAt(TextToLong(reason));
+}
+
+void CRsEvidDoklPol::ComposeUnitQuantities(CZyrRecordset& rows, QString& auxiliary, QString& handling)
+{
+    const auto plain = [&rows](const char* name) { return rows.GetFieldTextByName(QString::fromLatin1(name), true); };
     const QString quantity = plain("EvidDoklPol.Mno");
     const struct
     {
@@ -115,8 +129,8 @@ void CRsEvidDoklPol::OnRowChanged()
         bool whole;
         QString* target;
     } units[] = {
-        {plain("Prostr.KoefMJPom"), plain("Prostr.JeZaokrMJPom") == QLatin1String("A"), &m_varMnoPom},
-        {plain("Prostr.KoefMJMan"), plain("Prostr.JeZaokrMJMan") == QLatin1String("A"), &m_varMnoMan},
+        {plain("Prostr.KoefMJPom"), plain("Prostr.JeZaokrMJPom") == QLatin1String("A"), &auxiliary},
+        {plain("Prostr.KoefMJMan"), plain("Prostr.JeZaokrMJMan") == QLatin1String("A"), &handling},
     };
     for (const auto& unit : units) {
         if (quantity.isEmpty() || unit.coefficient.isEmpty())
@@ -126,10 +140,6 @@ void CRsEvidDoklPol::OnRowChanged()
         converted.SetText(MultiplyNumberText(quantity, unit.coefficient, decimals));
         *unit.target = converted.Format(true);
     }
-    if (const QString kind = plain("Sklady.KodSkladu"); !kind.isEmpty())
-        m_varKodSkladu = CKodSkladu().CodeListTextAt(TextToLong(kind));
-    if (const QString reason = plain("EvidDokl.KodDuvodu"); !reason.isEmpty())
-        m_varKodDuvodu = CKodDuvodu().CodeListTextAt(TextToLong(reason));
 }
 
 void CRsEvidDoklPol::CalculateFields()
@@ -213,9 +223,11 @@ void CRsEvidDoklPol::InitForDelete()
                                           QStringLiteral("EvidDoklPolVaz_nEvidDoklPolDo"));
     SetDeleteDependants(cascade);
     const auto* document = dynamic_cast<const CRsEvidDokl*>(GetParentSet() ? GetParentSet() : GetMaster());
-    if (document && document->OwnsItemResources())
+    m_bOwnsItemResources = document && document->OwnsItemResources();
+    if (m_bOwnsItemResources)
         OwnItemResources();
-    if (cascade && m_pEvidDokl) {
+    // An item deleted with its dependants takes its document along, unless the document's own delete takes the item.
+    if (cascade && m_pEvidDokl && !dynamic_cast<const CRsEvidDokl*>(GetParentSet())) {
         m_pEvidDokl->SetUsed();
         m_pEvidDokl->SetLookupPolicy(EZyrLookupPolicy::OwnedFindOrInsert);
     }
@@ -244,16 +256,18 @@ bool CRsEvidDoklPol::BeforeDelete()
 void CRsEvidDoklPol::KeepSharedResources()
 {
     CRsAnZdrojeProstr* accounting = m_pAnZdroje;
-    if (!accounting || !accounting->IsUsed() || !accounting->IsLookupOwned())
+    if (!m_bOwnsItemResources || !accounting || !accounting->IsUsed())
         return;
+    // Decided per row: the rows of one delete share the lookups.
+    const auto policy = [](bool shared) {
+        return shared ? EZyrLookupPolicy::FindOrInsert : EZyrLookupPolicy::OwnedFindOrInsert;
+    };
     CZyrDatabase* database = GetDatabase();
     const bool accountingShared =
         IsUsedElsewhere(database, GetDefaultSQL(), QStringLiteral("nAnZdroje"), m_nAnZdroje, GetKeyColumn(), GetKey());
-    if (accountingShared)
-        accounting->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
-    CRsProstr* means = accounting->m_pProstr;
-    if (means && means->IsUsed() &&
-        (accountingShared || IsUsedElsewhere(database, accounting->GetDefaultSQL(), QStringLiteral("nProstr"),
-                                             accounting->m_nProstr, accounting->GetKeyColumn(), m_nAnZdroje)))
-        means->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    accounting->SetLookupPolicy(policy(accountingShared));
+    if (CRsProstr* means = accounting->m_pProstr; means && means->IsUsed())
+        means->SetLookupPolicy(policy(accountingShared ||
+                                      IsUsedElsewhere(database, accounting->GetDefaultSQL(), QStringLiteral("nProstr"),
+                                                      accounting->m_nProstr, accounting->GetKeyColumn(), m_nAnZdroje)));
 }

@@ -17,6 +17,10 @@ public:
 
     explicit CRsEvidDoklPol(CZyrDatabase* pDatabase = nullptr);
 
+    // The current result row's quantity in the means' auxiliary and handling units, from the
+    // columns the list selected (none leaves the text empty), whole when the means round it.
+    static void ComposeUnitQuantities(CZyrRecordset& rows, QString& auxiliary, QString& handling);
+
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     void InitForDelete() override;
@@ -67,4 +71,7 @@ private:
     void OwnItemResources();
     // Gives up the owned accounting item, and its means row, that another row still uses.
     void KeepSharedResources();
+
+    // The item is deleted with a document that owns its accounting item and means row.
+    bool m_bOwnsItemResources = false;
 };

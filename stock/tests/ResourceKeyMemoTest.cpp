@@ -1,5 +1,6 @@
 #include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
+#include "product/core/testkit/MemoListing.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/resources/RsAnZdroje.h"
 
@@ -48,19 +49,8 @@ protected:
     }
     static QStringList Listed(CZyrMemoTables& memo)
     {
-        QStringList listed;
-        for (const char* table : {"Uzle", "AnZdroje", "AnZdrojePar", "EvidDoklPol", "EvidDokl", "AnZdrojeSkupPol",
-                                  "AnZdrojeSkup", "ShpZdroje", "AnZdrojeStru"}) {
-            QStringList keys;
-            if (memo.HasTable(QLatin1String(table))) {
-                QList<long> sorted = memo.GetRecords(QLatin1String(table)).GetKeys();
-                std::sort(sorted.begin(), sorted.end());
-                for (const long key : sorted)
-                    keys << QString::number(key);
-            }
-            listed << QLatin1String(table) + u':' + keys.join(u',');
-        }
-        return listed;
+        return MemoListing(memo, {"Uzle", "AnZdroje", "AnZdrojePar", "EvidDoklPol", "EvidDokl", "AnZdrojeSkupPol",
+                                  "AnZdrojeSkup", "ShpZdroje", "AnZdrojeStru"});
     }
 };
 

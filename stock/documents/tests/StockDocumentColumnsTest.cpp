@@ -172,17 +172,19 @@ TEST_P(StockDocumentColumnsTest, AnOlderTableGetsTheMissingColumnsAndEveryColumn
     for (const QString& column : lacking)
         EXPECT_TRUE(ZyrDb().ColumnExists(u"EvidDokl"_s, column)) << column.toStdString();
 
-    // The two store columns refer to stores: the stores their filled values name exist.
+    // The columns of the lookups refer to rows of other tables: the rows their filled values name exist.
     {
         CRsEvidDokl rows(&ZyrDb());
         int place = 0;
         for (const CZyrColumn* column : OwnColumns(rows)) {
             ++place;
-            if (column->name != u"nEvidSkladu"_s && column->name != u"nEvidSkladu2"_s)
-                continue;
-            const QString key = QString::number(1000 + place);
-            Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, IdeEvidSkladu) VALUES (%1, 'G-S-%1', 'S%1')"_s.arg(
-                key));
+            for (const auto& lookup : rows.GetLookups()) {
+                if (lookup->GetFkColumn() != column->name)
+                    continue;
+                Exec(u"INSERT INTO %1 (%2, %3) VALUES (%4, 'G-%1-%4')"_s
+                         .arg(lookup->GetDefaultSQL(), lookup->GetKeyColumn(), lookup->GetGuidColumn())
+                         .arg(1000 + place));
+            }
         }
     }
     QStringList saved;

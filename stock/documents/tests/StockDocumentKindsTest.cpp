@@ -1,4 +1,5 @@
 #include "framework/platform/PseudoNull.h"
+#include "product/core/KodEnums.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "stock/documents/RsEvidDokl.h"
 
@@ -134,6 +135,84 @@ TEST_P(StockDocumentKindsTest, APlainDocumentTakesTheDirectionItIsGiven)
     CRsEvidZukaPoh movements;
     movements.m_nKodEvidDokl = CRsEvidDokl::kReceiptIntoStore;
     EXPECT_EQ(movements.GetZnam(), kPseudoNullLong);
+}
+
+// A list shows the texts of the codes it selects; a code it leaves out shows nothing.
+TEST_P(StockDocumentKindsTest, AListShowsTheTextsOfTheCodesItSelects)
+{
+    Exec(u"INSERT INTO Soub (nSoub, gSoub, nUzlu, NazSoub) VALUES (310, 'G-F-310', 1, 'doklad')"_s);
+    Exec(u"UPDATE EvidDokl SET KodEvidTypu = 1, KodDuvodu = 13, KodUkonu = 1, KodPoz = 6, KodSkladu = 2, KodCdk = 2 "
+         "WHERE nEvidDokl IN (100, 101, 103)"_s);
+    Exec(u"UPDATE EvidDokl SET nSoub2 = 310 WHERE nEvidDokl = 100"_s);
+    Exec(u"UPDATE EvidDokl SET nSoub = 310 WHERE nEvidDokl = 101"_s);
+    const QStringList shown = {u"varKodEvidDokl"_s, u"varKodEvidTypu"_s, u"varTypPohybu"_s, u"varKodDuvodu"_s,
+                               u"varJeSoub"_s,      u"varJeSoub2"_s,     u"varKodUkonu"_s,  u"varKodPoz"_s,
+                               u"varKodSkladu"_s,   u"varKodCdk"_s};
+    const struct
+    {
+        const char* what;
+        QString columns;
+        QStringList rows;
+    } cases[] = {
+        {"every code",
+         u"EvidDokl.KodEvidDokl, EvidDokl.KodEvidTypu, EvidDokl.KodDuvodu, EvidDokl.nSoub, EvidDokl.nSoub2, "
+         "EvidDokl.KodUkonu, EvidDokl.KodPoz, EvidDokl.KodSkladu, EvidDokl.KodCdk"_s,
+         {u"Příjemka|PP-výpůjčka|Příjem|Meziskladový přesun||A|Dokončeno|Povolení ke vstupu|Volná plocha nekrytá|"
+          "Nezávádí se"_s,
+          u"Výdejka|Ú-bezúplatný převod|Výdej|Meziskladový přesun|A||Dokončeno|Povolení ke vstupu|Volná plocha "
+          "nekrytá|Nezávádí se"_s,
+          u"Převodka||Převod|Meziskladový přesun|||Dokončeno|Povolení ke vstupu|Volná plocha nekrytá|Nezávádí se"_s,
+          u"Požadavek OSS|||||||||"_s}},
+        {"the reason and the file only",
+         u"EvidDokl.KodDuvodu, EvidDokl.nSoub"_s,
+         {u"|||Meziskladový přesun||||||"_s, u"|||Meziskladový přesun|A|||||"_s, u"|||Meziskladový přesun||||||"_s,
+          u"|||||||||"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRsEvidDokl documents;
+        documents.Initialize();
+        documents.SetMultiFetch(10, c.columns);
+        documents.SetFilter(u"EvidDokl.nEvidDokl IN (100, 101, 103, 104)"_s);
+        documents.SetSort(u"EvidDokl.nEvidDokl"_s);
+        EXPECT_EQ(ListRows(documents, shown), c.rows);
+    }
+}
+
+// The items' total price a list selects shows crowns and hellers, whatever the database reports of the expression.
+TEST_P(StockDocumentKindsTest, AListShowsTheItemsTotalPriceWithTwoDecimals)
+{
+    CRsEvidDokl documents;
+    documents.Initialize();
+    documents.SetMultiFetch(10, u"EvidDokl.nEvidDokl, 1234.5678 AS CenCelk, 0.125 * 3 AS CenCelkExpr, "
+                                "1234.5678 AS CenJednotky"_s);
+    documents.SetFilter(u"EvidDokl.nEvidDokl = 100"_s);
+    ASSERT_TRUE(documents.Open() && !documents.IsEOF());
+    EXPECT_EQ(documents.GetFieldScaleByName(u"CenCelk"_s), 2);
+    EXPECT_EQ(documents.GetFieldScaleByName(u"CenCelkExpr"_s), 2);
+    EXPECT_NE(documents.GetFieldScaleByName(u"CenJednotky"_s), 2);
+    const QString total = documents.GetFieldTextByName(u"CenCelk"_s);
+    EXPECT_TRUE(total.endsWith(u"57"_s) && !total.contains(u"5678"_s)) << total.toStdString();
+    const QString other = documents.GetFieldTextByName(u"CenJednotky"_s);
+    EXPECT_TRUE(other.contains(u"5678"_s)) << other.toStdString();
+}
+
+// The internal reasons are told by their texts, and the condition leaves exactly their documents out.
+TEST_P(StockDocumentKindsTest, TheInternalReasonsAreOtherServiceBetweenStoresAndAnErroneousDocument)
+{
+    QList<long> technical;
+    for (long code = -1; code <= CKodDuvodu().GetCount(); ++code)
+        if (CRsEvidDokl::IsTechnicalReason(code))
+            technical << code;
+    EXPECT_EQ(technical, QList<long>({3, 12, 13, 14}));
+    EXPECT_FALSE(CRsEvidDokl::IsTechnicalReason(kPseudoNullLong));
+    EXPECT_EQ(CRsEvidDokl::GetNonTechnicalReasonFilter(),
+              u"(KodDuvodu <> 3 AND KodDuvodu <> 12 AND KodDuvodu <> 13 AND KodDuvodu <> 14)"_s);
+    const long reasons[] = {0, 3, 4, 12, 13, 14, 16};
+    for (long i = 0; i < long(std::size(reasons)); ++i)
+        Exec(u"UPDATE EvidDokl SET KodDuvodu = %1 WHERE nEvidDokl = %2"_s.arg(reasons[i]).arg(100 + i));
+    CRsEvidDokl documents;
+    EXPECT_EQ(Kinds(documents, CRsEvidDokl::GetNonTechnicalReasonFilter()), QList<long>({0, 2, 6}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockDocumentKindsTest);
