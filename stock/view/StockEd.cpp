@@ -1,10 +1,42 @@
 #include "stock/view/StockEd.h"
 
+#include "framework/ui/ZyrRecordView.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
 #include "stock/view/StockCaptionIds.h"
 
 namespace QelEditSpecs {
 constexpr E IdeEvidUdal{.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .flags = kS};
 constexpr E NazEvidInventSkup{.column = "NazEvidInventSkup", .captionId = kCapNazEvidInventSkup, .flags = kS};
 constexpr E SymZdroje{.column = "SymZdroje", .captionId = kCapSymZdroje};
+constexpr E CenJedn{.column = "CenJedn", .captionId = kCapCenJednList, .create = QelEditOf<CQelCurrencyMember>};
+constexpr E CenJednPresn{.column = "CenJednPresn", .captionId = kCapCenJednPresn};
+constexpr E CenJednZepo{.column = "CenJednZepo", .captionId = kCapCenJednZepo};
+constexpr E CenUctCelk{.column = "CenUctCelk", .captionId = kCapCenUctCelk, .create = QelEditOf<CQelCurrencyMember>};
+constexpr E CenStavCelk{.column = "CenStavCelk", .captionId = kCapCenStavCelk, .create = QelEditOf<CQelCurrencyMember>};
+constexpr E CenZepoCelk{.column = "CenZepoCelk", .captionId = kCapCenZepoCelk, .create = QelEditOf<CQelCurrencyMember>};
+constexpr E MnoStavPom{
+    .column = "varMnoStavPom", .flags = kFF, .decimals = 5, .fieldType = 2, .create = QelEditOf<CMnoStavJednEd>};
+constexpr E MnoStavMan{.column = "varMnoStavMan",
+                       .flags = kFF | CMnoStavJednEd::kHandlingUnit,
+                       .decimals = 5,
+                       .fieldType = 2,
+                       .create = QelEditOf<CMnoStavJednEd>};
 } // namespace QelEditSpecs
+
+int CMnoStavJednEd::GetDecimals()
+{
+    // The member edits no column: the card is the record of the form it lies in.
+    const CZyrRecordView* form = nullptr;
+    for (const QWidget* parent = parentWidget(); parent && !form; parent = parent->parentWidget())
+        form = dynamic_cast<const CZyrRecordView*>(parent);
+    const auto* card = dynamic_cast<const CRsAnZdroje*>(form ? form->GetRecordset() : nullptr);
+    const CRsProstr* means = card ? card->m_pProstr.get() : nullptr;
+    if (means) {
+        const bool handling = (Spec().flags & kHandlingUnit) != 0;
+        if ((handling ? means->m_strJeZaokrMJMan : means->m_strJeZaokrMJPom) == QLatin1String("A"))
+            return 0;
+    }
+    return CQelEditMember::GetDecimals();
+}
