@@ -39,6 +39,7 @@
 #include "stock/view/StockCb.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockEd.h"
+#include "stock/view/StockFormParts.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace {
@@ -258,14 +259,6 @@ std::vector<CZyrControlDecl> Buttons(bool withTransfers)
     return buttons;
 }
 
-std::vector<CZyrControlDecl> Joined(std::initializer_list<std::vector<CZyrControlDecl>> parts)
-{
-    std::vector<CZyrControlDecl> controls;
-    for (const std::vector<CZyrControlDecl>& part : parts)
-        controls.insert(controls.end(), part.begin(), part.end());
-    return controls;
-}
-
 // The controls placed in the group box.
 std::vector<CZyrControlDecl> InGroup(int group, std::vector<CZyrControlDecl> controls)
 {
@@ -285,8 +278,8 @@ CZyrFormDecl Declaration()
     return {.templateId = kTplEvidUctForm,
             .newTemplateId = kTplEvidUctFormAdd,
             .focusId = kIdeAnZdroje,
-            .controls = Joined({Identification(true), InGroup(kEvidenceKarty, kScope), InGroup(kStavKarty, kAccounting),
-                                Buttons(true)}),
+            .controls = StockJoinedControls({Identification(true), InGroup(kEvidenceKarty, kScope),
+                                             InGroup(kStavKarty, kAccounting), Buttons(true)}),
             .groups = kGroups};
 }
 
@@ -295,8 +288,9 @@ CZyrFormDecl QmtDeclaration()
     return {.templateId = kTplEvidUctQmtForm,
             .newTemplateId = kTplEvidUctQmtFormAdd,
             .focusId = kIdeAnZdroje,
-            .controls = Joined({Identification(false), InGroup(kEvidenceKarty, kScope),
-                                InGroup(kStavKarty, Joined({kAccounting, kRegister, kQmtDetails})), Buttons(false)}),
+            .controls = StockJoinedControls(
+                {Identification(false), InGroup(kEvidenceKarty, kScope),
+                 InGroup(kStavKarty, StockJoinedControls({kAccounting, kRegister, kQmtDetails})), Buttons(false)}),
             .groups = kGroups};
 }
 
@@ -304,32 +298,32 @@ CZyrFormDecl FurtherQuantitiesDeclaration()
 {
     return {.templateId = kTplEvidDalsiMnoForm,
             .focusId = kIdeAnZdroje,
-            .controls = Joined({Identification(false),
-                                {
-                                    {.id = kMnoStav,
-                                     .field = ShownQuantityField,
-                                     .column = "MnoStav",
-                                     .label = "Množství aktuální:",
-                                     .group = kDalsiMnozstvi},
-                                    {.id = kMnoPom,
-                                     .field = ShownMember<QE::MnoStavPom>,
-                                     .label = "Množ. pomocné:",
-                                     .group = kDalsiMnozstvi},
-                                    {.id = kIdeMJPom,
-                                     .field = QelReadOnlyMember<QE::IdeMJ>,
-                                     .column = "MJPom.IdeMJ",
-                                     .group = kDalsiMnozstvi,
-                                     .row = kMnoPom},
-                                    {.id = kMnoMan,
-                                     .field = ShownMember<QE::MnoStavMan>,
-                                     .label = "Množ. manipulační:",
-                                     .group = kDalsiMnozstvi},
-                                    {.id = kIdeMJMan,
-                                     .field = QelReadOnlyMember<QE::IdeMJ>,
-                                     .column = "MJMan.IdeMJ",
-                                     .group = kDalsiMnozstvi,
-                                     .row = kMnoMan},
-                                }}),
+            .controls = StockJoinedControls({Identification(false),
+                                             {
+                                                 {.id = kMnoStav,
+                                                  .field = ShownQuantityField,
+                                                  .column = "MnoStav",
+                                                  .label = "Množství aktuální:",
+                                                  .group = kDalsiMnozstvi},
+                                                 {.id = kMnoPom,
+                                                  .field = ShownMember<QE::MnoStavPom>,
+                                                  .label = "Množ. pomocné:",
+                                                  .group = kDalsiMnozstvi},
+                                                 {.id = kIdeMJPom,
+                                                  .field = QelReadOnlyMember<QE::IdeMJ>,
+                                                  .column = "MJPom.IdeMJ",
+                                                  .group = kDalsiMnozstvi,
+                                                  .row = kMnoPom},
+                                                 {.id = kMnoMan,
+                                                  .field = ShownMember<QE::MnoStavMan>,
+                                                  .label = "Množ. manipulační:",
+                                                  .group = kDalsiMnozstvi},
+                                                 {.id = kIdeMJMan,
+                                                  .field = QelReadOnlyMember<QE::IdeMJ>,
+                                                  .column = "MJMan.IdeMJ",
+                                                  .group = kDalsiMnozstvi,
+                                                  .row = kMnoMan},
+                                             }}),
             .groups = {kGroups.front(), {.id = kDalsiMnozstvi, .caption = "Další množství"}}};
 }
 

@@ -123,6 +123,7 @@ CEvidUctList::CEvidUctList(bool qmt, bool withRegister) : m_bQmt(qmt), m_bRegist
     SetNewTemplateId(qmt ? kTplEvidUctQmtFormAdd : kTplEvidUctFormAdd);
     SetReportTemplateId(qmt ? kRptEvidUctQmtReport : kRptEvidUctReport);
     SetSearchTemplateId(kQryDzZdrojeProstrUct);
+    SetWordExport(true);
 }
 
 CEvidUctQmtList::CEvidUctQmtList() : CEvidUctList(true, false) {}

@@ -1,7 +1,10 @@
 #include "exchange/transfer/TrWizPren.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
@@ -163,6 +166,22 @@ TEST_P(StockCardListViewTest, FiveCardsTakeTheGenitivePlural)
     m_boxes.m_answer = EZyrAnswer::No;
     ZyrSendCommand(list, kCmdTransfer);
     EXPECT_EQ(Boxes(), u"Přejete si opravdu 5 záznamů exportovat ?"_s);
+}
+
+// The Word balance of the means is offered and says that it is not there yet, in each list.
+TEST_P(StockCardListViewTest, TheWordDocumentSaysItIsNotThereYet)
+{
+    const QString notBuilt = ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit dokument MS Word"_s);
+    for (const bool qmt : {false, true}) {
+        SCOPED_TRACE(qmt);
+        CEvidUctList* list =
+            qmt ? Open<CEvidUctQmtList>(kTplEvidUctQmtList, 10, false) : Open<CEvidUctList>(kTplEvidUctList, 10, false);
+        ASSERT_TRUE(list) << Boxes().toStdString();
+        EXPECT_TRUE(list->CanExportToWord());
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(list, kCmdExportWord);
+        EXPECT_EQ(Boxes(), notBuilt);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockCardListViewTest);
