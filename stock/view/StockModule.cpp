@@ -34,6 +34,8 @@
 #include "stock/records/view/EvidUctForm.h"
 #include "stock/records/view/EvidUctList.h"
 #include "stock/records/view/SpravceSoubList.h"
+#include "stock/reserves/view/ZepoImportMatList.h"
+#include "stock/reserves/view/ZepoImportStavyList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -117,4 +119,6 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidUctList);
     ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZepoQmtList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoImportStavyList);
 }

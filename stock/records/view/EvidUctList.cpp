@@ -239,7 +239,7 @@ void CEvidUctList::DefineColumns()
         addAll(kColAccounting);
         if (m_bRegister)
             add({{.column = "CenJednZepo", .captionId = kCapCenJednZepoList, .align = kColumnRight, .width = 130},
-                 {.column = "MnoZepo", .captionId = kCapMnoZepo, .align = kColumnRight, .width = 90},
+                 {.column = "MnoZepo", .captionId = kCapMnoZepoList, .align = kColumnRight, .width = 90},
                  {.column = "CenZepoCelk", .captionId = kCapCenZepoCelk, .align = kColumnRight, .width = 90}});
     }
     AddColumns(columns);
