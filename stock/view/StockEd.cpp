@@ -10,12 +10,13 @@ namespace QelEditSpecs {
 constexpr E IdeEvidUdal{.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .flags = kS};
 constexpr E NazEvidInventSkup{.column = "NazEvidInventSkup", .captionId = kCapNazEvidInventSkup, .flags = kS};
 constexpr E SymZdroje{.column = "SymZdroje", .captionId = kCapSymZdroje};
-constexpr E CenJedn{.column = "CenJedn", .captionId = kCapCenJednList, .create = QelEditOf<CQelCurrencyMember>};
+// The prices are number edits on their NUMERIC columns, which refuse letters by the price's name.
+constexpr E CenJedn{.column = "CenJedn", .captionId = kCapCenJednList};
 constexpr E CenJednPresn{.column = "CenJednPresn", .captionId = kCapCenJednPresn};
 constexpr E CenJednZepo{.column = "CenJednZepo", .captionId = kCapCenJednZepo};
-constexpr E CenUctCelk{.column = "CenUctCelk", .captionId = kCapCenUctCelk, .create = QelEditOf<CQelCurrencyMember>};
-constexpr E CenStavCelk{.column = "CenStavCelk", .captionId = kCapCenStavCelk, .create = QelEditOf<CQelCurrencyMember>};
-constexpr E CenZepoCelk{.column = "CenZepoCelk", .captionId = kCapCenZepoCelk, .create = QelEditOf<CQelCurrencyMember>};
+constexpr E CenUctCelk{.column = "CenUctCelk", .captionId = kCapCenUctCelk};
+constexpr E CenStavCelk{.column = "CenStavCelk", .captionId = kCapCenStavCelk};
+constexpr E CenZepoCelk{.column = "CenZepoCelk", .captionId = kCapCenZepoCelk};
 constexpr E MnoStavPom{
     .column = "varMnoStavPom", .flags = kFF, .decimals = 5, .fieldType = 2, .create = QelEditOf<CMnoStavJednEd>};
 constexpr E MnoStavMan{.column = "varMnoStavMan",

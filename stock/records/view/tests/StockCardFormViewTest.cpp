@@ -308,6 +308,27 @@ TEST_P(StockCardFormViewTest, TheQmtCardShowsTheRegisterAndTheFurtherUnits)
     EXPECT_EQ(form->GetControl(kPrevody), nullptr);
 }
 
+// Letters in a price are refused by the price's name, and nothing is saved.
+TEST_P(StockCardFormViewTest, LettersInAPriceAreRefusedByName)
+{
+    for (const auto& [id, caption] : {std::pair{kCenJedn, u"Cena / MJ"_s}, std::pair{kCenUctCelk, u"Cena účetní"_s},
+                                      std::pair{kCenStavCelk, u"Cena akt."_s}}) {
+        SCOPED_TRACE(id);
+        m_frames.clear();
+        m_boxes.m_texts.clear();
+        auto* form = Open<CEvidUctForm>(kTplEvidUctForm, 30);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        auto* edit = qobject_cast<QLineEdit*>(form->GetControl(id));
+        ASSERT_TRUE(edit);
+        ZyrSendCommand(form, kCmdBeginEdit);
+        edit->setText(u"abc"_s);
+        emit edit->textEdited(edit->text());
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_TRUE(Boxes().contains(u'"' + caption + u'"')) << Boxes().toStdString();
+        EXPECT_EQ(Saved(30), u"10|1|12.5"_s);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(StockCardFormViewTest);
 
 } // namespace ZYR_UNITY_ID
