@@ -5,6 +5,7 @@
 #include "framework/util/NumberText.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/resources/RsProstr.h"
@@ -306,6 +307,29 @@ TEST_P(StockCardFormViewTest, TheQmtCardShowsTheRegisterAndTheFurtherUnits)
     EXPECT_EQ(number(kMnoPom), u"10"_s) << "a rounded unit";
     EXPECT_EQ(number(kMnoMan), u"1.00000"_s);
     EXPECT_EQ(form->GetControl(kPrevody), nullptr);
+}
+
+// The document buttons open the receipts, issues and transfers of the saved card with the card in the
+// context; a new card opens nothing.
+TEST_P(StockCardFormViewTest, TheDocumentButtonsOpenTheListsOfTheSavedCard)
+{
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        m_frames.clear();
+        COpenRecorder recorder;
+        CEvidUctForm* form = saved ? Open<CEvidUctForm>(kTplEvidUctForm, 30) : OpenNew();
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        for (const int button : {kPrijmy, kVydeje, kPrevody})
+            ZyrSendCommand(form, button);
+        if (!saved) {
+            EXPECT_TRUE(recorder.m_opened.empty());
+            continue;
+        }
+        EXPECT_EQ(recorder.TemplateIds(),
+                  (std::vector{kTplEvidDoklPolPriList, kTplEvidDoklPolVydList, kTplEvidDoklPolPodList}));
+        for (const auto& opened : recorder.m_opened)
+            EXPECT_EQ(opened.context.CurAnZdroje, 30) << opened.templateId;
+    }
 }
 
 // Letters in a price are refused by the price's name, and nothing is saved.
