@@ -16,7 +16,7 @@ namespace ZYR_UNITY_ID {
 using namespace Qt::StringLiterals;
 
 // The modules whose windows offer routed commands in their menus or tool bars; every other module's offer none.
-const QStringList kWithRoutedCommands = {u"app"_s, u"plan"_s, u"maps"_s};
+const QStringList kWithRoutedCommands = {u"app"_s, u"plan"_s, u"maps"_s, u"stock"_s};
 
 QStringList ModulesWithoutRoutedCommands()
 {

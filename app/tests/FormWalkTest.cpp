@@ -219,8 +219,8 @@ const QStringList kWithoutNewForms = {u"app"_s, u"registers/processors"_s, u"pla
 // The modules whose lists' New opens no form with a declared required field.
 const QStringList kWithoutRequiredFields = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists' first rows open no form with a number or date field to type into.
-const QStringList kWithoutNumberFields = {
-    u"app"_s, u"registers/organisations"_s, u"registers/processors"_s, u"registers/services"_s, u"plan"_s, u"stock"_s};
+const QStringList kWithoutNumberFields = {u"app"_s, u"registers/organisations"_s, u"registers/processors"_s,
+                                          u"registers/services"_s, u"plan"_s};
 // The modules whose lists open no editable form of their first row in a window of its own.
 const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s};
 // The modules whose lists delete no first row under its form: the database keeps rows that others refer to.

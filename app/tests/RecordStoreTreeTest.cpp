@@ -12,6 +12,8 @@
 #include "stock/records/view/EvidInventSkupList.h"
 #include "stock/records/view/EvidSkladyForm.h"
 #include "stock/records/view/EvidSkladyList.h"
+#include "stock/records/view/EvidUctList.h"
+#include "stock/view/StockTemplateIds.h"
 
 #include <QTreeWidgetItem>
 
@@ -93,6 +95,32 @@ TEST_P(RecordStoreTreeTest, AKindsItemListsTheYearsOfTheNodesDocumentsNewestFirs
     EXPECT_EQ(years(kItemPrijmy), QStringList({u"2026"_s, u"2024"_s}));
     EXPECT_EQ(years(kItemVydeje), QStringList({u"2025"_s}));
     EXPECT_EQ(years(kItemPrevody), QStringList());
+}
+
+// The accounting items' tree items open the list of their node kind, which leaves out the cards
+// that nothing is accounted on.
+TEST_P(RecordStoreTreeTest, TheAccountingItemsItemsOpenTheirListsWithoutEmptyCards)
+{
+    const QString own = QString::number(QelGetParam()->GetOwnNode());
+    Db().ExecuteSQL(
+        u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, MnoUct) "
+        "VALUES (30, 'G-A-30', %1, 1, 'R1', 'Deky', 3), (31, 'G-A-31', %1, 1, 'R0', 'Stany', 0)"_s.arg(own));
+    for (const auto& [item, templateId] :
+         {std::pair{kItemUcetniPolozky, kTplEvidUctList}, std::pair{kItemUcetniPolozkyQmt, kTplEvidUctQmtList}}) {
+        SCOPED_TRACE(item);
+        if (m_nOpened)
+            delete Manager().FindTemplate(m_nOpened)->FindOpenFrame();
+        m_nOpened = 0;
+        QelGetParam()->SetFromTreeItem({{0, item, u"Účetní položky"_s}});
+        CZyrTemplateFrame* frame = OpenItem(item, templateId);
+        ASSERT_NE(frame, nullptr);
+        auto* list = FindChildOfClass<CEvidUctList>(frame);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(dynamic_cast<CEvidUctQmtList*>(list) != nullptr, templateId == kTplEvidUctQmtList);
+        list->LoadAllRows();
+        ASSERT_EQ(list->GetRowCount(), 1);
+        EXPECT_EQ(list->GetCellText(0, list->FindColumn(u"IdeAnZdroje"_s)), u"R1"_s);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RecordStoreTreeTest);

@@ -15,6 +15,25 @@ inline constexpr int kCapJeArchiv = 4226;
 inline constexpr int kCapSymZdroje = 4801;
 inline constexpr int kCapKraj = 5285;
 
+// The prices and quantities of a stock card.
+inline constexpr int kCapCenJednList = 4053;
+inline constexpr int kCapCenStavCelk = 4055;
+inline constexpr int kCapCenUctCelk = 4056;
+inline constexpr int kCapMnoUct = 4441;
+inline constexpr int kCapCenJednPresn = 5390;
+inline constexpr int kCapCenJednZepoList = 5391;
+inline constexpr int kCapMnoZepoList = 5392;
+inline constexpr int kCapCenZepoCelk = 5393;
+inline constexpr int kCapMnoRozZepo = 5396;
+inline constexpr int kCapCenRozZepo = 5397;
+// The other columns of the lists of stock cards.
+inline constexpr int kCapIdeSkladuFyz = 5434;
+inline constexpr int kCapNazSkladuFyz = 5435;
+inline constexpr int kCapCzCpaList = 5036;
+inline constexpr int kCapPodpolList = 5256;
+inline constexpr int kCapPartieList = 5257;
+inline constexpr int kCapUmisteniList = 4838;
+inline constexpr int kCapNomenList = 5259;
 // The register copy's columns, for its import lists and its reference forms.
 inline constexpr int kCapSkpZepo = 5171;
 inline constexpr int kCapCenIndexZepo = 5172;

@@ -33,7 +33,6 @@ inline constexpr int kSloucitSkupinu = 8554;
 inline constexpr int kPrevody = 8793;
 
 // The register copy's reference forms.
-inline constexpr int kCenIndexZepo = 6059;
 inline constexpr int kIdeMJZepo = 6486;
 inline constexpr int kIdeMJManZepo = 6489;
 inline constexpr int kIdeMJPomZepo = 6490;
@@ -53,3 +52,19 @@ inline constexpr int kReferencniKatalog = 6389;
 // state and merge buttons.
 inline constexpr int kKatalogProstrOchr = 8553;
 inline constexpr int kKatalogProstrZepo = 8554;
+// The fields and buttons of the stock card of a record store.
+inline constexpr int kCenIndex = 6059;
+inline constexpr int kCenJedn = 6061;
+inline constexpr int kCenJednPresn = 6063;
+inline constexpr int kCenRoz = 6064;
+inline constexpr int kCenStavCelk = 6066;
+inline constexpr int kCenUctCelk = 6068;
+inline constexpr int kCenRozZepo = 6071;
+inline constexpr int kCenZepoCelk = 6072;
+inline constexpr int kMnoRoz = 7088;
+inline constexpr int kMnoRozZepo = 7090;
+inline constexpr int kMnoZepo = 7109;
+inline constexpr int kDalsiMno = 6204;
+// The group boxes of the card's store and group, and of its quantities and prices.
+inline constexpr int kEvidenceKarty = 6500;
+inline constexpr int kStavKarty = 6502;

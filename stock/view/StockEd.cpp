@@ -1,7 +1,10 @@
 #include "stock/view/StockEd.h"
 
+#include "framework/ui/ZyrRecordView.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelControlIds.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -17,4 +20,34 @@ constexpr E NazProstrZepo{.column = "NazProstr",
                           .lookupTable = "ZepoProstr",
                           .lookupColumn = "ZepoProstr.NazProstr",
                           .queryColumn = "ZepoProstr.NazProstr"};
+// The prices are number edits on their NUMERIC columns, which refuse letters by the price's name.
+constexpr E CenJedn{.column = "CenJedn", .captionId = kCapCenJednList};
+constexpr E CenJednPresn{.column = "CenJednPresn", .captionId = kCapCenJednPresn};
+constexpr E CenJednZepo{.column = "CenJednZepo", .captionId = kCapCenJednZepo};
+constexpr E CenUctCelk{.column = "CenUctCelk", .captionId = kCapCenUctCelk};
+constexpr E CenStavCelk{.column = "CenStavCelk", .captionId = kCapCenStavCelk};
+constexpr E CenZepoCelk{.column = "CenZepoCelk", .captionId = kCapCenZepoCelk};
+constexpr E MnoStavPom{
+    .column = "varMnoStavPom", .flags = kFF, .decimals = 5, .fieldType = 2, .create = QelEditOf<CMnoStavJednEd>};
+constexpr E MnoStavMan{.column = "varMnoStavMan",
+                       .flags = kFF | CMnoStavJednEd::kHandlingUnit,
+                       .decimals = 5,
+                       .fieldType = 2,
+                       .create = QelEditOf<CMnoStavJednEd>};
 } // namespace QelEditSpecs
+
+int CMnoStavJednEd::GetDecimals()
+{
+    // The member edits no column: the card is the record of the form it lies in.
+    const CZyrRecordView* form = nullptr;
+    for (const QWidget* parent = parentWidget(); parent && !form; parent = parent->parentWidget())
+        form = dynamic_cast<const CZyrRecordView*>(parent);
+    const auto* card = dynamic_cast<const CRsAnZdroje*>(form ? form->GetRecordset() : nullptr);
+    const CRsProstr* means = card ? card->m_pProstr.get() : nullptr;
+    if (means) {
+        const bool handling = (Spec().flags & kHandlingUnit) != 0;
+        if ((handling ? means->m_strJeZaokrMJMan : means->m_strJeZaokrMJPom) == QLatin1String("A"))
+            return 0;
+    }
+    return CQelEditMember::GetDecimals();
+}

@@ -2,7 +2,8 @@
 
 #include "product/entity/QelEditMember.h"
 
-// The members that pick a stock event or an inventory group, and the symbol of a store or group.
+// The members that pick a stock event or an inventory group, the symbol of a store or group, and
+// the prices and converted quantities of a stock card.
 namespace QelEditSpecs {
 extern const E IdeEvidUdal;
 extern const E NazEvidInventSkup;
@@ -10,4 +11,25 @@ extern const E NazEvidInventSkup;
 extern const E SymZdroje;
 // The reference means of a register material, by its name.
 extern const E NazProstrZepo;
+extern const E CenJedn;
+extern const E CenJednPresn;
+extern const E CenJednZepo;
+extern const E CenUctCelk;
+extern const E CenStavCelk;
+extern const E CenZepoCelk;
+// The current quantity in the auxiliary and in the handling unit of the card's means.
+extern const E MnoStavPom;
+extern const E MnoStavMan;
 } // namespace QelEditSpecs
+
+// A quantity converted into a further unit of the means: a whole number when the means rounds
+// that unit, else at the spec's decimals.
+class CMnoStavJednEd : public CQelEditMember
+{
+public:
+    // The member converts into the handling unit, else into the auxiliary one.
+    static constexpr unsigned kHandlingUnit = SQelEditSpec::kClassFlags;
+
+    using CQelEditMember::CQelEditMember;
+    int GetDecimals() override;
+};

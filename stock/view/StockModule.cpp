@@ -18,8 +18,10 @@
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/resources/view/ResourcesRegister.h"
+#include "registers/services/view/ServicesRegister.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
@@ -29,6 +31,8 @@
 #include "stock/records/view/EvidInventSkupList.h"
 #include "stock/records/view/EvidSkladyForm.h"
 #include "stock/records/view/EvidSkladyList.h"
+#include "stock/records/view/EvidUctForm.h"
+#include "stock/records/view/EvidUctList.h"
 #include "stock/records/view/SpravceSoubList.h"
 #include "stock/reserves/view/ZepoImportMatList.h"
 #include "stock/reserves/view/ZepoImportStavyList.h"
@@ -92,10 +96,12 @@ void QelRegisterStockModule()
     QelRegisterCodeListsRegister();
     QelRegisterContractsRegister();
     QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
     QelRegisterExchangeTables();
     QelRegisterSitesTables();
     QelRegisterProcessorsTables();
     QelRegisterResourcesRegister();
+    QelRegisterServicesRegister();
     QelRegisterWarehousesTables();
     QelRegisterWarehousesRegister();
     QelRegisterMeasuresModule();
@@ -114,6 +120,14 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidSkladyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUctForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUctFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDalsiMnoForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUctList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZepoQmtList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportStavyList);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefEvidSkladyList);

@@ -20,6 +20,7 @@
 #include "stock/view/StockCb.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockEd.h"
+#include "stock/view/StockFormParts.h"
 
 namespace {
 
@@ -127,43 +128,34 @@ const std::vector<CZyrControlDecl> kBuilding = {
      .more = {.templateId = kTplOrgExtForm, .field = kNazOrgZpr}},
 };
 
-// The controls in the order of the table.
-std::vector<CZyrControlDecl> Joined(std::initializer_list<std::vector<CZyrControlDecl>> parts)
-{
-    std::vector<CZyrControlDecl> controls;
-    for (const std::vector<CZyrControlDecl>& part : parts)
-        controls.insert(controls.end(), part.begin(), part.end());
-    return controls;
-}
-
 const CZyrFormDecl kDeclaration{
     .templateId = kTplEvidSkladyForm,
     .focusId = kEvidSklad,
-    .controls =
-        Joined({StoreHead(),
-                {// The name shares its control id with the second inventory group of the document search.
-                 {.id = kNazEvidInventSkup2,
-                  .field = QelField<QE::NazEvidSkladu>,
-                  .column = "NazEvidSkladu",
-                  .label = "Název evid. skladu:",
-                  .resize = R::Right},
-                 kSymbol},
-                kBuilding,
-                {{.id = kJeArchiv, .field = ZyrCheckField, .column = "JeArchiv", .label = "Je sklad archivní ?"}},
-                CStockScopeForm::ScopeButtons()}),
+    .controls = StockJoinedControls(
+        {StoreHead(),
+         {// The name shares its control id with the second inventory group of the document search.
+          {.id = kNazEvidInventSkup2,
+           .field = QelField<QE::NazEvidSkladu>,
+           .column = "NazEvidSkladu",
+           .label = "Název evid. skladu:",
+           .resize = R::Right},
+          kSymbol},
+         kBuilding,
+         {{.id = kJeArchiv, .field = ZyrCheckField, .column = "JeArchiv", .label = "Je sklad archivní ?"}},
+         CStockScopeForm::ScopeButtons()}),
 };
 
 const CZyrFormDecl kQmtDeclaration{
     .templateId = kTplEvidSkladyQmtForm,
     .focusId = kEvidSklad,
-    .controls = Joined({StoreHead(),
-                        {{.id = kKraj,
-                          .field = QelField<QS::NazKrajeEvidSklady>,
-                          .column = "NazKraje",
-                          .label = "Kraj:",
-                          .resize = R::Right},
-                         kSymbol},
-                        CStockScopeForm::ScopeButtons(false)}),
+    .controls = StockJoinedControls({StoreHead(),
+                                     {{.id = kKraj,
+                                       .field = QelField<QS::NazKrajeEvidSklady>,
+                                       .column = "NazKraje",
+                                       .label = "Kraj:",
+                                       .resize = R::Right},
+                                      kSymbol},
+                                     CStockScopeForm::ScopeButtons(false)}),
 };
 
 } // namespace

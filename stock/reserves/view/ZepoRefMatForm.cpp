@@ -10,6 +10,7 @@
 #include "stock/reserves/view/ZepoRefOpen.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockEd.h"
+#include "stock/view/StockFormParts.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace {
@@ -77,7 +78,7 @@ std::vector<CZyrControlDecl> Controls()
                             .column = row.column,
                             .label = row.label,
                             .group = kGroupZepo});
-    controls.push_back({.id = kCenIndexZepo,
+    controls.push_back({.id = kCenIndex,
                         .field = ZyrReadOnlyLongField,
                         .column = "CenIndex",
                         .label = "Cen. index:",
@@ -96,7 +97,7 @@ std::vector<CZyrControlDecl> Controls()
                             .group = kGroupRef,
                             .follows = kNazProstr,
                             .link = EZyrControlLink::Linked});
-    return ZepoJoined(controls, ZepoButtonRow({{kUcetniPolozkyZepo, "Účetní položky Zepo"}}));
+    return StockJoinedControls({controls, ZepoButtonRow({{kUcetniPolozkyZepo, "Účetní položky Zepo"}}));
 }
 
 } // namespace

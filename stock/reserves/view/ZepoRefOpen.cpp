@@ -44,9 +44,3 @@ std::vector<CZyrControlDecl> ZepoButtonRow(std::initializer_list<std::pair<int, 
                        .resize = EZyrResize::BottomMove});
     return row;
 }
-
-std::vector<CZyrControlDecl> ZepoJoined(std::vector<CZyrControlDecl> controls, const std::vector<CZyrControlDecl>& more)
-{
-    controls.insert(controls.end(), more.begin(), more.end());
-    return controls;
-}

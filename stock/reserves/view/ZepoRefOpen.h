@@ -15,7 +15,5 @@ QString ZepoFieldText(const CZyrRecordView& form, int nCtrlId);
 // "column = 'text'", the text as an SQL literal.
 QString ZepoTextFilter(const QString& column, const QString& text);
 void ZepoOpenForAllNodes(CZyrRecordView& form, int nTemplateId, const QString& filter);
-// The buttons of a reference form in one row along its bottom, and the controls before them.
+// The buttons of a reference form in one row along its bottom.
 std::vector<CZyrControlDecl> ZepoButtonRow(std::initializer_list<std::pair<int, const char*>> buttons);
-std::vector<CZyrControlDecl> ZepoJoined(std::vector<CZyrControlDecl> controls,
-                                        const std::vector<CZyrControlDecl>& more);
