@@ -419,6 +419,48 @@ TEST_P(RollingStockFormTest, APickedTypeFillsItsCodeDescriptionAndManufacturer)
     EXPECT_EQ(Rows(u"SELECT nVlakyVozyTypy FROM VlakyVozyOrg WHERE nVlakyVozyOrg = 3"_s), QStringList{u"2"_s});
 }
 
+// "O řadě více" and "O typu více" open the series or the type shown, as the holder row looks it up;
+// with the code emptied they open nothing.
+TEST_P(RollingStockFormTest, TheMoreButtonsOpenTheSeriesOrTheTypeShown)
+{
+    AddRollingStock();
+    const struct
+    {
+        int button;
+        int field;
+        int form; // 0: nothing opens
+        long key;
+    } cases[] = {
+        {kRadaVice, kIdeRadyVozu, kTplVlakyVozyForm, 2},
+        {kTypVice, kIdeTypuVozu, kTplVlakyVozyTypyForm, 1},
+        {kRadaVice, kIdeRadyVozu, 0, 0},
+        {kTypVice, kIdeTypuVozu, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = new CVlakyVozyOrgForm;
+        ASSERT_TRUE(
+            Open(form, kTplVlakyVozyOrgForm, std::make_unique<CRsVlakyVozyOrg>(), u"VlakyVozyOrg.nVlakyVozyOrg = 3"_s));
+        if (c.form == 0)
+            ::TypeAndCommit(*form, c.field, QString());
+        COpenRecorder recorder;
+        auto* button = qobject_cast<QPushButton*>(form->GetControl(c.button));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        if (c.form == 0) {
+            EXPECT_TRUE(recorder.m_opened.empty());
+            continue;
+        }
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.Last().templateId, c.form);
+        ASSERT_NE(recorder.Last().request, nullptr);
+        const CZyrRecordset* shown = recorder.Last().request->m_pMasterRecordset;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetKey(), c.key);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(RollingStockFormTest);
 
 } // namespace ZYR_UNITY_ID
