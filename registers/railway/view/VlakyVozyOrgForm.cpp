@@ -1,6 +1,7 @@
 #include "registers/railway/view/VlakyVozyOrgForm.h"
 
 #include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFieldControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
@@ -103,16 +104,17 @@ bool CVlakyVozyOrgForm::PrepareRecord(CRsVlakyVozyOrg& holder)
 void CVlakyVozyOrgForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);
-    if (!IsSingleControlExchange() || !GetRecordset())
+    if (pDX->m_bSaveAndValidate || !IsSingleControlExchange() || !GetRecordset())
         return;
-    // A picked series or type brings the fields shown from it along with its code.
+    // A picked series or type brings the fields shown from it along with its code; the "more"
+    // buttons come back as their pickers.
     const int control = GetExchangeControl();
     std::vector<int> shown;
     CZyrRecordset* picked = nullptr;
-    if (control == kPickIdeRadyVozu || control == kRadaVice || control == kIdeRadyVozu) {
+    if (control == kPickIdeRadyVozu || control == kIdeRadyVozu) {
         shown = {kNazRadyVozu};
         picked = Record().m_pVlakyVozy.get();
-    } else if (control == kPickIdeTypuVozu || control == kTypVice || control == kIdeTypuVozu) {
+    } else if (control == kPickIdeTypuVozu || control == kIdeTypuVozu) {
         shown = {kNazTypuVozu, kNazOrgVyrobce};
         picked = Record().m_pVlakyVozyTypy.get();
     }
