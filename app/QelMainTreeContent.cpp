@@ -195,6 +195,7 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
                     {kItemZeleznicniMosty, u"Železniční mosty", kTreeRegister},
                     {kItemTrate, u"Tratě", kTreeRegister},
                     {kItemVlecky, u"Vlečky", kTreeRegister},
+                    {kItemPrehledVlaku, u"Přehled vlaků", kTreeRegister},
                     {kItemHnaciVozidla, u"Hnací vozidla", kTreeCodeList},
                     {kItemVozy, u"Vozy", kTreeCodeList},
                     {kItemTypyVozu, u"Typy vozů", kTreeCodeList},

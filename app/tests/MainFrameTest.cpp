@@ -180,16 +180,16 @@ TEST_P(MainFrameTest, TheTreesRegistersSpeakCzechAndOneNotInTheProgramYetSaysWhi
     ASSERT_NE(data, nullptr);
     EXPECT_NE(FindChild(FindChild(data, QStringLiteral("Rizika")), QStringLiteral("Hodnocení rizik")), nullptr);
 
-    // The car holders have no list in the program yet: the message names them as the tree does.
-    QTreeWidgetItem* railway = FindChild(data, QStringLiteral("Železnice"));
-    QTreeWidgetItem* holders = FindChild(railway, QStringLiteral("Držitelé vozů"));
-    ASSERT_NE(holders, nullptr);
-    railway->setExpanded(true);
-    tree->scrollToItem(holders);
+    // The inventories have no form in the program yet: the message names them as the tree does.
+    QTreeWidgetItem* stock = FindChild(data, QStringLiteral("Evidence"));
+    QTreeWidgetItem* inventories = FindChild(stock, QStringLiteral("Inventury"));
+    ASSERT_NE(inventories, nullptr);
+    stock->setExpanded(true);
+    tree->scrollToItem(inventories);
     Messages().m_boxes.clear();
-    DoubleClick(tree, holders);
+    DoubleClick(tree, inventories);
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
-    EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Držitelé vozů\" zatím není v programu k dispozici.");
+    EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Inventury\" zatím není v programu k dispozici.");
 }
 
 // The stored files are offered last in the own node's evidence and open the file manager; another

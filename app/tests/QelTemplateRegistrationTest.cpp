@@ -313,6 +313,10 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kTplVlakyVozidlaList, u"Železnice - hnací vozidla"_s, u"Přehled hnacích vozidel"_s,
          u"vlaky_vozidla_list.htm"_s},
         {kTplVlakyVozyTypyList, u"Železnice - typy vozů"_s, u"Přehled typů vozů"_s, u"vlaky_vozy_typy_list.htm"_s},
+        {kTplVlakyVozyList, u"Železnice - vozy"_s, u"Přehled vozů"_s, u"vlaky_vozy_list.htm"_s},
+        {kTplVlakyVozyOrgList, u"Železnice - držitelé vozů"_s, u"Přehled držitelů vozů"_s,
+         u"vlaky_vozy_org_list.htm"_s},
+        {kTplVlakyList, u"Přehled vlaků"_s, u"Přehled vlaků"_s, u"vlaky_list.htm"_s},
         {kTplSkupinyList, u"Zdroje - skupiny krizového řízení základní přehled"_s, u"Přehled skupin krizového řízení"_s,
          u"skupiny_list.htm"_s},
         {kTplZdrojeProstrZajTechList,
@@ -345,6 +349,8 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
                                       kTplKpObjTreeZpr,
                                       kTplVlakyVozidlaList,
                                       kTplVlakyVozyTypyList,
+                                      kTplVlakyVozyList,
+                                      kTplVlakyVozyOrgList,
                                       kTplZepoImportMatList,
                                       kTplZepoImportStavyList,
                                       kTplZepoRefEvidSkladyList,
@@ -370,7 +376,7 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
             EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
         }
     }
-    EXPECT_EQ(captions, 142);
+    EXPECT_EQ(captions, 143);
 }
 
 } // namespace ZYR_UNITY_ID

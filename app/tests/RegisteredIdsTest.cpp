@@ -19,6 +19,7 @@
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTreeWidget>
@@ -204,7 +205,8 @@ TEST_P(RegisteredIdsTest, EveryViewNamesCaptionsWithTextsAndRegisteredPickersAnd
                     ++pickers;
                     EXPECT_TRUE(m_templates.contains(picker)) << controlId << " " << picker;
                 }
-                if (controlId > 0 && Opens(controlId))
+                // Only a button sends its id as a command: a field may share its number with one.
+                if (controlId > 0 && Opens(controlId) && qobject_cast<QAbstractButton*>(control))
                     commandIds.insert(controlId);
             }
             // A control whose id the document manager opens stands for it: its form carries the command out.

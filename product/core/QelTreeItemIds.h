@@ -58,6 +58,7 @@ inline constexpr long kItemSimulovaneMU = 2574;
 inline constexpr long kItemSkutecneMU = 2575;
 inline constexpr long kItemUlozeniNebezpecnychLatek = 2576;
 inline constexpr long kItemTratoveUseky = 2577;
+inline constexpr long kItemPrehledVlaku = 2579;
 inline constexpr long kItemHnaciVozidla = 2580;
 inline constexpr long kItemVozy = 2581;
 inline constexpr long kItemDrziteleVozu = 2582;

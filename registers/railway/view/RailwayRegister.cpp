@@ -6,6 +6,7 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
@@ -18,7 +19,10 @@
 #include "registers/railway/RsInfraTunely.h"
 #include "registers/railway/RsInfraUseky.h"
 #include "registers/railway/RsInfraVlecky.h"
+#include "registers/railway/RsVlaky.h"
 #include "registers/railway/RsVlakyVozidla.h"
+#include "registers/railway/RsVlakyVozy.h"
+#include "registers/railway/RsVlakyVozyOrg.h"
 #include "registers/railway/RsVlakyVozyTypy.h"
 #include "registers/railway/view/InfraDopravnyList.h"
 #include "registers/railway/view/InfraKolejeList.h"
@@ -35,8 +39,13 @@
 #include "registers/railway/view/InfraVleckySoubListCtrl.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/VlakyList.h"
 #include "registers/railway/view/VlakyVozidlaForm.h"
 #include "registers/railway/view/VlakyVozidlaList.h"
+#include "registers/railway/view/VlakyVozyForm.h"
+#include "registers/railway/view/VlakyVozyList.h"
+#include "registers/railway/view/VlakyVozyOrgForm.h"
+#include "registers/railway/view/VlakyVozyOrgList.h"
 #include "registers/railway/view/VlakyVozyTypyForm.h"
 #include "registers/railway/view/VlakyVozyTypyList.h"
 #include "registers/railway/view/search/WizQInfra.h"
@@ -79,10 +88,20 @@ void QelRegisterRailwayRegister()
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraMosty);
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTunely);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVlaky);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyList);
     ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozidla);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaList);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaForm);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaFormAdd);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozy);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyList);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyForm);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyFormAdd);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozyOrg);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyOrgList);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyOrgForm);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyVozyOrgFormAdd);
     ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozyTypy);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyList);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyForm);

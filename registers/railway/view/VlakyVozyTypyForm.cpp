@@ -2,10 +2,12 @@
 
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/QelParam.h"
 #include "product/entity/QelEditMember.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/VlakyVozyOrgOpen.h"
 #include "registers/railway/view/VlakyVozyTypyEd.h"
 
 CVlakyVozyTypyForm::CVlakyVozyTypyForm()
@@ -20,6 +22,10 @@ CVlakyVozyTypyForm::CVlakyVozyTypyForm()
                    .column = "IdeTypuVozu",
                    .label = "Typ:",
                    .required = kCapIdeTypuVozu},
+                  {.id = kSeznamDrzitelu,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam držitelů",
+                   .row = kIdeTypuVozu},
                   {.id = kNazTypuVozu,
                    .field = ZyrEditField,
                    .column = "NazTypuVozu",
@@ -39,4 +45,13 @@ CVlakyVozyTypyForm::CVlakyVozyTypyForm()
               },
       })
 {
+}
+
+bool CVlakyVozyTypyForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kSeznamDrzitelu)
+        return CEntityForm::OnCommand(nId, argument);
+    QelOpenVlakyVozyOrgOf(*this, GetRecordset() ? Record().m_nVlakyVozyTypy : 0,
+                          [](long nKey) { QelGetParam()->SetCurWagonType(nKey); });
+    return true;
 }

@@ -8,6 +8,9 @@ class CVlakyVozyTypyForm : public CEntityForm<CRsVlakyVozyTypy>
 {
 public:
     CVlakyVozyTypyForm();
+
+    // "Seznam držitelů" opens the holders of the saved type.
+    bool OnCommand(int nId, qintptr argument) override;
 };
 
 // The car-type form opened on a new type.

@@ -85,6 +85,7 @@ constexpr E IdeRadyVozu{.column = "IdeRadyVozu",
                         .captionId = kCapIdeRadyVozu,
                         .targetId = kPickIdeRadyVozu,
                         .templateId = kTplVlakyVozyList,
+                        .flags = kS,
                         .keyColumn = "VlakyVozy.DruhVozu",
                         .create = QelEditOf<CQelKeyLinkEd>};
 } // namespace QelEditSpecs

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -17,6 +18,9 @@
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/RsInfraUseky.h"
 #include "registers/railway/RsInfraVlecky.h"
+#include "registers/railway/RsVlaky.h"
+#include "registers/railway/RsVlakyVozy.h"
+#include "registers/railway/RsVlakyVozyOrg.h"
 #include "registers/railway/view/InfraDopravnyList.h"
 #include "registers/railway/view/InfraKolejeList.h"
 #include "registers/railway/view/InfraMostyList.h"
@@ -24,6 +28,9 @@
 #include "registers/railway/view/InfraUsekyList.h"
 #include "registers/railway/view/InfraVleckyList.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/VlakyList.h"
+#include "registers/railway/view/VlakyVozyList.h"
+#include "registers/railway/view/VlakyVozyOrgList.h"
 
 #include <QItemSelectionModel>
 #include <functional>
@@ -97,6 +104,26 @@ protected:
         for (int row = 0; row < list.GetRowCount(); ++row)
             cells << (index < 0 ? u"<no column>"_s : list.GetCellText(row, index));
         return cells;
+    }
+    // Each shown column as "column|header string|alignment|width"; the map object's headers are the
+    // map modules' strings, which this program does not load, so a header is its string id.
+    static QStringList Layout(const CZyrListView& list)
+    {
+        QStringList layout;
+        for (const auto& column : list.GetDeclarations())
+            if (!column->m_bHidden && !column->m_bSelectOnly)
+                layout << u"%1|%2|%3|%4"_s.arg(column->m_strName)
+                              .arg(column->m_nCaptionId)
+                              .arg(column->m_nFormat)
+                              .arg(column->m_nWidth);
+        return layout;
+    }
+    // Trains Ex 1 (on the map object Most, with coordinates) and Os 2 (without a map object).
+    void AddTrains()
+    {
+        Db().ExecuteSQL(u"INSERT INTO Vlaky (nVlaku, gVlaku, nUzlu, IdeVlaku, IdePridVlaku, NazVlaku, nShp, "
+                        "JePozadovan) VALUES (1, 'G-V-1', %1, 'Ex 1', '1001', 'Rychlík', 5, 'A'), "
+                        "(2, 'G-V-2', %1, 'Os 2', '2002', 'Osobní', NULL, 'N')"_s.arg(m_nOwnNode));
     }
     static int RowOf(const CZyrListView& list, long key)
     {
@@ -452,6 +479,99 @@ TEST_P(InfraListViewTest, TheContactsOfAPointShowThePointOnlyWhenEnumerated)
         EXPECT_EQ(Cells(*list, "JePrednosta"), QStringList{u"A"_s});
         EXPECT_EQ(Cells(*list, "NazDopravny"), c.points);
     }
+}
+
+const QString kLeft = QString::number(kColumnLeft);
+const QString kRight = QString::number(kColumnRight);
+const QString kCentre = QString::number(kColumnCentre);
+
+TEST_P(InfraListViewTest, EachRollingStockListShowsItsHeadersWidthsAndAlignments)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CZyrListView*(InfraListViewTest&)> open;
+        QStringList layout;
+    } cases[] = {
+        {"trains",
+         [](InfraListViewTest& t) { return t.Open<CRsVlaky>(new CVlakyList, kTplVlakyList); },
+         {
+             u"IdeVlaku|4213|"_s + kLeft + u"|120"_s,
+             u"IdePridVlaku|4192|"_s + kLeft + u"|100"_s,
+             u"NazVlaku|4599|"_s + kLeft + u"|200"_s,
+             u"DatOdjVychBod|4081|"_s + kLeft + u"|100"_s,
+             u"JePozadovan|4251|"_s + kCentre + u"|80"_s,
+             u"Vlaky.Pozn|4708|"_s + kLeft + u"|300"_s,
+             u"JeXY|4293|"_s + kCentre + u"|80"_s,
+             u"IdeShp|4196|"_s + kLeft + u"|100"_s,
+             u"NazShp|4554|"_s + kLeft + u"|200"_s,
+             u"Vlaky.w_datupd|5031|"_s + kLeft + u"|120"_s,
+             u"Vlaky.w_osoupd|5032|"_s + kLeft + u"|120"_s,
+         }},
+        {"car holders",
+         [](InfraListViewTest& t) { return t.Open<CRsVlakyVozyOrg>(new CVlakyVozyOrgList, kTplVlakyVozyOrgList); },
+         {
+             u"IdeRadyVozu|4194|"_s + kLeft + u"|100"_s,
+             u"NazRadyVozu|4548|"_s + kLeft + u"|250"_s,
+             u"IdeTypuVozu|4206|"_s + kLeft + u"|100"_s,
+             u"NazOrgDrzitele|4516|"_s + kLeft + u"|250"_s,
+             u"NazOrgVlastnika|4529|"_s + kLeft + u"|250"_s,
+             u"VlakyVozyOrg.MnoVozu|4444|"_s + kRight + u"|80"_s,
+             u"NazTypuVozu|4589|"_s + kLeft + u"|200"_s,
+             u"NazOrgVyrobce|4530|"_s + kLeft + u"|200"_s,
+             u"VlakyVozyOrg.w_datupd|5031|"_s + kLeft + u"|120"_s,
+             u"VlakyVozyOrg.w_osoupd|5032|"_s + kLeft + u"|120"_s,
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrListView* list = c.open(*this);
+        ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+        const QStringList layout = Layout(*list);
+        const qsizetype first = layout.size() - c.layout.size();
+        ASSERT_GE(first, 0) << layout.join(u'\n').toStdString();
+        EXPECT_EQ(layout.mid(first), c.layout);
+    }
+}
+
+// The car series list names the kind second, shows the load area and volume as numbers, ends with
+// the audit columns and fetches the kind's number unseen; the rows come in the order of their keys.
+TEST_P(InfraListViewTest, TheCarSeriesListShowsTheKindSecondAndFetchesItsNumberUnseen)
+{
+    Db().ExecuteSQL(u"INSERT INTO VlakyVozy (nVlakyVozu, gVlakyVozu, nUzlu, DruhVozu, IdeRadyVozu) VALUES "
+                    "(1, 'G-VV-1', %1, 1, 'Bdmtee'), (2, 'G-VV-2', %1, NULL, 'Eas'), (3, 'G-VV-3', %1, 0, 'Zaes'), "
+                    "(4, 'G-VV-4', %1, 7, 'Xx')"_s.arg(m_nOwnNode));
+    CVlakyVozyList* list = Open<CRsVlakyVozy>(new CVlakyVozyList, kTplVlakyVozyList);
+    ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+    const QStringList layout = Layout(*list);
+    const qsizetype first = layout.indexOf(u"IdeRadyVozu|4194|"_s + kLeft + u"|90"_s);
+    ASSERT_GE(first, 0) << layout.join(u'\n').toStdString();
+    EXPECT_EQ(layout.mid(first, 4),
+              (QStringList{u"IdeRadyVozu|4194|"_s + kLeft + u"|90"_s, u"varDruhVozu|4120|"_s + kLeft + u"|80"_s,
+                           u"NazRadyVozu|4548|"_s + kLeft + u"|200"_s, u"Pozn|4703|"_s + kLeft + u"|200"_s}));
+    EXPECT_EQ(layout.size() - first, 46);
+    EXPECT_TRUE(layout.contains(u"LoznaPlochaVozu|4357|"_s + kRight + u"|110"_s));
+    EXPECT_TRUE(layout.contains(u"LoznyProstorVozu|4359|"_s + kRight + u"|110"_s));
+    EXPECT_EQ(layout.back(), u"VlakyVozy.w_osoupd|5032|"_s + kLeft + u"|120"_s);
+    ASSERT_FALSE(list->GetDeclarations().empty());
+    EXPECT_EQ(list->GetDeclarations().back()->m_strName, u"DruhVozu"_s);
+    EXPECT_TRUE(list->GetDeclarations().back()->m_bSelectOnly);
+    // A passenger series is named so, one without a kind or with one past the list shows none.
+    EXPECT_EQ(Cells(*list, "IdeRadyVozu"), (QStringList{u"Bdmtee"_s, u"Eas"_s, u"Zaes"_s, u"Xx"_s}));
+    EXPECT_EQ(Cells(*list, "varDruhVozu"), (QStringList{u"Osobní"_s, QString(), u"Nákladní"_s, QString()}));
+}
+
+// The map object is outer-joined: a train without one is listed with empty map columns.
+TEST_P(InfraListViewTest, ATrainWithoutAMapObjectShowsEmptyMapColumns)
+{
+    AddTrains();
+    CVlakyList* list = Open<CRsVlaky>(new CVlakyList, kTplVlakyList);
+    ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_EQ(Cells(*list, "IdeVlaku"), (QStringList{u"Ex 1"_s, u"Os 2"_s}));
+    EXPECT_EQ(Cells(*list, "JeXY"), (QStringList{u"A"_s, QString()}));
+    EXPECT_EQ(Cells(*list, "IdeShp"), (QStringList{u"M-5"_s, QString()}));
+    EXPECT_EQ(Cells(*list, "NazShp"), (QStringList{u"Most"_s, QString()}));
+    EXPECT_EQ(Cells(*list, "IdePridVlaku"), (QStringList{u"1001"_s, u"2002"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(InfraListViewTest);
