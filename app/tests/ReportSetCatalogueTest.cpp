@@ -18,6 +18,7 @@
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -356,6 +357,28 @@ TEST_P(ReportSetCatalogueTest, ACodeListPrintsTheProductWordInTheFootOfEveryPage
         EXPECT_TRUE(foot.trimmed().endsWith(u"Str. "_s + QString::number(number))) << foot.toStdString();
     }
     KeepForLooking(pdf);
+}
+
+TEST_P(ReportSetCatalogueTest, AListReportTakesThePageColumnsItsColumnsNeed)
+{
+    App().GetDatabase()->ExecuteSQL(
+        u"INSERT INTO Obce (nObce, gObce, nUzlu, IdeObce, NazObce) VALUES (1, 'G-M-1', "
+        "NULL, '500011', 'Želechovice nad Dřevnicí'), (2, 'G-M-2', NULL, '582786', 'Brno'), "
+        "(3, 'G-M-3', NULL, '598003', 'Frýdek-Místek')"_s);
+    CZyrListView* municipalities = OpenList(kTplObceList, 0);
+    ASSERT_NE(municipalities, nullptr);
+    CZyrReportset* reportset = OpenReport(kRptObceReport, municipalities);
+    ASSERT_NE(reportset, nullptr);
+    const QString pdf = m_folder.filePath(u"Obce.pdf"_s);
+    PrintToPdf(*reportset, pdf);
+    KeepForLooking(pdf);
+    // The columns in average characters of the printed text are narrower than two page widths.
+    const QStringList pages = PdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2) << PdfText(pdf).toStdString();
+    EXPECT_TRUE(pages[0].contains(u"Název obce"_s) && pages[0].contains(u"Želechovice nad Dřevnicí"_s))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(u"Datum aktualizace"_s) && pages[1].contains(u"Osoba aktualizace"_s))
+        << pages[1].toStdString();
 }
 
 TEST_P(ReportSetCatalogueTest, TheOrganisationCardPrintsOneCardPerOrganisationOfTheList)
