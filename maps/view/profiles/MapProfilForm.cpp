@@ -543,27 +543,6 @@ bool CMapProfilForm::OnCommand(int nId, qintptr argument)
     }
 }
 
-bool CMapProfilForm::AddNewRecord()
-{
-    CRsMapPodkl* profile = GetRecordset() ? &Record() : nullptr;
-    const bool shown = profile && profile->IsOpen() && !profile->IsEOF() && profile->GetKey() > 0;
-    if (!CEntityForm::AddNewRecord())
-        return false;
-    if (!shown)
-        return true;
-    // The lists read the rows of the new profile, none; that moves the entry rows off their new
-    // records, which start again.
-    ReloadDetailRecordsets();
-    for (CZyrRecordset* row : {static_cast<CZyrRecordset*>(m_pFileRow), static_cast<CZyrRecordset*>(m_pDataRow),
-                               static_cast<CZyrRecordset*>(m_pGroupRow)}) {
-        if (row && !row->IsAdding())
-            row->AddNew();
-    }
-    RefreshDetailLists(nullptr);
-    UpdateFormData(false);
-    return true;
-}
-
 void CMapProfilForm::EditStyle(int templateId, int nCtrlId, CZyrRecordset* style)
 {
     if (!style || !UpdateFormData(true))
