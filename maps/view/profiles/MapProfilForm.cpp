@@ -89,9 +89,9 @@ QWidget* ScaleStepField(const CZyrControlDecl&)
     step->setContentsMargins(0, 0, 2 * step->fontMetrics().averageCharWidth(), 0);
     return step;
 }
-QWidget* DbfField(const CZyrControlDecl&)
+QWidget* DbfField(const CZyrControlDecl& declaration)
 {
-    return new CNazDbfPoleCb;
+    return new CNazDbfPoleCb(declaration.column);
 }
 
 QString Text(const CZyrRecordView* form, int id)
@@ -154,7 +154,9 @@ std::vector<CZyrControlDecl> Controls(bool profile)
          .field = DbfField,
          .column = "MapPodklSoub.NazDbfPole",
          .label = "Název pole pro nadpis:",
-         .tab = kFilesTab},
+         .tab = kFilesTab,
+         .follows = kNazSoub,
+         .link = EZyrControlLink::Linked},
         {.id = kKodBarvy,
          .field = QelField<QS::KodBarvy>,
          .column = "MapAtrib.KodBarvy",
@@ -596,7 +598,7 @@ void CMapProfilForm::OnSearchFiles()
     if (!UpdateFormData(true))
         return;
     if (auto* fields = dynamic_cast<CNazDbfPoleCb*>(GetControl(kNazDbfPole)))
-        fields->FillFromRecordset();
+        fields->Refill();
     int added = 0;
     for (qsizetype at = 1; at < paths.size(); ++at) {
         if (at == 1 && GetState() != kBrowse && !SaveRecord())
