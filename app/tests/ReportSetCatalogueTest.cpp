@@ -18,6 +18,7 @@
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelTemplateRow.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -246,6 +247,20 @@ protected:
         for (CZyrReportFrame* frame : ReportFrames())
             delete frame;
     }
+    // The pages of the person list's report of the title, printed into the file.
+    QStringList PrintPersonReport(CZyrListView* persons, const QString& title, const QString& file)
+    {
+        CZyrReportset* reportset = OpenReport(kRptOsobyReport, persons, title);
+        if (!reportset || reportset->GetTemplate()->GetTitle() != title) {
+            ADD_FAILURE() << "no report " << title.toStdString();
+            return {};
+        }
+        const QString pdf = m_folder.filePath(file);
+        PrintToPdf(*reportset, pdf);
+        KeepForLooking(pdf);
+        CloseReports();
+        return PdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    }
     // The titles the set of the id offers to the list.
     QStringList OfferedTo(CZyrListView* list, int nReportId)
     {
@@ -344,6 +359,28 @@ TEST_P(ReportSetCatalogueTest, ACodeListPrintsTheProductWordInTheFootOfEveryPage
     KeepForLooking(pdf);
 }
 
+TEST_P(ReportSetCatalogueTest, AListReportTakesThePageColumnsItsColumnsNeed)
+{
+    App().GetDatabase()->ExecuteSQL(
+        u"INSERT INTO Obce (nObce, gObce, nUzlu, IdeObce, NazObce) VALUES (1, 'G-M-1', "
+        "NULL, '500011', 'Želechovice nad Dřevnicí'), (2, 'G-M-2', NULL, '582786', 'Brno'), "
+        "(3, 'G-M-3', NULL, '598003', 'Frýdek-Místek')"_s);
+    CZyrListView* municipalities = OpenList(kTplObceList, 0);
+    ASSERT_NE(municipalities, nullptr);
+    CZyrReportset* reportset = OpenReport(kRptObceReport, municipalities);
+    ASSERT_NE(reportset, nullptr);
+    const QString pdf = m_folder.filePath(u"Obce.pdf"_s);
+    PrintToPdf(*reportset, pdf);
+    KeepForLooking(pdf);
+    // The columns in average characters of the printed text are narrower than two page widths.
+    const QStringList pages = PdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2) << PdfText(pdf).toStdString();
+    EXPECT_TRUE(pages[0].contains(u"Název obce"_s) && pages[0].contains(u"Želechovice nad Dřevnicí"_s))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(u"Datum aktualizace"_s) && pages[1].contains(u"Osoba aktualizace"_s))
+        << pages[1].toStdString();
+}
+
 TEST_P(ReportSetCatalogueTest, TheOrganisationCardPrintsOneCardPerOrganisationOfTheList)
 {
     CZyrListView* organisations = OpenList(kTplOrgExtList, 0);
@@ -408,20 +445,13 @@ TEST_P(ReportSetCatalogueTest, ThePlansPrintEachUnitOnAPageOfItsOwnNumberedFromO
          {std::tuple{u"Plán vyrozumění"_s, u"PlanVyrozumeni.pdf"_s, u"PLÁN VYROZUMĚNÍ:"_s},
           std::tuple{u"Plán evakuace"_s, u"PlanEvakuace.pdf"_s, u"PLÁN EVAKUACE:"_s}}) {
         SCOPED_TRACE(title.toStdString());
-        CZyrReportset* reportset = OpenReport(kRptOsobyReport, persons, title);
-        ASSERT_NE(reportset, nullptr);
-        ASSERT_EQ(reportset->GetTemplate()->GetTitle(), title);
-        const QString pdf = m_folder.filePath(file);
-        PrintToPdf(*reportset, pdf);
-        KeepForLooking(pdf);
-        CloseReports();
-        // The row is wider than a page: of each page row, the first slice has the names.
+        // The pages that carry a unit's heading.
         QStringList pages;
-        for (const QString& page : PdfText(pdf).split(u'\f', Qt::SkipEmptyParts)) {
+        for (const QString& page : PrintPersonReport(persons, title, file)) {
             if (page.contains(prefix))
                 pages << page;
         }
-        ASSERT_EQ(pages.size(), 2) << PdfText(pdf).toStdString();
+        ASSERT_EQ(pages.size(), 2) << pages.join(u'\f').toStdString();
         // The two units "1" apart: Velení with its two persons, Ředitelství with its one.
         EXPECT_TRUE(pages[0].contains(prefix) && pages[0].contains(u"Velení 1"_s)) << pages[0].toStdString();
         EXPECT_TRUE(pages[1].contains(prefix) && pages[1].contains(u"Ředitelství 1"_s)) << pages[1].toStdString();
@@ -435,6 +465,49 @@ TEST_P(ReportSetCatalogueTest, ThePlansPrintEachUnitOnAPageOfItsOwnNumberedFromO
         EXPECT_EQ(numbered(pages[0], u"Malý"_s), 1);
         EXPECT_EQ(numbered(pages[0], u"Novák"_s), 2);
         EXPECT_EQ(numbered(pages[1], u"Dvořáková"_s), 1) << "numbered from 1 on every page";
+    }
+}
+
+TEST_P(ReportSetCatalogueTest, APlanPrintsEachUnitWholeOnOnePortraitPage)
+{
+    // Six persons in three units, two in each.
+    const QString node = QString::number(QelGetParam()->GetOwnNode());
+    for (QString sql : {
+             u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, IdeOrgStrukt, NazOrgStrukt, WbsOrgStrukt) "
+             "VALUES (30, 'G-U-30', #, 1, '2', 'Týl', '2')"_s,
+             u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, NazFunkce, nOrgStrukt) VALUES (300, 'G-F-300', #, "
+             u"'Náčelník', "
+             "30)"_s,
+             u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Jmeno, Prijmeni, IdeOsoby) VALUES (4, 'G-P-4', #, 2, "
+             "'Iva', 'Horáková', '004'), (5, 'G-P-5', #, 1, 'Karel', 'Veselý', '005'), (6, 'G-P-6', #, 1, 'Ota', "
+             "'Černý', '006')"_s,
+             u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES (4, 'G-OF-4', #, 4, "
+             "200), (5, 'G-OF-5', #, 5, 300), (6, 'G-OF-6', #, 6, 300)"_s,
+         })
+        App().GetDatabase()->ExecuteSQL(sql.replace(u'#', node));
+    CZyrListView* persons = OpenList(kTplOsobyList, 0);
+    ASSERT_NE(persons, nullptr);
+    // The plan, its file, its heading and the texts of its last cell and of its foot.
+    for (const auto& [title, file, prefix, ends] :
+         {std::tuple{u"Plán vyrozumění"_s, u"PlanVyrozumeniJednotky.pdf"_s, u"PLÁN VYROZUMĚNÍ:"_s,
+                     QStringList{u"Mobilní telefon"_s}},
+          std::tuple{u"Plán evakuace"_s, u"PlanEvakuaceJednotky.pdf"_s, u"PLÁN EVAKUACE:"_s,
+                     QStringList{u"Poznámka"_s, u"Podpis:"_s}}}) {
+        SCOPED_TRACE(title.toStdString());
+        const QStringList pages = PrintPersonReport(persons, title, file);
+        ASSERT_EQ(pages.size(), 3) << pages.join(u'\f').toStdString();
+        const std::vector<std::tuple<QString, QString, QString>> units = {
+            {u"Velení 1"_s, u"Malý"_s, u"Novák"_s},
+            {u"Ředitelství 1"_s, u"Dvořáková"_s, u"Horáková"_s},
+            {u"Týl 2"_s, u"Černý"_s, u"Veselý"_s}};
+        for (size_t i = 0; i < units.size(); ++i) {
+            const auto& [unit, first, second] = units[i];
+            const QString& page = pages[qsizetype(i)];
+            EXPECT_TRUE(page.contains(prefix) && page.contains(unit)) << page.toStdString();
+            EXPECT_TRUE(page.contains(first) && page.contains(second)) << page.toStdString();
+            for (const QString& end : ends)
+                EXPECT_TRUE(page.contains(end)) << end.toStdString() << " on the unit's page\n" << page.toStdString();
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "framework/util/ZyrDateTimeExchange.h"
 #include "framework/util/ZyrNumber.h"
 
+#include <algorithm>
+
 namespace {
 
 // A number as a database writes it: plain, or with an exponent.
@@ -45,7 +47,24 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         const int hideSeconds = m_tmLastDate.GetHideSeconds();
         m_tmLastDate = ZyrDateTimeFromTimestamp(timestamp.value_or(SqlTimestamp{}), !timestamp);
         m_tmLastDate.SetHideSeconds(hideSeconds);
-        if (!m_bDateOnly)
+        // A date that a joined detail or lookup fetches, by its name or under the joined source, shows as that
+        // recordset shows its own dates. PostgreSQL names the result's columns in lower case.
+        const auto declares = [&](const CZyrRecordset& recordset) {
+            return std::ranges::any_of(recordset.m_d->m_columns, [&](const CZyrColumn& column) {
+                return column.name.compare(info.m_strName, Qt::CaseInsensitive) == 0;
+            });
+        };
+        bool dateOnly = m_bDateOnly;
+        for (const auto* joined : {&m_d->m_details, &m_d->m_lookups}) {
+            for (const auto& recordset : *joined) {
+                if (!dateOnly || recordset->m_bDateOnly || !declares(*recordset))
+                    continue;
+                const QString qualified = recordset->GetSourceName() + QLatin1Char('.') + info.m_strName;
+                if (!declares(*this) || GetFetchColumnIndex(qualified) == nIndex)
+                    dateOnly = false;
+            }
+        }
+        if (!dateOnly)
             return m_tmLastDate.Format(false, false, QString());
         // A column date shows the date alone, and the NULL date nothing; a valid value holds the
         // parts read, which lists lay out without taking the value apart again.

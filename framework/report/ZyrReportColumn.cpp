@@ -135,9 +135,17 @@ void CZyrReportColumn::Measure()
     if (m_styles[kDetail] && m_nWidthChars != 0)
         m_sizes[kDetail] = m_styles[kDetail]->MeasureChars(m_nWidthChars);
     for (size_t cell = kExtra; cell < kCellCount; ++cell) {
-        if (CZyrStyle* style = m_styles[cell])
-            m_sizes[cell] =
-                m_texts[cell].isEmpty() ? style->MeasureChars(m_nWidthChars) : style->MeasureText(m_texts[cell]);
+        CZyrStyle* style = m_styles[cell];
+        if (!style)
+            continue;
+        if (!m_texts[cell].isEmpty()) {
+            m_sizes[cell] = style->MeasureText(m_texts[cell]);
+            continue;
+        }
+        // A cell without a text prints the sums of the column's values, as wide as the detail's characters: the
+        // wider letters of a bold face, which the digits of a sum do not have, would widen every column.
+        const QSize own = style->MeasureChars(m_nWidthChars);
+        m_sizes[cell] = QSize(m_styles[kDetail] ? m_sizes[kDetail].width() : own.width(), own.height());
     }
     const int chars =
         m_bInTable ? m_pTable->GetListColumnWidth(this) : (m_pTemplate ? m_pTemplate->GetListColumnWidth(this) : 0);

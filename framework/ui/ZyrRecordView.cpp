@@ -609,8 +609,18 @@ bool CZyrRecordView::AddNewRecord()
 {
     if (m_eState == kEdit || m_eState == kNew || !m_pSet)
         return false;
+    const bool shown = m_pSet->IsOpen() && !m_pSet->IsEOF() && m_pSet->GetKey() > 0;
     try {
         m_pSet->AddNew();
+        if (shown && !m_detailLists.empty()) {
+            // The embedded lists read the rows of the new record, none; that moves the rows their controls
+            // edit off their new records, which start again.
+            ReloadDetailRecordsets();
+            for (const auto& row : m_pSet->GetSubRecords()) {
+                if (!row->IsAdding())
+                    row->AddNew();
+            }
+        }
     } catch (const CDBException& e) {
         ShowDatabaseError(e);
         return false;

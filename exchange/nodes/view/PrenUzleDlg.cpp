@@ -47,6 +47,8 @@ CPrenUzleDlg::CPrenUzleDlg(QWidget* parent) : CZyrDialog(kDeclaration, parent)
 {
     setWindowTitle(QStringLiteral("Uzle"));
     m_pList = new CZyrListViewSingleEx(this, kNodeList);
+    // Before the first size is taken, so that the dialog opens wide enough for the columns.
+    DefineColumns();
     // Enter answers No, as Esc does, also while "Ano" has the focus.
     static_cast<QPushButton*>(GetControl(kCmdOk))->setAutoDefault(false);
 }
@@ -61,7 +63,6 @@ void CPrenUzleDlg::showEvent(QShowEvent* event)
 void CPrenUzleDlg::OnInitDialog()
 {
     m_bInitialised = true;
-    DefineColumns();
     FillRows();
     ZyrShowControl(GetControl(kOwnNodeWarning), m_bOwnNodeInFile);
 }

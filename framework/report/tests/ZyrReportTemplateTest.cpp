@@ -173,6 +173,29 @@ TEST_P(ZyrReportTemplateTest, AListBoundTemplateTakesTheListsShownColumns)
     EXPECT_EQ(columns[0]->GetCellPos(CZyrReportColumn::kTitle), QPoint(100, 2000));
 }
 
+TEST_P(ZyrReportTemplateTest, AColumnIsAsWideAsTheCharactersItPrintsOrItsTitle)
+{
+    CreateFixture(3);
+    CReportList* list = OpenReportList();
+    const CZyrReportTemplate* report = Build(list);
+    ASSERT_FALSE(report->GetColumns().empty());
+    for (const auto& column : report->GetColumns()) {
+        SCOPED_TRACE(column->GetFieldName().toStdString());
+        const int chars = report->ListColumnWidthIn(list, *column, false);
+        ASSERT_GT(chars, 0);
+        CZyrStyle* title = column->GetStyle(CZyrReportColumn::kTitle);
+        const QString caption =
+            static_cast<const CZyrRIText*>(const_cast<CZyrReportColumn&>(*column).GetTitlePosition()->GetItem())
+                ->GetText();
+        const int expected = qMax(column->GetStyle(CZyrReportColumn::kDetail)->MeasureChars(chars).width(),
+                                  title->MeasureText(caption).width());
+        // The bold cells of the sums measure no wider than the values they add up.
+        for (auto cell :
+             {CZyrReportColumn::kTitle, CZyrReportColumn::kDetail, CZyrReportColumn::kSummary, CZyrReportColumn::kEnd})
+            EXPECT_EQ(column->GetCellSize(cell).width(), expected) << cell;
+    }
+}
+
 TEST_P(ZyrReportTemplateTest, AColumnThatWouldEndInASlicesLastMillimetreStartsTheNextSlice)
 {
     CreateFixture(3);

@@ -273,6 +273,26 @@ TEST_P(ZyrEmbeddedListTest, ANewPersonGetsHisFirstContactWithHisKey)
     EXPECT_EQ(ListedNumbers(form), QStringList({"777 000 111"}));
 }
 
+TEST_P(ZyrEmbeddedListTest, NewOnAShownPersonListsNoneOfHisContactsAndSavesOnlyTheTypedOne)
+{
+    CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 1"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(ListedNumbers(form), QStringList({"111 222 333", "novak@kraj.cz"}));
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdNew));
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(ListedNumbers(form), QStringList()) << "the shown person's contacts stay listed";
+    EXPECT_EQ(Edit(form, CKontaktyForm::kKodSpoje)->text(), "");
+    TypeInto(Edit(form, CKontaktyForm::kPrijmeni), "Marková");
+    TypeInto(Edit(form, CKontaktyForm::kKodSpoje), "777 000 111");
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    const QStringList key = Rows("SELECT nOsoby FROM Osoby WHERE Prijmeni = 'Marková'");
+    ASSERT_EQ(key.size(), 1);
+    EXPECT_EQ(Rows("SELECT nSpoje, nOsoby, KodSpoje FROM Spoje WHERE nSpoje <= 3 ORDER BY nSpoje"),
+              QStringList({"1|1|111 222 333", "2|1|novak@kraj.cz", "3|2|999 888 777"}));
+    EXPECT_EQ(Rows("SELECT nOsoby, KodSpoje FROM Spoje WHERE nSpoje > 3"), QStringList({key[0] + "|777 000 111"}));
+    EXPECT_EQ(ListedNumbers(form), QStringList({"777 000 111"}));
+}
+
 TEST_P(ZyrEmbeddedListTest, DeletingARowOfTheListPutsTheNextOneIntoTheRowControls)
 {
     CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 1"));

@@ -89,9 +89,9 @@ QWidget* ScaleStepField(const CZyrControlDecl&)
     step->setContentsMargins(0, 0, 2 * step->fontMetrics().averageCharWidth(), 0);
     return step;
 }
-QWidget* DbfField(const CZyrControlDecl&)
+QWidget* DbfField(const CZyrControlDecl& declaration)
 {
-    return new CNazDbfPoleCb;
+    return new CNazDbfPoleCb(declaration.column);
 }
 
 QString Text(const CZyrRecordView* form, int id)
@@ -154,7 +154,9 @@ std::vector<CZyrControlDecl> Controls(bool profile)
          .field = DbfField,
          .column = "MapPodklSoub.NazDbfPole",
          .label = "Název pole pro nadpis:",
-         .tab = kFilesTab},
+         .tab = kFilesTab,
+         .follows = kNazSoub,
+         .link = EZyrControlLink::Linked},
         {.id = kKodBarvy,
          .field = QelField<QS::KodBarvy>,
          .column = "MapAtrib.KodBarvy",
@@ -543,27 +545,6 @@ bool CMapProfilForm::OnCommand(int nId, qintptr argument)
     }
 }
 
-bool CMapProfilForm::AddNewRecord()
-{
-    CRsMapPodkl* profile = GetRecordset() ? &Record() : nullptr;
-    const bool shown = profile && profile->IsOpen() && !profile->IsEOF() && profile->GetKey() > 0;
-    if (!CEntityForm::AddNewRecord())
-        return false;
-    if (!shown)
-        return true;
-    // The lists read the rows of the new profile, none; that moves the entry rows off their new
-    // records, which start again.
-    ReloadDetailRecordsets();
-    for (CZyrRecordset* row : {static_cast<CZyrRecordset*>(m_pFileRow), static_cast<CZyrRecordset*>(m_pDataRow),
-                               static_cast<CZyrRecordset*>(m_pGroupRow)}) {
-        if (row && !row->IsAdding())
-            row->AddNew();
-    }
-    RefreshDetailLists(nullptr);
-    UpdateFormData(false);
-    return true;
-}
-
 void CMapProfilForm::EditStyle(int templateId, int nCtrlId, CZyrRecordset* style)
 {
     if (!style || !UpdateFormData(true))
@@ -617,7 +598,7 @@ void CMapProfilForm::OnSearchFiles()
     if (!UpdateFormData(true))
         return;
     if (auto* fields = dynamic_cast<CNazDbfPoleCb*>(GetControl(kNazDbfPole)))
-        fields->FillFromRecordset();
+        fields->Refill();
     int added = 0;
     for (qsizetype at = 1; at < paths.size(); ++at) {
         if (at == 1 && GetState() != kBrowse && !SaveRecord())

@@ -36,8 +36,6 @@ public:
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
-    // A new profile lists no entries: the lists drop the rows of the profile shown before.
-    bool AddNewRecord() override;
 
     CRsMapPodklSoub* GetFileRow() const { return m_pFileRow; }
     CRsMapPodklDat* GetDataRow() const { return m_pDataRow; }

@@ -10,7 +10,11 @@ class CZyrBoundEdit;
 class CNazDbfPoleCb : public CZyrComboBox
 {
 public:
-    explicit CNazDbfPoleCb(QWidget* parent = nullptr) : CZyrComboBox(QStringLiteral("NazDbfPole"), false, parent) {}
+    // The column as the form names it, with the prefix of the recordset it belongs to.
+    explicit CNazDbfPoleCb(const QString& column = QStringLiteral("NazDbfPole"), QWidget* parent = nullptr)
+        : CZyrComboBox(column, false, parent)
+    {
+    }
     void FillFromRecordset() override;
     // The field names of the shapefile's dBase table, in their order; none for another file.
     static QStringList FieldNames(QString shapefile);

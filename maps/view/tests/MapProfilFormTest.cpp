@@ -16,11 +16,15 @@
 #include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/EntityTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <functional>
+#include <shapefil.h>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -155,6 +159,42 @@ TEST_P(MapProfilFormTest, ANewProfileIsSavedWithItsEntriesAfterItsChecks)
             form->window()->grab().save(folder + u"/MapProfilForm%1.png"_s.arg(page));
         }
     }
+}
+
+// The label field of a file is chosen among the fields of the shapefile's dBase table: the combo lists them as soon
+// as the file's name is typed, and those of the file of the row the user moves to.
+TEST_P(MapProfilFormTest, TheLabelFieldComboListsTheFieldsOfTheTypedOrChosenShapefile)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, std::initializer_list<const char*> fields) {
+        DBFHandle table = DBFCreate(QFile::encodeName(folder.filePath(name)).constData());
+        for (const char* field : fields)
+            DBFAddField(table, field, FTString, 40, 0);
+        DBFClose(table);
+    };
+    write(u"reky.dbf"_s, {"NAZEV", "POCET"});
+    write(u"silnice.dbf"_s, {"TRIDA"});
+    Db().ExecuteSQL(
+        u"UPDATE MapPodklSoub SET NazSoub = '%1' WHERE nMapPodklSoub = 12"_s.arg(folder.filePath(u"silnice.shp"_s)));
+    auto* form = Open(1);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    auto* fields = qobject_cast<QComboBox*>(form->GetControl(kNazDbfPole));
+    ASSERT_TRUE(fields);
+    CMapPodklSoubListCtrl* list = form->GetFileList();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    list->SelectRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(ComboItems(*fields), QStringList({QString(), u"TRIDA"_s})) << "the chosen row's file";
+    list->SelectRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(ComboItems(*fields), QStringList({QString()})) << "a.shp has no dBase table";
+    TypeAndCommit(*form, kNazSoub, folder.filePath(u"reky.shp"_s));
+    EXPECT_EQ(ComboItems(*fields), QStringList({QString(), u"NAZEV"_s, u"POCET"_s})) << "the typed file";
+    // A file found by "Vyhledat..." lists its fields once.
+    CMapProfilForm::SetFileChooser(
+        [&folder](QWidget*, const QString&) { return QStringList{folder.filePath(u"silnice.shp"_s)}; });
+    ZyrSendCommand(form, kBrowseFile);
+    EXPECT_EQ(ComboItems(*fields), QStringList({QString(), u"TRIDA"_s})) << "the file found";
 }
 
 // A profile saved before any file is typed has no file row, nor a style of one; New after a saved

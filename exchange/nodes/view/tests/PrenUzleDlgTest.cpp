@@ -10,6 +10,7 @@
 #include "product/entity/QelEntityCaptions.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +87,10 @@ TEST_F(PrenUzleDlgTest, TheNodesShowInTheCallersOrderAndTheWarningOnlyWithTheOwn
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), u"Uzle"_s);
         EXPECT_EQ(Shown(dialog), c.shown);
+        // At its first size the dialog shows both columns whole.
+        const auto* list = dialog.findChild<QTableView*>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width());
         const QWidget* warning = ZyrFindControl(&dialog, kOwnNodeWarning);
         ASSERT_NE(warning, nullptr);
         EXPECT_EQ(warning->isVisible(), c.ownNode);

@@ -64,7 +64,7 @@ TEST_P(MobileOverviewTest, TheOverviewShowsItsColumnsByEditionWithTheFullNameAnd
     EXPECT_EQ(captions.size() - captions.indexOf(u"Název mob. zdroje"_s), 19) << captions.join(u'|').toStdString();
     EXPECT_TRUE(captions.contains(u"Smí vzd. akt. ?"_s));
     EXPECT_EQ(Rows(list, {"NazAnZdroje", "varOsobyFullPrijmeni", "DatPozice", "Org.NazOrg", "NazProstr"}),
-              (QStringList{u"Alfa||||"_s, u"Hlídka 1|Ing. Novák Jan|2.12.2026|Hasiči|Radiostanice"_s}));
+              (QStringList{u"Alfa||||"_s, u"Hlídka 1|Ing. Novák Jan|2.12.2026 8:30:00|Hasiči|Radiostanice"_s}));
     // The name parts are read for the full name and not shown.
     EXPECT_FALSE(captions.contains(u"Příjmení"_s));
 
@@ -84,8 +84,8 @@ TEST_P(MobileOverviewTest, TheSubordinateOverviewShowsADeviceOncePerForceWithout
                     "OsobyPodriz.Prijmeni", "OsobyPodriz.IdeOsoby", "DatPozice"});
     rows.removeIf([](const QString& row) { return !row.startsWith(u"Hlídka 1"_s); });
     rows.sort();
-    EXPECT_EQ(rows, (QStringList{u"Hlídka 1|Ing. Novák Jan|OS2|Velitel hlídky|Dvořák|OS3|2.12.2026"_s,
-                                 u"Hlídka 1|Ing. Novák Jan|OS2|Řidič|||2.12.2026"_s}));
+    EXPECT_EQ(rows, (QStringList{u"Hlídka 1|Ing. Novák Jan|OS2|Velitel hlídky|Dvořák|OS3|2.12.2026 8:30:00"_s,
+                                 u"Hlídka 1|Ing. Novák Jan|OS2|Řidič|||2.12.2026 8:30:00"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MobileOverviewTest);

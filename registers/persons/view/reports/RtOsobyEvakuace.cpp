@@ -10,16 +10,12 @@ QString CRtOsobyEvakuace::GetHeadingPrefix() const
     return u"PLÁN EVAKUACE:   "_s;
 }
 
-QStringList CRtOsobyEvakuace::AddPlanCells(CZyrReportBar* pDetail, int x)
+std::vector<CRtOsobyPlan::SPlanCell> CRtOsobyEvakuace::GetPlanCells() const
 {
-    x = AddBoxedField(pDetail, u"varEvak"_s, 28, m_pHeaderTextStyle, x);
-    x = AddBoxedField(pDetail, u"Mistnost"_s, 10, m_pHeaderTextStyle, x);
-    // Filled in by hand.
-    for (int chars : {20, 60})
-        x = AddBoxedCell(pDetail,
-                         new CZyrRIText(QString(), Chars(m_pSmallStyle, chars).width(), kRowHeight, m_pSmallStyle), x,
-                         true);
-    return {u"Spojení"_s, u"Místnost"_s, u"Evakuován"_s, u"Poznámka"_s};
+    return {{.title = u"Spojení"_s, .style = m_pHeaderTextStyle, .chars = 28, .field = u"varEvak"_s, .telephone = {}},
+            {.title = u"Místnost"_s, .style = m_pHeaderTextStyle, .chars = 10, .field = u"Mistnost"_s, .telephone = {}},
+            {.title = u"Evakuován"_s, .style = m_pSmallStyle, .chars = 20, .field = {}, .telephone = {}},
+            {.title = u"Poznámka"_s, .style = m_pSmallStyle, .chars = 60, .field = {}, .telephone = {}}};
 }
 
 void CRtOsobyEvakuace::AddHeadTexts(CZyrReportBar* pHead)

@@ -12,7 +12,7 @@ public:
     CRtOsobyEvakuace() : CRtOsobyPlan(kTitleId) {}
 
 protected:
-    QStringList AddPlanCells(CZyrReportBar* pDetail, int x) override;
+    std::vector<SPlanCell> GetPlanCells() const override;
     QString GetHeadingPrefix() const override;
     int GetHeaderRowY() const override { return 3250; }
     void AddHeadTexts(CZyrReportBar* pHead) override;

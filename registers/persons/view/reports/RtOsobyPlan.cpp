@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kCellGap = 20;
 constexpr int kSliceMargin = 400;
+constexpr int kSliceEdge = 100;
+// The shadow of the header row's boxes reaches this far beyond the last cell.
+constexpr int kHeaderShadow = 120;
 // The unit itself: two organisations may both have a unit "1", whose persons must not share a heading.
 const QString kUnitSort = QStringLiteral("WbsOrgStrukt, OrgStrukt.gOrgStrukt");
 const QString kUnitField = QStringLiteral("OrgStrukt.gOrgStrukt");
@@ -41,11 +44,45 @@ int CRtOsobyPlan::AddBoxedCell(CZyrReportBar* pDetail, CZyrReportItem* pItem, in
     return NextCellX(x, width);
 }
 
-int CRtOsobyPlan::AddBoxedField(CZyrReportBar* pDetail, const QString& field, int chars, CZyrStyle* pStyle, int x)
+int CRtOsobyPlan::AddPlanCell(CZyrReportBar* pDetail, const SPlanCell& cell, int width, int x)
 {
-    const QSize size(Chars(pStyle, chars).width(), kRowHeight);
-    return AddBoxedCell(pDetail, new CZyrRIField(field, size.width(), size.height(), pStyle), x,
-                        !field.startsWith(QStringLiteral("var")));
+    if (!cell.telephone.isEmpty()) {
+        CZyrListFieldsMf address;
+        for (const char* column : {".Ulice", ".Misto", ".PSC"})
+            address.AddField(cell.field + QLatin1String(column), pDetail->GetRecordset(), u", "_s);
+        auto* lines = new CZyrRIFieldMulti(address, width, kRowHeight / 2, cell.style);
+        auto* telephone = new CZyrRIField(cell.telephone, width, kRowHeight / 2, m_pSmallRightStyle);
+        return AddBoxedCell(pDetail, lines, x, true, telephone);
+    }
+    // Filled in by hand.
+    if (cell.field.isEmpty())
+        return AddBoxedCell(pDetail, new CZyrRIText(QString(), width, kRowHeight, cell.style), x, true);
+    return AddBoxedCell(pDetail, new CZyrRIField(cell.field, width, kRowHeight, cell.style), x,
+                        !cell.field.startsWith(u"var"_s));
+}
+
+std::vector<int> CRtOsobyPlan::FitCellWidths(const std::vector<SPlanCell>& cells, int x)
+{
+    // A cell that would reach into the slice's last 100, or a header box whose shadow would pass the slice, gives
+    // every unit's page a page column of its own.
+    const int room =
+        GetPrintableWidth() - qMax(kSliceEdge, kHeaderShadow) - x - kCellGap * int(qMax<size_t>(cells.size(), 1) - 1);
+    std::vector<int> widths;
+    std::vector<int> least;
+    qint64 total = 0;
+    qint64 kept = 0;
+    for (const SPlanCell& cell : cells) {
+        widths.push_back(Chars(cell.style, cell.chars).width());
+        // Narrowed, a cell keeps the width of its header text.
+        least.push_back(qMin(widths.back(), m_pHeaderTextStyle->MeasureText(cell.title).width()));
+        total += widths.back();
+        kept += least.back();
+    }
+    if (total > room && room > kept) {
+        for (size_t i = 0; i < widths.size(); ++i)
+            widths[i] = least[i] + int((widths[i] - least[i]) * (room - kept) / (total - kept));
+    }
+    return widths;
 }
 
 void CRtOsobyPlan::Build()
@@ -109,17 +146,25 @@ void CRtOsobyPlan::Build()
     detail->AddItem(new CZyrRIFieldMulti(nameTitles, titlesSize.width(), titlesSize.height(), m_pSmallStyle), titlesX,
                     0, true);
     m_cells.clear();
-    const QStringList titles = AddPlanCells(detail, NextCellX(titlesX, titlesSize.width()));
+    const int cellsX = NextCellX(titlesX, titlesSize.width());
+    const std::vector<SPlanCell> cells = GetPlanCells();
+    const std::vector<int> widths = FitCellWidths(cells, cellsX);
+    for (int x = cellsX; const SPlanCell& cell : cells) {
+        x = AddPlanCell(detail, cell, widths[m_cells.size()], x);
+        m_cells.back().title = cell.title;
+    }
     std::vector<SCellGroup> groups = {m_nameBlock};
-    for (qsizetype i = 0; i < titles.size() && size_t(i) < m_cells.size(); ++i)
-        groups.push_back({.x = m_cells[size_t(i)].x, .width = m_cells[size_t(i)].width, .title = titles[i]});
+    groups.insert(groups.end(), m_cells.begin(), m_cells.end());
 
     // The unit's heading and the header row over the cell groups.
+    // The heading stays on the page: a box past its edge would give every unit a page column of its own.
+    const int headingX = 400;
     const QSize heading = Chars(m_pCardTitleStyle, 70);
+    const int headingWidth = qMin(heading.width(), GetPrintableWidth() - kSliceEdge - headingX);
     auto* unit =
-        new CZyrRIField(QStringLiteral("varNazIdeOrgStrukt"), heading.width(), heading.height(), m_pCardTitleStyle);
+        new CZyrRIField(QStringLiteral("varNazIdeOrgStrukt"), headingWidth, heading.height(), m_pCardTitleStyle);
     unit->SetPrefix(GetHeadingPrefix());
-    head->AddItem(unit, 400, 1000, false);
+    head->AddItem(unit, headingX, 1000, false);
     AddHeadTexts(head);
     for (const SCellGroup& group : groups) {
         head->AddItem(new CZyrRIBox(group.width, kRowHeight, m_pHeaderBoxStyle), group.x, GetHeaderRowY(), true);

@@ -22,9 +22,19 @@ protected:
         int width;
         QString title;
     };
+    // One cell of the plan after the name block, as wide as its characters in its style: the field it prints
+    // (none: filled in by hand), or with a telephone an address whose telephone prints under it.
+    struct SPlanCell
+    {
+        QString title;
+        CZyrStyle* style = nullptr;
+        int chars = 0;
+        QString field;
+        QString telephone;
+    };
 
-    // The plan's boxed cells after the name block, from x on; returns the header text of each.
-    virtual QStringList AddPlanCells(CZyrReportBar* pDetail, int x) = 0;
+    // The plan's cells after the name block, left to right.
+    virtual std::vector<SPlanCell> GetPlanCells() const = 0;
     // The heading's prefix and the header row's y.
     virtual QString GetHeadingPrefix() const = 0;
     virtual int GetHeaderRowY() const = 0;
@@ -32,17 +42,20 @@ protected:
     virtual void AddHeadTexts(CZyrReportBar*) {}
     virtual void AddFootTexts(CZyrReportBar*) {}
 
-    // A cell of the detail row at x (a second item in its lower half) with its own box, 20 before it and 20
-    // wider; returns the next cell's x.
-    int AddBoxedCell(CZyrReportBar* pDetail, CZyrReportItem* pItem, int x, bool registerFields,
-                     CZyrReportItem* pBelow = nullptr);
-    int AddBoxedField(CZyrReportBar* pDetail, const QString& field, int chars, CZyrStyle* pStyle, int x);
-    // The x of the next cell after one of the width at x.
-    int NextCellX(int x, int width) const;
-
     static constexpr int kRowHeight = 750;
     // The name block: from the box's left to the end of the titles cell.
     SCellGroup m_nameBlock{};
     // The boxes of the cells after the name block.
     std::vector<SCellGroup> m_cells;
+
+private:
+    // A cell of the detail row at x (a second item in its lower half) with its own box, 20 before it and 20
+    // wider; returns the next cell's x.
+    int AddBoxedCell(CZyrReportBar* pDetail, CZyrReportItem* pItem, int x, bool registerFields,
+                     CZyrReportItem* pBelow = nullptr);
+    int AddPlanCell(CZyrReportBar* pDetail, const SPlanCell& cell, int width, int x);
+    // The x of the next cell after one of the width at x.
+    int NextCellX(int x, int width) const;
+    // The widths of the cells from x on, narrowed alike where the row would not fit its page slice.
+    std::vector<int> FitCellWidths(const std::vector<SPlanCell>& cells, int x);
 };

@@ -1,8 +1,5 @@
 #include "registers/persons/view/reports/RtOsobyVyrozumeni.h"
 
-#include "framework/report/ZyrReportBar.h"
-#include "framework/report/ZyrReportItem.h"
-
 using namespace Qt::StringLiterals;
 
 QString CRtOsobyVyrozumeni::GetHeadingPrefix() const
@@ -10,21 +7,18 @@ QString CRtOsobyVyrozumeni::GetHeadingPrefix() const
     return u"PLÁN VYROZUMĚNÍ:   "_s;
 }
 
-int CRtOsobyVyrozumeni::AddAddressCell(CZyrReportBar* pDetail, const QString& address, const QString& telephone, int x)
+std::vector<CRtOsobyPlan::SPlanCell> CRtOsobyVyrozumeni::GetPlanCells() const
 {
-    CZyrListFieldsMf fields;
-    for (const char* column : {".Ulice", ".Misto", ".PSC"})
-        fields.AddField(address + QLatin1String(column), pDetail->GetRecordset(), u", "_s);
-    const QSize size(Chars(m_pSmallStyle, 56).width(), kRowHeight / 2);
-    auto* lines = new CZyrRIFieldMulti(fields, size.width(), size.height(), m_pSmallStyle);
-    auto* phone = new CZyrRIField(telephone, size.width(), size.height(), m_pSmallRightStyle);
-    return AddBoxedCell(pDetail, lines, x, true, phone);
-}
-
-QStringList CRtOsobyVyrozumeni::AddPlanCells(CZyrReportBar* pDetail, int x)
-{
-    x = AddAddressCell(pDetail, u"AdresyTrv"_s, u"varTelefonAdresaTrv"_s, x);
-    x = AddAddressCell(pDetail, u"AdresyPrech"_s, u"varTelefonAdresaPrech"_s, x);
-    AddBoxedField(pDetail, u"varMobil"_s, 42, m_pSmallStyle, x);
-    return {u"Adresa 1              telefon"_s, u"Adresa 2              telefon"_s, u"Mobilní telefon"_s};
+    return {
+        {.title = u"Adresa 1              telefon"_s,
+         .style = m_pSmallStyle,
+         .chars = 56,
+         .field = u"AdresyTrv"_s,
+         .telephone = u"varTelefonAdresaTrv"_s},
+        {.title = u"Adresa 2              telefon"_s,
+         .style = m_pSmallStyle,
+         .chars = 56,
+         .field = u"AdresyPrech"_s,
+         .telephone = u"varTelefonAdresaPrech"_s},
+        {.title = u"Mobilní telefon"_s, .style = m_pSmallStyle, .chars = 42, .field = u"varMobil"_s, .telephone = {}}};
 }

@@ -12,10 +12,7 @@ public:
     CRtOsobyVyrozumeni() : CRtOsobyPlan(kTitleId) {}
 
 protected:
-    QStringList AddPlanCells(CZyrReportBar* pDetail, int x) override;
+    std::vector<SPlanCell> GetPlanCells() const override;
     QString GetHeadingPrefix() const override;
     int GetHeaderRowY() const override { return 2500; }
-
-private:
-    int AddAddressCell(CZyrReportBar* pDetail, const QString& address, const QString& telephone, int x);
 };
