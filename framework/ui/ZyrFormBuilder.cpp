@@ -183,7 +183,9 @@ void JoinRow(const QWidget* content, QWidget* first, const std::vector<QWidget*>
         delete parts.fieldItem;
     }
     std::ranges::reverse(taken);
-    const int row = RowOf(form, first);
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(first, &row, &role);
     const QFormLayout::TakeRowResult head = form->takeRow(row);
     QWidget* label = head.labelItem ? head.labelItem->widget() : nullptr;
     delete head.labelItem;
@@ -199,7 +201,8 @@ void JoinRow(const QWidget* content, QWidget* first, const std::vector<QWidget*>
     // A field fills its row up to its buttons; a row of buttons or check boxes keeps them at their size.
     if (!(first->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag))
         line->addStretch(1);
-    if (label)
+    // A head without a label keeps its place in the column of fields; one that spanned its row still does.
+    if (label || role == QFormLayout::FieldRole)
         form->insertRow(row, label, line);
     else
         form->insertRow(row, line);

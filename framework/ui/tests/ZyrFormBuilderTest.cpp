@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -224,8 +225,8 @@ TEST(ZyrFormBuilder, ALabelledRichEditFillsItsCell)
     }
 }
 
-// A field declared without a label has no label beside it, alone in its row or joined to another's: an empty label
-// would stand as a sliver that says nothing, and the unit after a quantity would sit a gap away from it.
+// A field declared without a label has no label beside it, alone in its row, heading one or joined to another's: an
+// empty label would stand as a sliver that says nothing, and the unit after a quantity would sit a gap away from it.
 TEST(ZyrFormBuilder, AFieldWithoutALabelHasNoEmptyLabel)
 {
     CUiTestApp app;
@@ -240,7 +241,9 @@ TEST(ZyrFormBuilder, AFieldWithoutALabelHasNoEmptyLabel)
         form.SetLayout(
             {{.id = 1, .field = ZyrEditField, .column = "IdeMJ", .group = item.group},
              {.id = 2, .field = ZyrEditField, .column = "MnoMan", .label = "Množ. man.:", .group = item.group},
-             {.id = 3, .field = ZyrReadOnlyField, .column = "MJMan.IdeMJ", .group = item.group, .row = 2}},
+             {.id = 3, .field = ZyrReadOnlyField, .column = "MJMan.IdeMJ", .group = item.group, .row = 2},
+             {.id = 4, .field = ZyrEditField, .column = "NazSkupiny", .group = item.group},
+             {.id = 5, .field = ZyrLongField, .column = "PorSkupiny", .label = "Poř.:", .group = item.group, .row = 4}},
             {{.id = 10, .caption = "Další množství"}});
         form.resize(form.sizeHint());
         form.show();
@@ -248,7 +251,7 @@ TEST(ZyrFormBuilder, AFieldWithoutALabelHasNoEmptyLabel)
         QStringList labels;
         for (const QLabel* label : form.GetContent()->findChildren<QLabel*>())
             labels.push_back(label->text());
-        EXPECT_EQ(labels, QStringList{"Množ. man.:"});
+        EXPECT_EQ(labels, QStringList({"Množ. man.:", "Poř.:"}));
         const QWidget* quantity = form.GetControl(2);
         const QWidget* unit = form.GetControl(3);
         EXPECT_EQ(unit->mapTo(form.GetContent(), QPoint()).y(), quantity->mapTo(form.GetContent(), QPoint()).y());
@@ -258,10 +261,40 @@ TEST(ZyrFormBuilder, AFieldWithoutALabelHasNoEmptyLabel)
         ASSERT_NE(line, nullptr) << "the unit joins the quantity's row";
         EXPECT_EQ(unit->mapTo(form.GetContent(), QPoint()).x(),
                   quantity->mapTo(form.GetContent(), QPoint(quantity->width(), 0)).x() + line->spacing());
-        EXPECT_EQ(form.GetControl(1)->mapTo(form.GetContent(), QPoint()).x(),
-                  quantity->mapTo(form.GetContent(), QPoint()).x())
-            << "the field stands in the column of fields";
+        for (const int id : {1, 4}) {
+            EXPECT_EQ(form.GetControl(id)->mapTo(form.GetContent(), QPoint()).x(),
+                      quantity->mapTo(form.GetContent(), QPoint()).x())
+                << id << " stands in the column of fields, alone or heading its row";
+        }
     }
+}
+
+// A value shown for reading only asks for the room its text needs, so that the form opens with it whole; what the
+// user types keeps the width of its column and scrolls.
+TEST(ZyrFormBuilder, AReadOnlyValueAsksForItsWholeText)
+{
+    CUiTestApp app;
+    const QString processor = "Hasičský záchranný sbor Kraje Vysočina, Krajské ředitelství v Jihlavě";
+    CZyrRecordView form;
+    form.SetLayout({{.id = 1, .field = ZyrReadOnlyField, .label = "Název zpracovatele:"},
+                    {.id = 2, .field = ZyrEditField, .label = "Název ohrožení:"}});
+    auto* shown = dynamic_cast<QLineEdit*>(form.GetControl(1));
+    auto* typed = dynamic_cast<QLineEdit*>(form.GetControl(2));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(typed, nullptr);
+    const int typedWidth = typed->sizeHint().width();
+    shown->setText(processor);
+    typed->setText(processor);
+    form.resize(form.sizeHint());
+    form.show();
+    QApplication::processEvents();
+    QStyleOptionFrame option;
+    option.initFrom(shown);
+    option.rect = shown->rect();
+    const QRect text = shown->style()->subElementRect(QStyle::SE_LineEditContents, &option, shown);
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(processor), text.width() - 4) << shown->width();
+    EXPECT_EQ(typed->sizeHint().width(), typedWidth);
+    EXPECT_LT(typed->width(), shown->width());
 }
 
 TEST(ZyrFormBuilder, AFormSmallerThanItsLayoutScrolls)
