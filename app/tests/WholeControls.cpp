@@ -59,6 +59,9 @@ QString WalkCut(const QWidget* widget)
     const QFontMetrics metrics = widget->fontMetrics();
     const auto plain = [](QString text) { return text.remove(u'&'); };
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        // A label of a field that says nothing stands as a sliver before it.
+        if (label->buddy() && label->text().isEmpty() && label->pixmap().isNull())
+            return u"an empty label"_s;
         // What the label asks for shows its whole text, a rich one (a link) by what it shows, not by its markup;
         // a label that wraps asks for its height at its width.
         if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
@@ -100,6 +103,21 @@ QString WalkCut(const QWidget* widget)
     return QString();
 }
 
+QString WalkUnfilled(const QWidget* widget)
+{
+    // A rich edit stands in a row of a form's layout, alone or beside its label.
+    if (!qobject_cast<const QTextEdit*>(widget) || !widget->parentWidget())
+        return QString();
+    for (const QFormLayout* form : widget->parentWidget()->findChildren<QFormLayout*>()) {
+        if (form->indexOf(widget) < 0)
+            continue;
+        const int right = form->contentsRect().right();
+        if (widget->geometry().right() < right)
+            return u"%1 of %2 px wide"_s.arg(widget->width()).arg(right - widget->geometry().left() + 1);
+    }
+    return QString();
+}
+
 void ExpectWholeIn(const QWidget* area, const QWidget* content)
 {
     const std::vector<QWidget*> controls = WalkVisibleControls(content);
@@ -110,6 +128,7 @@ void ExpectWholeIn(const QWidget* area, const QWidget* content)
             << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
         EXPECT_EQ(WalkCut(control), QString())
             << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
+        EXPECT_EQ(WalkUnfilled(control), QString()) << ZyrGetControlId(control);
         for (const QWidget* other : controls) {
             if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other)) {
                 EXPECT_FALSE(place.intersects(InArea(area, other)))

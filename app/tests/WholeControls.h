@@ -17,6 +17,10 @@ std::vector<QWidget*> WalkVisibleControls(const QWidget* content);
 // empty when the control shows whole.
 QString WalkCut(const QWidget* widget);
 
+// What a rich edit leaves empty of the row of the form's layout it stands in (its width and the row's); empty when
+// it fills the row or is no rich edit.
+QString WalkUnfilled(const QWidget* widget);
+
 // Every control shown under the content lies whole in the area (the viewport of a form, a dialog, a wizard page),
 // shows its text whole, fills its row when it is a rich edit, and covers no other; every group box shown has room for
 // its title.

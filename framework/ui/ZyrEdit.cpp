@@ -4,10 +4,16 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <algorithm>
 
 CZyrEdit::CZyrEdit(const QString& columnName, QWidget* parent) : QLineEdit(parent), CZyrBoundEdit(columnName)
 {
     connect(this, &QLineEdit::textEdited, this, [this] { OnChange(); });
+    // A value shown for reading only asks anew for the room of each text it shows.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (isReadOnly())
+            updateGeometry();
+    });
 }
 
 QSize CZyrEdit::sizeHint() const
@@ -17,7 +23,16 @@ QSize CZyrEdit::sizeHint() const
     constexpr int kNoLimit = 32767;
     const int chars = ZyrFieldChars(maxLength() < kNoLimit ? maxLength() : 0);
     QSize hint = QLineEdit::sizeHint();
+    const int own = hint.width();
     hint.rwidth() += (chars - kLineEditChars) * fontMetrics().horizontalAdvance(u'x');
+    // A value shown for reading only is read whole, as the user does not scroll it into view: the hint adds what
+    // its text needs beyond the room of the line edit's own characters, up to a line of a text's length.
+    if (isReadOnly()) {
+        constexpr int kMostShownChars = 100;
+        const int room = own - kLineEditChars * fontMetrics().horizontalAdvance(u'x');
+        const int most = kMostShownChars * fontMetrics().averageCharWidth();
+        hint.rwidth() = std::max(hint.width(), std::min(fontMetrics().horizontalAdvance(text()), most) + room);
+    }
     return hint;
 }
 

@@ -61,6 +61,30 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
+// The rows of labels and fields of one area or box. A rich edit beside its label fills the rest of its row, which
+// the other fields keep to the width their column suggests: a text to write needs the room, and a capped hint would
+// leave it at the edit's own 256 px under wider rows.
+class CRows : public QFormLayout
+{
+public:
+    using QFormLayout::QFormLayout;
+
+    void setGeometry(const QRect& rect) override
+    {
+        QFormLayout::setGeometry(rect);
+        const int right = contentsRect().right();
+        for (int row = 0; row < rowCount(); ++row) {
+            const QLayoutItem* item = itemAt(row, FieldRole);
+            auto* edit = item ? qobject_cast<QTextEdit*>(item->widget()) : nullptr;
+            if (!edit || edit->isHidden() || edit->geometry().right() >= right)
+                continue;
+            QRect place = edit->geometry();
+            place.setRight(right);
+            edit->setGeometry(place);
+        }
+    }
+};
+
 // Whether the control takes its row alone, without a label beside it: a text, a list's place, a text box
 // that nobody labels (it fills the width of its page or box), or a control declared to fill its row.
 bool SpansRow(const CZyrControlDecl& declaration, const QWidget* control)
@@ -85,7 +109,7 @@ public:
         }
         QFormLayout* form = nullptr;
         if (nGroup == 0) {
-            form = new QFormLayout;
+            form = new CRows;
             m_pLayout->insertLayout(0, form);
         } else {
             QString caption;
@@ -95,7 +119,7 @@ public:
             }
             auto* box = new QGroupBox(caption);
             ZyrSetControlId(box, nGroup);
-            form = new QFormLayout(box);
+            form = new CRows(box);
             m_pLayout->addWidget(box);
         }
         // Each field keeps the width its column suggests; resize rules widen the ones that grow.
@@ -159,7 +183,9 @@ void JoinRow(const QWidget* content, QWidget* first, const std::vector<QWidget*>
         delete parts.fieldItem;
     }
     std::ranges::reverse(taken);
-    const int row = RowOf(form, first);
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(first, &row, &role);
     const QFormLayout::TakeRowResult head = form->takeRow(row);
     QWidget* label = head.labelItem ? head.labelItem->widget() : nullptr;
     delete head.labelItem;
@@ -175,7 +201,8 @@ void JoinRow(const QWidget* content, QWidget* first, const std::vector<QWidget*>
     // A field fills its row up to its buttons; a row of buttons or check boxes keeps them at their size.
     if (!(first->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag))
         line->addStretch(1);
-    if (label)
+    // A head without a label keeps its place in the column of fields; one that spanned its row still does.
+    if (label || role == QFormLayout::FieldRole)
         form->insertRow(row, label, line);
     else
         form->insertRow(row, line);
@@ -394,6 +421,9 @@ std::vector<QWidget*> BuildRows(QWidget* content, const std::vector<CZyrControlD
             } else {
                 form->addRow(control);
             }
+        } else if (declaration.label.isEmpty()) {
+            // A field nobody labels stands in the column of fields with no empty label before it.
+            form->addRow(static_cast<QWidget*>(nullptr), control);
         } else {
             auto* label = new QLabel(declaration.label);
             label->setBuddy(control);

@@ -2,16 +2,20 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -172,6 +176,125 @@ TEST(ZyrFormBuilder, AnUnlabelledTextFillsTheWidthOfItsPage)
     EXPECT_EQ(right, page->width() - page->layout()->contentsMargins().right()) << "page " << page->width();
     EXPECT_EQ(LabelOf(&form, text), QString());
     EXPECT_EQ(LabelOf(&form, form.GetControl(3)), "Poznámka:");
+}
+
+// A rich edit beside its label fills the rest of its row, in a box and outside one, where a narrower field beside
+// the same labels keeps the width its column suggests; outside a box it keeps filling it as the form grows.
+TEST(ZyrFormBuilder, ALabelledRichEditFillsItsCell)
+{
+    CUiTestApp app;
+    struct SCase
+    {
+        const char* name;
+        int group;
+        int gain;
+    };
+    for (const SCase& item : {SCase{"outside a box", 0, 80}, SCase{"in a box", 10, 0}}) {
+        SCOPED_TRACE(item.name);
+        CZyrRecordView form;
+        form.SetLayout(
+            {{.id = 1, .field = ZyrEditField, .column = "NazPriciny", .label = "Název:", .group = item.group},
+             {.id = 2,
+              .field = ZyrCommandButtonField,
+              .label = "Seznam ohrožení, kde příčina je důsledkem a naopak a ještě dál",
+              .group = item.group},
+             {.id = 3,
+              .field = ZyrFieldOf<CZyrRichEditCtrl>,
+              .column = "Doc.DataDoc",
+              .label = "Popis příčiny:",
+              .group = item.group,
+              .resize = EZyrResize::BottomRight}},
+            {{.id = 10, .caption = "Příčina"}});
+        form.resize(form.sizeHint());
+        form.show();
+        form.OnInitialUpdate();
+        QApplication::processEvents();
+        const QWidget* rich = form.GetControl(3);
+        const QWidget* button = form.GetControl(2);
+        const auto right = [&](const QWidget* control) {
+            return control->mapTo(form.GetContent(), QPoint(control->width(), 0)).x();
+        };
+        ASSERT_GT(button->width(), rich->sizeHint().width()) << "the row is wider than the edit's hint";
+        EXPECT_EQ(right(rich), right(button));
+        EXPECT_LT(form.GetControl(1)->width(), rich->width());
+        EXPECT_EQ(LabelOf(&form, rich), "Popis příčiny:");
+        const int first = rich->width();
+        form.resize(form.size() + QSize(80, 0));
+        QApplication::processEvents();
+        EXPECT_EQ(rich->width(), first + item.gain);
+    }
+}
+
+// A field declared without a label has no label beside it, alone in its row, heading one or joined to another's: an
+// empty label would stand as a sliver that says nothing, and the unit after a quantity would sit a gap away from it.
+TEST(ZyrFormBuilder, AFieldWithoutALabelHasNoEmptyLabel)
+{
+    CUiTestApp app;
+    struct SCase
+    {
+        const char* name;
+        int group;
+    };
+    for (const SCase& item : {SCase{"outside a box", 0}, SCase{"in a box", 10}}) {
+        SCOPED_TRACE(item.name);
+        CZyrRecordView form;
+        form.SetLayout(
+            {{.id = 1, .field = ZyrEditField, .column = "IdeMJ", .group = item.group},
+             {.id = 2, .field = ZyrEditField, .column = "MnoMan", .label = "Množ. man.:", .group = item.group},
+             {.id = 3, .field = ZyrReadOnlyField, .column = "MJMan.IdeMJ", .group = item.group, .row = 2},
+             {.id = 4, .field = ZyrEditField, .column = "NazSkupiny", .group = item.group},
+             {.id = 5, .field = ZyrLongField, .column = "PorSkupiny", .label = "Poř.:", .group = item.group, .row = 4}},
+            {{.id = 10, .caption = "Další množství"}});
+        form.resize(form.sizeHint());
+        form.show();
+        QApplication::processEvents();
+        QStringList labels;
+        for (const QLabel* label : form.GetContent()->findChildren<QLabel*>())
+            labels.push_back(label->text());
+        EXPECT_EQ(labels, QStringList({"Množ. man.:", "Poř.:"}));
+        const QWidget* quantity = form.GetControl(2);
+        const QWidget* unit = form.GetControl(3);
+        EXPECT_EQ(unit->mapTo(form.GetContent(), QPoint()).y(), quantity->mapTo(form.GetContent(), QPoint()).y());
+        const QHBoxLayout* line = nullptr;
+        for (const QHBoxLayout* box : form.GetContent()->findChildren<QHBoxLayout*>())
+            line = box->indexOf(unit) >= 0 ? box : line;
+        ASSERT_NE(line, nullptr) << "the unit joins the quantity's row";
+        EXPECT_EQ(unit->mapTo(form.GetContent(), QPoint()).x(),
+                  quantity->mapTo(form.GetContent(), QPoint(quantity->width(), 0)).x() + line->spacing());
+        for (const int id : {1, 4}) {
+            EXPECT_EQ(form.GetControl(id)->mapTo(form.GetContent(), QPoint()).x(),
+                      quantity->mapTo(form.GetContent(), QPoint()).x())
+                << id << " stands in the column of fields, alone or heading its row";
+        }
+    }
+}
+
+// A value shown for reading only asks for the room its text needs, so that the form opens with it whole; what the
+// user types keeps the width of its column and scrolls.
+TEST(ZyrFormBuilder, AReadOnlyValueAsksForItsWholeText)
+{
+    CUiTestApp app;
+    const QString processor = "Hasičský záchranný sbor Kraje Vysočina, Krajské ředitelství v Jihlavě";
+    CZyrRecordView form;
+    form.SetLayout({{.id = 1, .field = ZyrReadOnlyField, .label = "Název zpracovatele:"},
+                    {.id = 2, .field = ZyrEditField, .label = "Název ohrožení:"}});
+    auto* shown = dynamic_cast<QLineEdit*>(form.GetControl(1));
+    auto* typed = dynamic_cast<QLineEdit*>(form.GetControl(2));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(typed, nullptr);
+    const int typedWidth = typed->sizeHint().width();
+    shown->setText(processor);
+    typed->setText(processor);
+    form.resize(form.sizeHint());
+    form.show();
+    QApplication::processEvents();
+    QStyleOptionFrame option;
+    option.initFrom(shown);
+    option.rect = shown->rect();
+    const QRect text = shown->style()->subElementRect(QStyle::SE_LineEditContents, &option, shown);
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(processor), text.width() - 4) << shown->width();
+    EXPECT_EQ(typed->sizeHint().width(), typedWidth);
+    EXPECT_LT(typed->width(), shown->width());
 }
 
 TEST(ZyrFormBuilder, AFormSmallerThanItsLayoutScrolls)

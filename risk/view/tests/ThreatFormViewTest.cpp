@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 namespace {
@@ -184,6 +186,30 @@ TEST_P(ThreatFormViewTest, TheDescriptionTakesItsTabPageWhole)
     F* form = OpenThreat(1);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_TRUE(FillsItsTabPage(form, kPopisOhrozeni));
+}
+
+// The processor the form is opened for shows whole at the size it opens with, however long its name and its
+// organisation's are.
+TEST_P(ThreatFormViewTest, TheProcessorShowsWholeAtTheFirstSize)
+{
+    Db().ExecuteSQL(u"UPDATE Zpr SET NazZpr = 'Krizový štáb Hasičského záchranného sboru' WHERE nZpr = 31"_s);
+    Db().ExecuteSQL(u"UPDATE Org SET NazOrg = 'Hasičský záchranný sbor Kraje Vysočina' WHERE nOrg = 10"_s);
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "a new threat" : "a stored threat");
+        SetOpenerContext();
+        F* form = fresh ? OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s)
+                        : OpenThreat(1);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        const auto* header = dynamic_cast<QLineEdit*>(form->GetControl(kNazZpr));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->text(),
+                  u"Krizový štáb Hasičského záchranného sboru, Hasičský záchranný sbor Kraje Vysočina"_s);
+        QStyleOptionFrame option;
+        option.initFrom(header);
+        option.rect = header->rect();
+        const QRect text = header->style()->subElementRect(QStyle::SE_LineEditContents, &option, header);
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(header->text()), text.width() - 4) << header->width();
+    }
 }
 
 TEST_P(ThreatFormViewTest, ASaveIsRefusedForAnyHalfOfAPair)
