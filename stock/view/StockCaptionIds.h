@@ -71,11 +71,8 @@ inline constexpr int kCapNazProstrOchr = 5208;
 inline constexpr int kCapJeRozdilNaz = 5227;
 inline constexpr int kCapJeRozdilJiny = 5228;
 inline constexpr int kCapJeRucne = 5229;
-inline constexpr int kCapCzCpa = 5036;
-// The captions of the reference means' SKP and JKPOV fields: the registers that name them are not
-// below the stock's views.
-inline constexpr int kCapSkp = 4780;
-inline constexpr int kCapJkpovText = 4303;
+// The reference means' CZ-CPA code, required under its own caption.
+inline constexpr int kCapIdeCzCpaRef = 5036;
 
 // The code columns of the stock's code-list combos.
 inline constexpr int kCapKodUctSkup = 4339;

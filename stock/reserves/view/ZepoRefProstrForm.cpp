@@ -4,8 +4,10 @@
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
+#include "registers/services/view/ServicesCaptionIds.h"
 #include "stock/reserves/view/ZepoRefOpen.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockControlIds.h"
@@ -38,7 +40,7 @@ CZepoRefProstrForm::CZepoRefProstrForm()
                                                 .field = ZyrEditField,
                                                 .column = "KodSkp",
                                                 .label = "SKP:",
-                                                .required = kCapSkp,
+                                                .required = kCapKodSkp,
                                                 .group = kZakladni},
                                                {.id = kIdeNd,
                                                 .field = ZyrEditField,
@@ -51,13 +53,13 @@ CZepoRefProstrForm::CZepoRefProstrForm()
                                                 .field = ZyrEditField,
                                                 .column = "IdeCzCpa",
                                                 .label = "Kód CZ-CPA:",
-                                                .required = kCapCzCpa,
+                                                .required = kCapIdeCzCpaRef,
                                                 .group = kZakladni},
                                                {.id = kJkpov,
                                                 .field = ZyrEditField,
                                                 .column = "Jkpov",
                                                 .label = "JKPOV:",
-                                                .required = kCapJkpovText,
+                                                .required = kCapJkpov,
                                                 .group = kZakladni,
                                                 .row = kIdeCzCpa},
                                                {.id = kIdeMJMan,
