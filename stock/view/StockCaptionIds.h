@@ -71,8 +71,6 @@ inline constexpr int kCapNazProstrOchr = 5208;
 inline constexpr int kCapJeRozdilNaz = 5227;
 inline constexpr int kCapJeRozdilJiny = 5228;
 inline constexpr int kCapJeRucne = 5229;
-// The reference means' CZ-CPA code, required under its own caption.
-inline constexpr int kCapIdeCzCpaRef = 5036;
 
 // The code columns of the stock's code-list combos.
 inline constexpr int kCapKodUctSkup = 4339;

@@ -53,7 +53,7 @@ CZepoRefProstrForm::CZepoRefProstrForm()
                                                 .field = ZyrEditField,
                                                 .column = "IdeCzCpa",
                                                 .label = "Kód CZ-CPA:",
-                                                .required = kCapIdeCzCpaRef,
+                                                .required = kCapCzCpaList,
                                                 .group = kZakladni},
                                                {.id = kJkpov,
                                                 .field = ZyrEditField,

@@ -152,6 +152,10 @@ TEST_P(ZepoRefFormsTest, AMaterialTakesAnotherReferenceMeansWithItsWholeColumn)
     ASSERT_EQ(recorder.m_opened.size(), 1);
     EXPECT_EQ(recorder.m_opened[0].templateId, kTplZepoImportStavyList);
     EXPECT_EQ(recorder.m_opened[0].Filter(), u"ZepoMat.nZepoMat = 10"_s);
+    // "O prostředku více" opens the linked reference means.
+    ZyrSendCommand(form, kProstrVice);
+    ASSERT_EQ(recorder.m_opened.size(), 2) << Boxes().toStdString();
+    EXPECT_EQ(recorder.m_opened[1].templateId, kTplZepoRefProstrForm);
 
     TypeAndCommit(*form, kNazProstr, u"Deka"_s);
     EXPECT_EQ(Text(form, kIdeMJ), u"kg"_s) << Boxes().toStdString();
