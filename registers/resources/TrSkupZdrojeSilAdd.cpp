@@ -88,7 +88,9 @@ void CTrSkupZdrojeSilAdd::Copy(long sourceKey)
     rows.SetFieldNull(&rows.m_nDocPopAnZdroje);
     // The node's next identifier, which the copy's name carries.
     rows.m_strIdeAnZdroje.clear();
+    rows.SetLastIdentifier(m_strLastIdentifier);
     rows.AssignIdentifier();
+    m_strLastIdentifier = rows.m_strIdeAnZdroje;
     rows.m_strNazAnZdroje = CopiedName(rows.m_strNazAnZdroje, sourceIdentifier, rows.m_strIdeAnZdroje, width);
     ZyrSaveCopiedRow(rows);
 }

@@ -18,4 +18,6 @@ private:
     void Copy(long sourceKey);
 
     long m_nOrder = -1;
+    // The identifier given to the run's previous copy, which the next one numbers on from.
+    QString m_strLastIdentifier;
 };
