@@ -347,6 +347,9 @@ public:
     // The next readable identifier after the largest one of the column (within the base
     // filter): its trailing number plus one, padded to the larger of minWidth and the old width.
     QString AutoIdentifier(const QString& column, int minWidth, const QString& prefix = QString());
+    // The identifier that AutoIdentifier numbers on from instead of the table's greatest: a run that writes several
+    // rows hands on the last one it gave, which the table's greatest may not show yet. Empty: the table's.
+    void SetLastIdentifier(const QString& last);
     // AutoIdentifier among the rows of the condition: it stands for the base filter during the call.
     QString AutoIdentifierWithin(const QString& condition, const QString& column, int minWidth,
                                  const QString& prefix = QString());

@@ -42,6 +42,7 @@ struct CZyrRecordsetPrivate
     QString* m_pWbs = nullptr;
 
     QString m_strBaseFilter;
+    QString m_strLastIdentifier;
     bool m_bBaseFilterOff = false;
     bool m_bDefaultOrder = true;
     bool m_bKeyOrder = true;

@@ -506,9 +506,14 @@ QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const QStr
     return AutoIdentifier(column, minWidth, prefix);
 }
 
+void CZyrRecordset::SetLastIdentifier(const QString& last)
+{
+    m_d->m_strLastIdentifier = last;
+}
+
 QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const QString& prefix)
 {
-    const QString last = SelectMaxText(column);
+    const QString last = m_d->m_strLastIdentifier.isEmpty() ? SelectMaxText(column) : m_d->m_strLastIdentifier;
     QString rest = last;
     if (!prefix.isEmpty() && rest.size() >= prefix.size())
         rest = rest.mid(prefix.size());

@@ -56,8 +56,11 @@ bool CTrChangeFunkceOso::Exec()
         throw CDBException(SqlReturn::Error, QString(), 0, QString::fromUtf8(kNoResource));
     database->SetSqlTable(QStringLiteral("AnZdroje"));
     database->SetSqlWhere(condition);
-    if (!database->SqlUpdate(QStringLiteral("nOsoby = ") + QString::number(m_nOsoby)))
+    if (!database->SqlUpdate(QStringLiteral("nOsoby = ") + QString::number(m_nOsoby))) {
+        // The statement's error is kept by the database object alone: the user must learn that nothing was written.
+        ReportError(database->GetSqlError());
         return false;
+    }
     SetResultText(QString::fromUtf8(kWritten) + QString::number(m_nCount));
     return true;
 }

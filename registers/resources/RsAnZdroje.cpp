@@ -323,6 +323,16 @@ bool CRsAnZdroje::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
+    AssignIdentifier();
+    const CQelParam* param = QelGetParam();
+    if (param && param->GetNodeDesignation(m_nUzlu) == 5)
+        m_strIdeAnZdrojePoz = m_strIdeAnZdroje;
+    RecalculatePrices();
+    return true;
+}
+
+void CRsAnZdroje::AssignIdentifier()
+{
     if (m_nKindFilter != kPseudoNullLong)
         m_nKodTypu = m_nKindFilter;
     if (m_strIdeAnZdroje.isEmpty() && m_nKodTypu != kPseudoNullLong) {
@@ -333,11 +343,6 @@ bool CRsAnZdroje::BeforeSave()
                                                     QStringLiteral(" AND KodTypu = ") + QString::number(m_nKodTypu),
                                                 QStringLiteral("IdeAnZdroje"), 3);
     }
-    const CQelParam* param = QelGetParam();
-    if (param && param->GetNodeDesignation(m_nUzlu) == 5)
-        m_strIdeAnZdrojePoz = m_strIdeAnZdroje;
-    RecalculatePrices();
-    return true;
 }
 
 void CRsAnZdroje::RecalculateTotals()

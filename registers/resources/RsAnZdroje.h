@@ -83,6 +83,9 @@ public:
             owner->RecalculateFields();
     }
 
+    // The kind of the recordset, and for a row without an identifier the next one of its node and kind, as a save
+    // gives them.
+    void AssignIdentifier();
     // Rounds the prices and computes the totals and the register values from them before a save.
     void RecalculatePrices();
 

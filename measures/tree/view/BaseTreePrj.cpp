@@ -1,12 +1,12 @@
 #include "measures/tree/view/BaseTreePrj.h"
 
-#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
+#include "measures/TrInsMobZdroje.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/structure/TrDelPrjOdp.h"
 #include "measures/structure/TrDelPrjZdr.h"
@@ -25,8 +25,6 @@
 namespace {
 
 const QString kParentColumn = QStringLiteral("nAnPrjVys");
-const QString kMobileResourcesMissing =
-    QStringLiteral("Funkce \"Vytvořit mobilní zdroje\" zatím není v programu k dispozici.");
 
 // A relation change that failed has told the user; the marked pairs stop.
 void RunRelation(CZyrTransaction&& change)
@@ -281,7 +279,7 @@ bool CBaseTreePrj::OnCommand(int nId, qintptr argument)
         CTrTakePrjZdr(GetRootKey(), static_cast<QObject*>(this)).Execute();
         return true;
     case kCmdCreateMobileResources:
-        ZyrShowMessage(EZyrMessage::Information, kMobileResourcesMissing);
+        CTrInsMobZdroje(GetRootKey(), this).Execute();
         return true;
     default:
         return CZyrTreePrjView::OnCommand(nId, argument);

@@ -21,6 +21,7 @@
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesCommandIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrForm.h"

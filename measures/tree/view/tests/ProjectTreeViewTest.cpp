@@ -442,9 +442,18 @@ TEST_P(ProjectTreeViewTest, AnotherNodesTreeShowsItsDataButNeitherAddsNorDeletes
     Select(own, 120, T::kProjectKind);
     for (int command : {kCmdNewProcedure, kCmdNewTask, kCmdDelete, kCmdDeleteResponsibilities})
         EXPECT_TRUE(own->IsCommandEnabled(command)) << command;
+    // The head measure's plan names the force 60: it becomes a mobile resource.
+    Exec(u"UPDATE AnZdroje SET KodTypu = 0 WHERE nAnZdroje = 60"_s);
+    Exec(u"INSERT INTO AnVystZdroje (nAnVystZdroje, gAnVystZdroje, nUzlu, nAnPrjHlv, nAnZdroje) VALUES "
+         "(1, 'G-V-1', %1, 10, 60)"_s.arg(m_nOwnNode));
     m_boxes.m_texts.clear();
+    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(own, kCmdCreateMobileResources);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Funkce \"Vytvořit mobilní zdroje\" zatím není v programu k dispozici."_s});
+    EXPECT_EQ(m_boxes.m_texts,
+              (QStringList{u"Přejete si vytvořit mobilní zdroje z opatření ?"_s,
+                           u"Bylo vloženo mobilních zdrojů: 1/1 !\nBylo změněno mobilních zdrojů: 0/1 !"_s}));
+    EXPECT_EQ(Rows(u"SELECT IdeAnZdroje, NazAnZdroje FROM AnZdroje WHERE KodTypu = 4"_s),
+              QStringList{u"M-Z60|Hasiči - *** Bez osoby"_s});
     // Requirements are not deleted.
     own->ExpandAll();
     Select(own, 70, T::kForceNeedKind);

@@ -205,8 +205,10 @@ long CTrCopyOsoby::CopyAddress(long key, bool otherNode, const QString& missingA
                   std::pair<CRsCzNuts*, const CRsCzNuts*>{created.m_pCzNuts4, source.m_pCzNuts4}}) {
                 if (!target || !from)
                     continue;
+                target->m_nUrovenNuts = from->m_nUrovenNuts;
                 target->m_strKodCzNuts = from->m_strKodCzNuts;
                 target->m_strNazCzNuts = from->m_strNazCzNuts;
+                target->m_strIdeOkresu = from->m_strIdeOkresu;
             }
             if (!created.Update())
                 ZyrThrowDbError(QStringLiteral("Tabulka Orp nelze otevřít."));

@@ -1,13 +1,12 @@
 #include "registers/resources/view/groups/SkupinyForm.h"
 
-#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
@@ -17,9 +16,12 @@
 #include "product/entity/NazTypuCb.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelField.h"
+#include "registers/resources/TrSkupZdrojeSilAdd.h"
+#include "registers/resources/TrSkupZdrojeSilDel.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/groups/SkupinaPage.h"
 #include "registers/resources/view/groups/SkupinyEd.h"
 
 #include <utility>
@@ -28,6 +30,14 @@ namespace {
 
 constexpr const char kPridatSilyText[] = "Přidat zdroje sil z jiné skupiny";
 constexpr const char kOdstranitSilyText[] = "Odstranit zdroje sil podle jiné skupiny";
+
+template <class T> bool RunByGroup(long key, QObject* form, int nCaptionId)
+{
+    return T(
+               key, form, [nCaptionId](QString& identifier) { return CSkupinaPage::Ask(nCaptionId, identifier); },
+               &CZyrProgressStatus::Open)
+        .Execute();
+}
 
 QWidget* CountField(const CZyrControlDecl& declaration)
 {
@@ -189,6 +199,18 @@ void CSkupinyForm::OpenResources(int nTemplateId)
     OpenDocument(nTemplateId, nullptr);
 }
 
+void CSkupinyForm::ChangeForcesByGroup(bool add)
+{
+    const long key = SavedKey();
+    if (!key)
+        return;
+    const bool done = add ? RunByGroup<CTrSkupZdrojeSilAdd>(key, this, kStrPridatSilySkupiny)
+                          : RunByGroup<CTrSkupZdrojeSilDel>(key, this, kStrOdstranitSilySkupiny);
+    // The counts of the group change with its resources.
+    if (done)
+        Requery(false);
+}
+
 bool CSkupinyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
@@ -203,12 +225,7 @@ bool CSkupinyForm::OnCommand(int nId, qintptr argument)
         return true;
     case kPridatSily:
     case kOdstranitSily:
-        // Copying and removing force resources by another group come with the register link tables.
-        if (SavedKey())
-            ZyrShowMessage(
-                EZyrMessage::Information,
-                ZyrUiFormatString(kStrFeatureNotBuilt,
-                                  QString::fromUtf8(nId == kPridatSily ? kPridatSilyText : kOdstranitSilyText)));
+        ChangeForcesByGroup(nId == kPridatSily);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

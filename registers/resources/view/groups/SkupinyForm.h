@@ -23,6 +23,8 @@ private:
     // The group's key, 0 while the new group is not saved.
     long SavedKey() const;
     void OpenResources(int nTemplateId);
+    // Adds or removes the group's force resources by another group, then shows the new counts.
+    void ChangeForcesByGroup(bool add);
 };
 
 // The same form opened for a new group; New adds the next one in place.

@@ -1,8 +1,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormatBar.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -10,8 +13,10 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/RsSpoje.h"
+#include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/groups/SkupinaPage.h"
 #include "registers/resources/view/groups/SkupinyForm.h"
 #include "registers/resources/view/groups/SkupinyList.h"
 #include "registers/resources/view/groups/SkupinyZdrojesilyspojeList.h"
@@ -19,9 +24,11 @@
 #include "registers/resources/view/tests/RecordedOpens.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -144,6 +151,71 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_TRUE(fresh->GetControl(kPridatSily)->isHidden());
+}
+
+// Answers the "Vyhledat skupinu" page of the command about to start: the group picked by its key,
+// or the identifier typed; the name the page then shows.
+void AnswerGroup(long picked, const QString& typed, QString* shownName, const QString& shot = QString())
+{
+    QTimer::singleShot(0, [=] {
+        CZyrPropertySheetEx* sheet = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())
+                sheet = shown;
+        }
+        ASSERT_NE(sheet, nullptr);
+        auto* page = FindChildOfClass<CSkupinaPage>(sheet);
+        ASSERT_NE(page, nullptr);
+        if (picked) {
+            CRsSkupiny group;
+            group.InitializeWithoutLookups();
+            group.SetKeyFilter(picked);
+            ASSERT_TRUE(group.Open() && !group.IsEOF());
+            page->ExchangeSingleControl(kPickSkupiny, &group, false, nullptr);
+        } else {
+            qobject_cast<QLineEdit*>(ZyrFindControl(page, kIdeSkupiny))->setText(typed);
+        }
+        if (shownName)
+            *shownName = qobject_cast<QLineEdit*>(ZyrFindControl(page, kNazSkupiny))->text();
+        if (!shot.isEmpty()) {
+            // As the user sees it, once the picked values are laid out.
+            QCoreApplication::processEvents();
+            sheet->grab().save(shot);
+        }
+        ZyrSendCommand(sheet, kCmdWizFinish);
+    });
+}
+
+TEST_P(GroupViewTest, TheCopyButtonsAddAndRemoveForcesByAnotherGroupAndShowTheNewCount)
+{
+    CSkupinyForm* form = OpenForm(u"Skupiny.nSkupiny = 4"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Edit(form, kMnoSilySkupiny)->GetText(), u"0"_s);
+    const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    QString name;
+    m_boxes.m_texts.clear();
+    AnswerGroup(3, {}, &name, grabs.isEmpty() ? QString() : grabs + u"/8620.png"_s);
+    ZyrSendCommand(form, kPridatSily);
+    EXPECT_EQ(name, u"Povodně"_s) << "the picked group shows its name";
+    EXPECT_EQ(LastBox(), u"Z jiné skupiny byly úspěšně přidány zdroje sil ! (2)"_s)
+        << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Edit(form, kMnoSilySkupiny)->GetText(), u"2"_s);
+    EXPECT_EQ(Rows(u"SELECT NazAnZdroje, PorSkupiny FROM AnZdroje WHERE nSkupiny = 4 ORDER BY PorSkupiny"_s),
+              (QStringList{u"Velitel - S003|1"_s, u"Hlídka - S004|2"_s}));
+
+    // The typed identifier of a group that this node does not have changes nothing.
+    m_boxes.m_texts.clear();
+    AnswerGroup(0, u"KS09"_s, nullptr);
+    ZyrSendCommand(form, kOdstranitSily);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Skupina KS09 nebyla nalezena !"_s});
+    EXPECT_EQ(Edit(form, kMnoSilySkupiny)->GetText(), u"2"_s);
+
+    m_boxes.m_texts.clear();
+    AnswerGroup(0, u"KS01"_s, nullptr);
+    ZyrSendCommand(form, kOdstranitSily);
+    EXPECT_EQ(LastBox(), u"Podle jiné skupiny byly úspěšně odstraněny zdroje sil ! (2)"_s)
+        << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Edit(form, kMnoSilySkupiny)->GetText(), u"0"_s);
 }
 
 TEST_P(GroupViewTest, TheFormsFrameCarriesTheFormatBarThatBoldsTheSelectionOfTheDescription)

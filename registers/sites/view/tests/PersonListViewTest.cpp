@@ -373,8 +373,11 @@ TEST_P(PersonListViewTest, AnUnknownOrganisationOfTheCopyIsCorrectedOnTheWizards
 TEST_P(PersonListViewTest, AnotherNodesPersonIsCopiedWithTheMunicipalityAndAdministrationOfThisNode)
 {
     for (const QString& sql : {
-             u"INSERT INTO Orp (nOrp, gOrp, IdeOrp, NazOrp, nUzlu) VALUES (70, 'R70', '1000', 'Praha', %1)"_s.arg(
-                 m_nOtherNode),
+             u"INSERT INTO CzNuts (nCzNuts, gCzNuts, UrovenNuts, KodCzNuts, NazCzNuts, IdeOkresu, nUzlu) VALUES "
+             "(80, 'N80', 3, 'CZ010', 'Hlavní město Praha', NULL, %1), (81, 'N81', 4, 'CZ0100', 'Praha', '3100', %1)"_s
+                 .arg(m_nOtherNode),
+             u"INSERT INTO Orp (nOrp, gOrp, IdeOrp, NazOrp, nCzNuts3Kraj, nCzNuts4Okres, nUzlu) VALUES "
+             "(70, 'R70', '1000', 'Praha', 80, 81, %1)"_s.arg(m_nOtherNode),
              u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (12, 'O12', 'KVV Praha', %1)"_s.arg(m_nOtherNode),
              u"INSERT INTO Adresy (nAdresy, gAdresy, Misto, nOrp, nUzlu) VALUES (28, 'A28', 'Praha', 70, %1)"_s.arg(
                  m_nOtherNode),
@@ -406,6 +409,11 @@ TEST_P(PersonListViewTest, AnotherNodesPersonIsCopiedWithTheMunicipalityAndAdmin
     }
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Orp WHERE nUzlu = %1"_s.arg(own)), QStringList{u"1"_s})
         << "the second copy found the first one's municipality";
+    // The municipality of this node lies in this node's region and district.
+    EXPECT_EQ(
+        Rows(u"SELECT n.nUzlu, n.UrovenNuts, n.KodCzNuts, n.NazCzNuts, n.IdeOkresu FROM Orp r JOIN CzNuts n ON "
+             "n.nCzNuts IN (r.nCzNuts3Kraj, r.nCzNuts4Okres) WHERE r.nUzlu = %1 ORDER BY n.UrovenNuts"_s.arg(own)),
+        (QStringList{u"%1|3|CZ010|Hlavní město Praha|<NULL>"_s.arg(own), u"%1|4|CZ0100|Praha|3100"_s.arg(own)}));
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org WHERE NazOrg = 'KVV Praha'"_s), QStringList{u"2"_s});
     // A person of this node keeps his municipality.
     EXPECT_EQ(Rows(u"SELECT a.nOrp FROM Osoby o JOIN Adresy a ON a.nAdresy = o.nAdresyTrv WHERE o.nOsoby = %1"_s.arg(
