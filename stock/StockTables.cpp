@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
@@ -13,6 +14,16 @@
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
+#include "stock/reserves/RsZepoEvidSklady.h"
+#include "stock/reserves/RsZepoEvidSkladySpar.h"
+#include "stock/reserves/RsZepoMat.h"
+#include "stock/reserves/RsZepoMatSpar.h"
+#include "stock/reserves/RsZepoProstr.h"
+#include "stock/reserves/RsZepoProstrSpar.h"
+#include "stock/reserves/RsZepoStav.h"
+#include "stock/reserves/RsZepoStavSklady.h"
+#include "stock/reserves/RsZepoStavSpar.h"
+#include "stock/reserves/RsZepoUctStavSpar.h"
 
 void QelRegisterStockTables()
 {
@@ -29,4 +40,18 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPolVaz>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklOsoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoc>());
+    // The register copy, in the order its rows refer to each other.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoProstr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoProstrSpar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoMat>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoMatSpar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoEvidSklady>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoEvidSkladySpar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStavSklady>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStav>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoUctStavSpar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStavSpar>());
+    // The import lists name them.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoMat);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoStav);
 }

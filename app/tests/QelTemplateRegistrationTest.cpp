@@ -321,10 +321,24 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
          {}},
         // The unit picker of the person form names what it picks from.
         {kTplOrgStruktList, u"Kontakty - organizační struktura"_s, u"Kontakty - organizační struktura"_s, {}},
+        // The register copy's import lists are titled as imports.
+        {kTplZepoImportMatList, u"Zepo Import - prostředky z Zepo"_s, u"Přehled prostředků z Zepo"_s,
+         u"zepoimport_prostr_list.htm?"_s},
+        {kTplZepoImportStavyList, u"Zepo Import - účetní položky z Zepo"_s, u"Přehled účetních položek z Zepo"_s,
+         u"zepoimport_stavy_list.htm?"_s},
     };
-    const std::set<int> ownStrings = {
-        kTplZdrojeSilyList, kTplZdrojeSluzbyList, kTplSkupinyList,  kTplZdrojeProstrZajTechList, kTplMapObrForm,
-        kTplMapProfilList,  kTplKpList,           kTplKpObjTreeZpr, kTplVlakyVozidlaList,        kTplVlakyVozyTypyList};
+    const std::set<int> ownStrings = {kTplZdrojeSilyList,
+                                      kTplZdrojeSluzbyList,
+                                      kTplSkupinyList,
+                                      kTplZdrojeProstrZajTechList,
+                                      kTplMapObrForm,
+                                      kTplMapProfilList,
+                                      kTplKpList,
+                                      kTplKpObjTreeZpr,
+                                      kTplVlakyVozidlaList,
+                                      kTplVlakyVozyTypyList,
+                                      kTplZepoImportMatList,
+                                      kTplZepoImportStavyList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

@@ -81,6 +81,18 @@ void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnl
            present && !(contextOnly && !counts));
 }
 
+void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
+{
+    m_members.push_back(member);
+    if (column.isEmpty())
+        return;
+    const long value = LongValue(member, column);
+    const bool present = value != kPseudoNullLong && value != 0;
+    Append(present ? column + QLatin1Char('=') + QString::number(value)
+                   : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)"),
+           present);
+}
+
 void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contextOnly, bool counts)
 {
     m_members.push_back(member);

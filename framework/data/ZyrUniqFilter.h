@@ -27,6 +27,8 @@ public:
     // column=value, or column IS NULL for the pseudo-null. AddKey does not count a key of 0.
     void AddLong(long* member, const QString& column, bool contextOnly = false, bool counts = false);
     void AddKey(long* member, const QString& column, bool contextOnly = false, bool counts = false);
+    // column=value, or the column 0 or NULL for either of them; counts when not 0.
+    void AddLongZeroIsNull(long* member, const QString& column);
     // column='text' (quotes doubled), or column IS NULL for the empty text.
     void AddText(QString* member, const QString& column, bool contextOnly = false, bool counts = false);
     // column=number for plain decimal text, else the text as a literal; always counts.

@@ -30,6 +30,8 @@
 #include "stock/records/view/EvidSkladyForm.h"
 #include "stock/records/view/EvidSkladyList.h"
 #include "stock/records/view/SpravceSoubList.h"
+#include "stock/reserves/view/ZepoImportMatList.h"
+#include "stock/reserves/view/ZepoImportStavyList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -103,4 +105,6 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidSkladyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidInventSkupList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoImportStavyList);
 }

@@ -1,0 +1,55 @@
+#include "stock/reserves/RsZepoEvidSklady.h"
+
+#include "framework/data/ZyrUniqFilter.h"
+#include "stock/reserves/RsZepoEvidSkladySpar.h"
+#include "stock/reserves/RsZepoStavSklady.h"
+#include "stock/reserves/ZepoDeleteTexts.h"
+
+CRsZepoEvidSklady::CRsZepoEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("ZepoEvidSklady"));
+    AddKeyColumn(QStringLiteral("nZepoEvidSkladu"), &m_nZepoEvidSkladu);
+    AddGuidColumn(QStringLiteral("gZepoEvidSkladu"), &m_gZepoEvidSkladu);
+    AddColumn(QStringLiteral("IdeEvidSkladu"), &m_strIdeEvidSkladu);
+    AddColumn(QStringLiteral("NazEvidSkladu"), &m_strNazEvidSkladu);
+    AddColumn(QStringLiteral("IdeRezortu"), &m_strIdeRezortu);
+    AddColumn(QStringLiteral("IdeDruhZasob"), &m_strIdeDruhZasob);
+    AddColumn(QStringLiteral("gUzlu"), &m_gUzlu);
+    AddColumn(QStringLiteral("JeRucne"), &m_strJeRucne);
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+}
+
+QString CRsZepoEvidSklady::GetDeleteQuestion() const
+{
+    return ZepoDeleteQuestion(QStringLiteral("Přejete si opravdu odstranit záznam referenčního evidenčního skladu,\n"),
+                              {"- stavů Zepo\n", "- kontrol na Zepo\n"});
+}
+
+QString CRsZepoEvidSklady::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu vymazat záznam v referenčních evidenčních skladech !\n\n");
+}
+
+void CRsZepoEvidSklady::ClearLookupText()
+{
+    m_strIdeEvidSkladu.clear();
+}
+
+void CRsZepoEvidSklady::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strIdeEvidSkladu, QStringLiteral("IdeEvidSkladu"));
+    AddUniqueFilter(unique);
+}
+
+void CRsZepoEvidSklady::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsCascadeChild() || !IsDeleteDependants())
+        return;
+    const QString column = QStringLiteral("nZepoEvidSkladu");
+    AddDeleteDependant<CRsZepoEvidSkladySpar>(column,
+                                              QStringLiteral("ZepoEvidSkladyZepoEvidSkladySpar_nZepoEvidSkladu"));
+    AddDeleteDependant<CRsZepoStavSklady>(column, QStringLiteral("ZepoEvidSkladyZepoStavSklady_nZepoEvidSkladu"));
+}
