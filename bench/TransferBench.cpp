@@ -8,6 +8,26 @@
 // `pg_restore --single-transaction`. Every phase runs in a process of its own (the program
 // forks, or runs the tool), so that its peak resident memory is its own. Arguments: the sizes in
 // rows (default 10,000 and 100,000); the growth from the first size is printed at the end.
+//
+// Where the fresh import's time goes on PostgreSQL (100,000 rows; the server's statement times
+// from pg_stat_statements, the rest from EXPLAIN (ANALYZE, BUFFERS) of the applying statement for
+// 30,000 rows of Osoby, inserted anew inside a transaction with the keys deferred):
+//   - the import's own processor time is about 2.2 s of the 5.7 to 6 s, spread over reading the
+//     XML (a third), matching and converting the values; building the batch and psqlODBC's
+//     conversion of its parameter take about a tenth of it;
+//   - the inserts take 2.4 s of the server's time: reading the rows of a JSON batch
+//     (json_populate_recordset) 0.33 to 0.44 s of the 1.1 s that Osoby's 30,000 rows cost,
+//     shared hit=839837 read=2302 dirtied=3930; the same rows as an array of the table's row type
+//     (unnest) are read in 0.01 to 0.07 s and the statement takes 0.67 s, shared hit=931569
+//     dirtied=1940; of what remains, the table's four text indexes in the Czech ICU collation
+//     (GUID, identifier, first name, surname) take half (0.27 s without them);
+//   - the foreign keys, deferred and checked at once before the deletions, are one query of the
+//     referenced table per row and key: 0.9 s, 0.02 s a key for NULLs and 0.19 s for a key that
+//     holds a value in 30,000 rows; pg_restore adds them after the rows with one join each;
+//   - at 300,000 rows the fresh import's server time grows 5.6 times for 3 times the rows and the
+//     re-import, which writes nothing, waits 11 s on the server where it waited 0.1 s at 100,000
+//     rows; the database (145 MB) then outgrows the server's 128 MB of shared buffers, the likely
+//     cause, not yet taken apart.
 #include "BenchFixture.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrSignFile.h"

@@ -3,8 +3,10 @@
 #include "framework/platform/Database.h"
 #include "framework/platform/OdbcStatement.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,8 +25,8 @@ QString WriteStatement(const QString& table, const QStringList& columns, CDbRowW
     return sql;
 }
 
-// The name json_populate_recordset matches a column by: PostgreSQL folds an unquoted name to
-// lower case and keeps a quoted one as written.
+// The name a column has in the table's row type: PostgreSQL folds an unquoted name to lower case
+// and keeps a quoted one as written.
 QString RecordKey(const QString& column)
 {
     if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"'))
@@ -36,59 +38,57 @@ QString RecordKey(const QString& column)
     return key;
 }
 
-void AppendJsonText(QString& json, const QString& text)
+// A field of a record that stands as an element of an array literal: quoted for the record where
+// its text would be read otherwise (empty, white space, the record's and the quoting's own
+// characters), and every quote and backslash of the record escaped once more for the array.
+void AppendRecordText(QString& literal, QStringView text)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
-    json += u'"';
+    const auto special = [](char16_t c) {
+        return c <= u' ' || c == u'"' || c == u'\\' || c == u'(' || c == u')' || c == u',';
+    };
+    if (!text.isEmpty() && std::none_of(text.begin(), text.end(), [&](QChar c) { return special(c.unicode()); })) {
+        literal += text;
+        return;
+    }
+    literal += QStringLiteral("\\\"");
     qsizetype plain = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\')
+        if (c != u'"' && c != u'\\')
             continue;
-        json += QStringView(text).sliced(plain, i - plain);
-        if (c == u'"' || c == u'\\') {
-            json += u'\\';
-            json += QChar(c);
-        } else {
-            json += QStringLiteral("\\u00");
-            json += QLatin1Char(kHex[c >> 4]);
-            json += QLatin1Char(kHex[c & 0xF]);
-        }
+        literal += text.sliced(plain, i - plain);
+        literal += c == u'"' ? QStringLiteral("\\\"\\\"") : QStringLiteral("\\\\\\\\");
         plain = i + 1;
     }
-    json += QStringView(text).sliced(plain);
-    json += u'"';
+    literal += text.sliced(plain);
+    literal += QStringLiteral("\\\"");
 }
 
-// A value as the JSON that the column's input function reads as the bound value: numbers as
-// numbers (doubles in their shortest exact form), bytes in bytea's hex form, times in their
-// canonical text.
-void AppendJsonValue(QString& json, const SqlValue& value)
+// A value as the text that the column's input function reads as the bound value (a NULL adds
+// nothing: an empty field of a record is NULL), doubles in their shortest exact form, bytes in
+// bytea's hex form, times in their canonical text.
+void AppendRecordValue(QString& literal, const SqlValue& value)
 {
-    if (std::holds_alternative<SqlNull>(value)) {
-        json += QStringLiteral("null");
-    } else if (const auto* integer = std::get_if<qint64>(&value)) {
-        json += QString::number(*integer);
+    if (const auto* integer = std::get_if<qint64>(&value)) {
+        literal += QString::number(*integer);
     } else if (const auto* real = std::get_if<double>(&value)) {
         if (std::isnan(*real)) {
-            json += QStringLiteral("\"NaN\"");
+            literal += QStringLiteral("NaN");
         } else if (std::isinf(*real)) {
-            json += *real > 0 ? QStringLiteral("\"Infinity\"") : QStringLiteral("\"-Infinity\"");
+            literal += *real > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
         } else {
             char digits[32];
             const auto written = std::to_chars(digits, digits + sizeof(digits), *real);
-            json += QLatin1String(digits, written.ptr);
+            literal += QLatin1String(digits, written.ptr);
         }
     } else if (const auto* text = std::get_if<QString>(&value)) {
-        AppendJsonText(json, *text);
+        AppendRecordText(literal, *text);
     } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-        json += QStringLiteral("\"\\\\x");
-        json += QLatin1String(bytes->toHex());
-        json += u'"';
+        literal += QStringLiteral("\\\"\\\\\\\\x");
+        literal += QLatin1String(bytes->toHex());
+        literal += QStringLiteral("\\\"");
     } else if (const auto* time = std::get_if<SqlTimestamp>(&value)) {
-        json += u'"';
-        json += time->ToCanonicalText();
-        json += u'"';
+        AppendRecordText(literal, time->ToCanonicalText());
     }
 }
 
@@ -144,37 +144,31 @@ qint64 CDbRowWriter::Flush()
 
 qint64 CDbRowWriter::InsertAsOneStatement(qint64 rows, int& failedRow)
 {
-    // The rows go as one JSON array in one parameter: the server reads them as a set of records of
-    // the table, with far less work per value than for a parameter each, and the statement is the
-    // same for every batch.
-    if (m_jsonKeys.isEmpty()) {
-        for (const QString& column : m_columns) {
-            QString key;
-            AppendJsonText(key, RecordKey(column));
-            m_jsonKeys << key + u':';
+    // The rows go as one array of the table's row type in one parameter: the server reads it as
+    // it reads its own records, far faster than a parameter each or JSON objects, whose keys it
+    // looks up in every record, and the statement is the same for every batch.
+    if (m_recordPlaces.empty())
+        ReadRecordPlaces();
+    QString literal;
+    literal.reserve(qsizetype(m_values.size()) * 12);
+    literal += u'{';
+    for (size_t row = 0; row < size_t(rows); ++row) {
+        const SqlValue* values = m_values.data() + row * size_t(m_nParameters);
+        literal += row == 0 ? QStringLiteral("\"(") : QStringLiteral(",\"(");
+        for (size_t field = 0; field < m_recordPlaces.size(); ++field) {
+            if (field > 0)
+                literal += u',';
+            if (const int place = m_recordPlaces[field]; place >= 0)
+                AppendRecordValue(literal, values[place]);
         }
+        literal += QStringLiteral(")\"");
     }
-    QString json;
-    json.reserve(qsizetype(m_values.size()) * 16);
-    json += u'[';
-    for (size_t value = 0; value < m_values.size(); ++value) {
-        const int column = int(value % size_t(m_nParameters));
-        if (column == 0)
-            json += value == 0 ? QStringLiteral("{") : QStringLiteral(",{");
-        else
-            json += u',';
-        json += m_jsonKeys[column];
-        AppendJsonValue(json, m_values[value]);
-        if (column == m_nParameters - 1)
-            json += u'}';
-    }
-    json += u']';
+    literal += u'}';
     const QString columns = m_columns.join(u',');
     const QString sql =
-        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM json_populate_recordset(NULL::%1, CAST(? AS json))")
-            .arg(m_strTable, columns);
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM unnest(CAST(? AS %1[]))").arg(m_strTable, columns);
     try {
-        return m_database.PreparedStatement(sql).ExecuteBatch({SqlValue(std::move(json))}, 1, failedRow, int(rows));
+        return m_database.PreparedStatement(sql).ExecuteBatch({SqlValue(std::move(literal))}, 1, failedRow, int(rows));
     } catch (const CDBException&) {
         if (failedRow >= 0)
             throw;
@@ -183,4 +177,24 @@ qint64 CDbRowWriter::InsertAsOneStatement(qint64 rows, int& failedRow)
         m_database.PreparedStatement(m_strSql).ExecuteBatch(m_values, m_nParameters, failedRow);
         throw;
     }
+}
+
+void CDbRowWriter::ReadRecordPlaces()
+{
+    QStringList keys;
+    for (const QString& column : m_columns)
+        keys << RecordKey(column);
+    // Asked of the driver's catalog rather than by a query among the writer's statements: the
+    // columns in the order of their numbers, of the first schema that holds a table of the name.
+    COdbcStatement catalog(m_database);
+    catalog.Columns(RecordKey(m_strTable));
+    std::optional<QString> schema;
+    while (catalog.Fetch()) {
+        const QString rowSchema = catalog.GetText(1).value_or(QString());
+        if (!schema)
+            schema = rowSchema;
+        if (rowSchema == *schema)
+            m_recordPlaces.push_back(int(keys.indexOf(catalog.GetText(3).value_or(QString()))));
+    }
+    catalog.CloseCursor();
 }

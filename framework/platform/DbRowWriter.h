@@ -46,6 +46,8 @@ private:
     // PostgreSQL: psqlODBC sends the rows of a parameter array one by one, so a batch of an INSERT
     // goes as one INSERT of all its rows.
     qint64 InsertAsOneStatement(qint64 rows, int& failedRow);
+    // The table's columns in the order of its row type, read once.
+    void ReadRecordPlaces();
 
     CDatabase& m_database;
     Mode m_mode;
@@ -55,7 +57,7 @@ private:
     int m_nParameters;
     int m_nBatchRows;
     std::vector<SqlValue> m_values;
-    // The columns' names in the rows of a PostgreSQL insert batch, as "\"name\":".
-    QStringList m_jsonKeys;
+    // For each field of the table's row type, the writer's column that fills it, -1 for none.
+    std::vector<int> m_recordPlaces;
     qint64 m_nRowsSent = 0;
 };

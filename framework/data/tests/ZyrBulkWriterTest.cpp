@@ -205,6 +205,43 @@ TEST_P(ZyrBulkWriterTest, AFailingRowRollsTheCommandBackAndIsNamed)
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QString::number(kRows)});
 }
 
+// Texts that a record or an array would read otherwise (empty, white space alone or around,
+// parentheses, commas, braces, quotes, backslashes, the word NULL) read back exactly, from a writer
+// whose columns stand in another order than the table's and leave some of its columns out.
+TEST_P(ZyrBulkWriterTest, TextsOfTheRecordsOwnSyntaxReadBackAsWritten)
+{
+    const QString texts[] = {
+        QString(""),
+        QStringLiteral(" "),
+        QStringLiteral("  okraje  "),
+        QStringLiteral("(1,2)"),
+        QStringLiteral("a,b"),
+        QStringLiteral("{x,\"y\"}"),
+        QStringLiteral("\"\""),
+        QStringLiteral("\\\""),
+        QStringLiteral("NULL"),
+        QStringLiteral("\\x41"),
+        QStringLiteral("konec\\"),
+        QStringLiteral("\n"),
+    };
+    CZyrBulkWriter writer(ZyrDb(), QStringLiteral("Zapisy"),
+                          {QStringLiteral("nUzlu"), QStringLiteral("NazZapisu"), QStringLiteral("nZapisy")},
+                          CDbRowWriter::Mode::Insert, QString(), 5);
+    QStringList expected;
+    long key = 0;
+    for (const QString& text : texts) {
+        ++key;
+        writer << key * 10 << SqlValue(text) << key;
+        writer.EndRow();
+        expected << QStringLiteral("%1|%2|%3|%4").arg(key).arg(text).arg(text.size()).arg(key * 10);
+    }
+    writer.Flush();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nZapisy, NazZapisu, LENGTH(NazZapisu), nUzlu FROM Zapisy ORDER BY nZapisy")),
+              expected);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy WHERE CenaZapisu IS NULL AND DatZapisu IS NULL")),
+              QStringList{QString::number(std::size(texts))});
+}
+
 // A batch asked larger than one statement may bind (here 42,000 values) still writes every row:
 // the writer sends it in statements the connection takes.
 TEST_P(ZyrBulkWriterTest, ABatchOfMoreValuesThanAStatementBindsWritesEveryRow)
