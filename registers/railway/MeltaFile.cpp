@@ -21,15 +21,15 @@ std::optional<QDate> MeltaDisplayDate(const QString& text)
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const int day = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    const int year = match.captured(3).toInt();
+    return MeltaValidDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+}
+
+std::optional<QDate> MeltaValidDate(int day, int month, int year)
+{
     if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31)
         return std::nullopt;
     const QDate date(year, month, day);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 std::optional<int> MeltaDaysBetween(const QString& from, const QString& to)

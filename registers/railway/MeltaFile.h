@@ -27,8 +27,10 @@ private:
 // The length of a period of the exchange, and of a calendar day string, in days.
 inline constexpr int kMeltaPeriodDays = 400;
 
-// A date as the framework displays it ("%d.%d.%d"), read as a calendar date; none for a year before
-// 1900, a month outside 1 to 12 or a day outside 1 to 31.
+// The date of the parts; none for a year before 1900, a month outside 1 to 12, a day outside 1
+// to 31 or a day the month does not have.
+std::optional<QDate> MeltaValidDate(int day, int month, int year);
+// A date as the framework displays it ("%d.%d.%d"), read as a calendar date when valid.
 std::optional<QDate> MeltaDisplayDate(const QString& text);
 // Calendar days from one displayed date to another (a daylight-saving change counts no hour).
 std::optional<int> MeltaDaysBetween(const QString& from, const QString& to);

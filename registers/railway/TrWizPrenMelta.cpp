@@ -1,12 +1,18 @@
 #include "registers/railway/TrWizPrenMelta.h"
 
+#include "framework/data/ZyrSqlText.h"
 #include "registers/railway/MeltaFile.h"
+#include "registers/railway/MeltaReader.h"
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsInfraUseky.h"
 #include "registers/railway/RsVlaky.h"
 #include "registers/railway/RsVlakyBody.h"
 #include "registers/railway/RsVlakySpec.h"
+#include "registers/railway/RsVlakySpecVozidla.h"
+#include "registers/railway/RsVlakySpecVozy.h"
+#include "registers/railway/RsVlakyVozidla.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -39,6 +45,73 @@ QString PointKey(CZyrRecordset& row, const QString& prefix)
                          row.GetFieldTextByName(prefix + QLatin1String("KodObvodu")));
 }
 
+// "column = 'text'", or "column IS NULL" for the empty text, as empty texts are stored.
+QString TextTerm(const QString& column, const QString& text)
+{
+    return text.isEmpty() ? column + QStringLiteral(" IS NULL") : column + QStringLiteral(" = ") + SqlTextLiteral(text);
+}
+
+// The key of the first row that the recordset selects; 0 for none.
+long FirstKey(CZyrRecordset& rows, const QString& keyColumn, const QString& filter)
+{
+    rows.Initialize();
+    rows.SetMultiFetch(kMeltaRowset, keyColumn);
+    rows.SetFilter(filter);
+    if (!rows.Open())
+        return 0;
+    const long key = rows.IsEOF() ? 0 : CZyrRecordset::TextToLong(rows.GetFieldTextByName(keyColumn));
+    rows.Close();
+    return key;
+}
+
+// Adds one row through the recordset as a form saves it; false when the save is refused.
+template <class T, class F> bool AddRow(CZyrDatabase* database, const F& fill)
+{
+    T rows(database);
+    rows.Initialize();
+    if (!rows.Open())
+        return false;
+    rows.AddNew();
+    fill(rows);
+    const bool saved = rows.Update();
+    if (!saved)
+        rows.CancelUpdate();
+    rows.Close();
+    return saved;
+}
+
+// Record limits and field widths of the received files.
+constexpr int kKalLine = 510;
+constexpr int kHv2Line = 678;
+constexpr int kTv2Line = 210;
+constexpr int kSvlLine = 202;
+constexpr int kHvvLine = 194;
+constexpr int kKeyWidth = 15;
+
+// The records of one file that belong to the train record with the identifier; a record of a
+// later train stays for it.
+class CPendingRecords
+{
+public:
+    CPendingRecords(const QString& path, int limit) : m_reader(path), m_nLimit(limit)
+    {
+        m_next = m_reader.NextRecord(m_nLimit);
+    }
+    template <class F> bool ForTrain(int identifier, const F& import)
+    {
+        for (; m_next && MeltaInt(*m_next, 0) == identifier; m_next = m_reader.NextRecord(m_nLimit)) {
+            if (!import(*m_next))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    CMeltaReader m_reader;
+    int m_nLimit;
+    std::optional<QStringList> m_next;
+};
+
 } // namespace
 
 void CTrWizPrenMelta::SetTransfer(int transfer, const QString& baseName, const QDate& start)
@@ -53,6 +126,8 @@ bool CTrWizPrenMelta::Exec()
     switch (m_nTransfer) {
     case kExportRequests:
         return ExportRequests();
+    case kImportTimetables:
+        return ImportTimetables();
     case kExportClosures:
         return ExportClosures();
     default:
@@ -253,4 +328,188 @@ bool CTrWizPrenMelta::ExportClosures()
         ShowMessage(lines ? QStringLiteral("Export dokončen OK.") : QStringLiteral("Nebyly žádné záznamy pro export."),
                     EZyrMessage::Information);
     return ok;
+}
+
+long CTrWizPrenMelta::TrainOf(const QString& number, const QString& guid)
+{
+    CRsVlaky trains(GetDatabase());
+    const QString filter = TextTerm(QStringLiteral("gVlaku"), guid);
+    if (const long train = FirstKey(trains, QStringLiteral("nVlaku"), filter))
+        return train;
+    if (!AddRow<CRsVlaky>(GetDatabase(), [&](CRsVlaky& r) {
+            r.m_strIdeVlaku = number;
+            r.m_gVlaku = guid;
+            r.m_strJePozadovan = QStringLiteral("A");
+        }))
+        return 0;
+    return FirstKey(trains, QStringLiteral("nVlaku"), filter);
+}
+
+long CTrWizPrenMelta::TrafficPointOf(const QString& key)
+{
+    const QString kodSpravy = key.mid(2, 2);
+    const QString ideDopravny = key.mid(4, 6);
+    const QString kodObvodu = key.mid(10, 2);
+    CRsInfraDopravny points(GetDatabase());
+    const QString filter =
+        QStringLiteral("nUzlu = %1 AND %2 AND %3 AND %4")
+            .arg(points.GetOwnNode())
+            .arg(TextTerm(QStringLiteral("KodSpravy"), kodSpravy), TextTerm(QStringLiteral("IdeDopravny"), ideDopravny),
+                 TextTerm(QStringLiteral("KodObvodu"), kodObvodu));
+    if (const long point = FirstKey(points, QStringLiteral("nInfraDopravny"), filter))
+        return point;
+    if (!AddRow<CRsInfraDopravny>(GetDatabase(), [&](CRsInfraDopravny& r) {
+            r.m_strNazDopravny = key;
+            r.m_strKodSpravy = kodSpravy;
+            r.m_strIdeDopravny = ideDopravny;
+            r.m_strKodObvodu = kodObvodu;
+        }))
+        return 0;
+    return FirstKey(points, QStringLiteral("nInfraDopravny"), filter);
+}
+
+long CTrWizPrenMelta::VehicleSeriesOf(const QString& code)
+{
+    CRsVlakyVozidla series(GetDatabase());
+    const QString filter = QStringLiteral("nUzlu = %1 AND %2")
+                               .arg(series.GetOwnNode())
+                               .arg(TextTerm(QStringLiteral("IdeRadyVozidla"), code));
+    if (const long key = FirstKey(series, QStringLiteral("nVlakyVozidla"), filter))
+        return key;
+    if (!AddRow<CRsVlakyVozidla>(GetDatabase(), [&](CRsVlakyVozidla& r) { r.m_strIdeRadyVozidla = code; }))
+        return 0;
+    return FirstKey(series, QStringLiteral("nVlakyVozidla"), filter);
+}
+
+void CTrWizPrenMelta::DeleteTrainDetails(long train)
+{
+    CRsVlakyBody probe(GetDatabase());
+    const QString own = QStringLiteral("nUzlu = %1 AND nVlaku = %2").arg(probe.GetOwnNode()).arg(train);
+    const QString specifications = CRsVlakySpec(GetDatabase()).GetTableName();
+    GetDatabase()->ExecuteSQL(QStringLiteral("delete from %1 where nVlakySpec in (select nVlakySpec from %2 where %3)")
+                                  .arg(CRsVlakySpecVozy(GetDatabase()).GetTableName(), specifications, own));
+    for (const QString& table :
+         {probe.GetTableName(), specifications, CRsVlakySpecVozidla(GetDatabase()).GetTableName()})
+        GetDatabase()->ExecuteSQL(QStringLiteral("delete from %1 where %2").arg(table, own));
+}
+
+bool CTrWizPrenMelta::MarkTrainRequested(long train)
+{
+    CRsVlaky trains(GetDatabase());
+    trains.Initialize();
+    trains.SetKeyFilter(train);
+    if (!trains.Open() || trains.IsEOF())
+        return false;
+    trains.Edit();
+    trains.m_datDatOdjVychBod = *m_lastDeparture;
+    trains.m_strJePozadovan = QStringLiteral("A");
+    const bool saved = trains.Update();
+    if (!saved)
+        trains.CancelUpdate();
+    trains.Close();
+    return saved;
+}
+
+bool CTrWizPrenMelta::ImportRoutePoint(const QStringList& record, long train)
+{
+    const long point = TrafficPointOf(MeltaField(record, 1, kKeyWidth));
+    const auto found = m_calendars.find(MeltaInt(record, 10));
+    std::optional<CZyrDateTime> departure;
+    std::optional<CZyrDateTime> arrival;
+    if (found != m_calendars.end()) {
+        // Every time of a train falls on its first running day, past midnight too.
+        const auto at = [&found](const QString& time) {
+            const int seconds = MeltaSecondsOfDay(time);
+            const QDate& day = found->second;
+            return CZyrDateTime(day.year(), day.month(), day.day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
+        };
+        departure = at(MeltaField(record, 7, 7));
+        if (m_lastDeparture)
+            arrival = at(MeltaField(record, 6, 7));
+    }
+    const bool first = departure && !m_lastDeparture;
+    if (departure)
+        m_lastDeparture = departure;
+    if (first && !MarkTrainRequested(train))
+        return false;
+    return point && AddRow<CRsVlakyBody>(GetDatabase(), [&](CRsVlakyBody& r) {
+               r.m_nVlaku = train;
+               r.m_nInfraDopravny = point;
+               r.m_nPorVlakyBodu = MeltaInt(record, 2);
+               r.m_strPorKolejeStanOdj = MeltaField(record, 8, 4);
+               r.m_strPorKolejeStanPrij = MeltaField(record, 5, 4);
+               r.m_datCasOdj = departure.value_or(CZyrDateTime::NullDate());
+               r.m_datCasPrij = arrival.value_or(CZyrDateTime::NullDate());
+           });
+}
+
+bool CTrWizPrenMelta::ImportSpecRow(const QStringList& record, long train)
+{
+    const long from = TrafficPointOf(MeltaField(record, 1, kKeyWidth));
+    const long to = TrafficPointOf(MeltaField(record, 3, kKeyWidth));
+    return from && to && AddRow<CRsVlakySpec>(GetDatabase(), [&](CRsVlakySpec& r) {
+               r.m_nVlaku = train;
+               r.m_nInfraDopravnyZ = from;
+               r.m_nInfraDopravnyDo = to;
+               r.m_nPorVlakySpec = MeltaInt(record, 2);
+               r.m_nHmotnostVlaku = MeltaInt(record, 6);
+               r.m_nDelkaVlaku = MeltaInt(record, 7);
+               r.m_nRychlostVlaku = MeltaInt(record, 8);
+           });
+}
+
+bool CTrWizPrenMelta::ImportVehicle(const QStringList& record, long train)
+{
+    const long from = TrafficPointOf(MeltaField(record, 1, kKeyWidth));
+    const long to = TrafficPointOf(MeltaField(record, 3, kKeyWidth));
+    const long series = VehicleSeriesOf(MeltaField(record, 5, 7));
+    return from && to && series && AddRow<CRsVlakySpecVozidla>(GetDatabase(), [&](CRsVlakySpecVozidla& r) {
+               r.m_nVlaku = train;
+               r.m_nInfraDopravnyZ = from;
+               r.m_nInfraDopravnyDo = to;
+               r.m_nVlakyVozidla = series;
+               r.m_nPorVlakySpecVozidla = MeltaInt(record, 2);
+               r.m_nFunkceVozidla = MeltaInt(record, 6);
+               r.m_strPozn = MeltaField(record, 7, 7);
+           });
+}
+
+bool CTrWizPrenMelta::ImportTimetables()
+{
+    CMeltaReader gvd(FileName(".gvd"));
+    const std::optional<QString> periodLine = gvd.NextLine(126);
+    const std::optional<QDate> start = periodLine ? MeltaPeriodStart(*periodLine) : std::nullopt;
+    if (!start) {
+        ShowMessage(QStringLiteral("Nastala IO chyba při importu."), EZyrMessage::Error);
+        return false;
+    }
+    m_calendars.clear();
+    CMeltaReader kal(FileName(".kal"));
+    while (const std::optional<QString> line = kal.NextLine(kKalLine)) {
+        const QStringList fields = line->split(QLatin1Char('|'));
+        const QString days = fields.value(1).section(QLatin1Char(' '), 0, 0);
+        const qsizetype zeros =
+            std::find_if(days.cbegin(), days.cend(), [](QChar c) { return c != u'0'; }) - days.cbegin();
+        const int key = MeltaInt(fields, 0);
+        if (zeros < days.size() && days[zeros] == u'1')
+            m_calendars[key] = start->addDays(zeros);
+    }
+    CMeltaReader hv2(FileName(".hv2"));
+    CPendingRecords points(FileName(".tv2"), kTv2Line);
+    CPendingRecords specifications(FileName(".svl"), kSvlLine);
+    CPendingRecords vehicles(FileName(".hvv"), kHvvLine);
+    while (const std::optional<QStringList> record = hv2.NextRecord(kHv2Line)) {
+        const int identifier = MeltaInt(*record, 0);
+        const long train = TrainOf(MeltaField(*record, 1, 7), MeltaField(*record, 2, 36));
+        if (!train)
+            return false;
+        DeleteTrainDetails(train);
+        m_lastDeparture.reset();
+        if (!points.ForTrain(identifier, [&](const QStringList& r) { return ImportRoutePoint(r, train); }) ||
+            !specifications.ForTrain(identifier, [&](const QStringList& r) { return ImportSpecRow(r, train); }) ||
+            !vehicles.ForTrain(identifier, [&](const QStringList& r) { return ImportVehicle(r, train); }))
+            return false;
+    }
+    ShowMessage(QStringLiteral("Import dokončen OK."), EZyrMessage::Information);
+    return true;
 }

@@ -1,52 +1,17 @@
-#include "framework/platform/Cp1250.h"
-#include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/TrWizPrenMelta.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "registers/railway/tests/MeltaFilesTest.h"
 
 namespace {
 namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-class MeltaExportTest : public RegisterRecordsetTest
+class MeltaExportTest : public MeltaFilesTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterRecordsetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_folder.isValid());
-        Exec(u"INSERT INTO InfraDopravny (nInfraDopravny, gInfraDopravny, nUzlu, NazDopravny, KodSpravy, "
-             "IdeDopravny, KodObvodu) VALUES (10, 'G-D-10', 1, 'Kolín', '11', '540102', '03'), "
-             "(11, 'G-D-11', 1, 'Pečky', '12', '540203', '04'), (12, 'G-D-12', 1, 'Žleby', '13', '77', '05')"_s);
-    }
-    // Runs the transfer on the files "vlaky.*" of the test's folder from 5.3.2026.
-    bool Run(int transfer)
-    {
-        Product().m_messages.m_messages.clear();
-        CTrWizPrenMelta command;
-        command.SetTransfer(transfer, m_folder.filePath(u"vlaky"_s), QDate(2026, 3, 5));
-        return command.Execute();
-    }
-    // The file's text; "<none>" when there is no file.
-    QString File(const char* extension)
-    {
-        QFile file(m_folder.filePath(u"vlaky"_s + QLatin1String(extension)));
-        if (!file.open(QIODevice::ReadOnly))
-            return u"<none>"_s;
-        return Cp1250::Decode(file.readAll());
-    }
-    QStringList Messages() { return Product().m_messages.Texts(); }
     static QString Days(int zerosBefore)
     {
         return QString(zerosBefore, u'0') + u'1' + QString(399 - zerosBefore, u'0');
     }
-
-    QTemporaryDir m_folder;
 };
 
 // The requested trains of the own node go out by departure: a train before the period's start is
