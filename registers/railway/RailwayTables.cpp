@@ -22,6 +22,11 @@
 #include "registers/railway/RsInfraVleckyObr.h"
 #include "registers/railway/RsInfraVleckySoub.h"
 #include "registers/railway/RsVlaky.h"
+#include "registers/railway/RsVlakyBody.h"
+#include "registers/railway/RsVlakySpec.h"
+#include "registers/railway/RsVlakySpecVozidla.h"
+#include "registers/railway/RsVlakySpecVozy.h"
+#include "registers/railway/RsVlakyUseky.h"
 #include "registers/railway/RsVlakyVozidla.h"
 #include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/RsVlakyVozyOrg.h"
@@ -56,6 +61,11 @@ void QelRegisterRailwayTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyVozy>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyVozyTypy>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyVozyOrg>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyBody>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakyUseky>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakySpec>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakySpecVozidla>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlakySpecVozy>());
     // The first tables of sections, bridges, tunnels and trains named their keys after the table.
     for (const auto& [table, former, current] : {
              std::tuple{"InfraUseky", "nInfraUseky", "nInfraUseku"},

@@ -129,10 +129,11 @@ void CRsVlakyVozy::DefineUniqueKey()
 
 void CRsVlakyVozy::OnRowChanged()
 {
-    m_varDruhVozu.clear();
-    if (IsEOF())
-        return;
-    const QString kind = GetFieldTextByName(QStringLiteral("DruhVozu"));
-    if (!kind.isEmpty())
-        m_varDruhVozu = CDruhVozu().CodeListTextAt(TextToLong(kind));
+    m_varDruhVozu = IsEOF() ? QString() : KindText(*this);
+}
+
+QString CRsVlakyVozy::KindText(CZyrRecordset& row)
+{
+    const QString kind = row.GetFieldTextByName(QStringLiteral("DruhVozu"));
+    return kind.isEmpty() ? QString() : CDruhVozu().CodeListTextAt(TextToLong(kind));
 }

@@ -12,6 +12,9 @@ public:
     // Takes over the described columns of another series; the row's identity (key, GUID, node,
     // audit) stays this row's.
     void CopyFrom(const CRsVlakyVozy& other);
+    // The name of the car kind in the row's "DruhVozu" column; empty without a kind or for an
+    // unknown code.
+    static QString KindText(CZyrRecordset& row);
 
     long m_nVlakyVozu = 0;
     QString m_gVlakyVozu;
