@@ -75,3 +75,12 @@ inline constexpr int kCapJeRucne = 5229;
 // The code columns of the stock's code-list combos.
 inline constexpr int kCapKodUctSkup = 4339;
 inline constexpr int kCapKodDuvodu = 4316;
+
+// The columns of the stock-document item lists.
+inline constexpr int kCapDud = 4167;
+inline constexpr int kCapIdePrijmu = 4170;
+inline constexpr int kCapIdeVydeje = 4171;
+inline constexpr int kCapNazDuvodu = 4476;
+inline constexpr int kCapOdberatel = 4623;
+inline constexpr int kCapNaEvidInventSkup = 4904;
+inline constexpr int kCapIdeEvidPlan = 5514;

@@ -1,0 +1,182 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/RegisterViewTest.h"
+#include "stock/documents/view/EvidDoklPolPriList.h"
+#include "stock/view/StockTemplateIds.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// Two stores and two inventory groups of the own node; accounting items "R1" (store S1, group G1,
+// exact price 12.3456), "R2" (S1, G2) and "R3" (S2, G1). Receipt 001 of 2024, posted, moves all
+// three; receipt 002 of 2023 moves R1; receipt 003 has no date and moves R2; issue 101 of 2024
+// moves R1.
+class StockItemListViewTest : public RegisterViewTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString own = QString::number(m_nOwnNode);
+        Db().ExecuteSQL(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES "
+                        "(10, 'G-ES-10', %1, 'S1'), (11, 'G-ES-11', %1, 'S2')"_s.arg(own));
+        Db().ExecuteSQL(u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup) "
+                        "VALUES (20, 'G-EI-20', %1, 'G1'), (21, 'G-EI-21', %1, 'G2')"_s.arg(own));
+        Db().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
+                        "nEvidSkladu, nEvidInventSkup, CenJedn, CenJednPresn) VALUES "
+                        "(30, 'G-A-30', %1, 1, 'R1', 'Deka', 10, 20, 12.35, 12.3456), "
+                        "(31, 'G-A-31', %1, 1, 'R2', 'Stan', 10, 21, 100, 100), "
+                        "(32, 'G-A-32', %1, 1, 'R3', 'Lopata', 11, 20, 5, 5)"_s.arg(own));
+        Db().ExecuteSQL(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl, "
+                        "JeStavAkt) VALUES "
+                        "(100, 'G-ED-100', %1, 0, '001', '2024-03-01 00:00:00', 'A'), "
+                        "(102, 'G-ED-102', %1, 0, '002', '2023-05-01 00:00:00', 'N'), "
+                        "(103, 'G-ED-103', %1, 0, '003', NULL, 'N'), "
+                        "(101, 'G-ED-101', %1, 1, '101', '2024-04-01 00:00:00', 'N')"_s.arg(own));
+        Db().ExecuteSQL(u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) "
+                        "VALUES (200, 'G-EP-200', %1, 100, 30, 1, 3), (201, 'G-EP-201', %1, 100, 31, 1, 1), "
+                        "(202, 'G-EP-202', %1, 100, 32, 1, 2), (203, 'G-EP-203', %1, 102, 30, 1, 3), "
+                        "(204, 'G-EP-204', %1, 103, 31, 1, 1), (205, 'G-EP-205', %1, 101, 30, 0, 1)"_s.arg(own));
+    }
+    template <typename Rs, typename List>
+    List* Open(int templateId, long year, long store = 0, long group = 0, long resource = 0)
+    {
+        m_frames.clear();
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetYear(year);
+        Param().SetCurEvidSklad(store);
+        Param().SetCurInventSkup(group);
+        Param().SetCurAnZdroje(resource);
+        auto* list = OpenInFrame<Rs>(m_frames, new List, templateId, QString());
+        if (list)
+            list->LoadAllRows();
+        return list;
+    }
+    CEvidDoklPolPriList* Receipts(long year = 0, long store = 0, long group = 0)
+    {
+        return Open<CRsEvidDoklPri, CEvidDoklPolPriList>(kTplEvidDoklPolPriList, year, store, group);
+    }
+    CEvidDoklPolVydList* Issues() { return Open<CRsEvidDoklVyd, CEvidDoklPolVydList>(kTplEvidDoklPolVydList, 0); }
+    static bool Enabled(CZyrListView& list, int command)
+    {
+        CZyrCmdUI ui(command);
+        list.OnUpdateCommand(ui);
+        return ui.IsHandled() && ui.IsEnabled();
+    }
+    static QString Number(QString text) { return text.remove(u' ').replace(u',', u'.'); }
+    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+};
+
+// Each item of a receipt is a row keyed by its receipt, posted or not, and Enter opens that
+// receipt's form.
+TEST_P(StockItemListViewTest, EachItemIsARowThatOpensItsReceipt)
+{
+    auto* list = Receipts();
+    ASSERT_TRUE(list) << Boxes().toStdString();
+    QStringList rows = Cells(*list, {u"IdeEvidDokl"_s, u"IdeAnZdroje"_s, u"JeStavAkt"_s});
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"001|R1|A"_s, u"001|R2|A"_s, u"001|R3|A"_s, u"002|R1|N"_s, u"003|R2|N"_s}));
+    COpenRecorder recorder;
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        if (list->GetCellText(row, list->FindColumn(u"IdeEvidDokl"_s)) != u"001"_s)
+            continue;
+        SCOPED_TRACE(row);
+        EXPECT_EQ(list->GetRowKey(row), 100);
+        list->SetCurrentRow(row);
+        recorder.m_opened.clear();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list, &enter);
+        ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklPriForm});
+        EXPECT_EQ(list->GetCurrentKey(), 100);
+    }
+}
+
+// The context narrows the rows: a year, no date for -1, all for 0; a store and a group together
+// keep the items whose accounting item lies in both.
+TEST_P(StockItemListViewTest, TheContextNarrowsTheRows)
+{
+    const struct
+    {
+        const char* title;
+        long year;
+        long store;
+        long group;
+        QStringList rows;
+    } cases[] = {
+        {"2024", 2024, 0, 0, {u"001|R1"_s, u"001|R2"_s, u"001|R3"_s}},
+        {"no date", -1, 0, 0, {u"003|R2"_s}},
+        {"all years", 0, 0, 0, {u"001|R1"_s, u"001|R2"_s, u"001|R3"_s, u"002|R1"_s, u"003|R2"_s}},
+        {"not set", -5, 0, 0, {u"001|R1"_s, u"001|R2"_s, u"001|R3"_s, u"002|R1"_s, u"003|R2"_s}},
+        {"store and group", 0, 10, 20, {u"001|R1"_s, u"002|R1"_s}},
+        {"store, group and year", 2023, 10, 20, {u"002|R1"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* list = Receipts(c.year, c.store, c.group);
+        ASSERT_TRUE(list) << Boxes().toStdString();
+        QStringList rows = Cells(*list, {u"IdeEvidDokl"_s, u"IdeAnZdroje"_s});
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+// A row's value is the exact unit price times the quantity rounded per row, not the stored price
+// times it; quantity and value are the list's totals.
+TEST_P(StockItemListViewTest, TheValueIsTheExactPriceRoundedPerRow)
+{
+    auto* list = Receipts(0, 10, 20);
+    ASSERT_TRUE(list) << Boxes().toStdString();
+    const int total = list->FindColumn(u"round(CenJednPresn * Mno, 2)"_s);
+    ASSERT_GT(total, 0);
+    ASSERT_EQ(list->GetRowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(Number(list->GetCellText(row, total)).toDouble(), 37.04)
+            << list->GetCellText(row, total).toStdString();
+    EXPECT_TRUE(list->TestColumnAttribute(4, total));
+    EXPECT_TRUE(list->TestColumnAttribute(4, list->FindColumn(u"Mno"_s)));
+    EXPECT_FALSE(list->TestColumnAttribute(4, list->FindColumn(u"CenJedn"_s)));
+}
+
+// A list of issues takes no receipts; deletion is offered in no item list; an issue kept in memory
+// offers adding from it in the issue lists and in no receipt list.
+TEST_P(StockItemListViewTest, TheKindsKeepToTheirDocumentsAndTheirMemory)
+{
+    EXPECT_EQ((Open<CRsEvidDoklPri, CEvidDoklPolVydList>(kTplEvidDoklPolVydList, 0)), nullptr);
+    Param().SetMemoryDoklPri(0);
+    Param().SetMemoryDoklVyd(0);
+    auto* issues = Issues();
+    ASSERT_TRUE(issues) << Boxes().toStdString();
+    ASSERT_EQ(issues->GetRowCount(), 1);
+    issues->SetCurrentRow(0);
+    EXPECT_FALSE(Enabled(*issues, kCmdDelete));
+    EXPECT_FALSE(Enabled(*issues, kCmdAddFromStored));
+    ASSERT_TRUE(Enabled(*issues, kCmdStoreRecord));
+    ZyrSendCommand(issues, kCmdStoreRecord);
+    EXPECT_EQ(Param().GetMemoryDoklVyd(), 101);
+    EXPECT_EQ(Param().GetMemoryDoklPri(), 0);
+    EXPECT_TRUE(Enabled(*issues, kCmdAddFromStored));
+    issues = Issues();
+    ASSERT_TRUE(issues);
+    EXPECT_TRUE(Enabled(*issues, kCmdAddFromStored));
+    auto* receipts = Receipts();
+    ASSERT_TRUE(receipts);
+    receipts->SetCurrentRow(0);
+    EXPECT_FALSE(Enabled(*receipts, kCmdAddFromStored));
+    EXPECT_FALSE(Enabled(*receipts, kCmdDelete));
+    EXPECT_TRUE(Enabled(*receipts, kCmdNew));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(StockItemListViewTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
