@@ -84,3 +84,12 @@ inline constexpr int kCapNazDuvodu = 4476;
 inline constexpr int kCapOdberatel = 4623;
 inline constexpr int kCapNaEvidInventSkup = 4904;
 inline constexpr int kCapIdeEvidPlan = 5514;
+// The handover protocols' item columns.
+inline constexpr int kCapIdeProtokolu = 4169;
+inline constexpr int kCapIdeDudPre = 4914;
+inline constexpr int kCapPredavajici = 4719;
+inline constexpr int kCapPrebirajici = 4718;
+inline constexpr int kCapPrepravce = 5655;
+inline constexpr int kCapCisloJednaci = 5630;
+inline constexpr int kCapNazMistaPre = 5653;
+inline constexpr int kCapNazMistaUziti = 5652;

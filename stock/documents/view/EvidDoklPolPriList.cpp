@@ -82,7 +82,10 @@ void AddEvidDoklPolMovementKeys(CZyrListView& list)
 {
     for (const char* hidden : {"EvidDokl.KodEvidDokl", "EvidDokl.KodEvidTypu", "EvidDokl.KodDuvodu", "EvidDokl.nSoub"})
         list.AddKeyColumn(QLatin1String(hidden));
-    // The printed list ends with the totals of the quantity and of the exact value.
+}
+
+void MarkEvidDoklPolTotals(CZyrListView& list)
+{
     list.SetColumnAttribute(QStringLiteral("Mno"), 4);
     list.SetColumnAttribute(kEvidDoklPolExactTotal, 4);
 }

@@ -24,6 +24,8 @@ std::vector<CZyrColumnDecl> EvidDoklPolMovementHead(const CEvidDoklPolCaptions& 
 std::vector<CZyrColumnDecl> EvidDoklPolMovementTail(const CEvidDoklPolCaptions& captions);
 void AddEvidDoklPolMovementTotal(CZyrListView& list);
 void AddEvidDoklPolMovementKeys(CZyrListView& list);
+// The quantity and the row's exact value are what a printed item list sums.
+void MarkEvidDoklPolTotals(CZyrListView& list);
 
 // The items of a node's receipts or issues, one row each with its document's columns, narrowed by
 // the context's record store, inventory group, accounting item and year.
@@ -42,6 +44,7 @@ public:
         AddEvidDoklPolMovementTotal(*this);
         this->AddColumns(EvidDoklPolMovementTail(m_captions));
         AddEvidDoklPolMovementKeys(*this);
+        MarkEvidDoklPolTotals(*this);
     }
 
 protected:

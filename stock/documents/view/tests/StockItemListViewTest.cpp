@@ -4,6 +4,7 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
+#include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 // Two stores and two inventory groups of the own node; accounting items "R1" (store S1, group G1,
 // exact price 12.3456), "R2" (S1, G2) and "R3" (S2, G1). Receipt 001 of 2024, posted, moves all
 // three; receipt 002 of 2023 moves R1; receipt 003 has no date and moves R2; issue 101 of 2024
-// moves R1.
+// moves R1; handover protocol 004 of 2024, of store S2, hands over R1 and R3.
 class StockItemListViewTest : public RegisterViewTest
 {
 protected:
@@ -42,11 +43,14 @@ protected:
                         "(100, 'G-ED-100', %1, 0, '001', '2024-03-01 00:00:00', 'A'), "
                         "(102, 'G-ED-102', %1, 0, '002', '2023-05-01 00:00:00', 'N'), "
                         "(103, 'G-ED-103', %1, 0, '003', NULL, 'N'), "
-                        "(101, 'G-ED-101', %1, 1, '101', '2024-04-01 00:00:00', 'N')"_s.arg(own));
+                        "(101, 'G-ED-101', %1, 1, '101', '2024-04-01 00:00:00', 'N'), "
+                        "(104, 'G-ED-104', %1, 2, '004', '2024-06-01 00:00:00', NULL)"_s.arg(own));
+        Db().ExecuteSQL(u"UPDATE EvidDokl SET nEvidSkladu = 11 WHERE nEvidDokl = 104"_s);
         Db().ExecuteSQL(u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) "
                         "VALUES (200, 'G-EP-200', %1, 100, 30, 1, 3), (201, 'G-EP-201', %1, 100, 31, 1, 1), "
                         "(202, 'G-EP-202', %1, 100, 32, 1, 2), (203, 'G-EP-203', %1, 102, 30, 1, 3), "
-                        "(204, 'G-EP-204', %1, 103, 31, 1, 1), (205, 'G-EP-205', %1, 101, 30, 0, 1)"_s.arg(own));
+                        "(204, 'G-EP-204', %1, 103, 31, 1, 1), (205, 'G-EP-205', %1, 101, 30, 0, 1), "
+                        "(206, 'G-EP-206', %1, 104, 30, 0, 1), (207, 'G-EP-207', %1, 104, 32, 0, 1)"_s.arg(own));
     }
     template <typename Rs, typename List>
     List* Open(int templateId, long year, long store = 0, long group = 0, long resource = 0)
@@ -127,6 +131,36 @@ TEST_P(StockItemListViewTest, TheContextNarrowsTheRows)
         QStringList rows = Cells(*list, {u"IdeEvidDokl"_s, u"IdeAnZdroje"_s});
         rows.sort();
         EXPECT_EQ(rows, c.rows);
+    }
+}
+
+// The handover protocols' items keep to the year of the context and to nothing else of it.
+TEST_P(StockItemListViewTest, TheProtocolItemsKeepToTheYearAlone)
+{
+    const struct
+    {
+        const char* title;
+        long year;
+        long store;
+        long group;
+        long resource;
+        QStringList rows;
+    } cases[] = {
+        {"all", 0, 0, 0, 0, {u"004|R1|S2"_s, u"004|R3|S2"_s}},
+        {"another store, group and item", 0, 10, 21, 31, {u"004|R1|S2"_s, u"004|R3|S2"_s}},
+        {"its year", 2024, 10, 0, 0, {u"004|R1|S2"_s, u"004|R3|S2"_s}},
+        {"another year", 2023, 0, 0, 0, {}},
+        {"no date", -1, 0, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* list =
+            Open<CRsEvidDoklPre, CEvidDoklPolPreList>(kTplEvidDoklPolPreList, c.year, c.store, c.group, c.resource);
+        ASSERT_TRUE(list) << Boxes().toStdString();
+        QStringList rows = Cells(*list, {u"IdeEvidDokl"_s, u"IdeAnZdroje"_s, u"IdeEvidSkladu"_s});
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(list->FindColumn(u"JeStavAkt"_s), -1);
     }
 }
 
