@@ -26,6 +26,7 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
+#include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/excel/view/ExcelExchange.h"
@@ -131,6 +132,7 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPreList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPodList);
     ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZepoQmtList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);

@@ -4,6 +4,7 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
+#include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/view/StockTemplateIds.h"
@@ -65,6 +66,32 @@ protected:
         if (list)
             list->LoadAllRows();
         return list;
+    }
+    // Transfer 005 moves R1, R2 and R5 of store S1 into R3, R4 and R6 of S2; transfer 006 moves R7
+    // of S3 into R8 of S1.
+    void AddTransfers()
+    {
+        const QString own = QString::number(m_nOwnNode);
+        Db().ExecuteSQL(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES "
+                        "(12, 'G-ES-12', %1, 'S3')"_s.arg(own));
+        Db().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
+                        "nEvidSkladu, nEvidInventSkup, CenJedn, CenJednPresn) VALUES "
+                        "(33, 'G-A-33', %1, 1, 'R4', 'Stan', 11, 21, 100, 100), "
+                        "(34, 'G-A-34', %1, 1, 'R5', 'Vak', 10, 20, 7, 7), "
+                        "(35, 'G-A-35', %1, 1, 'R6', 'Vak', 11, 20, 7, 7), "
+                        "(36, 'G-A-36', %1, 1, 'R7', 'Sud', 12, 20, 3, 3), "
+                        "(37, 'G-A-37', %1, 1, 'R8', 'Sud', 10, 20, 3, 3)"_s.arg(own));
+        Db().ExecuteSQL(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl) "
+                        "VALUES (105, 'G-ED-105', %1, 3, '005', '2024-07-01 00:00:00'), "
+                        "(106, 'G-ED-106', %1, 3, '006', '2024-08-01 00:00:00')"_s.arg(own));
+        Db().ExecuteSQL(u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) "
+                        "VALUES (210, 'G-EP-210', %1, 105, 30, 0, 2), (211, 'G-EP-211', %1, 105, 32, 1, 2), "
+                        "(212, 'G-EP-212', %1, 105, 31, 0, 1), (213, 'G-EP-213', %1, 105, 33, 1, 1), "
+                        "(214, 'G-EP-214', %1, 105, 34, 0, 4), (215, 'G-EP-215', %1, 105, 35, 1, 4), "
+                        "(216, 'G-EP-216', %1, 106, 36, 0, 1), (217, 'G-EP-217', %1, 106, 37, 1, 1)"_s.arg(own));
+        Db().ExecuteSQL(u"INSERT INTO EvidDoklPolVaz (nEvidDoklPolVaz, gEvidDoklPolVaz, nUzlu, nEvidDoklPolOd, "
+                        "nEvidDoklPolDo) VALUES (220, 'G-EV-220', %1, 210, 211), (221, 'G-EV-221', %1, 212, 213), "
+                        "(222, 'G-EV-222', %1, 214, 215), (223, 'G-EV-223', %1, 216, 217)"_s.arg(own));
     }
     CEvidDoklPolPriList* Receipts(long year = 0, long store = 0, long group = 0)
     {
@@ -162,6 +189,43 @@ TEST_P(StockItemListViewTest, TheProtocolItemsKeepToTheYearAlone)
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(list->FindColumn(u"JeStavAkt"_s), -1);
     }
+}
+
+// A transfer's position is one row with its target side; a store of the context keeps the transfers
+// out of it and into it; a position is worth the source's stored price times the quantity.
+TEST_P(StockItemListViewTest, ATransferPositionIsOneRowWithItsTarget)
+{
+    AddTransfers();
+    const struct
+    {
+        const char* title;
+        long store;
+        QStringList rows;
+    } cases[] = {
+        {"all", 0, {u"005|R1|S1|R3|S2"_s, u"005|R2|S1|R4|S2"_s, u"005|R5|S1|R6|S2"_s, u"006|R7|S3|R8|S1"_s}},
+        {"out of and into S1",
+         10,
+         {u"005|R1|S1|R3|S2"_s, u"005|R2|S1|R4|S2"_s, u"005|R5|S1|R6|S2"_s, u"006|R7|S3|R8|S1"_s}},
+        {"into S2 alone", 11, {u"005|R1|S1|R3|S2"_s, u"005|R2|S1|R4|S2"_s, u"005|R5|S1|R6|S2"_s}},
+        {"out of S3 alone", 12, {u"006|R7|S3|R8|S1"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* list = Open<CRsEvidDoklPod, CEvidDoklPolPodList>(kTplEvidDoklPolPodList, 0, c.store);
+        ASSERT_TRUE(list) << Boxes().toStdString();
+        QStringList rows = Cells(*list, {u"IdeEvidDokl"_s, u"AnZdroje.IdeAnZdroje"_s, u"EvidSklady.IdeEvidSkladu"_s,
+                                         u"AnZdroje2.IdeAnZdroje"_s, u"EvidSklady2.IdeEvidSkladu"_s});
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
+    }
+    auto* list = Open<CRsEvidDoklPod, CEvidDoklPolPodList>(kTplEvidDoklPolPodList, 0, 0, 0, 30);
+    ASSERT_TRUE(list) << Boxes().toStdString();
+    ASSERT_EQ(list->GetRowCount(), 1);
+    const int total = list->FindColumn(u"AnZdroje.CenJedn * EvidDoklPol.Mno"_s);
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(Number(list->GetCellText(0, total)).toDouble(), 24.7) << list->GetCellText(0, total).toStdString();
+    EXPECT_EQ(list->GetRowKey(0), 105);
+    EXPECT_TRUE(list->TestColumnAttribute(4, total));
 }
 
 // A row's value is the exact unit price times the quantity rounded per row, not the stored price
