@@ -226,6 +226,11 @@ TEST_P(StockItemListViewTest, ATransferPositionIsOneRowWithItsTarget)
     EXPECT_EQ(Number(list->GetCellText(0, total)).toDouble(), 24.7) << list->GetCellText(0, total).toStdString();
     EXPECT_EQ(list->GetRowKey(0), 105);
     EXPECT_TRUE(list->TestColumnAttribute(4, total));
+    EXPECT_FALSE(Enabled(*list, kCmdDelete));
+    ASSERT_TRUE(Enabled(*list, kCmdNew));
+    COpenRecorder recorder;
+    ZyrSendCommand(list, kCmdNew);
+    EXPECT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklPodFormAdd});
 }
 
 // A row's value is the exact unit price times the quantity rounded per row, not the stored price
@@ -271,7 +276,10 @@ TEST_P(StockItemListViewTest, TheKindsKeepToTheirDocumentsAndTheirMemory)
     receipts->SetCurrentRow(0);
     EXPECT_FALSE(Enabled(*receipts, kCmdAddFromStored));
     EXPECT_FALSE(Enabled(*receipts, kCmdDelete));
-    EXPECT_TRUE(Enabled(*receipts, kCmdNew));
+    ASSERT_TRUE(Enabled(*receipts, kCmdNew));
+    COpenRecorder recorder;
+    ZyrSendCommand(receipts, kCmdNew);
+    EXPECT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklPriFormAdd});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockItemListViewTest);
