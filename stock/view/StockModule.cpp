@@ -26,6 +26,7 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
+#include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
@@ -133,6 +134,8 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPreList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPodList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZepoQmtList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);

@@ -28,19 +28,9 @@ constexpr CZyrColumnDecl kEvidDoklPolPreHead[] = {
     {.column = "NazEvidInventSkup", .captionId = kCapEvidInventSkup, .align = kColumnLeft, .width = 110},
     {.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .align = kColumnLeft, .width = 120},
     {.column = "IdeDud", .captionId = kCapIdeDudPre, .align = kColumnLeft, .width = 120},
-    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 110},
-    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 300},
-    {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 30},
-    {.column = "Mno", .captionId = kCapMnozstvi, .align = kColumnRight, .width = 80},
-    {.column = "CenJedn", .captionId = kCapCenJednList, .align = kColumnRight, .width = 80},
-    {.column = "CenJednPresn", .captionId = kCapCenJednPresn, .align = kColumnRight, .width = 130},
 };
 
 constexpr CZyrColumnDecl kEvidDoklPolPreTail[] = {
-    {.column = "CenIndex", .captionId = kCapCenIndexSml, .align = kColumnRight, .width = 80},
-    {.column = "CzCpa.IdeCzCpa", .captionId = kCapCzCpaList, .align = kColumnLeft, .width = 100},
-    {.column = "Skp.KodSkp", .captionId = kCapKodSkp, .align = kColumnLeft, .width = 100},
-    {.column = "Jkpov", .captionId = kCapJkpov, .align = kColumnLeft, .width = 100},
     {.column = "NazOrg1", .captionId = kCapPredavajici, .align = kColumnLeft, .width = 200},
     {.column = "NazOrg2", .captionId = kCapPrebirajici, .align = kColumnLeft, .width = 200},
     {.column = "NazOrg6", .captionId = kCapPrepravce, .align = kColumnLeft, .width = 200},
@@ -81,7 +71,9 @@ void CEvidDoklPolPreList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kEvidDoklPolPreHead);
+    AddColumns(EvidDoklPolPriceColumns());
     AddEvidDoklPolMovementTotal(*this);
+    AddColumns(EvidDoklPolClassColumns());
     AddColumns(kEvidDoklPolPreTail);
     AddKeyColumn(QStringLiteral("EvidDokl.nSoub"));
     MarkEvidDoklPolTotals(*this);

@@ -24,7 +24,33 @@ namespace {
 // The total of a row is the exact unit price times the quantity, rounded per row.
 const QString kEvidDoklPolExactTotal = QStringLiteral("round(CenJednPresn * Mno, 2)");
 
+constexpr CZyrColumnDecl kEvidDoklPolPrices[] = {
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 110},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 300},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 30},
+    {.column = "Mno", .captionId = kCapMnozstvi, .align = kColumnRight, .width = 80},
+    {.column = "CenJedn", .captionId = kCapCenJednList, .align = kColumnRight, .width = 80},
+    {.column = "CenJednPresn", .captionId = kCapCenJednPresn, .align = kColumnRight, .width = 130},
+};
+
+constexpr CZyrColumnDecl kEvidDoklPolClasses[] = {
+    {.column = "CenIndex", .captionId = kCapCenIndexSml, .align = kColumnRight, .width = 80},
+    {.column = "CzCpa.IdeCzCpa", .captionId = kCapCzCpaList, .align = kColumnLeft, .width = 100},
+    {.column = "Skp.KodSkp", .captionId = kCapKodSkp, .align = kColumnLeft, .width = 100},
+    {.column = "Jkpov", .captionId = kCapJkpov, .align = kColumnLeft, .width = 100},
+};
+
 } // namespace
+
+std::span<const CZyrColumnDecl> EvidDoklPolPriceColumns()
+{
+    return kEvidDoklPolPrices;
+}
+
+std::span<const CZyrColumnDecl> EvidDoklPolClassColumns()
+{
+    return kEvidDoklPolClasses;
+}
 
 std::vector<CZyrColumnDecl> EvidDoklPolMovementHead(const CEvidDoklPolCaptions& captions)
 {
@@ -37,22 +63,12 @@ std::vector<CZyrColumnDecl> EvidDoklPolMovementHead(const CEvidDoklPolCaptions& 
         {.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .align = kColumnLeft, .width = 120},
         {.column = "IdeEvidSkladu", .captionId = kCapEvidSklad, .align = kColumnLeft, .width = 110},
         {.column = "IdeRezortu", .captionId = kCapRezort, .align = kColumnLeft, .width = 50},
-        {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 110},
-        {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 300},
-        {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 30},
-        {.column = "Mno", .captionId = kCapMnozstvi, .align = kColumnRight, .width = 80},
-        {.column = "CenJedn", .captionId = kCapCenJednList, .align = kColumnRight, .width = 80},
-        {.column = "CenJednPresn", .captionId = kCapCenJednPresn, .align = kColumnRight, .width = 130},
     };
 }
 
 std::vector<CZyrColumnDecl> EvidDoklPolMovementTail(const CEvidDoklPolCaptions& captions)
 {
     return {
-        {.column = "CenIndex", .captionId = kCapCenIndexSml, .align = kColumnRight, .width = 80},
-        {.column = "CzCpa.IdeCzCpa", .captionId = kCapCzCpaList, .align = kColumnLeft, .width = 100},
-        {.column = "Skp.KodSkp", .captionId = kCapKodSkp, .align = kColumnLeft, .width = 100},
-        {.column = "Jkpov", .captionId = kCapJkpov, .align = kColumnLeft, .width = 100},
         {.column = "NazOrg1", .captionId = kCapNazOrgOchr, .align = kColumnLeft, .width = 150},
         {.column = "NazOrg2", .captionId = captions.secondParty, .align = kColumnLeft, .width = 150},
         {.column = "IdeDud", .captionId = kCapDud, .align = kColumnLeft, .width = 80},

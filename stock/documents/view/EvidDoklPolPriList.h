@@ -4,6 +4,7 @@
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/documents/view/EvidDoklPolList.h"
 
+#include <span>
 #include <vector>
 
 struct CZyrColumnDecl;
@@ -19,6 +20,10 @@ struct CEvidDoklPolCaptions
 // The receipts' and issues' item rows and columns: the document's event and planned group, its
 // items, the context's narrowing; the columns up to the unit prices, the row's exact total, the
 // rest, then the hidden ones the pseudo-columns need, with the quantity and the total summed.
+// The item's accounting item, unit, quantity and unit prices, and its price index and classes: the
+// columns every item list shows around the row's value.
+std::span<const CZyrColumnDecl> EvidDoklPolPriceColumns();
+std::span<const CZyrColumnDecl> EvidDoklPolClassColumns();
 void AcceptEvidDoklPolMovement(CRsEvidDokl& documents, const CQelParam::CContext& context);
 std::vector<CZyrColumnDecl> EvidDoklPolMovementHead(const CEvidDoklPolCaptions& captions);
 std::vector<CZyrColumnDecl> EvidDoklPolMovementTail(const CEvidDoklPolCaptions& captions);
@@ -41,7 +46,9 @@ public:
     {
         CEntityList<Rs, CEvidDoklPolList>::DefineColumns();
         this->AddColumns(EvidDoklPolMovementHead(m_captions));
+        this->AddColumns(EvidDoklPolPriceColumns());
         AddEvidDoklPolMovementTotal(*this);
+        this->AddColumns(EvidDoklPolClassColumns());
         this->AddColumns(EvidDoklPolMovementTail(m_captions));
         AddEvidDoklPolMovementKeys(*this);
         MarkEvidDoklPolTotals(*this);

@@ -1,9 +1,13 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/EntityForm.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
+#include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
@@ -16,6 +20,32 @@ namespace {
 namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
+
+// A receipt's form with its items in the body list, as the document forms embed it.
+class CReceiptItemsTestForm : public CEntityForm<CRsEvidDoklPri>
+{
+public:
+    static constexpr int kTemplate = 9140;
+    static constexpr int kCtrlList = 9331;
+
+    CReceiptItemsTestForm() : CEntityForm(kTemplate) { SetLayout({{.id = kCtrlList, .field = ZyrListPlaceField}}); }
+    bool PrepareRecord(CRsEvidDoklPri& receipt) override
+    {
+        auto* items = receipt.AddChild(u"nEvidDokl"_s, u"EvidDoklPol_nEvidDokl_Mf"_s,
+                                       std::make_unique<CRsEvidDoklPol>(receipt.GetDatabase()));
+        // The item being entered is saved with the receipt, as the document forms keep it.
+        auto item = std::make_unique<CRsEvidDoklPol>(receipt.GetDatabase());
+        item->Initialize();
+        item->RemoveUnusedLookups();
+        long* owner = &item->m_nEvidDokl;
+        receipt.AddSubRecord(items, std::move(item), owner, kCtrlList);
+        m_pList = new CEvidDoklPolPriBodyList(items);
+        AddDetailList(m_pList)->EmbedInForm(kCtrlList);
+        return true;
+    }
+
+    CEvidDoklPolPriBodyList* m_pList = nullptr;
+};
 
 // Two stores and two inventory groups of the own node; accounting items "R1" (store S1, group G1,
 // exact price 12.3456), "R2" (S1, G2) and "R3" (S2, G1). Receipt 001 of 2024, posted, moves all
@@ -106,6 +136,20 @@ protected:
     }
     static QString Number(QString text) { return text.remove(u' ').replace(u',', u'.'); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    CReceiptItemsTestForm* OpenReceipt(long key)
+    {
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+        CZyrParamCreate request;
+        request.m_strFilter = u"nEvidDokl = %1"_s.arg(key);
+        CZyrDocument* document =
+            frame->AdoptDocument(std::make_unique<CZyrDocument>(request, CReceiptItemsTestForm::kTemplate));
+        auto* form = new CReceiptItemsTestForm;
+        frame->resize(900, 420);
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CRsEvidDoklPri>()));
+        QApplication::processEvents();
+        return form;
+    }
 };
 
 // Each item of a receipt is a row keyed by its receipt, posted or not, and Enter opens that
@@ -231,6 +275,46 @@ TEST_P(StockItemListViewTest, ATransferPositionIsOneRowWithItsTarget)
     COpenRecorder recorder;
     ZyrSendCommand(list, kCmdNew);
     EXPECT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklPodFormAdd});
+}
+
+// The body list shows the receipt's items, keyed by the item; a posted receipt takes no new item
+// and loses none, and another node's receipt takes no new item.
+TEST_P(StockItemListViewTest, TheBodyListFollowsItsReceiptsState)
+{
+    Db().ExecuteSQL(u"UPDATE EvidDokl SET nUzlu = %1 WHERE nEvidDokl = 103"_s.arg(m_nOtherNode));
+    Db().ExecuteSQL(u"UPDATE EvidDoklPol SET nUzlu = %1 WHERE nEvidDokl = 103"_s.arg(m_nOtherNode));
+    const struct
+    {
+        const char* title;
+        long receipt;
+        QStringList rows;
+        bool canAdd;
+        bool canDelete;
+    } cases[] = {
+        {"posted", 100, {u"R1|200"_s, u"R2|201"_s, u"R3|202"_s}, false, false},
+        {"open", 102, {u"R1|203"_s}, true, true},
+        {"another node's", 103, {u"R2|204"_s}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        m_frames.clear();
+        Param().SetCurNode(m_nOwnNode);
+        CReceiptItemsTestForm* form = OpenReceipt(c.receipt);
+        ASSERT_TRUE(form && form->m_pList) << Boxes().toStdString();
+        CEvidDoklPolPriBodyList& list = *form->m_pList;
+        list.LoadAllRows();
+        QStringList rows;
+        for (int row = 0; row < list.GetRowCount(); ++row)
+            rows << list.GetCellText(row, list.FindColumn(u"IdeAnZdroje"_s)) + u'|' +
+                        QString::number(list.GetRowKey(row));
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
+        ASSERT_GT(list.GetRowCount(), 0);
+        list.SetCurrentRow(0);
+        EXPECT_TRUE(list.IsDetailOfForm());
+        EXPECT_EQ(list.CanAddNew(), c.canAdd);
+        EXPECT_EQ(list.CanDelete(), c.canDelete);
+    }
 }
 
 // A row's value is the exact unit price times the quantity rounded per row, not the stored price
