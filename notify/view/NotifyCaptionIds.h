@@ -68,7 +68,6 @@ inline constexpr int kCapJeZprac = 5090;
 inline constexpr int kCapIdeSms = 5115;
 
 // The conversation and the statistics per contact.
-inline constexpr int kCapDatum = 4086;
 inline constexpr int kCapTypSmer = 5239;
 inline constexpr int kCapKontakt = 5240;
 inline constexpr int kCapMnoZprav = 5241;

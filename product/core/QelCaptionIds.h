@@ -37,6 +37,9 @@ inline constexpr int kCapPor = 4668;
 inline constexpr int kCapPrijmeni = 4721;
 inline constexpr int kCapOsobyFullPrijmeni = 5017;
 
+// The notification module's caption of a date column, which the stock's item lists name.
+inline constexpr int kCapDatum = 4086;
+
 // The processors register's captions, which the modules' lists and forms name for the register's columns.
 inline constexpr int kCapNazOrgRes = 4523;
 inline constexpr int kCapNazRes = 4550;

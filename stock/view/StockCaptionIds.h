@@ -75,3 +75,36 @@ inline constexpr int kCapJeRucne = 5229;
 // The code columns of the stock's code-list combos.
 inline constexpr int kCapKodUctSkup = 4339;
 inline constexpr int kCapKodDuvodu = 4316;
+
+// The columns of the stock-document item lists.
+inline constexpr int kCapDud = 4167;
+inline constexpr int kCapIdePrijmu = 4170;
+inline constexpr int kCapIdeVydeje = 4171;
+inline constexpr int kCapNazDuvodu = 4476;
+inline constexpr int kCapOdberatel = 4623;
+inline constexpr int kCapNaEvidInventSkup = 4904;
+inline constexpr int kCapIdeEvidPlan = 5514;
+// The handover protocols' item columns.
+inline constexpr int kCapIdeProtokolu = 4169;
+inline constexpr int kCapIdeDudPre = 4914;
+inline constexpr int kCapPredavajici = 4719;
+inline constexpr int kCapPrebirajici = 4718;
+inline constexpr int kCapPrepravce = 5655;
+inline constexpr int kCapCisloJednaci = 5630;
+inline constexpr int kCapNazMistaPre = 5653;
+inline constexpr int kCapNazMistaUziti = 5652;
+// The transfers' item columns: the source side ("z") and the target side ("na").
+inline constexpr int kCapNaEvidSklad = 5100;
+inline constexpr int kCapZRezortu = 5101;
+inline constexpr int kCapNaRezort = 5102;
+inline constexpr int kCapIdePrevodu = 5960;
+inline constexpr int kCapZEvidSkladu = 5961;
+inline constexpr int kCapIdeAnZdrojeZ = 5962;
+inline constexpr int kCapNazAnZdrojeZ = 5963;
+inline constexpr int kCapIdeAnZdrojeNa = 5964;
+inline constexpr int kCapNazAnZdrojeNa = 5965;
+inline constexpr int kCapNazProstrZ = 5966;
+inline constexpr int kCapNazProstrNa = 5967;
+inline constexpr int kCapMnoNa = 5968;
+inline constexpr int kCapCenJednNa = 5969;
+inline constexpr int kCapCenIndexNa = 5970;

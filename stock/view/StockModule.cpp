@@ -26,6 +26,10 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "stock/StockTables.h"
+#include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/documents/view/EvidDoklPolPodList.h"
+#include "stock/documents/view/EvidDoklPolPreList.h"
+#include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
@@ -126,6 +130,12 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDalsiMnoForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidUctList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPreList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPodList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZepoQmtList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);

@@ -1,0 +1,70 @@
+#include "stock/documents/view/EvidDoklPolBodyList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsSkp.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesCaptionIds.h"
+#include "registers/services/view/ServicesCaptionIds.h"
+#include "registers/sites/RsEvidSklady.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
+#include "stock/documents/RsEvidDokl.h"
+#include "stock/documents/view/EvidDoklPolPriList.h"
+#include "stock/view/StockCaptionIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kEvidDoklPolBodyTail[] = {
+    {.column = "IdeEvidSkladu", .captionId = kCapEvidSklad, .align = kColumnLeft, .width = 110},
+    {.column = "NazEvidInventSkup", .captionId = kCapEvidInventSkup, .align = kColumnLeft, .width = 200},
+    {.column = "EvidDoklPol.IdeEvidPlan", .captionId = kCapIdeEvidPlan, .align = kColumnLeft, .width = 90},
+    {.column = "EvidDoklPol.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "EvidDoklPol.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+bool CEvidDoklPolBodyList::IsDocumentPosted() const
+{
+    const auto* document = m_pSet ? dynamic_cast<const CRsEvidDokl*>(m_pSet->GetParentSet()) : nullptr;
+    return document && document->m_strJeStavAkt == QLatin1String("A");
+}
+
+bool CEvidDoklPolBodyList::CanDelete()
+{
+    return CEntityList::CanDelete() && !IsDocumentPosted();
+}
+
+bool CEvidDoklPolBodyList::CanAddNew()
+{
+    return CEntityList::CanAddNew() && !IsDocumentPosted();
+}
+
+bool CEvidDoklPolPriBodyList::AcceptRecord(CRsEvidDoklPol& items)
+{
+    // The form keeps the items to its document.
+    items.Initialize();
+    items.m_pAnZdroje->SetUsed();
+    CRsAnZdrojeProstr& resource = *items.m_pAnZdroje;
+    resource.m_pEvidSklady->SetUsed();
+    if (resource.m_pEvidInventSkup)
+        resource.m_pEvidInventSkup->SetUsed();
+    resource.m_pProstr->SetUsed();
+    resource.m_pProstr->m_pMJ->SetUsed();
+    resource.m_pProstr->m_pSkp->SetUsed();
+    resource.m_pProstr->m_pCzCpa->SetUsed();
+    return true;
+}
+
+void CEvidDoklPolPriBodyList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(EvidDoklPolPriceColumns());
+    AddEvidDoklPolMovementTotal(*this);
+    AddColumns(EvidDoklPolClassColumns());
+    AddColumns(kEvidDoklPolBodyTail);
+}
