@@ -19,6 +19,8 @@
 #include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 #include "stock/reserves/RsZepoEvidSkladySpar.h"
+#include "stock/reserves/RsZepoKont.h"
+#include "stock/reserves/RsZepoKontSpar.h"
 #include "stock/reserves/RsZepoMat.h"
 #include "stock/reserves/RsZepoMatSpar.h"
 #include "stock/reserves/RsZepoProstr.h"
@@ -57,6 +59,8 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStav>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoUctStavSpar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStavSpar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKont>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKontSpar>());
     // The register copy's lists and forms name them.
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoEvidSklady);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoProstr);
