@@ -67,6 +67,8 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoMat);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoProstrSpar);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoStav);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoKont);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoKontSpar);
     // The lists and the main tree create the documents of a kind by the class's name.
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDokl);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPri);
