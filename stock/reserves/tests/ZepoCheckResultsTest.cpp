@@ -15,6 +15,8 @@ protected:
     void SetUp() override
     {
         WithDeleteAsList<RegisterRecordsetTest>::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Exec(u"INSERT INTO ZepoEvidSkladySpar (nZepoEvidSkladuSpar, gZepoEvidSkladuSpar, nUzlu, IdeEvidSkladu) "
              "VALUES (10, 'G-ES-10', 1, 'S1'), (11, 'G-ES-11', 1, 'S2')"_s);
         Exec(u"INSERT INTO ZepoKont (nZepoKont, gZepoKont, nUzlu, PorZepoKont) VALUES "
