@@ -10,6 +10,8 @@
 #include "stock/view/StockModule.h"
 #include "stock/view/StockTemplateIds.h"
 
+#include <functional>
+
 namespace {
 namespace ZYR_UNITY_ID {
 
@@ -237,6 +239,36 @@ TEST_P(ZepoCheckListsTest, TheListByCustodianTakesEachRowToTheAreaOfItsGroup)
         EXPECT_EQ(recorder.TemplateIds(), expected);
     }
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+}
+
+// Each list places the custodian, the group and the account counts where its area reads them; the
+// register catalogue has no custodian.
+TEST_P(ZepoCheckListsTest, EachDifferenceListPlacesTheColumnsOfItsArea)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CZepoCheckList*()> make;
+        int templateId;
+        std::vector<int> positions; // custodian, group, count of register states, key
+    } cases[] = {
+        {"stores", [] { return new CZepoCheckEvidSkladyList; }, kTplZepoCheckEvidSkladyList, {1, 9, -1, 5}},
+        {"register", [] { return new CZepoCheckMatList; }, kTplZepoCheckMatList, {-1, 8, -1, 4}},
+        {"means", [] { return new CZepoCheckProstrList; }, kTplZepoCheckProstrList, {1, 9, -1, 5}},
+        {"states", [] { return new CZepoCheckUctStavList; }, kTplZepoCheckUctStavList, {1, 15, 9, 5}},
+        {"custodians", [] { return new CZepoCheckUzlyList; }, kTplZepoCheckUzlyList, {1, 2, 10, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* list = OpenView<CRsZepoKontSpar>(c.make(), c.templateId);
+        ASSERT_NE(list, nullptr);
+        std::vector<int> positions;
+        for (const char* column :
+             {"Uzle.NazUzlu", "TypySkup.NazTypu", "ZepoUctStavSpar.CntZepo", "ZepoKontSpar.KlicSpar"})
+            positions.push_back(list->FindColumn(QLatin1String(column)));
+        EXPECT_EQ(positions, c.positions);
+        EXPECT_FALSE(list->CanAddNew());
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZepoCheckListsTest);
