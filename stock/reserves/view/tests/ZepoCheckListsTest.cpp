@@ -241,6 +241,64 @@ TEST_P(ZepoCheckListsTest, TheListByCustodianTakesEachRowToTheAreaOfItsGroup)
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
 }
 
+// A catalogue difference opens the reference means, and the register material or, in the
+// custodian's context, the custodian's means found by a GUID with an apostrophe.
+TEST_P(ZepoCheckListsTest, ACatalogueDifferenceOpensTheReferenceMeansAndTheCheckedOne)
+{
+    Exec(u"INSERT INTO Typy (nTypu, gTypu, nUzlu, nTypuVys, NazTypu) VALUES "
+         "(9006, 'G-T-9006', #, NULL, 'Katalog ZEPO / Referenční katalog'), "
+         "(9007, 'G-T-9007', #, 9006, 'Jiná jednotka'), "
+         "(9008, 'G-T-9008', #, NULL, 'Katalog ochraňovatelů / Referenční katalog'), "
+         "(9009, 'G-T-9009', #, 9008, 'Jiný název')"_s);
+    Exec(u"INSERT INTO ZepoKont (nZepoKont, gZepoKont, nUzlu, PorZepoKont, nTypuKont) VALUES "
+         "(4, 'G-K-4', #, 10, 9007), (5, 'G-K-5', #, 11, 9009)"_s);
+    Exec(u"INSERT INTO ZepoProstr (nZepoProstr, gZepoProstr, nUzlu, NazProstr) VALUES (70, 'G-ZP-70', #, 'Deka')"_s);
+    Exec(u"INSERT INTO ZepoMat (nZepoMat, gZepoMat, nUzlu, nZepoProstr, NazProstr) VALUES "
+         "(71, 'G-ZM-71', #, 70, 'Deka')"_s);
+    Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES "
+                    "(72, 'G-O''Neil', %1, 'Deka')"_s.arg(m_nOtherNode));
+    Exec(u"INSERT INTO ZepoMatSpar (nZepoMatSpar, gZepoMatSpar, nUzlu, nZepoMat, nZepoProstr) VALUES "
+         "(80, 'G-MS-80', #, 71, 70)"_s);
+    Exec(u"INSERT INTO ZepoProstrSpar (nZepoProstrSpar, gZepoProstrSpar, nUzlu, gUzluSpar, nZepoProstr, gProstr) "
+         "VALUES (81, 'G-PS-81', #, '{cizi}', 70, 'G-O''Neil')"_s);
+    Exec(u"INSERT INTO ZepoKontSpar (nZepoKontSpar, gZepoKontSpar, nUzlu, PorZepoKontSpar, gUzluSpar, nZepoKont, "
+         "nZepoMatSpar, nZepoProstrSpar) VALUES (130, 'G-KS-130', #, 1, NULL, 4, 80, NULL), "
+         "(131, 'G-KS-131', #, 1, '{cizi}', 5, NULL, 81)"_s);
+    const struct
+    {
+        const char* name;
+        std::function<CZepoCheckList*()> make;
+        int templateId;
+        long key;
+        QString checkedFilter;
+        int checked;
+        long node;
+    } cases[] = {
+        {"register", [] { return new CZepoCheckMatList; }, kTplZepoCheckMatList, 130, u"ZepoMat.nZepoMat = 71"_s,
+         kTplZepoRefMatForm, 0},
+        {"means", [] { return new CZepoCheckProstrList; }, kTplZepoCheckProstrList, 131, u"Prostr.nProstr = 72"_s,
+         kTplProstrForm, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Param().SetCurNode(m_nOwnNode);
+        COpenRecorder recorder;
+        auto* list = OpenView<CRsZepoKontSpar>(c.make(), c.templateId);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Keys(list), QStringList{QString::number(c.key)});
+        ASSERT_TRUE(SelectKey(list, c.key));
+        ZyrSendCommand(list, kCmdDetail);
+        ZyrSendCommand(list, CBaseList::kCmdOpenSecondDetail);
+        ASSERT_EQ(recorder.m_opened.size(), 2);
+        EXPECT_EQ(recorder.m_opened[0].templateId, kTplZepoRefProstrForm);
+        EXPECT_EQ(recorder.m_opened[0].Filter(), u"ZepoProstr.nZepoProstr = 70"_s);
+        EXPECT_EQ(recorder.m_opened[1].templateId, c.checked);
+        EXPECT_EQ(recorder.m_opened[1].Filter(), c.checkedFilter);
+        EXPECT_EQ(recorder.m_opened[1].context.CurNode, c.node ? m_nOtherNode : m_nOwnNode);
+    }
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+}
+
 // Each list places the custodian, the group and the account counts where its area reads them; the
 // register catalogue has no custodian.
 TEST_P(ZepoCheckListsTest, EachDifferenceListPlacesTheColumnsOfItsArea)
