@@ -19,6 +19,8 @@
 #include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 #include "stock/reserves/RsZepoEvidSkladySpar.h"
+#include "stock/reserves/RsZepoKont.h"
+#include "stock/reserves/RsZepoKontSpar.h"
 #include "stock/reserves/RsZepoMat.h"
 #include "stock/reserves/RsZepoMatSpar.h"
 #include "stock/reserves/RsZepoProstr.h"
@@ -57,12 +59,16 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStav>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoUctStavSpar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStavSpar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKont>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKontSpar>());
     // The register copy's lists and forms name them.
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoEvidSklady);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoProstr);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoMat);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoProstrSpar);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoStav);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoKont);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoKontSpar);
     // The lists and the main tree create the documents of a kind by the class's name.
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDokl);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPri);

@@ -338,6 +338,19 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
          u"Přehled vazeb Zepo prostředků na referenční prostředek"_s, u"reftpkv_mat_list.htm?"_s},
         {kTplZepoRefUzlyProstrList, u"TPKV katalogy - referenční prostředky ochraňovatelů"_s,
          u"Přehled referenčních prostředků ochraňovatelů"_s, u"refuzly_prostr_list.htm?"_s},
+        // The check results are titled as the check's.
+        {kTplZepoCheckTypeList, u"Zepo Kontrola - statistika chyb"_s, u"Statistika chyb po kontrole dat na Zepo"_s,
+         u"zepocheck_type_list.htm?"_s},
+        {kTplZepoCheckEvidSkladyList, u"Zepo Kontrola - chyby v evidenčních skladech"_s,
+         u"Přehled chyb v evidenčních skladech"_s, u"zepocheck_evidsklady_list.htm?"_s},
+        {kTplZepoCheckMatList, u"Zepo Kontrola - chyby v katalogu Zepo"_s, u"Přehled chyb v katalogu Zepo"_s,
+         u"zepocheck_mat_list.htm?"_s},
+        {kTplZepoCheckProstrList, u"Zepo Kontrola - chyby v katalogu prostředků"_s,
+         u"Přehled chyb v katalogu prostředků"_s, u"zepocheck_prostr_list.htm?"_s},
+        {kTplZepoCheckUctStavList, u"Zepo Kontrola - chyby v účetních stavech"_s, u"Přehled chyb v účetních stavech"_s,
+         u"zepocheck_uctstav_list.htm?"_s},
+        {kTplZepoCheckUzlyList, u"Zepo Kontrola - chyby podle ochraňovatelů"_s, u"Přehled chyb podle ochraňovatelů"_s,
+         u"zepocheck_uzly_list.htm?"_s},
     };
     const std::set<int> ownStrings = {kTplZdrojeSilyList,
                                       kTplZdrojeSluzbyList,
@@ -356,7 +369,13 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
                                       kTplZepoRefEvidSkladyList,
                                       kTplZepoRefProstrList,
                                       kTplZepoRefMatList,
-                                      kTplZepoRefUzlyProstrList};
+                                      kTplZepoRefUzlyProstrList,
+                                      kTplZepoCheckTypeList,
+                                      kTplZepoCheckEvidSkladyList,
+                                      kTplZepoCheckMatList,
+                                      kTplZepoCheckProstrList,
+                                      kTplZepoCheckUctStavList,
+                                      kTplZepoCheckUzlyList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

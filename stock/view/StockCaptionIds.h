@@ -71,6 +71,21 @@ inline constexpr int kCapNazProstrOchr = 5208;
 inline constexpr int kCapJeRozdilNaz = 5227;
 inline constexpr int kCapJeRozdilJiny = 5228;
 inline constexpr int kCapJeRucne = 5229;
+inline constexpr int kCapPorZepoKont = 5209;
+inline constexpr int kCapNazTypuKont = 5210;
+inline constexpr int kCapNazSkupKont = 5211;
+inline constexpr int kCapDatKont = 5212;
+inline constexpr int kCapPorZepoKontSpar = 5213;
+inline constexpr int kCapKlicSpar = 5214;
+inline constexpr int kCapHodnRef = 5215;
+inline constexpr int kCapHodnKont = 5216;
+inline constexpr int kCapMnoChyb = 5217;
+inline constexpr int kCapCntZepo = 5218;
+inline constexpr int kCapCntZdroje = 5219;
+inline constexpr int kCapMnoUctZepo = 5220;
+inline constexpr int kCapMnoUctZdroje = 5221;
+inline constexpr int kCapCenCelkZepo = 5222;
+inline constexpr int kCapCenCelkZdroje = 5223;
 
 // The code columns of the stock's code-list combos.
 inline constexpr int kCapKodUctSkup = 4339;

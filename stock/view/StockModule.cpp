@@ -38,6 +38,8 @@
 #include "stock/records/view/EvidUctForm.h"
 #include "stock/records/view/EvidUctList.h"
 #include "stock/records/view/SpravceSoubList.h"
+#include "stock/reserves/view/ZepoCheckList.h"
+#include "stock/reserves/view/ZepoCheckTypeList.h"
 #include "stock/reserves/view/ZepoImportMatList.h"
 #include "stock/reserves/view/ZepoImportStavyList.h"
 #include "stock/reserves/view/ZepoRefEvidSkladyForm.h"
@@ -76,7 +78,8 @@ void RegisterMenus()
     ZyrRegisterMenu(kMenuEvidUctTools, {Cmd(kCmdTransfer, u"Exportovat na jiný evidenční sklad a uzel")});
     ZyrRegisterToolBar(kToolBarZepoExportList,
                        ListToolBar({sep, {kCmdOpenCustodianDocument, QString()}, {kCmdShowDocumentPdf, QString()}}));
-    ZyrRegisterToolBar(kToolBarZepoCheckList, {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QString()}});
+    ZyrRegisterToolBar(kToolBarZepoCheckList,
+                       {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře kontrolovaný údaj")}});
     ZyrRegisterToolBar(
         kToolBarRefUzlyList,
         {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře prostředek ochraňovatele")}});
@@ -144,6 +147,12 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrList);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefMatList);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefUzlyProstrList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoCheckTypeList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoCheckEvidSkladyList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoCheckMatList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoCheckProstrList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoCheckUctStavList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoCheckUzlyList);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefEvidSkladyForm);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefEvidSkladyFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrForm);

@@ -1,0 +1,77 @@
+#include "stock/reserves/view/ZepoCheckArea.h"
+
+#include "product/core/RsTypy.h"
+#include "product/entity/BaseList.h"
+#include "product/entity/QelParamCreate.h"
+#include "stock/reserves/RsZepoKont.h"
+#include "stock/view/StockTemplateIds.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const std::array<std::pair<QString, EZepoCheckArea>, 4> kGroups{{
+    {QStringLiteral("Katalog ZEPO / Referenční katalog"), EZepoCheckArea::Register},
+    {QStringLiteral("Sklady ochraňovatelů / Sklady referenční"), EZepoCheckArea::Stores},
+    {QStringLiteral("Katalog ochraňovatelů / Referenční katalog"), EZepoCheckArea::Means},
+    {QStringLiteral("Stavy ochraňovatelů / Stavy ZEPO"), EZepoCheckArea::States},
+}};
+
+} // namespace
+
+std::optional<EZepoCheckArea> ZepoCheckAreaOfGroup(const QString& group)
+{
+    for (const auto& [name, area] : kGroups)
+        if (name == group)
+            return area;
+    return std::nullopt;
+}
+
+std::optional<EZepoCheckArea> ZepoCheckAreaOfKind(CZyrDatabase* pDatabase, long nZepoKont)
+{
+    if (!ZyrIsSetKey(nZepoKont))
+        return std::nullopt;
+    CRsZepoKont kind(pDatabase);
+    kind.Initialize();
+    ZepoJoinCheckKindGroup(kind);
+    kind.SetKeyFilter(nZepoKont);
+    if (!kind.Open() || kind.IsEOF())
+        return std::nullopt;
+    const auto* group = static_cast<const CRsTypy*>(kind.m_pTypyKont->GetParentLookup());
+    return group ? ZepoCheckAreaOfGroup(group->m_strNazTypu) : std::nullopt;
+}
+
+int ZepoCheckAreaList(EZepoCheckArea area)
+{
+    switch (area) {
+    case EZepoCheckArea::Register:
+        return kTplZepoCheckMatList;
+    case EZepoCheckArea::Stores:
+        return kTplZepoCheckEvidSkladyList;
+    case EZepoCheckArea::Means:
+        return kTplZepoCheckProstrList;
+    case EZepoCheckArea::States:
+        return kTplZepoCheckUctStavList;
+    }
+    return 0;
+}
+
+void ZepoJoinCheckKindGroup(CRsZepoKont& kinds)
+{
+    CRsTypy& kind = *kinds.m_pTypyKont;
+    kind.SetUsed();
+    CZyrRecordset* group = kind.CreateParentLookup(true);
+    group->SetUsed();
+    group->SetSourceName(QStringLiteral("TypySkup"));
+}
+
+void ZepoCheckOpen(CBaseList& list, int nTemplateId, const QString& filter, bool bOpenFlag, bool bAllNodes)
+{
+    CQelParamCreate request;
+    request.m_strFilter = filter;
+    request.m_pCallerFrame = list.GetParentFrame();
+    request.m_bCloseAfterDelete = bOpenFlag;
+    request.m_bSearchResult = bAllNodes;
+    list.OpenDocument(nTemplateId, &request);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class CBaseList;
+class CZyrDatabase;
+class CRsZepoKont;
+
+// The compared area of a difference, named by the group of its kind.
+enum class EZepoCheckArea
+{
+    Register, // register materials against the reference catalogue
+    Stores,   // custodians' record stores against the reference stores
+    Means,    // custodians' catalogue of means against the reference catalogue
+    States,   // custodians' accounting items against the register's account states
+};
+
+// The area of a group name, compared exactly; none for any other name.
+std::optional<EZepoCheckArea> ZepoCheckAreaOfGroup(const QString& group);
+// The area of a kind of difference by its group's name as stored: a list cell shows it trimmed.
+std::optional<EZepoCheckArea> ZepoCheckAreaOfKind(CZyrDatabase* pDatabase, long nZepoKont);
+// The list of the differences of an area.
+int ZepoCheckAreaList(EZepoCheckArea area);
+// Joins the kind's name and, under "TypySkup", the name of its group.
+void ZepoJoinCheckKindGroup(CRsZepoKont& kinds);
+// Opens the template from the list's frame; the open flag is the opened view's, and a list opened
+// for all nodes applies no node condition.
+void ZepoCheckOpen(CBaseList& list, int nTemplateId, const QString& filter, bool bOpenFlag, bool bAllNodes);
