@@ -3,6 +3,7 @@
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 
 #include <QString>
+#include <memory>
 
 class CExcelExchange;
 class CRsOrg;
@@ -67,6 +68,14 @@ public:
     long m_nExportProcessor = -1;
 
 protected:
+    // A left-aligned column bound to the field of the same name.
+    static std::unique_ptr<CZyrMsExcelColumn> SheetColumn(const char* field, const char* header, int width,
+                                                          bool mandatory = false);
+    // A column that is never fetched and exports empty; on import it carries a new value for the
+    // key column beside it.
+    static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width);
+    CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
+
     // The row's text, refused when it is longer than the column of the field.
     void CheckTextFits(const QString& text, const QString* field) const;
 

@@ -1,0 +1,177 @@
+#include "ExcelWorkbookTestSupport.h"
+#include "framework/document/ZyrOfficeConverter.h"
+#include "framework/platform/tests/support/TestTools.h"
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+constexpr long kEmptyNode = 3;
+
+// The organisations of nodes 1 and 2 with their seats, activities and map objects, exchanged
+// through the program's own sheets; node 3 starts empty.
+class ExcelOrganisationsSheetTest : public ExcelWorkbookTest
+{
+protected:
+    void SetUp() override
+    {
+        ExcelWorkbookTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
+        Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) SELECT 3, 'U-3', 'Prázdný uzel' "
+             "WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = 3)"_s);
+        Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, Misto, PSC) VALUES "
+             "(20, 'G-A-20', 1, 'Dlouhá 5', 'Praha', '11000'), (21, 'G-A-21', 2, 'Krátká 1', 'Brno', '60200')"_s);
+        Exec(u"INSERT INTO Cinnosti (nCinnosti, gCinnosti, nUzlu, NazCinnosti) VALUES (30, 'G-C-30', 1, 'Výroba')"_s);
+        Exec(u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, IdeShp) VALUES "
+             "(40, 'G-S-40', 1, 0, 'Areál Alfa', 'S1')"_s);
+        Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg, Ico, Dic, nAdresy, nCinnosti, nShp, UzivRozlis) "
+             "VALUES (10, 'G-O-10', 1, 'Alfa', 'A1', '12345678', 'CZ12345678', 20, 30, 40, 'X'), "
+             "(11, 'G-O-11', 1, 'U O''Briena', 'A1', NULL, NULL, NULL, NULL, NULL, NULL), "
+             "(12, 'G-O-12', 2, 'Cizí', 'C1', NULL, NULL, 21, NULL, NULL, NULL)"_s);
+    }
+    void SetOwnNode(long node) { Product().TestCore().TestParam().m_nOwnNode = node; }
+
+    // The node's organisations: name, code, IČO, DIČ, seat, activity, mark, map object (its code).
+    QStringList Organisations(long node)
+    {
+        return Rows(u"SELECT o.NazOrg, o.IdeOrg, o.Ico, o.Dic, a.Ulice, a.Misto, a.PSC, c.NazCinnosti, o.UzivRozlis, "
+                    "s.NazShp, s.IdeShp, s.KodMapObj FROM Org o LEFT JOIN Adresy a ON a.nAdresy = o.nAdresy "
+                    "LEFT JOIN Cinnosti c ON c.nCinnosti = o.nCinnosti LEFT JOIN Shp s ON s.nShp = o.nShp "
+                    "WHERE o.nUzlu = %1 ORDER BY o.NazOrg"_s.arg(node));
+    }
+    // The sheet's cells row by row (empty cells as ""), the header included.
+    static QList<QStringList> Cells(const CZyrWorksheet& sheet, int columns)
+    {
+        QList<QStringList> rows;
+        for (int row = 1; sheet.Find(row, 1); ++row) {
+            QStringList cells;
+            for (int column = 1; column <= columns; ++column) {
+                const CZyrCell* cell = sheet.Find(row, column);
+                cells << (cell ? ZyrFormulaBarText(*cell) : QString());
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+    // The workbook of the organisations sheet exported for the node, as the office suite keeps it.
+    QString ExportConverted(long node, const QString& name)
+    {
+        const QString exported = Export({CExcelExchange::kTableOrganisations}, node);
+        QString error;
+        const std::optional<QByteArray> converted =
+            CZyrOfficeConverter::Convert(ReadFile(exported), u"xlsx"_s, u"xlsx"_s, error);
+        EXPECT_TRUE(converted) << error.toStdString();
+        const QString file = m_folder.filePath(name);
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(converted.value_or(QByteArray()));
+        return file;
+    }
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QList<QStringList> SheetCells(const QString& file)
+    {
+        CZyrWorkbook book;
+        EXPECT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+        const CZyrWorksheet* sheet = SheetOf(book, u"QelOrgHlavni"_s);
+        EXPECT_TRUE(sheet);
+        return sheet ? Cells(*sheet, 11) : QList<QStringList>();
+    }
+    // A workbook of the organisations sheet with the header and the rows.
+    QString Book(const QString& name, const QStringList& header, const QList<QStringList>& rows)
+    {
+        CZyrWorkbook book;
+        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOrgHlavni"_s));
+        TypeRow(*book.m_sheets.back(), 1, header);
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            TypeRow(*book.m_sheets.back(), int(r) + 2, rows[r]);
+        return Saved(book, name);
+    }
+};
+
+const QStringList kHeader = {
+    "Název organizace", "Nový název organizace", "Zkr. org.", "IČO", "DIČ", "Ulice", "Obec", "PSČ", "Název činnosti",
+    "Uživ.rozliš.",     "Název mapového objektu"};
+
+TEST_P(ExcelOrganisationsSheetTest, TheNodesOrganisationsExportAndImportIntoAnEmptyNodeAsTheyWere)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    const QString file = ExportConverted(kOwnNode, u"uzel1.xlsx"_s);
+    const QList<QStringList> exported = SheetCells(file);
+    const QList<QStringList> expected = {
+        kHeader,
+        {"Alfa", "", "A1", "12345678", "CZ12345678", "Dlouhá 5", "Praha", "11000", "Výroba", "X", "Areál Alfa"},
+        {"U O'Briena", "", "A1", "", "", "", "", "", "", "", ""},
+    };
+    EXPECT_EQ(exported, expected) << "the node's rows only, the rename column empty";
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+    const CZyrWorksheet* sheet = SheetOf(book, u"QelOrgHlavni"_s);
+    ASSERT_TRUE(sheet);
+    for (int column = 1; column <= 11; ++column) {
+        const std::optional<unsigned> fill = sheet->Find(1, column)->format.fill;
+        EXPECT_EQ(fill.has_value() && *fill == 0xFF0000u, column == 1) << "only the name is mandatory: " << column;
+    }
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(Organisations(kEmptyNode),
+              (QStringList{u"Alfa|A1|12345678|CZ12345678|Dlouhá 5|Praha|11000|Výroba|X|Areál Alfa|0001|0"_s,
+                           u"U O'Briena|A1|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"_s}))
+        << "both of one code are stored, with a new point object of the name and its own code";
+    EXPECT_EQ(SheetCells(ExportConverted(kEmptyNode, u"uzel3.xlsx"_s)), expected);
+    const QStringList before = Organisations(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(Organisations(kEmptyNode), before) << "a second import finds every row, the apostrophe's too";
+}
+
+TEST_P(ExcelOrganisationsSheetTest, RenameAbsentAndEmptyColumnsChangeOnlyWhatTheyName)
+{
+    const struct
+    {
+        const char* what;
+        QStringList header;
+        QStringList row;
+        QString stored;
+    } cases[] = {
+        {"the new name renames the found record",
+         {kHeader[0], kHeader[1]},
+         {"Alfa", "Omega"},
+         u"Omega|A1|12345678|CZ12345678|Dlouhá 5|Praha|11000|Výroba|X|Areál Alfa|S1|0"_s},
+        {"an absent column leaves its field; the name is found in other capitals and takes them",
+         {kHeader[0], kHeader[3]},
+         {"alfa", "87654321"},
+         u"alfa|A1|87654321|CZ12345678|Dlouhá 5|Praha|11000|Výroba|X|Areál Alfa|S1|0"_s},
+        {"an empty cell of a present column empties its field",
+         {kHeader[0], kHeader[3], kHeader[5], kHeader[9]},
+         {"Alfa", "", "", ""},
+         u"Alfa|A1|<NULL>|CZ12345678|<NULL>|Praha|11000|Výroba|<NULL>|Areál Alfa|S1|0"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec(u"UPDATE Org SET NazOrg = 'Alfa', IdeOrg = 'A1', Ico = '12345678', UzivRozlis = 'X' WHERE nOrg = 10"_s);
+        Exec(u"UPDATE Adresy SET Ulice = 'Dlouhá 5' WHERE nAdresy = 20"_s);
+        Import(Book(u"zmena.xlsx"_s, c.header, {c.row}));
+        EXPECT_EQ(Organisations(kOwnNode).value(0), c.stored);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org WHERE nUzlu = 1"_s), QStringList{u"2"_s}) << "no record is added";
+    }
+    Exec(u"UPDATE Org SET NazOrg = 'Omega' WHERE nOrg = 10"_s);
+    const QString exported = Export({CExcelExchange::kTableOrganisations}, kOwnNode);
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(exported, book));
+    const CZyrWorksheet* sheet = SheetOf(book, u"QelOrgHlavni"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Cells(*sheet, 2).value(1), (QStringList{u"Omega"_s, QString()})) << "the renamed exports empty again";
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelOrganisationsSheetTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
