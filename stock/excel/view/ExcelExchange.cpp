@@ -3,6 +3,7 @@
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
 #include "stock/excel/view/ExcelTableQelOrgHlavni.h"
+#include "stock/excel/view/ExcelTableQelOrgSpoje.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
@@ -114,6 +115,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
     switch (tableNumber) {
     case kTableOrganisations:
         return std::make_unique<CExcelTableQelOrgHlavni>(this, tableNumber);
+    case kTableOrganisationContacts:
+        return std::make_unique<CExcelTableQelOrgSpoje>(this, tableNumber);
     case kTableTpkvKindsOfStock:
         return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:

@@ -13,6 +13,7 @@ class CExcelExchange : public CZyrMsExcelExchange
 {
 public:
     static constexpr int kTableOrganisations = 1;
+    static constexpr int kTableOrganisationContacts = 2;
     // Table numbers whose captions name an outside supplier.
     static constexpr int kTableFloodContacts = 1016;
     static constexpr int kTableContractReceipts = 1032;

@@ -60,6 +60,14 @@ public:
     // The means of the column's name with the unit of the catalogue's means of that name ("-"
     // when the catalogue has none); an empty value changes nothing.
     void SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means);
+    // The key of the own node's organisation named by the column, as a number text (the NULL
+    // stand-in, which no row has, when there is none).
+    QString FindOrgKeyText(const CZyrMsExcelColumn* column);
+    // The key of the direct child of the code-list root (by its GUID) named by the cell; the NULL
+    // stand-in for an empty cell. Any other name fails the row.
+    long FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column);
+    // The field takes that key, NULL for an empty cell; an absent column leaves it.
+    void SetTypeKeyField(long& field, const CZyrMsExcelColumn* column, const QString& rootGuid, CZyrRecordset& set);
     // The own node's resource of the sheet's kind whose identifier is the column's value.
     QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
 

@@ -1,6 +1,7 @@
 #include "ExcelWorkbookTestSupport.h"
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/platform/tests/support/TestTools.h"
+#include "product/core/QelContactKinds.h"
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -171,7 +172,121 @@ TEST_P(ExcelOrganisationsSheetTest, RenameAbsentAndEmptyColumnsChangeOnlyWhatThe
     EXPECT_EQ(Cells(*sheet, 2).value(1), (QStringList{u"Omega"_s, QString()})) << "the renamed exports empty again";
 }
 
+// The contacts of an organisation, of a person and of another node; the kinds by their names.
+class ExcelOrganisationContactsTest : public ExcelOrganisationsSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        ExcelOrganisationsSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_strPhone = KindName(QelContactKind::kTelefon);
+        m_strEmail = KindName(QelContactKind::kEmail);
+        const long phone = TypeKey(QString::fromUtf16(QelContactKind::kTelefon));
+        Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, IdeOsoby) VALUES (50, 'G-P-50', 1, 'Malá', 'M1')"_s);
+        Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje, PorCisSpoje, "
+             "JeHlavni, JeKrizovy, JeMultiSms) VALUES "
+             "(1, 'G-SP-1', 1, 10, NULL, %1, '222111222', 'Ústředna', 1, 'A', 'N', 'N'), "
+             "(2, 'G-SP-2', 1, NULL, 50, %1, '603000000', NULL, NULL, 'N', 'N', 'N'), "
+             "(3, 'G-SP-3', 1, 11, NULL, %1, '111', NULL, NULL, 'N', 'N', 'N'), "
+             "(4, 'G-SP-4', 2, 12, NULL, %1, '544000000', NULL, NULL, 'N', 'N', 'N')"_s.arg(phone));
+    }
+    QString KindName(const char16_t* guid)
+    {
+        return Rows(u"SELECT NazTypu FROM Typy WHERE gTypu = '%1'"_s.arg(QString::fromUtf16(guid))).value(0);
+    }
+    // The node's contacts: organisation, text, kind, note, order, flags.
+    QStringList Contacts(long node)
+    {
+        return Rows(
+            u"SELECT o.NazOrg, s.KodSpoje, t.NazTypu, s.PopisSpoje, s.PorCisSpoje, s.JeHlavni, s.JeKrizovy, "
+            "s.JeMultiSms FROM Spoje s JOIN Org o ON o.nOrg = s.nOrg LEFT JOIN Typy t ON t.nTypu = s.nTypuSpoje "
+            "WHERE s.nUzlu = %1 ORDER BY o.NazOrg, s.KodSpoje"_s.arg(node));
+    }
+    QString ContactsBook(const QString& name, const QList<QStringList>& rows)
+    {
+        CZyrWorkbook book;
+        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOrgSpojeni"_s));
+        TypeRow(*book.m_sheets.back(), 1, kContactsHeader);
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            TypeRow(*book.m_sheets.back(), int(r) + 2, rows[r]);
+        return Saved(book, name);
+    }
+
+    static inline const QStringList kContactsHeader = {"Název organizace", "Spojení",     "Nové spojení",
+                                                       "Typ spojení",      "Název/pozn.", "Poř.",
+                                                       "Hlavní?",          "Krizové?",    "Dlouhá SMS ?"};
+    QString m_strPhone;
+    QString m_strEmail;
+};
+
+TEST_P(ExcelOrganisationContactsTest, OnlyTheNodesOrganisationContactsExportAndImportBackWithTheirOrganisations)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    const QString exported = Export({CExcelExchange::kTableOrganisationContacts}, kOwnNode);
+    QString error;
+    const std::optional<QByteArray> converted =
+        CZyrOfficeConverter::Convert(ReadFile(exported), u"xlsx"_s, u"xlsx"_s, error);
+    ASSERT_TRUE(converted) << error.toStdString();
+    const QString file = m_folder.filePath(u"spojeni.xlsx"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(*converted);
+    }
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+    const CZyrWorksheet* sheet = SheetOf(book, u"QelOrgSpojeni"_s);
+    ASSERT_TRUE(sheet);
+    const QList<QStringList> expected = {
+        kContactsHeader,
+        {"Alfa", "222111222", "", m_strPhone, "Ústředna", "1", "A", "N", "N"},
+        {"U O'Briena", "111", "", m_strPhone, "", "", "N", "N", "N"},
+    };
+    EXPECT_EQ(Cells(*sheet, 9), expected) << "no person's contact and no other node's";
+    for (int column = 1; column <= 9; ++column) {
+        const std::optional<unsigned> fill = sheet->Find(1, column)->format.fill;
+        EXPECT_EQ(fill.has_value() && *fill == 0xFF0000u, column == 1 || column == 2 || column == 4) << column;
+    }
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(Contacts(kEmptyNode), (QStringList{u"Alfa|222111222|%1|Ústředna|1|A|N|N"_s.arg(m_strPhone),
+                                                 u"U O'Briena|111|%1|<NULL>|<NULL>|N|N|N"_s.arg(m_strPhone)}))
+        << "the organisations the node lacked are made with the contacts";
+    EXPECT_EQ(Rows(u"SELECT NazOrg, IdeOrg FROM Org WHERE nUzlu = 3 ORDER BY NazOrg"_s),
+              (QStringList{u"Alfa|001"_s, u"U O'Briena|002"_s}));
+}
+
+TEST_P(ExcelOrganisationContactsTest, ContactsAreFoundByOrganisationAndTextAndAWrongKindFailsItsRowAlone)
+{
+    // Both failed rows are answered: go on.
+    Product().m_messages.m_answers = {true, true};
+    const QStringList shown = Import(ContactsBook(
+        u"zmeny.xlsx"_s, {
+                             {"ALFA", "222111222", "222333444", m_strPhone, "Ústředna", "0", "A", "a", "A"},
+                             {"U O'Briena", "111", "", m_strEmail, "", "", "", "", ""},
+                             {"Třetí", "1", "", u"Nesmysl"_s, "", "", "", "", ""},
+                             {"Třetí", "2", "", kContactsHeader[0], "", "", "", "", ""},
+                             {"Nová", "nova@example.cz", "", m_strEmail, "", "", "", "", ""},
+                         }));
+    EXPECT_EQ(Contacts(kOwnNode), (QStringList{u"Alfa|222333444|%1|Ústředna|0|A|N|A"_s.arg(m_strPhone),
+                                               u"Nová|nova@example.cz|%1|<NULL>|<NULL>|N|N|N"_s.arg(m_strEmail),
+                                               u"U O'Briena|111|%1|<NULL>|<NULL>|N|N|N"_s.arg(m_strEmail)}))
+        << "renamed, retyped and a new organisation's contact; a person's contact is no organisation's";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org WHERE NazOrg = 'Třetí'"_s), QStringList{u"0"_s})
+        << "a failed row makes no organisation";
+    const QString joined = shown.join(u'\n');
+    EXPECT_TRUE(joined.contains(u"Hodnota 'Nesmysl' není pro typ přípustná !"_s)) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(u"Hodnota '%1' není pro typ přípustná !"_s.arg(kContactsHeader[0])))
+        << joined.toStdString();
+    EXPECT_TRUE(joined.contains(u"List: 'QelOrgSpojeni' počet řádků: 3 z 5"_s)) << joined.toStdString();
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelOrganisationsSheetTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelOrganisationContactsTest);
 
 } // namespace ZYR_UNITY_ID
 } // namespace
