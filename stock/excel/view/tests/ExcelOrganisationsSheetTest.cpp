@@ -285,7 +285,120 @@ TEST_P(ExcelOrganisationContactsTest, ContactsAreFoundByOrganisationAndTextAndAW
     EXPECT_TRUE(joined.contains(u"List: 'QelOrgSpojeni' počet řádků: 3 z 5"_s)) << joined.toStdString();
 }
 
+// Persons of the organisations of nodes 1 and 2, one with both addresses.
+class ExcelPersonsSheetTest : public ExcelOrganisationsSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        ExcelOrganisationsSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, Misto, PSC) VALUES "
+             "(22, 'G-A-22', 1, 'Polní 3', 'Kolín', '28002'), (23, 'G-A-23', 1, 'Lesní 9', 'Beroun', '26601')"_s);
+        Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno, TitulPred, TitulZa, "
+             "nAdresyTrv, nAdresyPrech, OrgKontakt, JeStatutar, PoznOsoby) VALUES "
+             "(60, 'G-P-60', 1, 10, 'P1', 'Novák', 'Jan', 'Ing.', 'Ph.D.', 22, 23, '1', 'A', 'ředitel'), "
+             "(61, 'G-P-61', 1, 11, 'P2', 'O''Neill', NULL, NULL, NULL, NULL, NULL, NULL, 'N', NULL), "
+             "(62, 'G-P-62', 2, 12, 'P1', 'Cizí', NULL, NULL, NULL, NULL, NULL, NULL, 'N', NULL)"_s);
+    }
+    // The node's persons: organisation, identifier, names, titles, both addresses, order, flag, note.
+    QStringList Persons(long node)
+    {
+        return Rows(u"SELECT o.NazOrg, p.IdeOsoby, p.Prijmeni, p.Jmeno, p.TitulPred, p.TitulZa, t.Ulice, t.Misto, "
+                    "t.PSC, r.Ulice, r.Misto, r.PSC, p.OrgKontakt, p.JeStatutar, p.PoznOsoby FROM Osoby p "
+                    "LEFT JOIN Org o ON o.nOrg = p.nOrg LEFT JOIN Adresy t ON t.nAdresy = p.nAdresyTrv "
+                    "LEFT JOIN Adresy r ON r.nAdresy = p.nAdresyPrech WHERE p.nUzlu = %1 "
+                    "ORDER BY o.NazOrg, p.IdeOsoby"_s.arg(node));
+    }
+    QString PersonsBook(const QString& name, const QStringList& header, const QList<QStringList>& rows)
+    {
+        CZyrWorkbook book;
+        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOsobyHlavni"_s));
+        TypeRow(*book.m_sheets.back(), 1, header);
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            TypeRow(*book.m_sheets.back(), int(r) + 2, rows[r]);
+        return Saved(book, name);
+    }
+
+    static inline const QStringList kPersonsHeader = {"Název organizace",
+                                                      "Ident.os.",
+                                                      "Nový ident.osoby",
+                                                      "Příjmení",
+                                                      "Jméno",
+                                                      "Titul před",
+                                                      "Titul za",
+                                                      "Ulice trvalé adresy",
+                                                      "Obec trvalé adresy",
+                                                      "PSČ trvalé adresy",
+                                                      "Ulice přechodné adresy",
+                                                      "Obec přechodné adresy",
+                                                      "PSČ přechodné adresy",
+                                                      "Poř.kont.",
+                                                      "Statut.orgán?",
+                                                      "Poznámka k osobě"};
+};
+
+TEST_P(ExcelPersonsSheetTest, TheNodesPersonsExportAndImportIntoAnEmptyNodeWithOrganisationsAndAddresses)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    const QString exported = Export({CExcelExchange::kTablePersons}, kOwnNode);
+    QString error;
+    const std::optional<QByteArray> converted =
+        CZyrOfficeConverter::Convert(ReadFile(exported), u"xlsx"_s, u"xlsx"_s, error);
+    ASSERT_TRUE(converted) << error.toStdString();
+    const QString file = m_folder.filePath(u"osoby.xlsx"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(*converted);
+    }
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+    const CZyrWorksheet* sheet = SheetOf(book, u"QelOsobyHlavni"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(
+        Cells(*sheet, 16),
+        (QList<QStringList>{kPersonsHeader,
+                            {"Alfa", "P1", "", "Novák", "Jan", "Ing.", "Ph.D.", "Polní 3", "Kolín", "28002", "Lesní 9",
+                             "Beroun", "26601", "1", "A", "ředitel"},
+                            {"U O'Briena", "P2", "", "O'Neill", "", "", "", "", "", "", "", "", "", "", "N", ""}}));
+    for (int column = 1; column <= 16; ++column) {
+        const std::optional<unsigned> fill = sheet->Find(1, column)->format.fill;
+        EXPECT_EQ(fill.has_value() && *fill == 0xFF0000u, column == 1 || column == 2 || column == 4) << column;
+    }
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    const QStringList stored = {
+        u"Alfa|P1|Novák|Jan|Ing.|Ph.D.|Polní 3|Kolín|28002|Lesní 9|Beroun|26601|1|A|ředitel"_s,
+        u"U O'Briena|P2|O'Neill|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|N|<NULL>"_s};
+    EXPECT_EQ(Persons(kEmptyNode), stored);
+    Import(file);
+    EXPECT_EQ(Persons(kEmptyNode), stored) << "a second import finds every person";
+}
+
+TEST_P(ExcelPersonsSheetTest, TheNewIdentifierRenamesAndATooLongSurnameStoresNothingOfItsRow)
+{
+    const QString longName(256, u'x');
+    Product().m_messages.m_answers = {true};
+    const QStringList shown = Import(
+        PersonsBook(u"zmeny.xlsx"_s,
+                    {kPersonsHeader[0], kPersonsHeader[1], kPersonsHeader[2], kPersonsHeader[3], kPersonsHeader[7]},
+                    {{"alfa", "P1", "P9", "Nováková", ""}, {"Nová", "N1", "", longName, "Nová 1"}}));
+    EXPECT_EQ(Persons(kOwnNode).value(0),
+              u"Alfa|P9|Nováková|Jan|Ing.|Ph.D.|<NULL>|Kolín|28002|Lesní 9|Beroun|26601|1|A|ředitel"_s)
+        << "renamed, an empty cell empties, absent columns stay";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE nUzlu = 1"_s), QStringList{u"2"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org WHERE NazOrg = 'Nová'"_s), QStringList{u"0"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Adresy WHERE Ulice = 'Nová 1'"_s), QStringList{u"0"_s});
+    const QString joined = shown.join(u'\n');
+    EXPECT_TRUE(joined.contains(u"Délka '%1' smí být maximálně"_s.arg(longName))) << joined.toStdString();
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelOrganisationsSheetTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelPersonsSheetTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelOrganisationContactsTest);
 
 } // namespace ZYR_UNITY_ID
