@@ -60,6 +60,9 @@ public:
     // The means of the column's name with the unit of the catalogue's means of that name ("-"
     // when the catalogue has none); an empty value changes nothing.
     void SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means);
+    // Marks the organisation lookup used: the organisation of the name is linked, or made with only
+    // its name. It is no owner's own, and a code that several organisations share picks none.
+    static void UseOrgByName(CRsOrg& orgs);
     // The key of the own node's organisation named by the column, as a number text (the NULL
     // stand-in, which no row has, when there is none).
     QString FindOrgKeyText(const CZyrMsExcelColumn* column);

@@ -1,5 +1,6 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/PseudoNull.h"
@@ -52,6 +53,14 @@ long CExcelTable::FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, cons
     return FirstKey(items, MakeNodeCondition(items) + QStringLiteral(" AND ") +
                                SqlKeyTerm(source + QStringLiteral(".nSmlouvy"), QLatin1StringView(" = "), contract) +
                                QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazProstrSml"), name));
+}
+
+void CExcelTable::UseOrgByName(CRsOrg& orgs)
+{
+    orgs.SetUsed();
+    orgs.Initialize();
+    orgs.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    orgs.SkipIdeOrgUniqueKey();
 }
 
 QString CExcelTable::FindOrgKeyText(const CZyrMsExcelColumn* column)

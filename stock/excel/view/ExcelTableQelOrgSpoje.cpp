@@ -43,12 +43,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelOrgSpoje::CreateRecordset()
 {
     auto set = std::make_unique<CRsSpoje>(GetExchange()->GetDatabase());
     set->Initialize();
-    // The organisation of the name is linked, or made with only its name; it is no contact's own,
-    // and a code that several organisations share must not pick one of them.
-    set->m_pOrg->SetUsed();
-    set->m_pOrg->Initialize();
-    set->m_pOrg->SkipIdeOrgUniqueKey();
-    set->m_pOrg->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseOrgByName(*set->m_pOrg);
     // The kind is shown on export; the import writes its key itself.
     set->m_pTypySpoje->SetUsed();
     set->m_pTypySpoje->Initialize();

@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelOsobyHlavni.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsAdresy.h"
@@ -56,11 +55,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelOsobyHlavni::CreateRecordset()
 {
     auto set = std::make_unique<CRsOsoby>(GetExchange()->GetDatabase());
     set->Initialize();
-    // The organisation of the name is linked, or made with only its name.
-    set->m_pOrg->SetUsed();
-    set->m_pOrg->Initialize();
-    set->m_pOrg->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
-    set->m_pOrg->SkipIdeOrgUniqueKey();
+    UseOrgByName(*set->m_pOrg);
     set->m_pAdresyTrv->SetUsed();
     set->m_pAdresyTrv->Initialize();
     set->m_pAdresyTrv->SetSourceName(QStringLiteral("Adresy"));

@@ -57,10 +57,10 @@ protected:
         }
         return rows;
     }
-    // The workbook of the organisations sheet exported for the node, as the office suite keeps it.
-    QString ExportConverted(long node, const QString& name)
+    // The workbook of the table's sheet exported for the node, as the office suite keeps it.
+    QString ExportConverted(int table, long node, const QString& name)
     {
-        const QString exported = Export({CExcelExchange::kTableOrganisations}, node);
+        const QString exported = Export({table}, node);
         QString error;
         const std::optional<QByteArray> converted =
             CZyrOfficeConverter::Convert(ReadFile(exported), u"xlsx"_s, u"xlsx"_s, error);
@@ -84,11 +84,11 @@ protected:
         EXPECT_TRUE(sheet);
         return sheet ? Cells(*sheet, 11) : QList<QStringList>();
     }
-    // A workbook of the organisations sheet with the header and the rows.
-    QString Book(const QString& name, const QStringList& header, const QList<QStringList>& rows)
+    // A workbook of one sheet with the header and the rows.
+    QString Book(const QString& name, const QString& sheet, const QStringList& header, const QList<QStringList>& rows)
     {
         CZyrWorkbook book;
-        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOrgHlavni"_s));
+        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(sheet));
         TypeRow(*book.m_sheets.back(), 1, header);
         for (qsizetype r = 0; r < rows.size(); ++r)
             TypeRow(*book.m_sheets.back(), int(r) + 2, rows[r]);
@@ -104,7 +104,7 @@ TEST_P(ExcelOrganisationsSheetTest, TheNodesOrganisationsExportAndImportIntoAnEm
 {
     if (CZyrOfficeConverter::Program().isEmpty())
         ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
-    const QString file = ExportConverted(kOwnNode, u"uzel1.xlsx"_s);
+    const QString file = ExportConverted(CExcelExchange::kTableOrganisations, kOwnNode, u"uzel1.xlsx"_s);
     const QList<QStringList> exported = SheetCells(file);
     const QList<QStringList> expected = {
         kHeader,
@@ -127,7 +127,7 @@ TEST_P(ExcelOrganisationsSheetTest, TheNodesOrganisationsExportAndImportIntoAnEm
               (QStringList{u"Alfa|A1|12345678|CZ12345678|Dlouhá 5|Praha|11000|Výroba|X|Areál Alfa|0001|0"_s,
                            u"U O'Briena|A1|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"_s}))
         << "both of one code are stored, with a new point object of the name and its own code";
-    EXPECT_EQ(SheetCells(ExportConverted(kEmptyNode, u"uzel3.xlsx"_s)), expected);
+    EXPECT_EQ(SheetCells(ExportConverted(CExcelExchange::kTableOrganisations, kEmptyNode, u"uzel3.xlsx"_s)), expected);
     const QStringList before = Organisations(kEmptyNode);
     Import(file);
     EXPECT_EQ(Organisations(kEmptyNode), before) << "a second import finds every row, the apostrophe's too";
@@ -159,7 +159,7 @@ TEST_P(ExcelOrganisationsSheetTest, RenameAbsentAndEmptyColumnsChangeOnlyWhatThe
         SCOPED_TRACE(c.what);
         Exec(u"UPDATE Org SET NazOrg = 'Alfa', IdeOrg = 'A1', Ico = '12345678', UzivRozlis = 'X' WHERE nOrg = 10"_s);
         Exec(u"UPDATE Adresy SET Ulice = 'Dlouhá 5' WHERE nAdresy = 20"_s);
-        Import(Book(u"zmena.xlsx"_s, c.header, {c.row}));
+        Import(Book(u"zmena.xlsx"_s, u"QelOrgHlavni"_s, c.header, {c.row}));
         EXPECT_EQ(Organisations(kOwnNode).value(0), c.stored);
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org WHERE nUzlu = 1"_s), QStringList{u"2"_s}) << "no record is added";
     }
@@ -204,16 +204,6 @@ protected:
             "s.JeMultiSms FROM Spoje s JOIN Org o ON o.nOrg = s.nOrg LEFT JOIN Typy t ON t.nTypu = s.nTypuSpoje "
             "WHERE s.nUzlu = %1 ORDER BY o.NazOrg, s.KodSpoje"_s.arg(node));
     }
-    QString ContactsBook(const QString& name, const QList<QStringList>& rows)
-    {
-        CZyrWorkbook book;
-        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOrgSpojeni"_s));
-        TypeRow(*book.m_sheets.back(), 1, kContactsHeader);
-        for (qsizetype r = 0; r < rows.size(); ++r)
-            TypeRow(*book.m_sheets.back(), int(r) + 2, rows[r]);
-        return Saved(book, name);
-    }
-
     static inline const QStringList kContactsHeader = {"Název organizace", "Spojení",     "Nové spojení",
                                                        "Typ spojení",      "Název/pozn.", "Poř.",
                                                        "Hlavní?",          "Krizové?",    "Dlouhá SMS ?"};
@@ -225,17 +215,7 @@ TEST_P(ExcelOrganisationContactsTest, OnlyTheNodesOrganisationContactsExportAndI
 {
     if (CZyrOfficeConverter::Program().isEmpty())
         ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
-    const QString exported = Export({CExcelExchange::kTableOrganisationContacts}, kOwnNode);
-    QString error;
-    const std::optional<QByteArray> converted =
-        CZyrOfficeConverter::Convert(ReadFile(exported), u"xlsx"_s, u"xlsx"_s, error);
-    ASSERT_TRUE(converted) << error.toStdString();
-    const QString file = m_folder.filePath(u"spojeni.xlsx"_s);
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(*converted);
-    }
+    const QString file = ExportConverted(CExcelExchange::kTableOrganisationContacts, kOwnNode, u"spojeni.xlsx"_s);
     CZyrWorkbook book;
     ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
     const CZyrWorksheet* sheet = SheetOf(book, u"QelOrgSpojeni"_s);
@@ -264,14 +244,15 @@ TEST_P(ExcelOrganisationContactsTest, ContactsAreFoundByOrganisationAndTextAndAW
 {
     // Both failed rows are answered: go on.
     Product().m_messages.m_answers = {true, true};
-    const QStringList shown = Import(ContactsBook(
-        u"zmeny.xlsx"_s, {
-                             {"ALFA", "222111222", "222333444", m_strPhone, "Ústředna", "0", "A", "a", "A"},
-                             {"U O'Briena", "111", "", m_strEmail, "", "", "", "", ""},
-                             {"Třetí", "1", "", u"Nesmysl"_s, "", "", "", "", ""},
-                             {"Třetí", "2", "", kContactsHeader[0], "", "", "", "", ""},
-                             {"Nová", "nova@example.cz", "", m_strEmail, "", "", "", "", ""},
-                         }));
+    const QStringList shown =
+        Import(Book(u"zmeny.xlsx"_s, u"QelOrgSpojeni"_s, kContactsHeader,
+                    {
+                        {"ALFA", "222111222", "222333444", m_strPhone, "Ústředna", "0", "A", "a", "A"},
+                        {"U O'Briena", "111", "", m_strEmail, "", "", "", "", ""},
+                        {"Třetí", "1", "", u"Nesmysl"_s, "", "", "", "", ""},
+                        {"Třetí", "2", "", kContactsHeader[0], "", "", "", "", ""},
+                        {"Nová", "nova@example.cz", "", m_strEmail, "", "", "", "", ""},
+                    }));
     EXPECT_EQ(Contacts(kOwnNode), (QStringList{u"Alfa|222333444|%1|Ústředna|0|A|N|A"_s.arg(m_strPhone),
                                                u"Nová|nova@example.cz|%1|<NULL>|<NULL>|N|N|N"_s.arg(m_strEmail),
                                                u"U O'Briena|111|%1|<NULL>|<NULL>|N|N|N"_s.arg(m_strEmail)}))
@@ -311,16 +292,6 @@ protected:
                     "LEFT JOIN Adresy r ON r.nAdresy = p.nAdresyPrech WHERE p.nUzlu = %1 "
                     "ORDER BY o.NazOrg, p.IdeOsoby"_s.arg(node));
     }
-    QString PersonsBook(const QString& name, const QStringList& header, const QList<QStringList>& rows)
-    {
-        CZyrWorkbook book;
-        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOsobyHlavni"_s));
-        TypeRow(*book.m_sheets.back(), 1, header);
-        for (qsizetype r = 0; r < rows.size(); ++r)
-            TypeRow(*book.m_sheets.back(), int(r) + 2, rows[r]);
-        return Saved(book, name);
-    }
-
     static inline const QStringList kPersonsHeader = {"Název organizace",
                                                       "Ident.os.",
                                                       "Nový ident.osoby",
@@ -343,17 +314,7 @@ TEST_P(ExcelPersonsSheetTest, TheNodesPersonsExportAndImportIntoAnEmptyNodeWithO
 {
     if (CZyrOfficeConverter::Program().isEmpty())
         ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
-    const QString exported = Export({CExcelExchange::kTablePersons}, kOwnNode);
-    QString error;
-    const std::optional<QByteArray> converted =
-        CZyrOfficeConverter::Convert(ReadFile(exported), u"xlsx"_s, u"xlsx"_s, error);
-    ASSERT_TRUE(converted) << error.toStdString();
-    const QString file = m_folder.filePath(u"osoby.xlsx"_s);
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(*converted);
-    }
+    const QString file = ExportConverted(CExcelExchange::kTablePersons, kOwnNode, u"osoby.xlsx"_s);
     CZyrWorkbook book;
     ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
     const CZyrWorksheet* sheet = SheetOf(book, u"QelOsobyHlavni"_s);
@@ -383,8 +344,8 @@ TEST_P(ExcelPersonsSheetTest, TheNewIdentifierRenamesAndATooLongSurnameStoresNot
 {
     const QString longName(256, u'x');
     Product().m_messages.m_answers = {true};
-    const QStringList shown = Import(
-        PersonsBook(u"zmeny.xlsx"_s,
+    const QStringList shown =
+        Import(Book(u"zmeny.xlsx"_s, u"QelOsobyHlavni"_s,
                     {kPersonsHeader[0], kPersonsHeader[1], kPersonsHeader[2], kPersonsHeader[3], kPersonsHeader[7]},
                     {{"alfa", "P1", "P9", "Nováková", ""}, {"Nová", "N1", "", longName, "Nová 1"}}));
     EXPECT_EQ(Persons(kOwnNode).value(0),
