@@ -2,6 +2,8 @@
 
 // The GUIDs of the built-in contact kinds of the code tree ("Spojení"), the same in every database.
 namespace QelContactKind {
+// The root of the kinds: every kind is its direct child.
+inline constexpr char16_t kRoot[] = u"AECE4E68-5C9E-11D4-95E5-0020AF90AECE";
 inline constexpr char16_t kTelefon[] = u"AECE4E69-5C9E-11D4-95E5-0020AF90AECE";
 inline constexpr char16_t kMobil[] = u"8E596FC8-1283-44C7-95F2-2976117F7B43";
 inline constexpr char16_t kFax[] = u"AECE4E6A-5C9E-11D4-95E5-0020AF90AECE";

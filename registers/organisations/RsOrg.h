@@ -27,7 +27,7 @@ public:
     void SetPresetName(const QString& name) { m_strPresetName = name; }
     // With the option on, two organisations may share an identifier (the exchange sheet matches
     // organisations by name).
-    void SetIdentifierKeyOff(bool off) { m_bIdentifierKeyOff = off; }
+    void SkipIdeOrgUniqueKey() { m_bIdentifierKeyOff = true; }
 
     // Lists that show them ask for the computed texts before they open: the main contacts of each
     // kind, the three contact persons with their main contacts, the address of the seat (which

@@ -22,7 +22,7 @@ public:
     void SetDefaultOrg(long org) { m_nDefaultOrg = org; }
     void SetDefaultName(const QString& name) { m_strDefaultName = name; }
     // With the switch on, two buildings may share an identifier (the exchange sheet's import).
-    void SetIdentifierCheckOff(bool off) { m_bIdentifierCheckOff = off; }
+    void SkipIdeBudovyUniqueKey() { m_bIdentifierCheckOff = true; }
     // The list that shows the address text switches it on.
     void SetAddressText(bool on) { m_bAddressText = on; }
     // Every following row shows the GPS text of its map object's first point; lists that do not

@@ -20,7 +20,7 @@ public:
     // A new row takes the name.
     void SetDefaultName(const QString& name) { m_strDefaultName = name; }
     // With the switch on, two workplaces may share an identifier (the exchange sheet's import).
-    void SetIdentifierCheckOff(bool off) { m_bIdentifierCheckOff = off; }
+    void SkipIdePracovUniqueKey() { m_bIdentifierCheckOff = true; }
     // Lists that show them ask for the computed texts before they open: the contacts of each
     // kind, and the building's address (which joins the building and its address).
     void LoadContacts();

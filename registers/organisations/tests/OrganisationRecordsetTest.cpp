@@ -16,7 +16,8 @@ protected:
     bool SaveOrg(const QString& name, const QString& ide = QString(), bool identifierKeyOff = false)
     {
         return Save<CRsOrg>([&](CRsOrg& o) {
-            o.SetIdentifierKeyOff(identifierKeyOff);
+            if (identifierKeyOff)
+                o.SkipIdeOrgUniqueKey();
             o.m_strNazOrg = name;
             o.m_strIdeOrg = ide;
         });
@@ -42,6 +43,8 @@ TEST_P(OrganisationRecordsetTest, AnOrganisationIsNumberedAndUniqueByNameAndIden
     EXPECT_FALSE(SaveOrg(u"Gama"_s, u"002"_s)) << "the same identifier twice in a node";
     EXPECT_TRUE(m_strError.contains(duplicate)) << m_strError.toStdString();
     EXPECT_TRUE(SaveOrg(u"Gama"_s, u"002"_s, true)) << "the identifier is no key with the option on";
+    EXPECT_FALSE(SaveOrg(u"Gama"_s, u"003"_s, true)) << "the name stays a key with the option on";
+    EXPECT_TRUE(m_strError.contains(duplicate)) << m_strError.toStdString();
 
     SetOwnNode(kOtherNode);
     ASSERT_TRUE(SaveOrg(u"Alfa"_s)) << "the same name in another node: " << m_strError.toStdString();

@@ -16,7 +16,8 @@ protected:
     bool SaveBuilding(const QString& name, const QString& ide = QString(), bool identifierCheckOff = false)
     {
         return Save<CRsBudovy>([&](CRsBudovy& b) {
-            b.SetIdentifierCheckOff(identifierCheckOff);
+            if (identifierCheckOff)
+                b.SkipIdeBudovyUniqueKey();
             b.m_strNazBudovy = name;
             b.m_strIdeBudovy = ide;
         });
@@ -40,6 +41,8 @@ TEST_P(BuildingRecordsetTest, ANamedBuildingIsNumberedAndUniqueByNameAndIdentifi
     EXPECT_FALSE(SaveBuilding(u"Dílny"_s, u"001"_s)) << "the same identifier twice in a node";
     EXPECT_TRUE(m_strError.contains(duplicate)) << m_strError.toStdString();
     EXPECT_TRUE(SaveBuilding(u"Dílny"_s, u"001"_s, true)) << "the identifier need not be unique with the switch";
+    EXPECT_FALSE(SaveBuilding(u"Dílny"_s, u"009"_s, true)) << "the name stays unique with the switch";
+    EXPECT_TRUE(m_strError.contains(duplicate)) << m_strError.toStdString();
 
     Product().TestCore().TestParam().m_nOwnNode = kOtherNode;
     ASSERT_TRUE(SaveBuilding(u"Sklad"_s)) << m_strError.toStdString();

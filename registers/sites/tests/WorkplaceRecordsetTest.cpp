@@ -16,7 +16,8 @@ TEST_P(WorkplaceRecordsetTest, ANamedWorkplaceIsNumberedAndUniqueByNameAndIdenti
 {
     const auto workplace = [this](const QString& name, const QString& ide, bool identifierCheckOff) {
         return Save<CRsPracov>([&](CRsPracov& p) {
-            p.SetIdentifierCheckOff(identifierCheckOff);
+            if (identifierCheckOff)
+                p.SkipIdePracovUniqueKey();
             p.m_strNazPracov = name;
             p.m_strIdePracov = ide;
         });
@@ -30,6 +31,7 @@ TEST_P(WorkplaceRecordsetTest, ANamedWorkplaceIsNumberedAndUniqueByNameAndIdenti
     } cases[] = {
         {"Dispečink", "", false, true}, {"Velín", "", false, true},     {"", "", false, true},
         {"Velín", "", false, false},    {"Sklad", "001", false, false}, {"Sklad", "001", true, true},
+        {"Sklad", "009", true, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(workplace(QString::fromUtf8(c.name), QString::fromUtf8(c.ide), c.identifierCheckOff), c.saved)

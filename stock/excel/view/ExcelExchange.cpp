@@ -2,6 +2,9 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableQelOrgHlavni.h"
+#include "stock/excel/view/ExcelTableQelOrgSpoje.h"
+#include "stock/excel/view/ExcelTableQelOsobyHlavni.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
@@ -111,6 +114,12 @@ void CExcelExchange::ListTables()
 std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
 {
     switch (tableNumber) {
+    case kTableOrganisations:
+        return std::make_unique<CExcelTableQelOrgHlavni>(this, tableNumber);
+    case kTableOrganisationContacts:
+        return std::make_unique<CExcelTableQelOrgSpoje>(this, tableNumber);
+    case kTablePersons:
+        return std::make_unique<CExcelTableQelOsobyHlavni>(this, tableNumber);
     case kTableTpkvKindsOfStock:
         return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:

@@ -12,6 +12,9 @@ struct CTrWizPrenWorkbook;
 class CExcelExchange : public CZyrMsExcelExchange
 {
 public:
+    static constexpr int kTableOrganisations = 1;
+    static constexpr int kTableOrganisationContacts = 2;
+    static constexpr int kTablePersons = 3;
     // Table numbers whose captions name an outside supplier.
     static constexpr int kTableFloodContacts = 1016;
     static constexpr int kTableContractReceipts = 1032;

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrDateTime.h"
@@ -43,6 +44,20 @@ const CZyrColumn* DeclaredColumn(const CZyrRecordset& set, const void* member)
 } // namespace
 
 CExcelTable::CExcelTable(CExcelExchange* exchange, int tableNumber) : CZyrMsExcelExchangeTable(exchange, tableNumber) {}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::SheetColumn(const char* field, const char* header, int width,
+                                                            bool mandatory)
+{
+    return std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(header), width,
+                                               kZyrAlignLeft, mandatory);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width)
+{
+    auto column = SheetColumn(field, header, width);
+    column->m_bComputed = true;
+    return column;
+}
 
 long CExcelTable::GetOwnNode()
 {

@@ -3,6 +3,7 @@
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 
 #include <QString>
+#include <memory>
 
 class CExcelExchange;
 class CRsOrg;
@@ -59,6 +60,17 @@ public:
     // The means of the column's name with the unit of the catalogue's means of that name ("-"
     // when the catalogue has none); an empty value changes nothing.
     void SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means);
+    // Marks the organisation lookup used: the organisation of the name is linked, or made with only
+    // its name. It is no owner's own, and a code that several organisations share picks none.
+    static void UseOrgByName(CRsOrg& orgs);
+    // The key of the own node's organisation named by the column, as a number text (the NULL
+    // stand-in, which no row has, when there is none).
+    QString FindOrgKeyText(const CZyrMsExcelColumn* column);
+    // The key of the direct child of the code-list root (by its GUID) named by the cell; the NULL
+    // stand-in for an empty cell. Any other name fails the row.
+    long FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column);
+    // The field takes that key, NULL for an empty cell; an absent column leaves it.
+    void SetTypeKeyField(long& field, const CZyrMsExcelColumn* column, const QString& rootGuid, CZyrRecordset& set);
     // The own node's resource of the sheet's kind whose identifier is the column's value.
     QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
 
@@ -67,6 +79,14 @@ public:
     long m_nExportProcessor = -1;
 
 protected:
+    // A left-aligned column bound to the field of the same name.
+    static std::unique_ptr<CZyrMsExcelColumn> SheetColumn(const char* field, const char* header, int width,
+                                                          bool mandatory = false);
+    // A column that is never fetched and exports empty; on import it carries a new value for the
+    // key column beside it.
+    static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width);
+    CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
+
     // The row's text, refused when it is longer than the column of the field.
     void CheckTextFits(const QString& text, const QString* field) const;
 

@@ -1,7 +1,10 @@
+#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/PseudoNull.h"
+#include "product/core/RsTypy.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
@@ -50,6 +53,45 @@ long CExcelTable::FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, cons
     return FirstKey(items, MakeNodeCondition(items) + QStringLiteral(" AND ") +
                                SqlKeyTerm(source + QStringLiteral(".nSmlouvy"), QLatin1StringView(" = "), contract) +
                                QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazProstrSml"), name));
+}
+
+void CExcelTable::UseOrgByName(CRsOrg& orgs)
+{
+    orgs.SetUsed();
+    orgs.Initialize();
+    orgs.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    orgs.SkipIdeOrgUniqueKey();
+}
+
+QString CExcelTable::FindOrgKeyText(const CZyrMsExcelColumn* column)
+{
+    CRsOrg orgs(GetExchange()->GetDatabase());
+    orgs.Initialize();
+    return QString::number(FindOrgByName(orgs, column));
+}
+
+long CExcelTable::FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column)
+{
+    const QString name = ValueOf(column);
+    if (name.isEmpty())
+        return kPseudoNullLong;
+    CRsTypy kinds(GetExchange()->GetDatabase());
+    kinds.Initialize();
+    const QString source = kinds.GetSourceName();
+    const long key =
+        FirstKey(kinds, SqlKeyTerm(source + QStringLiteral(".nTypuVys"), QLatin1StringView(" = "),
+                                   GetExchange()->GetDatabase()->GetTypeKey(rootGuid)) +
+                            QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazTypu"), name));
+    if (key == kPseudoNullLong)
+        ZyrThrowDbError(QStringLiteral("Hodnota '") + name + QStringLiteral("' není pro typ přípustná !"));
+    return key;
+}
+
+void CExcelTable::SetTypeKeyField(long& field, const CZyrMsExcelColumn* column, const QString& rootGuid,
+                                  CZyrRecordset& set)
+{
+    if (column && column->IsFound())
+        SetLongOrNull(field, FindTypeKeyByName(rootGuid, column), set);
 }
 
 void CExcelTable::SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means)

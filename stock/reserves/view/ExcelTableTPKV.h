@@ -45,7 +45,6 @@ protected:
     // The own node's condition with the column equal to the sheet column's untrimmed text, after
     // the text passed the length check.
     QString FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
-    CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
     // A recordset of the sheet's table on the exchange's database.
     template <typename T> std::unique_ptr<CZyrRecordset> NewRecordset() const
     {

@@ -144,8 +144,8 @@ public:
     CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
 };
 
-// The product's exchange with the fixture's sheets standing in for tables 1 and 1020, which have
-// no sheet in the program yet; every number the factory was asked for is kept.
+// The product's exchange with the fixture's sheets in place of the program's sheets of tables 1
+// and 1020; every number the factory was asked for is kept.
 class CZkExcelExchange : public CExcelExchange
 {
 public:
