@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrFormBuilder.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 // The parts of a stock form's control table in order, as one table: the store and card forms are
@@ -13,4 +14,19 @@ inline std::vector<CZyrControlDecl> StockJoinedControls(std::initializer_list<st
     for (const std::vector<CZyrControlDecl>& part : parts)
         controls.insert(controls.end(), part.begin(), part.end());
     return controls;
+}
+
+// Command buttons of a stock form in one row below its tabs and boxes, each sending its own id,
+// following the form's bottom.
+inline std::vector<CZyrControlDecl> StockButtonRow(const std::vector<std::pair<int, const char*>>& buttons)
+{
+    std::vector<CZyrControlDecl> row;
+    for (const auto& [id, label] : buttons)
+        row.push_back({.id = id,
+                       .field = ZyrCommandButtonField,
+                       .label = label,
+                       .tab = kZyrBelowTabs,
+                       .row = row.empty() ? 0 : buttons.front().first,
+                       .resize = EZyrResize::BottomMove});
+    return row;
 }

@@ -8,6 +8,7 @@
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelParamCreate.h"
 #include "stock/view/StockControlIds.h"
+#include "stock/view/StockFormParts.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace {
@@ -54,20 +55,14 @@ bool CStockScopeForm::OnCommand(int nId, qintptr argument)
 
 std::vector<CZyrControlDecl> CStockScopeForm::ScopeButtons(bool withTransfers)
 {
-    std::vector<CZyrControlDecl> buttons;
-    for (const auto& [id, label] :
+    std::vector<std::pair<int, const char*>> buttons;
+    for (const auto& button :
          {std::pair{kUcetniPolozky, "Účetní položky"}, std::pair{kPrijmy, "Příjmy"}, std::pair{kVydeje, "Výdeje"},
           std::pair{kPrevody, "Převody"}, std::pair{kUcetniStav, "Zobrazit účetní stav"}}) {
-        if (id == kPrevody && !withTransfers)
-            continue;
-        buttons.push_back({.id = id,
-                           .field = ZyrCommandButtonField,
-                           .label = label,
-                           .tab = kZyrBelowTabs,
-                           .row = buttons.empty() ? 0 : kUcetniPolozky,
-                           .resize = EZyrResize::BottomMove});
+        if (button.first != kPrevody || withTransfers)
+            buttons.push_back(button);
     }
-    return buttons;
+    return StockButtonRow(buttons);
 }
 
 bool CStockScopeForm::RunScopeCommand(int nId, const char16_t* className, const char16_t* caption)

@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
+#include "product/entity/QelEditMember.h"
 #include "product/entity/QelParamCreate.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsEvidSklady.h"
@@ -83,7 +84,7 @@ template <typename Rs> bool ReadGuid(Rs& rows, const QString& column, const QStr
     if (guid.isEmpty())
         return false;
     rows.InitializeWithoutLookups();
-    rows.SetFilter(ZepoTextFilter(column, guid));
+    rows.SetFilter(QelEquals(column, guid));
     return rows.Open() && !rows.IsEOF();
 }
 
@@ -317,9 +318,8 @@ void CZepoCheckList::OpenChecked(EZepoCheckArea area, const CRsZepoKontSpar& dif
     }
     case EZepoCheckArea::States: {
         const QString items = StateTerms(db, difference.m_nZepoUctStavSpar, [](const CRsZepoStavSpar& member) {
-            return member.m_gAnZdroje.isEmpty()
-                       ? QString()
-                       : ZepoTextFilter(QStringLiteral("AnZdroje.gAnZdroje"), member.m_gAnZdroje);
+            return member.m_gAnZdroje.isEmpty() ? QString()
+                                                : QelEquals(QStringLiteral("AnZdroje.gAnZdroje"), member.m_gAnZdroje);
         });
         if (items.isEmpty()) {
             ZyrWarn(missing);

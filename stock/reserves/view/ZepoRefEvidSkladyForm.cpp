@@ -4,6 +4,7 @@
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/NazUzluGidCb.h"
+#include "product/entity/QelEditMember.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/warehouses/view/EvidSkladyEd.h"
@@ -65,8 +66,8 @@ CZepoRefEvidSkladyForm::CZepoRefEvidSkladyForm()
                                                 .group = kZakladni,
                                                 .resize = EZyrResize::RightMove},
                                            },
-                                           ZepoButtonRow({{kUcetniPolozkyZepo, "Účetní položky Zepo"},
-                                                          {kUcetniPolozky, "Účetní položky ochraňovatele"}})}),
+                                           StockButtonRow({{kUcetniPolozkyZepo, "Účetní položky Zepo"},
+                                                           {kUcetniPolozky, "Účetní položky ochraňovatele"}})}),
           .groups = {{.id = kZakladni, .caption = {}, .resize = EZyrResize::Right}},
       })
 {
@@ -87,13 +88,13 @@ bool CZepoRefEvidSkladyForm::OnCommand(int nId, qintptr argument)
     if (identifier.isEmpty())
         return true;
     if (nId == kUcetniPolozkyZepo) {
-        OpenTemplate(kTplZepoImportStavyList,
-                     ZepoTextFilter(QStringLiteral("ZepoEvidSklady.IdeEvidSkladu"), identifier), false);
+        OpenTemplate(kTplZepoImportStavyList, QelEquals(QStringLiteral("ZepoEvidSklady.IdeEvidSkladu"), identifier),
+                     false);
         return true;
     }
-    QString filter = ZepoTextFilter(QStringLiteral("EvidSklady.IdeEvidSkladu"), identifier);
+    QString filter = QelEquals(QStringLiteral("EvidSklady.IdeEvidSkladu"), identifier);
     if (const QString node = ZepoFieldText(*this, kGidUzlu); !node.isEmpty())
-        filter += QStringLiteral(" AND ") + ZepoTextFilter(QStringLiteral("NazUzlu"), node);
+        filter += QStringLiteral(" AND ") + QelEquals(QStringLiteral("NazUzlu"), node);
     ZepoOpenForAllNodes(*this, kTplEvidUctList, filter);
     return true;
 }

@@ -97,7 +97,7 @@ std::vector<CZyrControlDecl> Controls()
                             .group = kGroupRef,
                             .follows = kNazProstr,
                             .link = EZyrControlLink::Linked});
-    return StockJoinedControls({controls, ZepoButtonRow({{kUcetniPolozkyZepo, "Účetní položky Zepo"}})});
+    return StockJoinedControls({controls, StockButtonRow({{kUcetniPolozkyZepo, "Účetní položky Zepo"}})});
 }
 
 } // namespace

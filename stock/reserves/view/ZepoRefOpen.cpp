@@ -1,6 +1,5 @@
 #include "stock/reserves/view/ZepoRefOpen.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "product/entity/QelEditMember.h"
@@ -18,11 +17,6 @@ QString ZepoFieldText(const CZyrRecordView& form, int nCtrlId)
     return QString();
 }
 
-QString ZepoTextFilter(const QString& column, const QString& text)
-{
-    return column + QStringLiteral(" = ") + SqlTextLiteral(text);
-}
-
 void ZepoOpenForAllNodes(CZyrRecordView& form, int nTemplateId, const QString& filter)
 {
     CQelParamCreate request;
@@ -30,17 +24,4 @@ void ZepoOpenForAllNodes(CZyrRecordView& form, int nTemplateId, const QString& f
     request.m_pCallerFrame = form.GetParentFrame();
     request.m_strFilter = filter;
     form.OpenDocument(nTemplateId, &request);
-}
-
-std::vector<CZyrControlDecl> ZepoButtonRow(std::initializer_list<std::pair<int, const char*>> buttons)
-{
-    std::vector<CZyrControlDecl> row;
-    for (const auto& [id, label] : buttons)
-        row.push_back({.id = id,
-                       .field = ZyrCommandButtonField,
-                       .label = label,
-                       .tab = kZyrBelowTabs,
-                       .row = row.empty() ? 0 : buttons.begin()->first,
-                       .resize = EZyrResize::BottomMove});
-    return row;
 }

@@ -3,6 +3,7 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/QelEditMember.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
@@ -91,10 +92,10 @@ CZepoRefProstrForm::CZepoRefProstrForm()
                                                 .group = kZakladni,
                                                 .resize = EZyrResize::RightMove},
                                            },
-                                           ZepoButtonRow({{kKatalogProstrZepo, "Katalog prostředků Zepo"},
-                                                          {kKatalogProstrOchr, "Katalog prostředků ochraňovatele"},
-                                                          {kUcetniPolozkyZepo, "Účetní položky Zepo"},
-                                                          {kUcetniPolozky, "Účetní položky ochraňovatele"}})}),
+                                           StockButtonRow({{kKatalogProstrZepo, "Katalog prostředků Zepo"},
+                                                           {kKatalogProstrOchr, "Katalog prostředků ochraňovatele"},
+                                                           {kUcetniPolozkyZepo, "Účetní položky Zepo"},
+                                                           {kUcetniPolozky, "Účetní položky ochraňovatele"}})}),
           .groups = {{.id = kZakladni, .caption = {}, .resize = EZyrResize::Right}},
       })
 {
@@ -114,8 +115,8 @@ bool CZepoRefProstrForm::OnCommand(int nId, qintptr argument)
     const QString name = ZepoFieldText(*this, kNazProstr);
     if (name.isEmpty())
         return true;
-    const QString reference = ZepoTextFilter(QStringLiteral("ZepoProstr.NazProstr"), name);
-    const QString custodians = ZepoTextFilter(QStringLiteral("Prostr.NazProstr"), name);
+    const QString reference = QelEquals(QStringLiteral("ZepoProstr.NazProstr"), name);
+    const QString custodians = QelEquals(QStringLiteral("Prostr.NazProstr"), name);
     if (nId == kKatalogProstrZepo)
         OpenTemplate(kTplZepoRefMatList, reference, false);
     else if (nId == kUcetniPolozkyZepo)
