@@ -7,7 +7,12 @@
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelShellApp.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
+#include "stock/documents/view/EvidDoklPolPodList.h"
+#include "stock/documents/view/EvidDoklPolPreList.h"
+#include "stock/documents/view/EvidDoklPolPriList.h"
+#include "stock/documents/view/EvidDoklPolQmtList.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
 #include "stock/records/view/EvidSkladyForm.h"
@@ -120,6 +125,106 @@ TEST_P(RecordStoreTreeTest, TheAccountingItemsItemsOpenTheirListsWithoutEmptyCar
         list->LoadAllRows();
         ASSERT_EQ(list->GetRowCount(), 1);
         EXPECT_EQ(list->GetCellText(0, list->FindColumn(u"IdeAnZdroje"_s)), u"R1"_s);
+    }
+}
+
+// The document kinds' tree items open their item lists as a user meets them: the kind's item lists
+// every year, a year entry that year, "Bez datumu" the undated documents; a material-reserve node
+// has its own items and lists.
+TEST_P(RecordStoreTreeTest, TheDocumentItemsOpenTheirItemListsByYear)
+{
+    const QString own = QString::number(QelGetParam()->GetOwnNode());
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje) VALUES "
+         "(30, 'G-A-30', %1, 1, 'R1', 'Deky'), (31, 'G-A-31', %1, 1, 'R2', 'Stany')"_s.arg(own));
+    // Per kind a document of 2024 with two items and an undated one with one; the transfer's
+    // second position of each is its incoming side.
+    Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl) VALUES "
+         "(500, 'G-ED-500', %1, 0, 'P24', '2024-03-01 00:00:00'), (501, 'G-ED-501', %1, 0, 'P00', NULL), "
+         "(510, 'G-ED-510', %1, 1, 'V24', '2024-04-01 00:00:00'), (511, 'G-ED-511', %1, 1, 'V00', NULL), "
+         "(520, 'G-ED-520', %1, 2, 'H24', '2024-05-01 00:00:00'), (521, 'G-ED-521', %1, 2, 'H00', NULL), "
+         "(530, 'G-ED-530', %1, 3, 'T24', '2024-06-01 00:00:00'), (531, 'G-ED-531', %1, 3, 'T00', NULL)"_s.arg(own));
+    Exec(u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) VALUES "
+         "(600, 'G-EP-600', %1, 500, 30, 1, 1), (601, 'G-EP-601', %1, 500, 31, 1, 1), "
+         "(602, 'G-EP-602', %1, 501, 30, 1, 1), (610, 'G-EP-610', %1, 510, 30, 0, 1), "
+         "(611, 'G-EP-611', %1, 510, 31, 0, 1), (612, 'G-EP-612', %1, 511, 30, 0, 1), "
+         "(620, 'G-EP-620', %1, 520, 30, 1, 1), (621, 'G-EP-621', %1, 520, 31, 1, 1), "
+         "(622, 'G-EP-622', %1, 521, 30, 1, 1), (630, 'G-EP-630', %1, 530, 30, 0, 1), "
+         "(631, 'G-EP-631', %1, 530, 31, 1, 1), (632, 'G-EP-632', %1, 531, 30, 0, 1), "
+         "(633, 'G-EP-633', %1, 531, 31, 1, 1)"_s.arg(own));
+    Exec(u"INSERT INTO EvidDoklPolVaz (nEvidDoklPolVaz, gEvidDoklPolVaz, nUzlu, nEvidDoklPolOd, nEvidDoklPolDo) "
+         "VALUES (640, 'G-EV-640', %1, 630, 631), (641, 'G-EV-641', %1, 632, 633)"_s.arg(own));
+    const struct
+    {
+        long item;
+        int templateId;
+        bool qmt;
+        bool (*isItsList)(CZyrListView*);
+        QString year;
+        QStringList rows;
+    } cases[] = {
+        {kItemPrijmy,
+         kTplEvidDoklPolPriList,
+         false,
+         [](CZyrListView* l) { return !!dynamic_cast<CEvidDoklPolPriList*>(l); },
+         u"Příjmy"_s,
+         {u"P00"_s, u"P24"_s, u"P24"_s}},
+        {kItemPrijmy,
+         kTplEvidDoklPolPriList,
+         false,
+         [](CZyrListView* l) { return !!dynamic_cast<CEvidDoklPolPriList*>(l); },
+         u"2024"_s,
+         {u"P24"_s, u"P24"_s}},
+        {kItemVydeje,
+         kTplEvidDoklPolVydList,
+         false,
+         [](CZyrListView* l) { return !!dynamic_cast<CEvidDoklPolVydList*>(l); },
+         u"Bez datumu"_s,
+         {u"V00"_s}},
+        {kItemPredavaciProtokoly,
+         kTplEvidDoklPolPreList,
+         false,
+         [](CZyrListView* l) { return !!dynamic_cast<CEvidDoklPolPreList*>(l); },
+         u"2024"_s,
+         {u"H24"_s, u"H24"_s}},
+        {kItemPrevody,
+         kTplEvidDoklPolPodList,
+         false,
+         [](CZyrListView* l) { return !!dynamic_cast<CEvidDoklPolPodList*>(l); },
+         u"Převody"_s,
+         {u"T00"_s, u"T24"_s}},
+        {kItemPrijmyQmt,
+         kTplEvidDoklPolPriQmtList,
+         true,
+         [](CZyrListView* l) { return !!dynamic_cast<CEvidDoklPolPriQmtList*>(l); },
+         u"2024"_s,
+         {u"P24"_s, u"P24"_s}},
+        {kItemVydejeQmt,
+         kTplEvidDoklPolVydQmtList,
+         true,
+         [](CZyrListView* l) { return !!dynamic_cast<CEvidDoklPolVydQmtList*>(l); },
+         u"Výdeje QMT"_s,
+         {u"V00"_s, u"V24"_s, u"V24"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        SCOPED_TRACE(c.year.toStdString());
+        if (m_nOpened)
+            delete Manager().FindTemplate(m_nOpened)->FindOpenFrame();
+        m_nOpened = 0;
+        Exec(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(c.qmt ? 3 : 0).arg(own));
+        QelGetParam()->LoadCaches();
+        QelGetParam()->SetFromTreeItem({{0, c.item, c.year}});
+        CZyrTemplateFrame* frame = OpenItem(c.item, c.templateId);
+        ASSERT_NE(frame, nullptr);
+        auto* list = FindChildOfClass<CZyrListView>(frame);
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(c.isItsList(list));
+        list->LoadAllRows();
+        QStringList rows;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            rows << list->GetCellText(row, list->FindColumn(u"IdeEvidDokl"_s));
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
     }
 }
 

@@ -123,3 +123,15 @@ inline constexpr int kCapNazProstrNa = 5967;
 inline constexpr int kCapMnoNa = 5968;
 inline constexpr int kCapCenJednNa = 5969;
 inline constexpr int kCapCenIndexNa = 5970;
+// The material-reserve item lists' columns.
+inline constexpr int kCapJeCert = 5991;
+inline constexpr int kCapCenCelkProd = 5992;
+inline constexpr int kCapSmlouvaDokl = 5993;
+inline constexpr int kCapDatVyh = 5994;
+inline constexpr int kCapOsobaVyh = 5995;
+inline constexpr int kCapFunkceVyh = 5996;
+inline constexpr int kCapDatSchv = 5997;
+inline constexpr int kCapOsobaSchv = 5998;
+inline constexpr int kCapFunkceSchv = 5999;
+inline constexpr int kCapOsobaNaskl = 6001;
+inline constexpr int kCapOsobaVyskl = 6003;

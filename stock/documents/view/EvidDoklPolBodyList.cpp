@@ -1,6 +1,7 @@
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
@@ -11,22 +12,32 @@
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/services/view/ServicesCaptionIds.h"
 #include "registers/sites/RsEvidSklady.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
+#include "stock/documents/view/EvidDoklPolRows.h"
 #include "stock/view/StockCaptionIds.h"
 
 namespace {
+
+constexpr CZyrColumnDecl kEvidDoklPolBodyUpdate[] = {
+    {.column = "EvidDoklPol.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "EvidDoklPol.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
 
 constexpr CZyrColumnDecl kEvidDoklPolBodyTail[] = {
     {.column = "IdeEvidSkladu", .captionId = kCapEvidSklad, .align = kColumnLeft, .width = 110},
     {.column = "NazEvidInventSkup", .captionId = kCapEvidInventSkup, .align = kColumnLeft, .width = 200},
     {.column = "EvidDoklPol.IdeEvidPlan", .captionId = kCapIdeEvidPlan, .align = kColumnLeft, .width = 90},
-    {.column = "EvidDoklPol.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
-    {.column = "EvidDoklPol.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
 } // namespace
+
+std::span<const CZyrColumnDecl> EvidDoklPolBodyUpdateColumns()
+{
+    return kEvidDoklPolBodyUpdate;
+}
 
 bool CEvidDoklPolBodyList::IsDocumentPosted() const
 {
@@ -48,15 +59,7 @@ bool CEvidDoklPolPriBodyList::AcceptRecord(CRsEvidDoklPol& items)
 {
     // The form keeps the items to its document.
     items.Initialize();
-    items.m_pAnZdroje->SetUsed();
-    CRsAnZdrojeProstr& resource = *items.m_pAnZdroje;
-    resource.m_pEvidSklady->SetUsed();
-    if (resource.m_pEvidInventSkup)
-        resource.m_pEvidInventSkup->SetUsed();
-    resource.m_pProstr->SetUsed();
-    resource.m_pProstr->m_pMJ->SetUsed();
-    resource.m_pProstr->m_pSkp->SetUsed();
-    resource.m_pProstr->m_pCzCpa->SetUsed();
+    EvidDoklPolRows::UseResource(items, true, false);
     return true;
 }
 
@@ -67,4 +70,21 @@ void CEvidDoklPolPriBodyList::DefineColumns()
     AddEvidDoklPolMovementTotal(*this);
     AddColumns(EvidDoklPolClassColumns());
     AddColumns(kEvidDoklPolBodyTail);
+    AddColumns(kEvidDoklPolBodyUpdate);
+}
+
+bool CEvidDoklPolPreBodyList::AcceptRecord(CRsEvidDoklPol& items)
+{
+    items.Initialize();
+    EvidDoklPolRows::UseResource(items, false, false);
+    return true;
+}
+
+void CEvidDoklPolPreBodyList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(EvidDoklPolPriceColumns());
+    AddEvidDoklPolMovementTotal(*this);
+    AddColumns(EvidDoklPolClassColumns());
+    AddColumns(kEvidDoklPolBodyUpdate);
 }

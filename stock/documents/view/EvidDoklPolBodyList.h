@@ -3,6 +3,13 @@
 #include "product/entity/EntityList.h"
 #include "stock/operations/RsEvidDoklPol.h"
 
+#include <span>
+
+struct CZyrColumnDecl;
+
+// Who changed an item last, and when: the last columns of every item grid.
+std::span<const CZyrColumnDecl> EvidDoklPolBodyUpdateColumns();
+
 // The item grid of a stock document's form, over the items the form hands it: no new item and no
 // deletion once the document is posted to the stock.
 class CEvidDoklPolBodyList : public CEntityList<CRsEvidDoklPol>
@@ -33,4 +40,16 @@ class CEvidDoklPolVydBodyList : public CEvidDoklPolPriBodyList
 {
 public:
     using CEvidDoklPolPriBodyList::CEvidDoklPolPriBodyList;
+};
+
+// The items of a handover protocol's form: the accounting item and its means, without store or
+// group, which the protocol keeps itself.
+class CEvidDoklPolPreBodyList : public CEvidDoklPolBodyList
+{
+public:
+    CEvidDoklPolPreBodyList() = default;
+    explicit CEvidDoklPolPreBodyList(CZyrRecordset* pItems) : CEvidDoklPolBodyList(pItems) {}
+
+    bool AcceptRecord(CRsEvidDoklPol& items) override;
+    void DefineColumns() override;
 };

@@ -17,16 +17,12 @@
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/documents/view/EvidDoklPolRows.h"
 #include "stock/operations/RsEvidDoklPol.h"
-#include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace {
 
-// The transfer prices a position at the source's stored unit price, unrounded.
-const QString kEvidDoklPolPodTotal = QStringLiteral("AnZdroje.CenJedn * EvidDoklPol.Mno");
-
-constexpr CZyrColumnDecl kEvidDoklPolPodHead[] = {
+constexpr CZyrColumnDecl kEvidDoklPolPodDocument[] = {
     {.column = "JeStavAkt", .captionId = kCapNaStavu, .align = kColumnCentre, .width = 60},
     {.column = "varJeSoub", .captionId = kCapJePdf, .align = kColumnCentre, .width = 60, .computed = true},
     {.column = "DatEvidDokl", .captionId = kCapDatum, .align = kColumnLeft, .width = 80},
@@ -44,6 +40,10 @@ constexpr CZyrColumnDecl kEvidDoklPolPodHead[] = {
     {.column = "EvidSklady2.IdeEvidSkladu", .captionId = kCapNaEvidSklad, .align = kColumnLeft, .width = 110},
     {.column = "Rezorty2.IdeRezortu", .captionId = kCapNaRezort, .align = kColumnLeft, .width = 50},
     {.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .align = kColumnLeft, .width = 90},
+};
+
+// Both sides' accounting items, then the quantity and the source's prices.
+constexpr CZyrColumnDecl kEvidDoklPolPodSides[] = {
     {.column = "AnZdroje.IdeAnZdroje", .captionId = kCapIdeAnZdrojeZ, .align = kColumnLeft, .width = 110},
     {.column = "AnZdroje.NazAnZdroje", .captionId = kCapNazAnZdrojeZ, .align = kColumnLeft, .width = 300},
     {.column = "AnZdroje2.IdeAnZdroje", .captionId = kCapIdeAnZdrojeNa, .align = kColumnLeft, .width = 110},
@@ -54,11 +54,14 @@ constexpr CZyrColumnDecl kEvidDoklPolPodHead[] = {
     {.column = "AnZdroje.CenJednPresn", .captionId = kCapCenJednPresn, .align = kColumnRight, .width = 130},
 };
 
-constexpr CZyrColumnDecl kEvidDoklPolPodTail[] = {
+constexpr CZyrColumnDecl kEvidDoklPolPodClasses[] = {
     {.column = "AnZdroje.CenIndex", .captionId = kCapCenIndexSml, .align = kColumnRight, .width = 80},
     {.column = "CzCpa.IdeCzCpa", .captionId = kCapCzCpaList, .align = kColumnLeft, .width = 100},
     {.column = "Skp.KodSkp", .captionId = kCapKodSkp, .align = kColumnLeft, .width = 100},
     {.column = "Prostr.Jkpov", .captionId = kCapJkpov, .align = kColumnLeft, .width = 100},
+};
+
+constexpr CZyrColumnDecl kEvidDoklPolPodParties[] = {
     {.column = "JeOchr1", .captionId = kCapOchrPred, .align = kColumnLeft, .width = 80},
     {.column = "JeOchr2", .captionId = kCapOchrPreb, .align = kColumnLeft, .width = 80},
     {.column = "NazOrg1", .captionId = kCapNazOrgOchr, .align = kColumnLeft, .width = 150},
@@ -66,40 +69,36 @@ constexpr CZyrColumnDecl kEvidDoklPolPodTail[] = {
     {.column = "IdeDud", .captionId = kCapDud, .align = kColumnLeft, .width = 80},
     {.column = "varKodDuvodu", .captionId = kCapKodDuvodu, .align = kColumnLeft, .width = 90, .computed = true},
     {.column = "NazDuvodu", .captionId = kCapNazDuvodu, .align = kColumnLeft, .width = 400},
+};
+
+// The stores and groups of both sides, as a transfer's form shows them.
+constexpr CZyrColumnDecl kEvidDoklPolPodStores[] = {
+    {.column = "EvidSklady.IdeEvidSkladu", .captionId = kCapZEvidSkladu, .align = kColumnLeft, .width = 110},
+    {.column = "EvidSklady2.IdeEvidSkladu", .captionId = kCapNaEvidSklad, .align = kColumnLeft, .width = 110},
+    {.column = "EvidInventSkup.NazEvidInventSkup",
+     .captionId = kCapZEvidInventSkup,
+     .align = kColumnLeft,
+     .width = 100},
+    {.column = "EvidInventSkup2.NazEvidInventSkup",
+     .captionId = kCapNaEvidInventSkup,
+     .align = kColumnLeft,
+     .width = 100},
+};
+
+// The target side's means, quantity and prices, then the plan the position came from.
+constexpr CZyrColumnDecl kEvidDoklPolPodTargets[] = {
     {.column = "Prostr.NazProstr", .captionId = kCapNazProstrZ, .align = kColumnLeft, .width = 110},
     {.column = "Prostr2.NazProstr", .captionId = kCapNazProstrNa, .align = kColumnLeft, .width = 60},
     {.column = "EvidDoklPolDo.Mno", .captionId = kCapMnoNa, .align = kColumnRight, .width = 80},
     {.column = "AnZdroje2.CenJedn", .captionId = kCapCenJednNa, .align = kColumnRight, .width = 90},
     {.column = "AnZdroje2.CenIndex", .captionId = kCapCenIndexNa, .align = kColumnRight, .width = 80},
     {.column = "EvidDoklPol.IdeEvidPlan", .captionId = kCapIdeEvidPlan, .align = kColumnLeft, .width = 90},
+};
+
+constexpr CZyrColumnDecl kEvidDoklPolPodUpdate[] = {
     {.column = "EvidDokl.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "EvidDokl.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
-
-// The link from each outgoing item to its incoming item, whose accounting item, store, rezort,
-// group and means are joined under names of their own.
-void AttachTargetSide(CRsEvidDoklPol& items)
-{
-    auto* links =
-        items.AddDetailEx(QStringLiteral("nEvidDoklPol"), QStringLiteral("nEvidDoklPolOd"), CRsEvidDoklPol::kLinkDetail,
-                          std::make_unique<CRsEvidDoklPolVaz>(items.GetDatabase()));
-    links->Initialize();
-    links->m_pEvidDoklPolDo->SetUsed();
-    CRsEvidDoklPol& target = *links->m_pEvidDoklPolDo;
-    target.m_pAnZdroje->SetUsed();
-    target.m_pAnZdroje->SetSourceName(QStringLiteral("AnZdroje2"));
-    CRsAnZdrojeProstr& resource = *target.m_pAnZdroje;
-    resource.m_pEvidSklady->SetUsed();
-    resource.m_pEvidSklady->SetSourceName(QStringLiteral("EvidSklady2"));
-    resource.m_pEvidSklady->m_pRezorty->SetUsed();
-    resource.m_pEvidSklady->m_pRezorty->SetSourceName(QStringLiteral("Rezorty2"));
-    if (resource.m_pEvidInventSkup) {
-        resource.m_pEvidInventSkup->SetUsed();
-        resource.m_pEvidInventSkup->SetSourceName(QStringLiteral("EvidInventSkup2"));
-    }
-    resource.m_pProstr->SetUsed();
-    resource.m_pProstr->SetSourceName(QStringLiteral("Prostr2"));
-}
 
 // Either side's key: one OR, which the filter ANDs with the rest as a whole.
 QString EitherSide(const char* source, const char* target, long key)
@@ -123,7 +122,7 @@ bool CEvidDoklPolPodList::AcceptRecord(CRsEvidDoklPod& transfers)
 {
     transfers.Initialize();
     transfers.m_pUdal->SetUsed();
-    AttachTargetSide(EvidDoklPolRows::AttachItems(transfers, true));
+    EvidDoklPolRows::AttachTargetSide(EvidDoklPolRows::AttachItems(transfers, true));
     // The incoming items show on their outgoing item's row only.
     transfers.AddFilter(QStringLiteral("EvidDoklPol.Znam = 0"));
     const CQelParam::CContext& context = GetContext();
@@ -142,11 +141,37 @@ bool CEvidDoklPolPodList::AcceptRecord(CRsEvidDoklPod& transfers)
 void CEvidDoklPolPodList::DefineColumns()
 {
     CEntityList::DefineColumns();
-    AddColumns(kEvidDoklPolPodHead);
-    AddExpressionColumn(kEvidDoklPolPodTotal, QStringLiteral("CenCelk"), kCapCenCelk, kColumnRight, 80);
-    AddColumns(kEvidDoklPolPodTail);
+    AddColumns(kEvidDoklPolPodDocument);
+    AddColumns(kEvidDoklPolPodSides);
+    EvidDoklPolRows::AddTransferTotal(*this);
+    AddColumns(kEvidDoklPolPodClasses);
+    AddColumns(kEvidDoklPolPodParties);
+    AddColumns(kEvidDoklPolPodTargets);
+    AddColumns(kEvidDoklPolPodUpdate);
     for (const char* hidden : {"EvidDokl.KodEvidDokl", "EvidDokl.KodDuvodu", "EvidDokl.nSoub"})
         AddKeyColumn(QLatin1String(hidden));
     SetColumnAttribute(QStringLiteral("EvidDoklPol.Mno"), 4);
-    SetColumnAttribute(kEvidDoklPolPodTotal, 4);
+    SetColumnAttribute(EvidDoklPolRows::kTransferTotal, 4);
+}
+
+bool CEvidDoklPolPodBodyList::AcceptRecord(CRsEvidDoklPol& items)
+{
+    // The form keeps the items to its document.
+    items.Initialize();
+    EvidDoklPolRows::UseResource(items, true, false);
+    EvidDoklPolRows::AttachTargetSide(items);
+    // The incoming items show on their outgoing item's row, whatever the form asks for.
+    items.SetBaseFilter(QStringLiteral("EvidDoklPol.Znam = 0"));
+    return true;
+}
+
+void CEvidDoklPolPodBodyList::DefineColumns()
+{
+    CEvidDoklPolBodyList::DefineColumns();
+    AddColumns(kEvidDoklPolPodSides);
+    EvidDoklPolRows::AddTransferTotal(*this);
+    AddColumns(kEvidDoklPolPodClasses);
+    AddColumns(kEvidDoklPolPodStores);
+    AddColumns(kEvidDoklPolPodTargets);
+    AddColumns(EvidDoklPolBodyUpdateColumns());
 }

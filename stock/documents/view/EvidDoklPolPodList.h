@@ -2,6 +2,7 @@
 
 #include "product/entity/EntityList.h"
 #include "stock/documents/RsEvidDokl.h"
+#include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolList.h"
 
 // The moved positions of a node's transfers: one row per outgoing item, with the incoming item it
@@ -13,5 +14,16 @@ public:
     CEvidDoklPolPodList();
 
     bool AcceptRecord(CRsEvidDoklPod& transfers) override;
+    void DefineColumns() override;
+};
+
+// The positions of a transfer's form: each outgoing item with the incoming item it is linked to.
+class CEvidDoklPolPodBodyList : public CEvidDoklPolBodyList
+{
+public:
+    CEvidDoklPolPodBodyList() = default;
+    explicit CEvidDoklPolPodBodyList(CZyrRecordset* pItems) : CEvidDoklPolBodyList(pItems) {}
+
+    bool AcceptRecord(CRsEvidDoklPol& items) override;
     void DefineColumns() override;
 };

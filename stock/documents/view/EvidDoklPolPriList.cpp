@@ -100,9 +100,9 @@ void AddEvidDoklPolMovementKeys(CZyrListView& list)
         list.AddKeyColumn(QLatin1String(hidden));
 }
 
-void MarkEvidDoklPolTotals(CZyrListView& list)
+void MarkEvidDoklPolTotals(CZyrListView& list, const QString& quantity)
 {
-    list.SetColumnAttribute(QStringLiteral("Mno"), 4);
+    list.SetColumnAttribute(quantity, 4);
     list.SetColumnAttribute(kEvidDoklPolExactTotal, 4);
 }
 

@@ -30,7 +30,7 @@ std::vector<CZyrColumnDecl> EvidDoklPolMovementTail(const CEvidDoklPolCaptions& 
 void AddEvidDoklPolMovementTotal(CZyrListView& list);
 void AddEvidDoklPolMovementKeys(CZyrListView& list);
 // The quantity and the row's exact value are what a printed item list sums.
-void MarkEvidDoklPolTotals(CZyrListView& list);
+void MarkEvidDoklPolTotals(CZyrListView& list, const QString& quantity = QStringLiteral("Mno"));
 
 // The items of a node's receipts or issues, one row each with its document's columns, narrowed by
 // the context's record store, inventory group, accounting item and year.

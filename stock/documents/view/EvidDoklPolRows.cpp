@@ -1,5 +1,7 @@
 #include "stock/documents/view/EvidDoklPolRows.h"
 
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsMJ.h"
@@ -9,22 +11,20 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsEvidSklady.h"
+#include "registers/sites/view/SitesCaptionIds.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoklPol.h"
+#include "stock/operations/RsEvidDoklPolVaz.h"
 
 namespace EvidDoklPolRows {
 
-CRsEvidDoklPol& AttachItems(CRsEvidDokl& documents, bool storeAndGroup)
+void UseResource(CRsEvidDoklPol& items, bool storeAndGroup, bool nomenclature)
 {
-    auto* items = documents.AddDetail(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDokl_nEvidDokl_Mf"),
-                                      std::make_unique<CRsEvidDoklPol>(documents.GetDatabase()));
-    items->Initialize();
-    items->m_pAnZdroje->SetUsed();
-    CRsAnZdrojeProstr& resource = *items->m_pAnZdroje;
+    items.m_pAnZdroje->SetUsed();
+    CRsAnZdrojeProstr& resource = *items.m_pAnZdroje;
     if (storeAndGroup) {
         resource.m_pEvidSklady->SetUsed();
-        resource.m_pEvidSklady->m_pRezorty->SetUsed();
-        resource.m_pEvidSklady->m_pDruhZasob->SetUsed();
         if (resource.m_pEvidInventSkup)
             resource.m_pEvidInventSkup->SetUsed();
     }
@@ -33,8 +33,49 @@ CRsEvidDoklPol& AttachItems(CRsEvidDokl& documents, bool storeAndGroup)
     means.m_pMJ->SetUsed();
     means.m_pSkp->SetUsed();
     means.m_pCzCpa->SetUsed();
-    means.m_pNomen->SetUsed();
+    if (nomenclature)
+        means.m_pNomen->SetUsed();
+}
+
+CRsEvidDoklPol& AttachItems(CRsEvidDokl& documents, bool storeAndGroup)
+{
+    auto* items = documents.AddDetail(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDokl_nEvidDokl_Mf"),
+                                      std::make_unique<CRsEvidDoklPol>(documents.GetDatabase()));
+    items->Initialize();
+    UseResource(*items, storeAndGroup, true);
+    if (storeAndGroup) {
+        items->m_pAnZdroje->m_pEvidSklady->m_pRezorty->SetUsed();
+        items->m_pAnZdroje->m_pEvidSklady->m_pDruhZasob->SetUsed();
+    }
     return *items;
+}
+
+void AttachTargetSide(CRsEvidDoklPol& items)
+{
+    auto* links =
+        items.AddDetailEx(QStringLiteral("nEvidDoklPol"), QStringLiteral("nEvidDoklPolOd"), CRsEvidDoklPol::kLinkDetail,
+                          std::make_unique<CRsEvidDoklPolVaz>(items.GetDatabase()));
+    links->Initialize();
+    links->m_pEvidDoklPolDo->SetUsed();
+    CRsEvidDoklPol& target = *links->m_pEvidDoklPolDo;
+    target.m_pAnZdroje->SetUsed();
+    target.m_pAnZdroje->SetSourceName(QStringLiteral("AnZdroje2"));
+    CRsAnZdrojeProstr& resource = *target.m_pAnZdroje;
+    resource.m_pEvidSklady->SetUsed();
+    resource.m_pEvidSklady->SetSourceName(QStringLiteral("EvidSklady2"));
+    resource.m_pEvidSklady->m_pRezorty->SetUsed();
+    resource.m_pEvidSklady->m_pRezorty->SetSourceName(QStringLiteral("Rezorty2"));
+    if (resource.m_pEvidInventSkup) {
+        resource.m_pEvidInventSkup->SetUsed();
+        resource.m_pEvidInventSkup->SetSourceName(QStringLiteral("EvidInventSkup2"));
+    }
+    resource.m_pProstr->SetUsed();
+    resource.m_pProstr->SetSourceName(QStringLiteral("Prostr2"));
+}
+
+void AddTransferTotal(CZyrListView& list)
+{
+    list.AddExpressionColumn(kTransferTotal, QStringLiteral("CenCelk"), kCapCenCelk, kColumnRight, 80);
 }
 
 QString YearCondition(long year)

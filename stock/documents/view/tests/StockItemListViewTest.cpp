@@ -11,6 +11,7 @@
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
+#include "stock/documents/view/EvidDoklPolQmtList.h"
 #include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
@@ -21,31 +22,33 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-// A receipt's form with its items in the body list, as the document forms embed it.
-class CReceiptItemsTestForm : public CEntityForm<CRsEvidDoklPri>
+// A document's form with its items in the body list, as the document forms embed it.
+template <typename Rs, typename BodyList> class CItemsTestForm : public CEntityForm<Rs>
 {
 public:
     static constexpr int kTemplate = 9140;
     static constexpr int kCtrlList = 9331;
 
-    CReceiptItemsTestForm() : CEntityForm(kTemplate) { SetLayout({{.id = kCtrlList, .field = ZyrListPlaceField}}); }
-    bool PrepareRecord(CRsEvidDoklPri& receipt) override
+    CItemsTestForm() : CEntityForm<Rs>(kTemplate) { this->SetLayout({{.id = kCtrlList, .field = ZyrListPlaceField}}); }
+    bool PrepareRecord(Rs& document) override
     {
-        auto* items = receipt.AddChild(u"nEvidDokl"_s, u"EvidDoklPol_nEvidDokl_Mf"_s,
-                                       std::make_unique<CRsEvidDoklPol>(receipt.GetDatabase()));
-        // The item being entered is saved with the receipt, as the document forms keep it.
-        auto item = std::make_unique<CRsEvidDoklPol>(receipt.GetDatabase());
+        auto* items = document.AddChild(u"nEvidDokl"_s, u"EvidDoklPol_nEvidDokl_Mf"_s,
+                                        std::make_unique<CRsEvidDoklPol>(document.GetDatabase()));
+        // The item being entered is saved with the document, as the document forms keep it.
+        auto item = std::make_unique<CRsEvidDoklPol>(document.GetDatabase());
         item->Initialize();
         item->RemoveUnusedLookups();
         long* owner = &item->m_nEvidDokl;
-        receipt.AddSubRecord(items, std::move(item), owner, kCtrlList);
-        m_pList = new CEvidDoklPolPriBodyList(items);
-        AddDetailList(m_pList)->EmbedInForm(kCtrlList);
+        document.AddSubRecord(items, std::move(item), owner, kCtrlList);
+        m_pList = new BodyList(items);
+        this->AddDetailList(m_pList)->EmbedInForm(kCtrlList);
         return true;
     }
 
-    CEvidDoklPolPriBodyList* m_pList = nullptr;
+    BodyList* m_pList = nullptr;
 };
+
+using CReceiptItemsTestForm = CItemsTestForm<CRsEvidDoklPri, CEvidDoklPolPriBodyList>;
 
 // Two stores and two inventory groups of the own node; accounting items "R1" (store S1, group G1,
 // exact price 12.3456), "R2" (S1, G2) and "R3" (S2, G1). Receipt 001 of 2024, posted, moves all
@@ -136,19 +139,31 @@ protected:
     }
     static QString Number(QString text) { return text.remove(u' ').replace(u',', u'.'); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
-    CReceiptItemsTestForm* OpenReceipt(long key)
+    template <typename Form = CReceiptItemsTestForm, typename Rs = CRsEvidDoklPri> Form* OpenDocument(long key)
     {
         auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
         CZyrParamCreate request;
         request.m_strFilter = u"nEvidDokl = %1"_s.arg(key);
-        CZyrDocument* document =
-            frame->AdoptDocument(std::make_unique<CZyrDocument>(request, CReceiptItemsTestForm::kTemplate));
-        auto* form = new CReceiptItemsTestForm;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, Form::kTemplate));
+        auto* form = new Form;
         frame->resize(900, 420);
         frame->show();
-        EXPECT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CRsEvidDoklPri>()));
+        EXPECT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<Rs>()));
         QApplication::processEvents();
         return form;
+    }
+    template <typename List> static QStringList BodyRows(List& list, std::initializer_list<QString> columns)
+    {
+        list.LoadAllRows();
+        QStringList rows;
+        for (int row = 0; row < list.GetRowCount(); ++row) {
+            QStringList cells;
+            for (const QString& column : columns)
+                cells << list.GetCellText(row, list.FindColumn(column));
+            rows << cells.join(u'|') + u'|' + QString::number(list.GetRowKey(row));
+        }
+        rows.sort();
+        return rows;
     }
 };
 
@@ -299,22 +314,34 @@ TEST_P(StockItemListViewTest, TheBodyListFollowsItsReceiptsState)
         SCOPED_TRACE(c.title);
         m_frames.clear();
         Param().SetCurNode(m_nOwnNode);
-        CReceiptItemsTestForm* form = OpenReceipt(c.receipt);
+        CReceiptItemsTestForm* form = OpenDocument(c.receipt);
         ASSERT_TRUE(form && form->m_pList) << Boxes().toStdString();
         CEvidDoklPolPriBodyList& list = *form->m_pList;
-        list.LoadAllRows();
-        QStringList rows;
-        for (int row = 0; row < list.GetRowCount(); ++row)
-            rows << list.GetCellText(row, list.FindColumn(u"IdeAnZdroje"_s)) + u'|' +
-                        QString::number(list.GetRowKey(row));
-        rows.sort();
-        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(BodyRows(list, {u"IdeAnZdroje"_s}), c.rows);
         ASSERT_GT(list.GetRowCount(), 0);
         list.SetCurrentRow(0);
         EXPECT_TRUE(list.IsDetailOfForm());
         EXPECT_EQ(list.CanAddNew(), c.canAdd);
         EXPECT_EQ(list.CanDelete(), c.canDelete);
     }
+}
+
+// A handover protocol's form lists its items without store or group; a transfer's form lists one
+// row per position, keyed by the outgoing item, with the incoming side beside it.
+TEST_P(StockItemListViewTest, TheProtocolAndTransferFormsListTheirPositions)
+{
+    AddTransfers();
+    Param().SetCurNode(m_nOwnNode);
+    auto* protocol = OpenDocument<CItemsTestForm<CRsEvidDoklPre, CEvidDoklPolPreBodyList>, CRsEvidDoklPre>(104);
+    ASSERT_TRUE(protocol && protocol->m_pList) << Boxes().toStdString();
+    EXPECT_EQ(BodyRows(*protocol->m_pList, {u"IdeAnZdroje"_s, u"Mno"_s}), (QStringList{u"R1|1|206"_s, u"R3|1|207"_s}));
+    EXPECT_EQ(protocol->m_pList->FindColumn(u"IdeEvidSkladu"_s), -1);
+    m_frames.clear();
+    auto* transfer = OpenDocument<CItemsTestForm<CRsEvidDoklPod, CEvidDoklPolPodBodyList>, CRsEvidDoklPod>(105);
+    ASSERT_TRUE(transfer && transfer->m_pList) << Boxes().toStdString();
+    EXPECT_EQ(BodyRows(*transfer->m_pList, {u"AnZdroje.IdeAnZdroje"_s, u"AnZdroje2.IdeAnZdroje"_s,
+                                            u"EvidSklady2.IdeEvidSkladu"_s, u"EvidDoklPolDo.Mno"_s}),
+              (QStringList{u"R1|R3|S2|2|210"_s, u"R2|R4|S2|1|212"_s, u"R5|R6|S2|4|214"_s}));
 }
 
 // A row's value is the exact unit price times the quantity rounded per row, not the stored price
@@ -364,6 +391,56 @@ TEST_P(StockItemListViewTest, TheKindsKeepToTheirDocumentsAndTheirMemory)
     COpenRecorder recorder;
     ZyrSendCommand(receipts, kCmdNew);
     EXPECT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklPriFormAdd});
+}
+
+// A material-reserve node's lists: the context year, the issue list refusing receipts, the units'
+// quantities rounded as the means asks, the sub-account and consignment, the resource's contract
+// beside the document's, and the body list of a posted receipt.
+TEST_P(StockItemListViewTest, TheMaterialReserveListsShowTheUnitsAndKeepToTheirKind)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ) VALUES (40, 'G-MJ-40', %1, 'ks'), "
+                    "(41, 'G-MJ-41', %1, 'bal'), (42, 'G-MJ-42', %1, 'kg')"_s.arg(own));
+    Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, nMJPom, nMJMan, KoefMJPom, "
+                    "JeZaokrMJPom, KoefMJMan, JeZaokrMJMan) VALUES (50, 'G-P-50', %1, 'Deka vlněná', 40, 41, 42, "
+                    "0.333333, 'A', 2.5, 'N')"_s.arg(own));
+    Db().ExecuteSQL(u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy) VALUES (60, 'G-SM-60', %1, "
+                    "'SM-DOKL'), (61, 'G-SM-61', %1, 'SM-POL')"_s.arg(own));
+    Db().ExecuteSQL(u"UPDATE AnZdroje SET nProstr = 50, Podpol = 'PP', Partie = 'P1', nSmlouvy = 61 "
+                    "WHERE nAnZdroje = 30"_s);
+    Db().ExecuteSQL(u"UPDATE EvidDokl SET nSmlouvy = 60, nSoub2 = NULL WHERE nEvidDokl = 102"_s);
+    const struct
+    {
+        const char* title;
+        long year;
+        QStringList rows;
+    } cases[] = {
+        {"no date", -1, {u"003|R2|||||||"_s}},
+        {"2023", 2023, {u"002|R1|PP|P1|kg|7.5|bal|1|SM-DOKL"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* list = Open<CRsEvidDoklPri, CEvidDoklPolPriQmtList>(kTplEvidDoklPolPriQmtList, c.year);
+        ASSERT_TRUE(list) << Boxes().toStdString();
+        QStringList rows =
+            Cells(*list, {u"IdeEvidDokl"_s, u"IdeAnZdroje"_s, u"AnZdroje.Podpol"_s, u"AnZdroje.Partie"_s,
+                          u"MJMan.IdeMJ"_s, u"varMnoMan"_s, u"MJPom.IdeMJ"_s, u"varMnoPom"_s, u"Smlouvy.IdeSmlouvy"_s})
+                .replaceInStrings(u","_s, u"."_s);
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_GT(list->FindColumn(u"varJeSoub2"_s), 0);
+        EXPECT_TRUE(list->TestColumnAttribute(4, list->FindColumn(u"EvidDoklPol.Mno"_s)));
+    }
+    EXPECT_EQ((Open<CRsEvidDoklPri, CEvidDoklPolVydQmtList>(kTplEvidDoklPolVydQmtList, 0)), nullptr);
+    auto* issues = Open<CRsEvidDoklVyd, CEvidDoklPolVydQmtList>(kTplEvidDoklPolVydQmtList, 0);
+    ASSERT_TRUE(issues) << Boxes().toStdString();
+    EXPECT_EQ(Cells(*issues, {u"IdeEvidDokl"_s, u"IdeAnZdroje"_s}), QStringList{u"101|R1"_s});
+    EXPECT_EQ(issues->FindColumn(u"varJeSoub2"_s), -1);
+    EXPECT_GT(issues->FindColumn(u"CenCelkProd"_s), issues->FindColumn(u"round(CenJednPresn * Mno, 2)"_s));
+    ASSERT_TRUE(Enabled(*issues, kCmdNew));
+    COpenRecorder recorder;
+    ZyrSendCommand(issues, kCmdNew);
+    EXPECT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklVydQmtFormAdd});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockItemListViewTest);
