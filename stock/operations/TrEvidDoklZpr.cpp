@@ -30,7 +30,8 @@ using D = CRsEvidDokl;
 const QString kTextUnposted = QStringLiteral("Doklad byl odstraněn ze stavu !");
 const QString kTextPosted = QStringLiteral("Doklad byl zpracován na stav !");
 const QString kTextNoItems = QStringLiteral("Pro doklad nebyly nalezeny položky!");
-const QString kTextDamaged = QStringLiteral("Doklad je poškozen. Existují položky dokladu, které nemohly změnit stav !");
+const QString kTextDamaged =
+    QStringLiteral("Doklad je poškozen. Existují položky dokladu, které nemohly změnit stav !");
 
 // +1 adds the items to their accounting items, -1 takes them away (a transfer's source; its target
 // the opposite way), 0 moves nothing. A kind without a direction is refused before anything changes.
@@ -252,8 +253,8 @@ bool CTrEvidDoklZpr::Exec()
                                 QStringLiteral("' nemá přiřazen sklad!\nPřiřaďte sklad volbou 'O zdroji více'."));
         }
         if ((kind == D::kReceipt || kind == D::kIssue) && document.m_strJeStavAkt == QLatin1String("N"))
-            CheckContract(document.m_nSmlouvy, resource.m_nSmlouvy, items.m_nAnZdroje, kind, identifier,
-                          contractMeans, resources, items.m_strCenJednProd);
+            CheckContract(document.m_nSmlouvy, resource.m_nSmlouvy, items.m_nAnZdroje, kind, identifier, contractMeans,
+                          resources, items.m_strCenJednProd);
 
         items.Edit();
         ++processed;

@@ -37,6 +37,42 @@ protected:
         m_nNode = param->GetOwnNode();
         ASSERT_GT(m_nNode, 0);
         const QString node = QString::number(m_nNode);
+        // Accounting item: its means, its three stock quantities, unit price, warehouse, area and contract.
+        const struct
+        {
+            int key;
+            int means;
+            const char* stock;
+            const char* price = "NULL";
+            const char* warehouse = "NULL";
+            const char* area = "NULL";
+            const char* contract = "NULL";
+        } resources[] = {
+            {.key = 40, .means = 20, .stock = "5", .price = "10.5"},
+            {.key = 41, .means = 20, .stock = "NULL", .price = "10.5"},
+            {.key = 42, .means = 20, .stock = "2"},
+            {.key = 43, .means = 20, .stock = "10"},
+            {.key = 44, .means = 20, .stock = "1"},
+            {.key = 45, .means = 20, .stock = "NULL"},
+            {.key = 46, .means = 20, .stock = "NULL"},
+            {.key = 47, .means = 20, .stock = "2", .warehouse = "60", .area = "5"},
+            {.key = 48, .means = 20, .stock = "7"},
+            {.key = 49, .means = 21, .stock = "1", .price = "10.5"},
+            {.key = 50, .means = 20, .stock = "1", .warehouse = "60", .area = "1"},
+            {.key = 51, .means = 20, .stock = "1", .warehouse = "60", .area = "1"},
+            {.key = 52, .means = 20, .stock = "3", .warehouse = "61", .area = "2"},
+            {.key = 53, .means = 20, .stock = "1", .price = "10.5", .contract = "70"},
+            {.key = 54, .means = 20, .stock = "1", .price = "11"},
+            {.key = 55, .means = 22, .stock = "1", .price = "3"},
+        };
+        QStringList rows;
+        for (const auto& r : resources)
+            rows << u"(%1, 'G-A-%1', %2, 1, 'Z-%1', %3, %4, %4, %4, %5, %6, %7, %8)"_s.arg(r.key)
+                        .arg(node)
+                        .arg(r.means)
+                        .arg(QString::fromLatin1(r.stock), QString::fromLatin1(r.price),
+                             QString::fromLatin1(r.warehouse), QString::fromLatin1(r.area),
+                             QString::fromLatin1(r.contract));
         for (const char* sql : {
                  "INSERT INTO MJ (nMJ, gMJ, IdeMJ, NazMJ, nUzlu) VALUES (1, 'G-MJ-1', 'ks', 'kus', %1), "
                  "(2, 'G-MJ-2', 'pár', 'pár', %1)",
@@ -52,40 +88,15 @@ protected:
                  "INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (90, 'G-O-90', %1, 'Sklady O''Neill')",
                  "INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt) VALUES "
                  "(91, 'G-OS-91', %1, 90, 'Odbor O''Brien')",
-                 "INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, MnoStav, MnoDokl, "
-                 "MnoUct, CenJedn, CenUctCelk, MnoZepo, CenZepoCelk, MnoDodSml, MnoDod, MnoDodPoz, MnoStavPoz, "
-                 "Plocha, nSkladu, nSmlouvy) VALUES "
-                 "(40, 'G-A-40', %1, 1, 'Z-40', 20, 5, 5, 5, 10.5, 52.5, 1, 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
-                 "(41, 'G-A-41', %1, 1, 'Z-41', 20, NULL, NULL, NULL, 10.5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "NULL, NULL, NULL), "
-                 "(42, 'G-A-42', %1, 1, 'Z-42', 20, 2, 2, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "NULL), "
-                 "(43, 'G-A-43', %1, 1, 'Z-43', 20, 10, 10, 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "NULL, NULL), "
-                 "(44, 'G-A-44', %1, 1, 'Z-44', 20, 1, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "NULL), "
-                 "(45, 'G-A-45', %1, 1, 'Z-45', 20, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, NULL, NULL, "
-                 "NULL, NULL), "
-                 "(46, 'G-A-46', %1, 1, 'Z-46', 20, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, 1, 3, NULL, NULL, "
-                 "NULL), "
-                 "(47, 'G-A-47', %1, 1, 'Z-47', 20, 2, 2, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 5, 60, "
-                 "NULL), "
-                 "(48, 'G-A-48', %1, 1, 'Z-48', 20, 7, 7, 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "NULL), "
-                 "(49, 'G-A-49', %1, 1, 'Z-49', 21, 1, 1, 1, 10.5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "NULL), "
-                 "(50, 'G-A-50', %1, 1, 'Z-50', 20, 1, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 60, "
-                 "NULL), "
-                 "(51, 'G-A-51', %1, 1, 'Z-51', 20, 1, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 60, "
-                 "NULL), "
-                 "(52, 'G-A-52', %1, 1, 'Z-52', 20, 3, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2, 61, "
-                 "NULL), "
-                 "(53, 'G-A-53', %1, 1, 'Z-53', 20, 1, 1, 1, 10.5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "70), "
-                 "(54, 'G-A-54', %1, 1, 'Z-54', 20, 1, 1, 1, 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "NULL), "
-                 "(55, 'G-A-55', %1, 1, 'Z-55', 22, 1, 1, 1, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                 "NULL)",
+             })
+            Exec(QString::fromUtf8(sql).arg(node));
+        Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, MnoStav, MnoDokl, "
+             "MnoUct, CenJedn, nSkladu, Plocha, nSmlouvy) VALUES "_s +
+             rows.join(u", "_s));
+        for (const char* sql : {
+                 "UPDATE AnZdroje SET CenUctCelk = 52.5, MnoZepo = 1, CenZepoCelk = 7 WHERE nAnZdroje = 40",
+                 "UPDATE AnZdroje SET MnoDodSml = 1 WHERE nAnZdroje = 45",
+                 "UPDATE AnZdroje SET MnoDod = 4, MnoDodPoz = 1, MnoStavPoz = 3 WHERE nAnZdroje = 46",
                  "INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, JeStavAkt, nSmlouvy, NazOrg1, "
                  "NazOrgStrukt1) VALUES "
                  "(100, 'G-D-100', %1, 0, NULL, NULL, NULL, NULL), (101, 'G-D-101', %1, 1, 'N', NULL, NULL, NULL), "

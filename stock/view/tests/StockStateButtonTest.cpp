@@ -44,8 +44,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         const QString node = QString::number(m_nOwnNode);
-        Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (20, 'G-P-20', %1, 'Deka')"_s.arg(
-            node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (20, 'G-P-20', %1, 'Deka')"_s.arg(node));
         Db().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, MnoStav, "
                         "MnoDokl, MnoUct) VALUES (40, 'G-A-40', %1, 1, 'Z-40', 20, 5, 5, 5)"_s.arg(node));
         Db().ExecuteSQL(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, JeStavAkt) "
