@@ -366,6 +366,26 @@ TEST_P(StockPostingTest, AnotherContractOnTheAccountingItemPassesOnAMaterialBase
         << texts[0].toStdString();
 }
 
+// A command that posts a document as one of its steps keeps the posting only with its own work.
+class CPostingStep : public CZyrTransaction
+{
+public:
+    explicit CPostingStep(bool fails) : m_bFails(fails) {}
+    bool Exec() override { return CTrEvidDoklZpr(100, nullptr).Execute() && !m_bFails; }
+    bool m_bFails;
+};
+
+TEST_P(StockPostingTest, APostingInsideAnotherCommandIsUndoneWithIt)
+{
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails);
+        CPostingStep outer(fails);
+        EXPECT_EQ(outer.Execute(), !fails);
+        EXPECT_EQ(Mark(100), fails ? u"<NULL>"_s : u"A"_s);
+        EXPECT_EQ(Quantities(40), fails ? QList<double>({5, 5, 5}) : QList<double>({6.5, 6.5, 6.5}));
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(StockPostingTest);
 
 } // namespace ZYR_UNITY_ID
