@@ -5,6 +5,7 @@
 #include "measures/MeasuresTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
@@ -35,6 +36,7 @@ void QelRegisterStockTables()
     const CZyrRegistrant registrant(QStringLiteral("stock"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterCodeListsTables();
     QelRegisterOrganisationsTables();
     QelRegisterPersonsTables();
     QelRegisterContractsTables();

@@ -327,7 +327,8 @@ bool CRsAnZdroje::BeforeSave()
     const CQelParam* param = QelGetParam();
     if (param && param->GetNodeDesignation(m_nUzlu) == 5)
         m_strIdeAnZdrojePoz = m_strIdeAnZdroje;
-    RecalculatePrices();
+    if (!m_bKeepPrices)
+        RecalculatePrices();
     return true;
 }
 

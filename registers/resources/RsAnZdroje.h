@@ -68,6 +68,9 @@ public:
     void SetMemoSkipStockItems() { m_bMemoSkipStockItems = true; }
     void SetMemoSkipGroupData() { m_bMemoSkipGroupData = true; }
 
+    // A stock posting writes the prices and totals back as it leaves them: the save computes none of them.
+    void KeepPricesOnSave() { m_bKeepPrices = true; }
+
     // The kind this recordset lists and writes; none lists every kind.
     void SetKodTypu(long kind) { m_nKindFilter = kind; }
     void SetKindProstr() { SetKodTypu(kMeans); }
@@ -265,6 +268,7 @@ private:
     bool m_bClearance = false;
     bool m_bMemoSkipStockItems = false;
     bool m_bMemoSkipGroupData = false;
+    bool m_bKeepPrices = false;
     std::unique_ptr<CRsSpoje> m_pSpoje;
 };
 

@@ -6,8 +6,8 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "stock/documents/RsEvidDokl.h"
+#include "stock/operations/TrEvidDoklZpr.h"
 #include "stock/view/StockCaptionIds.h"
-#include "stock/view/TrEvidDoklZpr.h"
 
 #include <QGuiApplication>
 
@@ -55,7 +55,7 @@ void CJeStavAktBt::OnClicked()
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     clock.WaitForNextSecond();
-    CTrEvidDoklZpr(document->m_nEvidDokl, view).Run();
+    CTrEvidDoklZpr(document->m_nEvidDokl, view).Execute();
     clock.WaitForNextSecond();
     if (view) {
         view->Requery(false);

@@ -25,6 +25,7 @@
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
+#include "risk/RiskTables.h"
 #include "stock/StockTables.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
@@ -115,6 +116,7 @@ void QelRegisterStockModule()
     QelRegisterMeasuresModule();
     QelRegisterQueryModule();
     QelRegisterMapsTables();
+    QelRegisterRiskTables();
     QelRegisterStockTables();
     RegisterMenus();
     ZYR_REGISTER_RECORDSET_CLASS(CRsSoub);

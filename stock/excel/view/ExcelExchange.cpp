@@ -2,9 +2,22 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableQelDuslSkup.h"
+#include "stock/excel/view/ExcelTableQelDusledky.h"
+#include "stock/excel/view/ExcelTableQelKoefDopad.h"
+#include "stock/excel/view/ExcelTableQelMnoRok.h"
+#include "stock/excel/view/ExcelTableQelNsrk.h"
+#include "stock/excel/view/ExcelTableQelOhrozDusl.h"
+#include "stock/excel/view/ExcelTableQelOhrozPric.h"
+#include "stock/excel/view/ExcelTableQelOhrozSkup.h"
+#include "stock/excel/view/ExcelTableQelOhrozeni.h"
 #include "stock/excel/view/ExcelTableQelOrgHlavni.h"
 #include "stock/excel/view/ExcelTableQelOrgSpoje.h"
 #include "stock/excel/view/ExcelTableQelOsobyHlavni.h"
+#include "stock/excel/view/ExcelTableQelPriciny.h"
+#include "stock/excel/view/ExcelTableQelRizHodn.h"
+#include "stock/excel/view/ExcelTableQelRizMista.h"
+#include "stock/excel/view/ExcelTableQelZkr.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
@@ -120,6 +133,32 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelOrgSpoje>(this, tableNumber);
     case kTablePersons:
         return std::make_unique<CExcelTableQelOsobyHlavni>(this, tableNumber);
+    case kTableAbbreviations:
+        return std::make_unique<CExcelTableQelZkr>(this, tableNumber);
+    case kTableTypicalMeasures:
+        return std::make_unique<CExcelTableQelNsrk>(this, tableNumber);
+    case kTablePlacesOfOrigin:
+        return std::make_unique<CExcelTableQelRizMista>(this, tableNumber);
+    case kTableCauses:
+        return std::make_unique<CExcelTableQelPriciny>(this, tableNumber);
+    case kTableConsequenceGroups:
+        return std::make_unique<CExcelTableQelDuslSkup>(this, tableNumber);
+    case kTableConsequences:
+        return std::make_unique<CExcelTableQelDusledky>(this, tableNumber);
+    case kTableImpactCoefficients:
+        return std::make_unique<CExcelTableQelKoefDopad>(this, tableNumber);
+    case kTableThreatGroups:
+        return std::make_unique<CExcelTableQelOhrozSkup>(this, tableNumber);
+    case kTableThreats:
+        return std::make_unique<CExcelTableQelOhrozeni>(this, tableNumber);
+    case kTableThreatCauses:
+        return std::make_unique<CExcelTableQelOhrozPric>(this, tableNumber);
+    case kTableThreatConsequences:
+        return std::make_unique<CExcelTableQelOhrozDusl>(this, tableNumber);
+    case kTableRiskBands:
+        return std::make_unique<CExcelTableQelRizHodn>(this, tableNumber);
+    case kTableYearlyFrequencies:
+        return std::make_unique<CExcelTableQelMnoRok>(this, tableNumber);
     case kTableTpkvKindsOfStock:
         return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:

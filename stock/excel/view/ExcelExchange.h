@@ -15,6 +15,20 @@ public:
     static constexpr int kTableOrganisations = 1;
     static constexpr int kTableOrganisationContacts = 2;
     static constexpr int kTablePersons = 3;
+    // The risk analysis's code lists, threats and the node's abbreviations and typical measures.
+    static constexpr int kTableAbbreviations = 16;
+    static constexpr int kTableTypicalMeasures = 17;
+    static constexpr int kTablePlacesOfOrigin = 20;
+    static constexpr int kTableCauses = 21;
+    static constexpr int kTableConsequenceGroups = 22;
+    static constexpr int kTableConsequences = 23;
+    static constexpr int kTableImpactCoefficients = 24;
+    static constexpr int kTableThreatGroups = 25;
+    static constexpr int kTableThreats = 26;
+    static constexpr int kTableThreatCauses = 27;
+    static constexpr int kTableThreatConsequences = 28;
+    static constexpr int kTableRiskBands = 29;
+    static constexpr int kTableYearlyFrequencies = 30;
     // Table numbers whose captions name an outside supplier.
     static constexpr int kTableFloodContacts = 1016;
     static constexpr int kTableContractReceipts = 1032;

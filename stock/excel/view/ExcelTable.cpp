@@ -4,11 +4,14 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrNumber.h"
+#include "maps/engine/objects/MapDataTypes.h"
+#include "maps/engine/objects/RsShp.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 #include <QRegularExpression>
@@ -46,17 +49,24 @@ const CZyrColumn* DeclaredColumn(const CZyrRecordset& set, const void* member)
 CExcelTable::CExcelTable(CExcelExchange* exchange, int tableNumber) : CZyrMsExcelExchangeTable(exchange, tableNumber) {}
 
 std::unique_ptr<CZyrMsExcelColumn> CExcelTable::SheetColumn(const char* field, const char* header, int width,
-                                                            bool mandatory)
+                                                            bool mandatory, int alignment)
 {
-    return std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(header), width,
-                                               kZyrAlignLeft, mandatory);
+    return std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(header), width, alignment,
+                                               mandatory);
 }
 
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width)
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedColumn(const char* field, const char* header, int width,
+                                                               bool mandatory, int alignment)
 {
-    auto column = SheetColumn(field, header, width);
+    auto column = SheetColumn(field, header, width, mandatory, alignment);
     column->m_bComputed = true;
     return column;
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width,
+                                                             int alignment)
+{
+    return ComputedColumn(field, header, width, false, alignment);
 }
 
 long CExcelTable::GetOwnNode()
@@ -73,6 +83,13 @@ QString CExcelTable::MakeNodeCondition(const CZyrRecordset& set)
 QString CExcelTable::NodeCondition() const
 {
     return MakeNodeCondition(*m_pRecordset);
+}
+
+QString CExcelTable::NodeTextCondition(const char* column, const CZyrMsExcelColumn* cell) const
+{
+    return SqlAnd(
+        NodeCondition(),
+        SqlTextEquals(m_pRecordset->GetSourceName() + QLatin1Char('.') + QLatin1StringView(column), ValueOf(cell)));
 }
 
 QString CExcelTable::MakeExportNodeCondition(const CZyrRecordset& set) const
@@ -162,22 +179,43 @@ void CExcelTable::SetFlagField(QString& field, const CZyrMsExcelColumn* column)
         field = column->GetValue() == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("N");
 }
 
+QString CExcelTable::DecimalCellText(const CZyrMsExcelColumn* column)
+{
+    const QString text = ValueOf(column).trimmed();
+    // Digits with one separator at most: "1.2.3" or "1 2" would otherwise read as another number.
+    static const QRegularExpression number(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!text.isEmpty() && !number.match(text).hasMatch())
+        ZyrThrowDbError(QStringLiteral("Hodnota '") + text + QStringLiteral("' ve sloupci '") + column->m_strHeader +
+                        QStringLiteral("' není číslo !"));
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
 void CExcelTable::GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
 {
     if (!IsPresent(column))
         return;
-    const QString text = column->GetValue().trimmed();
+    const QString text = DecimalCellText(column);
     if (text.isEmpty()) {
         set.SetFieldNull(&field);
         return;
     }
-    // Digits with one separator at most: "1.2.3" or "1 2" would otherwise read as another number.
-    static const QRegularExpression number(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    if (!number.match(text).hasMatch())
-        ZyrThrowDbError(QStringLiteral("Hodnota '") + text + QStringLiteral("' ve sloupci '") + column->m_strHeader +
-                        QStringLiteral("' není číslo !"));
     const CZyrColumn* declared = DeclaredColumn(set, &field);
     CZyrNumber value(declared ? declared->scale : 0);
-    value.SetText(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
+    value.SetText(text);
     field = value.GetText();
+}
+
+void CExcelTable::UseMapObject(CRsShp& shp, long dataType)
+{
+    shp.SetUsed();
+    shp.Initialize();
+    shp.SetDefaultMapObjKind(DataTypeToMapObjKind(dataType));
+}
+
+void CExcelTable::SetMapObjectByName(CRsShp& shp, const CZyrMsExcelColumn* column)
+{
+    if (!IsPresent(column))
+        return;
+    GetCellText(shp.m_strNazShp, column);
+    shp.m_strIdeShp.clear();
 }

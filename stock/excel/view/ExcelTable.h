@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 class CExcelExchange;
 class CRsOrg;
 class CRsProstr;
+class CRsShp;
 class CRsSmlouvy;
 class CRsSmlouvyProstr;
 class CZyrDateTime;
@@ -33,6 +35,8 @@ public:
     QString NodeCondition() const;
     QString MakeExportNodeCondition(const CZyrRecordset& set) const;
     QString ExportNodeCondition() const;
+    // The own node's record whose column (of the sheet's table) holds the cell's text.
+    QString NodeTextCondition(const char* column, const CZyrMsExcelColumn* cell) const;
 
     // ---- Readers of the current row. A column is present when the sheet's header has it.
     // The field takes the value (an empty one too) of a present column; a value longer than the
@@ -51,6 +55,9 @@ public:
     // A decimal number with a comma or a point, stored as plain text at the field's decimals;
     // empty gives NULL, anything else fails the row. An absent column leaves the field.
     static void GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);
+    // The column's decimal number as plain text with a point; empty for an empty cell, anything
+    // else fails the row.
+    static QString DecimalCellText(const CZyrMsExcelColumn* column);
 
     // ---- Lookups in the own node: the key of the first row named by the value, or the NULL
     // stand-in when none is.
@@ -71,6 +78,16 @@ public:
     long FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column);
     // The field takes that key, NULL for an empty cell; an absent column leaves it.
     void SetTypeKeyField(long& field, const CZyrMsExcelColumn* column, const QString& rootGuid, CZyrRecordset& set);
+    // The keys, as number texts (the NULL stand-in when none), of the own node's processor, cause
+    // and consequence named by the column, and of the threat of the processor and the name.
+    QString KeyOfZprByName(const CZyrMsExcelColumn* column);
+    QString KeyOfPricinyByName(const CZyrMsExcelColumn* column);
+    QString KeyOfDusledkuByName(const CZyrMsExcelColumn* column);
+    QString KeyOfOhrozeniByName(const CZyrMsExcelColumn* processorColumn, const CZyrMsExcelColumn* threatColumn);
+    // The map object lookup used; one made through it gets the kind of the map data type.
+    static void UseMapObject(CRsShp& shp, long dataType);
+    // A present column names the map object, which is then found or made by that name alone.
+    void SetMapObjectByName(CRsShp& shp, const CZyrMsExcelColumn* column);
     // The own node's resource of the sheet's kind whose identifier is the column's value.
     QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
 
@@ -79,18 +96,24 @@ public:
     long m_nExportProcessor = -1;
 
 protected:
-    // A left-aligned column bound to the field of the same name.
+    // A column bound to the field of the same name.
     static std::unique_ptr<CZyrMsExcelColumn> SheetColumn(const char* field, const char* header, int width,
-                                                          bool mandatory = false);
+                                                          bool mandatory = false, int alignment = kZyrAlignLeft);
+    // A column of a value the recordset computes from the fields it fetches: exported, never fetched.
+    static std::unique_ptr<CZyrMsExcelColumn> ComputedColumn(const char* field, const char* header, int width,
+                                                             bool mandatory = false, int alignment = kZyrAlignLeft);
     // A column that is never fetched and exports empty; on import it carries a new value for the
     // key column beside it.
-    static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width);
+    static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width,
+                                                           int alignment = kZyrAlignLeft);
     CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
 
     // The row's text, refused when it is longer than the column of the field.
     void CheckTextFits(const QString& text, const QString* field) const;
-
-private:
     // Opens the recordset with the condition and answers its first key; the stand-in when none.
     static long FirstKey(CZyrRecordset& set, const QString& condition);
+    // The key text of the own node's first row whose name column equals the value, within the
+    // further condition; the recordset is read without its lookups and closed.
+    static QString KeyTextByName(CZyrRecordset& set, const QString& within, const QString& nameColumn,
+                                 const QString& name);
 };

@@ -21,7 +21,6 @@
 #include "stock/RsEvidInvent.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/view/StockBt.h"
-#include "stock/view/TrEvidDoklZpr.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -121,12 +120,6 @@ protected:
         ZyrDb().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
                            u"nEvidSkladu, nUzlu) VALUES (1, 'Z1', 1, 'Z-1', 'Přilba ve skladu', 1, 1, 1), "
                            u"(2, 'Z2', 1, 'Z-2', 'Rukavice jinde', 2, NULL, 2)"_s);
-    }
-
-    void TearDown() override
-    {
-        CTrEvidDoklZpr::SetPosting({});
-        SeededEntityTest::TearDown();
     }
 
     long m_nOils = 0;
@@ -554,9 +547,10 @@ TEST_P(StockCbTest, ProtectionButtonsFillThePartiesFromTheStores)
     }
 }
 
-// "Na stavu" hands the document to the posting; without the posting it says so in Czech.
+// "Na stavu" posts the document of a form in the browse state and shows the outcome.
 TEST_P(StockCbTest, StockStateButtonPostsTheDocument)
 {
+    ZyrDb().ExecuteSQL(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl) VALUES (42, 'D42', 1, 0)"_s);
     CFixedClock clock(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0, 500)));
     CRsEvidDoklPri document;
     document.m_nEvidDokl = 42;
@@ -565,19 +559,10 @@ TEST_P(StockCbTest, StockStateButtonPostsTheDocument)
     CJeStavAktBt button(&form);
     ASSERT_TRUE(button.BindColumn(&form, &document));
 
-    button.OnClicked();
-    ASSERT_EQ(m_boxes.m_texts.size(), 1);
-    EXPECT_TRUE(m_boxes.m_texts.front().contains(u"zaúčtování skladového dokladu na stav zatím není"_s));
-
-    std::vector<long> posted;
-    CTrEvidDoklZpr::SetPosting([&posted](long key, CZyrRecordView*) {
-        posted.push_back(key);
-        return true;
-    });
     const qint64 before = clock.CurrentMSecs();
     button.OnClicked();
-    EXPECT_EQ(posted, std::vector<long>({42}));
-    EXPECT_EQ(m_boxes.m_texts.size(), 1);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pro doklad nebyly nalezeny položky!"_s});
+    EXPECT_EQ(Rows(u"SELECT JeStavAkt FROM EvidDokl WHERE nEvidDokl = 42"_s), QStringList{u"A"_s});
     // It waits for a new clock second before and after the posting.
     EXPECT_GE(clock.CurrentMSecs() - before, 1500);
 }

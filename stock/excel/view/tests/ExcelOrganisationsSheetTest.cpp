@@ -43,38 +43,10 @@ protected:
                     "LEFT JOIN Cinnosti c ON c.nCinnosti = o.nCinnosti LEFT JOIN Shp s ON s.nShp = o.nShp "
                     "WHERE o.nUzlu = %1 ORDER BY o.NazOrg"_s.arg(node));
     }
-    // The sheet's cells row by row (empty cells as ""), the header included.
-    static QList<QStringList> Cells(const CZyrWorksheet& sheet, int columns)
-    {
-        QList<QStringList> rows;
-        for (int row = 1; sheet.Find(row, 1); ++row) {
-            QStringList cells;
-            for (int column = 1; column <= columns; ++column) {
-                const CZyrCell* cell = sheet.Find(row, column);
-                cells << (cell ? ZyrFormulaBarText(*cell) : QString());
-            }
-            rows << cells;
-        }
-        return rows;
-    }
     // The workbook of the table's sheet exported for the node, as the office suite keeps it.
     QString ExportConverted(int table, long node, const QString& name)
     {
-        const QString exported = Export({table}, node);
-        QString error;
-        const std::optional<QByteArray> converted =
-            CZyrOfficeConverter::Convert(ReadFile(exported), u"xlsx"_s, u"xlsx"_s, error);
-        EXPECT_TRUE(converted) << error.toStdString();
-        const QString file = m_folder.filePath(name);
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(converted.value_or(QByteArray()));
-        return file;
-    }
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return Converted(Export({table}, node), name);
     }
     QList<QStringList> SheetCells(const QString& file)
     {
@@ -83,16 +55,6 @@ protected:
         const CZyrWorksheet* sheet = SheetOf(book, u"QelOrgHlavni"_s);
         EXPECT_TRUE(sheet);
         return sheet ? Cells(*sheet, 11) : QList<QStringList>();
-    }
-    // A workbook of one sheet with the header and the rows.
-    QString Book(const QString& name, const QString& sheet, const QStringList& header, const QList<QStringList>& rows)
-    {
-        CZyrWorkbook book;
-        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(sheet));
-        TypeRow(*book.m_sheets.back(), 1, header);
-        for (qsizetype r = 0; r < rows.size(); ++r)
-            TypeRow(*book.m_sheets.back(), int(r) + 2, rows[r]);
-        return Saved(book, name);
     }
 };
 

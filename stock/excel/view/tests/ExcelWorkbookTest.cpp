@@ -7,12 +7,6 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QString kLongName = QString(256, u'x');
 
 TEST_P(ExcelWorkbookTest, AnExportConvertedByTheOfficeSuiteImportsAgainWithEveryReadersValue)

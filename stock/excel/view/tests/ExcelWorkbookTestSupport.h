@@ -3,6 +3,7 @@
 #include "ExcelSheetFixture.h"
 #include "exchange/testkit/ChosenWizard.h"
 #include "framework/data/ZyrTableDdl.h"
+#include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
@@ -10,6 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+// One sheet of a workbook to make: its name, its header and its rows.
+struct STypedSheet
+{
+    QString name;
+    QStringList header;
+    QList<QStringList> rows;
+};
 
 // The fixture's values and units of the own node 1 (and a row of node 2), with the transfer
 // command's workbooks going through the fixture's exchange; the workbooks handed over are kept.
@@ -147,6 +156,54 @@ protected:
         const QString path = m_folder.filePath(name);
         EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
         return path;
+    }
+    // A workbook of the sheets, saved under the name.
+    QString Book(const QString& name, const QList<STypedSheet>& sheets)
+    {
+        CZyrWorkbook book;
+        for (const STypedSheet& typed : sheets) {
+            book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(typed.name));
+            TypeRow(*book.m_sheets.back(), 1, typed.header);
+            for (qsizetype r = 0; r < typed.rows.size(); ++r)
+                TypeRow(*book.m_sheets.back(), int(r) + 2, typed.rows[r]);
+        }
+        return Saved(book, name);
+    }
+    QString Book(const QString& name, const QString& sheet, const QStringList& header, const QList<QStringList>& rows)
+    {
+        return Book(name, {{.name = sheet, .header = header, .rows = rows}});
+    }
+    // The sheet's cells row by row (empty cells as ""), the header included.
+    static QList<QStringList> Cells(const CZyrWorksheet& sheet, int columns)
+    {
+        QList<QStringList> rows;
+        for (int row = 1; sheet.Find(row, 1); ++row) {
+            QStringList cells;
+            for (int column = 1; column <= columns; ++column) {
+                const CZyrCell* cell = sheet.Find(row, column);
+                cells << (cell ? ZyrFormulaBarText(*cell) : QString());
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The workbook as the office suite keeps it, saved under the name.
+    QString Converted(const QString& exported, const QString& name)
+    {
+        QString error;
+        const std::optional<QByteArray> converted =
+            CZyrOfficeConverter::Convert(ReadFile(exported), QStringLiteral("xlsx"), QStringLiteral("xlsx"), error);
+        EXPECT_TRUE(converted) << error.toStdString();
+        const QString file = m_folder.filePath(name);
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(converted.value_or(QByteArray()));
+        return file;
     }
 
     QStringList m_opened;
