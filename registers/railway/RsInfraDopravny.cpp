@@ -4,7 +4,10 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "maps/engine/objects/RsShp.h"
 #include "product/core/QelNodeKeys.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/railway/KodKvalif.h"
+#include "registers/railway/RsInfraKoleje.h"
+#include "registers/railway/RsInfraRampy.h"
 
 namespace {
 
@@ -64,6 +67,18 @@ void CRsInfraDopravny::ClearLookupText()
     m_strNazDopravny.clear();
     m_strNazTarifni.clear();
     m_strIdeDopravny.clear();
+}
+
+void CRsInfraDopravny::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    const QString key = QStringLiteral("nInfraDopravny");
+    // The ramps stand at the tracks, so they go first.
+    AddDeleteDependant<CRsInfraRampy>(key, QStringLiteral("InfraRampy_nInfraDopravny"));
+    AddDeleteDependant<CRsInfraKoleje>(key, QStringLiteral("InfraKoleje_nInfraDopravny"));
+    AddDeleteDependant<CRsSpoje>(key, QStringLiteral("Spoje_nInfraDopravny"));
 }
 
 std::unique_ptr<CZyrRecordsetTransfer> CRsInfraDopravny::CreateTransfer()

@@ -16,6 +16,8 @@ public:
     // "A" in each flag whose group takes the code, "N" in the others.
     void SetFlagsFromKvalif(const QString& code);
     void ClearLookupText() override;
+    // The point's ramps, tracks and contacts go with it; a line section that names it keeps it.
+    void InitForDelete() override;
 
     long m_nInfraDopravny = 0;
     QString m_gInfraDopravny;

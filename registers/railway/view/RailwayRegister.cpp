@@ -11,6 +11,7 @@
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
 #include "registers/railway/RailwayTables.h"
 #include "registers/railway/RsInfraKoleje.h"
 #include "registers/railway/RsInfraMosty.h"
@@ -24,6 +25,7 @@
 #include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/RsVlakyVozyOrg.h"
 #include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/view/InfraDopravnyForm.h"
 #include "registers/railway/view/InfraDopravnyList.h"
 #include "registers/railway/view/InfraKolejeList.h"
 #include "registers/railway/view/InfraMostyList.h"
@@ -49,6 +51,7 @@
 #include "registers/railway/view/VlakyVozyTypyForm.h"
 #include "registers/railway/view/VlakyVozyTypyList.h"
 #include "registers/railway/view/search/WizQInfra.h"
+#include "registers/sites/view/SitesRegister.h"
 
 namespace {
 
@@ -76,8 +79,10 @@ void QelRegisterRailwayRegister()
     QelRegisterCodeListsTables();
     QelRegisterMapEngineView();
     QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
     QelRegisterQueryModule();
     QelRegisterRailwayTables();
+    QelRegisterSitesRegister();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTrate);
@@ -106,6 +111,8 @@ void QelRegisterRailwayRegister()
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyList);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyForm);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozyTypyFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyForm);
+    ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyTrateList);
     ZYR_REGISTER_VIEW_CLASS(CInfraKolejeList);

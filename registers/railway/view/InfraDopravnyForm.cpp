@@ -1,0 +1,419 @@
+#include "registers/railway/view/InfraDopravnyForm.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrRadio.h"
+#include "maps/engine/objects/MapDataTypes.h"
+#include "maps/engine/objects/RsShp.h"
+#include "maps/engine/view/objectfields/NazShpEd.h"
+#include "maps/engine/view/objectfields/ShowInMap.h"
+#include "product/core/QelCommandIds.h"
+#include "product/core/QelControlIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/FixedTextCb.h"
+#include "product/entity/NazTypuCb.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/contacts/JmenoEd.h"
+#include "registers/persons/view/addressbook/SpojeDopravnyList.h"
+#include "registers/railway/RsInfraKoleje.h"
+#include "registers/railway/RsInfraRampy.h"
+#include "registers/railway/view/InfraDopravnyEd.h"
+#include "registers/railway/view/InfraKolejeList.h"
+#include "registers/railway/view/InfraRampyList.h"
+#include "registers/railway/view/KodKvalifCb.h"
+#include "registers/railway/view/RailwayCaptionIds.h"
+#include "registers/railway/view/RailwayControlIds.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
+
+namespace {
+
+using L = EZyrControlLink;
+
+constexpr int kQualificationTab = 0;
+constexpr int kTracksTab = 1;
+constexpr int kRampsTab = 2;
+constexpr int kContactsTab = 3;
+
+QWidget* KodKvalifField(const CZyrControlDecl&)
+{
+    return new CKodKvalifCb;
+}
+
+QWidget* RadioMemberField(const CZyrControlDecl&)
+{
+    return new CZyrRadio;
+}
+
+// The qualification's type flags: set by the save from the qualifier, never by hand.
+CZyrControlDecl Flag(int id, const char* column, const char* label)
+{
+    return {.id = id,
+            .field = ZyrDisabledCheckField,
+            .column = QString::fromLatin1(column),
+            .label = QString::fromUtf8(label),
+            .tab = kQualificationTab,
+            .follows = kKvalifikator,
+            .link = L::Linked};
+}
+
+// A child table of the point with the fields of its current row: the rows as the list's recordset,
+// the fields' row written after the point with its key.
+template <typename Rs>
+Rs* AttachEntry(CRsInfraDopravny& point, const char* relation, const char* source, int nFirstId, Rs*& rows)
+{
+    CZyrDatabase* db = point.GetDatabase();
+    rows = point.AddChild(QStringLiteral("nInfraDopravny"), QString::fromLatin1(relation), std::make_unique<Rs>(db));
+    rows->Initialize();
+    auto entry = std::make_unique<Rs>(db);
+    entry->Initialize();
+    entry->SetSourceName(QString::fromLatin1(source));
+    long* key = &entry->m_nInfraDopravny;
+    return point.AddSubRecord(rows, std::move(entry), key, nFirstId);
+}
+
+} // namespace
+
+CInfraDopravnyForm::CInfraDopravnyForm()
+    : CEntityForm({
+          .templateId = kTplInfraDopravnyForm,
+          .newTemplateId = kTplInfraDopravnyFormAdd,
+          .focusId = kIdeDopravny,
+          .controls =
+              {
+                  {.id = kIdeDopravny,
+                   .field = QelField<QE::IdeDopravny>,
+                   .column = "IdeDopravny",
+                   .label = "Evid číslo:",
+                   .required = kCapIdeDopravny},
+                  {.id = kNazDopravny,
+                   .field = QelField<QE::NazDopravny>,
+                   .column = "NazDopravny",
+                   .label = "Název dopravny:",
+                   .required = kCapNazDopravny,
+                   .resize = EZyrResize::Right},
+                  // The required fields are checked in this order: number, name, district,
+                  // administration.
+                  {.id = kKodObvodu,
+                   .field = ZyrEditField,
+                   .column = "KodObvodu",
+                   .label = "Obvod:",
+                   .required = kCapKodObvodu,
+                   .row = kIdeDopravny},
+                  {.id = kKodSpravy,
+                   .field = ZyrEditField,
+                   .column = "KodSpravy",
+                   .label = "Správa:",
+                   .required = kCapKodSpravy,
+                   .row = kIdeDopravny},
+                  {.id = kKodOpr, .field = QelField<QF::KodOpr>, .column = "KodOpr", .label = "Oblast sítě:"},
+                  {.id = kNazTarifni,
+                   .field = ZyrEditField,
+                   .column = "NazTarifni",
+                   .label = "Tarifní název:",
+                   .resize = EZyrResize::Right},
+                  {.id = kPozn,
+                   .field = ZyrEditField,
+                   .column = "Pozn",
+                   .label = "Poznámka:",
+                   .resize = EZyrResize::Right},
+                  {.id = kJeTarifMisto,
+                   .field = ZyrCheckField,
+                   .column = "JeTarifMisto",
+                   .label = "Je tarifní místo ?"},
+                  {.id = kJeZakaz,
+                   .field = ZyrCheckField,
+                   .column = "JeZakaz",
+                   .label = "Je zakázána ?",
+                   .row = kJeTarifMisto},
+                  {.id = kJeZakazZrusen,
+                   .field = ZyrCheckField,
+                   .column = "JeZakazZrusen",
+                   .label = "Je zákaz zrušen ?",
+                   .row = kJeTarifMisto},
+                  {.id = kNazShp,
+                   .field = QelField<QE::NazShp>,
+                   .column = "Shp.NazShp",
+                   .label = "Název map.objektu:",
+                   .resize = EZyrResize::Right},
+                  {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .row = kNazShp, .picks = kNazShp},
+                  {.id = kShpVice,
+                   .field = ZyrCommandButtonField,
+                   .label = "O map.objektu více",
+                   .row = kNazShp,
+                   .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
+                  {.id = kIdeShp,
+                   .field = QelReadOnlyMember<QE::IdeShp>,
+                   .column = "Shp.IdeShp",
+                   .label = "Ident. map.objektu:",
+                   .follows = kNazShp,
+                   .link = L::Dependent},
+                  {.id = kCmdShowInMap, .field = ZyrCommandButtonField, .label = "Zobrazit v mapě", .row = kIdeShp},
+                  {.id = kRizikovaMista,
+                   .field = ZyrCommandButtonField,
+                   .label = "Seznam rizikových míst",
+                   .row = kIdeShp},
+
+                  {.id = kKvalifikator,
+                   .field = KodKvalifField,
+                   .column = "KodKvalif",
+                   .label = "Kvalifikátor:",
+                   .tab = kQualificationTab,
+                   .resize = EZyrResize::Right},
+                  Flag(kJeVyhybna, "JeVyhybna", "Výhybna"),
+                  Flag(kJeZastavka, "JeZastavka", "Zastávka"),
+                  Flag(kJeOdbocka, "JeOdbocka", "Odbočka"),
+                  Flag(kJeNakladiste, "JeNakladiste", "Nákladiště"),
+                  Flag(kJeHradlo, "JeHradlo", "Hradlo"),
+                  Flag(kJeHlaska, "JeHlaska", "Hláska"),
+                  Flag(kJeOdbVlecky, "JeOdbVlecky", "Odbočení vlečky"),
+                  Flag(kJeBodVlecky, "JeBodVlecky", "Bod vlečky"),
+
+                  {.id = kPorKoleje,
+                   .field = ZyrEditField,
+                   .column = "InfraKolejeNove.PorKoleje",
+                   .label = "Číslo koleje:",
+                   .tab = kTracksTab},
+                  {.id = kNovaKolej,
+                   .field = ZyrCommandButtonField,
+                   .label = "Nová kolej",
+                   .tab = kTracksTab,
+                   .row = kPorKoleje},
+                  {.id = kKolejDopravni,
+                   .field = ZyrFieldOf<CZyrRadio>,
+                   .column = "InfraKolejeNove.KodKoleje",
+                   .label = "Dopravní",
+                   .tab = kTracksTab},
+                  {.id = kKolejManipulacni,
+                   .field = RadioMemberField,
+                   .label = "Manipulační",
+                   .tab = kTracksTab,
+                   .row = kKolejDopravni},
+                  {.id = kZacKoleje,
+                   .field = ZyrEditField,
+                   .column = "InfraKolejeNove.ZacKoleje",
+                   .label = "Poloha začátku [km]:",
+                   .tab = kTracksTab},
+                  {.id = kKonKoleje,
+                   .field = ZyrEditField,
+                   .column = "InfraKolejeNove.KonKoleje",
+                   .label = "Poloha konce [km]:",
+                   .tab = kTracksTab,
+                   .row = kZacKoleje},
+                  {.id = kDelkaStavebni,
+                   .field = ZyrLongField,
+                   .column = "InfraKolejeNove.DelkaStavebni",
+                   .label = "Stavební délka [m]:",
+                   .tab = kTracksTab},
+                  {.id = kDelkaUzitna,
+                   .field = ZyrLongField,
+                   .column = "InfraKolejeNove.DelkaUzitna",
+                   .label = "Užitná délka [m]:",
+                   .tab = kTracksTab,
+                   .row = kDelkaStavebni},
+                  {.id = kDelkaLoznePrace,
+                   .field = ZyrLongField,
+                   .column = "InfraKolejeNove.DelkaLoznePrace",
+                   .label = "Délka pro ložné práce [m]:",
+                   .tab = kTracksTab,
+                   .row = kDelkaStavebni},
+                  {.id = kNapSoustava,
+                   .field = QelField<QF::NapSoustava>,
+                   .column = "InfraKolejeNove.NapSoustava",
+                   .label = "Napájecí soustava:",
+                   .tab = kTracksTab},
+                  {.id = kPoznKoleje,
+                   .field = ZyrEditField,
+                   .column = "InfraKolejeNove.Pozn",
+                   .label = "Poznámka ke koleji:",
+                   .tab = kTracksTab,
+                   .resize = EZyrResize::Right},
+                  {.id = kKolejeList, .field = ZyrListPlaceField, .tab = kTracksTab},
+
+                  {.id = kPorRampy,
+                   .field = ZyrLongField,
+                   .column = "InfraRampyNove.PorRampy",
+                   .label = "Číslo rampy:",
+                   .tab = kRampsTab},
+                  {.id = kPorKolejeRampy,
+                   .field = ZyrEditField,
+                   .column = "InfraKolejeRampy.PorKoleje",
+                   .label = "Číslo koleje:",
+                   .tab = kRampsTab,
+                   .row = kPorRampy},
+                  {.id = kNovaRampa,
+                   .field = ZyrCommandButtonField,
+                   .label = "Nová rampa",
+                   .tab = kRampsTab,
+                   .row = kPorRampy},
+                  {.id = kRampaNeuvedena,
+                   .field = ZyrFieldOf<CZyrRadio>,
+                   .column = "InfraRampyNove.KodRampy",
+                   .label = "Typ neuveden",
+                   .tab = kRampsTab},
+                  {.id = kRampaCelni,
+                   .field = RadioMemberField,
+                   .label = "Čelní",
+                   .tab = kRampsTab,
+                   .row = kRampaNeuvedena},
+                  {.id = kRampaBocni,
+                   .field = RadioMemberField,
+                   .label = "Boční",
+                   .tab = kRampsTab,
+                   .row = kRampaNeuvedena},
+                  {.id = kRampaKombinovana,
+                   .field = RadioMemberField,
+                   .label = "Kombinovaná",
+                   .tab = kRampsTab,
+                   .row = kRampaNeuvedena},
+                  {.id = kDelkaRampy,
+                   .field = ZyrLongField,
+                   .column = "InfraRampyNove.DelkaRampy",
+                   .label = "Délka rampy [m]:",
+                   .tab = kRampsTab},
+                  {.id = kSirkaRampy,
+                   .field = ZyrLongField,
+                   .column = "InfraRampyNove.SirkaRampy",
+                   .label = "Šířka rampy [cm]:",
+                   .tab = kRampsTab,
+                   .row = kDelkaRampy},
+                  {.id = kVyskaRampy,
+                   .field = ZyrLongField,
+                   .column = "InfraRampyNove.VyskaRampy",
+                   .label = "Výška rampy [cm]:",
+                   .tab = kRampsTab,
+                   .row = kDelkaRampy},
+                  {.id = kPoznRampy,
+                   .field = ZyrEditField,
+                   .column = "InfraRampyNove.Pozn",
+                   .label = "Poznámka k rampě:",
+                   .tab = kRampsTab,
+                   .resize = EZyrResize::Right},
+                  {.id = kRampyList, .field = ZyrListPlaceField, .tab = kRampsTab},
+
+                  {.id = kTypSpoje,
+                   .field = QelField<QS::NazTypuSpoje>,
+                   .column = "SpojeNove.nTypuSpoje",
+                   .label = "Typ spojení",
+                   .tab = kContactsTab},
+                  {.id = kKodSpoje,
+                   .field = QelField<QE::KodSpoje>,
+                   .column = "SpojeNove.KodSpoje",
+                   .label = "Spojení",
+                   .tab = kContactsTab,
+                   .resize = EZyrResize::Right},
+                  {.id = kNoveSpojeni,
+                   .field = ZyrCommandButtonField,
+                   .label = "Nové spojení",
+                   .tab = kContactsTab,
+                   .row = kKodSpoje},
+                  {.id = kPopisSpoje,
+                   .field = QelField<QE::PopisSpoje>,
+                   .column = "SpojeNove.PopisSpoje",
+                   .label = "Název/pozn.",
+                   .tab = kContactsTab,
+                   .resize = EZyrResize::Right},
+                  {.id = kJePrednosta,
+                   .field = ZyrCheckField,
+                   .column = "SpojeNove.JePrednosta",
+                   .label = "Je na přednostu ?",
+                   .tab = kContactsTab},
+                  {.id = kJeVypravci,
+                   .field = ZyrCheckField,
+                   .column = "SpojeNove.JeVypravci",
+                   .label = "Je na výpravčího ?",
+                   .tab = kContactsTab,
+                   .row = kJePrednosta},
+                  {.id = kPorCisSpoje,
+                   .field = ZyrLongField,
+                   .column = "SpojeNove.PorCisSpoje",
+                   .label = "Poř.spoje",
+                   .tab = kContactsTab,
+                   .row = kJePrednosta},
+                  {.id = kSpojeList, .field = ZyrListPlaceField, .tab = kContactsTab},
+              },
+          .tabs = {{.captionId = kCapTabKvalifikace, .caption = "Kvalifikace"},
+                   {.captionId = kCapTabKoleje, .caption = "Koleje"},
+                   {.captionId = kCapTabRampy, .caption = "Rampy"},
+                   {.captionId = kCapTabSpojeni, .caption = "Spojení"}},
+          .tabsId = kTabsInfraDopravny,
+      })
+{
+}
+
+bool CInfraDopravnyForm::PrepareRecord(CRsInfraDopravny& point)
+{
+    point.Initialize();
+    point.m_pShp->SetUsed();
+    point.m_pShp->Initialize();
+    point.m_pShp->SetDefaultMapObjKind(DataTypeToMapObjKind(kMapDataDopravny));
+    if (m_contacts.contacts)
+        return true;
+    m_contacts =
+        QelAttachContactEntry(point, QStringLiteral("nInfraDopravny"), QStringLiteral("Spoje_nInfraDopravny_Mf"),
+                              &CRsSpoje::m_nInfraDopravny, kKodSpoje);
+    m_pContactsList = new CSpojeDopravnyList(m_contacts.contacts);
+    AddDetailList(m_pContactsList)->EmbedInForm(kSpojeList);
+    CRsInfraKoleje* tracks = nullptr;
+    AttachEntry(point, "InfraKoleje_nInfraDopravny_Mf", "InfraKolejeNove", kPorKoleje, tracks);
+    m_pTracksList = new CInfraKolejeList(tracks);
+    AddDetailList(m_pTracksList)->EmbedInForm(kKolejeList);
+    CRsInfraRampy* ramps = nullptr;
+    m_pRampEntry = AttachEntry(point, "InfraRampy_nInfraDopravny_Mf", "InfraRampyNove", kPorRampy, ramps);
+    // The ramp's track is found by its number among the tracks of the same point.
+    m_pRampEntry->m_pInfraKoleje->SetUsed();
+    m_pRampEntry->m_pInfraKoleje->Initialize();
+    m_pRampEntry->m_pInfraKoleje->SetSourceName(QStringLiteral("InfraKolejeRampy"));
+    m_pRampsList = new CInfraRampyList(ramps);
+    AddDetailList(m_pRampsList)->EmbedInForm(kRampyList);
+    return true;
+}
+
+bool CInfraDopravnyForm::ValidateRecord()
+{
+    if (!CEntityForm::ValidateRecord())
+        return false;
+    if (m_pRampEntry && m_pRampEntry->m_pInfraKoleje && ZyrIsSetKey(m_pRampEntry->m_nInfraDopravny))
+        m_pRampEntry->m_pInfraKoleje->m_nInfraDopravny = m_pRampEntry->m_nInfraDopravny;
+    return true;
+}
+
+void CInfraDopravnyForm::OnBeginEdit()
+{
+    CEntityForm::OnBeginEdit();
+    QelShowContactEntryType(*this, m_contacts, kTypSpoje);
+}
+
+bool CInfraDopravnyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    if (nCtrlId != kNazShp)
+        return false;
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nCtrlId));
+    return edit && !edit->GetText().isEmpty();
+}
+
+bool CInfraDopravnyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdShowInMap:
+        if (GetRecordset())
+            QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataDopravny,
+                               QStringLiteral("InfraDopravny"));
+        return true;
+    case kRizikovaMista:
+        if (GetRecordset())
+            QelOpenRiskPlaces(*this, Record().m_nShp);
+        return true;
+    case kNoveSpojeni:
+        return ZyrSendCommand(m_pContactsList, kCmdNew);
+    case kNovaKolej:
+        return ZyrSendCommand(m_pTracksList, kCmdNew);
+    case kNovaRampa:
+        return ZyrSendCommand(m_pRampsList, kCmdNew);
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}
