@@ -23,6 +23,7 @@
 #include "registers/railway/RsInfraRampy.h"
 #include "registers/railway/view/InfraDopravnyEd.h"
 #include "registers/railway/view/InfraKolejeList.h"
+#include "registers/railway/view/InfraMapObject.h"
 #include "registers/railway/view/InfraRampyList.h"
 #include "registers/railway/view/InfraTrackEntry.h"
 #include "registers/railway/view/KodKvalifCb.h"
@@ -104,42 +105,27 @@ std::vector<CZyrControlDecl> Controls()
          .column = "JeZakazZrusen",
          .label = "Je zákaz zrušen ?",
          .row = kJeTarifMisto},
-        {.id = kNazShp,
-         .field = QelField<QE::NazShp>,
-         .column = "Shp.NazShp",
-         .label = "Název map.objektu:",
-         .resize = EZyrResize::Right},
-        {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .row = kNazShp, .picks = kNazShp},
-        {.id = kShpVice,
-         .field = ZyrCommandButtonField,
-         .label = "O map.objektu více",
-         .row = kNazShp,
-         .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
-        {.id = kIdeShp,
-         .field = QelReadOnlyMember<QE::IdeShp>,
-         .column = "Shp.IdeShp",
-         .label = "Ident. map.objektu:",
-         .follows = kNazShp,
-         .link = L::Dependent},
-        {.id = kCmdShowInMap, .field = ZyrCommandButtonField, .label = "Zobrazit v mapě", .row = kIdeShp},
-        {.id = kRizikovaMista, .field = ZyrCommandButtonField, .label = "Seznam rizikových míst", .row = kIdeShp},
-
-        {.id = kKvalifikator,
-         .field = KodKvalifField,
-         .column = "KodKvalif",
-         .label = "Kvalifikátor:",
-         .tab = kQualificationTab,
-         .resize = EZyrResize::Right},
-        Flag(kJeVyhybna, "JeVyhybna", "Výhybna"),
-        Flag(kJeZastavka, "JeZastavka", "Zastávka"),
-        Flag(kJeOdbocka, "JeOdbocka", "Odbočka"),
-        Flag(kJeNakladiste, "JeNakladiste", "Nákladiště"),
-        Flag(kJeHradlo, "JeHradlo", "Hradlo"),
-        Flag(kJeHlaska, "JeHlaska", "Hláska"),
-        Flag(kJeOdbVlecky, "JeOdbVlecky", "Odbočení vlečky"),
-        Flag(kJeBodVlecky, "JeBodVlecky", "Bod vlečky"),
-
     };
+    const std::vector<CZyrControlDecl> mapObject = QelInfraMapObjectControls(true);
+    controls.insert(controls.end(), mapObject.begin(), mapObject.end());
+    controls.insert(controls.end(), {
+
+                                        {.id = kKvalifikator,
+                                         .field = KodKvalifField,
+                                         .column = "KodKvalif",
+                                         .label = "Kvalifikátor:",
+                                         .tab = kQualificationTab,
+                                         .resize = EZyrResize::Right},
+                                        Flag(kJeVyhybna, "JeVyhybna", "Výhybna"),
+                                        Flag(kJeZastavka, "JeZastavka", "Zastávka"),
+                                        Flag(kJeOdbocka, "JeOdbocka", "Odbočka"),
+                                        Flag(kJeNakladiste, "JeNakladiste", "Nákladiště"),
+                                        Flag(kJeHradlo, "JeHradlo", "Hradlo"),
+                                        Flag(kJeHlaska, "JeHlaska", "Hláska"),
+                                        Flag(kJeOdbVlecky, "JeOdbVlecky", "Odbočení vlečky"),
+                                        Flag(kJeBodVlecky, "JeBodVlecky", "Bod vlečky"),
+
+                                    });
     const std::vector<CZyrControlDecl> tracks = QelInfraTrackControls(kTracksTab, 0);
     controls.insert(controls.end(), tracks.begin(), tracks.end());
     controls.insert(
@@ -315,16 +301,10 @@ bool CInfraDopravnyForm::NeedsCodeListCheck(int nCtrlId)
 
 bool CInfraDopravnyForm::OnCommand(int nId, qintptr argument)
 {
+    if (GetRecordset() && QelInfraMapObjectCommand(*this, nId, Record().m_pShp, Record().m_nShp, kMapDataDopravny,
+                                                   QStringLiteral("InfraDopravny")))
+        return true;
     switch (nId) {
-    case kCmdShowInMap:
-        if (GetRecordset())
-            QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataDopravny,
-                               QStringLiteral("InfraDopravny"));
-        return true;
-    case kRizikovaMista:
-        if (GetRecordset())
-            QelOpenRiskPlaces(*this, Record().m_nShp);
-        return true;
     case kNoveSpojeni:
         return ZyrSendCommand(m_pContactsList, kCmdNew);
     case kNovaKolej:

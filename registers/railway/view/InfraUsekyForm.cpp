@@ -19,6 +19,7 @@
 #include "registers/railway/RsInfraVlecky.h"
 #include "registers/railway/view/InfraDopravnyEd.h"
 #include "registers/railway/view/InfraKolejeList.h"
+#include "registers/railway/view/InfraMapObject.h"
 #include "registers/railway/view/InfraTrackEntry.h"
 #include "registers/railway/view/InfraUsekyEd.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
@@ -122,25 +123,9 @@ std::vector<CZyrControlDecl> Controls()
          .column = "Pozn",
          .label = "Poznámka k úseku:",
          .resize = EZyrResize::Right},
-        {.id = kNazShp,
-         .field = QelField<QE::NazShp>,
-         .column = "Shp.NazShp",
-         .label = "Název map.objektu:",
-         .resize = EZyrResize::Right},
-        {.id = kPickShp, .field = ZyrCommandButtonField, .label = "...", .row = kNazShp, .picks = kNazShp},
-        {.id = kShpVice,
-         .field = ZyrCommandButtonField,
-         .label = "O map.objektu více",
-         .row = kNazShp,
-         .more = {.templateId = kTplShpForm, .field = kNazShp, .itsNode = true}},
-        {.id = kIdeShp,
-         .field = QelReadOnlyMember<QE::IdeShp>,
-         .column = "Shp.IdeShp",
-         .label = "Ident. map.objektu:",
-         .follows = kNazShp,
-         .link = L::Dependent},
-        {.id = kCmdShowInMap, .field = ZyrCommandButtonField, .label = "Zobrazit v mapě", .row = kIdeShp},
     };
+    const std::vector<CZyrControlDecl> mapObject = QelInfraMapObjectControls(false);
+    controls.insert(controls.end(), mapObject.begin(), mapObject.end());
     const std::vector<CZyrControlDecl> tracks = QelInfraTrackControls(-1, kTratoveKoleje);
     controls.insert(controls.end(), tracks.begin(), tracks.end());
     controls.insert(controls.end(),
@@ -252,15 +237,10 @@ void CInfraUsekyForm::OpenOfSection(int nTemplateId)
 
 bool CInfraUsekyForm::OnCommand(int nId, qintptr argument)
 {
+    if (GetRecordset() && QelInfraMapObjectCommand(*this, nId, Record().m_pShp, Record().m_nShp, kMapDataUseky,
+                                                   QStringLiteral("InfraUseky")))
+        return true;
     switch (nId) {
-    case kCmdShowInMap:
-        if (GetRecordset())
-            QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataUseky, QStringLiteral("InfraUseky"));
-        return true;
-    case kRizikovaMista:
-        if (GetRecordset())
-            QelOpenRiskPlaces(*this, Record().m_nShp);
-        return true;
     case kNovaKolej:
         return ZyrSendCommand(m_pTracksList, kCmdNew);
     case kTrateVice:
