@@ -35,6 +35,7 @@
 #include "registers/railway/view/InfraRampyList.h"
 #include "registers/railway/view/InfraTrateList.h"
 #include "registers/railway/view/InfraTunelyList.h"
+#include "registers/railway/view/InfraUsekyForm.h"
 #include "registers/railway/view/InfraUsekyList.h"
 #include "registers/railway/view/InfraVleckyList.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
@@ -123,6 +124,8 @@ void QelRegisterRailwayRegister()
     ZYR_REGISTER_VIEW_CLASS(CInfraRampyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraTrateList);
     ZYR_REGISTER_VIEW_CLASS(CInfraTunelyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraUsekyForm);
+    ZYR_REGISTER_VIEW_CLASS(CInfraUsekyFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CInfraUsekyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraUsekyListCtrl);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyList);

@@ -198,6 +198,23 @@ TEST_P(InfraDopravnyFormTest, ThePagesListThePointsRowsAndTheyGoWithIt)
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"0"_s});
 }
 
+// A network region that the list lacks (a directorate seat the sheet exchange stored) shows as
+// stored and is saved unchanged.
+TEST_P(InfraDopravnyFormTest, AStoredRegionOutsideTheListStays)
+{
+    AddPoint(1);
+    Db().ExecuteSQL(u"UPDATE InfraDopravny SET KodOpr = 'Pardubice' WHERE nInfraDopravny = 1"_s);
+    CInfraDopravnyForm* form = OpenPoint(1);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    auto* region = dynamic_cast<QComboBox*>(form->GetControl(kKodOpr));
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->currentText(), u"Pardubice"_s);
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Type(form, kNazTarifni, u"Změněno"_s);
+    EXPECT_EQ(Save(form), QStringList());
+    EXPECT_EQ(Rows(u"SELECT KodOpr, NazTarifni FROM InfraDopravny"_s), QStringList{u"Pardubice|Změněno"_s});
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(InfraDopravnyFormTest);
 
 } // namespace ZYR_UNITY_ID
