@@ -123,3 +123,6 @@ inline constexpr int kCapNazProstrNa = 5967;
 inline constexpr int kCapMnoNa = 5968;
 inline constexpr int kCapCenJednNa = 5969;
 inline constexpr int kCapCenIndexNa = 5970;
+
+// The caption of the register comparison's progress window.
+inline constexpr int kStrZepoCheckProgress = 3274;
