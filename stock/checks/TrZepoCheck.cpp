@@ -41,6 +41,26 @@ void ZepoCloseIfOpen(CZyrRecordset* rows)
         rows->Close();
 }
 
+// One pairing row per entry in map order, numbered from 1; a missing side stays NULL.
+template <class T>
+void ZepoWritePairRows(const ZepoPairMap& pairs, T& row, long T::*order, QString T::*name, long T::*registerKey,
+                       QString T::*localGuid)
+{
+    long number = 0;
+    for (const auto& [key, entry] : pairs) {
+        row.AddNew();
+        row.*order = ++number;
+        if (!entry.nodeGuid.isEmpty())
+            row.m_gUzluSpar = entry.nodeGuid;
+        row.*name = entry.objectName;
+        if (entry.registerKey != 0)
+            row.*registerKey = entry.registerKey;
+        if (!entry.localGuid.isEmpty())
+            row.*localGuid = entry.localGuid;
+        ZepoSaveRow(row);
+    }
+}
+
 } // namespace
 
 CTrZepoCheck::CTrZepoCheck() = default;
@@ -345,7 +365,9 @@ void CTrZepoCheck::CheckRecordStores()
                             QStringLiteral("EvidSkladyNazEvidSkladu, ZepoEvidSklady.IdeRezortu, Rezorty.IdeRezortu, "
                                            "ZepoEvidSklady.IdeDruhZasob, DruhZasob.IdeDruhZasob"));
     pairs.SetFilter(QStringLiteral("ZepoEvidSkladySpar.nUzlu = ") + Own());
-    pairs.SetSort(QStringLiteral("ZepoEvidSkladySpar.IdeEvidSkladu, Uzle.NazUzlu"));
+    // Every pairing row is of the own node: its number keeps the order of one identifier's rows alike on every kind.
+    pairs.SetSort(
+        QStringLiteral("ZepoEvidSkladySpar.IdeEvidSkladu, Uzle.NazUzlu, ZepoEvidSkladySpar.PorZepoEvidSkladuSpar"));
     ZepoOpenScan(pairs, "ZepoEvidSkladySpar");
     for (; !pairs.IsEOF(); pairs.MoveNextRow())
         CompareRecordStore(ZepoRowKey(pairs),
@@ -378,33 +400,12 @@ void CTrZepoCheck::CompareRecordStore(long pairingKey, const QString& keyText, C
 
 void CTrZepoCheck::WritePairs(const ZepoPairMap& pairs, bool stores)
 {
-    long order = 0;
-    for (const auto& [key, entry] : pairs) {
-        ++order;
-        if (stores) {
-            CRsZepoEvidSkladySpar& row = *m_pZepoEvidSkladySpar;
-            row.AddNew();
-            row.m_nPorZepoEvidSkladuSpar = order;
-            if (!entry.nodeGuid.isEmpty())
-                row.m_gUzluSpar = entry.nodeGuid;
-            row.m_strIdeEvidSkladu = entry.objectName;
-            if (entry.registerKey != 0)
-                row.m_nZepoEvidSkladu = entry.registerKey;
-            if (!entry.localGuid.isEmpty())
-                row.m_gEvidSkladu = entry.localGuid;
-            ZepoSaveRow(row);
-            continue;
-        }
-        CRsZepoProstrSpar& row = *m_pZepoProstrSpar;
-        row.AddNew();
-        row.m_nPorZepoProstrSpar = order;
-        if (!entry.nodeGuid.isEmpty())
-            row.m_gUzluSpar = entry.nodeGuid;
-        row.m_strNazProstr = entry.objectName;
-        if (entry.registerKey != 0)
-            row.m_nZepoProstr = entry.registerKey;
-        if (!entry.localGuid.isEmpty())
-            row.m_gProstr = entry.localGuid;
-        ZepoSaveRow(row);
-    }
+    if (stores)
+        ZepoWritePairRows(pairs, *m_pZepoEvidSkladySpar, &CRsZepoEvidSkladySpar::m_nPorZepoEvidSkladuSpar,
+                          &CRsZepoEvidSkladySpar::m_strIdeEvidSkladu, &CRsZepoEvidSkladySpar::m_nZepoEvidSkladu,
+                          &CRsZepoEvidSkladySpar::m_gEvidSkladu);
+    else
+        ZepoWritePairRows(pairs, *m_pZepoProstrSpar, &CRsZepoProstrSpar::m_nPorZepoProstrSpar,
+                          &CRsZepoProstrSpar::m_strNazProstr, &CRsZepoProstrSpar::m_nZepoProstr,
+                          &CRsZepoProstrSpar::m_gProstr);
 }

@@ -78,7 +78,8 @@ void CTrZepoCheck::CheckCatalogues()
                                       "Nd.IdeNd, Ref.IdeMJ, MJ.IdeMJ, Ref.IdeMJMan, MJMan.IdeMJ, Ref.IdeMJPom, "
                                       "MJPom.IdeMJ, Ref.KoefMJMan, Prostr.KoefMJMan, Ref.KoefMJPom, Prostr.KoefMJPom"));
     pairs.SetFilter(QStringLiteral("ZepoProstrSpar.nUzlu = ") + Own());
-    pairs.SetSort(QStringLiteral("ZepoProstrSpar.NazProstr, Uzle.NazUzlu"));
+    // The pairing row's number keeps the order of one name's rows alike on every kind.
+    pairs.SetSort(QStringLiteral("ZepoProstrSpar.NazProstr, Uzle.NazUzlu, ZepoProstrSpar.PorZepoProstrSpar"));
     ZepoOpenScan(pairs, "ZepoProstrSpar");
     for (; !pairs.IsEOF(); pairs.MoveNextRow())
         CompareCatalogue(ZepoRowKey(pairs),

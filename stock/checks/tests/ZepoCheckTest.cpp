@@ -18,6 +18,20 @@ protected:
         RegisterRecordsetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        Reset();
+    }
+    // The fixture's rows as they were first written, and no result of any node.
+    void Reset()
+    {
+        for (const char* table :
+             {"ZepoKontSpar", "ZepoKont", "ZepoStavSpar", "ZepoUctStavSpar", "ZepoMatSpar", "ZepoProstrSpar",
+              "ZepoEvidSkladySpar", "ZepoStav", "ZepoStavSklady", "ZepoMat", "ZepoProstr", "ZepoEvidSklady"})
+            Exec(u"DELETE FROM "_s + QString::fromLatin1(table));
+        for (const char* rows :
+             {"AnZdroje WHERE nAnZdroje IN (80, 81)", "EvidSklady WHERE nEvidSkladu IN (40, 42)",
+              "EvidInventSkup WHERE nEvidInventSkup = 41", "Prostr WHERE nProstr = 70", "MJ WHERE nMJ = 902",
+              "Rezorty WHERE nRezortu = 900", "DruhZasob WHERE nDruhZasob = 901"})
+            Exec(u"DELETE FROM "_s + QString::fromLatin1(rows));
         for (const char* node : {"1, 'U-1', 'Vlastní uzel', 1", "2, 'U-2', 'Jiný uzel', 2"})
             Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu, PorUzlu) SELECT "_s + QString::fromLatin1(node) +
                  u" WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = "_s + QString::fromLatin1(node).left(1) + u')');
@@ -138,6 +152,113 @@ TEST_P(ZepoCheckTest, ARunStoresEveryDifferenceInStepOrderAndReplacesOnlyItsOwnR
     EXPECT_FALSE(Run({false}));
     EXPECT_EQ(Shown(), QStringList());
     EXPECT_EQ(Tables(), tables);
+}
+
+// A cancel and a missing kind both undo the whole run: the previous result stays and the register store's node,
+// filled by the run's second step, is empty again. The missing kind ends only a run whose rules need it.
+TEST_P(ZepoCheckTest, ACancelOrAMissingKindLeavesThePreviousResult)
+{
+    Exec(u"INSERT INTO ZepoKont (nZepoKont, gZepoKont, nUzlu, PorZepoKont) VALUES (5000, 'G-K-5000', 1, 1)"_s);
+    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, JeTpkv) VALUES "
+         "(42, 'G-ES-42', 2, 'S02', 'A')"_s);
+    const QStringList before = Tables();
+    ASSERT_TRUE(before.last().startsWith(u"ZepoEvidSklady:<NULL>|"_s)) << before.last().toStdString();
+    const QString missing = u"Nebyl nalezen typ kontroly 'GID_TYPY_ZK_OSKL_OVICE'!"_s;
+    const struct
+    {
+        const char* name;
+        int cancelAt;
+        bool kindRemoved;
+        bool localOnlyStore;
+        QString shown;
+    } cases[] = {
+        {"cancel before the catalogue step", 3, false, true, u"Předčasné ukončení uživatelem !"_s},
+        {"cancel at the end", 7, false, true, u"Předčasné ukončení uživatelem !"_s},
+        {"missing kind needed", 0, true, true, missing},
+        {"missing kind not needed", 0, true, false, u"Kontrola dat na Zepo byla úspěšně provedena !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kindRemoved)
+            Exec(u"DELETE FROM Typy WHERE gTypu = '"_s + GID_TYPY_ZK_OSKL_OVICE.Guid() + u'\'');
+        if (!c.localOnlyStore)
+            Exec(u"UPDATE EvidSklady SET JeTpkv = 'N' WHERE nEvidSkladu = 42"_s);
+        const bool done = Run({true}, c.cancelAt);
+        ASSERT_FALSE(Shown().isEmpty());
+        EXPECT_TRUE(Shown().last().endsWith(c.shown)) << Shown().join(u'\n').toStdString();
+        if (c.shown == missing || c.cancelAt) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(Tables(), before);
+        } else {
+            EXPECT_TRUE(done);
+            EXPECT_NE(Tables(), before);
+        }
+    }
+}
+
+// Where the register and the custodian hold a store, a means or an account item under another node or another
+// price text, each side gets a pairing row and a difference of its own; summed quantities, rounded coefficients
+// and use codes compare as the user reads them.
+TEST_P(ZepoCheckTest, EachSideOfAPairingGetsItsOwnDifference)
+{
+    const QString lopata =
+        Row(u"1"_s, GID_TYPY_ZK_ZREF_REFVICE, "Mat", QString(), u"Název prostř.: 'Lopata'"_s, u"Lopata"_s, QString());
+    const QString storeKey = u"Ident.evid.skladu: 'S01'"_s;
+    const QString itemKey = u"Inv.sk:'u'; Ev.sklad:'S01'; Náz.prostř.:'Deka'; Cen/jedn.:'12,5'; Cen.index:'0'"_s;
+    const QString item = u"u; S01; Deka; 12,5; 0"_s;
+    const struct
+    {
+        const char* name;
+        QStringList changes;
+        QStringList differences;
+        QStringList accountItems;
+    } cases[] = {
+        {"store and means held at another node",
+         {u"UPDATE ZepoEvidSklady SET gUzlu = 'U-1'"_s, u"UPDATE EvidSklady SET nUzlu = 2"_s,
+          u"UPDATE AnZdroje SET nUzlu = 2"_s},
+         {lopata, Row(u"2"_s, GID_TYPY_ZK_OSKL_REFVICE, "Sklad", m_strNode, storeKey, u"S01"_s, QString()),
+          Row(u"3"_s, GID_TYPY_ZK_OSKL_OVICE, "Sklad", u"U-2"_s, storeKey, QString(), u"S01"_s),
+          Row(u"4"_s, GID_TYPY_ZK_OREF_REFVICE, "Prostr", m_strNode, u"Název prostř.: 'Deka'"_s, u"Deka"_s, QString()),
+          Row(u"5"_s, GID_TYPY_ZK_OREF_OVICE, "Prostr", u"U-2"_s, u"Název prostř.: 'Deka'"_s, QString(), u"Deka"_s),
+          Row(u"6"_s, GID_TYPY_ZK_OSTV_ZVICE, "Stav", m_strNode, itemKey, item, QString()),
+          Row(u"7"_s, GID_TYPY_ZK_OSTV_OVICE, "Stav", u"U-2"_s, itemKey, QString(), item)},
+         {u"U-1|10.00000|0|125.00|0|1|0"_s, u"U-2|0|8.00000|0|100.00|0|1"_s}},
+        {"price read as another text",
+         {u"UPDATE ZepoStav SET CenJedn = '12.5'"_s},
+         {lopata, Row(u"2"_s, GID_TYPY_ZK_OSKL_EVIDSKLAD, "Sklad", m_strNode, storeKey, u"Sklad A"_s, u"Sklad B"_s),
+          Row(u"3"_s, GID_TYPY_ZK_OSKL_REZORT, "Sklad", m_strNode, storeKey, u"R1"_s, u"R2"_s),
+          Row(u"4"_s, GID_TYPY_ZK_OREF_MJ, "Prostr", m_strNode, u"Název prostř.: 'Deka'"_s, u"ks"_s, u"bal"_s),
+          Row(u"5"_s, GID_TYPY_ZK_OSTV_ZVICE, "Stav", m_strNode, itemKey, item, QString()),
+          Row(u"6"_s, GID_TYPY_ZK_OSTV_OVICE, "Stav", m_strNode, itemKey, QString(), item)},
+         {u"U-1|10.00000|0|125.00|0|1|0"_s, u"U-1|0|8.00000|0|100.00|0|1"_s}},
+        {"summed states, rounded coefficients and use codes",
+         {u"UPDATE ZepoStav SET MnoUct = '2.5'"_s,
+          u"INSERT INTO ZepoStav (nZepoStav, gZepoStav, nUzlu, PorZepo, nZepoMat, nZepoStavSkladu, MnoUct, CenJedn, "
+          "KodUctSkup) VALUES (61, 'G-ZS-61', 1, 2, 20, 50, '1.25', '12.5000', 1)"_s,
+          u"UPDATE AnZdroje SET MnoUct = 3.7504 WHERE nAnZdroje = 80"_s,
+          u"UPDATE ZepoMat SET IdeUcelUziti = 'A', KoefMJMan = '0.12341'"_s,
+          u"UPDATE ZepoProstr SET KoefMJMan = '0.12344'"_s, u"UPDATE Prostr SET KoefMJMan = 0.5"_s,
+          u"UPDATE EvidSklady SET NazEvidSkladu = 'Sklad A', nRezortu = NULL"_s,
+          u"UPDATE ZepoEvidSklady SET IdeRezortu = NULL"_s},
+         {lopata, Row(u"2"_s, GID_TYPY_ZK_OREF_MJ, "Prostr", m_strNode, u"Název prostř.: 'Deka'"_s, u"ks"_s, u"bal"_s),
+          Row(u"3"_s, GID_TYPY_ZK_OREF_KMJMAN, "Prostr", m_strNode, u"Název prostř.: 'Deka'"_s, u"0,1234"_s, u"0,5"_s),
+          Row(u"4"_s, GID_TYPY_ZK_OSTV_PKWZEPO, "Stav", m_strNode, itemKey, u"A"_s, QString())},
+         {u"U-1|3.75000|3.75040|46.88|46.88|2|1"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        for (const QString& change : c.changes)
+            Exec(change);
+        ASSERT_TRUE(Run({true})) << Shown().join(u'\n').toStdString();
+        EXPECT_EQ(Differences(), c.differences);
+        QStringList items;
+        for (const QString& row :
+             Rows(u"SELECT gUzluSpar, MnoUctZepo, MnoUctZdroje, CenCelkZepo, CenCelkZdroje, CntZepo, CntZdroje "
+                  "FROM ZepoUctStavSpar ORDER BY PorZepoUctStavSpar"_s))
+            items << row;
+        EXPECT_EQ(items, c.accountItems);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZepoCheckTest);
