@@ -109,7 +109,7 @@ bool CTrZepoCheck::Exec()
         m_progressFactory ? m_progressFactory(GetCallingWindow()) : nullptr;
     if (!progress)
         return false;
-    progress->SetText(QStringLiteral("Probíhá kontrola ") + QStringLiteral("... "));
+    progress->SetText(QStringLiteral("Probíhá kontrola ... "));
     progress->SetPos(0);
     progress->SetRange(0, kZepoCheckSteps);
     progress->SetStep(1);

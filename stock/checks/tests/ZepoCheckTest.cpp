@@ -212,6 +212,8 @@ TEST_P(ZepoCheckTest, EachSideOfAPairingGetsItsOwnDifference)
         QStringList changes;
         QStringList differences;
         QStringList accountItems;
+        // The members of each account item in turn: register states first, then local resources.
+        QStringList members;
     } cases[] = {
         {"store and means held at another node",
          {u"UPDATE ZepoEvidSklady SET gUzlu = 'U-1'"_s, u"UPDATE EvidSklady SET nUzlu = 2"_s,
@@ -222,7 +224,8 @@ TEST_P(ZepoCheckTest, EachSideOfAPairingGetsItsOwnDifference)
           Row(u"5"_s, GID_TYPY_ZK_OREF_OVICE, "Prostr", u"U-2"_s, u"Název prostř.: 'Deka'"_s, QString(), u"Deka"_s),
           Row(u"6"_s, GID_TYPY_ZK_OSTV_ZVICE, "Stav", m_strNode, itemKey, item, QString()),
           Row(u"7"_s, GID_TYPY_ZK_OSTV_OVICE, "Stav", u"U-2"_s, itemKey, QString(), item)},
-         {u"U-1|10.00000|0|125.00|0|1|0"_s, u"U-2|0|8.00000|0|100.00|0|1"_s}},
+         {u"U-1|10.00000|0|125.00|0|1|0"_s, u"U-2|0|8.00000|0|100.00|0|1"_s},
+         {u"60|<NULL>"_s, u"<NULL>|G-AZ-80"_s}},
         {"price read as another text",
          {u"UPDATE ZepoStav SET CenJedn = '12.5'"_s},
          {lopata, Row(u"2"_s, GID_TYPY_ZK_OSKL_EVIDSKLAD, "Sklad", m_strNode, storeKey, u"Sklad A"_s, u"Sklad B"_s),
@@ -230,7 +233,8 @@ TEST_P(ZepoCheckTest, EachSideOfAPairingGetsItsOwnDifference)
           Row(u"4"_s, GID_TYPY_ZK_OREF_MJ, "Prostr", m_strNode, u"Název prostř.: 'Deka'"_s, u"ks"_s, u"bal"_s),
           Row(u"5"_s, GID_TYPY_ZK_OSTV_ZVICE, "Stav", m_strNode, itemKey, item, QString()),
           Row(u"6"_s, GID_TYPY_ZK_OSTV_OVICE, "Stav", m_strNode, itemKey, QString(), item)},
-         {u"U-1|10.00000|0|125.00|0|1|0"_s, u"U-1|0|8.00000|0|100.00|0|1"_s}},
+         {u"U-1|10.00000|0|125.00|0|1|0"_s, u"U-1|0|8.00000|0|100.00|0|1"_s},
+         {u"60|<NULL>"_s, u"<NULL>|G-AZ-80"_s}},
         {"summed states, rounded coefficients and use codes",
          {u"UPDATE ZepoStav SET MnoUct = '2.5'"_s,
           u"INSERT INTO ZepoStav (nZepoStav, gZepoStav, nUzlu, PorZepo, nZepoMat, nZepoStavSkladu, MnoUct, CenJedn, "
@@ -243,7 +247,8 @@ TEST_P(ZepoCheckTest, EachSideOfAPairingGetsItsOwnDifference)
          {lopata, Row(u"2"_s, GID_TYPY_ZK_OREF_MJ, "Prostr", m_strNode, u"Název prostř.: 'Deka'"_s, u"ks"_s, u"bal"_s),
           Row(u"3"_s, GID_TYPY_ZK_OREF_KMJMAN, "Prostr", m_strNode, u"Název prostř.: 'Deka'"_s, u"0,1234"_s, u"0,5"_s),
           Row(u"4"_s, GID_TYPY_ZK_OSTV_PKWZEPO, "Stav", m_strNode, itemKey, u"A"_s, QString())},
-         {u"U-1|3.75000|3.75040|46.88|46.88|2|1"_s}},
+         {u"U-1|3.75000|3.75040|46.88|46.88|2|1"_s},
+         {u"60|<NULL>"_s, u"61|<NULL>"_s, u"<NULL>|G-AZ-80"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,12 +257,14 @@ TEST_P(ZepoCheckTest, EachSideOfAPairingGetsItsOwnDifference)
             Exec(change);
         ASSERT_TRUE(Run({true})) << Shown().join(u'\n').toStdString();
         EXPECT_EQ(Differences(), c.differences);
-        QStringList items;
-        for (const QString& row :
-             Rows(u"SELECT gUzluSpar, MnoUctZepo, MnoUctZdroje, CenCelkZepo, CenCelkZdroje, CntZepo, CntZdroje "
-                  "FROM ZepoUctStavSpar ORDER BY PorZepoUctStavSpar"_s))
-            items << row;
-        EXPECT_EQ(items, c.accountItems);
+        EXPECT_EQ(Rows(u"SELECT gUzluSpar, MnoUctZepo, MnoUctZdroje, CenCelkZepo, CenCelkZdroje, CntZepo, CntZdroje "
+                       "FROM ZepoUctStavSpar ORDER BY PorZepoUctStavSpar"_s),
+                  c.accountItems);
+        EXPECT_EQ(
+            Rows(u"SELECT ZepoStavSpar.nZepoStav, ZepoStavSpar.gAnZdroje FROM ZepoStavSpar JOIN ZepoUctStavSpar ON "
+                 "ZepoUctStavSpar.nZepoUctStavSpar = ZepoStavSpar.nZepoUctStavSpar "
+                 "ORDER BY ZepoUctStavSpar.PorZepoUctStavSpar, ZepoStavSpar.nZepoStavSpar"_s),
+            c.members);
     }
 }
 
