@@ -268,6 +268,18 @@ TEST_P(ZepoCheckTest, EachSideOfAPairingGetsItsOwnDifference)
     }
 }
 
+// The three texts of a difference lose their outer blanks and are cut to their column: a name that fills its own
+// column makes a key text too long for the key column.
+TEST_P(ZepoCheckTest, TheTextsOfADifferenceAreTrimmedAndCutToTheirColumns)
+{
+    const QString name = u' ' + QString(kZyrTextLength - 1, u'L');
+    Exec(u"UPDATE ZepoProstr SET NazProstr = '"_s + name + u"' WHERE nZepoProstr = 11"_s);
+    ASSERT_TRUE(Run({true})) << Shown().join(u'\n').toStdString();
+    const QStringList texts = Rows(u"SELECT KlicSpar, HodnRef FROM ZepoKontSpar WHERE PorZepoKontSpar = 1"_s);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.first(), u"Název prostř.: ' "_s + QString(kZyrTextLength - 17, u'L') + u'|' + name.trimmed());
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZepoCheckTest);
 
 } // namespace ZYR_UNITY_ID
