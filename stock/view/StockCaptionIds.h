@@ -135,3 +135,6 @@ inline constexpr int kCapOsobaSchv = 5998;
 inline constexpr int kCapFunkceSchv = 5999;
 inline constexpr int kCapOsobaNaskl = 6001;
 inline constexpr int kCapOsobaVyskl = 6003;
+
+// The caption of the register comparison's progress window.
+inline constexpr int kStrZepoCheckProgress = 3274;

@@ -2,7 +2,10 @@
 
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/ExchangeTables.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMenuRegistry.h"
+#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
@@ -13,6 +16,8 @@
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/BaseList.h"
+#include "product/entity/QelCommandRequest.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
@@ -27,6 +32,7 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "risk/RiskTables.h"
 #include "stock/StockTables.h"
+#include "stock/checks/TrZepoCheck.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
@@ -95,6 +101,27 @@ void RegisterMenus()
     ZyrRegisterToolBar(kToolBarShowAllMeans, {{kCmdShowAllMeans, QString()}});
 }
 
+// The register comparison; the list of check results that started it shows the new result, whatever the outcome.
+bool RunZepoCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    CTrZepoCheck command = caller ? CTrZepoCheck(caller) : CTrZepoCheck();
+    command.SetProgressFactory(
+        [](QObject* parent) { return CZyrProgressStatus::Open(ZyrUiString(kStrZepoCheckProgress), parent); });
+    const bool done = command.Execute();
+    if (caller)
+        ZyrSendCommand(caller, kCmdReload);
+    return done;
+}
+
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrZepoCheck", RunZepoCheck},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
 } // namespace
 
 void QelRegisterStockModule()
@@ -119,6 +146,7 @@ void QelRegisterStockModule()
     QelRegisterRiskTables();
     QelRegisterStockTables();
     RegisterMenus();
+    RegisterCommandRunners();
     ZYR_REGISTER_RECORDSET_CLASS(CRsSoub);
     ZYR_REGISTER_VIEW_CLASS(CSpravceSoubList);
     ZyrAddStringTable(kCaptions);

@@ -1,6 +1,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -143,6 +144,33 @@ TEST_P(ZepoCheckListsTest, TheStatisticsCountTheDifferencesOfEachKindAndOpenItsA
 
 // A store difference opens the reference store, or the custodian's store in the custodian's
 // context; what is missing is told and opens nothing.
+// The comparison started by the statistics list's New replaces the own node's result, and the list shows the new
+// statistics without being read again by hand; No leaves the list as it was.
+TEST_P(ZepoCheckListsTest, TheComparisonStartedFromTheStatisticsReloadsThem)
+{
+    Exec(u"DELETE FROM ZepoKontSpar WHERE nZepoKont <> 1"_s);
+    auto* list = OpenView<CRsZepoKont>(new CZepoCheckTypeList, kTplZepoCheckTypeList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    const CQelCommandRunner runner = QelFindCommandRunner(u"CTrZepoCheck"_s);
+    ASSERT_TRUE(runner);
+    const CQelRoutedCommand command{1610, CQelRoutedCommand::Standard, u"Provést kontrolu dat na Zepo",
+                                    u"CTrZepoCheck"};
+    CQelParamCreate request;
+    request.m_pCallerView = list;
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        Product().m_messages.m_answers = {yes};
+        EXPECT_EQ(runner(command, &request), yes) << Product().m_messages.Texts().join(u'\n').toStdString();
+        const QStringList kinds =
+            Rows(u"SELECT COUNT(DISTINCT nZepoKont) FROM ZepoKontSpar WHERE nUzlu = "_s + QString::number(m_nOwnNode));
+        EXPECT_EQ(QString::number(list->GetRowCount()), kinds.value(0));
+        // The fixture's one kind gives way to the three the run found.
+        EXPECT_EQ(list->GetRowCount(), yes ? 3 : 1);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZepoKont WHERE nTypuKont = 9001"_s), QStringList{yes ? u"0"_s : u"1"_s});
+    }
+}
+
 TEST_P(ZepoCheckListsTest, AStoreDifferenceOpensTheReferenceStoreAndTheCustodiansStore)
 {
     COpenRecorder recorder;
