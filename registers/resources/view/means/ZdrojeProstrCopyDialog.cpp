@@ -57,24 +57,10 @@ CZdrojeProstrCopyDialog::CZdrojeProstrCopyDialog(const SZdrojeProstrCopyNames& n
     : CZyrDialog(kDeclaration, parent), m_names(names)
 {
     setWindowTitle(QStringLiteral("Kopírování zdroje věcného prostředku"));
-    const struct
-    {
-        int id;
-        const QString& text;
-        int maxLength;
-    } fields[] = {
-        {kNazAnZdroje, names.strSourceName, 0},
-        {kIdeAnZdroje, names.strSourceIde, 0},
-        {kNovyIdeAnZdroje, names.strNewIde, names.nMaxIde},
-        {kNovyNazAnZdroje, names.strNewName, names.nMaxName},
-    };
-    for (const auto& field : fields) {
-        auto* edit = static_cast<QLineEdit*>(GetControl(field.id));
-        // The edit itself refuses what the database's column would not take.
-        if (field.maxLength > 0)
-            edit->setMaxLength(field.maxLength);
-        edit->setText(field.text);
-    }
+    ZyrSetWindowText(GetControl(kNazAnZdroje), names.strSourceName);
+    ZyrSetWindowText(GetControl(kIdeAnZdroje), names.strSourceIde);
+    ZyrSetLimitedText(GetControl(kNovyIdeAnZdroje), names.strNewIde, names.nMaxIde);
+    ZyrSetLimitedText(GetControl(kNovyNazAnZdroje), names.strNewName, names.nMaxName);
 }
 
 void CZdrojeProstrCopyDialog::accept()
