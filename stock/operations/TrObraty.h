@@ -18,7 +18,8 @@ public:
 
 protected:
     // The posted movements of the items under the condition on the document date, each group's
-    // received and issued quantities into the two indexes; false when they cannot be read.
+    // received and issued quantities into the two indexes, withValues also their worth at the
+    // accounting item's unit price; false when they cannot be read.
     bool AddMovements(const QString& dateCondition, TurnoverTotals::EIndex received, TurnoverTotals::EIndex issued,
                       bool withValues);
 

@@ -3,14 +3,10 @@
 #include "stock/operations/TrObraty.h"
 #include "stock/operations/TurnoverMap.h"
 
-#include <functional>
-
 namespace {
 namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
-
-using T = TurnoverTotals;
 
 // Three groups of accounting items in store S1: blankets at 2.50 (40), tents at 100 whose items
 // are all at zero (41), and blankets of Podpol X at 1 whose items cancel out (42, 43). The
