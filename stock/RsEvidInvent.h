@@ -13,7 +13,10 @@ public:
     long m_nEvidInvent = 0;
     QString m_gEvidInvent;
     QString m_strNazOrg1;
+    long m_nEvidInventSkup = 0;
     long m_nEvidSkladu = 0;
+    // The warehouse of a logistics inventory.
+    long m_nSkladu = 0;
 
     CRsEvidSklady* m_pEvidSklady = nullptr;
 };

@@ -42,7 +42,9 @@
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
 #include "registers/persons/view/addressbook/OsobyPage.h"
+#include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 #include "risk/view/threats/OhrozeniCopyDialog.h"
+#include "stock/operations/view/EvidUctSumDlg.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -226,9 +228,27 @@ std::vector<SWalkDialog> ModuleDialogs(const QString& module)
         return {UncheckedWizard<CWizInsKp>(u"CWizInsKp"_s), UncheckedWizard<CWizWrdKp>(u"CWizWrdKp"_s)};
     if (module == u"registers/persons")
         return {PageInSheet<COsobyPage>(u"COsobyPage"_s, COsobyPage::kCapSheet)};
+    if (module == u"registers/resources") {
+        return {{u"CZdrojeProstrCopyDialog"_s, [](CWalkKeep& keep) {
+                     return keep.Keep(std::make_unique<CZdrojeProstrCopyDialog>(
+                         SZdrojeProstrCopyNames{.strSourceName = u"Deka vlněná"_s,
+                                                .strSourceIde = u"000123"_s,
+                                                .strNewIde = u"000124"_s,
+                                                .strNewName = u"Deka vlněná 2"_s,
+                                                .nMaxIde = 20,
+                                                .nMaxName = 60}));
+                 }}};
+    }
     if (module == u"risk") {
         return {{u"COhrozeniCopyDialog"_s, [](CWalkKeep& keep) {
                      return keep.Keep(std::make_unique<COhrozeniCopyDialog>(u"Povodeň na Labi"_s, 100));
+                 }}};
+    }
+    if (module == u"stock") {
+        return {{u"CEvidUctSumDlg"_s, [](CWalkKeep& keep) {
+                     auto* dialog = keep.Keep(std::make_unique<CEvidUctSumDlg>(0, 0, nullptr));
+                     dialog->OnInitDialog();
+                     return dialog;
                  }}};
     }
     return {};

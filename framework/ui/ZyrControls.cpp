@@ -131,6 +131,16 @@ QString ZyrGetWindowText(const QWidget* control)
     return control ? control->windowTitle() : QString();
 }
 
+void ZyrSetLimitedText(QWidget* edit, const QString& text, int nMaxLength)
+{
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    if (!line)
+        return;
+    if (nMaxLength > 0)
+        line->setMaxLength(nMaxLength);
+    ZyrSetWindowText(line, text);
+}
+
 void ZyrSetWindowText(QWidget* control, const QString& text)
 {
     if (auto* edit = dynamic_cast<QLineEdit*>(control)) {

@@ -25,6 +25,9 @@ void ZyrShowControl(QWidget* control, bool show);
 // editor's plain text, a label's or button's caption.
 QString ZyrGetWindowText(const QWidget* control);
 void ZyrSetWindowText(QWidget* control, const QString& text);
+// The text of a line edit that takes at most nMaxLength characters (0: no limit of its own), so that
+// the edit itself refuses what a column would not take.
+void ZyrSetLimitedText(QWidget* edit, const QString& text, int nMaxLength);
 
 // How many characters wide a field of a form is at its natural size for a column of the length:
 // a short code short, a long name long, within bounds; 0 or less: a length the column does not

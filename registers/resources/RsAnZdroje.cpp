@@ -189,6 +189,17 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynC
     m_pUcelUziti = AddLookup(&m_nUcelUziti, QStringLiteral("nUcelUziti"), std::make_unique<CRsUcelUziti>(pDatabase));
 }
 
+void CRsAnZdroje::JoinMeansAndStoreLookups()
+{
+    Initialize();
+    for (CZyrRecordset* lookup : {static_cast<CZyrRecordset*>(m_pEvidSklady), static_cast<CZyrRecordset*>(m_pProstr)}) {
+        if (!lookup)
+            continue;
+        lookup->Initialize();
+        lookup->SetUsed();
+    }
+}
+
 void CRsAnZdroje::Delete()
 {
     DeleteResourceRow(*this);

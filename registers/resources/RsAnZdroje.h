@@ -60,6 +60,9 @@ public:
     void UseSmluvniUrovne() { m_bSmluvniUrovne = true; }
     // The person with identifier, addresses and contacts in one line, with the texts it joins.
     void UseOwnerLookups();
+    // Only the means and the record store joined, the sources of the means name and the store
+    // identifier by which the stock figures group accounting items.
+    void JoinMeansAndStoreLookups();
     // The label of a contact kind ("tel: ", "mob: ", ...); empty for a kind without one.
     QString GetContactLabel(long typeKey) const;
 

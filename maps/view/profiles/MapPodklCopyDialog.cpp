@@ -55,24 +55,10 @@ CMapPodklCopyDialog::CMapPodklCopyDialog(const CTrCopyMapPodkl::SNames& names, Q
     : CZyrDialog(kDeclaration, parent), m_names(names)
 {
     setWindowTitle(QStringLiteral("Kopírování"));
-    const struct
-    {
-        int id;
-        const QString& text;
-        int maxLength;
-    } fields[] = {
-        {kIdeMapPodkl, names.strSourceIde, 0},
-        {kNazMapPodkl, names.strSourceName, 0},
-        {kNewIde, names.strNewIde, names.nMaxIde},
-        {kNewNameMapPodklCopy, names.strNewName, names.nMaxName},
-    };
-    for (const auto& field : fields) {
-        auto* edit = static_cast<QLineEdit*>(GetControl(field.id));
-        // The new names are at most as long as the database's columns take.
-        if (field.maxLength > 0)
-            edit->setMaxLength(field.maxLength);
-        edit->setText(field.text);
-    }
+    ZyrSetWindowText(GetControl(kIdeMapPodkl), names.strSourceIde);
+    ZyrSetWindowText(GetControl(kNazMapPodkl), names.strSourceName);
+    ZyrSetLimitedText(GetControl(kNewIde), names.strNewIde, names.nMaxIde);
+    ZyrSetLimitedText(GetControl(kNewNameMapPodklCopy), names.strNewName, names.nMaxName);
 }
 
 void CMapPodklCopyDialog::accept()

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "product/core/QelControlIds.h"
+#include "stock/operations/view/EvidUctSumDlg.h"
 #include "stock/view/InventoryCb.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCodeCb.h"
@@ -95,6 +96,11 @@ long CEvidInventSkupForm::ScopeKey() const
         return 0;
     const long key = Record().m_nEvidInventSkup;
     return key > 0 && key != kPseudoNullLong ? key : 0;
+}
+
+void CEvidInventSkupForm::ShowAccountingState(long key)
+{
+    CEvidUctSumDlg::ShowScope(key, 0, this);
 }
 
 void CEvidInventSkupForm::SetScope(CQelParam& param, long key) const

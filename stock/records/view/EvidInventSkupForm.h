@@ -17,6 +17,7 @@ public:
 protected:
     long ScopeKey() const override;
     void SetScope(CQelParam& param, long key) const override;
+    void ShowAccountingState(long key) override;
 
 private:
     void Merge();

@@ -17,6 +17,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/warehouses/view/EvidSkladyEd.h"
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
+#include "stock/operations/view/EvidUctSumDlg.h"
 #include "stock/view/StockCb.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockEd.h"
@@ -215,6 +216,11 @@ long CEvidSkladyForm::ScopeKey() const
         return 0;
     const long key = Record().m_nEvidSkladu;
     return key > 0 && key != kPseudoNullLong ? key : 0;
+}
+
+void CEvidSkladyForm::ShowAccountingState(long key)
+{
+    CEvidUctSumDlg::ShowScope(0, key, this);
 }
 
 void CEvidSkladyForm::SetScope(CQelParam& param, long key) const

@@ -21,6 +21,7 @@ protected:
 
     long ScopeKey() const override;
     void SetScope(CQelParam& param, long key) const override;
+    void ShowAccountingState(long key) override;
 };
 
 // The record store of a QMT node: its region instead of its building, and no archive flag.

@@ -32,7 +32,8 @@ constexpr SScopeList kScopeLists[] = {
 bool CStockScopeForm::OnCommand(int nId, qintptr argument)
 {
     if (nId == kUcetniStav) {
-        RunScopeCommand(nId, u"CEvidUctSumDlg", u"Zobrazit účetní stav");
+        if (const long key = ScopeKey(); key > 0)
+            ShowAccountingState(key);
         return true;
     }
     for (const SScopeList& list : kScopeLists) {

@@ -24,6 +24,8 @@ protected:
     virtual long ScopeKey() const = 0;
     // Hands the record to the next stock list through the context.
     virtual void SetScope(CQelParam& param, long key) const = 0;
+    // The accounting state of the saved record.
+    virtual void ShowAccountingState(long key) = 0;
     // Runs the command object of the class for the saved record; false when it did not run or failed,
     // and when no module brings the class, says that the feature is not there yet.
     bool RunScopeCommand(int nId, const char16_t* className, const char16_t* caption);

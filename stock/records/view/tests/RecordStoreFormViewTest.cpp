@@ -207,19 +207,15 @@ TEST_P(RecordStoreFormViewTest, AStandardGroupNameSelectsItsAccountingGroupAndIt
     }
 }
 
-// The account state and the merge come with the stock operations; till then they say so and change nothing.
-TEST_P(RecordStoreFormViewTest, TheAccountStateAndTheMergeSayTheyAreNotThereYet)
+// The merge comes with the stock operations; till then it says so and changes nothing.
+TEST_P(RecordStoreFormViewTest, TheMergeSaysItIsNotThereYet)
 {
     auto* form =
         Open<CRsEvidInventSkup, CEvidInventSkupForm>(kTplEvidInventSkupForm, u"EvidInventSkup.nEvidInventSkup = 20"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
-    for (const auto& [button, caption] :
-         {std::pair{kUcetniStav, u"Zobrazit účetní stav"_s},
-          std::pair{kSloucitSkupinu, u"Sloučit s jinou inventurní skupinou a smazat"_s}}) {
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, button);
-        EXPECT_EQ(m_boxes.m_texts, QStringList{ZyrUiFormatString(kStrFeatureNotBuilt, caption)});
-    }
+    ZyrSendCommand(form, kSloucitSkupinu);
+    EXPECT_EQ(m_boxes.m_texts,
+              QStringList{ZyrUiFormatString(kStrFeatureNotBuilt, u"Sloučit s jinou inventurní skupinou a smazat"_s)});
     EXPECT_EQ(Rows(u"SELECT nEvidInventSkup FROM EvidInventSkup"_s), QStringList{u"20"_s});
 }
 
