@@ -2,9 +2,14 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableQelBudovy.h"
+#include "stock/excel/view/ExcelTableQelNebLatky.h"
 #include "stock/excel/view/ExcelTableQelOrgHlavni.h"
 #include "stock/excel/view/ExcelTableQelOrgSpoje.h"
 #include "stock/excel/view/ExcelTableQelOsobyHlavni.h"
+#include "stock/excel/view/ExcelTableQelOsobySpoje.h"
+#include "stock/excel/view/ExcelTableQelPracov.h"
+#include "stock/excel/view/ExcelTableQelPracovSpoje.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
@@ -120,6 +125,16 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelOrgSpoje>(this, tableNumber);
     case kTablePersons:
         return std::make_unique<CExcelTableQelOsobyHlavni>(this, tableNumber);
+    case kTablePersonContacts:
+        return std::make_unique<CExcelTableQelOsobySpoje>(this, tableNumber);
+    case kTableBuildings:
+        return std::make_unique<CExcelTableQelBudovy>(this, tableNumber);
+    case kTableWorkplaces:
+        return std::make_unique<CExcelTableQelPracov>(this, tableNumber);
+    case kTableWorkplaceContacts:
+        return std::make_unique<CExcelTableQelPracovSpoje>(this, tableNumber);
+    case kTableHazardousSubstances:
+        return std::make_unique<CExcelTableQelNebLatky>(this, tableNumber);
     case kTableTpkvKindsOfStock:
         return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:

@@ -15,6 +15,11 @@ public:
     static constexpr int kTableOrganisations = 1;
     static constexpr int kTableOrganisationContacts = 2;
     static constexpr int kTablePersons = 3;
+    static constexpr int kTablePersonContacts = 4;
+    static constexpr int kTableBuildings = 8;
+    static constexpr int kTableWorkplaces = 9;
+    static constexpr int kTableWorkplaceContacts = 10;
+    static constexpr int kTableHazardousSubstances = 15;
     // Table numbers whose captions name an outside supplier.
     static constexpr int kTableFloodContacts = 1016;
     static constexpr int kTableContractReceipts = 1032;

@@ -46,10 +46,10 @@ const CZyrColumn* DeclaredColumn(const CZyrRecordset& set, const void* member)
 CExcelTable::CExcelTable(CExcelExchange* exchange, int tableNumber) : CZyrMsExcelExchangeTable(exchange, tableNumber) {}
 
 std::unique_ptr<CZyrMsExcelColumn> CExcelTable::SheetColumn(const char* field, const char* header, int width,
-                                                            bool mandatory)
+                                                            bool mandatory, int alignment)
 {
-    return std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(header), width,
-                                               kZyrAlignLeft, mandatory);
+    return std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(header), width, alignment,
+                                               mandatory);
 }
 
 std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width)
@@ -120,7 +120,9 @@ void CExcelTable::SetFieldRenamed(QString& field, const CZyrMsExcelColumn* key, 
 
 void CExcelTable::GetCellLong(long& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
 {
-    const QString value = column ? column->GetValue() : QString();
+    if (!IsPresent(column))
+        return;
+    const QString value = column->GetValue();
     if (value.isEmpty()) {
         SetLongOrNull(field, kPseudoNullLong, set);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ public:
     // The rename's value when filled, else the key's; an absent column counts as empty.
     void SetFieldRenamed(QString& field, const CZyrMsExcelColumn* key, const CZyrMsExcelColumn* rename);
     // Empty: NULL; "0": 0; otherwise the leading integer, and the field stays as it is when that is 0.
+    // An absent column leaves the field.
     static void GetCellLong(long& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);
     // The value read as a date, a time or both (the shown text of a formula); NULL when it is empty
     // or cannot be read. An absent column leaves the field.
@@ -66,6 +68,10 @@ public:
     // The key of the own node's organisation named by the column, as a number text (the NULL
     // stand-in, which no row has, when there is none).
     QString FindOrgKeyText(const CZyrMsExcelColumn* column);
+    // The key of the own node's person of the organisation and identifier named by the columns.
+    QString FindPersonKeyText(const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* ident);
+    // The key of the own node's workplace named by the column.
+    QString FindPracovKeyText(const CZyrMsExcelColumn* column);
     // The key of the direct child of the code-list root (by its GUID) named by the cell; the NULL
     // stand-in for an empty cell. Any other name fails the row.
     long FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column);
@@ -79,9 +85,9 @@ public:
     long m_nExportProcessor = -1;
 
 protected:
-    // A left-aligned column bound to the field of the same name.
+    // A column bound to the field of the same name, left-aligned unless told.
     static std::unique_ptr<CZyrMsExcelColumn> SheetColumn(const char* field, const char* header, int width,
-                                                          bool mandatory = false);
+                                                          bool mandatory = false, int alignment = kZyrAlignLeft);
     // A column that is never fetched and exports empty; on import it carries a new value for the
     // key column beside it.
     static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width);
