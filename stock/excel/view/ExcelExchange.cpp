@@ -4,8 +4,11 @@
 #include "stock/excel/view/ExcelTable.h"
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 #include "stock/excel/view/ExcelTableQelNebLatky.h"
+#include "stock/excel/view/ExcelTableQelOrgFunkce.h"
 #include "stock/excel/view/ExcelTableQelOrgHlavni.h"
 #include "stock/excel/view/ExcelTableQelOrgSpoje.h"
+#include "stock/excel/view/ExcelTableQelOrgStrukt.h"
+#include "stock/excel/view/ExcelTableQelOsobyFunkce.h"
 #include "stock/excel/view/ExcelTableQelOsobyHlavni.h"
 #include "stock/excel/view/ExcelTableQelOsobySpoje.h"
 #include "stock/excel/view/ExcelTableQelPracov.h"
@@ -127,6 +130,12 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelOsobyHlavni>(this, tableNumber);
     case kTablePersonContacts:
         return std::make_unique<CExcelTableQelOsobySpoje>(this, tableNumber);
+    case kTableUnits:
+        return std::make_unique<CExcelTableQelOrgStrukt>(this, tableNumber);
+    case kTableFunctions:
+        return std::make_unique<CExcelTableQelOrgFunkce>(this, tableNumber);
+    case kTablePersonFunctions:
+        return std::make_unique<CExcelTableQelOsobyFunkce>(this, tableNumber);
     case kTableBuildings:
         return std::make_unique<CExcelTableQelBudovy>(this, tableNumber);
     case kTableWorkplaces:

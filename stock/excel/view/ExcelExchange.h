@@ -16,6 +16,9 @@ public:
     static constexpr int kTableOrganisationContacts = 2;
     static constexpr int kTablePersons = 3;
     static constexpr int kTablePersonContacts = 4;
+    static constexpr int kTableUnits = 5;
+    static constexpr int kTableFunctions = 6;
+    static constexpr int kTablePersonFunctions = 7;
     static constexpr int kTableBuildings = 8;
     static constexpr int kTableWorkplaces = 9;
     static constexpr int kTableWorkplaceContacts = 10;

@@ -59,6 +59,27 @@ std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, 
     return column;
 }
 
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn()
+{
+    return std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"), QStringLiteral("Hierarchický kód"),
+                                                     100, kZyrAlignLeft, true);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitTreeNameColumn()
+{
+    auto column = SheetColumn("varNazOrgStruktTree", "Název org.jedn.", 250, true);
+    column->m_bComputed = true;
+    return column;
+}
+
+void CExcelTable::FetchWithUnitName()
+{
+    CZyrMsExcelExchangeTable::AddColumnsToFetch();
+    // The tree name is made of the unit's fetched name and outline.
+    m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.NazOrgStrukt"), true);
+    m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"), true);
+}
+
 long CExcelTable::GetOwnNode()
 {
     CZyrParamGlobal* parameters = ZyrAppParamGlobal();

@@ -2,12 +2,14 @@
 
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
+#include "framework/platform/PseudoNull.h"
 
 #include <QString>
 #include <memory>
 
 class CExcelExchange;
 class CRsOrg;
+class CRsOrgStrukt;
 class CRsProstr;
 class CRsSmlouvy;
 class CRsSmlouvyProstr;
@@ -77,6 +79,26 @@ public:
     long FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column);
     // The field takes that key, NULL for an empty cell; an absent column leaves it.
     void SetTypeKeyField(long& field, const CZyrMsExcelColumn* column, const QString& rootGuid, CZyrRecordset& set);
+    // ---- Units named by their organisation and their code below its root ("1.2").
+    // The outline of the root unit under the condition on OrgStrukt; loaded again only for
+    // another condition or while none was found.
+    void LoadRootWbs(const QString& condition);
+    // The stored outline of the code under the loaded root; empty while no root is known.
+    QString MakeFullWbs(const QString& relative) const;
+    // The key of the own node's unit of the organisation and code, as a number text (the NULL
+    // stand-in when none); its parent is kept as the found parent.
+    QString FindOrgStruktByWbsInOrg(const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code);
+    // A unit's parent left empty takes the found parent, else the unit of the code's parent
+    // code; a first-level code leaves it for the root. Below the first level of an organisation
+    // without a root the row fails.
+    void FindOrgStruktByWbs(long& parent, const CZyrMsExcelColumn* code, CZyrRecordset& unit);
+    // The key of the own node's function of the name in the unit of the organisation and code.
+    QString FindFunkceKeyText(const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code,
+                              const CZyrMsExcelColumn* name);
+    // The text and rename rules with the leading blanks of an indented tree name cut.
+    void SetFieldTextTrimmed(QString& field, const CZyrMsExcelColumn* column);
+    void SetFieldRenamedTrimmed(QString& field, const CZyrMsExcelColumn* key, const CZyrMsExcelColumn* rename);
+
     // The own node's resource of the sheet's kind whose identifier is the column's value.
     QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
 
@@ -91,12 +113,22 @@ protected:
     // A column that is never fetched and exports empty; on import it carries a new value for the
     // key column beside it.
     static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width);
+    // The mandatory unit code "Hierarchický kód", shown below the organisation's root.
+    static std::unique_ptr<CZyrMsExcelColumn> UnitCodeColumn();
+    // The mandatory unit name "Název org.jedn." as the recordset indents it in its tree.
+    static std::unique_ptr<CZyrMsExcelColumn> UnitTreeNameColumn();
+    // The sheet's columns and the unit's name, from which the tree name is made.
+    void FetchWithUnitName();
     CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
 
     // The row's text, refused when it is longer than the column of the field.
     void CheckTextFits(const QString& text, const QString* field) const;
 
 private:
+    QString m_strRootWbs;
+    QString m_strRootWbsCondition;
+    long m_nFoundParentKey = kPseudoNullLong;
+
     // Opens the recordset with the condition and answers its first key; the stand-in when none.
     static long FirstKey(CZyrRecordset& set, const QString& condition);
 };
