@@ -81,11 +81,8 @@ protected:
             sheets.insert(sheet->m_strName, Cells(*sheet, 16));
         return sheets;
     }
-    QString UnitRow(const QString& org, const QString& code, const QString& name) const
-    {
-        return org + u'|' + code + u'|' + name;
-    }
 
+    static inline const QList<int> kRegisterTables = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15};
     static inline const QStringList kUnitsHeader = {"Název organizace",     "Hierarchický kód", "Název org.jedn.",
                                                     "Nový název org.jedn.", "Ident.org.jedn.",  "Název pracoviště",
                                                     "Počet pracovníků",     "Pobočka?"};
@@ -148,6 +145,131 @@ TEST_P(ExcelStructureSheetsTest, UnitsFunctionsAndPersonsInFunctionsExportAsRela
     EXPECT_EQ(SheetRows(again, u"QelOrgStrukt"_s, 8), units);
     EXPECT_EQ(SheetRows(again, u"QelOrgFunkce"_s, 6), functions);
     EXPECT_EQ(SheetRows(again, u"QelOsobyFunkce"_s, 11), persons);
+}
+
+TEST_P(ExcelStructureSheetsTest, NewUnitsHangUnderTheirParentCodeOrTheRootAndFoundUnitsKeepTheirParent)
+{
+    Product().m_messages.m_answers = {true};
+    // The codes are typed as texts, as the export writes them.
+    const QStringList shown = Import(Book(u"jednotky.xlsx"_s, u"QelOrgStrukt"_s, kUnitsHeader.mid(0, 4),
+                                          {
+                                              {"U O'Briena", "'1.2", "Odbor", ""},
+                                              {"U O'Briena", "'1", "Úsek", ""},
+                                              {"Alfa", "'1.2", "Porada", ""},
+                                              {"Alfa", "'3.1", "Dílna", ""},
+                                              {"Alfa", "'1.1", "    Kancelář", "Sekretariát ředitele"},
+                                          }));
+    EXPECT_EQ(Units(kOwnNode), (QStringList{u"Alfa|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|N"_s,
+                                            u"Alfa|Struktura organizace|Vedení|V|Sekretariát|3|N"_s,
+                                            u"Alfa|Vedení|Sekretariát ředitele|<NULL>|<NULL>|<NULL>|N"_s,
+                                            u"Alfa|Vedení|Porada|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Alfa|Struktura organizace|Sklad O'Hary|<NULL>|<NULL>|<NULL>|A"_s,
+                                            u"Alfa|Struktura organizace|Dílna|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"U O'Briena|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"U O'Briena|Struktura organizace|Úsek|<NULL>|<NULL>|<NULL>|<NULL>"_s}))
+        << "1.2 under 1, 3.1 without its parent under the root, the renamed unit under its parent; "
+           "the first level of an organisation without structure makes its root";
+    const QString joined = shown.join(u'\n');
+    EXPECT_TRUE(joined.contains(u"Nebyla nalezena organizační jednotka s hierarchickým kódem '1.2' !"_s))
+        << joined.toStdString();
+    EXPECT_TRUE(joined.contains(u"List: 'QelOrgStrukt' počet řádků: 4 z 5"_s)) << joined.toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt WHERE NazOrgStrukt = 'Odbor'"_s), QStringList{u"0"_s});
+}
+
+TEST_P(ExcelStructureSheetsTest, ANewIdentifierTakesTheNewSurnameAndOnlyWithItTheNewFirstName)
+{
+    const struct
+    {
+        const char* what;
+        QStringList row;
+        QString linked;
+    } cases[] = {
+        {"a new first name without a new surname is not written",
+         {"Alfa", "'1", "Vedení", "Ředitel", "P1", "Novák", "Jan", "A", "P9", "", "Josef"},
+         u"Alfa|Vedení|Ředitel|Alfa|P9|Novák|Jan|A"_s},
+        {"with the new surname the new first name is written",
+         {"Alfa", "'1", "Vedení", "Ředitel", "P9", "Novák", "Jan", "A", "P8", "Nová", "Jana"},
+         u"Alfa|Vedení|Ředitel|Alfa|P8|Nová|Jana|A"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Import(Book(u"osoby.xlsx"_s, u"QelOsobyFunkce"_s, kPersonFunctionsHeader, {c.row}));
+        EXPECT_EQ(PersonFunctions(kOwnNode).value(0), c.linked);
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OsobyFunkce WHERE nUzlu = 1"_s), QStringList{u"2"_s})
+        << "the found link changes its person";
+}
+
+TEST_P(ExcelStructureSheetsTest, TheRegisterSheetsOfOneNodeExportTogetherAndRecreateTheNodeElsewhere)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    const QString file = ExportConverted(kRegisterTables, kOwnNode, u"registry.xlsx"_s);
+    const QMap<QString, QList<QStringList>> exported = AllCells(file);
+    EXPECT_EQ(exported.keys(),
+              (QStringList{u"QelBudovy"_s, u"QelNebLatky"_s, u"QelOrgFunkce"_s, u"QelOrgHlavni"_s, u"QelOrgSpojeni"_s,
+                           u"QelOrgStrukt"_s, u"QelOsobyFunkce"_s, u"QelOsobyHlavni"_s, u"QelOsobySpojeni"_s,
+                           u"QelPracov"_s, u"QelPracovSpoje"_s}));
+    for (auto sheet = exported.begin(); sheet != exported.end(); ++sheet) {
+        SCOPED_TRACE(sheet.key().toStdString());
+        EXPECT_GE(sheet.value().size(), 2) << "every sheet has the node's rows";
+        for (const QStringList& row : sheet.value()) {
+            const QString line = row.join(u'|');
+            EXPECT_FALSE(line.contains(u"Cizí"_s) || line.contains(u"Chlor"_s) || line.contains(u"544000000"_s))
+                << "another node's row: " << line.toStdString();
+        }
+    }
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(AllCells(ExportConverted(kRegisterTables, kEmptyNode, u"registry3.xlsx"_s)), exported)
+        << "the empty node holds the same rows";
+}
+
+TEST_P(ExcelStructureSheetsTest, AWorkbookThatFailsAsAWholeOrIsStoppedStoresNothingInAnyRegister)
+{
+    const QString exported = Export(kRegisterTables, kOwnNode);
+    const QString truncated = m_folder.filePath(u"useknuty.xlsx"_s);
+    {
+        const QByteArray whole = ReadFile(exported);
+        QFile out(truncated);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(whole.left(whole.size() / 2));
+    }
+    CZyrWorkbook stopped;
+    for (const auto& [name, header, row] : std::initializer_list<std::tuple<QString, QStringList, QStringList>>{
+             {u"QelOrgHlavni"_s, {u"Název organizace"_s}, {u"Nová organizace"_s}},
+             {u"QelOrgStrukt"_s, kUnitsHeader.mid(0, 3), {u"U O'Briena"_s, u"'1.2"_s, u"Odbor"_s}}}) {
+        stopped.m_sheets.push_back(std::make_unique<CZyrWorksheet>(name));
+        TypeRow(*stopped.m_sheets.back(), 1, header);
+        TypeRow(*stopped.m_sheets.back(), 2, row);
+    }
+    const struct
+    {
+        const char* what;
+        QString file;
+        QString shown;
+    } cases[] = {
+        {"a truncated workbook", truncated, u"Nepodařilo se otevřít soubor '%1' !"_s.arg(truncated)},
+        {"No to the question after a unit without its organisation's root", Saved(stopped, u"ne.xlsx"_s),
+         u"Import předčasně ukončen uživatelem !"_s},
+    };
+    const auto counts = [this] {
+        QStringList all;
+        for (const char* table :
+             {"Org", "Osoby", "Spoje", "OrgStrukt", "Funkce", "OsobyFunkce", "Budovy", "Pracov", "NebLatky"})
+            all << Rows(u"SELECT COUNT(*) FROM %1"_s.arg(QLatin1String(table)));
+        return all;
+    };
+    const QStringList before = counts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetOwnNode(kEmptyNode);
+        Product().m_messages.m_answers = {false};
+        const QString shown = Import(c.file).join(u'\n');
+        EXPECT_TRUE(shown.contains(c.shown)) << shown.toStdString();
+        EXPECT_EQ(counts(), before);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelStructureSheetsTest);
