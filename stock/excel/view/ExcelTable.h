@@ -64,6 +64,9 @@ public:
     // The means of the column's name with the unit of the catalogue's means of that name ("-"
     // when the catalogue has none); an empty value changes nothing.
     void SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means);
+    // Marks a lookup used: the stored record that its typed values name is linked as it is, or
+    // made of them.
+    static void UseFoundOrMade(CZyrRecordset& lookup);
     // Marks the organisation lookup used: the organisation of the name is linked, or made with only
     // its name. It is no owner's own, and a code that several organisations share picks none.
     static void UseOrgByName(CRsOrg& orgs);

@@ -57,11 +57,16 @@ long CExcelTable::FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, cons
                                QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazProstrSml"), name));
 }
 
+void CExcelTable::UseFoundOrMade(CZyrRecordset& lookup)
+{
+    lookup.SetUsed();
+    lookup.Initialize();
+    lookup.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+}
+
 void CExcelTable::UseOrgByName(CRsOrg& orgs)
 {
-    orgs.SetUsed();
-    orgs.Initialize();
-    orgs.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseFoundOrMade(orgs);
     orgs.SkipIdeOrgUniqueKey();
 }
 

@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "maps/engine/objects/MapDataTypes.h"
@@ -61,9 +60,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelBudovy::CreateRecordset()
     set->m_pAdresy->SetUsed();
     set->m_pAdresy->Initialize();
     CRsOrp& municipality = *set->m_pAdresy->m_pOrp;
-    municipality.SetUsed();
-    municipality.Initialize();
-    municipality.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseFoundOrMade(municipality);
     municipality.RemoveUnusedLookups();
     set->m_pAdresy->RemoveUnusedLookups();
     set->m_pShp->SetUsed();

@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelOrgStrukt.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
@@ -48,10 +47,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelOrgStrukt::CreateRecordset()
     set->SetAutoRootUnit(true);
     UseOrgByName(*set->m_pOrg);
     CRsPracov& workplace = WorkplaceOf(*set);
-    workplace.SetUsed();
-    workplace.Initialize();
-    // The workplace of the name is linked, or made with only its name.
-    workplace.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseFoundOrMade(workplace);
     workplace.RemoveUnusedLookups();
     set->RemoveUnusedLookups();
     return set;

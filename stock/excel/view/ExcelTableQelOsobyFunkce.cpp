@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelOsobyFunkce.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsFunkce.h"
@@ -59,10 +58,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelOsobyFunkce::CreateRecordset()
     unit.RemoveUnusedLookups();
     function.RemoveUnusedLookups();
     CRsOsoby& person = *set->m_pOsoby;
-    person.SetUsed();
-    person.Initialize();
-    // A person is linked as it is, or made; the link never changes it.
-    person.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseFoundOrMade(person);
     UseOrgByName(*person.m_pOrg);
     // The first column reads the unit's organisation.
     person.m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));

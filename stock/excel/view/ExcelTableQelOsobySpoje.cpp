@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelOsobySpoje.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
@@ -53,10 +52,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelOsobySpoje::CreateRecordset()
 {
     std::unique_ptr<CRsSpoje> set = CreateContacts();
     CRsOsoby& person = PersonOf(*set);
-    person.SetUsed();
-    person.Initialize();
-    // A person the row names is linked as it is, or made; the contact never changes it.
-    person.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseFoundOrMade(person);
     UseOrgByName(*person.m_pOrg);
     person.RemoveUnusedLookups();
     set->RemoveUnusedLookups();

@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelPracov.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/sites/RsBudovy.h"
@@ -40,10 +39,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelPracov::CreateRecordset()
     auto set = std::make_unique<CRsPracov>(GetExchange()->GetDatabase());
     set->Initialize();
     set->SkipIdePracovUniqueKey();
-    set->m_pBudovy->SetUsed();
-    set->m_pBudovy->Initialize();
-    // The building of the name is linked, or made with only its name.
-    set->m_pBudovy->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseFoundOrMade(*set->m_pBudovy);
     set->m_pBudovy->RemoveUnusedLookups();
     set->RemoveUnusedLookups();
     return set;

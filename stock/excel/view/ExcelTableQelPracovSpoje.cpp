@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelPracovSpoje.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsPracov.h"
@@ -38,10 +37,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelPracovSpoje::CreateRecordset()
 {
     std::unique_ptr<CRsSpoje> set = CreateContacts();
     CRsPracov& workplace = WorkplaceOf(*set);
-    workplace.SetUsed();
-    workplace.Initialize();
-    // The workplace of the name is linked, or made with only its name.
-    workplace.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseFoundOrMade(workplace);
     workplace.RemoveUnusedLookups();
     set->RemoveUnusedLookups();
     return set;

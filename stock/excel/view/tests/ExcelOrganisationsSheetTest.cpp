@@ -128,10 +128,6 @@ protected:
              "(3, 'G-SP-3', 1, 11, NULL, %1, '111', NULL, NULL, 'N', 'N', 'N'), "
              "(4, 'G-SP-4', 2, 12, NULL, %1, '544000000', NULL, NULL, 'N', 'N', 'N')"_s.arg(phone));
     }
-    QString KindName(const char16_t* guid)
-    {
-        return Rows(u"SELECT NazTypu FROM Typy WHERE gTypu = '%1'"_s.arg(QString::fromUtf16(guid))).value(0);
-    }
     // The node's contacts: organisation, text, kind, note, order, flags.
     QStringList Contacts(long node)
     {
@@ -303,9 +299,7 @@ protected:
         ExcelPersonsSheetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_strPhone =
-            Rows(u"SELECT NazTypu FROM Typy WHERE gTypu = '%1'"_s.arg(QString::fromUtf16(QelContactKind::kTelefon)))
-                .value(0);
+        m_strPhone = KindName(QelContactKind::kTelefon);
         const long phone = TypeKey(QString::fromUtf16(QelContactKind::kTelefon));
         Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje, PorCisSpoje, "
              "JeHlavni, JeAdresyTrv, JeAdresyPrech, JeKrizovy, JeEvak, JeMultiSms) VALUES "

@@ -31,6 +31,12 @@ protected:
                             "WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = 3)"));
     }
     void SetOwnNode(long node) { Product().TestCore().TestParam().m_nOwnNode = node; }
+    // The name of the code-list value with the GUID.
+    QString KindName(const char16_t* guid)
+    {
+        return Rows(QStringLiteral("SELECT NazTypu FROM Typy WHERE gTypu = '%1'").arg(QString::fromUtf16(guid)))
+            .value(0);
+    }
 
     // The sheet's cells row by row (empty cells as ""), the header included.
     static QList<QStringList> Cells(const CZyrWorksheet& sheet, int columns)

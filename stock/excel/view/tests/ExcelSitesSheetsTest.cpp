@@ -35,9 +35,7 @@ protected:
              "(90, 'G-W-90', 1, 'Dispečink', 'W1', 'stálé', 'noční', 'A', 'a', 80), "
              "(91, 'G-W-91', 1, 'O''Hara', 'W1', NULL, NULL, NULL, NULL, 81), "
              "(92, 'G-W-92', 2, 'Cizí pracoviště', 'W1', NULL, NULL, NULL, NULL, 82)"_s);
-        m_strPhone =
-            Rows(u"SELECT NazTypu FROM Typy WHERE gTypu = '%1'"_s.arg(QString::fromUtf16(QelContactKind::kTelefon)))
-                .value(0);
+        m_strPhone = KindName(QelContactKind::kTelefon);
         const long phone = TypeKey(QString::fromUtf16(QelContactKind::kTelefon));
         Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nPracov, nTypuSpoje, KodSpoje, PopisSpoje, PorCisSpoje, "
              "JeHlavni, JeKrizovy, JeMultiSms) VALUES "
