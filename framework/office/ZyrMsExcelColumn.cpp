@@ -130,6 +130,14 @@ CZyrMsExcelColumnHierar::CZyrMsExcelColumnHierar(const QString& fieldName, int h
     m_strAccumulator.clear();
 }
 
+CZyrMsExcelColumnHierar::CZyrMsExcelColumnHierar(const QString& fieldName, const QString& header, int width,
+                                                 int alignment, bool mandatory)
+    : CZyrMsExcelColumn(fieldName, header, width, alignment, mandatory)
+{
+    m_bHierarchical = true;
+    m_strAccumulator.clear();
+}
+
 void CZyrMsExcelColumnHierar::PutCellText(const QString& text, const QString& cell)
 {
     CZyrMsExcelColumn::PutCellText(kTextPrefix + ShortOutlineNumber(text), cell);

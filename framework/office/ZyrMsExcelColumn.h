@@ -77,5 +77,6 @@ class CZyrMsExcelColumnHierar : public CZyrMsExcelColumn
 {
 public:
     CZyrMsExcelColumnHierar(const QString& fieldName, int headerId, int width, int alignment, bool mandatory);
+    CZyrMsExcelColumnHierar(const QString& fieldName, const QString& header, int width, int alignment, bool mandatory);
     void PutCellText(const QString& text, const QString& cell) override;
 };

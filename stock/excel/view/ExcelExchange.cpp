@@ -11,13 +11,21 @@
 #include "stock/excel/view/ExcelTableQelOhrozPric.h"
 #include "stock/excel/view/ExcelTableQelOhrozSkup.h"
 #include "stock/excel/view/ExcelTableQelOhrozeni.h"
+#include "stock/excel/view/ExcelTableQelBudovy.h"
+#include "stock/excel/view/ExcelTableQelNebLatky.h"
+#include "stock/excel/view/ExcelTableQelOrgFunkce.h"
 #include "stock/excel/view/ExcelTableQelOrgHlavni.h"
 #include "stock/excel/view/ExcelTableQelOrgSpoje.h"
+#include "stock/excel/view/ExcelTableQelOrgStrukt.h"
+#include "stock/excel/view/ExcelTableQelOsobyFunkce.h"
 #include "stock/excel/view/ExcelTableQelOsobyHlavni.h"
 #include "stock/excel/view/ExcelTableQelPriciny.h"
 #include "stock/excel/view/ExcelTableQelRizHodn.h"
 #include "stock/excel/view/ExcelTableQelRizMista.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
+#include "stock/excel/view/ExcelTableQelOsobySpoje.h"
+#include "stock/excel/view/ExcelTableQelPracov.h"
+#include "stock/excel/view/ExcelTableQelPracovSpoje.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
@@ -159,6 +167,22 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelRizHodn>(this, tableNumber);
     case kTableYearlyFrequencies:
         return std::make_unique<CExcelTableQelMnoRok>(this, tableNumber);
+    case kTablePersonContacts:
+        return std::make_unique<CExcelTableQelOsobySpoje>(this, tableNumber);
+    case kTableUnits:
+        return std::make_unique<CExcelTableQelOrgStrukt>(this, tableNumber);
+    case kTableFunctions:
+        return std::make_unique<CExcelTableQelOrgFunkce>(this, tableNumber);
+    case kTablePersonFunctions:
+        return std::make_unique<CExcelTableQelOsobyFunkce>(this, tableNumber);
+    case kTableBuildings:
+        return std::make_unique<CExcelTableQelBudovy>(this, tableNumber);
+    case kTableWorkplaces:
+        return std::make_unique<CExcelTableQelPracov>(this, tableNumber);
+    case kTableWorkplaceContacts:
+        return std::make_unique<CExcelTableQelPracovSpoje>(this, tableNumber);
+    case kTableHazardousSubstances:
+        return std::make_unique<CExcelTableQelNebLatky>(this, tableNumber);
     case kTableTpkvKindsOfStock:
         return std::make_unique<CExcelTableTPKVCdz>(this, tableNumber);
     case kTableTpkvUnits:

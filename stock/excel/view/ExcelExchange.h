@@ -29,6 +29,14 @@ public:
     static constexpr int kTableThreatConsequences = 28;
     static constexpr int kTableRiskBands = 29;
     static constexpr int kTableYearlyFrequencies = 30;
+    static constexpr int kTablePersonContacts = 4;
+    static constexpr int kTableUnits = 5;
+    static constexpr int kTableFunctions = 6;
+    static constexpr int kTablePersonFunctions = 7;
+    static constexpr int kTableBuildings = 8;
+    static constexpr int kTableWorkplaces = 9;
+    static constexpr int kTableWorkplaceContacts = 10;
+    static constexpr int kTableHazardousSubstances = 15;
     // Table numbers whose captions name an outside supplier.
     static constexpr int kTableFloodContacts = 1016;
     static constexpr int kTableContractReceipts = 1032;

@@ -69,6 +69,25 @@ std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, 
     return ComputedColumn(field, header, width, false, alignment);
 }
 
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn()
+{
+    return std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"), QStringLiteral("Hierarchický kód"),
+                                                     100, kZyrAlignLeft, true);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitTreeNameColumn()
+{
+    return ComputedColumn("varNazOrgStruktTree", "Název org.jedn.", 250, true);
+}
+
+void CExcelTable::FetchWithUnitName()
+{
+    CZyrMsExcelExchangeTable::AddColumnsToFetch();
+    // The tree name is made of the unit's fetched name and outline.
+    m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.NazOrgStrukt"), true);
+    m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"), true);
+}
+
 long CExcelTable::GetOwnNode()
 {
     CZyrParamGlobal* parameters = ZyrAppParamGlobal();
@@ -137,7 +156,9 @@ void CExcelTable::SetFieldRenamed(QString& field, const CZyrMsExcelColumn* key, 
 
 void CExcelTable::GetCellLong(long& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
 {
-    const QString value = column ? column->GetValue() : QString();
+    if (!IsPresent(column))
+        return;
+    const QString value = column->GetValue();
     if (value.isEmpty()) {
         SetLongOrNull(field, kPseudoNullLong, set);
         return;

@@ -2,12 +2,14 @@
 
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
+#include "framework/platform/PseudoNull.h"
 
 #include <QString>
 #include <memory>
 
 class CExcelExchange;
 class CRsOrg;
+class CRsOrgStrukt;
 class CRsProstr;
 class CRsShp;
 class CRsSmlouvy;
@@ -45,6 +47,7 @@ public:
     // The rename's value when filled, else the key's; an absent column counts as empty.
     void SetFieldRenamed(QString& field, const CZyrMsExcelColumn* key, const CZyrMsExcelColumn* rename);
     // Empty: NULL; "0": 0; otherwise the leading integer, and the field stays as it is when that is 0.
+    // An absent column leaves the field.
     static void GetCellLong(long& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);
     // The value read as a date, a time or both (the shown text of a formula); NULL when it is empty
     // or cannot be read. An absent column leaves the field.
@@ -67,12 +70,19 @@ public:
     // The means of the column's name with the unit of the catalogue's means of that name ("-"
     // when the catalogue has none); an empty value changes nothing.
     void SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means);
+    // Marks a lookup used: the stored record that its typed values name is linked as it is, or
+    // made of them.
+    static void UseFoundOrMade(CZyrRecordset& lookup);
     // Marks the organisation lookup used: the organisation of the name is linked, or made with only
     // its name. It is no owner's own, and a code that several organisations share picks none.
     static void UseOrgByName(CRsOrg& orgs);
     // The key of the own node's organisation named by the column, as a number text (the NULL
     // stand-in, which no row has, when there is none).
     QString FindOrgKeyText(const CZyrMsExcelColumn* column);
+    // The key of the own node's person of the organisation and identifier named by the columns.
+    QString FindPersonKeyText(const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* ident);
+    // The key of the own node's workplace named by the column.
+    QString FindPracovKeyText(const CZyrMsExcelColumn* column);
     // The key of the direct child of the code-list root (by its GUID) named by the cell; the NULL
     // stand-in for an empty cell. Any other name fails the row.
     long FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column);
@@ -88,6 +98,26 @@ public:
     static void UseMapObject(CRsShp& shp, long dataType);
     // A present column names the map object, which is then found or made by that name alone.
     void SetMapObjectByName(CRsShp& shp, const CZyrMsExcelColumn* column);
+    // ---- Units named by their organisation and their code below its root ("1.2").
+    // The outline of the root unit under the condition on OrgStrukt; loaded again only for
+    // another condition or while none was found.
+    void LoadRootWbs(const QString& condition);
+    // The stored outline of the code under the loaded root; empty while no root is known.
+    QString MakeFullWbs(const QString& relative) const;
+    // The key of the own node's unit of the organisation and code, as a number text (the NULL
+    // stand-in when none); its parent is kept as the found parent.
+    QString FindOrgStruktByWbsInOrg(const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code);
+    // A unit's parent left empty takes the found parent, else the unit of the code's parent
+    // code; a first-level code leaves it for the root. Below the first level of an organisation
+    // without a root the row fails.
+    void FindOrgStruktByWbs(long& parent, const CZyrMsExcelColumn* code, CZyrRecordset& unit);
+    // The key of the own node's function of the name in the unit of the organisation and code.
+    QString FindFunkceKeyText(const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code,
+                              const CZyrMsExcelColumn* name);
+    // The text and rename rules with the leading blanks of an indented tree name cut.
+    void SetFieldTextTrimmed(QString& field, const CZyrMsExcelColumn* column);
+    void SetFieldRenamedTrimmed(QString& field, const CZyrMsExcelColumn* key, const CZyrMsExcelColumn* rename);
+
     // The own node's resource of the sheet's kind whose identifier is the column's value.
     QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
 
@@ -106,6 +136,12 @@ protected:
     // key column beside it.
     static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width,
                                                            int alignment = kZyrAlignLeft);
+    // The mandatory unit code "Hierarchický kód", shown below the organisation's root.
+    static std::unique_ptr<CZyrMsExcelColumn> UnitCodeColumn();
+    // The mandatory unit name "Název org.jedn." as the recordset indents it in its tree.
+    static std::unique_ptr<CZyrMsExcelColumn> UnitTreeNameColumn();
+    // The sheet's columns and the unit's name, from which the tree name is made.
+    void FetchWithUnitName();
     CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
 
     // The row's text, refused when it is longer than the column of the field.
@@ -116,4 +152,9 @@ protected:
     // further condition; the recordset is read without its lookups and closed.
     static QString KeyTextByName(CZyrRecordset& set, const QString& within, const QString& nameColumn,
                                  const QString& name);
+
+private:
+    QString m_strRootWbs;
+    QString m_strRootWbsCondition;
+    long m_nFoundParentKey = kPseudoNullLong;
 };

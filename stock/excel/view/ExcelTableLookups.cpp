@@ -9,7 +9,9 @@
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/sites/RsPracov.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/excel/view/ExcelTable.h"
 
@@ -55,11 +57,16 @@ long CExcelTable::FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, cons
                                QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazProstrSml"), name));
 }
 
+void CExcelTable::UseFoundOrMade(CZyrRecordset& lookup)
+{
+    lookup.SetUsed();
+    lookup.Initialize();
+    lookup.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+}
+
 void CExcelTable::UseOrgByName(CRsOrg& orgs)
 {
-    orgs.SetUsed();
-    orgs.Initialize();
-    orgs.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    UseFoundOrMade(orgs);
     orgs.SkipIdeOrgUniqueKey();
 }
 
@@ -68,6 +75,26 @@ QString CExcelTable::FindOrgKeyText(const CZyrMsExcelColumn* column)
     CRsOrg orgs(GetExchange()->GetDatabase());
     orgs.Initialize();
     return QString::number(FindOrgByName(orgs, column));
+}
+
+QString CExcelTable::FindPersonKeyText(const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* ident)
+{
+    const QString orgKey = FindOrgKeyText(org);
+    CRsOsoby persons(GetExchange()->GetDatabase());
+    persons.Initialize();
+    const QString source = persons.GetSourceName();
+    return QString::number(FirstKey(persons, MakeNodeCondition(persons) + QStringLiteral(" AND ") + source +
+                                                 QStringLiteral(".nOrg = ") + orgKey + QStringLiteral(" AND ") +
+                                                 SqlTextEquals(source + QStringLiteral(".IdeOsoby"), ValueOf(ident))));
+}
+
+QString CExcelTable::FindPracovKeyText(const CZyrMsExcelColumn* column)
+{
+    CRsPracov workplaces(GetExchange()->GetDatabase());
+    workplaces.Initialize();
+    return QString::number(FirstKey(
+        workplaces, MakeNodeCondition(workplaces) + QStringLiteral(" AND ") +
+                        SqlTextEquals(workplaces.GetSourceName() + QStringLiteral(".NazPracov"), ValueOf(column))));
 }
 
 long CExcelTable::FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column)

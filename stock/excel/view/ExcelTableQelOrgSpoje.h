@@ -1,18 +1,16 @@
 #pragma once
 
-#include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableSpoje.h"
 
-// The contacts of the organisations: found by the organisation's name and the contact text (the
-// new text renames), the organisation made when the node lacks it, the kind typed by its name.
-class CExcelTableQelOrgSpoje : public CExcelTable
+// The contacts of the organisations: found by the organisation's name and the contact text, the
+// organisation made when the node lacks it.
+class CExcelTableQelOrgSpoje : public CExcelTableSpoje
 {
 public:
-    using CExcelTable::CExcelTable;
+    CExcelTableQelOrgSpoje(CExcelExchange* exchange, int tableNumber);
 
     void DefineColumns() override;
     std::unique_ptr<CZyrRecordset> CreateRecordset() override;
-    // Only the contacts that belong to an organisation.
-    QString GetExportFilter() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
     void StoreRow() override;

@@ -1,5 +1,4 @@
-#include "ExcelWorkbookTestSupport.h"
-#include "framework/document/ZyrOfficeConverter.h"
+#include "ExcelRegisterSheetTest.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "product/core/QelContactKinds.h"
 
@@ -8,21 +7,16 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-constexpr long kEmptyNode = 3;
-
 // The organisations of nodes 1 and 2 with their seats, activities and map objects, exchanged
 // through the program's own sheets; node 3 starts empty.
-class ExcelOrganisationsSheetTest : public ExcelWorkbookTest
+class ExcelOrganisationsSheetTest : public ExcelRegisterSheetTest
 {
 protected:
     void SetUp() override
     {
-        ExcelWorkbookTest::SetUp();
+        ExcelRegisterSheetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
-        Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) SELECT 3, 'U-3', 'Prázdný uzel' "
-             "WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = 3)"_s);
         Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, Misto, PSC) VALUES "
              "(20, 'G-A-20', 1, 'Dlouhá 5', 'Praha', '11000'), (21, 'G-A-21', 2, 'Krátká 1', 'Brno', '60200')"_s);
         Exec(u"INSERT INTO Cinnosti (nCinnosti, gCinnosti, nUzlu, NazCinnosti) VALUES (30, 'G-C-30', 1, 'Výroba')"_s);
@@ -33,8 +27,6 @@ protected:
              "(11, 'G-O-11', 1, 'U O''Briena', 'A1', NULL, NULL, NULL, NULL, NULL, NULL), "
              "(12, 'G-O-12', 2, 'Cizí', 'C1', NULL, NULL, 21, NULL, NULL, NULL)"_s);
     }
-    void SetOwnNode(long node) { Product().TestCore().TestParam().m_nOwnNode = node; }
-
     // The node's organisations: name, code, IČO, DIČ, seat, activity, mark, map object (its code).
     QStringList Organisations(long node)
     {
@@ -43,19 +35,7 @@ protected:
                     "LEFT JOIN Cinnosti c ON c.nCinnosti = o.nCinnosti LEFT JOIN Shp s ON s.nShp = o.nShp "
                     "WHERE o.nUzlu = %1 ORDER BY o.NazOrg"_s.arg(node));
     }
-    // The workbook of the table's sheet exported for the node, as the office suite keeps it.
-    QString ExportConverted(int table, long node, const QString& name)
-    {
-        return Converted(Export({table}, node), name);
-    }
-    QList<QStringList> SheetCells(const QString& file)
-    {
-        CZyrWorkbook book;
-        EXPECT_TRUE(CZyrWorkbookXlsx::Read(file, book));
-        const CZyrWorksheet* sheet = SheetOf(book, u"QelOrgHlavni"_s);
-        EXPECT_TRUE(sheet);
-        return sheet ? Cells(*sheet, 11) : QList<QStringList>();
-    }
+    QList<QStringList> SheetCells(const QString& file) { return SheetRows(file, u"QelOrgHlavni"_s, 11); }
 };
 
 const QStringList kHeader = {
@@ -97,13 +77,7 @@ TEST_P(ExcelOrganisationsSheetTest, TheNodesOrganisationsExportAndImportIntoAnEm
 
 TEST_P(ExcelOrganisationsSheetTest, RenameAbsentAndEmptyColumnsChangeOnlyWhatTheyName)
 {
-    const struct
-    {
-        const char* what;
-        QStringList header;
-        QStringList row;
-        QString stored;
-    } cases[] = {
+    const SSheetEdit cases[] = {
         {"the new name renames the found record",
          {kHeader[0], kHeader[1]},
          {"Alfa", "Omega"},
@@ -153,10 +127,6 @@ protected:
              "(2, 'G-SP-2', 1, NULL, 50, %1, '603000000', NULL, NULL, 'N', 'N', 'N'), "
              "(3, 'G-SP-3', 1, 11, NULL, %1, '111', NULL, NULL, 'N', 'N', 'N'), "
              "(4, 'G-SP-4', 2, 12, NULL, %1, '544000000', NULL, NULL, 'N', 'N', 'N')"_s.arg(phone));
-    }
-    QString KindName(const char16_t* guid)
-    {
-        return Rows(u"SELECT NazTypu FROM Typy WHERE gTypu = '%1'"_s.arg(QString::fromUtf16(guid))).value(0);
     }
     // The node's contacts: organisation, text, kind, note, order, flags.
     QStringList Contacts(long node)
@@ -320,9 +290,96 @@ TEST_P(ExcelPersonsSheetTest, TheNewIdentifierRenamesAndATooLongSurnameStoresNot
     EXPECT_TRUE(joined.contains(u"Délka '%1' smí být maximálně"_s.arg(longName))) << joined.toStdString();
 }
 
+// The contacts of the persons of node 1 beside an organisation's contact and a person's of node 2.
+class ExcelPersonContactsTest : public ExcelPersonsSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        ExcelPersonsSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_strPhone = KindName(QelContactKind::kTelefon);
+        const long phone = TypeKey(QString::fromUtf16(QelContactKind::kTelefon));
+        Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje, PorCisSpoje, "
+             "JeHlavni, JeAdresyTrv, JeAdresyPrech, JeKrizovy, JeEvak, JeMultiSms) VALUES "
+             "(1, 'G-SP-1', 1, NULL, 60, %1, '603111222', 'Mobil', 2, 'A', 'A', 'N', 'A', 'N', 'A'), "
+             "(2, 'G-SP-2', 1, NULL, 61, %1, '222', NULL, NULL, 'N', 'N', 'A', 'N', 'A', 'N'), "
+             "(3, 'G-SP-3', 1, 10, NULL, %1, '222111222', NULL, NULL, 'N', 'N', 'N', 'N', 'N', 'N'), "
+             "(4, 'G-SP-4', 2, NULL, 62, %1, '544000000', NULL, NULL, 'N', 'N', 'N', 'N', 'N', 'N')"_s.arg(phone));
+    }
+    // The node's person contacts: organisation, person, text, kind, note, order, the six flags.
+    QStringList Contacts(long node)
+    {
+        return Rows(u"SELECT o.NazOrg, p.IdeOsoby, p.Prijmeni, p.Jmeno, s.KodSpoje, t.NazTypu, s.PopisSpoje, "
+                    "s.PorCisSpoje, s.JeHlavni, s.JeAdresyTrv, s.JeAdresyPrech, s.JeKrizovy, s.JeEvak, s.JeMultiSms "
+                    "FROM Spoje s JOIN Osoby p ON p.nOsoby = s.nOsoby LEFT JOIN Org o ON o.nOrg = p.nOrg "
+                    "LEFT JOIN Typy t ON t.nTypu = s.nTypuSpoje WHERE s.nUzlu = %1 "
+                    "ORDER BY o.NazOrg, p.IdeOsoby, s.KodSpoje"_s.arg(node));
+    }
+    static inline const QStringList kPersonContactsHeader = {"Název organizace",
+                                                             "Ident.os.",
+                                                             "Příjmení",
+                                                             "Jméno",
+                                                             "Spojení",
+                                                             "Nové spojení",
+                                                             "Typ spojení",
+                                                             "Název/pozn.",
+                                                             "Poř.",
+                                                             "Hlavní?",
+                                                             "Na trvalou adresu  ?",
+                                                             "Na přechodnou adresu  ?",
+                                                             "Krizové?",
+                                                             "Evakuační?",
+                                                             "Dlouhá SMS ?"};
+    QString m_strPhone;
+};
+
+TEST_P(ExcelPersonContactsTest, OnlyPersonsContactsExportAndImportIntoAnEmptyNodeWithTheirPersons)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    const QString file = ExportConverted(CExcelExchange::kTablePersonContacts, kOwnNode, u"osspoje.xlsx"_s);
+    const QList<QStringList> expected = {
+        kPersonContactsHeader,
+        {"Alfa", "P1", "Novák", "Jan", "603111222", "", m_strPhone, "Mobil", "2", "A", "A", "N", "A", "N", "A"},
+        {"U O'Briena", "P2", "O'Neill", "", "222", "", m_strPhone, "", "", "N", "N", "A", "N", "A", "N"},
+    };
+    EXPECT_EQ(SheetRows(file, u"QelOsobySpojeni"_s, 15), expected) << "no organisation's contact, no other node's";
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+    ASSERT_TRUE(SheetOf(book, u"QelOsobySpojeni"_s));
+    EXPECT_EQ(RedHeaders(*SheetOf(book, u"QelOsobySpojeni"_s), 15), (QList<int>{1, 2, 3, 5, 7}));
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    const QStringList stored = Contacts(kEmptyNode);
+    EXPECT_EQ(stored, (QStringList{u"Alfa|P1|Novák|Jan|603111222|%1|Mobil|2|A|A|N|A|N|A"_s.arg(m_strPhone),
+                                   u"U O'Briena|P2|O'Neill|<NULL>|222|%1|<NULL>|<NULL>|N|N|A|N|A|N"_s.arg(m_strPhone)}))
+        << "the persons and their organisations are made with the contacts";
+    Import(file);
+    EXPECT_EQ(Contacts(kEmptyNode), stored) << "a second import finds the persons and their contacts";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE nUzlu = 3"_s), QStringList{u"2"_s});
+    EXPECT_EQ(SheetRows(ExportConverted(CExcelExchange::kTablePersonContacts, kEmptyNode, u"osspoje3.xlsx"_s),
+                        u"QelOsobySpojeni"_s, 15),
+              expected);
+}
+
+TEST_P(ExcelPersonContactsTest, AContactOfAKnownPersonLeavesThePersonAndTheNewTextRenames)
+{
+    Import(Book(u"zmeny.xlsx"_s, u"QelOsobySpojeni"_s,
+                {kPersonContactsHeader[0], kPersonContactsHeader[1], kPersonContactsHeader[2], kPersonContactsHeader[4],
+                 kPersonContactsHeader[5], kPersonContactsHeader[6], kPersonContactsHeader[10]},
+                {{"Alfa", "P1", "Jiný", "603111222", "603999999", m_strPhone, "N"}}));
+    EXPECT_EQ(Contacts(kOwnNode).value(0), u"Alfa|P1|Novák|Jan|603999999|%1|Mobil|2|A|N|N|A|N|A"_s.arg(m_strPhone))
+        << "renamed, the present flag written, the absent ones and the person as they were";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nUzlu = 1"_s), QStringList{u"3"_s});
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelOrganisationsSheetTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelPersonsSheetTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelOrganisationContactsTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelPersonContactsTest);
 
 } // namespace ZYR_UNITY_ID
 } // namespace
