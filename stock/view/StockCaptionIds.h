@@ -123,3 +123,8 @@ inline constexpr int kCapNazProstrNa = 5967;
 inline constexpr int kCapMnoNa = 5968;
 inline constexpr int kCapCenJednNa = 5969;
 inline constexpr int kCapCenIndexNa = 5970;
+
+// The columns of the stock events' list.
+inline constexpr int kCapTypSituace = 4915;
+inline constexpr int kCapNazReseniSituace = 4916;
+inline constexpr int kCapIdeReseniSituace = 4917;
