@@ -185,6 +185,22 @@ void CRsUdal::OnRowChanged()
         m_varNazKodReseni = QStringLiteral("Skutečná");
 }
 
+bool CRsUdal::CanUpdate()
+{
+    if (!CRsBase::CanUpdate())
+        return false;
+    if (!m_pAnPrj || !m_pAnPrj->IsUsed())
+        return true;
+    const long kind = m_pAnPrj->m_nKodReseni;
+    const bool solution = kind == CRsAnPrj::kSimulatedEvent || kind == CRsAnPrj::kRealEvent;
+    m_pAnPrj->SetSolutionCode(solution ? kind : CRsOpaKp::kNoSolutionCode);
+    if (IsEditing() || IsAdding()) {
+        m_nKodReseni = solution ? kind : kPseudoNullLong;
+        SetFieldNull(&m_nKodReseni, !solution);
+    }
+    return true;
+}
+
 void CRsUdal::ClearLookupText()
 {
     m_nAnPrj = kPseudoNullLong;

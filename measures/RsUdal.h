@@ -35,6 +35,8 @@ public:
     // The event's plans, pictures, drawings, situation reports and description go with it.
     void InitForDelete() override;
     void ClearLookupText() override;
+    // The measure is saved or found as a solution of its own kind, and the event keeps that kind.
+    bool CanUpdate() override;
 
     long m_nUdal = 0;
     QString m_gUdal;

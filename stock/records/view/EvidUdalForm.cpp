@@ -176,21 +176,6 @@ void CEvidUdalForm::DoDataExchange(CDataExchange* pDX)
     DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazUdalosti);
 }
 
-bool CEvidUdalForm::ValidateRecord()
-{
-    if (!CEntityForm::ValidateRecord())
-        return false;
-    CRsUdal& event = Record();
-    const long kind = event.m_pAnPrj ? event.m_pAnPrj->m_nKodReseni : kPseudoNullLong;
-    const bool known = kind == CRsAnPrj::kSimulatedEvent || kind == CRsAnPrj::kRealEvent;
-    // A measure saved through the form is a solution of the chosen kind, and the event keeps that kind.
-    if (event.m_pAnPrj)
-        event.m_pAnPrj->SetSolutionCode(known ? kind : CRsOpaKp::kNoSolutionCode);
-    event.m_nKodReseni = known ? kind : kPseudoNullLong;
-    event.SetFieldNull(&event.m_nKodReseni, !known);
-    return true;
-}
-
 bool CEvidUdalForm::NeedsCodeListCheck(int nCtrlId)
 {
     if (nCtrlId != kNazAnPrj)

@@ -15,7 +15,6 @@ public:
 
     bool PrepareRecord(CRsUdal& event) override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool ValidateRecord() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool PrepareLookup(int nPickerId) override;
     bool OnCommand(int nId, qintptr argument) override;
