@@ -157,7 +157,8 @@ TEST_P(StockEventViewTest, TheMeasureIsNamedWholeOrNotAtAllAndTheNumberAndNameAr
     }
 }
 
-// Opened for a measure without an event, the form makes it with a number of the time and shows it.
+// Opened for a measure without an event, the form makes it with a number of the time and shows it; opened for
+// one with an event, it shows that one and opens the measure's own form.
 TEST_P(StockEventViewTest, OpenedForAMeasureTheFormShowsItsEventMadeIfMissing)
 {
     Param().SetCurAnPrj(10);
@@ -178,6 +179,12 @@ TEST_P(StockEventViewTest, OpenedForAMeasureTheFormShowsItsEventMadeIfMissing)
     ASSERT_TRUE(form);
     EXPECT_EQ(Text(form, kIdeEvidUdal), u"KS-2"_s);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Udal"_s), QStringList{u"2"_s});
+    // "O řešení více ..." opens the solution's form for that measure.
+    COpenRecorder recorder;
+    ZyrSendCommand(form, kCmdAnPrjVice);
+    ASSERT_EQ(recorder.m_opened.size(), 1u);
+    EXPECT_EQ(recorder.Last().templateId, kTplMimUdalForm);
+    EXPECT_EQ(recorder.Last().context.CurAnPrj, 11);
 }
 
 // The picker of the measure wants a kind first and then lists the solutions of that kind; the overview of
