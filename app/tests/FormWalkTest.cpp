@@ -17,6 +17,7 @@
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrRadio.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/testkit/UserTyping.h"
@@ -86,7 +87,8 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
 }
 
 // Fills every empty control the user could type into with a valid value of its type; a combo takes one of its
-// items that are not empty (a lookup's row). Gives back the controls it filled, for the next try to empty.
+// items that are not empty (a lookup's row), a radio group without a choice its first button. Gives back the controls
+// it filled, for the next try to empty.
 std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
 {
     std::vector<QPointer<QWidget>> filled;
@@ -107,6 +109,10 @@ std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
                 emit combo->activated(item);
                 filled.emplace_back(widget);
             }
+        } else if (auto* radio = dynamic_cast<CZyrRadio*>(widget);
+                   radio && !radio->IsMember() && radio->GetCheckedIndex() < 0) {
+            radio->click();
+            filled.emplace_back(widget);
         } else if (auto* edit = dynamic_cast<CZyrEdit*>(widget);
                    edit && !edit->isReadOnly() && edit->text().isEmpty()) {
             // Typed as a user types, so that the form sees the edit (a lookup lets go of its row).

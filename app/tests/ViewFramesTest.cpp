@@ -18,6 +18,7 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "maps/view/drawings/MapZakrObjForm.h"
+#include "measures/view/AnPrjEd.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelEdit.h"
@@ -177,6 +178,10 @@ void ExpectPickersOpenTheirFieldsLookups(const CZyrRecordView* form, const CZyrC
         // The drawing object's map-object lookup follows its layer's data kind, which a form opened
         // without a drawing's context has not; the drawings' own test opens it for each kind.
         if (dynamic_cast<const CMapZakrObjForm*>(form) && !field->GetLookupTemplateId())
+            continue;
+        // An event's solution is listed by the kind chosen beside it, which a new record has not; the stock event
+        // form's own test picks it for a kind.
+        if (dynamic_cast<const CNazAnPrjResEd*>(field) && !field->GetLookupTemplateId())
             continue;
         const CZyrMultiDocTemplate* lookup = manager.FindTemplate(field->GetLookupTemplateId());
         ASSERT_NE(lookup, nullptr) << "no lookup template " << field->GetLookupTemplateId();

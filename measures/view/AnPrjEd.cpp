@@ -3,6 +3,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrRadio.h"
+#include "measures/RsOpa.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelCaptionIds.h"
@@ -114,6 +115,15 @@ QString CNazAnPrjResEd::GetQueryCondition()
     return QelJoinConditions({CQelEditMember::GetQueryCondition(),
                               m_pFirstCombo ? m_pFirstCombo->GetQueryCondition() : QString(),
                               m_pSecondCombo ? m_pSecondCombo->GetQueryCondition() : QString()});
+}
+
+void CNazAnPrjResEd::PrepareLookupSet(CZyrRecordset* pSet)
+{
+    CQelEditMember::PrepareLookupSet(pSet);
+    auto* solutions = dynamic_cast<CRsOpaKp*>(pSet);
+    const int kind = m_pEventKindCtrl ? m_pEventKindCtrl->GetCheckedIndex() : -1;
+    if (solutions && (kind == CRsAnPrj::kSimulatedEvent || kind == CRsAnPrj::kRealEvent))
+        solutions->SetSolutionCode(kind);
 }
 
 int CNazAnPrjResEd::GetLookupTemplateId() const

@@ -48,6 +48,8 @@ public:
     using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
     int GetLookupTemplateId() const override;
+    // A typed name is looked up among the solutions of the chosen kind.
+    void PrepareLookupSet(CZyrRecordset* pSet) override;
 
     CZyrComboBox* m_pFirstCombo = nullptr;
     CZyrComboBox* m_pSecondCombo = nullptr;

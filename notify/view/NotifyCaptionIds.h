@@ -4,7 +4,6 @@
 #include "product/core/QelCaptionIds.h"
 
 // Caption ids of the activation codes' and activations' fields and columns.
-inline constexpr int kCapNazKodReseniTyp = 4902;
 inline constexpr int kCapNazOrgZprCol = 5051;
 inline constexpr int kCapNazZprCol = 5052;
 inline constexpr int kCapIdeVzdKod = 5053;

@@ -40,6 +40,9 @@ inline constexpr int kCapOsobyFullPrijmeni = 5017;
 // The notification module's caption of a date column, which the stock's item lists name.
 inline constexpr int kCapDatum = 4086;
 
+// The notification module's caption of an event's kind, which the stock event form names.
+inline constexpr int kCapNazKodReseniTyp = 4902;
+
 // The processors register's captions, which the modules' lists and forms name for the register's columns.
 inline constexpr int kCapNazOrgRes = 4523;
 inline constexpr int kCapNazRes = 4550;

@@ -138,3 +138,8 @@ inline constexpr int kCapOsobaVyskl = 6003;
 
 // The caption of the register comparison's progress window.
 inline constexpr int kStrZepoCheckProgress = 3274;
+
+// The columns of the stock events' list.
+inline constexpr int kCapTypSituace = 4915;
+inline constexpr int kCapNazReseniSituace = 4916;
+inline constexpr int kCapIdeReseniSituace = 4917;

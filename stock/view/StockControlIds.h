@@ -23,6 +23,7 @@ inline constexpr int kNazOrg2 = 7291;
 inline constexpr int kNazOrgStruktPob = 7299;
 inline constexpr int kSymZdroje = 8005;
 inline constexpr int kZkrMista = 8162;
+inline constexpr int kNazEvidUdal = 8613;
 
 // The buttons of the record-store and inventory-group forms, each sending its own id.
 inline constexpr int kPrijmy = 8549;
@@ -31,6 +32,8 @@ inline constexpr int kUcetniPolozky = 8552;
 inline constexpr int kUcetniStav = 8553;
 inline constexpr int kSloucitSkupinu = 8554;
 inline constexpr int kPrevody = 8793;
+// The stock event form's button of the receipts and issues of all nodes.
+inline constexpr int kPrijmyVydejeUzly = 8550;
 
 // The register copy's reference forms.
 inline constexpr int kIdeMJZepo = 6486;

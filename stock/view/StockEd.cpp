@@ -10,6 +10,7 @@
 
 namespace QelEditSpecs {
 constexpr E IdeEvidUdal{.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .flags = kS};
+constexpr E NazEvidUdal{.column = "NazEvidUdal", .captionId = kCapNazEvidUdal, .flags = kS};
 constexpr E NazEvidInventSkup{.column = "NazEvidInventSkup", .captionId = kCapNazEvidInventSkup, .flags = kS};
 constexpr E SymZdroje{.column = "SymZdroje", .captionId = kCapSymZdroje};
 constexpr E NazProstrZepo{.column = "NazProstr",

@@ -6,6 +6,7 @@
 // the prices and converted quantities of a stock card.
 namespace QelEditSpecs {
 extern const E IdeEvidUdal;
+extern const E NazEvidUdal;
 extern const E NazEvidInventSkup;
 // The symbol of the identification of resources that a record store or an inventory group gives.
 extern const E SymZdroje;

@@ -45,6 +45,8 @@
 #include "stock/records/view/EvidSkladyList.h"
 #include "stock/records/view/EvidUctForm.h"
 #include "stock/records/view/EvidUctList.h"
+#include "stock/records/view/EvidUdalForm.h"
+#include "stock/records/view/EvidUdalList.h"
 #include "stock/records/view/SpravceSoubList.h"
 #include "stock/reserves/view/ZepoCheckList.h"
 #include "stock/reserves/view/ZepoCheckTypeList.h"
@@ -164,6 +166,9 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDalsiMnoForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidUctList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUdalForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUdalFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidUdalList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPreList);

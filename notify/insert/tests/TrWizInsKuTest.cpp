@@ -205,7 +205,9 @@ TEST_P(TrWizInsKuTest, ASaveThatFailsInTheMiddleLeavesNothing)
         EXPECT_FALSE(Run(command, Answer(1, u"Krajský úřad"_s, u"Krizový štáb"_s)));
         EXPECT_EQ(command.GetSolverKey(), 0);
         EXPECT_EQ(Counts(), QStringList{u"0|0|2|2|0|0"_s});
-        EXPECT_EQ(Product().m_messages.m_messages.size(), 1u) << Product().m_messages.Texts().join(u'\n').toStdString();
+        // The event's own save shows the database's refusal before the command says what failed.
+        EXPECT_EQ(Product().m_messages.m_messages.size(), name == u"Udal" ? 2u : 1u)
+            << Product().m_messages.Texts().join(u'\n').toStdString();
         Exec(u"DROP TRIGGER Odmitnout%1%2"_s.arg(name, IsSqlite() ? QString() : u" ON "_s + name));
     }
 }
