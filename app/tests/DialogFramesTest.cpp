@@ -43,6 +43,7 @@
 #include "query/view/pages/WizQPage.h"
 #include "registers/persons/view/addressbook/OsobyPage.h"
 #include "risk/view/threats/OhrozeniCopyDialog.h"
+#include "stock/operations/view/EvidDoklCopyDialog.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -229,6 +230,15 @@ std::vector<SWalkDialog> ModuleDialogs(const QString& module)
     if (module == u"risk") {
         return {{u"COhrozeniCopyDialog"_s, [](CWalkKeep& keep) {
                      return keep.Keep(std::make_unique<COhrozeniCopyDialog>(u"Povodeň na Labi"_s, 100));
+                 }}};
+    }
+    if (module == u"stock") {
+        return {{u"CEvidDoklCopyDialog"_s,
+                 [](CWalkKeep& keep) {
+                     return keep.Keep(std::make_unique<CEvidDoklCopyDialog>(u"P-0007"_s, u"P-0008"_s, 20));
+                 }},
+                {u"CEvidDoklReverseCopyDialog"_s, [](CWalkKeep& keep) {
+                     return keep.Keep(std::make_unique<CEvidDoklReverseCopyDialog>(u"P-0007"_s, u"P-0008"_s, 20));
                  }}};
     }
     return {};

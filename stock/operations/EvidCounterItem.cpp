@@ -161,7 +161,6 @@ long CEvidCounterItem::FindOrCreateCounterItem(long sourceKey, bool create)
     }
     if (result == 0 && create)
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít ani vytvořit správný zdroj ") + DocumentWord() +
-                        QStringLiteral(" pro zdroj prostředku: \n") +
-                        SourceText(m_strLastIdentifier, m_strLastName));
+                        QStringLiteral(" pro zdroj prostředku: \n") + SourceText(m_strLastIdentifier, m_strLastName));
     return result;
 }

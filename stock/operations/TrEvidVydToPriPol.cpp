@@ -1,7 +1,7 @@
 #include "stock/operations/TrEvidVydToPriPol.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"

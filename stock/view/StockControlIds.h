@@ -11,6 +11,8 @@ inline constexpr int kIdeDud = 6465;
 inline constexpr int kIdeEvidDokl = 6467;
 inline constexpr int kIdeDudList = 6469;
 inline constexpr int kIdeEvidSkladu2 = 6473;
+// The new identifier of a copied document.
+inline constexpr int kNovyIdeEvidDokl = 8816;
 inline constexpr int kJeArchiv = 6589;
 inline constexpr int kKodDuvodu = 6894;
 inline constexpr int kNazDuvodu = 7197;

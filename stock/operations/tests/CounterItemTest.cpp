@@ -63,8 +63,11 @@ protected:
         m_strError = ok ? QString() : command.GetErrorText();
         return ok ? command.GetCounterKey() : -1;
     }
-    QStringList Items() { return Rows(u"SELECT nAnZdroje, IdeAnZdroje, NazAnZdroje, nEvidSkladu, nEvidInventSkup "
-                                      "FROM AnZdroje WHERE nUzlu = 1 ORDER BY nAnZdroje"_s); }
+    QStringList Items()
+    {
+        return Rows(u"SELECT nAnZdroje, IdeAnZdroje, NazAnZdroje, nEvidSkladu, nEvidInventSkup "
+                    "FROM AnZdroje WHERE nUzlu = 1 ORDER BY nAnZdroje"_s);
+    }
 
     int m_nCopies = 0;
 };
