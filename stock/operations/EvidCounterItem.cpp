@@ -29,12 +29,6 @@ QString SourceText(const QString& identifier, const QString& name)
            QStringLiteral("' !");
 }
 
-void OpenOrFail(CZyrRecordset& rows, const QString& table)
-{
-    if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka ") + table + QStringLiteral(" nelze otevřít."));
-}
-
 // The term of a key column; a missing value fails with its own text.
 QString KeyTerm(const QString& column, long key, const char16_t* missing)
 {
@@ -88,7 +82,7 @@ QString CEvidCounterItem::GetResourceSymbol() const
     CRsEvidInventSkup group(m_command.GetDatabase());
     group.InitializeWithoutLookups();
     group.SetKeyFilter(m_nGroup);
-    OpenOrFail(group, QStringLiteral("EvidInventSkup"));
+    group.OpenOrThrow();
     const QString groupSymbol = group.IsEOF() ? QString() : group.m_strSymZdroje;
     if (groupSymbol.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít symbol pro ident. zdroje (první) v inventurní skupině: \n"
@@ -97,7 +91,7 @@ QString CEvidCounterItem::GetResourceSymbol() const
     CRsEvidSklady store(m_command.GetDatabase());
     store.InitializeWithoutLookups();
     store.SetKeyFilter(m_nStore);
-    OpenOrFail(store, QStringLiteral("EvidSklady"));
+    store.OpenOrThrow();
     const QString storeSymbol = store.IsEOF() ? QString() : store.m_strSymZdroje;
     if (storeSymbol.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít symbol pro ident. zdroje (druhý) v evidenčním skladu: \n"
@@ -116,7 +110,7 @@ long CEvidCounterItem::FindOrCreateCounterItem(long sourceKey, bool create)
     source.RemoveUnusedLookups();
     source.SetKeyFilter(sourceKey);
     source.SetSort(QStringLiteral("nAnZdroje DESC"));
-    OpenOrFail(source, QStringLiteral("AnZdroje"));
+    source.OpenOrThrow();
     long result = 0;
     if (!source.IsEOF()) {
         m_strLastIdentifier = source.m_strIdeAnZdroje;
@@ -146,7 +140,7 @@ long CEvidCounterItem::FindOrCreateCounterItem(long sourceKey, bool create)
         candidates.InitializeWithoutLookups();
         candidates.SetFilter(filter);
         candidates.SetSort(QStringLiteral("nAnZdroje DESC"));
-        OpenOrFail(candidates, QStringLiteral("AnZdroje"));
+        candidates.OpenOrThrow();
         for (; !candidates.IsEOF() && result == 0; candidates.MoveNextRow())
             if (candidates.m_strIdeAnZdroje.startsWith(base))
                 result = candidates.m_nAnZdroje;

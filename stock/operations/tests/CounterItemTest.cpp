@@ -1,8 +1,8 @@
-#include "framework/data/ZyrCopiedRow.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "stock/operations/EvidCounterItem.h"
 #include "stock/operations/TrEvidVydToPriPol.h"
+#include "stock/operations/tests/CounterItemCopy.h"
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -31,23 +31,7 @@ protected:
              "nEvidSkladu, nEvidInventSkup, CenIndex, CenJedn) VALUES "
              "(40, 'G-A-40', 1, 1, 'ABC-12', 'N - ABC-12', 20, 50, 60, 0, 12.5), "
              "(45, 'G-A-45', 9002, 1, 'F1', 'Cizí', 20, 50, 60, 0, 12.5)"_s);
-        // Stands for the copy of the resources: the source row under the new identifier, name, group and store.
-        CEvidCounterItem::SetResourceCopy([this](CZyrTransaction& parent, long sourceKey, const QString& identifier,
-                                                 const QString& name, long group, long store) {
-            ++m_nCopies;
-            CRsAnZdroje rows(parent.GetDatabase(), false);
-            rows.SetKeyFilter(sourceKey);
-            rows.OpenOrThrow();
-            rows.AddNew();
-            rows.LoadCopiedValues(false);
-            rows.m_strIdeAnZdroje = identifier;
-            rows.m_strNazAnZdroje = name;
-            rows.m_nEvidInventSkup = group;
-            rows.m_nEvidSkladu = store;
-            rows.PrepareCopy();
-            ZyrSaveCopiedRow(rows);
-            return rows.GetKey();
-        });
+        InstallCounterItemCopy(m_nCopies);
     }
     void TearDown() override
     {

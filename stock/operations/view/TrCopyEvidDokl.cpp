@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,12 +22,6 @@ namespace {
 bool IsKey(long key)
 {
     return key > 0 && key != kPseudoNullLong;
-}
-
-void OpenOrFail(CZyrRecordset& rows, const QString& failure)
-{
-    if (!rows.Open())
-        ZyrThrowDbError(failure);
 }
 
 bool AskWithDialog(bool reverse, const QString& sourceIdentifier, int maxLength, QString& newIdentifier,
@@ -82,7 +77,7 @@ bool CTrCopyEvidDokl::Exec()
     CRsEvidDokl document(GetDatabase());
     document.InitializeWithoutLookups();
     document.SetKeyFilter(m_nSourceKey);
-    OpenOrFail(document, QStringLiteral("Tabulka EvidDokl nelze otevřít."));
+    document.OpenOrThrow();
     if (document.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt evidenční doklad, který se má kopírovat!"));
 
@@ -119,8 +114,7 @@ bool CTrCopyEvidDokl::Exec()
     items.InitializeWithoutLookups();
     items.SetFilter(SqlKeyTerm(QStringLiteral("nEvidDokl"), QLatin1StringView(" = "), m_nSourceKey));
     items.SetSort(QStringLiteral("nEvidDoklPol"));
-    const QString itemsFailure = QStringLiteral("Tabulka EvidDoklPol nelze otevřít.");
-    OpenOrFail(items, itemsFailure);
+    items.OpenOrThrow();
     std::vector<long> sourceItems;
     for (; !items.IsEOF(); items.MoveNextRow())
         sourceItems.push_back(items.m_nEvidDoklPol);
@@ -133,7 +127,7 @@ bool CTrCopyEvidDokl::Exec()
         CRsEvidDoklPol item(GetDatabase());
         item.InitializeWithoutLookups();
         item.SetKeyFilter(sourceItem);
-        OpenOrFail(item, itemsFailure);
+        item.OpenOrThrow();
         if (item.IsEOF())
             continue;
         item.AddNew();
@@ -148,7 +142,7 @@ bool CTrCopyEvidDokl::Exec()
         CRsEvidDoklPolVaz link(GetDatabase());
         link.InitializeWithoutLookups();
         link.SetFilter(SqlKeyTerm(QStringLiteral("nEvidDoklPolOd"), QLatin1StringView(" = "), sourceItem));
-        OpenOrFail(link, QStringLiteral("Tabulka EvidDoklPolVaz nelze otevřít."));
+        link.OpenOrThrow();
         if (!link.IsEOF())
             links.emplace_back(link.m_nEvidDoklPolOd, link.m_nEvidDoklPolDo);
     }
@@ -163,7 +157,7 @@ bool CTrCopyEvidDokl::Exec()
         CRsEvidDoklPolVaz link(GetDatabase());
         link.InitializeWithoutLookups();
         link.SetEmptyFilter();
-        OpenOrFail(link, QStringLiteral("Tabulka EvidDoklPolVaz nelze otevřít pro zápis."));
+        link.OpenOrThrow();
         link.AddNew();
         link.m_nUzlu = param ? param->GetOwnNode() : 0;
         link.m_nEvidDoklPolOd = m_bReverse ? newTo->second : newFrom->second;
