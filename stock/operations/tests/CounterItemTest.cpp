@@ -163,6 +163,24 @@ TEST_P(CounterItemTest, EachMissingValueOfTheSourceHasItsOwnMessage)
     }
 }
 
+TEST_P(CounterItemTest, ACopyThatRefusesOrIsMissingStopsTheCreation)
+{
+    const QStringList before = Items();
+    CEvidCounterItem::SetResourceCopy(
+        [](CZyrTransaction&, long, const QString&, const QString&, long, long) { return 0L; });
+    EXPECT_EQ(Counter(40, true, 51, 61), -1);
+    EXPECT_TRUE(m_strError.endsWith(u"Nepodařilo se najít ani vytvořit správný zdroj příjemky pro zdroj prostředku: \n"
+                                    u"Ident. zdroje: 'ABC-12'\nNázev zdroje: 'N - ABC-12' !"_s))
+        << m_strError.toStdString();
+    CEvidCounterItem::SetResourceCopy({});
+    EXPECT_EQ(Counter(40, true, 51, 61), -1);
+    EXPECT_TRUE(m_strError.endsWith(u"Vytvoření zdroje věcného prostředku ABC-K7 zatím není v programu k dispozici."_s))
+        << m_strError.toStdString();
+    // Without the create flag nothing is missed.
+    EXPECT_EQ(Counter(40, false, 51, 61), 0);
+    EXPECT_EQ(Items(), before);
+}
+
 // Runs the counter item as its step, then fails.
 class FailingParent : public CZyrTransaction
 {
