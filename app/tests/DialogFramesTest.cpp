@@ -44,6 +44,7 @@
 #include "registers/persons/view/addressbook/OsobyPage.h"
 #include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 #include "risk/view/threats/OhrozeniCopyDialog.h"
+#include "stock/operations/view/EvidDoklCopyDialog.h"
 #include "stock/operations/view/EvidUctSumDlg.h"
 
 #include <QApplication>
@@ -245,10 +246,18 @@ std::vector<SWalkDialog> ModuleDialogs(const QString& module)
                  }}};
     }
     if (module == u"stock") {
-        return {{u"CEvidUctSumDlg"_s, [](CWalkKeep& keep) {
+        return {{u"CEvidUctSumDlg"_s,
+                 [](CWalkKeep& keep) {
                      auto* dialog = keep.Keep(std::make_unique<CEvidUctSumDlg>(0, 0, nullptr));
                      dialog->OnInitDialog();
                      return dialog;
+                 }},
+                {u"CEvidDoklCopyDialog"_s,
+                 [](CWalkKeep& keep) {
+                     return keep.Keep(std::make_unique<CEvidDoklCopyDialog>(u"P-0007"_s, u"P-0008"_s, 20));
+                 }},
+                {u"CEvidDoklReverseCopyDialog"_s, [](CWalkKeep& keep) {
+                     return keep.Keep(std::make_unique<CEvidDoklReverseCopyDialog>(u"P-0007"_s, u"P-0008"_s, 20));
                  }}};
     }
     return {};

@@ -74,6 +74,8 @@ public:
     // starts with.
     static const QString& UnsetReferenceNumber();
 
+    // The identifier a save gives the row when it has none: the next of its node's series of its kind.
+    QString ProposeIdentifier() { return NextIdentifier(m_nKodEvidDokl); }
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // A document found again by its lookup is matched by its identifier, not by the old one.

@@ -11,6 +11,14 @@ inline constexpr int kIdeDud = 6465;
 inline constexpr int kIdeEvidDokl = 6467;
 inline constexpr int kIdeDudList = 6469;
 inline constexpr int kIdeEvidSkladu2 = 6473;
+// The new identifier of a copied document.
+inline constexpr int kNovyIdeEvidDokl = 8816;
+// The source document's fields beside those of the document made from it.
+inline constexpr int kDatEvidDokl = 6102;
+inline constexpr int kDatEvidDoklZdroj = 6104;
+inline constexpr int kIdeDudZdroj = 6470;
+inline constexpr int kIdeRezortuZdroj = 6537;
+inline constexpr int kKodDuvoduZdroj = 6897;
 inline constexpr int kJeArchiv = 6589;
 inline constexpr int kKodDuvodu = 6894;
 inline constexpr int kNazDuvodu = 7197;
