@@ -146,3 +146,8 @@ inline constexpr int kCapPoznInfraVleckySoub = 5587;
 inline constexpr int kCapPorInfraVleckyObr = 4673;
 // Registered with the warehouses' texts.
 inline constexpr int kCapNObr = 4622;
+// The timetable exchange wizard's title and its page's subtitle.
+inline constexpr int kCapWizPrenMelta = 3149;
+inline constexpr int kCapWizPrenMeltaPar = 3150;
+inline constexpr int kCapCestaSouboru = 4647;
+inline constexpr int kCapDatPocatkuGvd = 4069;

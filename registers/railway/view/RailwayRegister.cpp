@@ -6,6 +6,7 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
@@ -24,6 +25,7 @@
 #include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/RsVlakyVozyOrg.h"
 #include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/TrWizPrenMelta.h"
 #include "registers/railway/view/InfraDopravnyList.h"
 #include "registers/railway/view/InfraKolejeList.h"
 #include "registers/railway/view/InfraMostyList.h"
@@ -48,6 +50,7 @@
 #include "registers/railway/view/VlakyVozyOrgList.h"
 #include "registers/railway/view/VlakyVozyTypyForm.h"
 #include "registers/railway/view/VlakyVozyTypyList.h"
+#include "registers/railway/view/WizPrenMelta.h"
 #include "registers/railway/view/search/WizQInfra.h"
 
 namespace {
@@ -66,6 +69,19 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/railway/view/RailwayCaptions.inc"
 };
 
+// The timetable exchange: its wizard, then the chosen transfer on the command's own connection.
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrWizPrenMelta",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizPrenMelta command;
+             return CWizPrenMelta::RunCommand(command);
+         }},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
 } // namespace
 
 void QelRegisterRailwayRegister()
@@ -80,6 +96,7 @@ void QelRegisterRailwayRegister()
     QelRegisterRailwayTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    RegisterCommandRunners();
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTrate);
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraVlecky);
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraUseky);
