@@ -21,6 +21,7 @@
 #include "registers/railway/RsInfraUseky.h"
 #include "registers/railway/RsInfraVlecky.h"
 #include "registers/railway/RsVlaky.h"
+#include "registers/railway/RsVlakySpec.h"
 #include "registers/railway/RsVlakyVozidla.h"
 #include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/RsVlakyVozyOrg.h"
@@ -41,7 +42,9 @@
 #include "registers/railway/view/InfraVleckySoubListCtrl.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/VlakyForm.h"
 #include "registers/railway/view/VlakyList.h"
+#include "registers/railway/view/VlakySpecVozyForm.h"
 #include "registers/railway/view/VlakyVozidlaForm.h"
 #include "registers/railway/view/VlakyVozidlaList.h"
 #include "registers/railway/view/VlakyVozyForm.h"
@@ -107,6 +110,11 @@ void QelRegisterRailwayRegister()
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
     ZYR_REGISTER_RECORDSET_CLASS(CRsVlaky);
     ZYR_REGISTER_VIEW_CLASS(CVlakyList);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyForm);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyFormAdd);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVlakySpec);
+    ZYR_REGISTER_VIEW_CLASS(CVlakySpecVozyForm);
+    ZYR_REGISTER_VIEW_CLASS(CVlakySpecVozyFormAdd);
     ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozidla);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaList);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaForm);
