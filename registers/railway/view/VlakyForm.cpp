@@ -141,6 +141,25 @@ constexpr int kCheckedLookups[] = {kNazDopravnyBodu,
                                    kIdeRadyVozidla,
                                    kNazShp};
 
+// The ids under which a pick or a linked form comes back, and the fields that it fills.
+constexpr struct
+{
+    int returns[3];
+    int fields[3];
+} kPickedFields[] = {
+    {{kPickNazDopravnyBodu, kPickIdeDopravnyBodu, kDopravnaVice}, {kNazDopravnyBodu, kIdeDopravnyBodu}},
+    {{kPickIdeUseku, kUsekVice}, {kIdeUseku, kNazDopravnyZ, kNazDopravnyDo}},
+    {{kPickNazDopravnyVlakuZ, kPickIdeDopravnyVlakuZ, kDopravnaVlakuZVice}, {kNazDopravnyVlakuZ, kIdeDopravnyVlakuZ}},
+    {{kPickNazDopravnyVlakuDo, kPickIdeDopravnyVlakuDo, kDopravnaVlakuDoVice},
+     {kNazDopravnyVlakuDo, kIdeDopravnyVlakuDo}},
+    {{kPickNazDopravnyVozidlaZ, kPickIdeDopravnyVozidlaZ, kDopravnaVozidlaZVice},
+     {kNazDopravnyVozidlaZ, kIdeDopravnyVozidlaZ}},
+    {{kPickNazDopravnyVozidlaDo, kPickIdeDopravnyVozidlaDo, kDopravnaVozidlaDoVice},
+     {kNazDopravnyVozidlaDo, kIdeDopravnyVozidlaDo}},
+    {{kPickIdeRadyVozidla, kVozidloVice}, {kIdeRadyVozidla, kNazRadyVozidla}},
+    {{kPickShp, kShpVice}, {kNazShp, kIdeShp}},
+};
+
 // The new-row button of each tab and the tab's list.
 constexpr struct
 {
@@ -482,6 +501,23 @@ bool CVlakyForm::NeedsCodeListCheck(int nCtrlId)
     if (std::find(std::begin(kCheckedLookups), std::end(kCheckedLookups), nCtrlId) == std::end(kCheckedLookups))
         return false;
     return !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
+}
+
+bool CVlakyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    bool result = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave)
+        return result;
+    for (const auto& [returns, fields] : kPickedFields) {
+        if (std::find(std::begin(returns), std::end(returns), nCtrlId) == std::end(returns))
+            continue;
+        // The row is the lookup's already: each further field takes it over as well.
+        for (const int field : fields) {
+            if (field != 0 && field != nCtrlId)
+                result = CEntityForm::ExchangeSingleControl(field, pValue, false, nullptr) && result;
+        }
+    }
+    return result;
 }
 
 bool CVlakyForm::OnCommand(int nId, qintptr argument)

@@ -21,6 +21,10 @@ public:
     bool PrepareRecord(CRsVlaky& train) override;
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
+    // A picked or linked row fills every field of its pick: a point's name and identifier, a
+    // section's number and end points, a series and its description, a map object's name and
+    // identifier.
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
     // The embedded lists in the order of the tabs; null before the form has its train.
     CZyrListView* GetTabList(int nTab) const { return m_lists[nTab]; }

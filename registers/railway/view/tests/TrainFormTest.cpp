@@ -6,6 +6,7 @@
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/codes/view/CodeListsControlIds.h"
+#include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsVlaky.h"
 #include "registers/railway/RsVlakySpec.h"
 #include "registers/railway/RsVlakyVozy.h"
@@ -272,7 +273,18 @@ TEST_P(TrainFormTest, ACarNeedsItsKindAndItsSeriesStaysWhileNamed)
     {
         CVlakyForm* train = OpenTrain();
         ASSERT_NE(train, nullptr);
+        {
+            // Without a saved specification the cars have nothing to open.
+            COpenRecorder opened;
+            ZyrSendCommand(train, kVozyDetailne);
+            EXPECT_EQ(opened.TemplateIds(), std::vector<int>{});
+        }
         AddSpecification(*train);
+        COpenRecorder opened;
+        ZyrSendCommand(train, kVozyDetailne);
+        EXPECT_EQ(opened.TemplateIds(), std::vector<int>{kTplVlakySpecVozyForm});
+        EXPECT_EQ(opened.Last().Filter(),
+                  u"VlakySpec.nVlakySpec = "_s + Rows(u"SELECT nVlakySpec FROM VlakySpec"_s).value(0));
     }
     CVlakySpecVozyForm* cars = OpenCars();
     ASSERT_NE(cars, nullptr);
@@ -312,6 +324,56 @@ TEST_P(TrainFormTest, ACarNeedsItsKindAndItsSeriesStaysWhileNamed)
         m_boxes.m_texts.contains(u"Záznam nelze vymazat, protože na něj odkazuje záznam tabulky 'VlakySpecVozy' !"_s))
         << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Count("VlakyVozy"), u"2"_s);
+}
+
+// A traffic point picked in a tab fills the name and the identifier of that tab's row only; the
+// to-point of a specification comes back through its identifier edit.
+TEST_P(TrainFormTest, APickedPointFillsItsOwnTabOnly)
+{
+    CVlakyForm* form = OpenTrain();
+    ASSERT_NE(form, nullptr);
+    const int points[][2] = {{kNazDopravnyBodu, kIdeDopravnyBodu},
+                             {kNazDopravnyVlakuZ, kIdeDopravnyVlakuZ},
+                             {kNazDopravnyVlakuDo, kIdeDopravnyVlakuDo},
+                             {kNazDopravnyVozidlaZ, kIdeDopravnyVozidlaZ},
+                             {kNazDopravnyVozidlaDo, kIdeDopravnyVozidlaDo}};
+    const struct
+    {
+        const char* name;
+        int tab;
+        int newRow;
+        int picker;
+        int returnsAs;
+        int filled; // the row of points
+    } cases[] = {
+        {"route point", 0, kNovyBod, kPickNazDopravnyBodu, kPickNazDopravnyBodu, 0},
+        {"specification from", 2, kNovaSpecifikace, kPickNazDopravnyVlakuZ, kPickNazDopravnyVlakuZ, 1},
+        {"specification to", 2, kNovaSpecifikace, kPickNazDopravnyVlakuDo, kPickIdeDopravnyVlakuDo, 2},
+        {"vehicle from", 3, kNoveHnacVozidlo, kPickNazDopravnyVozidlaZ, kPickNazDopravnyVozidlaZ, 3},
+        {"vehicle to", 3, kNoveHnacVozidlo, kPickNazDopravnyVozidlaDo, kPickNazDopravnyVozidlaDo, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->GetTabs()->setCurrentIndex(c.tab);
+        ASSERT_TRUE(ZyrSendCommand(form, c.newRow));
+        // The point list answers the pick as the user's choice of Pečky.
+        COpenRecorder recorder;
+        recorder.m_onOpen = [form](int, CZyrParamCreate* request) {
+            CRsInfraDopravny picked;
+            picked.InitializeWithoutLookups();
+            picked.SetKeyFilter(2);
+            return picked.Open() && form->ExchangeSingleControl(request->m_nCallerControlId, &picked, false,
+                                                                request->m_pMasterRecordset);
+        };
+        ZyrSendCommand(form, c.picker);
+        EXPECT_EQ(recorder.Last().request->m_nCallerControlId, c.returnsAs);
+        for (int row = 0; row < int(std::size(points)); ++row) {
+            const bool filled = row == c.filled;
+            EXPECT_EQ(Text(form, points[row][0]), filled ? u"Pečky"_s : QString()) << row;
+            EXPECT_EQ(Text(form, points[row][1]), filled ? u"P1"_s : QString()) << row;
+        }
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrainFormTest);
