@@ -8,6 +8,7 @@
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
@@ -92,6 +93,8 @@ void QelRegisterRailwayRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/railway"));
     if (registrant.IsRepeated())
         return;
+    // The shared captions its wizards name.
+    QelRegisterEntityCaptions();
     QelRegisterCodeListsTables();
     QelRegisterMapEngineView();
     QelRegisterOrganisationsRegister();
