@@ -140,26 +140,28 @@ CZyrMenu MainMenu(bool tpkv)
                                      Cmd(kCmdGuidelineTpkvFull, u"Metodika TPKV &kompletní"),
                                      Cmd(kCmdGuidelineTpkvShort, u"Metodika TPKV &stručná"), Sep(), about})};
     }
-    return {Popup(u"Vyhled&at", MainSearch(false)),
-            Popup(u"V&ložit", {Cmd(kCmdInsertPlanDocument, u"&Dokument krizového plánování"),
-                               Cmd(kCmdWordDocument, u"Dokument MS &Word"), Sep(),
-                               Cmd(kCmdInsertEvent, u"&Mimořádnou událost a její řešení"),
-                               Cmd(kCmdInsertSituationReport, u"&Situační hlášení")}),
-            MainOptions(),
-            Popup(u"&Nástroje",
-                  Join(MainToolsHead(),
-                       {Sep(), Cmd(kCmdGenerateKeys, u"Generování soukromého a veřejného klíče pro podpis a šifrování"),
-                        Cmd(kCmdShowKeyHash, u"Zobrazení kontrolního otisku veřejného klíče"), Sep(),
-                        Cmd(kCmdRecomputePlans, u"Přepočítat všechny plány"), Sep(),
-                        Cmd(kCmdLastChangeCheck, u"Zkontrolovat data na poslední změnu"),
-                        Cmd(kCmdTpkvCheck, u"Zkontrolovat data pro TPKV"), Cmd(kCmdTransfer, u"Provést přenos souborů"),
-                        Cmd(kCmdFtpUpload, u"Přenést soubor na FTP server"),
-                        Cmd(kCmdFtpUpdate, u"Aktualizace z FTP serveru"), Sep(),
-                        Cmd(kCmdInsertMunicipalities, u"Vložit obce a obce s rozš. půs. z RÚIAN"),
-                        Cmd(kCmdInsertAddressPoints, u"Vložit adresní místa z RÚIAN"),
-                        Cmd(kCmdInsertNsrkCards, u"Vložit karty opatření NSRK"),
-                        Cmd(kCmdUpdatePersonsRadevi, u"Aktualizovat osoby z RAdevi")})),
-            Popup(u"Nápo&věda", {help, Sep(), about})};
+    return {
+        Popup(u"Vyhled&at", MainSearch(false)),
+        Popup(u"V&ložit", {Cmd(kCmdInsertPlanDocument, u"&Dokument krizového plánování"),
+                           Cmd(kCmdWordDocument, u"Dokument MS &Word"), Sep(),
+                           Cmd(kCmdInsertEvent, u"&Mimořádnou událost a její řešení"),
+                           Cmd(kCmdInsertSituationReport, u"&Situační hlášení")}),
+        MainOptions(),
+        Popup(
+            u"&Nástroje",
+            Join(MainToolsHead(),
+                 {Sep(), Cmd(kCmdGenerateKeys, u"Generování soukromého a veřejného klíče pro podpis a šifrování"),
+                  Cmd(kCmdShowKeyHash, u"Zobrazení kontrolního otisku veřejného klíče"), Sep(),
+                  Cmd(kCmdRecomputePlans, u"Přepočítat všechny plány"), Sep(),
+                  Cmd(kCmdLastChangeCheck, u"Zkontrolovat data na poslední změnu"),
+                  Cmd(kCmdTpkvCheck, u"Zkontrolovat data pro TPKV"), Cmd(kCmdTransfer, u"Provést přenos souborů"),
+                  Cmd(kCmdFtpUpload, u"Přenést soubor na FTP server"), Cmd(kCmdFtpUpdate, u"Aktualizace z FTP serveru"),
+                  Sep(), Cmd(kCmdInsertMunicipalities, u"Vložit obce a obce s rozš. půs. z RÚIAN"),
+                  Cmd(kCmdInsertAddressPoints, u"Vložit adresní místa z RÚIAN"),
+                  Cmd(kCmdInsertNsrkCards, u"Vložit karty opatření NSRK"),
+                  Cmd(kCmdUpdatePersonsRadevi, u"Aktualizovat osoby z RAdevi"),
+                  Cmd(kCmdExportMelta, u"Přenos požadavků na krizové vlaky a jízdních řádů mezi QEL a IS MELTA")})),
+        Popup(u"Nápo&věda", {help, Sep(), about})};
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "plan/PlanTables.h"
 #include "plan/view/PlanModule.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelTemplateRow.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/processors/ProcessorsTables.h"
@@ -83,6 +84,8 @@ void QelRegisterExchangeModule()
     const CZyrRegistrant registrant(QStringLiteral("exchange"));
     if (registrant.IsRepeated())
         return;
+    // The shared captions its wizards name.
+    QelRegisterEntityCaptions();
     QelRegisterOrganisationsTables();
     QelRegisterProcessorsTables();
     QelRegisterMeasuresTables();

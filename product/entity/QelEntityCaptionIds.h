@@ -23,6 +23,8 @@ inline constexpr int kCapTypTpRoz = 4587;
 inline constexpr int kCapTypZdrojePar = 4592;
 inline constexpr int kCapNazUzlu = 4598;
 inline constexpr int kCapPopis = 4659;
+// The name of a file that a wizard asks for.
+inline constexpr int kCapNazevSouboru = 4481;
 inline constexpr int kCapPrazdnySloupec = 5121;
 inline constexpr int kCapCasZacRes = 5123;
 inline constexpr int kCapDatumZacRes = 5124;

@@ -4,6 +4,10 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "maps/engine/objects/RsShp.h"
 #include "product/core/QelNodeKeys.h"
+#include "registers/railway/RsVlakyBody.h"
+#include "registers/railway/RsVlakySpec.h"
+#include "registers/railway/RsVlakySpecVozidla.h"
+#include "registers/railway/RsVlakyUseky.h"
 
 CRsVlaky::CRsVlaky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -27,6 +31,18 @@ void CRsVlaky::ClearLookupText()
     m_strIdeVlaku.clear();
     m_strIdePridVlaku.clear();
     m_strNazVlaku.clear();
+}
+
+void CRsVlaky::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    const QString key = QStringLiteral("nVlaku");
+    AddDeleteDependant<CRsVlakyBody>(key, QStringLiteral("VlakyBody_nVlaku_Mf"));
+    AddDeleteDependant<CRsVlakyUseky>(key, QStringLiteral("VlakyUseky_nVlaku_Mf"));
+    AddDeleteDependant<CRsVlakySpec>(key, QStringLiteral("VlakySpec_nVlaku_Mf"));
+    AddDeleteDependant<CRsVlakySpecVozidla>(key, QStringLiteral("VlakySpecVozidla_nVlaku_Mf"));
 }
 
 std::unique_ptr<CZyrRecordsetTransfer> CRsVlaky::CreateTransfer()

@@ -12,6 +12,8 @@ public:
     ~CRsVlaky() override;
 
     void ClearLookupText() override;
+    // Its route points, sections, specifications (with their cars) and traction vehicles go with it.
+    void InitForDelete() override;
 
     long m_nVlaku = 0;
     QString m_gVlaku;

@@ -2,6 +2,7 @@
 
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsVlaky.h"
+#include "registers/railway/RsVlakySpecVozy.h"
 #include "registers/railway/TrainRowKey.h"
 
 CRsVlakySpec::CRsVlakySpec(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -36,6 +37,14 @@ void CRsVlakySpec::ClearLookupText()
     m_nPorVlakySpec = kPseudoNullLong;
     m_nInfraDopravnyZ = kPseudoNullLong;
     m_nInfraDopravnyDo = kPseudoNullLong;
+}
+
+void CRsVlakySpec::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    AddDeleteDependant<CRsVlakySpecVozy>(QStringLiteral("nVlakySpec"), QStringLiteral("VlakySpecVozy_nVlakuSpec_Mf"));
 }
 
 void CRsVlakySpec::DefineUniqueKey()

@@ -14,6 +14,8 @@ public:
     ~CRsVlakySpec() override;
 
     void ClearLookupText() override;
+    // Its cars go with it.
+    void InitForDelete() override;
 
     long m_nVlakySpec = 0;
     QString m_gVlakySpec;

@@ -150,3 +150,33 @@ inline constexpr int kCapPoznInfraVleckySoub = 5587;
 inline constexpr int kCapPorInfraVleckyObr = 4673;
 // Registered with the warehouses' texts.
 inline constexpr int kCapNObr = 4622;
+// The timetable exchange wizard's title and its page's subtitle.
+inline constexpr int kCapWizPrenMelta = 3149;
+inline constexpr int kCapWizPrenMeltaPar = 3150;
+inline constexpr int kCapCestaSouboru = 4647;
+inline constexpr int kCapDatPocatkuGvd = 4069;
+// The train form's tabs and the columns of its lists and of the cars of a specification.
+inline constexpr int kCapTabBodyTrasy = 3017;
+inline constexpr int kCapTabUsekyTrasy = 3068;
+inline constexpr int kCapTabSpecVlaku = 3059;
+inline constexpr int kCapTabSpecVozidel = 3060;
+inline constexpr int kCapPorVlakyBodu = 4695;
+inline constexpr int kCapCasPrij = 4011;
+inline constexpr int kCapPorKolejeStanPrij = 4676;
+inline constexpr int kCapCasOdj = 4009;
+inline constexpr int kCapPorKolejeStanOdj = 4675;
+inline constexpr int kCapPorKolejeTratOdj = 4677;
+inline constexpr int kCapPoznVlakyBodu = 4709;
+inline constexpr int kCapPorVlakyUseku = 4699;
+inline constexpr int kCapPoznVlakyUseku = 4713;
+inline constexpr int kCapPorVlakySpec = 4696;
+inline constexpr int kCapDruhVlaku = 4119;
+inline constexpr int kCapHmotnostVlaku = 4145;
+inline constexpr int kCapRychlostVlaku = 4742;
+inline constexpr int kCapDelkaVlaku = 4106;
+inline constexpr int kCapMnoVozidel = 4443;
+inline constexpr int kCapPoznVlakySpec = 4710;
+inline constexpr int kCapPorVlakySpecVozidla = 4697;
+inline constexpr int kCapPoznVlakySpecVozidla = 4711;
+inline constexpr int kCapPorVlakySpecVozu = 4698;
+inline constexpr int kCapPoznVlakySpecVozu = 4712;

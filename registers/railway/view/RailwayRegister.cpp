@@ -6,7 +6,9 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
@@ -21,10 +23,12 @@
 #include "registers/railway/RsInfraUseky.h"
 #include "registers/railway/RsInfraVlecky.h"
 #include "registers/railway/RsVlaky.h"
+#include "registers/railway/RsVlakySpec.h"
 #include "registers/railway/RsVlakyVozidla.h"
 #include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/RsVlakyVozyOrg.h"
 #include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/TrWizPrenMelta.h"
 #include "registers/railway/view/InfraDopravnyForm.h"
 #include "registers/railway/view/InfraDopravnyList.h"
 #include "registers/railway/view/InfraKolejeList.h"
@@ -42,7 +46,9 @@
 #include "registers/railway/view/InfraVleckySoubListCtrl.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/VlakyForm.h"
 #include "registers/railway/view/VlakyList.h"
+#include "registers/railway/view/VlakySpecVozyForm.h"
 #include "registers/railway/view/VlakyVozidlaForm.h"
 #include "registers/railway/view/VlakyVozidlaList.h"
 #include "registers/railway/view/VlakyVozyForm.h"
@@ -51,6 +57,7 @@
 #include "registers/railway/view/VlakyVozyOrgList.h"
 #include "registers/railway/view/VlakyVozyTypyForm.h"
 #include "registers/railway/view/VlakyVozyTypyList.h"
+#include "registers/railway/view/WizPrenMelta.h"
 #include "registers/railway/view/search/WizQInfra.h"
 #include "registers/sites/view/SitesRegister.h"
 
@@ -70,6 +77,19 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/railway/view/RailwayCaptions.inc"
 };
 
+// The timetable exchange: its wizard, then the chosen transfer on the command's own connection.
+void RegisterCommandRunners()
+{
+    const SQelCommandRunnerRow runners[] = {
+        {u"CTrWizPrenMelta",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizPrenMelta command;
+             return CWizPrenMelta::RunCommand(command);
+         }},
+    };
+    QelRegisterCommandRunners(runners);
+}
+
 } // namespace
 
 void QelRegisterRailwayRegister()
@@ -77,6 +97,8 @@ void QelRegisterRailwayRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/railway"));
     if (registrant.IsRepeated())
         return;
+    // The shared captions its wizards name.
+    QelRegisterEntityCaptions();
     QelRegisterCodeListsTables();
     QelRegisterMapEngineView();
     QelRegisterOrganisationsRegister();
@@ -86,6 +108,7 @@ void QelRegisterRailwayRegister()
     QelRegisterSitesRegister();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    RegisterCommandRunners();
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTrate);
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraVlecky);
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraUseky);
@@ -96,6 +119,11 @@ void QelRegisterRailwayRegister()
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrListCtrl);
     ZYR_REGISTER_RECORDSET_CLASS(CRsVlaky);
     ZYR_REGISTER_VIEW_CLASS(CVlakyList);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyForm);
+    ZYR_REGISTER_VIEW_CLASS(CVlakyFormAdd);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsVlakySpec);
+    ZYR_REGISTER_VIEW_CLASS(CVlakySpecVozyForm);
+    ZYR_REGISTER_VIEW_CLASS(CVlakySpecVozyFormAdd);
     ZYR_REGISTER_RECORDSET_CLASS(CRsVlakyVozidla);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaList);
     ZYR_REGISTER_VIEW_CLASS(CVlakyVozidlaForm);
