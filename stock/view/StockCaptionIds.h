@@ -123,3 +123,6 @@ inline constexpr int kCapNazProstrNa = 5967;
 inline constexpr int kCapMnoNa = 5968;
 inline constexpr int kCapCenJednNa = 5969;
 inline constexpr int kCapCenIndexNa = 5970;
+// The issue forms' document identifier and sale total.
+inline constexpr int kCapIdeEvidDokl = 5971;
+inline constexpr int kCapCenCelkProd = 5972;

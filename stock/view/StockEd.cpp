@@ -2,10 +2,14 @@
 
 #include "framework/ui/ZyrRecordView.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "product/core/QelControlIds.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "stock/view/StockCaptionIds.h"
+#include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace QelEditSpecs {
@@ -34,6 +38,14 @@ constexpr E MnoStavMan{.column = "varMnoStavMan",
                        .decimals = 5,
                        .fieldType = 2,
                        .create = QelEditOf<CMnoStavJednEd>};
+constexpr E IdeEvidDokl{.column = "IdeEvidDokl", .captionId = kCapIdeEvidDokl, .flags = E::kStartsEdit};
+constexpr E NazOrg2{.column = "NazOrg2",
+                    .captionId = kCapNazOrg,
+                    .targetId = kPickNazOrg2,
+                    .flags = kSA | E::kRelink,
+                    .create = QelEditOf<CNazOrgEd>};
+constexpr E CenJednProd{.column = "CenJednProd", .captionId = kCapCenJednProdSml};
+constexpr E CenCelkProd{.column = "CenCelkProd", .captionId = kCapCenCelkProd, .create = QelEditOf<CQelCurrencyMember>};
 } // namespace QelEditSpecs
 
 int CMnoStavJednEd::GetDecimals()

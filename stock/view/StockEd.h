@@ -20,6 +20,11 @@ extern const E CenZepoCelk;
 // The current quantity in the auxiliary and in the handling unit of the card's means.
 extern const E MnoStavPom;
 extern const E MnoStavMan;
+// The identifier, the customer and the sale prices of a stock document and its item.
+extern const E IdeEvidDokl;
+extern const E NazOrg2;
+extern const E CenJednProd;
+extern const E CenCelkProd;
 } // namespace QelEditSpecs
 
 // A quantity converted into a further unit of the means: a whole number when the means rounds

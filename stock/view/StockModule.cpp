@@ -30,6 +30,7 @@
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
+#include "stock/documents/view/EvidDoklVydForm.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
@@ -139,6 +140,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPodList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydQmtForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydQmtFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZepoQmtList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);
