@@ -465,6 +465,13 @@ bool CEvidDoklVydForm::PrepareRecord(CRsEvidDoklVyd& document)
     CRsAnZdrojeProstr* accounting = item->m_pAnZdroje;
     ResourcesUseLookup(accounting);
     accounting->SetLookupPolicy(EZyrLookupPolicy::Find);
+    // The lookup of a typed identifier or name keeps to the document's store and group.
+    for (CZyrRecordset* scope :
+         {static_cast<CZyrRecordset*>(accounting->m_pEvidSklady), accounting->m_pEvidInventSkup}) {
+        ResourcesUseLookup(scope);
+        if (scope)
+            scope->SetReadOnly(true);
+    }
     CRsProstr& means = *accounting->m_pProstr;
     ResourcesUseLookup(&means);
     means.SetReadOnly(true);
@@ -548,16 +555,22 @@ void CEvidDoklVydForm::UpdateControlStates()
     ZyrShowControl(GetControl(kPromitnoutNaStav), browse && own && !posted);
     ZyrShowControl(GetControl(kOdstranitZeStavu), browse && own && posted);
 
-    // What the item computes shows beside what it is bound to.
-    const auto show = [this](int id, const QString& text) {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-            edit->setText(text.isEmpty() || id == kNazChar ? text : RoundNumberText(text, edit->GetDecimals()));
-    };
+    // What the item computes shows beside what it is bound to: the value as money, the converted
+    // quantities as the item rounded them.
     if (m_pItem) {
-        show(kNazChar, m_pItem->m_varNazChar);
-        show(kCenCelkPol, m_pItem->m_varCenCelk);
-        show(kMnoManPol, m_pItem->m_varMnoMan);
-        show(kMnoPomPol, m_pItem->m_varMnoPom);
+        const QString& total = m_pItem->m_varCenCelk;
+        ZyrSetWindowText(GetControl(kCenCelkPol),
+                         total.isEmpty() ? total : FormatCurrencyText(RoundNumberText(total, 2)));
+        ZyrSetWindowText(GetControl(kNazChar), m_pItem->m_varNazChar);
+        // A unit that the means rounds shows whole quantities.
+        const CRsProstr* means = m_pItem->m_pAnZdroje ? m_pItem->m_pAnZdroje->m_pProstr.get() : nullptr;
+        const auto converted = [](const QString& quantity, const QString& rounds) {
+            return quantity.isEmpty() || rounds != QLatin1String("A") ? quantity : RoundNumberText(quantity, 0);
+        };
+        ZyrSetWindowText(GetControl(kMnoManPol),
+                         converted(m_pItem->m_varMnoMan, means ? means->m_strJeZaokrMJMan : QString()));
+        ZyrSetWindowText(GetControl(kMnoPomPol),
+                         converted(m_pItem->m_varMnoPom, means ? means->m_strJeZaokrMJPom : QString()));
     }
 }
 

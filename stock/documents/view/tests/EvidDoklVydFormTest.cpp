@@ -40,8 +40,9 @@ protected:
                  u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup) VALUES "
                  "(20, 'G-EI-20', %1, 'G1')"_s,
                  u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
-                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, Jkpov) VALUES "
-                 "(25, 'G-P-25', %1, 'Deka', 5, 'J-1')"_s,
+                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, Jkpov, KoefMJPom, JeZaokrMJPom, "
+                 u"KoefMJMan, "
+                 "JeZaokrMJMan) VALUES (25, 'G-P-25', %1, 'Deka', 5, 'J-1', 1.25, 'A', 1.25, 'N')"_s,
                  u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
                  "nEvidSkladu, nEvidInventSkup, CenJedn, CenJednPresn, CenJednZepo, CenIndex) VALUES "
                  "(30, 'G-A-30', %1, 1, 'R1', 'Deky', 25, 10, 20, 12.5, 12.5, 0, 1), "
@@ -184,6 +185,9 @@ TEST_P(EvidDoklVydFormTest, AQmtItemSellsAtTheRegisterPriceWhereItIsKnown)
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(stored->IsPosted());
     EXPECT_EQ(stored->GetItemList()->GetRowCount(), 2);
+    // Two blankets are 2.5 in either further unit; the means rounds only the auxiliary one.
+    EXPECT_EQ(Text(stored, kMnoPomPol), u"3"_s);
+    EXPECT_EQ(Number(Text(stored, kMnoManPol)).toDouble(), 2.5);
 }
 
 TEST_P(EvidDoklVydFormTest, ATypedOrganisationNameEntersThePickerFilterOnlyAsAValue)
