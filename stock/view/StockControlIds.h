@@ -91,7 +91,6 @@ inline constexpr int kNazOsoby4 = 7345;
 inline constexpr int kNazFunkce4 = 8998;
 inline constexpr int kDat4 = 8999;
 inline constexpr int kJeStavAktDokl = 6782;
-inline constexpr int kPolozkyDokl = 6342;
 inline constexpr int kEvidDoklPolPlace = 6343;
 inline constexpr int kCenCelkPol = 6056;
 // The sale unit price of an item shares its number with the card's price difference.

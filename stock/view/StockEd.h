@@ -20,9 +20,14 @@ extern const E CenZepoCelk;
 // The current quantity in the auxiliary and in the handling unit of the card's means.
 extern const E MnoStavPom;
 extern const E MnoStavMan;
-// The identifier, the customer and the sale prices of a stock document and its item.
+// The identifier, the parties with their persons and the sale prices of a stock document and its item.
 extern const E IdeEvidDokl;
+extern const E NazOrg1Dokl;
 extern const E NazOrg2;
+extern const E NazOsoby1Dokl;
+extern const E NazOsoby2Dokl;
+extern const E NazOsoby3Dokl;
+extern const E NazOsoby4Dokl;
 extern const E CenJednProd;
 extern const E CenCelkProd;
 } // namespace QelEditSpecs

@@ -79,6 +79,17 @@ QWidget* PostingField(const CZyrControlDecl& declaration)
     return button;
 }
 
+// The header and the items each fill a tab, so that the form fits the screen.
+constexpr int kHeaderTab = 0;
+constexpr int kItemsTab = 1;
+
+std::vector<CZyrControlDecl> OnTab(int tab, std::vector<CZyrControlDecl> controls)
+{
+    for (CZyrControlDecl& control : controls)
+        control.tab = tab;
+    return controls;
+}
+
 CZyrControlDecl Button(int id, const char* label, int row, R resize = R::RightMove)
 {
     return {.id = id, .field = ZyrCommandButtonField, .label = label, .row = row, .resize = resize};
@@ -137,17 +148,18 @@ std::vector<CZyrControlDecl> Party(int party, const char* label, bool fromStore)
     const auto side = [first](const char* one, const char* two) { return QString::fromLatin1(first ? one : two); };
     const int org = first ? kNazOrgOss : kNazOrg2;
     const int street = first ? kUlice1 : kUlice2;
+    const int postCode = first ? kPSC1 : kPSC2;
     const int ico = first ? kIco1 : kIco2;
     std::vector<CZyrControlDecl> controls = {
         {.id = org,
-         .field = first ? QelField<QE::NazOrg1> : QelField<QE::NazOrg2>,
+         .field = first ? QelField<QE::NazOrg1Dokl> : QelField<QE::NazOrg2>,
          .column = side("NazOrg1", "NazOrg2"),
          .label = label,
          .resize = R::Right},
         Picker(first ? kPickNazOrg1 : kPickNazOrg2, org),
         {.id = street, .field = ZyrEditField, .column = side("Ulice1", "Ulice2"), .label = "Adresa:"},
-        {.id = first ? kMisto1 : kMisto2, .field = ZyrEditField, .column = side("Misto1", "Misto2"), .row = street},
-        {.id = first ? kPSC1 : kPSC2, .field = ZyrEditField, .column = side("PSC1", "PSC2"), .row = street},
+        {.id = postCode, .field = ZyrEditField, .column = side("PSC1", "PSC2")},
+        {.id = first ? kMisto1 : kMisto2, .field = ZyrEditField, .column = side("Misto1", "Misto2"), .row = postCode},
         {.id = ico, .field = ZyrEditField, .column = side("Ico1", "Ico2"), .label = "IČO:"},
         {.id = first ? kDic1 : kDic2,
          .field = ZyrEditField,
@@ -191,29 +203,46 @@ CZyrControlDecl Date(int id, const char* column)
     return {.id = id, .field = ZyrDateField, .column = column, .label = "Dne:"};
 }
 
-std::vector<CZyrControlDecl> IssuePersons()
+std::vector<CZyrControlDecl> Closing()
+{
+    return {
+        {.id = kJeStavAktDokl, .field = PostingField, .column = "JeStavAkt", .label = "Je doklad promítnut na stav?"},
+        {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .resize = R::Right},
+    };
+}
+
+// The header: the document, its custodian and customer with their persons, and the persons who made
+// and approved it.
+std::vector<CZyrControlDecl> IssueHeader()
 {
     return StockJoinedControls({
-        PersonRow(FromStore(Person<QE::NazOsoby1>(kNazOsoby1, "NazOsoby1", "Vydal:")), kPickNazOsoby1,
+        Identification(),
+        Party(1, "Ochraňovatel:", true),
+        PersonRow(FromStore(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Vydal:")), kPickNazOsoby1,
                   {Plain(kNazFunkce1, "NazFunkce1", "Funkce:")}),
         Party(2, "Odběratel:", false),
-        PersonRow(Person<QE::NazOsoby2>(kNazOsoby2, "NazOsoby2", "Převzal:"), kPickNazOsoby2,
+        PersonRow(Person<QE::NazOsoby2Dokl>(kNazOsoby2, "NazOsoby2", "Převzal:"), kPickNazOsoby2,
                   {Plain(kNazFunkce2, "NazFunkce2", "Funkce:")}),
-        PersonRow(Person<QE::NazOsoby3>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3, {Date(kDat3, "Dat3")}),
-        PersonRow(Person<QE::NazOsoby4>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4, {Date(kDat4, "Dat4")}),
+        PersonRow(Person<QE::NazOsoby3Dokl>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
+                  {Date(kDat3, "Dat3")}),
+        PersonRow(Person<QE::NazOsoby4Dokl>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4,
+                  {Date(kDat4, "Dat4")}),
         {FromStore(Plain(kZkrMista, "ZkrMista", "Zkr. místa:"))},
+        Closing(),
     });
 }
 
-std::vector<CZyrControlDecl> QmtPersons()
+std::vector<CZyrControlDecl> QmtHeader()
 {
     return StockJoinedControls({
+        Identification(),
+        Party(1, "Ochraňovatel:", true),
         Party(2, "Odběratel:", false),
-        PersonRow(Person<QE::NazOsoby3>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
+        PersonRow(Person<QE::NazOsoby3Dokl>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
                   {Plain(kNazFunkce3, "NazFunkce3", "Funkce:"), Date(kDat3, "Dat3")}),
-        PersonRow(Person<QE::NazOsoby4>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4,
+        PersonRow(Person<QE::NazOsoby4Dokl>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4,
                   {Plain(kNazFunkce4, "NazFunkce4", "Funkce:"), Date(kDat4, "Dat4")}),
-        PersonRow(FromStore(Person<QE::NazOsoby1>(kNazOsoby1, "NazOsoby1", "Vyskladnil:")), kPickNazOsoby1, {}),
+        PersonRow(FromStore(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Vyskladnil:")), kPickNazOsoby1, {}),
         {{.id = kIdeSmlouvy,
           .field = QelField<QE::IdeSmlouvy>,
           .column = "Smlouvy.IdeSmlouvy",
@@ -225,15 +254,8 @@ std::vector<CZyrControlDecl> QmtPersons()
           .row = kIdeSmlouvy,
           .resize = R::RightMove,
           .more = {.templateId = kTplSmlouvyForm, .field = kIdeSmlouvy}}},
+        Closing(),
     });
-}
-
-std::vector<CZyrControlDecl> Closing()
-{
-    return {
-        {.id = kJeStavAktDokl, .field = PostingField, .column = "JeStavAkt", .label = "Je doklad promítnut na stav?"},
-        {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .resize = R::Right},
-    };
 }
 
 // The current item: its account item, means, quantity and prices, above the list of all items.
@@ -317,7 +339,7 @@ std::vector<CZyrControlDecl> ItemArea(bool qmt)
                  .field = QelField<QE::Umisteni>,
                  .column = "AnZdroje.Umisteni",
                  .label = "Umístění:",
-                 .row = kPodpol},
+                 .row = kIdeVerKp},
                 {.id = kIdeNomen, .field = QelField<QE::IdeNomen>, .column = "Nomen.IdeNomen", .label = "Nomenkl.:"},
                 {.id = kCenJednProd,
                  .field = QelField<QE::CenJednProd>,
@@ -330,12 +352,10 @@ std::vector<CZyrControlDecl> ItemArea(bool qmt)
                  .row = kCenJednProd},
                 {.id = kMnoManPol, .field = ZyrReadOnlyField, .label = "Množ. manipulační:"},
                 {.id = kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .row = kMnoManPol},
-                {.id = kMnoPomPol, .field = ZyrReadOnlyField, .label = "Množ. pomocné:", .row = kMnoManPol},
-                {.id = kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .row = kMnoManPol},
+                {.id = kMnoPomPol, .field = ZyrReadOnlyField, .label = "Množ. pomocné:"},
+                {.id = kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .row = kMnoPomPol},
             });
     controls.push_back({.id = kEvidDoklPolPlace, .field = ZyrListPlaceField, .resize = R::BottomRight});
-    for (CZyrControlDecl& control : controls)
-        control.group = kPolozkyDokl;
     return controls;
 }
 
@@ -359,10 +379,9 @@ CZyrFormDecl Declaration(bool qmt)
     return {.templateId = qmt ? kTplEvidDoklVydQmtForm : kTplEvidDoklVydForm,
             .newTemplateId = qmt ? kTplEvidDoklVydQmtFormAdd : kTplEvidDoklVydFormAdd,
             .focusId = kIdeEvidDokl,
-            .controls =
-                StockJoinedControls({Identification(), Party(1, "Ochraňovatel:", true),
-                                     qmt ? QmtPersons() : IssuePersons(), Closing(), ItemArea(qmt), Buttons(qmt)}),
-            .groups = {{.id = kPolozkyDokl, .caption = "Položky výdeje", .resize = R::BottomRight}}};
+            .controls = StockJoinedControls(
+                {OnTab(kHeaderTab, qmt ? QmtHeader() : IssueHeader()), OnTab(kItemsTab, ItemArea(qmt)), Buttons(qmt)}),
+            .tabs = {{.caption = "Doklad"}, {.caption = "Položky výdeje"}}};
 }
 
 // The fields of the item area that an account item fills, which change with it.

@@ -10,11 +10,11 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
-#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
-#include "stock/documents/view/StockDocumentPicks.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -195,6 +195,8 @@ TEST_P(EvidDoklVydFormTest, ATypedOrganisationNameEntersThePickerFilterOnlyAsAVa
     Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (60, 'G-O-60', %1, 'Sklad O''Brien'), "
                     "(61, 'G-O-61', %1, 'Obec Brno'), (62, 'G-O-62', %2, 'Jiný O''Brien')"_s.arg(m_nOwnNode)
                         .arg(m_nOtherNode));
+    auto* form = Open<CEvidDoklVydFormAdd>(kTplEvidDoklVydFormAdd);
+    ASSERT_NE(form, nullptr);
     const struct
     {
         QString typed;
@@ -206,15 +208,52 @@ TEST_P(EvidDoklVydFormTest, ATypedOrganisationNameEntersThePickerFilterOnlyAsAVa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        CRsOrg organisations(&ZyrDb());
-        organisations.Initialize();
-        organisations.RemoveUnusedLookups();
-        organisations.SetFilter(StockOrganisationFilter(m_nOwnNode, c.typed));
-        ASSERT_TRUE(organisations.Open());
-        QStringList names;
-        for (; !organisations.IsEOF(); organisations.MoveNext())
-            names << organisations.m_strNazOrg;
+        ZyrSetWindowText(form->GetControl(kNazOrgOss), c.typed);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, kPickNazOrg1);
+        ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplOrgExtList});
+        EXPECT_TRUE(recorder.m_opened[0].Pick());
+        QStringList names = Rows(u"SELECT NazOrg FROM Org WHERE "_s + recorder.m_opened[0].Filter());
+        names.sort();
         EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST_P(EvidDoklVydFormTest, ATypedIdentifierClearsWhatThePickedAccountItemFilled)
+{
+    auto* form = Open<CEvidDoklVydFormAdd>(kTplEvidDoklVydFormAdd);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Pick(*form, 30));
+    auto* identifier = dynamic_cast<CZyrEdit*>(form->GetControl(kIdeAnZdroje));
+    ASSERT_NE(identifier, nullptr);
+    identifier->setText(u"R9"_s);
+    emit identifier->textEdited(u"R9"_s);
+    for (const int id : {kNazAnZdroje, kNazProstr, kIdeMJ, kJkpov, kCenJedn, kCenIndex}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Text(form, id), QString());
+    }
+}
+
+TEST_P(EvidDoklVydFormTest, ATypedSubAccountNarrowsTheQmtAccountItemLookup)
+{
+    Db().ExecuteSQL(u"UPDATE AnZdroje SET Podpol = 'P1' WHERE nAnZdroje = 31"_s);
+    auto* form = Open<CEvidDoklVydQmtFormAdd>(kTplEvidDoklVydQmtFormAdd);
+    ASSERT_NE(form, nullptr);
+    for (const auto& [typed, identifiers] :
+         {std::pair{QString(), QStringList{u"R1"_s, u"R2"_s}}, std::pair{u"p1"_s, QStringList{u"R2"_s}}}) {
+        SCOPED_TRACE(typed.toStdString());
+        ZyrSetWindowText(form->GetControl(kPodpol), typed);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, kPickIdeProstr);
+        ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplEvidUctList});
+        QStringList found = Rows(u"SELECT AnZdroje.IdeAnZdroje FROM AnZdroje LEFT JOIN EvidSklady ON "
+                                 "EvidSklady.nEvidSkladu = AnZdroje.nEvidSkladu LEFT JOIN EvidInventSkup ON "
+                                 "EvidInventSkup.nEvidInventSkup = AnZdroje.nEvidInventSkup LEFT JOIN Prostr ON "
+                                 "Prostr.nProstr = AnZdroje.nProstr LEFT JOIN Nomen ON Nomen.nNomen = Prostr.nNomen "
+                                 "WHERE "_s +
+                                 recorder.m_opened[0].Filter());
+        found.sort();
+        EXPECT_EQ(found, identifiers);
     }
 }
 
