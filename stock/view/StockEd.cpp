@@ -54,6 +54,7 @@ constexpr E DocumentOrg(const char* column, int targetId)
             .flags = kSA | E::kRelink,
             .lookupTable = "Org",
             .lookupColumn = "NazOrg",
+            .queryColumn = "NazOrg",
             .create = QelEditOf<CNazOrgEd>};
 }
 constexpr E DocumentPerson(const char* column, int targetId)
@@ -63,7 +64,8 @@ constexpr E DocumentPerson(const char* column, int targetId)
             .templateId = kTplOsobyList,
             .flags = kSA | E::kRelink,
             .lookupTable = "Osoby",
-            .lookupColumn = "Prijmeni"};
+            .lookupColumn = "Prijmeni",
+            .queryColumn = "Prijmeni"};
 }
 constexpr E NazOrg1Dokl = DocumentOrg("NazOrg1", kPickNazOrg1);
 constexpr E NazOrg2 = DocumentOrg("NazOrg2", kPickNazOrg2);

@@ -18,6 +18,9 @@
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
+#include <QApplication>
+#include <QTabWidget>
+
 namespace {
 namespace ZYR_UNITY_ID {
 
@@ -82,6 +85,17 @@ protected:
         return shown;
     }
     static QString Number(QString text) { return text.remove(u' ').replace(u',', u'.'); }
+    // A look at the items' tab, when a folder for the grabs is given.
+    static void GrabItems(CEvidDoklVydForm& form, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+        auto* tabs = form.findChild<QTabWidget*>();
+        if (folder.isEmpty() || !tabs)
+            return;
+        tabs->setCurrentIndex(1);
+        QApplication::processEvents();
+        form.window()->grab().save(folder + u'/' + name + u".png"_s);
+    }
 };
 
 TEST_P(EvidDoklVydFormTest, ANewIssueStoresItsFirstItemPickedByIdentifier)
@@ -155,6 +169,7 @@ TEST_P(EvidDoklVydFormTest, APostedIssueIsLockedAndOffersOnlyItsRemovalFromTheSt
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
     EXPECT_TRUE(recorder.TemplateIds().empty());
     EXPECT_EQ(form->GetItemList()->GetRowCount(), 2);
+    GrabItems(*form, u"1062-items"_s);
 }
 
 TEST_P(EvidDoklVydFormTest, AnotherNodesIssueOffersOnlyItsStoredPdf)
@@ -188,6 +203,7 @@ TEST_P(EvidDoklVydFormTest, AQmtItemSellsAtTheRegisterPriceWhereItIsKnown)
     // Two blankets are 2.5 in either further unit; the means rounds only the auxiliary one.
     EXPECT_EQ(Text(stored, kMnoPomPol), u"3"_s);
     EXPECT_EQ(Number(Text(stored, kMnoManPol)).toDouble(), 2.5);
+    GrabItems(*stored, u"1671-items"_s);
 }
 
 TEST_P(EvidDoklVydFormTest, ATypedOrganisationNameEntersThePickerFilterOnlyAsAValue)
