@@ -29,8 +29,8 @@ public:
     // so that it fits with "..." (at least one character stays).
     static QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int nWidth, int nMargin);
 
-    // Every shown column at its width and about ten rows, room kept for the vertical scroll bar
-    // that more rows bring.
+    // Every shown column at its width (none for an embedded list, which takes its form's width) and
+    // about ten rows, room kept for the vertical scroll bar that more rows bring.
     QSize sizeHint() const override;
 
     CZyrListModel* GetListModel() const { return m_pModel; }

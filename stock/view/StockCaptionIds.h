@@ -125,7 +125,6 @@ inline constexpr int kCapCenJednNa = 5969;
 inline constexpr int kCapCenIndexNa = 5970;
 // The material-reserve item lists' columns.
 inline constexpr int kCapJeCert = 5991;
-inline constexpr int kCapCenCelkProd = 5992;
 inline constexpr int kCapSmlouvaDokl = 5993;
 inline constexpr int kCapDatVyh = 5994;
 inline constexpr int kCapOsobaVyh = 5995;
@@ -143,3 +142,6 @@ inline constexpr int kStrZepoCheckProgress = 3274;
 inline constexpr int kCapTypSituace = 4915;
 inline constexpr int kCapNazReseniSituace = 4916;
 inline constexpr int kCapIdeReseniSituace = 4917;
+// The issue forms' document identifier and sale total.
+inline constexpr int kCapIdeEvidDokl = 5971;
+inline constexpr int kCapCenCelkProd = 5972;

@@ -2,10 +2,18 @@
 
 #include "framework/ui/ZyrRecordView.h"
 #include "measures/view/MeasuresCaptionIds.h"
+#include "product/core/QelCaptionIds.h"
 #include "product/core/QelControlIds.h"
+#include "registers/contracts/view/ContractsCaptionIds.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/persons/view/PersonsControlIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "stock/view/StockCaptionIds.h"
+#include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace QelEditSpecs {
@@ -35,6 +43,39 @@ constexpr E MnoStavMan{.column = "varMnoStavMan",
                        .decimals = 5,
                        .fieldType = 2,
                        .create = QelEditOf<CMnoStavJednEd>};
+constexpr E IdeEvidDokl{.column = "IdeEvidDokl", .captionId = kCapIdeEvidDokl, .flags = E::kStartsEdit};
+// The parties and persons of a stock document: names the pickers look up, a new one added to its
+// code list on save.
+constexpr E DocumentOrg(const char* column, int targetId)
+{
+    return {.column = column,
+            .captionId = kCapNazOrg,
+            .targetId = targetId,
+            .templateId = kTplOrgExtList,
+            .flags = kSA | E::kRelink,
+            .lookupTable = "Org",
+            .lookupColumn = "NazOrg",
+            .queryColumn = "NazOrg",
+            .create = QelEditOf<CNazOrgEd>};
+}
+constexpr E DocumentPerson(const char* column, int targetId)
+{
+    return {.column = column,
+            .targetId = targetId,
+            .templateId = kTplOsobyList,
+            .flags = kSA | E::kRelink,
+            .lookupTable = "Osoby",
+            .lookupColumn = "Prijmeni",
+            .queryColumn = "Prijmeni"};
+}
+constexpr E NazOrg1Dokl = DocumentOrg("NazOrg1", kPickNazOrg1);
+constexpr E NazOrg2 = DocumentOrg("NazOrg2", kPickNazOrg2);
+constexpr E NazOsoby1Dokl = DocumentPerson("NazOsoby1", kPickNazOsoby1);
+constexpr E NazOsoby2Dokl = DocumentPerson("NazOsoby2", kPickNazOsoby2);
+constexpr E NazOsoby3Dokl = DocumentPerson("NazOsoby3", kPickNazOsoby3);
+constexpr E NazOsoby4Dokl = DocumentPerson("NazOsoby4", kPickNazOsoby4);
+constexpr E CenJednProd{.column = "CenJednProd", .captionId = kCapCenJednProdSml};
+constexpr E CenCelkProd{.column = "CenCelkProd", .captionId = kCapCenCelkProd, .create = QelEditOf<CQelCurrencyMember>};
 } // namespace QelEditSpecs
 
 int CMnoStavJednEd::GetDecimals()

@@ -21,6 +21,16 @@ extern const E CenZepoCelk;
 // The current quantity in the auxiliary and in the handling unit of the card's means.
 extern const E MnoStavPom;
 extern const E MnoStavMan;
+// The identifier, the parties with their persons and the sale prices of a stock document and its item.
+extern const E IdeEvidDokl;
+extern const E NazOrg1Dokl;
+extern const E NazOrg2;
+extern const E NazOsoby1Dokl;
+extern const E NazOsoby2Dokl;
+extern const E NazOsoby3Dokl;
+extern const E NazOsoby4Dokl;
+extern const E CenJednProd;
+extern const E CenCelkProd;
 } // namespace QelEditSpecs
 
 // A quantity converted into a further unit of the means: a whole number when the means rounds

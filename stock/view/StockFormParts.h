@@ -16,6 +16,14 @@ inline std::vector<CZyrControlDecl> StockJoinedControls(std::initializer_list<st
     return controls;
 }
 
+// The controls placed in the group box.
+inline std::vector<CZyrControlDecl> StockInGroup(int group, std::vector<CZyrControlDecl> controls)
+{
+    for (CZyrControlDecl& control : controls)
+        control.group = group;
+    return controls;
+}
+
 // Command buttons of a stock form in one row below its tabs and boxes, each sending its own id,
 // following the form's bottom.
 inline std::vector<CZyrControlDecl> StockButtonRow(const std::vector<std::pair<int, const char*>>& buttons)

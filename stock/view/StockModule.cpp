@@ -38,6 +38,7 @@
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/documents/view/EvidDoklPolQmtList.h"
+#include "stock/documents/view/EvidDoklVydForm.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
@@ -181,6 +182,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriQmtBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydQmtForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydQmtFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidUctQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZepoQmtList);
     ZYR_REGISTER_VIEW_CLASS(CZepoImportMatList);

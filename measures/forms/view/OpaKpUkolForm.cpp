@@ -126,14 +126,6 @@ QWidget* ReadOnlyCheck(const CZyrControlDecl& declaration)
     return check;
 }
 
-// A combo whose value the picked resource gives.
-template <const auto& S> QWidget* DisabledCombo(const CZyrControlDecl& declaration)
-{
-    QWidget* combo = QelField<S>(declaration);
-    combo->setEnabled(false);
-    return combo;
-}
-
 // The resource of a requirement's row, found but never written from the task form.
 CRsAnZdroje* PrepareResource(CRsAnHranyPoz& row, long kind, const QString& suffix)
 {
@@ -275,7 +267,7 @@ CZyrFormDecl Declaration(bool solver)
          .tab = kProstrTab,
          .row = kIdeAnZdroje},
         {.id = kTypProstr,
-         .field = DisabledCombo<QS::NazTypuProstr>,
+         .field = QelDisabledField<QS::NazTypuProstr>,
          .column = "Prostr.nTypuProstr",
          .label = "Typ prostředku:",
          .tab = kProstrTab},

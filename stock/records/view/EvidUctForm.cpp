@@ -259,14 +259,6 @@ std::vector<CZyrControlDecl> Buttons(bool withTransfers)
     return buttons;
 }
 
-// The controls placed in the group box.
-std::vector<CZyrControlDecl> InGroup(int group, std::vector<CZyrControlDecl> controls)
-{
-    for (CZyrControlDecl& control : controls)
-        control.group = group;
-    return controls;
-}
-
 const std::vector<CZyrGroupDecl> kGroups = {
     {.id = kDodavatel, .caption = "Identifikace zdroje věcného prostředku", .resize = R::Right},
     {.id = kEvidenceKarty, .caption = QString()},
@@ -278,8 +270,8 @@ CZyrFormDecl Declaration()
     return {.templateId = kTplEvidUctForm,
             .newTemplateId = kTplEvidUctFormAdd,
             .focusId = kIdeAnZdroje,
-            .controls = StockJoinedControls({Identification(true), InGroup(kEvidenceKarty, kScope),
-                                             InGroup(kStavKarty, kAccounting), Buttons(true)}),
+            .controls = StockJoinedControls({Identification(true), StockInGroup(kEvidenceKarty, kScope),
+                                             StockInGroup(kStavKarty, kAccounting), Buttons(true)}),
             .groups = kGroups};
 }
 
@@ -289,8 +281,8 @@ CZyrFormDecl QmtDeclaration()
             .newTemplateId = kTplEvidUctQmtFormAdd,
             .focusId = kIdeAnZdroje,
             .controls = StockJoinedControls(
-                {Identification(false), InGroup(kEvidenceKarty, kScope),
-                 InGroup(kStavKarty, StockJoinedControls({kAccounting, kRegister, kQmtDetails})), Buttons(false)}),
+                {Identification(false), StockInGroup(kEvidenceKarty, kScope),
+                 StockInGroup(kStavKarty, StockJoinedControls({kAccounting, kRegister, kQmtDetails})), Buttons(false)}),
             .groups = kGroups};
 }
 

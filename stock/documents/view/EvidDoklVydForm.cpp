@@ -1,0 +1,845 @@
+#include "stock/documents/view/EvidDoklVydForm.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/NumberText.h"
+#include "measures/view/MeasuresControlIds.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/core/QelControlIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/RsSoub.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelNodeScope.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/codes/view/classifications/CodeEd.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsControlIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/addressbook/OrgEd.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsControlIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/functions/QelEditMemberPersons.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesControlIds.h"
+#include "registers/resources/view/catalogue/ProstrCb.h"
+#include "registers/resources/view/means/ResourcesLookups.h"
+#include "registers/resources/view/means/ZdrojeProstrEd.h"
+#include "registers/services/view/SluzbyCb.h"
+#include "registers/sites/RsEvidSklady.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/documents/view/EvidDoklPolQmtList.h"
+#include "stock/documents/view/StockDocumentPicks.h"
+#include "stock/documents/view/StockItemCheck.h"
+#include "stock/operations/RsEvidDoklPol.h"
+#include "stock/records/view/StockPdfCommands.h"
+#include "stock/view/StockBt.h"
+#include "stock/view/StockCb.h"
+#include "stock/view/StockCodeCb.h"
+#include "stock/view/StockControlIds.h"
+#include "stock/view/StockEd.h"
+#include "stock/view/StockFormParts.h"
+#include "stock/view/StockTemplateIds.h"
+
+namespace {
+
+using L = EZyrControlLink;
+using R = EZyrResize;
+
+// An issue's pdf is at most 4 MB and opens as "Vydejka <identifier>".
+const CStockPdfCommands kPdf(4096, QStringLiteral("Vydejka "));
+
+QWidget* ReasonField(const CZyrControlDecl&)
+{
+    return new CKodDuvoduCb;
+}
+
+// Only the posting commands change it.
+QWidget* PostingField(const CZyrControlDecl& declaration)
+{
+    auto* button = new CJeStavAktBt;
+    button->setText(declaration.label);
+    button->SetEditable(false);
+    return button;
+}
+
+// The header and the items each fill a tab, so that the form fits the screen.
+constexpr int kHeaderTab = 0;
+constexpr int kItemsTab = 1;
+
+std::vector<CZyrControlDecl> OnTab(int tab, std::vector<CZyrControlDecl> controls)
+{
+    for (CZyrControlDecl& control : controls)
+        control.tab = tab;
+    return controls;
+}
+
+CZyrControlDecl Button(int id, const char* label, int row, R resize = R::RightMove)
+{
+    return {.id = id, .field = ZyrCommandButtonField, .label = label, .row = row, .resize = resize};
+}
+
+CZyrControlDecl Picker(int id, int edit)
+{
+    return {
+        .id = id, .field = ZyrCommandButtonField, .label = "...", .row = edit, .resize = R::RightMove, .picks = edit};
+}
+
+// The header fields that follow the store combo: its choice fills the first party.
+CZyrControlDecl FromStore(CZyrControlDecl control)
+{
+    control.follows = kEvidSklad;
+    control.link = L::Linked;
+    return control;
+}
+
+std::vector<CZyrControlDecl> Identification()
+{
+    return {
+        {.id = kIdeEvidDokl, .field = QelField<QE::IdeEvidDokl>, .column = "IdeEvidDokl", .label = "Ident.výdeje:"},
+        {.id = kDatEvidDokl,
+         .field = ZyrDateField,
+         .column = "DatEvidDokl",
+         .label = "Datum:",
+         .row = kIdeEvidDokl,
+         .resize = R::RightMove},
+        {.id = kEvidSklad, .field = QelField<QS::IdeEvidSkladu>, .column = "nEvidSkladu", .label = "Evidenční sklad:"},
+        FromStore({.id = kIdeRezortu,
+                   .field = QelReadOnlyMember<QE::IdeRezortu>,
+                   .column = "Rezorty.IdeRezortu",
+                   .row = kEvidSklad}),
+        {.id = kInventSkup,
+         .field = QelField<QS::NazEvidInventSkupZ>,
+         .column = "nEvidInventSkup",
+         .label = "Z invent. skup.:",
+         .resize = R::Right},
+        {.id = kKodDuvodu, .field = ReasonField, .column = "KodDuvodu", .label = "Typ důvodu:", .row = kInventSkup},
+        {.id = kIdeDud, .field = ZyrEditField, .column = "IdeDud", .label = "DÚD č.:"},
+        {.id = kIdeEvidUdal,
+         .field = QelField<QS::IdeEvidUdal>,
+         .column = "nUdal",
+         .label = "Evid.č.kriz.sit.:",
+         .row = kIdeDud,
+         .resize = R::RightMove},
+        {.id = kNazDuvodu, .field = ZyrEditField, .column = "NazDuvodu", .label = "Důvod:", .resize = R::Right},
+    };
+}
+
+// A party's organisation with its picker, address and numbers.
+std::vector<CZyrControlDecl> Party(int party, const char* label, bool fromStore)
+{
+    const bool first = party == 1;
+    const auto side = [first](const char* one, const char* two) { return QString::fromLatin1(first ? one : two); };
+    const int org = first ? kNazOrgOss : kNazOrg2;
+    const int street = first ? kUlice1 : kUlice2;
+    const int postCode = first ? kPSC1 : kPSC2;
+    const int ico = first ? kIco1 : kIco2;
+    std::vector<CZyrControlDecl> controls = {
+        {.id = org,
+         .field = first ? QelField<QE::NazOrg1Dokl> : QelField<QE::NazOrg2>,
+         .column = side("NazOrg1", "NazOrg2"),
+         .label = label,
+         .resize = R::Right},
+        Picker(first ? kPickNazOrg1 : kPickNazOrg2, org),
+        {.id = street, .field = ZyrEditField, .column = side("Ulice1", "Ulice2"), .label = "Adresa:"},
+        {.id = postCode, .field = ZyrEditField, .column = side("PSC1", "PSC2")},
+        {.id = first ? kMisto1 : kMisto2, .field = ZyrEditField, .column = side("Misto1", "Misto2"), .row = postCode},
+        {.id = ico, .field = ZyrEditField, .column = side("Ico1", "Ico2"), .label = "IČO:"},
+        {.id = first ? kDic1 : kDic2,
+         .field = ZyrEditField,
+         .column = side("Dic1", "Dic2"),
+         .label = "DIČ:",
+         .row = ico},
+    };
+    if (fromStore) {
+        for (CZyrControlDecl& control : controls) {
+            if (control.column.endsWith(u'1'))
+                control = FromStore(control);
+        }
+    }
+    return controls;
+}
+
+template <const auto& S> CZyrControlDecl Person(int id, const char* column, const char* label)
+{
+    return {.id = id, .field = QelField<S>, .column = column, .label = label, .resize = R::Right};
+}
+
+// A person's name with its picker and, where the form has it, the function or the date.
+std::vector<CZyrControlDecl> PersonRow(CZyrControlDecl person, int picker, std::vector<CZyrControlDecl> after)
+{
+    std::vector<CZyrControlDecl> row = {person, Picker(picker, person.id)};
+    for (CZyrControlDecl& control : after) {
+        control.row = person.id;
+        control.resize = R::RightMove;
+        row.push_back(control);
+    }
+    return row;
+}
+
+CZyrControlDecl Plain(int id, const char* column, const char* label)
+{
+    return {.id = id, .field = ZyrEditField, .column = column, .label = label};
+}
+
+CZyrControlDecl Date(int id, const char* column)
+{
+    return {.id = id, .field = ZyrDateField, .column = column, .label = "Dne:"};
+}
+
+std::vector<CZyrControlDecl> Closing()
+{
+    return {
+        {.id = kJeStavAktDokl, .field = PostingField, .column = "JeStavAkt", .label = "Je doklad promítnut na stav?"},
+        {.id = kPozn, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .resize = R::Right},
+    };
+}
+
+// The header: the document, its custodian and customer with their persons, and the persons who made
+// and approved it.
+std::vector<CZyrControlDecl> IssueHeader()
+{
+    return StockJoinedControls({
+        Identification(),
+        Party(1, "Ochraňovatel:", true),
+        PersonRow(FromStore(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Vydal:")), kPickNazOsoby1,
+                  {Plain(kNazFunkce1, "NazFunkce1", "Funkce:")}),
+        Party(2, "Odběratel:", false),
+        PersonRow(Person<QE::NazOsoby2Dokl>(kNazOsoby2, "NazOsoby2", "Převzal:"), kPickNazOsoby2,
+                  {Plain(kNazFunkce2, "NazFunkce2", "Funkce:")}),
+        PersonRow(Person<QE::NazOsoby3Dokl>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
+                  {Date(kDat3, "Dat3")}),
+        PersonRow(Person<QE::NazOsoby4Dokl>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4,
+                  {Date(kDat4, "Dat4")}),
+        {FromStore(Plain(kZkrMista, "ZkrMista", "Zkr. místa:"))},
+        Closing(),
+    });
+}
+
+std::vector<CZyrControlDecl> QmtHeader()
+{
+    return StockJoinedControls({
+        Identification(),
+        Party(1, "Ochraňovatel:", true),
+        Party(2, "Odběratel:", false),
+        PersonRow(Person<QE::NazOsoby3Dokl>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
+                  {Plain(kNazFunkce3, "NazFunkce3", "Funkce:"), Date(kDat3, "Dat3")}),
+        PersonRow(Person<QE::NazOsoby4Dokl>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4,
+                  {Plain(kNazFunkce4, "NazFunkce4", "Funkce:"), Date(kDat4, "Dat4")}),
+        PersonRow(FromStore(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Vyskladnil:")), kPickNazOsoby1, {}),
+        {{.id = kIdeSmlouvy,
+          .field = QelField<QE::IdeSmlouvy>,
+          .column = "Smlouvy.IdeSmlouvy",
+          .label = "Číslo smlouvy:"},
+         Picker(kPickSmlouvy, kIdeSmlouvy),
+         {.id = kSmlouvaVice,
+          .field = ZyrCommandButtonField,
+          .label = "O smlouvě více",
+          .row = kIdeSmlouvy,
+          .resize = R::RightMove,
+          .more = {.templateId = kTplSmlouvyForm, .field = kIdeSmlouvy}}},
+        Closing(),
+    });
+}
+
+// The current item: its account item, means, quantity and prices, above the list of all items.
+std::vector<CZyrControlDecl> ItemArea(bool qmt)
+{
+    std::vector<CZyrControlDecl> controls = {
+        {.id = kIdeAnZdroje,
+         .field = QelField<QE::IdeEvidUct>,
+         .column = "AnZdroje.IdeAnZdroje",
+         .label = "Ident.zdr.:"},
+        Picker(kPickIdeProstr, kIdeAnZdroje),
+        {.id = kUctPolVice,
+         .field = ZyrCommandButtonField,
+         .label = "O účetní pol. více",
+         .row = kIdeAnZdroje,
+         .resize = R::RightMove,
+         .more = {.templateId = kTplEvidUctForm, .field = kIdeAnZdroje, .itsNode = true}},
+        {.id = kNazAnZdroje,
+         .field = QelField<QE::NazEvidUct>,
+         .column = "AnZdroje.NazAnZdroje",
+         .label = "Název zdr.:",
+         .required = kCapNazAnZdroje,
+         .resize = R::Right},
+        Picker(kPickNazProstr, kNazAnZdroje),
+        {.id = kZdrojProstrVice,
+         .field = ZyrCommandButtonField,
+         .label = "O zdroji více",
+         .row = kNazAnZdroje,
+         .resize = R::RightMove,
+         .more = {.templateId = kTplZdrojeProstrForm, .field = kNazAnZdroje, .itsNode = true}},
+        {.id = kTypProstr,
+         .field = QelDisabledField<QS::NazTypuProstr>,
+         .column = "Prostr.nTypuProstr",
+         .label = "Typ prostředku:",
+         .resize = R::Right},
+        {.id = kNazChar, .field = ZyrReadOnlyField, .row = kTypProstr, .resize = R::RightMove},
+        {.id = kNazProstr,
+         .field = QelReadOnlyMember<QE::NazPozProstr>,
+         .column = "Prostr.NazProstr",
+         .label = "Název prostředku:",
+         .resize = R::Right},
+        Button(kProstrVice, "O prostředku více", kNazProstr),
+        {.id = kMnoProstr,
+         .field = QelField<QE::Mno>,
+         .column = "EvidDoklPol.Mno",
+         .label = "Množství:",
+         .required = kCapMno},
+        {.id = kIdeMJ, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .row = kMnoProstr},
+        Button(kNovaPolozkaDokl, "Nová položka výdeje", kMnoProstr),
+        {.id = kIdeCzCpa, .field = QelReadOnlyMember<QE::IdeCzCpa>, .column = "CzCpa.IdeCzCpa", .label = "CZ-CPA:"},
+        {.id = kKodSkp,
+         .field = QelReadOnlyMember<QE::KodSkp>,
+         .column = "Skp.KodSkp",
+         .label = "SKP:",
+         .row = kIdeCzCpa},
+        {.id = kJkpov, .field = ZyrReadOnlyField, .column = "Prostr.Jkpov", .label = "JKPOV:", .row = kIdeCzCpa},
+        {.id = kCenJedn, .field = QelReadOnlyMember<QE::CenJedn>, .column = "AnZdroje.CenJedn", .label = "Cena / MJ:"},
+        {.id = kCenCelkPol, .field = QelReadOnlyMember<QE::CenRoz>, .label = "Cena celkem:", .row = kCenJedn},
+        {.id = kCenIndex,
+         .field = ZyrReadOnlyLongField,
+         .column = "AnZdroje.CenIndex",
+         .label = "Cenový index:",
+         .row = kCenJedn},
+    };
+    if (qmt)
+        controls.insert(
+            controls.end(),
+            {
+                {.id = kPodpol, .field = QelField<QE::Podpol>, .column = "AnZdroje.Podpol", .label = "Podpol.:"},
+                {.id = kPartie,
+                 .field = QelField<QE::Partie>,
+                 .column = "AnZdroje.Partie",
+                 .label = "Partie:",
+                 .row = kPodpol},
+                {.id = kIdeVerKp,
+                 .field = QelField<QE::Sarze>,
+                 .column = "AnZdroje.Sarze",
+                 .label = "Šarže:",
+                 .row = kPodpol},
+                {.id = kUmisteniText,
+                 .field = QelField<QE::Umisteni>,
+                 .column = "AnZdroje.Umisteni",
+                 .label = "Umístění:",
+                 .row = kIdeVerKp},
+                {.id = kIdeNomen, .field = QelField<QE::IdeNomen>, .column = "Nomen.IdeNomen", .label = "Nomenkl.:"},
+                {.id = kCenJednProd,
+                 .field = QelField<QE::CenJednProd>,
+                 .column = "EvidDoklPol.CenJednProd",
+                 .label = "Cena / MJ prod.:"},
+                {.id = kCenCelkProd,
+                 .field = QelReadOnlyMember<QE::CenCelkProd>,
+                 .column = "EvidDoklPol.CenCelkProd",
+                 .label = "Cena prodejní:",
+                 .row = kCenJednProd},
+                {.id = kMnoManPol, .field = ZyrReadOnlyField, .label = "Množ. manipulační:"},
+                {.id = kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .row = kMnoManPol},
+                {.id = kMnoPomPol, .field = ZyrReadOnlyField, .label = "Množ. pomocné:"},
+                {.id = kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .row = kMnoPomPol},
+            });
+    controls.push_back({.id = kEvidDoklPolPlace, .field = ZyrListPlaceField, .resize = R::BottomRight});
+    return controls;
+}
+
+std::vector<CZyrControlDecl> Buttons(bool qmt)
+{
+    std::vector<std::pair<int, const char*>> buttons = {{kWordDokl, "Vytvořit doc dokument výdejka"}};
+    if (qmt)
+        buttons.push_back({kWordProdejka, "Vytvořit doc dokument prodejka"});
+    buttons.insert(buttons.end(), {{kPrijemkaZVydejky, "Vytvořit příjemku"},
+                                   {kInsertPdf, "Vložit pdf dokument"},
+                                   {kShowPdf, "Zobrazit pdf dokument"},
+                                   {kRemovePdf, "Odstranit pdf dokument"},
+                                   {kOdeslatData, "Odeslat data"},
+                                   {kPromitnoutNaStav, "Promítnout na stav"},
+                                   {kOdstranitZeStavu, "Odstranit ze stavu"}});
+    return StockButtonRow(buttons);
+}
+
+CZyrFormDecl Declaration(bool qmt)
+{
+    return {.templateId = qmt ? kTplEvidDoklVydQmtForm : kTplEvidDoklVydForm,
+            .newTemplateId = qmt ? kTplEvidDoklVydQmtFormAdd : kTplEvidDoklVydFormAdd,
+            .focusId = kIdeEvidDokl,
+            .controls = StockJoinedControls(
+                {OnTab(kHeaderTab, qmt ? QmtHeader() : IssueHeader()), OnTab(kItemsTab, ItemArea(qmt)), Buttons(qmt)}),
+            .tabs = {{.caption = "Doklad"}, {.caption = "Položky výdeje"}}};
+}
+
+// The fields of the item area that an account item fills, which change with it.
+std::vector<int> AccountItemFields(bool qmt)
+{
+    std::vector<int> ids = {kNazProstr, kTypProstr, kNazChar, kIdeMJ,      kJkpov,
+                            kKodSkp,    kCenIndex,  kCenJedn, kCenCelkPol, kIdeCzCpa};
+    if (qmt)
+        ids.insert(ids.end(), {kCenJednProd, kCenCelkProd, kIdeMJMan, kIdeMJPom, kMnoManPol, kMnoPomPol});
+    return ids;
+}
+
+// The controls that a posted document locks.
+std::vector<int> LockedWhenPosted(bool qmt)
+{
+    std::vector<int> ids = {kIdeAnZdroje, kNazAnZdroje, kMnoProstr, kIdeEvidDokl, kDatEvidDokl, kEvidSklad, kKodDuvodu,
+                            kIdeDud,      kNazDuvodu,   kUlice1,    kMisto1,      kPSC1,        kIco1,      kDic1,
+                            kUlice2,      kMisto2,      kPSC2,      kIco2,        kDic2,        kPozn,      kNazOrgOss,
+                            kNazOrg2,     kNazOsoby1,   kNazOsoby3, kNazOsoby4,   kDat3,        kDat4};
+    if (qmt)
+        ids.insert(ids.end(), {kCenJednProd, kNazFunkce3, kNazFunkce4, kPodpol, kPartie, kIdeVerKp, kUmisteniText,
+                               kIdeNomen, kIdeSmlouvy});
+    else
+        ids.insert(ids.end(), {kNazFunkce1, kNazOsoby2, kNazFunkce2, kZkrMista});
+    return ids;
+}
+
+bool HoldsPdf(long key)
+{
+    return key != 0 && key != kPseudoNullLong;
+}
+
+} // namespace
+
+CEvidDoklVydForm::CEvidDoklVydForm() : CEvidDoklVydForm(Declaration(false), false) {}
+
+CEvidDoklVydQmtForm::CEvidDoklVydQmtForm() : CEvidDoklVydForm(Declaration(true), true) {}
+
+CEvidDoklVydForm::CEvidDoklVydForm(const CZyrFormDecl& decl, bool qmt) : CEntityForm(decl), m_bQmt(qmt)
+{
+    // Either account-item edit changed empties what the other one and the account item filled.
+    for (const int source : {kIdeAnZdroje, kNazAnZdroje}) {
+        ZyrLinkControls(GetControl(source), GetControl(source == kIdeAnZdroje ? kNazAnZdroje : kIdeAnZdroje),
+                        L::Dependent);
+        for (const int field : AccountItemFields(qmt))
+            ZyrLinkControls(GetControl(source), GetControl(field), L::Dependent);
+    }
+    const std::vector<std::pair<int, int>> persons =
+        qmt ? std::vector<std::pair<int, int>>{{kNazOrgOss, kNazOsoby1},
+                                               {kNazOrgOss, kNazOsoby3},
+                                               {kNazOrgOss, kNazOsoby4}}
+            : std::vector<std::pair<int, int>>{{kNazOrgOss, kNazOsoby1}, {kNazOrg2, kNazOsoby2}};
+    for (const auto& [org, person] : persons)
+        ZyrLinkControls(GetControl(org), GetControl(person), L::Dependent);
+    // The account items offered are those of the document's store and group, and on a QMT node those
+    // that begin with the typed sub-account, consignment, batch, place and nomenclature.
+    const auto edit = [this](int id) { return dynamic_cast<CZyrBoundEdit*>(GetControl(id)); };
+    for (const int id : {kIdeAnZdroje, kNazAnZdroje}) {
+        auto* accounting = dynamic_cast<CQelAccountingEd*>(GetControl(id));
+        if (!accounting)
+            continue;
+        accounting->m_pStoreCombo = dynamic_cast<CZyrComboBox*>(GetControl(kEvidSklad));
+        accounting->m_pGroupCombo = dynamic_cast<CZyrComboBox*>(GetControl(kInventSkup));
+        if (qmt) {
+            accounting->m_pSubItemEdit = edit(kPodpol);
+            accounting->m_pConsignmentEdit = edit(kPartie);
+            accounting->m_pBatchEdit = edit(kIdeVerKp);
+            accounting->m_pLocationEdit = edit(kUmisteniText);
+            accounting->m_pNomenEdit = edit(kIdeNomen);
+        }
+    }
+}
+
+bool CEvidDoklVydForm::PrepareRecord(CRsEvidDoklVyd& document)
+{
+    // The document may prepare the recordset more than once; the items and the list are attached once.
+    if (document.IsOpen() || m_pItem)
+        return true;
+    CZyrDatabase* database = document.GetDatabase();
+    document.Initialize();
+    ResourcesUseLookup(document.m_pUdal);
+    ResourcesUseLookup(document.m_pSoub);
+    CRsEvidSklady& store = *document.m_pEvidSklady;
+    ResourcesUseLookup(&store);
+    ResourcesUseLookup(store.m_pRezorty);
+    store.m_pRezorty->SetReadOnly(true);
+    store.RemoveUnusedLookups();
+    store.SetReadOnly(true);
+    if (m_bQmt)
+        ResourcesUseLookup(document.m_pSmlouvy);
+    document.RemoveUnusedLookups();
+
+    auto* items = document.AddChild(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl_Mf"),
+                                    std::make_unique<CRsEvidDoklPol>(database));
+    auto item = std::make_unique<CRsEvidDoklPol>(database);
+    item->Initialize();
+    item->m_strDefaultMno = QStringLiteral("1");
+    item->m_nDefaultZnam = document.GetZnam();
+    // The account item and its means are found, never written from the document.
+    CRsAnZdrojeProstr* accounting = item->m_pAnZdroje;
+    ResourcesUseLookup(accounting);
+    accounting->SetLookupPolicy(EZyrLookupPolicy::Find);
+    // The lookup of a typed identifier or name keeps to the document's store and group.
+    for (CZyrRecordset* scope :
+         {static_cast<CZyrRecordset*>(accounting->m_pEvidSklady), accounting->m_pEvidInventSkup}) {
+        ResourcesUseLookup(scope);
+        if (scope)
+            scope->SetReadOnly(true);
+    }
+    CRsProstr& means = *accounting->m_pProstr;
+    ResourcesUseLookup(&means);
+    means.SetReadOnly(true);
+    ResourcesUseLookup(means.m_pMJ);
+    ResourcesUseLookup(means.m_pSkp);
+    ResourcesUseLookup(means.m_pCzCpa);
+    ResourcesUseLookup(means.m_pTypy);
+    if (m_bQmt) {
+        ResourcesUseLookup(means.m_pMJPom, QStringLiteral("MJPom"));
+        ResourcesUseLookup(means.m_pMJMan, QStringLiteral("MJMan"));
+        ResourcesUseLookup(means.m_pNomen);
+    }
+    means.RemoveUnusedLookups();
+    accounting->RemoveUnusedLookups();
+    item->RemoveUnusedLookups();
+    long* owner = &item->m_nEvidDokl;
+    m_pItem = document.AddSubRecord(items, std::move(item), owner, kIdeAnZdroje);
+    if (m_bQmt)
+        m_pItemList = new CEvidDoklPolVydQmtBodyList(items);
+    else
+        m_pItemList = new CEvidDoklPolVydBodyList(items);
+    AddDetailList(m_pItemList)->EmbedInForm(kEvidDoklPolPlace);
+    return true;
+}
+
+bool CEvidDoklVydForm::AddNewRecord()
+{
+    // A new document shows no department until its store is chosen.
+    if (GetRecordset() && Record().m_pEvidSklady && Record().m_pEvidSklady->m_pRezorty)
+        Record().m_pEvidSklady->m_pRezorty->m_strIdeRezortu.clear();
+    return CEntityForm::AddNewRecord();
+}
+
+bool CEvidDoklVydForm::ValidateRecord()
+{
+    if (!CEntityForm::ValidateRecord())
+        return false;
+    const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)); };
+    return CStockItemCheck(GetRecordset()->GetDatabase(), QelOwnNode())
+        .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje));
+}
+
+bool CEvidDoklVydForm::IsPosted() const
+{
+    return GetRecordset() && Record().m_strJeStavAkt == QLatin1String("A");
+}
+
+bool CEvidDoklVydForm::HasStoredFile() const
+{
+    return GetRecordset() && HoldsPdf(Record().m_nSoub);
+}
+
+void CEvidDoklVydForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    if (!GetRecordset())
+        return;
+    const bool posted = IsPosted();
+    // Another node's document stays as locked as the base leaves it.
+    const bool editable = IsEditable();
+    for (const int id : LockedWhenPosted(m_bQmt)) {
+        QWidget* control = GetControl(id);
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
+            edit->ChangeEditable(editable && !posted);
+        else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
+            combo->ChangeEditable(editable && !posted);
+    }
+    if (auto* event = dynamic_cast<CZyrComboBox*>(GetControl(kIdeEvidUdal)))
+        event->ChangeEditable(editable && !posted);
+    // A posted document may still be given the group it lacks.
+    const bool hasGroup = ZyrIsSetKey(Record().m_nEvidInventSkup) && Record().m_nEvidInventSkup > 0;
+    if (auto* group = dynamic_cast<CZyrComboBox*>(GetControl(kInventSkup)))
+        group->ChangeEditable(editable && (!posted || !hasGroup));
+    ZyrShowControl(GetControl(kPickSmlouvy), !posted);
+
+    const bool browse = GetState() == kBrowse;
+    const bool own = IsOwnNodeRecord();
+    const bool file = HasStoredFile();
+    ZyrShowControl(GetControl(kInsertPdf), browse && own && !file);
+    ZyrShowControl(GetControl(kShowPdf), browse && file);
+    ZyrShowControl(GetControl(kRemovePdf), browse && own && file);
+    for (const int id : {kWordDokl, kWordProdejka, kPrijemkaZVydejky, kOdeslatData})
+        ZyrShowControl(GetControl(id), browse && own);
+    ZyrShowControl(GetControl(kPromitnoutNaStav), browse && own && !posted);
+    ZyrShowControl(GetControl(kOdstranitZeStavu), browse && own && posted);
+
+    // What the item computes shows beside what it is bound to: the value as money, the converted
+    // quantities as the item rounded them.
+    if (m_pItem) {
+        const QString& total = m_pItem->m_varCenCelk;
+        ZyrSetWindowText(GetControl(kCenCelkPol),
+                         total.isEmpty() ? total : FormatCurrencyText(RoundNumberText(total, 2)));
+        ZyrSetWindowText(GetControl(kNazChar), m_pItem->m_varNazChar);
+        // A unit that the means rounds shows whole quantities.
+        const CRsProstr* means = m_pItem->m_pAnZdroje ? m_pItem->m_pAnZdroje->m_pProstr.get() : nullptr;
+        const auto converted = [](const QString& quantity, const QString& rounds) {
+            return quantity.isEmpty() || rounds != QLatin1String("A") ? quantity : RoundNumberText(quantity, 0);
+        };
+        ZyrSetWindowText(GetControl(kMnoManPol),
+                         converted(m_pItem->m_varMnoMan, means ? means->m_strJeZaokrMJMan : QString()));
+        ZyrSetWindowText(GetControl(kMnoPomPol),
+                         converted(m_pItem->m_varMnoPom, means ? means->m_strJeZaokrMJPom : QString()));
+    }
+}
+
+bool CEvidDoklVydForm::CanDelete()
+{
+    return CEntityForm::CanDelete() && IsOwnNodeRecord() && !IsPosted();
+}
+
+bool CEvidDoklVydForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kIdeAnZdroje:
+    case kNazAnZdroje:
+    case kIdeSmlouvy:
+        return !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CEvidDoklVydForm::PrepareLookup(int nPickerId)
+{
+    const long node = QelOwnNode();
+    const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)); };
+    switch (nPickerId) {
+    case kPickIdeProstr:
+    case kPickNazProstr:
+        // A posted document takes no further items.
+        return !IsPosted();
+    case kPickNazOrg1:
+    case kPickNazOrg2:
+        OpenLookup(kTplOrgExtList, nPickerId, GetRecordset(),
+                   StockOrganisationFilter(node, text(nPickerId == kPickNazOrg1 ? kNazOrgOss : kNazOrg2)),
+                   QStringLiteral("NazOrg"));
+        return false;
+    case kPickNazOsoby1:
+    case kPickNazOsoby2:
+    case kPickNazOsoby3:
+    case kPickNazOsoby4: {
+        static const std::pair<int, int> kPersonOf[] = {{kPickNazOsoby1, kNazOsoby1},
+                                                        {kPickNazOsoby2, kNazOsoby2},
+                                                        {kPickNazOsoby3, kNazOsoby3},
+                                                        {kPickNazOsoby4, kNazOsoby4}};
+        int person = 0;
+        for (const auto& [picker, edit] : kPersonOf) {
+            if (picker == nPickerId)
+                person = edit;
+        }
+        const int organisation = nPickerId == kPickNazOsoby2 ? kNazOrg2 : kNazOrgOss;
+        OpenLookup(kTplOsobyList, nPickerId, GetRecordset(), StockPersonFilter(node, text(organisation), text(person)),
+                   QStringLiteral("Prijmeni"));
+        return false;
+    }
+    default:
+        return CEntityForm::PrepareLookup(nPickerId);
+    }
+}
+
+void CEvidDoklVydForm::ShowControls(std::initializer_list<int> ids)
+{
+    for (const int id : ids) {
+        QWidget* control = GetControl(id);
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
+            edit->UpdateValue(false);
+        else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
+            combo->UpdateValue(false);
+    }
+}
+
+bool CEvidDoklVydForm::TakeAccountItem(CZyrRecordset* pPicked)
+{
+    auto* picked = dynamic_cast<CRsAnZdroje*>(pPicked);
+    if (!picked || !m_pItem || (GetState() == kBrowse && !BeginEdit()))
+        return false;
+    CRsAnZdrojeProstr* accounting = m_pItem->m_pAnZdroje;
+    if (accounting->IsOpen())
+        accounting->Close();
+    accounting->SetKeyFilter(picked->m_nAnZdroje);
+    if (!accounting->Open() || accounting->IsEOF())
+        return false;
+    m_pItem->m_nAnZdroje = picked->m_nAnZdroje;
+    if (m_bQmt) {
+        // The register's unit price sells the item where it is known, else the exact one.
+        const QString& known = accounting->m_strCenJednZepo;
+        const bool hasKnown = !known.isEmpty() && known.toDouble() != 0.0;
+        m_pItem->m_strCenJednProd = hasKnown ? known : accounting->m_strCenJednPresn;
+        ShowControls({kCenJednProd, kPodpol, kPartie, kIdeVerKp, kUmisteniText, kIdeNomen, kIdeMJMan, kIdeMJPom});
+    }
+    ShowControls({kIdeAnZdroje, kNazAnZdroje, kCenIndex, kCenJedn});
+    return TakeMeans(nullptr);
+}
+
+bool CEvidDoklVydForm::TakeMeans(CZyrRecordset*)
+{
+    ShowControls({kNazProstr, kTypProstr, kIdeMJ, kJkpov, kKodSkp, kIdeCzCpa});
+    if (m_bQmt)
+        ShowControls({kIdeNomen});
+    UpdateControlStates();
+    return true;
+}
+
+bool CEvidDoklVydForm::TakeOrganisation(int nPickerId, CZyrRecordset* pPicked)
+{
+    auto* org = dynamic_cast<CRsOrg*>(pPicked);
+    if (!org || (GetState() == kBrowse && !BeginEdit()))
+        return false;
+    const bool first = nPickerId == kPickNazOrg1;
+    Record().SetPartyOrg(first ? 1 : 2, *org);
+    if (first)
+        ShowControls({kNazOrgOss, kUlice1, kMisto1, kPSC1, kIco1, kDic1});
+    else
+        ShowControls({kNazOrg2, kUlice2, kMisto2, kPSC2, kIco2, kDic2});
+    return true;
+}
+
+bool CEvidDoklVydForm::TakePerson(int nPickerId, CZyrRecordset* pPicked)
+{
+    auto* person = dynamic_cast<CRsOsoby*>(pPicked);
+    if (!person || (GetState() == kBrowse && !BeginEdit()))
+        return false;
+    person->ComposeFullName();
+    person->ComposeFunctions();
+    CRsEvidDokl& document = Record();
+    const QString& functions = person->GetFunctionsText();
+    switch (nPickerId) {
+    case kPickNazOsoby1:
+        document.SetText(document.m_strNazOsoby1, person->m_varJmenoPlne);
+        if (!m_bQmt)
+            document.SetText(document.m_strNazFunkce1, functions);
+        ShowControls({kNazOsoby1, kNazFunkce1});
+        break;
+    case kPickNazOsoby2:
+        document.SetText(document.m_strNazOsoby2, person->m_varJmenoPlne);
+        document.SetText(document.m_strNazFunkce2, functions);
+        ShowControls({kNazOsoby2, kNazFunkce2});
+        break;
+    case kPickNazOsoby3:
+        document.SetText(document.m_strNazOsoby3, person->m_varJmenoPlne);
+        if (m_bQmt)
+            document.SetText(document.m_strNazFunkce3, functions);
+        ShowControls({kNazOsoby3, kNazFunkce3});
+        break;
+    default:
+        document.SetText(document.m_strNazOsoby4, person->m_varJmenoPlne);
+        if (m_bQmt)
+            document.SetText(document.m_strNazFunkce4, functions);
+        ShowControls({kNazOsoby4, kNazFunkce4});
+        break;
+    }
+    return true;
+}
+
+bool CEvidDoklVydForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (bSave || !pValue || !GetRecordset())
+        return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    switch (nCtrlId) {
+    case kPickIdeProstr:
+    case kPickNazProstr:
+    case kZdrojProstrVice:
+    case kUctPolVice:
+        return TakeAccountItem(pValue);
+    case kPickNazOrg1:
+    case kPickNazOrg2:
+        return TakeOrganisation(nCtrlId, pValue);
+    case kPickNazOsoby1:
+    case kPickNazOsoby2:
+    case kPickNazOsoby3:
+    case kPickNazOsoby4:
+        return TakePerson(nCtrlId, pValue);
+    case kProstrVice: {
+        const bool taken = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+        return TakeMeans(pValue) && taken;
+    }
+    default:
+        return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    }
+}
+
+void CEvidDoklVydForm::NewItem()
+{
+    if (IsPosted() || !m_pItemList)
+        return;
+    for (const int id : {kTypProstr, kNazChar, kNazProstr, kIdeMJ, kJkpov, kKodSkp, kIdeCzCpa})
+        ZyrSetWindowText(GetControl(id), QString());
+    if (m_bQmt) {
+        for (const int id : {kIdeNomen, kIdeMJMan, kIdeMJPom})
+            ZyrSetWindowText(GetControl(id), QString());
+    }
+    ZyrSendCommand(m_pItemList, kCmdNew);
+}
+
+void CEvidDoklVydForm::RunNotBuilt(const QString& caption)
+{
+    if (!SaveIfEditing())
+        return;
+    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
+}
+
+void CEvidDoklVydForm::RunPosting()
+{
+    if (!IsOwnNodeRecord())
+        return;
+    if (auto* posting = dynamic_cast<CJeStavAktBt*>(GetControl(kJeStavAktDokl)))
+        posting->OnClicked();
+}
+
+bool CEvidDoklVydForm::OnCommand(int nId, qintptr argument)
+{
+    if (!GetRecordset())
+        return CEntityForm::OnCommand(nId, argument);
+    CRsEvidDokl& document = Record();
+    switch (nId) {
+    case kNovaPolozkaDokl:
+        NewItem();
+        return true;
+    case kWordDokl:
+        RunNotBuilt(QStringLiteral("Vytvořit doc dokument výdejka"));
+        return true;
+    case kWordProdejka:
+        RunNotBuilt(QStringLiteral("Vytvořit doc dokument prodejka"));
+        return true;
+    case kPrijemkaZVydejky:
+        RunNotBuilt(QStringLiteral("Vytvořit příjemku"));
+        return true;
+    case kInsertPdf:
+        if (GetState() != kBrowse || IsOwnNodeRecord())
+            kPdf.Insert(*this, document.m_pSoub, QStringLiteral("doc"), QStringLiteral("Soubor dokumentu"));
+        return true;
+    case kShowPdf:
+        kPdf.Show(document.m_pSoub, document.m_strIdeEvidDokl);
+        return true;
+    case kRemovePdf:
+        if (GetState() != kBrowse || IsOwnNodeRecord())
+            kPdf.Remove(*this, document.m_pSoub, document.m_nSoub,
+                        QStringLiteral("Přejete si opravdu odstranit pdf dokument z výdejky '"),
+                        document.m_strIdeEvidDokl);
+        return true;
+    case kOdeslatData:
+        CheckAndTransfer();
+        return true;
+    case kPromitnoutNaStav:
+    case kOdstranitZeStavu:
+        RunPosting();
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}
