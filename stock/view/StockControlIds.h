@@ -80,7 +80,6 @@ inline constexpr int kDalsiMno = 6204;
 inline constexpr int kEvidenceKarty = 6500;
 inline constexpr int kStavKarty = 6502;
 // The header, item entry area and buttons of the issue forms.
-inline constexpr int kDatEvidDokl = 6102;
 inline constexpr int kUlice1 = 8071;
 inline constexpr int kMisto1 = 7020;
 inline constexpr int kPSC1 = 7857;
