@@ -89,9 +89,7 @@ CListViewEx::CListViewEx(QWidget* parent) : QTableView(parent), m_pModel(new CZy
 QSize CListViewEx::sizeHint() const
 {
     const int frame = 2 * frameWidth();
-    // A list embedded in a form takes the width the form's fields give it and scrolls its further
-    // columns, so that a grid of many columns does not widen the form beyond the screen.
-    const int columns = m_bEmbedded ? 0 : horizontalHeader()->length();
+    const int columns = m_bTakesFormWidth ? 0 : horizontalHeader()->length();
     const int width = columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int height = horizontalHeader()->sizeHint().height() + kNaturalRows * verticalHeader()->defaultSectionSize();
     return {width + frame, height + frame};

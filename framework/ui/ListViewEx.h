@@ -29,14 +29,17 @@ public:
     // so that it fits with "..." (at least one character stays).
     static QString FitTextToWidth(const QFontMetrics& metrics, const QString& text, int nWidth, int nMargin);
 
-    // Every shown column at its width (none for an embedded list, which takes its form's width) and
-    // about ten rows, room kept for the vertical scroll bar that more rows bring.
+    // Every shown column at its width (none for a list that takes its form's width) and about ten
+    // rows, room kept for the vertical scroll bar that more rows bring.
     QSize sizeHint() const override;
 
     CZyrListModel* GetListModel() const { return m_pModel; }
     // The list is a control of a dialog, form or wizard page.
     bool IsEmbedded() const { return m_bEmbedded; }
     void SetEmbedded(bool embedded) { m_bEmbedded = embedded; }
+    // A grid of many columns in a form takes the width the form's fields give it and scrolls its
+    // further columns, so that it does not widen the form beyond the screen.
+    void TakeFormWidth() { m_bTakesFormWidth = true; }
     // 100 at 96 dots per inch; widths declared for that resolution are scaled by it.
     int GetResolutionPercent() const { return m_nResolutionPercent; }
     // Whether the highlight of a selected row reaches the right edge of the window.
@@ -53,6 +56,7 @@ protected:
 private:
     CZyrListModel* m_pModel;
     bool m_bEmbedded = false;
+    bool m_bTakesFormWidth = false;
     bool m_bSelToClientEdge = true;
     int m_nResolutionPercent = 100;
     QColor m_crTextBack;

@@ -513,6 +513,7 @@ bool CEvidDoklVydForm::PrepareRecord(CRsEvidDoklVyd& document)
         m_pItemList = new CEvidDoklPolVydQmtBodyList(items);
     else
         m_pItemList = new CEvidDoklPolVydBodyList(items);
+    m_pItemList->TakeFormWidth();
     AddDetailList(m_pItemList)->EmbedInForm(kEvidDoklPolPlace);
     return true;
 }
