@@ -2,6 +2,7 @@
 #include "framework/data/ZyrRowValues.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -319,12 +320,7 @@ bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
 {
     // A code-list row taken over for a lookup of the form becomes that lookup's row, so that the
     // linked controls show it and saving links it.
-    if (!bSave && pSource && pValue && pSource != pValue && typeid(*pSource) == typeid(*pValue) &&
-        (m_eState != kBrowse || BeginEdit())) {
-        ZyrPutRowValues(*pSource, ZyrTakeRowValues(*pValue));
-        if (pSource->GetMaster())
-            pSource->SetLookupKey(pSource->GetKey());
-    }
+    const bool takesRow = !bSave && pSource && pValue && pSource != pValue && typeid(*pSource) == typeid(*pValue);
     m_nExchangeControl = nCtrlId;
     m_pExchangeValue = pValue;
     m_pExchangeTarget = nullptr;
@@ -339,7 +335,16 @@ bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         m_bProgrammaticExchange = true;
         if (m_pExchangeTarget)
             ZyrSendCommand(m_pExchangeTarget, kCmdMarkChanged);
+        // The row is taken after the field's change, which empties what it looked up before and
+        // its dependent fields, so that they show the taken row.
+        if (takesRow) {
+            ZyrPutRowValues(*pSource, ZyrTakeRowValues(*pValue));
+            if (pSource->GetMaster())
+                pSource->SetLookupKey(pSource->GetKey());
+        }
         result = UpdateFormData(false);
+        if (auto* field = dynamic_cast<CZyrBoundEdit*>(m_pExchangeTarget); takesRow && field)
+            result = field->UpdateDependents(false) && result;
         // A row picked in another window brings the focus back to its field; a row that a field matched as the
         // user left it leaves the focus where the user went.
         if (m_pExchangeTarget && !ZyrIsInSameFrame(m_pExchangeTarget, QApplication::focusWidget()))

@@ -25,11 +25,6 @@ namespace {
 
 using L = EZyrControlLink;
 
-QWidget* RadioMemberField(const CZyrControlDecl&)
-{
-    return new CZyrRadio;
-}
-
 // The plan writer sets the time of the last update; it is shown only.
 QWidget* ReadOnlyDateField(const CZyrControlDecl& declaration)
 {
@@ -89,7 +84,7 @@ CMimUdalForm::CMimUdalForm()
                    .column = "KodReseni",
                    .label = "Simulovaná mimořádná událost"},
                   {.id = kSkutecna,
-                   .field = RadioMemberField,
+                   .field = ZyrFieldOf<CZyrRadio>,
                    .label = "Skutečná mimořádná událost",
                    .row = kSimulovana},
                   {.id = kJeAutAkt,

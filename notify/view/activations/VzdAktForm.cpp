@@ -23,11 +23,6 @@
 
 namespace {
 
-QWidget* RadioMemberField(const CZyrControlDecl&)
-{
-    return new CZyrRadio;
-}
-
 bool HasKey(long key)
 {
     return key > 0 && ZyrIsSetKey(key);
@@ -113,7 +108,7 @@ CVzdAktForm::CVzdAktForm()
                    .label = "Simulovaná mimořádná událost",
                    .resize = EZyrResize::RightMove},
                   {.id = kSkutecna,
-                   .field = RadioMemberField,
+                   .field = ZyrFieldOf<CZyrRadio>,
                    .label = "Skutečná mimořádná událost",
                    .row = kSimulovana,
                    .resize = EZyrResize::RightMove},

@@ -53,11 +53,6 @@ std::vector<CZyrControlDecl> Joined(std::vector<CZyrControlDecl> rows, std::init
     return rows;
 }
 
-QWidget* RadioMemberField(const CZyrControlDecl&)
-{
-    return new CZyrRadio;
-}
-
 } // namespace
 
 CVzdKodForm::CVzdKodForm(const CZyrFormDecl& declaration) : CEntityForm(declaration)
@@ -224,7 +219,7 @@ CVzdKodResForm::CVzdKodResForm()
                                   .label = "Simulovaná mimořádná událost",
                                   .resize = EZyrResize::RightMove},
                                  {.id = kSkutecna,
-                                  .field = RadioMemberField,
+                                  .field = ZyrFieldOf<CZyrRadio>,
                                   .label = "Skutečná mimořádná událost",
                                   .row = kSimulovana,
                                   .resize = EZyrResize::RightMove},

@@ -25,11 +25,6 @@ namespace {
 
 constexpr auto kMobileAlias = "ZdrojeMob";
 
-QWidget* RadioMemberField(const CZyrControlDecl&)
-{
-    return new CZyrRadio;
-}
-
 QWidget* ReadOnlyTextField(const CZyrControlDecl& declaration)
 {
     auto* edit = new CQelMultiLineEdit(declaration.column);
@@ -155,7 +150,7 @@ CZyrFormDecl Declaration(bool received)
              .label = "Simulovaná mimořádná událost",
              .resize = EZyrResize::RightMove},
             {.id = kSkutecna,
-             .field = RadioMemberField,
+             .field = ZyrFieldOf<CZyrRadio>,
              .label = "Skutečná mimořádná událost",
              .row = kSimulovana,
              .resize = EZyrResize::RightMove},

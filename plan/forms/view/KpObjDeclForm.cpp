@@ -48,11 +48,6 @@ QWidget* ThreeStateFlag(const CZyrControlDecl& declaration)
     return new CZyrButton(declaration.column, true);
 }
 
-QWidget* RadioMember(const CZyrControlDecl&)
-{
-    return new CZyrRadio;
-}
-
 QWidget* ProcessorName(const CZyrControlDecl&)
 {
     return new CNazOrgZprEd;
@@ -97,7 +92,7 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::Radios(const std::vector<std::pair<
     for (const auto& [id, caption] : buttons) {
         const bool first = rows.empty();
         rows.push_back({.id = id,
-                        .field = first ? ZyrFieldOf<CZyrRadio> : RadioMember,
+                        .field = ZyrFieldOf<CZyrRadio>,
                         .column = first ? QString::fromLatin1(column) : QString(),
                         .label = QString::fromUtf8(caption),
                         .group = group});

@@ -4,15 +4,6 @@
 #include "product/entity/FixedTextCb.h"
 #include "registers/railway/view/RailwayControlIds.h"
 
-namespace {
-
-QWidget* TrackKindMember(const CZyrControlDecl&)
-{
-    return new CZyrRadio;
-}
-
-} // namespace
-
 std::vector<CZyrControlDecl> QelInfraTrackControls(int tab, int group)
 {
     return {
@@ -35,7 +26,7 @@ std::vector<CZyrControlDecl> QelInfraTrackControls(int tab, int group)
          .group = group,
          .tab = tab},
         {.id = kKolejManipulacni,
-         .field = TrackKindMember,
+         .field = ZyrFieldOf<CZyrRadio>,
          .label = "Manipulační",
          .group = group,
          .tab = tab,

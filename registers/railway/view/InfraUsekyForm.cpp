@@ -193,32 +193,6 @@ bool CInfraUsekyForm::NeedsCodeListCheck(int nCtrlId)
     }
 }
 
-bool CInfraUsekyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
-{
-    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-    if (bSave)
-        return exchanged;
-    const auto show = [this](int nId, const QString& text) {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId)))
-            edit->setText(text);
-    };
-    const int target = MoreAboutTarget(nCtrlId);
-    if (auto* point = dynamic_cast<const CRsInfraDopravny*>(pValue)) {
-        const bool from = target == kNazDopravnyZ || target == kIdeDopravnyZ || nCtrlId == kPickNazDopravnyZ ||
-                          nCtrlId == kPickIdeDopravnyZ;
-        const bool to = target == kNazDopravnyDo || target == kIdeDopravnyDo || nCtrlId == kPickNazDopravnyDo ||
-                        nCtrlId == kPickIdeDopravnyDo;
-        if (from || to) {
-            show(from ? kNazDopravnyZ : kNazDopravnyDo, point->m_strNazDopravny);
-            show(from ? kIdeDopravnyZ : kIdeDopravnyDo, point->m_strIdeDopravny);
-        }
-    } else if (auto* shape = dynamic_cast<const CRsShp*>(pValue)) {
-        show(kNazShp, shape->m_strNazShp);
-        show(kIdeShp, shape->m_strIdeShp);
-    }
-    return exchanged;
-}
-
 void CInfraUsekyForm::OpenOfCombo(int nComboId, int nTemplateId, int nButtonId, CZyrRecordset* pLookup)
 {
     // The combos show the line's and siding's numbers: a combo that shows none opens nothing.

@@ -18,9 +18,6 @@ public:
 
     bool PrepareRecord(CRsInfraUseky& section) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
-    // A traffic point picked or returned for an end fills that end's name and identifier; a map
-    // object its name and identifier.
-    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
     CInfraKolejeList* GetTracksList() const { return m_pTracksList; }

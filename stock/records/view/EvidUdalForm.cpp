@@ -184,18 +184,6 @@ bool CEvidUdalForm::NeedsCodeListCheck(int nCtrlId)
     return !ControlText(kNazAnPrj).isEmpty() && kind && !kind->IsUnchecked();
 }
 
-bool CEvidUdalForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
-{
-    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-    // The identifier of the solution picked or found by its name, which the name's change emptied.
-    const auto* picked = dynamic_cast<const CRsAnPrj*>(pValue);
-    if (bSave || nCtrlId != kCmdPickAnPrj || !picked || !GetRecordset() || !Record().m_pAnPrj)
-        return exchanged;
-    Record().m_pAnPrj->m_strIdeAnPrj = picked->m_strIdeAnPrj;
-    ZyrSetWindowText(GetControl(kIdeAnPrj), picked->m_strIdeAnPrj);
-    return exchanged;
-}
-
 bool CEvidUdalForm::PrepareLookup(int nPickerId)
 {
     if (nPickerId != kCmdPickAnPrj)

@@ -18,7 +18,6 @@ public:
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool PrepareLookup(int nPickerId) override;
     bool OnCommand(int nId, qintptr argument) override;
-    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
 private:
     QString ControlText(int nId) const;

@@ -63,11 +63,6 @@ QWidget* PohlaviField(const CZyrControlDecl&)
     return new CPohlaviBt;
 }
 
-QWidget* PohlaviMemberField(const CZyrControlDecl&)
-{
-    return new CZyrRadio;
-}
-
 // Each address: its lookup's alias and the aliases its municipality, district and region take
 // on this form, where both addresses are joined at once.
 struct SAddress
@@ -252,7 +247,7 @@ COsobyForm::COsobyForm()
                     .shown = ZyrNeverShown},
                    {.id = kPohlavi, .field = PohlaviField, .label = "Muž", .group = kGrpDalsi, .shown = ZyrNeverShown},
                    {.id = kPohlavi + 1,
-                    .field = PohlaviMemberField,
+                    .field = ZyrFieldOf<CZyrRadio>,
                     .label = "Žena",
                     .group = kGrpDalsi,
                     .shown = ZyrNeverShown},
