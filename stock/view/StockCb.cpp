@@ -316,6 +316,8 @@ constexpr C IdeDruhZasob{.column = "IdeDruhZasob",
                          .ownSet = QelListOf<CRsDruhZasob>,
                          .create = QelComboOf<CIdeDruhZasobCb>};
 constexpr C NazEvidInventSkupZ = EvidInventSkup(kCapZEvidInventSkup, kRefillFill, QelComboOf<CNazEvidInventSkupNewZCb>);
+constexpr C NazEvidInventSkupNa =
+    EvidInventSkup(kCapNaEvidInventSkup, kRefillFill, QelComboOf<CNazEvidInventSkupNewCb>);
 constexpr C NazEvidInventSkupChng = EvidInventSkup(kCapEvidInventSkup, 0, QelComboOf<CNazEvidInventSkupChngCb>);
 constexpr C IdeEvidUdal = Udal("IdeEvidUdal", kCapIdeEvidUdal, "Udal");
 constexpr C IdeUdalosti = Udal("IdeAnPrj", kCapIdeUdalosti, "AnPrj");

@@ -116,6 +116,8 @@ namespace QelComboSpecs {
 extern const C IdeEvidSkladu;
 extern const C IdeDruhZasob;
 extern const C NazEvidInventSkupZ;
+// The group a receipt brings its items into.
+extern const C NazEvidInventSkupNa;
 extern const C NazEvidInventSkupChng;
 extern const C IdeEvidUdal;
 extern const C IdeUdalosti;

@@ -117,3 +117,10 @@ inline constexpr int kWordProdejka = 8548;
 inline constexpr int kPromitnoutNaStav = 6297;
 inline constexpr int kOdstranitZeStavu = 9138;
 inline constexpr int kOdeslatData = 9022;
+// The receipt forms' own buttons; the certificate's share their numbers with the register copy's
+// accounting items and means name.
+inline constexpr int kWordPrijemka = 8545;
+inline constexpr int kInsertCertifikat = 8810;
+inline constexpr int kShowCertifikat = 8811;
+inline constexpr int kRemoveCertifikat = 8812;
+inline constexpr int kVydejkaZPrijemky = 8838;

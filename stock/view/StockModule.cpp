@@ -38,6 +38,7 @@
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/documents/view/EvidDoklPolQmtList.h"
+#include "stock/documents/view/EvidDoklPriForm.h"
 #include "stock/documents/view/EvidDoklVydForm.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/records/view/EvidInventSkupForm.h"
@@ -182,6 +183,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriQmtBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriQmtForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriQmtFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydQmtForm);

@@ -1,4 +1,4 @@
-#include "stock/documents/view/EvidDoklVydForm.h"
+#include "stock/documents/view/EvidDoklForm.h"
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
@@ -21,8 +21,13 @@
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelNodeScope.h"
+#include "product/entity/QelParamCreate.h"
 #include "product/entity/QelReadOnlyMember.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsNomen.h"
 #include "registers/codes/RsRezorty.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
@@ -49,6 +54,7 @@
 #include "stock/documents/view/StockDocumentPicks.h"
 #include "stock/documents/view/StockItemCheck.h"
 #include "stock/operations/RsEvidDoklPol.h"
+#include "stock/operations/view/TrEvidVydToPri.h"
 #include "stock/records/view/StockPdfCommands.h"
 #include "stock/view/StockBt.h"
 #include "stock/view/StockCb.h"
@@ -63,8 +69,11 @@ namespace {
 using L = EZyrControlLink;
 using R = EZyrResize;
 
-// An issue's pdf is at most 4 MB and opens as "Vydejka <identifier>".
-const CStockPdfCommands kPdf(4096, QStringLiteral("Vydejka "));
+// A document's pdf is at most 4 MB and opens under the name of its kind; a receipt's certificate
+// may take 16 MB.
+const CStockPdfCommands kIssuePdf(4096, QStringLiteral("Vydejka "));
+const CStockPdfCommands kReceiptPdf(4096, QStringLiteral("Prijemka "));
+const CStockPdfCommands kCertificatePdf(16384, QStringLiteral("Certifikat k prijemce "));
 
 QWidget* ReasonField(const CZyrControlDecl&)
 {
@@ -110,10 +119,29 @@ CZyrControlDecl FromStore(CZyrControlDecl control)
     return control;
 }
 
-std::vector<CZyrControlDecl> Identification()
+// The words of the header and the item area that name the direction of the document.
+struct SDocumentWords
 {
+    const char* identifier;
+    const char* group;
+    const char* secondParty;
+    const char* firstPerson;
+    const char* firstPersonQmt;
+    const char* secondPerson;
+    const char* items;
+    const char* newItem;
+};
+
+const SDocumentWords kReceiptWords{"Ident.příjmu:", "Na invent. skup.:", "Dodavatel:",     "Přijal:",
+                                   "Naskladnil:",   "Předal:",           "Položky příjmu", "Nová položka příjmu"};
+const SDocumentWords kIssueWords{"Ident.výdeje:", "Z invent. skup.:", "Odběratel:",     "Vydal:",
+                                 "Vyskladnil:",   "Převzal:",         "Položky výdeje", "Nová položka výdeje"};
+
+std::vector<CZyrControlDecl> Identification(bool receipt)
+{
+    const SDocumentWords& words = receipt ? kReceiptWords : kIssueWords;
     return {
-        {.id = kIdeEvidDokl, .field = QelField<QE::IdeEvidDokl>, .column = "IdeEvidDokl", .label = "Ident.výdeje:"},
+        {.id = kIdeEvidDokl, .field = QelField<QE::IdeEvidDokl>, .column = "IdeEvidDokl", .label = words.identifier},
         {.id = kDatEvidDokl,
          .field = ZyrDateField,
          .column = "DatEvidDokl",
@@ -126,9 +154,9 @@ std::vector<CZyrControlDecl> Identification()
                    .column = "Rezorty.IdeRezortu",
                    .row = kEvidSklad}),
         {.id = kInventSkup,
-         .field = QelField<QS::NazEvidInventSkupZ>,
+         .field = receipt ? QelField<QS::NazEvidInventSkupNa> : QelField<QS::NazEvidInventSkupZ>,
          .column = "nEvidInventSkup",
-         .label = "Z invent. skup.:",
+         .label = words.group,
          .resize = R::Right},
         {.id = kKodDuvodu, .field = ReasonField, .column = "KodDuvodu", .label = "Typ důvodu:", .row = kInventSkup},
         {.id = kIdeDud, .field = ZyrEditField, .column = "IdeDud", .label = "DÚD č.:"},
@@ -212,17 +240,19 @@ std::vector<CZyrControlDecl> Closing()
     };
 }
 
-// The header: the document, its custodian and customer with their persons, and the persons who made
-// and approved it.
-std::vector<CZyrControlDecl> IssueHeader()
+// The header: the document, its custodian and other party with their persons, and the persons who
+// made and approved it. A receipt's store also names the person who took it in and the place.
+std::vector<CZyrControlDecl> DocumentHeader(bool receipt)
 {
+    const SDocumentWords& words = receipt ? kReceiptWords : kIssueWords;
+    const CZyrControlDecl firstFunction = Plain(kNazFunkce1, "NazFunkce1", "Funkce:");
     return StockJoinedControls({
-        Identification(),
+        Identification(receipt),
         Party(1, "Ochraňovatel:", true),
-        PersonRow(FromStore(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Vydal:")), kPickNazOsoby1,
-                  {Plain(kNazFunkce1, "NazFunkce1", "Funkce:")}),
-        Party(2, "Odběratel:", false),
-        PersonRow(Person<QE::NazOsoby2Dokl>(kNazOsoby2, "NazOsoby2", "Převzal:"), kPickNazOsoby2,
+        PersonRow(FromStore(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", words.firstPerson)), kPickNazOsoby1,
+                  {receipt ? FromStore(firstFunction) : firstFunction}),
+        Party(2, words.secondParty, false),
+        PersonRow(Person<QE::NazOsoby2Dokl>(kNazOsoby2, "NazOsoby2", words.secondPerson), kPickNazOsoby2,
                   {Plain(kNazFunkce2, "NazFunkce2", "Funkce:")}),
         PersonRow(Person<QE::NazOsoby3Dokl>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
                   {Date(kDat3, "Dat3")}),
@@ -233,17 +263,19 @@ std::vector<CZyrControlDecl> IssueHeader()
     });
 }
 
-std::vector<CZyrControlDecl> QmtHeader()
+std::vector<CZyrControlDecl> QmtHeader(bool receipt)
 {
+    const SDocumentWords& words = receipt ? kReceiptWords : kIssueWords;
     return StockJoinedControls({
-        Identification(),
+        Identification(receipt),
         Party(1, "Ochraňovatel:", true),
-        Party(2, "Odběratel:", false),
+        Party(2, words.secondParty, false),
         PersonRow(Person<QE::NazOsoby3Dokl>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
                   {Plain(kNazFunkce3, "NazFunkce3", "Funkce:"), Date(kDat3, "Dat3")}),
         PersonRow(Person<QE::NazOsoby4Dokl>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4,
                   {Plain(kNazFunkce4, "NazFunkce4", "Funkce:"), Date(kDat4, "Dat4")}),
-        PersonRow(FromStore(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Vyskladnil:")), kPickNazOsoby1, {}),
+        PersonRow(FromStore(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", words.firstPersonQmt)), kPickNazOsoby1,
+                  {}),
         {{.id = kIdeSmlouvy,
           .field = QelField<QE::IdeSmlouvy>,
           .column = "Smlouvy.IdeSmlouvy",
@@ -260,8 +292,9 @@ std::vector<CZyrControlDecl> QmtHeader()
 }
 
 // The current item: its account item, means, quantity and prices, above the list of all items.
-std::vector<CZyrControlDecl> ItemArea(bool qmt)
+std::vector<CZyrControlDecl> ItemArea(bool receipt, bool qmt)
 {
+    const SDocumentWords& words = receipt ? kReceiptWords : kIssueWords;
     std::vector<CZyrControlDecl> controls = {
         {.id = kIdeAnZdroje,
          .field = QelField<QE::IdeEvidUct>,
@@ -305,7 +338,7 @@ std::vector<CZyrControlDecl> ItemArea(bool qmt)
          .label = "Množství:",
          .required = kCapMno},
         {.id = kIdeMJ, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .row = kMnoProstr},
-        Button(kNovaPolozkaDokl, "Nová položka výdeje", kMnoProstr),
+        Button(kNovaPolozkaDokl, words.newItem, kMnoProstr),
         {.id = kIdeCzCpa, .field = QelReadOnlyMember<QE::IdeCzCpa>, .column = "CzCpa.IdeCzCpa", .label = "CZ-CPA:"},
         {.id = kKodSkp,
          .field = QelReadOnlyMember<QE::KodSkp>,
@@ -342,15 +375,24 @@ std::vector<CZyrControlDecl> ItemArea(bool qmt)
                  .label = "Umístění:",
                  .row = kIdeVerKp},
                 {.id = kIdeNomen, .field = QelField<QE::IdeNomen>, .column = "Nomen.IdeNomen", .label = "Nomenkl.:"},
-                {.id = kCenJednProd,
-                 .field = QelField<QE::CenJednProd>,
-                 .column = "EvidDoklPol.CenJednProd",
-                 .label = "Cena / MJ prod.:"},
-                {.id = kCenCelkProd,
-                 .field = QelReadOnlyMember<QE::CenCelkProd>,
-                 .column = "EvidDoklPol.CenCelkProd",
-                 .label = "Cena prodejní:",
-                 .row = kCenJednProd},
+            });
+    // An issue sells what it takes out.
+    if (qmt && !receipt)
+        controls.insert(controls.end(), {
+                                            {.id = kCenJednProd,
+                                             .field = QelField<QE::CenJednProd>,
+                                             .column = "EvidDoklPol.CenJednProd",
+                                             .label = "Cena / MJ prod.:"},
+                                            {.id = kCenCelkProd,
+                                             .field = QelReadOnlyMember<QE::CenCelkProd>,
+                                             .column = "EvidDoklPol.CenCelkProd",
+                                             .label = "Cena prodejní:",
+                                             .row = kCenJednProd},
+                                        });
+    if (qmt)
+        controls.insert(
+            controls.end(),
+            {
                 {.id = kMnoManPol, .field = ZyrReadOnlyField, .label = "Množ. manipulační:"},
                 {.id = kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .row = kMnoManPol},
                 {.id = kMnoPomPol, .field = ZyrReadOnlyField, .label = "Množ. pomocné:"},
@@ -360,53 +402,71 @@ std::vector<CZyrControlDecl> ItemArea(bool qmt)
     return controls;
 }
 
-std::vector<CZyrControlDecl> Buttons(bool qmt)
+std::vector<CZyrControlDecl> Buttons(bool receipt, bool qmt)
 {
-    std::vector<std::pair<int, const char*>> buttons = {{kWordDokl, "Vytvořit doc dokument výdejka"}};
-    if (qmt)
-        buttons.push_back({kWordProdejka, "Vytvořit doc dokument prodejka"});
-    buttons.insert(buttons.end(), {{kPrijemkaZVydejky, "Vytvořit příjemku"},
-                                   {kInsertPdf, "Vložit pdf dokument"},
+    std::vector<std::pair<int, const char*>> buttons;
+    if (receipt) {
+        buttons.push_back({kWordPrijemka, "Vytvořit doc dokument příjemka"});
+    } else {
+        buttons.push_back({kWordDokl, "Vytvořit doc dokument výdejka"});
+        if (qmt)
+            buttons.push_back({kWordProdejka, "Vytvořit doc dokument prodejka"});
+        buttons.push_back({kPrijemkaZVydejky, "Vytvořit příjemku"});
+    }
+    buttons.insert(buttons.end(), {{kInsertPdf, "Vložit pdf dokument"},
                                    {kShowPdf, "Zobrazit pdf dokument"},
-                                   {kRemovePdf, "Odstranit pdf dokument"},
-                                   {kOdeslatData, "Odeslat data"},
+                                   {kRemovePdf, "Odstranit pdf dokument"}});
+    if (receipt && qmt)
+        buttons.insert(buttons.end(), {{kInsertCertifikat, "Vložit pdf certifikátu"},
+                                       {kShowCertifikat, "Zobrazit pdf certifikátu"},
+                                       {kRemoveCertifikat, "Odstranit pdf certifikátu"},
+                                       {kVydejkaZPrijemky, "Vytvořit výdejku"}});
+    buttons.insert(buttons.end(), {{kOdeslatData, "Odeslat data"},
                                    {kPromitnoutNaStav, "Promítnout na stav"},
                                    {kOdstranitZeStavu, "Odstranit ze stavu"}});
     return StockButtonRow(buttons);
 }
 
-CZyrFormDecl Declaration(bool qmt)
+CZyrFormDecl Declaration(bool receipt, bool qmt)
 {
-    return {.templateId = qmt ? kTplEvidDoklVydQmtForm : kTplEvidDoklVydForm,
-            .newTemplateId = qmt ? kTplEvidDoklVydQmtFormAdd : kTplEvidDoklVydFormAdd,
+    const int form = receipt ? (qmt ? kTplEvidDoklPriQmtForm : kTplEvidDoklPriForm)
+                             : (qmt ? kTplEvidDoklVydQmtForm : kTplEvidDoklVydForm);
+    const int newForm = receipt ? (qmt ? kTplEvidDoklPriQmtFormAdd : kTplEvidDoklPriFormAdd)
+                                : (qmt ? kTplEvidDoklVydQmtFormAdd : kTplEvidDoklVydFormAdd);
+    return {.templateId = form,
+            .newTemplateId = newForm,
             .focusId = kIdeEvidDokl,
-            .controls = StockJoinedControls(
-                {OnTab(kHeaderTab, qmt ? QmtHeader() : IssueHeader()), OnTab(kItemsTab, ItemArea(qmt)), Buttons(qmt)}),
-            .tabs = {{.caption = "Doklad"}, {.caption = "Položky výdeje"}}};
+            .controls = StockJoinedControls({OnTab(kHeaderTab, qmt ? QmtHeader(receipt) : DocumentHeader(receipt)),
+                                             OnTab(kItemsTab, ItemArea(receipt, qmt)), Buttons(receipt, qmt)}),
+            .tabs = {{.caption = "Doklad"}, {.caption = (receipt ? kReceiptWords : kIssueWords).items}}};
 }
 
 // The fields of the item area that an account item fills, which change with it.
-std::vector<int> AccountItemFields(bool qmt)
+std::vector<int> AccountItemFields(bool receipt, bool qmt)
 {
     std::vector<int> ids = {kNazProstr, kTypProstr, kNazChar, kIdeMJ,      kJkpov,
                             kKodSkp,    kCenIndex,  kCenJedn, kCenCelkPol, kIdeCzCpa};
     if (qmt)
-        ids.insert(ids.end(), {kCenJednProd, kCenCelkProd, kIdeMJMan, kIdeMJPom, kMnoManPol, kMnoPomPol});
+        ids.insert(ids.end(), {kIdeMJMan, kIdeMJPom, kMnoManPol, kMnoPomPol});
+    if (qmt && !receipt)
+        ids.insert(ids.end(), {kCenJednProd, kCenCelkProd});
     return ids;
 }
 
 // The controls that a posted document locks.
-std::vector<int> LockedWhenPosted(bool qmt)
+std::vector<int> LockedWhenPosted(bool receipt, bool qmt)
 {
     std::vector<int> ids = {kIdeAnZdroje, kNazAnZdroje, kMnoProstr, kIdeEvidDokl, kDatEvidDokl, kEvidSklad, kKodDuvodu,
                             kIdeDud,      kNazDuvodu,   kUlice1,    kMisto1,      kPSC1,        kIco1,      kDic1,
                             kUlice2,      kMisto2,      kPSC2,      kIco2,        kDic2,        kPozn,      kNazOrgOss,
                             kNazOrg2,     kNazOsoby1,   kNazOsoby3, kNazOsoby4,   kDat3,        kDat4};
     if (qmt)
-        ids.insert(ids.end(), {kCenJednProd, kNazFunkce3, kNazFunkce4, kPodpol, kPartie, kIdeVerKp, kUmisteniText,
-                               kIdeNomen, kIdeSmlouvy});
+        ids.insert(ids.end(),
+                   {kNazFunkce3, kNazFunkce4, kPodpol, kPartie, kIdeVerKp, kUmisteniText, kIdeNomen, kIdeSmlouvy});
     else
         ids.insert(ids.end(), {kNazFunkce1, kNazOsoby2, kNazFunkce2, kZkrMista});
+    if (qmt && !receipt)
+        ids.push_back(kCenJednProd);
     return ids;
 }
 
@@ -417,17 +477,14 @@ bool HoldsPdf(long key)
 
 } // namespace
 
-CEvidDoklVydForm::CEvidDoklVydForm() : CEvidDoklVydForm(Declaration(false), false) {}
-
-CEvidDoklVydQmtForm::CEvidDoklVydQmtForm() : CEvidDoklVydForm(Declaration(true), true) {}
-
-CEvidDoklVydForm::CEvidDoklVydForm(const CZyrFormDecl& decl, bool qmt) : CEntityForm(decl), m_bQmt(qmt)
+CEvidDoklForm::CEvidDoklForm(bool receipt, bool qmt)
+    : CEntityForm(Declaration(receipt, qmt)), m_bReceipt(receipt), m_bQmt(qmt)
 {
     // Either account-item edit changed empties what the other one and the account item filled.
     for (const int source : {kIdeAnZdroje, kNazAnZdroje}) {
         ZyrLinkControls(GetControl(source), GetControl(source == kIdeAnZdroje ? kNazAnZdroje : kIdeAnZdroje),
                         L::Dependent);
-        for (const int field : AccountItemFields(qmt))
+        for (const int field : AccountItemFields(receipt, qmt))
             ZyrLinkControls(GetControl(source), GetControl(field), L::Dependent);
     }
     const std::vector<std::pair<int, int>> persons =
@@ -456,8 +513,11 @@ CEvidDoklVydForm::CEvidDoklVydForm(const CZyrFormDecl& decl, bool qmt) : CEntity
     }
 }
 
-bool CEvidDoklVydForm::PrepareRecord(CRsEvidDoklVyd& document)
+bool CEvidDoklForm::PrepareRecord(CRsEvidDokl& document)
 {
+    // The form keeps to its own kind of document.
+    if (document.GetKind() != (m_bReceipt ? CRsEvidDokl::kReceipt : CRsEvidDokl::kIssue))
+        return false;
     // The document may prepare the recordset more than once; the items and the list are attached once.
     if (document.IsOpen() || m_pItem)
         return true;
@@ -473,6 +533,8 @@ bool CEvidDoklVydForm::PrepareRecord(CRsEvidDoklVyd& document)
     store.SetReadOnly(true);
     if (m_bQmt)
         ResourcesUseLookup(document.m_pSmlouvy);
+    if (m_bReceipt && m_bQmt)
+        ResourcesUseLookup(document.m_pSoub2);
     document.RemoveUnusedLookups();
 
     auto* items = document.AddChild(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl_Mf"),
@@ -509,16 +571,18 @@ bool CEvidDoklVydForm::PrepareRecord(CRsEvidDoklVyd& document)
     item->RemoveUnusedLookups();
     long* owner = &item->m_nEvidDokl;
     m_pItem = document.AddSubRecord(items, std::move(item), owner, kIdeAnZdroje);
-    if (m_bQmt)
-        m_pItemList = new CEvidDoklPolVydQmtBodyList(items);
+    if (m_bReceipt)
+        m_pItemList = m_bQmt ? static_cast<CEvidDoklPolBodyList*>(new CEvidDoklPolPriQmtBodyList(items))
+                             : new CEvidDoklPolPriBodyList(items);
     else
-        m_pItemList = new CEvidDoklPolVydBodyList(items);
+        m_pItemList = m_bQmt ? static_cast<CEvidDoklPolBodyList*>(new CEvidDoklPolVydQmtBodyList(items))
+                             : new CEvidDoklPolVydBodyList(items);
     m_pItemList->TakeFormWidth();
     AddDetailList(m_pItemList)->EmbedInForm(kEvidDoklPolPlace);
     return true;
 }
 
-bool CEvidDoklVydForm::AddNewRecord()
+bool CEvidDoklForm::AddNewRecord()
 {
     // A new document shows no department until its store is chosen.
     if (GetRecordset() && Record().m_pEvidSklady && Record().m_pEvidSklady->m_pRezorty)
@@ -526,7 +590,7 @@ bool CEvidDoklVydForm::AddNewRecord()
     return CEntityForm::AddNewRecord();
 }
 
-bool CEvidDoklVydForm::ValidateRecord()
+bool CEvidDoklForm::ValidateRecord()
 {
     if (!CEntityForm::ValidateRecord())
         return false;
@@ -535,17 +599,17 @@ bool CEvidDoklVydForm::ValidateRecord()
         .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje));
 }
 
-bool CEvidDoklVydForm::IsPosted() const
+bool CEvidDoklForm::IsPosted() const
 {
     return GetRecordset() && Record().m_strJeStavAkt == QLatin1String("A");
 }
 
-bool CEvidDoklVydForm::HasStoredFile() const
+bool CEvidDoklForm::HasStoredFile() const
 {
     return GetRecordset() && HoldsPdf(Record().m_nSoub);
 }
 
-void CEvidDoklVydForm::UpdateControlStates()
+void CEvidDoklForm::UpdateControlStates()
 {
     CEntityForm::UpdateControlStates();
     if (!GetRecordset())
@@ -553,7 +617,7 @@ void CEvidDoklVydForm::UpdateControlStates()
     const bool posted = IsPosted();
     // Another node's document stays as locked as the base leaves it.
     const bool editable = IsEditable();
-    for (const int id : LockedWhenPosted(m_bQmt)) {
+    for (const int id : LockedWhenPosted(m_bReceipt, m_bQmt)) {
         QWidget* control = GetControl(id);
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
             edit->ChangeEditable(editable && !posted);
@@ -574,7 +638,13 @@ void CEvidDoklVydForm::UpdateControlStates()
     ZyrShowControl(GetControl(kInsertPdf), browse && own && !file);
     ZyrShowControl(GetControl(kShowPdf), browse && file);
     ZyrShowControl(GetControl(kRemovePdf), browse && own && file);
-    for (const int id : {kWordDokl, kWordProdejka, kPrijemkaZVydejky, kOdeslatData})
+    const bool certificate = HoldsPdf(Record().m_nSoub2);
+    ZyrShowControl(GetControl(kInsertCertifikat), browse && own && !certificate);
+    ZyrShowControl(GetControl(kShowCertifikat), browse && certificate);
+    ZyrShowControl(GetControl(kRemoveCertifikat), browse && own && certificate);
+    // An issue may be made from any node's receipt, posted or not.
+    ZyrShowControl(GetControl(kVydejkaZPrijemky), browse);
+    for (const int id : {kWordPrijemka, kWordDokl, kWordProdejka, kPrijemkaZVydejky, kOdeslatData})
         ZyrShowControl(GetControl(id), browse && own);
     ZyrShowControl(GetControl(kPromitnoutNaStav), browse && own && !posted);
     ZyrShowControl(GetControl(kOdstranitZeStavu), browse && own && posted);
@@ -598,12 +668,12 @@ void CEvidDoklVydForm::UpdateControlStates()
     }
 }
 
-bool CEvidDoklVydForm::CanDelete()
+bool CEvidDoklForm::CanDelete()
 {
     return CEntityForm::CanDelete() && IsOwnNodeRecord() && !IsPosted();
 }
 
-bool CEvidDoklVydForm::NeedsCodeListCheck(int nCtrlId)
+bool CEvidDoklForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {
     case kIdeAnZdroje:
@@ -615,7 +685,7 @@ bool CEvidDoklVydForm::NeedsCodeListCheck(int nCtrlId)
     }
 }
 
-bool CEvidDoklVydForm::PrepareLookup(int nPickerId)
+bool CEvidDoklForm::PrepareLookup(int nPickerId)
 {
     const long node = QelOwnNode();
     const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)); };
@@ -653,7 +723,7 @@ bool CEvidDoklVydForm::PrepareLookup(int nPickerId)
     }
 }
 
-void CEvidDoklVydForm::ShowControls(std::initializer_list<int> ids)
+void CEvidDoklForm::ShowControls(std::initializer_list<int> ids)
 {
     for (const int id : ids) {
         QWidget* control = GetControl(id);
@@ -664,7 +734,7 @@ void CEvidDoklVydForm::ShowControls(std::initializer_list<int> ids)
     }
 }
 
-bool CEvidDoklVydForm::TakeAccountItem(CZyrRecordset* pPicked)
+bool CEvidDoklForm::TakeAccountItem(CZyrRecordset* pPicked)
 {
     auto* picked = dynamic_cast<CRsAnZdroje*>(pPicked);
     if (!picked || !m_pItem || (GetState() == kBrowse && !BeginEdit()))
@@ -676,18 +746,20 @@ bool CEvidDoklVydForm::TakeAccountItem(CZyrRecordset* pPicked)
     if (!accounting->Open() || accounting->IsEOF())
         return false;
     m_pItem->m_nAnZdroje = picked->m_nAnZdroje;
-    if (m_bQmt) {
+    if (m_bQmt && !m_bReceipt) {
         // The register's unit price sells the item where it is known, else the exact one.
         const QString& known = accounting->m_strCenJednZepo;
         const bool hasKnown = !known.isEmpty() && known.toDouble() != 0.0;
         m_pItem->m_strCenJednProd = hasKnown ? known : accounting->m_strCenJednPresn;
-        ShowControls({kCenJednProd, kPodpol, kPartie, kIdeVerKp, kUmisteniText, kIdeNomen, kIdeMJMan, kIdeMJPom});
+        ShowControls({kCenJednProd});
     }
+    if (m_bQmt)
+        ShowControls({kPodpol, kPartie, kIdeVerKp, kUmisteniText, kIdeNomen, kIdeMJMan, kIdeMJPom});
     ShowControls({kIdeAnZdroje, kNazAnZdroje, kCenIndex, kCenJedn});
     return TakeMeans(nullptr);
 }
 
-bool CEvidDoklVydForm::TakeMeans(CZyrRecordset*)
+bool CEvidDoklForm::TakeMeans(CZyrRecordset*)
 {
     ShowControls({kNazProstr, kTypProstr, kIdeMJ, kJkpov, kKodSkp, kIdeCzCpa});
     if (m_bQmt)
@@ -696,7 +768,7 @@ bool CEvidDoklVydForm::TakeMeans(CZyrRecordset*)
     return true;
 }
 
-bool CEvidDoklVydForm::TakeOrganisation(int nPickerId, CZyrRecordset* pPicked)
+bool CEvidDoklForm::TakeOrganisation(int nPickerId, CZyrRecordset* pPicked)
 {
     auto* org = dynamic_cast<CRsOrg*>(pPicked);
     if (!org || (GetState() == kBrowse && !BeginEdit()))
@@ -710,7 +782,7 @@ bool CEvidDoklVydForm::TakeOrganisation(int nPickerId, CZyrRecordset* pPicked)
     return true;
 }
 
-bool CEvidDoklVydForm::TakePerson(int nPickerId, CZyrRecordset* pPicked)
+bool CEvidDoklForm::TakePerson(int nPickerId, CZyrRecordset* pPicked)
 {
     auto* person = dynamic_cast<CRsOsoby*>(pPicked);
     if (!person || (GetState() == kBrowse && !BeginEdit()))
@@ -747,7 +819,7 @@ bool CEvidDoklVydForm::TakePerson(int nPickerId, CZyrRecordset* pPicked)
     return true;
 }
 
-bool CEvidDoklVydForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+bool CEvidDoklForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     if (bSave || !pValue || !GetRecordset())
         return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
@@ -774,7 +846,7 @@ bool CEvidDoklVydForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue,
     }
 }
 
-void CEvidDoklVydForm::NewItem()
+void CEvidDoklForm::NewItem()
 {
     if (IsPosted() || !m_pItemList)
         return;
@@ -787,14 +859,35 @@ void CEvidDoklVydForm::NewItem()
     ZyrSendCommand(m_pItemList, kCmdNew);
 }
 
-void CEvidDoklVydForm::RunNotBuilt(const QString& caption)
+void CEvidDoklForm::RunNotBuilt(const QString& caption)
 {
     if (!SaveIfEditing())
         return;
     ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
 }
 
-void CEvidDoklVydForm::RunPosting()
+void CEvidDoklForm::CreateIssue()
+{
+    if (!SaveIfEditing())
+        return;
+    CTrEvidPriToVyd command(Record().m_nEvidDokl, this, m_issueQuestion);
+    if (!command.Execute())
+        return;
+    const long key = command.GetNewKey();
+    if (key <= 0)
+        return;
+    // The command wrote the issue on its own connection: it opens once this one reads it.
+    CRsEvidDokl issue(GetRecordset()->GetDatabase());
+    issue.InitializeWithoutLookups();
+    if (!issue.OpenWaitForRows(key))
+        return;
+    issue.Close();
+    CQelParamCreate request;
+    request.m_strFilter = QStringLiteral("EvidDokl.nEvidDokl = ") + QString::number(key);
+    OpenDocument(kTplEvidDoklVydForm, &request);
+}
+
+void CEvidDoklForm::RunPosting()
 {
     if (!IsOwnNodeRecord())
         return;
@@ -802,11 +895,10 @@ void CEvidDoklVydForm::RunPosting()
         posting->OnClicked();
 }
 
-bool CEvidDoklVydForm::OnCommand(int nId, qintptr argument)
+bool CEvidDoklForm::OnCommand(int nId, qintptr argument)
 {
     if (!GetRecordset())
         return CEntityForm::OnCommand(nId, argument);
-    CRsEvidDokl& document = Record();
     switch (nId) {
     case kNovaPolozkaDokl:
         NewItem();
@@ -820,18 +912,13 @@ bool CEvidDoklVydForm::OnCommand(int nId, qintptr argument)
     case kPrijemkaZVydejky:
         RunNotBuilt(QStringLiteral("Vytvořit příjemku"));
         return true;
-    case kInsertPdf:
-        if (GetState() != kBrowse || IsOwnNodeRecord())
-            kPdf.Insert(*this, document.m_pSoub, QStringLiteral("doc"), QStringLiteral("Soubor dokumentu"));
+    case kWordPrijemka:
+        RunNotBuilt(QStringLiteral("Vytvořit doc dokument příjemka"));
         return true;
-    case kShowPdf:
-        kPdf.Show(document.m_pSoub, document.m_strIdeEvidDokl);
-        return true;
-    case kRemovePdf:
-        if (GetState() != kBrowse || IsOwnNodeRecord())
-            kPdf.Remove(*this, document.m_pSoub, document.m_nSoub,
-                        QStringLiteral("Přejete si opravdu odstranit pdf dokument z výdejky '"),
-                        document.m_strIdeEvidDokl);
+    case kVydejkaZPrijemky:
+        if (!m_bReceipt)
+            return CEntityForm::OnCommand(nId, argument);
+        CreateIssue();
         return true;
     case kOdeslatData:
         CheckAndTransfer();
@@ -841,6 +928,42 @@ bool CEvidDoklVydForm::OnCommand(int nId, qintptr argument)
         RunPosting();
         return true;
     default:
-        return CEntityForm::OnCommand(nId, argument);
+        return OnPdfCommand(nId) || CEntityForm::OnCommand(nId, argument);
+    }
+}
+
+bool CEvidDoklForm::OnPdfCommand(int nId)
+{
+    CRsEvidDokl& document = Record();
+    const bool certificate = nId == kInsertCertifikat || nId == kShowCertifikat || nId == kRemoveCertifikat;
+    if (certificate && !(m_bReceipt && m_bQmt))
+        return false;
+    const CStockPdfCommands& pdf = certificate ? kCertificatePdf : m_bReceipt ? kReceiptPdf : kIssuePdf;
+    CRsSoub* file = certificate ? document.m_pSoub2.get() : document.m_pSoub.get();
+    // Only the own node changes what a document keeps.
+    const bool mayChange = GetState() != kBrowse || IsOwnNodeRecord();
+    switch (nId) {
+    case kInsertPdf:
+    case kInsertCertifikat:
+        if (mayChange)
+            pdf.Insert(*this, file, QStringLiteral("doc"), QStringLiteral("Soubor dokumentu"));
+        return true;
+    case kShowPdf:
+    case kShowCertifikat:
+        pdf.Show(file, document.m_strIdeEvidDokl);
+        return true;
+    case kRemovePdf:
+    case kRemoveCertifikat: {
+        const QString question = certificate
+                                     ? QStringLiteral("Přejete si opravdu odstranit pdf certifikát z příjemky '")
+                                 : m_bReceipt ? QStringLiteral("Přejete si opravdu odstranit pdf dokument z příjemky '")
+                                              : QStringLiteral("Přejete si opravdu odstranit pdf dokument z výdejky '");
+        if (mayChange)
+            pdf.Remove(*this, file, certificate ? document.m_nSoub2 : document.m_nSoub, question,
+                       document.m_strIdeEvidDokl);
+        return true;
+    }
+    default:
+        return false;
     }
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "stock/documents/view/EvidDoklForm.h"
+
+class CEvidDoklPriForm : public CEvidDoklForm
+{
+public:
+    CEvidDoklPriForm() : CEvidDoklForm(true, false) {}
+
+protected:
+    explicit CEvidDoklPriForm(bool qmt) : CEvidDoklForm(true, qmt) {}
+};
+
+class CEvidDoklPriFormAdd : public CEvidDoklPriForm
+{
+public:
+    CEvidDoklPriFormAdd() { SetAddForm(true); }
+};
+
+// The receipt of a QMT node, with its certificate and the issue made from it.
+class CEvidDoklPriQmtForm : public CEvidDoklPriForm
+{
+public:
+    CEvidDoklPriQmtForm() : CEvidDoklPriForm(true) {}
+};
+
+class CEvidDoklPriQmtFormAdd : public CEvidDoklPriQmtForm
+{
+public:
+    CEvidDoklPriQmtFormAdd() { SetAddForm(true); }
+};

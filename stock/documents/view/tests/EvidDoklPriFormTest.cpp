@@ -1,0 +1,309 @@
+#include "stock/documents/view/EvidDoklPriForm.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrListView.h"
+#include "measures/view/MeasuresControlIds.h"
+#include "product/core/QelControlIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/core/RsSoub.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/RegisterViewTest.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/view/StockControlIds.h"
+#include "stock/view/StockTemplateIds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// Stores S1 and S2 and group G1 of the own node, the means "Deka"; account items R1 "Deky" of S1
+// and G1 (consignment P1-A), R2 "Stany" of S1 and G1 (consignment Q) and R3 "Lana" of S2 and G1.
+// Receipt 100 of the own node is posted without a group and keeps a pdf; its items take R1 and R2.
+class EvidDoklPriFormTest : public RegisterViewTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const QString& sql : {
+                 u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES "
+                 "(10, 'G-ES-10', %1, 'S1'), (11, 'G-ES-11', %1, 'S2')"_s,
+                 u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup) VALUES "
+                 "(20, 'G-EI-20', %1, 'G1')"_s,
+                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
+                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, Jkpov) VALUES "
+                 "(25, 'G-P-25', %1, 'Deka', 5, 'J-1')"_s,
+                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
+                 "nEvidSkladu, nEvidInventSkup, CenJedn, CenJednPresn, CenIndex, Partie) VALUES "
+                 "(30, 'G-A-30', %1, 1, 'R1', 'Deky', 25, 10, 20, 12.5, 12.5, 1, 'P1-A'), "
+                 "(31, 'G-A-31', %1, 1, 'R2', 'Stany', 25, 10, 20, 12, 12, 1, 'Q'), "
+                 "(32, 'G-A-32', %1, 1, 'R3', 'Lana', 25, 11, 20, 3, 3, 1, 'P1-B')"_s,
+                 u"INSERT INTO Soub (nSoub, gSoub, nUzlu, ExtSoub, DelkaSoub) VALUES (50, 'G-S-50', %1, 'pdf', 8)"_s,
+                 u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, JeStavAkt, "
+                 "nEvidSkladu, nSoub, nSoub2) VALUES (100, 'G-ED-100', %1, 0, '001', 'A', 10, 50, 50)"_s,
+                 u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) "
+                 "VALUES (200, 'G-EP-200', %1, 100, 30, 1, 2), (201, 'G-EP-201', %1, 100, 31, 1, 1)"_s,
+             })
+            Db().ExecuteSQL(QString(sql).replace(u"%1"_s, QString::number(m_nOwnNode)));
+        QelSetUrlOpener([this](const QUrl& url) {
+            m_urls << url;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        QelSetUrlOpener({});
+        RegisterViewTest::TearDown();
+    }
+    template <typename Form> Form* Open(int templateId, const QString& filter = QString())
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenView<CRsEvidDoklPri>(new Form, templateId, filter);
+    }
+    // The account item as its picker hands it back.
+    bool Pick(CEvidDoklForm& form, long key)
+    {
+        CRsAnZdrojeProstr picked(&ZyrDb());
+        picked.SetKeyFilter(key);
+        if (!picked.Open() || picked.IsEOF())
+            return false;
+        return form.ExchangeSingleControl(kPickIdeProstr, &picked, false, nullptr);
+    }
+    // Chooses the item of the combo as a person picks it from the list.
+    static void Choose(CZyrRecordView& form, int id, const QString& text)
+    {
+        auto* combo = qobject_cast<QComboBox*>(form.GetControl(id));
+        ASSERT_TRUE(combo) << id;
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        ZyrSendCommand(combo, kCmdCommit);
+    }
+    static QStringList Shown(CEvidDoklForm& form)
+    {
+        QStringList shown;
+        for (const int id :
+             {kWordPrijemka, kInsertPdf, kShowPdf, kRemovePdf, kInsertCertifikat, kShowCertifikat, kRemoveCertifikat,
+              kVydejkaZPrijemky, kOdeslatData, kPromitnoutNaStav, kOdstranitZeStavu}) {
+            if (QWidget* button = form.GetControl(id); button && !button->isHidden())
+                shown << ZyrGetWindowText(button);
+        }
+        return shown;
+    }
+    // A look at both tabs, when a folder for the grabs is given.
+    static void Grab(CEvidDoklForm& form, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+        auto* tabs = form.findChild<QTabWidget*>();
+        if (folder.isEmpty() || !tabs)
+            return;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            form.window()->grab().save(folder + u'/' + name + u'-' + QString::number(tab) + u".png"_s);
+        }
+    }
+
+    QList<QUrl> m_urls;
+};
+
+TEST_P(EvidDoklPriFormTest, ANewReceiptStoresItsFirstItemOfItsStoreAndGroupAsIncoming)
+{
+    auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(Text(form, kDatEvidDokl), QDate::currentDate().toString(u"d.M.yyyy"_s));
+    EXPECT_EQ(Text(form, kMnoProstr), u"1"_s);
+    Choose(*form, kEvidSklad, u"S1"_s);
+    Choose(*form, kInventSkup, u"G1"_s);
+    ASSERT_TRUE(Pick(*form, 30));
+    for (const auto& [id, text] :
+         {std::pair{kIdeAnZdroje, u"R1"_s}, std::pair{kNazAnZdroje, u"Deky"_s}, std::pair{kNazProstr, u"Deka"_s},
+          std::pair{kIdeMJ, u"ks"_s}, std::pair{kJkpov, u"J-1"_s}, std::pair{kCenIndex, u"1"_s}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Text(form, id), text);
+    }
+    ASSERT_TRUE(form->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT IdeEvidDokl, KodEvidDokl, nEvidSkladu, nEvidInventSkup FROM EvidDokl "
+                   "WHERE nEvidDokl <> 100"_s),
+              QStringList{u"002|0|10|20"_s});
+    EXPECT_EQ(Rows(u"SELECT EvidDoklPol.nAnZdroje, EvidDoklPol.Znam, EvidDoklPol.Mno FROM EvidDoklPol "
+                   "WHERE nEvidDokl <> 100"_s),
+              QStringList{u"30|1|1"_s});
+}
+
+TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStored)
+{
+    const struct
+    {
+        QString store;
+        long item;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {u"S1"_s, 32, QString(),
+         u"Zdroj 'R3' je zařazen do evidenčního skladu 'S2'\nNelze ho proto vložit do dokladu evidenčního skladu "
+         "'S1' !"_s},
+        {u"S1"_s, 0, u"R'9"_s, u"Pro nový zdroj 'R'9'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"_s},
+        {QString(), 0, QString(), u"Pole \"Název zdroje\" není vyplněné !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
+        ASSERT_NE(form, nullptr);
+        if (!c.store.isEmpty())
+            Choose(*form, kEvidSklad, c.store);
+        if (c.item) {
+            ASSERT_TRUE(Pick(*form, c.item));
+        }
+        if (!c.typed.isEmpty()) {
+            ZyrSetWindowText(form->GetControl(kIdeAnZdroje), c.typed);
+            ZyrSetWindowText(form->GetControl(kNazAnZdroje), u"Nové"_s);
+        }
+        m_boxes.m_texts.clear();
+        EXPECT_FALSE(form->SaveRecord());
+        EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl"_s), QStringList{u"1"_s});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDoklPol"_s), QStringList{u"2"_s});
+        form->window()->close();
+    }
+}
+
+TEST_P(EvidDoklPriFormTest, APostedReceiptIsLockedButTakesTheGroupItLacks)
+{
+    auto* form = Open<CEvidDoklPriForm>(kTplEvidDoklPriForm, u"EvidDokl.nEvidDokl = 100"_s);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(form->IsPosted());
+    for (const int id : {kIdeEvidDokl, kIdeAnZdroje, kNazAnZdroje, kMnoProstr, kNazOrgOss, kNazOsoby2, kZkrMista}) {
+        SCOPED_TRACE(id);
+        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isReadOnly());
+    }
+    EXPECT_TRUE(form->GetControl(kInventSkup)->isEnabled());
+    EXPECT_FALSE(form->GetControl(kEvidSklad)->isEnabled());
+    EXPECT_FALSE(form->GetControl(kIdeEvidUdal)->isEnabled());
+    EXPECT_FALSE(form->CanDelete());
+    EXPECT_EQ(Shown(*form), (QStringList{u"Vytvořit doc dokument příjemka"_s, u"Zobrazit pdf dokument"_s,
+                                         u"Odstranit pdf dokument"_s, u"Odeslat data"_s, u"Odstranit ze stavu"_s}));
+    COpenRecorder recorder;
+    ZyrSendCommand(form, kNovaPolozkaDokl);
+    ZyrSendCommand(form, kPickIdeProstr);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_TRUE(recorder.TemplateIds().empty());
+    EXPECT_EQ(form->GetItemList()->GetRowCount(), 2);
+    Grab(*form, u"1060"_s);
+}
+
+TEST_P(EvidDoklPriFormTest, TheStoredPdfsOpenUnderTheReceiptsNames)
+{
+    const struct
+    {
+        int templateId;
+        int command;
+        QString name;
+    } cases[] = {
+        {kTplEvidDoklPriForm, kShowPdf, u"Prijemka 001.pdf"_s},
+        {kTplEvidDoklPriQmtForm, kShowPdf, u"Prijemka 001.pdf"_s},
+        {kTplEvidDoklPriQmtForm, kShowCertifikat, u"Certifikat k prijemce 001.pdf"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        CEvidDoklForm* form =
+            c.templateId == kTplEvidDoklPriForm
+                ? static_cast<CEvidDoklForm*>(Open<CEvidDoklPriForm>(c.templateId, u"EvidDokl.nEvidDokl = 100"_s))
+                : Open<CEvidDoklPriQmtForm>(c.templateId, u"EvidDokl.nEvidDokl = 100"_s);
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        auto& receipt = static_cast<CRsEvidDokl&>(*form->GetRecordset());
+        CRsSoub* file = c.command == kShowPdf ? receipt.m_pSoub.get() : receipt.m_pSoub2.get();
+        ASSERT_NE(file, nullptr);
+        file->m_DataSoub.SetData("%PDF-1.4");
+        m_urls.clear();
+        ZyrSendCommand(form, c.command);
+        ASSERT_EQ(m_urls.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo(m_urls[0].toLocalFile()).fileName(), c.name);
+        form->window()->close();
+    }
+}
+
+TEST_P(EvidDoklPriFormTest, AQmtReceiptOffersTheAccountItemsOfItsConsignment)
+{
+    auto* form = Open<CEvidDoklPriQmtFormAdd>(kTplEvidDoklPriQmtFormAdd);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(form->GetControl(kNazOsoby2), nullptr);
+    QStringList labels;
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->buddy() == form->GetControl(kNazOsoby1))
+            labels << label->text();
+    }
+    EXPECT_EQ(labels, QStringList{u"Naskladnil:"_s});
+    Choose(*form, kEvidSklad, u"S1"_s);
+    Choose(*form, kInventSkup, u"G1"_s);
+    for (const auto& [typed, identifiers] :
+         {std::pair{QString(), QStringList{u"R1"_s, u"R2"_s}}, std::pair{u"P1"_s, QStringList{u"R1"_s}}}) {
+        SCOPED_TRACE(typed.toStdString());
+        ZyrSetWindowText(form->GetControl(kPartie), typed);
+        COpenRecorder recorder;
+        ZyrSendCommand(form, kPickIdeProstr);
+        ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplEvidUctList});
+        QStringList found = Rows(u"SELECT AnZdroje.IdeAnZdroje FROM AnZdroje LEFT JOIN EvidSklady ON "
+                                 "EvidSklady.nEvidSkladu = AnZdroje.nEvidSkladu LEFT JOIN EvidInventSkup ON "
+                                 "EvidInventSkup.nEvidInventSkup = AnZdroje.nEvidInventSkup LEFT JOIN Prostr ON "
+                                 "Prostr.nProstr = AnZdroje.nProstr LEFT JOIN Nomen ON Nomen.nNomen = Prostr.nNomen "
+                                 "WHERE "_s +
+                                 recorder.m_opened[0].Filter());
+        found.sort();
+        EXPECT_EQ(found, identifiers);
+    }
+    Grab(*form, u"1667"_s);
+}
+
+TEST_P(EvidDoklPriFormTest, AnIssueMadeFromTheReceiptOpensInTheIssueForm)
+{
+    Db().ExecuteSQL(u"UPDATE EvidDokl SET nEvidInventSkup = 20 WHERE nEvidDokl = 100"_s);
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        auto* form = Open<CEvidDoklPriQmtForm>(kTplEvidDoklPriQmtForm, u"EvidDokl.nEvidDokl = 100"_s);
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_TRUE(Shown(*form).contains(u"Vytvořit výdejku"_s));
+        form->SetIssueQuestion([answer](bool, const CRsEvidDokl&, CTrEvidVydToPri::SNewDocument& chosen, QObject*) {
+            chosen.m_strIdeEvidDokl = u"V-1"_s;
+            return answer;
+        });
+        COpenRecorder recorder;
+        ZyrSendCommand(form, kVydejkaZPrijemky);
+        const QStringList issues = Rows(u"SELECT nEvidDokl FROM EvidDokl WHERE KodEvidDokl = 1"_s);
+        if (!answer) {
+            EXPECT_TRUE(issues.isEmpty());
+            EXPECT_TRUE(recorder.TemplateIds().empty());
+        } else {
+            ASSERT_EQ(issues.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+            ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklVydForm});
+            EXPECT_EQ(recorder.m_opened[0].Filter(), u"EvidDokl.nEvidDokl = "_s + issues[0]);
+        }
+        EXPECT_EQ(Rows(u"SELECT JeStavAkt, IdeEvidDokl FROM EvidDokl WHERE nEvidDokl = 100"_s),
+                  QStringList{u"A|001"_s});
+        form->window()->close();
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(EvidDoklPriFormTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
