@@ -10,15 +10,13 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
-#include "registers/resources/RsAnZdroje.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/documents/view/tests/StockDocumentFormTest.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -32,12 +30,12 @@ using namespace Qt::StringLiterals;
 // Stores S1 and S2 and group G1 of the own node, the means "Deka"; account items R1 "Deky" of S1
 // and G1 (consignment P1-A), R2 "Stany" of S1 and G1 (consignment Q) and R3 "Lana" of S2 and G1.
 // Receipt 100 of the own node is posted without a group and keeps a pdf; its items take R1 and R2.
-class EvidDoklPriFormTest : public RegisterViewTest
+class EvidDoklPriFormTest : public StockDocumentFormTest
 {
 protected:
     void SetUp() override
     {
-        RegisterViewTest::SetUp();
+        StockDocumentFormTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString& sql : {
@@ -68,32 +66,12 @@ protected:
     void TearDown() override
     {
         QelSetUrlOpener({});
-        RegisterViewTest::TearDown();
+        StockDocumentFormTest::TearDown();
     }
     template <typename Form> Form* Open(int templateId, const QString& filter = QString())
     {
         Param().SetCurNode(m_nOwnNode);
         return OpenView<CRsEvidDoklPri>(new Form, templateId, filter);
-    }
-    // The account item as its picker hands it back.
-    bool Pick(CEvidDoklForm& form, long key)
-    {
-        CRsAnZdrojeProstr picked(&ZyrDb());
-        picked.SetKeyFilter(key);
-        if (!picked.Open() || picked.IsEOF())
-            return false;
-        return form.ExchangeSingleControl(kPickIdeProstr, &picked, false, nullptr);
-    }
-    // Chooses the item of the combo as a person picks it from the list.
-    static void Choose(CZyrRecordView& form, int id, const QString& text)
-    {
-        auto* combo = qobject_cast<QComboBox*>(form.GetControl(id));
-        ASSERT_TRUE(combo) << id;
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        ZyrSendCommand(combo, kCmdCommit);
     }
     static QStringList Shown(CEvidDoklForm& form)
     {
@@ -255,22 +233,8 @@ TEST_P(EvidDoklPriFormTest, AQmtReceiptOffersTheAccountItemsOfItsConsignment)
     EXPECT_EQ(labels, QStringList{u"Naskladnil:"_s});
     Choose(*form, kEvidSklad, u"S1"_s);
     Choose(*form, kInventSkup, u"G1"_s);
-    for (const auto& [typed, identifiers] :
-         {std::pair{QString(), QStringList{u"R1"_s, u"R2"_s}}, std::pair{u"P1"_s, QStringList{u"R1"_s}}}) {
-        SCOPED_TRACE(typed.toStdString());
-        ZyrSetWindowText(form->GetControl(kPartie), typed);
-        COpenRecorder recorder;
-        ZyrSendCommand(form, kPickIdeProstr);
-        ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplEvidUctList});
-        QStringList found = Rows(u"SELECT AnZdroje.IdeAnZdroje FROM AnZdroje LEFT JOIN EvidSklady ON "
-                                 "EvidSklady.nEvidSkladu = AnZdroje.nEvidSkladu LEFT JOIN EvidInventSkup ON "
-                                 "EvidInventSkup.nEvidInventSkup = AnZdroje.nEvidInventSkup LEFT JOIN Prostr ON "
-                                 "Prostr.nProstr = AnZdroje.nProstr LEFT JOIN Nomen ON Nomen.nNomen = Prostr.nNomen "
-                                 "WHERE "_s +
-                                 recorder.m_opened[0].Filter());
-        found.sort();
-        EXPECT_EQ(found, identifiers);
-    }
+    EXPECT_EQ(Offered(*form, kPartie, QString()), (QStringList{u"R1"_s, u"R2"_s}));
+    EXPECT_EQ(Offered(*form, kPartie, u"P1"_s), QStringList{u"R1"_s});
     Grab(*form, u"1667"_s);
 }
 

@@ -9,12 +9,12 @@
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
+#include "stock/documents/view/tests/StockDocumentFormTest.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -29,12 +29,12 @@ using namespace Qt::StringLiterals;
 // Store S1 and group G1 of the own node, the unit "ks" and the means "Deka"; account items R1
 // "Deky" (exact price 12.5, no register price) and R2 "Stany" (exact 12, register price 15), both of
 // S1 and G1. Issue 100 of the own node is posted; issue 101 of the other node keeps a pdf.
-class EvidDoklVydFormTest : public RegisterViewTest
+class EvidDoklVydFormTest : public StockDocumentFormTest
 {
 protected:
     void SetUp() override
     {
-        RegisterViewTest::SetUp();
+        StockDocumentFormTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString& sql : {
@@ -64,15 +64,6 @@ protected:
     {
         Param().SetCurNode(m_nOwnNode);
         return OpenView<CRsEvidDoklVyd>(new Form, templateId, filter);
-    }
-    // The account item as its picker hands it back.
-    bool Pick(CEvidDoklVydForm& form, long key)
-    {
-        CRsAnZdrojeProstr picked(&ZyrDb());
-        picked.SetKeyFilter(key);
-        if (!picked.Open() || picked.IsEOF())
-            return false;
-        return form.ExchangeSingleControl(kPickIdeProstr, &picked, false, nullptr);
     }
     static QStringList Shown(CEvidDoklVydForm& form)
     {
@@ -255,22 +246,8 @@ TEST_P(EvidDoklVydFormTest, ATypedSubAccountNarrowsTheQmtAccountItemLookup)
     Db().ExecuteSQL(u"UPDATE AnZdroje SET Podpol = 'P1' WHERE nAnZdroje = 31"_s);
     auto* form = Open<CEvidDoklVydQmtFormAdd>(kTplEvidDoklVydQmtFormAdd);
     ASSERT_NE(form, nullptr);
-    for (const auto& [typed, identifiers] :
-         {std::pair{QString(), QStringList{u"R1"_s, u"R2"_s}}, std::pair{u"p1"_s, QStringList{u"R2"_s}}}) {
-        SCOPED_TRACE(typed.toStdString());
-        ZyrSetWindowText(form->GetControl(kPodpol), typed);
-        COpenRecorder recorder;
-        ZyrSendCommand(form, kPickIdeProstr);
-        ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplEvidUctList});
-        QStringList found = Rows(u"SELECT AnZdroje.IdeAnZdroje FROM AnZdroje LEFT JOIN EvidSklady ON "
-                                 "EvidSklady.nEvidSkladu = AnZdroje.nEvidSkladu LEFT JOIN EvidInventSkup ON "
-                                 "EvidInventSkup.nEvidInventSkup = AnZdroje.nEvidInventSkup LEFT JOIN Prostr ON "
-                                 "Prostr.nProstr = AnZdroje.nProstr LEFT JOIN Nomen ON Nomen.nNomen = Prostr.nNomen "
-                                 "WHERE "_s +
-                                 recorder.m_opened[0].Filter());
-        found.sort();
-        EXPECT_EQ(found, identifiers);
-    }
+    EXPECT_EQ(Offered(*form, kPodpol, QString()), (QStringList{u"R1"_s, u"R2"_s}));
+    EXPECT_EQ(Offered(*form, kPodpol, u"p1"_s), QStringList{u"R2"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidDoklVydFormTest);

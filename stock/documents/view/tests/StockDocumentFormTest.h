@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "product/core/QelControlIds.h"
+#include "product/entity/testkit/OpenRecorder.h"
+#include "product/entity/testkit/RegisterViewTest.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "stock/documents/view/EvidDoklForm.h"
+#include "stock/view/StockControlIds.h"
+#include "stock/view/StockTemplateIds.h"
+
+#include <QComboBox>
+
+// A receipt's or issue's form driven as a person does: account items picked, combo items chosen,
+// and the account items that the item's picker offers.
+class StockDocumentFormTest : public RegisterViewTest
+{
+protected:
+    // The account item as its picker hands it back.
+    bool Pick(CEvidDoklForm& form, long key)
+    {
+        CRsAnZdrojeProstr picked(&ZyrDb());
+        picked.SetKeyFilter(key);
+        if (!picked.Open() || picked.IsEOF())
+            return false;
+        return form.ExchangeSingleControl(kPickIdeProstr, &picked, false, nullptr);
+    }
+    // Chooses the item of the combo as a person picks it from the list.
+    static void Choose(CZyrRecordView& form, int id, const QString& text)
+    {
+        auto* combo = qobject_cast<QComboBox*>(form.GetControl(id));
+        ASSERT_TRUE(combo) << id;
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        ZyrSendCommand(combo, kCmdCommit);
+    }
+    // The identifiers, sorted, of the account items that the identifier's picker offers with the
+    // text typed into the edit.
+    QStringList Offered(CEvidDoklForm& form, int edit, const QString& typed)
+    {
+        ZyrSetWindowText(form.GetControl(edit), typed);
+        COpenRecorder recorder;
+        ZyrSendCommand(&form, kPickIdeProstr);
+        if (recorder.TemplateIds() != std::vector{kTplEvidUctList}) {
+            ADD_FAILURE() << "the account-item list did not open";
+            return {};
+        }
+        QStringList found = Rows(QStringLiteral("SELECT AnZdroje.IdeAnZdroje FROM AnZdroje LEFT JOIN EvidSklady ON "
+                                                "EvidSklady.nEvidSkladu = AnZdroje.nEvidSkladu LEFT JOIN "
+                                                "EvidInventSkup ON EvidInventSkup.nEvidInventSkup = "
+                                                "AnZdroje.nEvidInventSkup LEFT JOIN Prostr ON Prostr.nProstr = "
+                                                "AnZdroje.nProstr LEFT JOIN Nomen ON Nomen.nNomen = Prostr.nNomen "
+                                                "WHERE ") +
+                                 recorder.m_opened[0].Filter());
+        found.sort();
+        return found;
+    }
+};
