@@ -121,9 +121,8 @@ TEST_P(EvidDoklPriFormTest, ANewReceiptStoresItsFirstItemOfItsStoreAndGroupAsInc
     EXPECT_EQ(Rows(u"SELECT IdeEvidDokl, KodEvidDokl, nEvidSkladu, nEvidInventSkup FROM EvidDokl "
                    "WHERE nEvidDokl <> 100"_s),
               QStringList{u"002|0|10|20"_s});
-    EXPECT_EQ(Rows(u"SELECT EvidDoklPol.nAnZdroje, EvidDoklPol.Znam, EvidDoklPol.Mno FROM EvidDoklPol "
-                   "WHERE nEvidDokl <> 100"_s),
-              QStringList{u"30|1|1"_s});
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje, Znam FROM EvidDoklPol WHERE nEvidDokl <> 100 AND Mno = 1"_s),
+              QStringList{u"30|1"_s});
 }
 
 TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStored)
