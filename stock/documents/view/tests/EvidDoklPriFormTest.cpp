@@ -17,9 +17,12 @@
 #include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -215,6 +218,63 @@ TEST_P(EvidDoklPriFormTest, TheStoredPdfsOpenUnderTheReceiptsNames)
         ZyrSendCommand(form, c.command);
         ASSERT_EQ(m_urls.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(QFileInfo(m_urls[0].toLocalFile()).fileName(), c.name);
+        form->window()->close();
+    }
+}
+
+TEST_P(EvidDoklPriFormTest, APdfIsStoredUpToItsLimitAndTheCertificateTakesALargerOne)
+{
+    const QString tooLarge = u"' je větší než je maximálně povoleno!\n(max: 4096 KB, je: 4097 KB)"_s;
+    const struct
+    {
+        int templateId;
+        int command;
+        qint64 size;
+        bool stored;
+    } cases[] = {
+        {kTplEvidDoklPriForm, kInsertPdf, 4194304, true},
+        {kTplEvidDoklPriForm, kInsertPdf, 4195328, false},
+        {kTplEvidDoklPriQmtForm, kInsertPdf, 4195328, false},
+        {kTplEvidDoklPriQmtForm, kInsertCertifikat, 4195328, true},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.templateId << " " << c.command << " " << c.size);
+        // With its group the receipt's items pass the check and the receipt saves.
+        Db().ExecuteSQL(
+            u"UPDATE EvidDokl SET nSoub = NULL, nSoub2 = NULL, nEvidInventSkup = 20 WHERE nEvidDokl = 100"_s);
+        const QString path = folder.filePath(u"prijemka.pdf"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(c.size));
+        file.close();
+        CEvidDoklForm* form =
+            c.templateId == kTplEvidDoklPriForm
+                ? static_cast<CEvidDoklForm*>(Open<CEvidDoklPriForm>(c.templateId, u"EvidDokl.nEvidDokl = 100"_s))
+                : Open<CEvidDoklPriQmtForm>(c.templateId, u"EvidDokl.nEvidDokl = 100"_s);
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        // The file is chosen in the dialog the command opens.
+        QString suffix;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            suffix = dialog->defaultSuffix();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, c.command);
+        EXPECT_EQ(suffix, u"doc"_s);
+        const QString column = c.command == kInsertPdf ? u"nSoub"_s : u"nSoub2"_s;
+        const QStringList length = Rows(
+            u"SELECT Soub.DelkaSoub FROM EvidDokl JOIN Soub ON Soub.nSoub = EvidDokl.%1 WHERE nEvidDokl = 100"_s.arg(
+                column));
+        if (c.stored) {
+            EXPECT_EQ(length, QStringList{QString::number(c.size)}) << m_boxes.m_texts.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(length.isEmpty());
+            EXPECT_EQ(m_boxes.m_texts, QStringList{u"Soubor dokumentu '"_s + path + tooLarge});
+        }
         form->window()->close();
     }
 }
