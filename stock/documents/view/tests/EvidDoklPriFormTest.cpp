@@ -297,27 +297,41 @@ TEST_P(EvidDoklPriFormTest, AQmtReceiptOffersTheAccountItemsOfItsConsignment)
     Grab(*form, u"1667"_s);
 }
 
-TEST_P(EvidDoklPriFormTest, AnIssueMadeFromTheReceiptOpensInTheIssueForm)
+TEST_P(EvidDoklPriFormTest, AnIssueMadeFromTheReceiptOpensInTheIssueFormOfTheNodesRole)
 {
     Db().ExecuteSQL(u"UPDATE EvidDokl SET nEvidInventSkup = 20 WHERE nEvidDokl = 100"_s);
-    for (const bool answer : {false, true}) {
-        SCOPED_TRACE(answer);
+    const struct
+    {
+        bool answer;
+        int designation;
+        int issueForm;
+    } cases[] = {
+        {false, 1, 0},
+        {true, 1, kTplEvidDoklVydForm},
+        {true, 2, kTplEvidDoklVydQmtForm},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.answer << " " << c.designation);
+        Db().ExecuteSQL(u"DELETE FROM EvidDoklPol WHERE nEvidDokl <> 100"_s);
+        Db().ExecuteSQL(u"DELETE FROM EvidDokl WHERE nEvidDokl <> 100"_s);
+        Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(c.designation).arg(m_nOwnNode));
+        Param().LoadCaches();
         auto* form = Open<CEvidDoklPriQmtForm>(kTplEvidDoklPriQmtForm, u"EvidDokl.nEvidDokl = 100"_s);
         ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_TRUE(Shown(*form).contains(u"Vytvořit výdejku"_s));
-        form->SetIssueQuestion([answer](bool, const CRsEvidDokl&, CTrEvidVydToPri::SNewDocument& chosen, QObject*) {
+        form->SetIssueQuestion([&c](bool, const CRsEvidDokl&, CTrEvidVydToPri::SNewDocument& chosen, QObject*) {
             chosen.m_strIdeEvidDokl = u"V-1"_s;
-            return answer;
+            return c.answer;
         });
         COpenRecorder recorder;
         ZyrSendCommand(form, kVydejkaZPrijemky);
         const QStringList issues = Rows(u"SELECT nEvidDokl FROM EvidDokl WHERE KodEvidDokl = 1"_s);
-        if (!answer) {
+        if (!c.answer) {
             EXPECT_TRUE(issues.isEmpty());
             EXPECT_TRUE(recorder.TemplateIds().empty());
         } else {
             ASSERT_EQ(issues.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
-            ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklVydForm});
+            ASSERT_EQ(recorder.TemplateIds(), std::vector{c.issueForm});
             EXPECT_EQ(recorder.m_opened[0].Filter(), u"EvidDokl.nEvidDokl = "_s + issues[0]);
         }
         EXPECT_EQ(Rows(u"SELECT JeStavAkt, IdeEvidDokl FROM EvidDokl WHERE nEvidDokl = 100"_s),
