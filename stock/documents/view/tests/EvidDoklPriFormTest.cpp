@@ -78,14 +78,9 @@ protected:
     }
     static QStringList Shown(CEvidDoklForm& form)
     {
-        QStringList shown;
-        for (const int id :
-             {kWordPrijemka, kInsertPdf, kShowPdf, kRemovePdf, kInsertCertifikat, kShowCertifikat, kRemoveCertifikat,
-              kVydejkaZPrijemky, kOdeslatData, kPromitnoutNaStav, kOdstranitZeStavu}) {
-            if (QWidget* button = form.GetControl(id); button && !button->isHidden())
-                shown << ZyrGetWindowText(button);
-        }
-        return shown;
+        return StockDocumentFormTest::Shown(form, {kWordPrijemka, kInsertPdf, kShowPdf, kRemovePdf, kInsertCertifikat,
+                                                   kShowCertifikat, kRemoveCertifikat, kVydejkaZPrijemky, kOdeslatData,
+                                                   kPromitnoutNaStav, kOdstranitZeStavu});
     }
     // A look at both tabs, when a folder for the grabs is given.
     static void Grab(CEvidDoklForm& form, const QString& name)
@@ -182,12 +177,7 @@ TEST_P(EvidDoklPriFormTest, APostedReceiptIsLockedButTakesTheGroupItLacks)
     EXPECT_FALSE(form->CanDelete());
     EXPECT_EQ(Shown(*form), (QStringList{u"Vytvořit doc dokument příjemka"_s, u"Zobrazit pdf dokument"_s,
                                          u"Odstranit pdf dokument"_s, u"Odeslat data"_s, u"Odstranit ze stavu"_s}));
-    COpenRecorder recorder;
-    ZyrSendCommand(form, kNovaPolozkaDokl);
-    ZyrSendCommand(form, kPickIdeProstr);
-    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
-    EXPECT_TRUE(recorder.TemplateIds().empty());
-    EXPECT_EQ(form->GetItemList()->GetRowCount(), 2);
+    ExpectNoFurtherItem(*form, 2);
     Grab(*form, u"1060"_s);
 }
 

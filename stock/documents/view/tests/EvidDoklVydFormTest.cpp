@@ -67,13 +67,8 @@ protected:
     }
     static QStringList Shown(CEvidDoklVydForm& form)
     {
-        QStringList shown;
-        for (const int id : {kWordDokl, kPrijemkaZVydejky, kInsertPdf, kShowPdf, kRemovePdf, kOdeslatData,
-                             kPromitnoutNaStav, kOdstranitZeStavu}) {
-            if (QWidget* button = form.GetControl(id); button && !button->isHidden())
-                shown << ZyrGetWindowText(button);
-        }
-        return shown;
+        return StockDocumentFormTest::Shown(form, {kWordDokl, kPrijemkaZVydejky, kInsertPdf, kShowPdf, kRemovePdf,
+                                                   kOdeslatData, kPromitnoutNaStav, kOdstranitZeStavu});
     }
     static QString Number(QString text) { return text.remove(u' ').replace(u',', u'.'); }
     // A look at the items' tab, when a folder for the grabs is given.
@@ -152,14 +147,7 @@ TEST_P(EvidDoklVydFormTest, APostedIssueIsLockedAndOffersOnlyItsRemovalFromTheSt
     EXPECT_FALSE(form->CanDelete());
     EXPECT_EQ(Shown(*form), (QStringList{u"Vytvořit doc dokument výdejka"_s, u"Vytvořit příjemku"_s,
                                          u"Vložit pdf dokument"_s, u"Odeslat data"_s, u"Odstranit ze stavu"_s}));
-    // No further item, neither new nor picked.
-    COpenRecorder recorder;
-    ZyrSendCommand(form, kNovaPolozkaDokl);
-    ZyrSendCommand(form, kPickIdeProstr);
-    ZyrSendCommand(form, kPickNazProstr);
-    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
-    EXPECT_TRUE(recorder.TemplateIds().empty());
-    EXPECT_EQ(form->GetItemList()->GetRowCount(), 2);
+    ExpectNoFurtherItem(*form, 2);
     GrabItems(*form, u"1062-items"_s);
 }
 

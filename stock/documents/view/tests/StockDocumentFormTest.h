@@ -8,6 +8,7 @@
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "stock/documents/view/EvidDoklForm.h"
+#include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -37,6 +38,28 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
         ZyrSendCommand(combo, kCmdCommit);
+    }
+    // The texts of the buttons among ids that the form shows.
+    static QStringList Shown(CEvidDoklForm& form, std::initializer_list<int> ids)
+    {
+        QStringList shown;
+        for (const int id : ids) {
+            if (QWidget* button = form.GetControl(id); button && !button->isHidden())
+                shown << ZyrGetWindowText(button);
+        }
+        return shown;
+    }
+    // A posted document takes no further item, neither new nor picked: the form stays browsing with
+    // its rows and opens nothing.
+    static void ExpectNoFurtherItem(CEvidDoklForm& form, int rows)
+    {
+        COpenRecorder recorder;
+        for (const int command : {kNovaPolozkaDokl, kPickIdeProstr, kPickNazProstr})
+            ZyrSendCommand(&form, command);
+        EXPECT_EQ(form.GetState(), CZyrRecordView::kBrowse);
+        EXPECT_TRUE(recorder.TemplateIds().empty());
+        ASSERT_NE(form.GetItemList(), nullptr);
+        EXPECT_EQ(form.GetItemList()->GetRowCount(), rows);
     }
     // The identifiers, sorted, of the account items that the identifier's picker offers with the
     // text typed into the edit.
