@@ -21,6 +21,7 @@
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelNodeScope.h"
+#include "product/entity/QelParamCreate.h"
 #include "product/entity/QelReadOnlyMember.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/classifications/CodeEd.h"
@@ -49,6 +50,7 @@
 #include "stock/documents/view/StockDocumentPicks.h"
 #include "stock/documents/view/StockItemCheck.h"
 #include "stock/operations/RsEvidDoklPol.h"
+#include "stock/operations/view/TrEvidVydToPri.h"
 #include "stock/records/view/StockPdfCommands.h"
 #include "stock/view/StockBt.h"
 #include "stock/view/StockCb.h"
@@ -794,6 +796,27 @@ void CEvidDoklVydForm::RunNotBuilt(const QString& caption)
     ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
 }
 
+void CEvidDoklVydForm::CreateReceipt()
+{
+    if (!SaveIfEditing())
+        return;
+    CTrEvidVydToPri command(Record().GetKey(), this);
+    if (!command.Execute())
+        return;
+    const long key = command.GetNewKey();
+    if (key <= 0)
+        return;
+    // The receipt is written on the command's connection: wait until this one sees it.
+    CRsEvidDokl receipt(Record().GetDatabase());
+    receipt.InitializeWithoutLookups();
+    if (!receipt.OpenWaitForRows(key))
+        return;
+    receipt.Close();
+    CQelParamCreate request;
+    request.m_strFilter = QStringLiteral("EvidDokl.nEvidDokl = ") + QString::number(key);
+    OpenDocument(kTplEvidDoklPriForm, &request);
+}
+
 void CEvidDoklVydForm::RunPosting()
 {
     if (!IsOwnNodeRecord())
@@ -818,7 +841,7 @@ bool CEvidDoklVydForm::OnCommand(int nId, qintptr argument)
         RunNotBuilt(QStringLiteral("Vytvořit doc dokument prodejka"));
         return true;
     case kPrijemkaZVydejky:
-        RunNotBuilt(QStringLiteral("Vytvořit příjemku"));
+        CreateReceipt();
         return true;
     case kInsertPdf:
         if (GetState() != kBrowse || IsOwnNodeRecord())

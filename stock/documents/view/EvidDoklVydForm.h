@@ -47,6 +47,8 @@ private:
     void NewItem();
     // A command that writes or derives from the document: a record being edited is saved first.
     void RunNotBuilt(const QString& caption);
+    // "Vytvořit příjemku": the receipt made from this issue, opened in its form.
+    void CreateReceipt();
     void RunPosting();
 
     bool m_bQmt;
