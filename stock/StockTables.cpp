@@ -10,10 +10,12 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/resources/ResourcesTables.h"
+#include "registers/resources/TrCopyAnZdrojeProstr.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
 #include "stock/RsEvidInvent.h"
 #include "stock/documents/RsEvidDokl.h"
+#include "stock/operations/EvidCounterItem.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
@@ -86,4 +88,12 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPoh);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoh);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
+    // A missing counter item is the copy of its source item, written in the stock command's transaction.
+    CEvidCounterItem::SetResourceCopy([](CZyrTransaction& parent, long sourceKey, const QString& identifier,
+                                         const QString& name, long group, long store) {
+        CTrCopyAnZdrojeProstr copy(sourceKey, identifier, name, &parent);
+        copy.SetTargetGroup(group);
+        copy.SetTargetStore(store);
+        return copy.Execute() ? copy.GetNewKey() : 0L;
+    });
 }

@@ -1,5 +1,6 @@
 #include "product/core/RsDoc.h"
 
+#include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrFieldMemo.h"
@@ -105,6 +106,26 @@ void CRsDoc::CopyDataFrom(const CRsDoc& source)
 {
     // A detached copy, so that the two rows never share a block.
     SetData(QByteArray(source.m_DataDoc.GetData().constData(), source.m_DataDoc.GetLength()));
+}
+
+long CRsDoc::WriteCopyOf(CZyrDatabase* database, long key)
+{
+    if (!ZyrIsSetKey(key))
+        return kPseudoNullLong;
+    CRsDoc document(database);
+    document.InitializeWithoutLookups();
+    document.SetKeyFilter(key);
+    document.OpenOrThrow();
+    // A document that is gone leaves the copy without one.
+    if (document.IsEOF())
+        return kPseudoNullLong;
+    document.SaveDataCopy();
+    document.AddNew();
+    document.LoadCopiedValues(false);
+    document.RestoreDataCopy();
+    document.PrepareCopy();
+    ZyrSaveCopiedRow(document);
+    return document.GetKey();
 }
 
 void CRsDoc::SaveDataCopy()

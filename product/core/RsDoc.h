@@ -26,6 +26,9 @@ public:
     QString GetDataText() const;
     // This row's data becomes a copy of the source's (NULL when the source has none).
     void CopyDataFrom(const CRsDoc& source);
+    // Writes a copy of the document with the key, its data included, as a row of this node; its new
+    // key, or the pseudo-NULL key when there is no key or no such document.
+    static long WriteCopyOf(CZyrDatabase* database, long key);
     // Sets the data aside, puts it back into the row (NULL when there was none), or drops it.
     void SaveDataCopy();
     void RestoreDataCopy();

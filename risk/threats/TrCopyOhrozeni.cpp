@@ -68,7 +68,7 @@ bool CTrCopyOhrozeni::Exec()
         threat.Close();
         ZyrThrowDbError(kThreatMissing);
     }
-    const long document = CopyDocument(threat.m_nDocPopOhrozeni);
+    const long document = CRsDoc::WriteCopyOf(GetDatabase(), threat.m_nDocPopOhrozeni);
 
     threat.AddNew();
     threat.LoadCopiedValues(false);
@@ -103,26 +103,6 @@ bool CTrCopyOhrozeni::Exec()
     CopyRows<CRsOhrozBud>(QStringLiteral("nOhrozBud"),
                           [](CRsOhrozBud& row, const CRsOhrozBud& source) { row.m_nBudovy = source.m_nBudovy; });
     return true;
-}
-
-long CTrCopyOhrozeni::CopyDocument(long key)
-{
-    if (!ZyrIsSetKey(key))
-        return kPseudoNullLong;
-    CRsDoc document(GetDatabase());
-    document.InitializeWithoutLookups();
-    document.SetKeyFilter(key);
-    document.OpenOrThrow();
-    // A document that is gone leaves the copy without a description.
-    if (document.IsEOF())
-        return kPseudoNullLong;
-    document.SaveDataCopy();
-    document.AddNew();
-    document.LoadCopiedValues(false);
-    document.RestoreDataCopy();
-    document.PrepareCopy();
-    ZyrSaveCopiedRow(document);
-    return document.GetKey();
 }
 
 template <typename Rs>

@@ -30,7 +30,6 @@ public:
     QString GetNewName() const { return m_strNewName; }
 
 private:
-    long CopyDocument(long key);
     // Adds, for each row of the source threat in key order, a row of the new threat that fill
     // gives the listed columns of the source row; nothing is opened for a threat without rows.
     template <typename Rs> void CopyRows(const QString& keyColumn, const std::function<void(Rs&, const Rs&)>& fill);

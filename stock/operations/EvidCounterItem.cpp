@@ -5,6 +5,7 @@
 #include "framework/data/ZyrTransaction.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/TrCopyAnZdrojeProstr.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 
@@ -64,19 +65,6 @@ QString CEvidCounterItem::BaseIdentifier(const QString& identifier, int suffixLe
     return base;
 }
 
-QString CEvidCounterItem::CounterName(const QString& name, const QString& base, const QString& counterIdentifier,
-                                      int size)
-{
-    QString result = name;
-    const qsizetype earlier = result.indexOf(QStringLiteral(" - ") + base);
-    if (earlier >= 0)
-        result.truncate(earlier);
-    const QString tail = QStringLiteral(" - ") + counterIdentifier;
-    if (size > 0 && result.size() + tail.size() > size)
-        result.truncate(std::max<qsizetype>(0, size - tail.size()));
-    return result + tail;
-}
-
 QString CEvidCounterItem::GetResourceSymbol() const
 {
     CRsEvidInventSkup group(m_command.GetDatabase());
@@ -121,8 +109,8 @@ long CEvidCounterItem::FindOrCreateCounterItem(long sourceKey, bool create)
         const QString base = BaseIdentifier(source.m_strIdeAnZdroje, int(suffix.size()),
                                             source.GetFieldPrecisionByName(QStringLiteral("IdeAnZdroje")));
         const QString identifier = base + suffix;
-        const QString name = CounterName(source.m_strNazAnZdroje, base, identifier,
-                                         source.GetFieldPrecisionByName(QStringLiteral("NazAnZdroje")));
+        const QString name = CTrCopyAnZdrojeProstr::ProposedName(
+            source.m_strNazAnZdroje, base, identifier, source.GetFieldPrecisionByName(QStringLiteral("NazAnZdroje")));
 
         QString filter = SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), source.m_nUzlu);
         filter += KeyTerm(QStringLiteral("nProstr"), source.m_nProstr, u"Ve zdroji není uveden prostředek!");
@@ -146,11 +134,8 @@ long CEvidCounterItem::FindOrCreateCounterItem(long sourceKey, bool create)
                 result = candidates.m_nAnZdroje;
 
         if (result == 0 && create) {
-            const ResourceCopy& copy = InstalledCopy();
-            if (!copy)
-                ZyrThrowDbError(QStringLiteral("Vytvoření zdroje věcného prostředku ") + identifier +
-                                QStringLiteral(" zatím není v programu k dispozici."));
-            result = copy(m_command, sourceKey, identifier, name, m_nGroup, m_nStore);
+            if (const ResourceCopy& copy = InstalledCopy())
+                result = copy(m_command, sourceKey, identifier, name, m_nGroup, m_nStore);
         }
     }
     if (result == 0 && create)

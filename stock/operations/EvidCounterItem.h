@@ -22,8 +22,8 @@ public:
     // store, as a step of the parent command; the new key, or 0 when the copy refused (having said why).
     using ResourceCopy = std::function<long(CZyrTransaction& parent, long sourceKey, const QString& identifier,
                                             const QString& name, long group, long store)>;
-    // The resources put in their copy of a means accounting item; until then a missing counter item
-    // cannot be created.
+    // The copy of a means accounting item, put in by the stock module's entry point; without it a
+    // missing counter item cannot be created.
     static void SetResourceCopy(ResourceCopy copy);
 
     CEvidCounterItem(CZyrTransaction& command, EDirection direction, long store, long group);
@@ -41,9 +41,6 @@ public:
     // The source identifier without an earlier suffix (a dash and two characters), cut so that the suffix
     // still fits the column's size.
     static QString BaseIdentifier(const QString& identifier, int suffixLength, int size);
-    // The source name without its part from " - " and the base on, then " - " and the counter
-    // identifier, within the column's size.
-    static QString CounterName(const QString& name, const QString& base, const QString& counterIdentifier, int size);
 
 private:
     QString DocumentWord() const;

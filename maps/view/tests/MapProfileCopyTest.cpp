@@ -1,4 +1,5 @@
 #include "framework/platform/DbFaultInjection.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "maps/TrCopyMapPodkl.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/profiles/MapPodklCopyDialog.h"
@@ -182,27 +183,47 @@ TEST_P(MapProfileCopyTest, AFailureOnTheLastLayerLeavesNoNewRow)
               counts);
 }
 
-// The dialog limits the new texts to the column sizes and hands back what was typed.
-TEST_P(MapProfileCopyTest, TheDialogTakesTheTypedTexts)
+// The dialog shows the source read-only, takes no more than the column sizes from the keyboard (0:
+// no limit) and hands back what was typed.
+TEST_P(MapProfileCopyTest, TheDialogTakesTheTypedTextsWithinTheLimits)
 {
-    CMapPodklCopyDialog dialog({.strSourceIde = u"001"_s,
-                                .strSourceName = u"Kraj"_s,
-                                .nMaxIde = 5,
-                                .nMaxName = 40,
-                                .strNewIde = u"001"_s,
-                                .strNewName = u"Kraj"_s});
-    auto* ide = dialog.findChild<QLineEdit*>(QString::number(kNewIde));
-    auto* name = dialog.findChild<QLineEdit*>(QString::number(kNewNameMapPodklCopy));
-    ASSERT_TRUE(ide && name);
-    EXPECT_EQ(ide->maxLength(), 5);
-    dialog.show();
-    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-        dialog.grab().save(folder + u"/8275.png"_s);
-    ide->setText(u"0020000"_s);
-    name->setText(u"Kraj 2"_s);
-    dialog.accept();
-    EXPECT_EQ(dialog.m_names.strNewIde, u"00200"_s);
-    EXPECT_EQ(dialog.m_names.strNewName, u"Kraj 2"_s);
+    const struct
+    {
+        int maxIde;
+        int maxName;
+        QString ide;
+        QString name;
+    } cases[] = {
+        {10, 50, u"0123456789"_s, QString(50, u'K')},
+        {0, 0, u"0123456789X"_s, QString(51, u'K')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxIde);
+        CMapPodklCopyDialog dialog({.strSourceIde = u"001"_s,
+                                    .strSourceName = u"Kraj"_s,
+                                    .nMaxIde = c.maxIde,
+                                    .nMaxName = c.maxName,
+                                    .strNewIde = u"001"_s,
+                                    .strNewName = u"Kraj"_s});
+        auto* ide = dialog.findChild<QLineEdit*>(QString::number(kNewIde));
+        auto* name = dialog.findChild<QLineEdit*>(QString::number(kNewNameMapPodklCopy));
+        ASSERT_TRUE(ide && name);
+        for (const int id : {kIdeMapPodkl, kNazMapPodkl}) {
+            auto* source = dialog.findChild<QLineEdit*>(QString::number(id));
+            ASSERT_TRUE(source);
+            EXPECT_TRUE(source->isReadOnly()) << id;
+        }
+        dialog.show();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty() && c.maxIde > 0)
+            dialog.grab().save(folder + u"/8275.png"_s);
+        ide->clear();
+        TypeKeys(ide, u"0123456789X"_s);
+        name->clear();
+        TypeKeys(name, QString(51, u'K'));
+        dialog.accept();
+        EXPECT_EQ(dialog.m_names.strNewIde, c.ide);
+        EXPECT_EQ(dialog.m_names.strNewName, c.name);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapProfileCopyTest);

@@ -866,25 +866,28 @@ void CEvidDoklForm::RunNotBuilt(const QString& caption)
     ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
 }
 
-void CEvidDoklForm::CreateIssue()
+void CEvidDoklForm::CreateCounterpart()
 {
     if (!SaveIfEditing())
         return;
-    CTrEvidPriToVyd command(Record().m_nEvidDokl, this, m_issueQuestion);
-    if (!command.Execute())
+    const long source = Record().m_nEvidDokl;
+    const std::unique_ptr<CTrEvidVydToPri> command =
+        m_bReceipt ? std::make_unique<CTrEvidPriToVyd>(source, this, m_counterpartQuestion)
+                   : std::make_unique<CTrEvidVydToPri>(source, this, m_counterpartQuestion);
+    if (!command->Execute())
         return;
-    const long key = command.GetNewKey();
+    const long key = command->GetNewKey();
     if (key <= 0)
         return;
-    // The command wrote the issue on its own connection: it opens once this one reads it.
-    CRsEvidDokl issue(GetRecordset()->GetDatabase());
-    issue.InitializeWithoutLookups();
-    if (!issue.OpenWaitForRows(key))
+    // The command wrote the document on its own connection: it opens once this one reads it.
+    CRsEvidDokl counterpart(GetRecordset()->GetDatabase());
+    counterpart.InitializeWithoutLookups();
+    if (!counterpart.OpenWaitForRows(key))
         return;
-    issue.Close();
+    counterpart.Close();
     CQelParamCreate request;
     request.m_strFilter = QStringLiteral("EvidDokl.nEvidDokl = ") + QString::number(key);
-    OpenDocument(kTplEvidDoklVydForm, &request);
+    OpenDocument(m_bReceipt ? kTplEvidDoklVydForm : kTplEvidDoklPriForm, &request);
 }
 
 void CEvidDoklForm::RunPosting()
@@ -910,7 +913,9 @@ bool CEvidDoklForm::OnCommand(int nId, qintptr argument)
         RunNotBuilt(QStringLiteral("Vytvořit doc dokument prodejka"));
         return true;
     case kPrijemkaZVydejky:
-        RunNotBuilt(QStringLiteral("Vytvořit příjemku"));
+        if (m_bReceipt)
+            return CEntityForm::OnCommand(nId, argument);
+        CreateCounterpart();
         return true;
     case kWordPrijemka:
         RunNotBuilt(QStringLiteral("Vytvořit doc dokument příjemka"));
@@ -918,7 +923,7 @@ bool CEvidDoklForm::OnCommand(int nId, qintptr argument)
     case kVydejkaZPrijemky:
         if (!m_bReceipt)
             return CEntityForm::OnCommand(nId, argument);
-        CreateIssue();
+        CreateCounterpart();
         return true;
     case kOdeslatData:
         CheckAndTransfer();

@@ -31,8 +31,9 @@ public:
     // The document keeps a stored pdf.
     bool HasStoredFile() const;
 
-    // The question of the issue made from a receipt; the command's own dialog unless given.
-    void SetIssueQuestion(CTrEvidVydToPri::Ask ask) { m_issueQuestion = std::move(ask); }
+    // The question of the issue made from a receipt or the receipt made from an issue; the command's own dialog
+    // unless given.
+    void SetCounterpartQuestion(CTrEvidVydToPri::Ask ask) { m_counterpartQuestion = std::move(ask); }
 
 protected:
     // receipt: the form of a receipt, else of an issue; qmt: the form of a QMT node, with the
@@ -52,13 +53,14 @@ private:
     // A command that writes or derives from the document: a record being edited is saved first.
     void RunNotBuilt(const QString& caption);
     void RunPosting();
-    // The receipt saved, its issue made and, once it can be read, opened in its form.
-    void CreateIssue();
+    // The document saved, its counterpart made (the issue of a receipt, the receipt of an issue) and, once it can be
+    // read, opened in its form.
+    void CreateCounterpart();
     bool OnPdfCommand(int nId);
 
     bool m_bReceipt;
     bool m_bQmt;
     CRsEvidDoklPol* m_pItem = nullptr;
     CEvidDoklPolBodyList* m_pItemList = nullptr;
-    CTrEvidVydToPri::Ask m_issueQuestion;
+    CTrEvidVydToPri::Ask m_counterpartQuestion;
 };

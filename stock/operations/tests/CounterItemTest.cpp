@@ -1,8 +1,8 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/TrCopyAnZdrojeProstr.h"
 #include "stock/operations/EvidCounterItem.h"
 #include "stock/operations/TrEvidVydToPriPol.h"
-#include "stock/operations/tests/CounterItemCopy.h"
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -31,12 +31,7 @@ protected:
              "nEvidSkladu, nEvidInventSkup, CenIndex, CenJedn) VALUES "
              "(40, 'G-A-40', 1, 1, 'ABC-12', 'N - ABC-12', 20, 50, 60, 0, 12.5), "
              "(45, 'G-A-45', 9002, 1, 'F1', 'Cizí', 20, 50, 60, 0, 12.5)"_s);
-        InstallCounterItemCopy(m_nCopies);
-    }
-    void TearDown() override
-    {
-        CEvidCounterItem::SetResourceCopy({});
-        RegisterRecordsetTest::TearDown();
+        m_nItemsBefore = Rows(u"SELECT COUNT(*) FROM AnZdroje"_s).value(0).toLong();
     }
     // The counter item's key of the run, its error text in m_strError.
     long Counter(long source, bool create, long store, long group)
@@ -53,7 +48,10 @@ protected:
                     "FROM AnZdroje WHERE nUzlu = 1 ORDER BY nAnZdroje"_s);
     }
 
-    int m_nCopies = 0;
+    // The accounting items created since the set-up.
+    long Copies() { return Rows(u"SELECT COUNT(*) FROM AnZdroje"_s).value(0).toLong() - m_nItemsBefore; }
+
+    long m_nItemsBefore = 0;
 };
 
 TEST(CounterItemNames, TheSuffixReplacesAnEarlierOneAndBothTextsFitTheirColumns)
@@ -78,7 +76,7 @@ TEST(CounterItemNames, TheSuffixReplacesAnEarlierOneAndBothTextsFitTheirColumns)
     for (const Case& c : cases) {
         const QString base = CEvidCounterItem::BaseIdentifier(QString::fromUtf16(c.identifier), 3, c.identifierSize);
         EXPECT_EQ(base + u"-K7"_s, QString::fromUtf16(c.counterIdentifier));
-        EXPECT_EQ(CEvidCounterItem::CounterName(QString::fromUtf16(c.name), base, base + u"-K7"_s, c.nameSize),
+        EXPECT_EQ(CTrCopyAnZdrojeProstr::ProposedName(QString::fromUtf16(c.name), base, base + u"-K7"_s, c.nameSize),
                   QString::fromUtf16(c.counterName));
     }
 }
@@ -93,7 +91,7 @@ TEST_P(CounterItemTest, AMissingCounterItemIsCreatedOnceAndFoundAfterwards)
     // The counter item of the counter item back is not suffixed twice.
     EXPECT_EQ(Counter(created, false, 51, 61), created);
     EXPECT_EQ(Counter(40, true, 51, 61), created);
-    EXPECT_EQ(m_nCopies, 1);
+    EXPECT_EQ(Copies(), 1);
     // Into the source's own store and group the source serves.
     EXPECT_EQ(Counter(40, true, 50, 60), 40);
 }
@@ -107,8 +105,9 @@ TEST_P(CounterItemTest, TheNewestMatchingItemWinsAndAnItemOfOtherPriceOrPrefixDo
          "(72, 'G-A-72', 1, 1, 'ABC-K7c', 'c', 20, 51, 61, 0, 13), "
          "(73, 'G-A-73', 1, 1, 'XYZ-K7', 'd', 20, 51, 61, 0, 12.5), "
          "(74, 'G-A-74', 1, 1, 'ABC-K7d', 'e', 20, 51, 61, 1, 12.5)"_s);
+    m_nItemsBefore += 5;
     EXPECT_EQ(Counter(40, true, 51, 61), 71) << m_strError.toStdString();
-    EXPECT_EQ(m_nCopies, 0);
+    EXPECT_EQ(Copies(), 0);
 }
 
 TEST_P(CounterItemTest, WithoutTheCreateFlagAMissingItemIsZeroAndRefusalsSaveNothing)
@@ -140,7 +139,7 @@ TEST_P(CounterItemTest, WithoutTheCreateFlagAMissingItemIsZeroAndRefusalsSaveNot
             << c.source << "/" << c.group << ": " << m_strError.toStdString();
     }
     EXPECT_EQ(Items(), before);
-    EXPECT_EQ(m_nCopies, 0);
+    EXPECT_EQ(Copies(), 0);
 }
 
 TEST_P(CounterItemTest, EachMissingValueOfTheSourceHasItsOwnMessage)
@@ -163,18 +162,17 @@ TEST_P(CounterItemTest, EachMissingValueOfTheSourceHasItsOwnMessage)
     }
 }
 
-TEST_P(CounterItemTest, ACopyThatRefusesOrIsMissingStopsTheCreation)
+// The counter identifier is taken by an item of another store, which is no counter item: the copy
+// refuses it and nothing is created.
+TEST_P(CounterItemTest, ACopyThatRefusesStopsTheCreation)
 {
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
+         "nEvidSkladu, nEvidInventSkup, CenIndex, CenJedn) VALUES "
+         "(70, 'G-A-70', 1, 1, 'ABC-K7', 'Jiná', 20, 50, 60, 0, 12.5)"_s);
     const QStringList before = Items();
-    CEvidCounterItem::SetResourceCopy(
-        [](CZyrTransaction&, long, const QString&, const QString&, long, long) { return 0L; });
     EXPECT_EQ(Counter(40, true, 51, 61), -1);
     EXPECT_TRUE(m_strError.endsWith(u"Nepodařilo se najít ani vytvořit správný zdroj příjemky pro zdroj prostředku: \n"
                                     u"Ident. zdroje: 'ABC-12'\nNázev zdroje: 'N - ABC-12' !"_s))
-        << m_strError.toStdString();
-    CEvidCounterItem::SetResourceCopy({});
-    EXPECT_EQ(Counter(40, true, 51, 61), -1);
-    EXPECT_TRUE(m_strError.endsWith(u"Vytvoření zdroje věcného prostředku ABC-K7 zatím není v programu k dispozici."_s))
         << m_strError.toStdString();
     // Without the create flag nothing is missed.
     EXPECT_EQ(Counter(40, false, 51, 61), 0);

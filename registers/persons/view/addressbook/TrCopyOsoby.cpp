@@ -144,7 +144,7 @@ bool CTrCopyOsoby::Exec()
                                        QStringLiteral("Nepodařilo se nalézt obci s rozšířenou působností uvedenou "
                                                       "u přechodné adresy osoby!"));
     const long military = CopyMilitaryData(person.m_nOsobyVojak, otherNode);
-    const long document = CopyDocument(person.m_nDocPopOsobyKval);
+    const long document = CRsDoc::WriteCopyOf(GetDatabase(), person.m_nDocPopOsobyKval);
 
     m_nNewKey = WriteCopy(person, [&] {
         person.m_strIdeOsoby = m_strNewIdentifier;
@@ -249,21 +249,6 @@ long CTrCopyOsoby::OwnOrganisation(const QString& name)
     if (!own.Update())
         ZyrThrowDbError(QStringLiteral("Tabulka Org nelze otevřít."));
     return own.GetKey();
-}
-
-long CTrCopyOsoby::CopyDocument(long key)
-{
-    if (!IsKey(key))
-        return kPseudoNullLong;
-    CRsDoc document(GetDatabase());
-    document.SetCopyMode(false);
-    document.SetKeyFilter(key);
-    document.OpenOrThrow();
-    // A document that is gone leaves the copy without one.
-    if (document.IsEOF())
-        return kPseudoNullLong;
-    document.SaveDataCopy();
-    return WriteCopy(document, [&] { document.RestoreDataCopy(); });
 }
 
 void CTrCopyOsoby::CopyContacts(long newPerson)

@@ -37,7 +37,6 @@ private:
     // there is none.
     long CopyAddress(long key, bool otherNode, const QString& missingAddress, const QString& missingOrp);
     long CopyMilitaryData(long key, bool otherNode);
-    long CopyDocument(long key);
     void CopyContacts(long newPerson);
     void CopyFunctions(long newPerson);
     // The organisation of this node with the name: found, or created.

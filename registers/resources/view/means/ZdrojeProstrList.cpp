@@ -31,13 +31,16 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
+#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/TrCopyAnZdrojeProstr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesCommandIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
+#include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 #include "registers/resources/view/means/ZdrojeProstrSums.h"
 #include "registers/services/view/ServicesCaptionIds.h"
 #include "registers/sites/RsBudovy.h"
@@ -334,8 +337,25 @@ bool CZdrojeProstrList::CanAddFromStored()
 
 void CZdrojeProstrList::AddFromStored()
 {
-    // The copy of a means resource comes with the register copy commands.
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Z paměti")));
+    const CQelParam* param = QelGetParam();
+    if (!param || param->GetMemoryZdrojeProstr() <= 0)
+        return;
+    CTrCopyAnZdrojeProstr copy(param->GetMemoryZdrojeProstr(), this, &CZdrojeProstrCopyDialog::Ask);
+    // A logistics node's copy is numbered without asking and takes no name, organisation or unit.
+    if (GetNodeRole().m_bZukaNode) {
+        copy.SetShowDialog(false);
+        copy.SetNameRule(false);
+        copy.SetKeepOrganisation(false);
+        copy.SetKeepUnit(false);
+    }
+    if (!copy.Execute())
+        return;
+    // The copy is written on the command's connection: wait until this one sees it.
+    if (const long key = copy.GetNewKey(); key > 0) {
+        CRsAnZdroje copied(GetRecordset() ? GetRecordset()->GetDatabase() : nullptr, false);
+        copied.OpenWaitForRows(key);
+    }
+    ZyrSendCommand(this, kCmdReload);
 }
 
 void CZdrojeProstrList::ExportToWord()

@@ -2,6 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
@@ -9,9 +10,16 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesCommandIds.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 #include "registers/resources/view/means/ZdrojeProstrList.h"
 #include "registers/resources/view/tests/ResourcesListTestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -154,14 +162,47 @@ TEST_P(ZdrojeProstrListViewTest, AResourceGoesIntoMemoryOnlyInAListOfTheOwnNodeA
     ZyrSendCommand(list, kCmdStoreRecord);
     EXPECT_EQ(Param().GetMemoryZdrojeProstr(), 10);
     EXPECT_TRUE(Enabled(*list, kCmdAddFromStored));
+    // The copy dialog proposes the next identifier; "Ano" copies, and the list shows the copy.
+    QStringList proposed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<CZdrojeProstrCopyDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        for (const int id : {kNovyIdeAnZdroje, kNovyNazAnZdroje})
+            proposed << dialog->findChild<QLineEdit*>(QString::number(id))->text();
+        dialog->findChild<QPushButton*>(QString::number(kCmdOk))->click();
+    });
     ZyrSendCommand(list, kCmdAddFromStored);
-    EXPECT_EQ(m_boxes.m_texts.join(u'|'), u"Funkce \"Z paměti\" zatím není v programu k dispozici."_s);
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"4"_s}) << "nothing copied";
+    EXPECT_EQ(proposed, (QStringList{u"P004"_s, u"Deky sklad - P004"_s}));
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(Cells(*list, {"IdeAnZdroje"}).contains(u"P004"_s));
+    EXPECT_EQ(Rows(u"SELECT NazAnZdroje FROM AnZdroje WHERE IdeAnZdroje = 'P004'"_s).value(0), u"Deky sklad - P004"_s);
+    EXPECT_EQ(Rows(u"SELECT MnoUct FROM AnZdroje WHERE IdeAnZdroje = 'P004'"_s).value(0).toDouble(), 0.0);
 
     auto* other = OpenList(m_nOtherNode);
     ASSERT_TRUE(other);
     EXPECT_FALSE(Enabled(*other, kCmdAddFromStored));
     EXPECT_FALSE(Enabled(*other, kCmdStoreRecord));
+    Param().SetMemoryZdrojeProstr(0);
+}
+
+// In a logistics node the paste asks nothing and the copy has no name.
+TEST_P(ZdrojeProstrListViewTest, ALogisticsListCopiesWithoutTheDialogAndWithoutAName)
+{
+    SetDesignation(4);
+    Param().SetMemoryZdrojeProstr(10);
+    auto* list = OpenList();
+    ASSERT_TRUE(list);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    ZyrSendCommand(list, kCmdAddFromStored);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Rows(u"SELECT NazAnZdroje FROM AnZdroje WHERE IdeAnZdroje = 'P004'"_s), QStringList{u"<NULL>"_s})
+        << m_boxes.m_texts.join(u'|').toStdString();
     Param().SetMemoryZdrojeProstr(0);
 }
 

@@ -309,7 +309,7 @@ TEST_P(EvidDoklPriFormTest, AnIssueMadeFromTheReceiptOpensInTheIssueFormOfTheNod
         auto* form = Open<CEvidDoklPriQmtForm>(kTplEvidDoklPriQmtForm, u"EvidDokl.nEvidDokl = 100"_s);
         ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_TRUE(Shown(*form).contains(u"Vytvořit výdejku"_s));
-        form->SetIssueQuestion([&c](bool, const CRsEvidDokl&, CTrEvidVydToPri::SNewDocument& chosen, QObject*) {
+        form->SetCounterpartQuestion([&c](bool, const CRsEvidDokl&, CTrEvidVydToPri::SNewDocument& chosen, QObject*) {
             chosen.m_strIdeEvidDokl = u"V-1"_s;
             return c.answer;
         });

@@ -15,11 +15,14 @@
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/documents/view/tests/StockDocumentFormTest.h"
+#include "stock/operations/view/EvidVydToPriDialog.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -110,6 +113,34 @@ TEST_P(EvidDoklVydFormTest, ANewIssueStoresItsFirstItemPickedByIdentifier)
     EXPECT_EQ(items, QStringList{u"30|0"_s});
     ASSERT_NE(form->GetItemList(), nullptr);
     EXPECT_EQ(form->GetItemList()->GetRowCount(), 1);
+}
+
+// "Vytvořit příjemku": "Ne" makes and opens nothing; "Ano" makes the receipt of the issue and opens it
+// in the receipt form once this connection reads it.
+TEST_P(EvidDoklVydFormTest, CreateReceiptMakesTheReceiptOfTheIssueAndOpensIt)
+{
+    Db().ExecuteSQL(u"UPDATE EvidDokl SET nEvidSkladu = 10, nEvidInventSkup = 20 WHERE nEvidDokl = 100"_s);
+    auto* form = Open<CEvidDoklVydForm>(kTplEvidDoklVydForm, u"EvidDokl.nEvidDokl = 100"_s);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    COpenRecorder recorder;
+    for (const bool ano : {false, true}) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<CEvidVydToPriDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            asked = true;
+            dialog->findChild<QPushButton*>(QString::number(ano ? kCmdOk : kCmdCancel))->click();
+        });
+        ZyrSendCommand(form, kPrijemkaZVydejky);
+        EXPECT_TRUE(asked);
+    }
+    const QStringList receipts = Rows(u"SELECT nEvidDokl FROM EvidDokl WHERE KodEvidDokl = 0"_s);
+    ASSERT_EQ(receipts.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+    // Into the issue's own store and group its accounting items serve.
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje FROM EvidDoklPol WHERE nEvidDokl = "_s + receipts[0] + u" ORDER BY nAnZdroje"_s),
+              (QStringList{u"30"_s, u"31"_s}));
+    EXPECT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklPriForm});
+    EXPECT_EQ(recorder.Last().Filter(), u"EvidDokl.nEvidDokl = "_s + receipts[0]);
 }
 
 TEST_P(EvidDoklVydFormTest, NewInTheIssueListOpensTheNewIssue)

@@ -2,7 +2,6 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/documents/RsEvidDokl.h"
-#include "stock/operations/tests/CounterItemCopy.h"
 #include "stock/operations/view/EvidVydToPriDialog.h"
 #include "stock/operations/view/TrEvidVydToPri.h"
 #include "stock/view/StockControlIds.h"
@@ -51,12 +50,7 @@ protected:
         Exec(u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) VALUES "
              "(90, 'G-EP-90', 1, 81, 40, 0, 3), (91, 'G-EP-91', 1, 81, 42, 0, 0.5), (92, 'G-EP-92', 1, 81, 41, 0, 2), "
              "(93, 'G-EP-93', 1, 85, 70, 1, 1), (94, 'G-EP-94', 1, 85, 41, 1, 1), (95, 'G-EP-95', 1, 86, 70, 1, 1)"_s);
-        InstallCounterItemCopy(m_nCopies);
-    }
-    void TearDown() override
-    {
-        CEvidCounterItem::SetResourceCopy({});
-        RegisterRecordsetTest::TearDown();
+        m_nItemsBefore = Rows(u"SELECT COUNT(*) FROM AnZdroje"_s).value(0).toLong();
     }
     // Runs the derivation of the source, choosing what change sets (nothing: the proposal) or
     // answering "Ne"; the new key, or 0 with the error in m_strError.
@@ -96,7 +90,10 @@ protected:
     }
     QStringList Documents() { return Rows(u"SELECT nEvidDokl FROM EvidDokl ORDER BY nEvidDokl"_s); }
 
-    int m_nCopies = 0;
+    // The accounting items created since the set-up.
+    long Copies() { return Rows(u"SELECT COUNT(*) FROM AnZdroje"_s).value(0).toLong() - m_nItemsBefore; }
+
+    long m_nItemsBefore = 0;
     CTrEvidVydToPri::SNewDocument m_proposed;
 };
 
@@ -115,7 +112,7 @@ TEST_P(EvidVydToPriTest, AReceiptIntoAnotherStoreMakesTheCounterItemsOnceAndSums
     EXPECT_EQ(Keys(u"SELECT nEvidDokl FROM EvidDokl WHERE Dat3 = {ts '2020-01-01 00:00:00'}"_s), QList<long>({81}));
     // ABC-K7 is there already for both ABC items; DEF-K7 is made.
     EXPECT_EQ(Items(receipt), QStringList({u"ABC-K7|1|3500"_s, u"DEF-K7|1|2000"_s}));
-    EXPECT_EQ(m_nCopies, 1);
+    EXPECT_EQ(Copies(), 1);
     EXPECT_EQ(Rows(u"SELECT NazAnZdroje FROM AnZdroje WHERE IdeAnZdroje = 'DEF-K7'"_s),
               QStringList({u"Stan - DEF-K7"_s}));
 
@@ -157,7 +154,7 @@ TEST_P(EvidVydToPriTest, RefusalsBeforeAndInTheQuestionSaveNothing)
     }
     EXPECT_EQ(Documents(), documents);
     EXPECT_EQ(AccountingItems(), items);
-    EXPECT_EQ(m_nCopies, 0);
+    EXPECT_EQ(Copies(), 0);
 }
 
 TEST_P(EvidVydToPriTest, AnIssueFromAReceiptTakesItsStoreAndPlannedGroupAndFailsWithoutACounterItem)
@@ -167,7 +164,7 @@ TEST_P(EvidVydToPriTest, AnIssueFromAReceiptTakesItsStoreAndPlannedGroupAndFails
     EXPECT_EQ(m_strError, u"Nepodařilo se získat správný zdroj výdejky pro zdroj prostředku: \n"
                           u"Ident. zdroje: 'DEF'\nNázev zdroje: 'Stan' !"_s);
     EXPECT_EQ(Documents(), documents);
-    EXPECT_EQ(m_nCopies, 0);
+    EXPECT_EQ(Copies(), 0);
 
     // Store and group stay as proposed whatever the answer holds.
     const long issue = Derive<CTrEvidPriToVyd>(86, [](auto& chosen) { chosen.m_nEvidSkladu = 50; });
