@@ -178,13 +178,19 @@ bool CZyrPropertyPageListEx::Save()
     return true;
 }
 
-bool CZyrPropertyPageListEx::Delete()
+void CZyrPropertyPageListEx::ClearRows()
 {
-    if (!CZyrPropertyPageEx::Delete())
-        return false;
+    m_pList->clearSelection();
+    m_pList->GetListModel()->Clear();
+    m_nCurrentRow = 0;
+}
+
+bool CZyrPropertyPageListEx::RemoveSelectedRows()
+{
     QList<int> rows = SelectedRows();
     if (rows.isEmpty()) {
-        const int row = m_nCurrentRow > 0 ? m_nCurrentRow - 1 : GetRowCount() - 1;
+        const QModelIndex focused = m_pList->selectionModel()->currentIndex();
+        const int row = focused.isValid() ? focused.row() : GetRowCount() - 1;
         if (row < 0)
             return false;
         rows << row;
@@ -194,12 +200,17 @@ bool CZyrPropertyPageListEx::Delete()
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         m_pList->GetListModel()->RemoveRow(*it);
     m_nCurrentRow = 0;
-    if (GetRowCount() > 0) {
+    if (GetRowCount() > 0)
         SelectRow(std::min(position, GetRowCount() - 1));
-        return true;
-    }
+    return true;
+}
+
+bool CZyrPropertyPageListEx::Delete()
+{
+    if (!CZyrPropertyPageEx::Delete() || !RemoveSelectedRows())
+        return false;
     // The last row went: a new one starts at once.
-    return CZyrPropertyPageEx::AddNew();
+    return GetRowCount() > 0 || CZyrPropertyPageEx::AddNew();
 }
 
 int CZyrPropertyPageListEx::OnWizardNext()

@@ -43,6 +43,10 @@ public:
     int GetRowCount() const;
     // 0-based.
     void SelectRow(int n);
+    void ClearRows();
+    // Removes the selected rows, else the focused one, else the last, and selects the nearest row left; false when
+    // the list is empty. It concerns the list alone, whatever the page's state.
+    bool RemoveSelectedRows();
     int GetCurrentRow() const { return m_nCurrentRow; }
     void SetInsertAtTop(bool on) { m_bInsertAtTop = on; }
     CListViewEx* GetList() const { return m_pList; }

@@ -137,6 +137,9 @@ inline constexpr int kCapOsobaVyskl = 6003;
 
 // The caption of the register comparison's progress window.
 inline constexpr int kStrZepoCheckProgress = 3274;
+// The check protocols' wizard and its page.
+inline constexpr int kStrZepoCheckProt = 3275;
+inline constexpr int kStrZepoCheckProtPar = 3276;
 
 // The columns of the stock events' list.
 inline constexpr int kCapTypSituace = 4915;

@@ -54,6 +54,13 @@ inline constexpr int kJkpovZepo = 6835;
 inline constexpr int kKoefMJManZepo = 6950;
 inline constexpr int kKoefMJPomZepo = 6951;
 inline constexpr int kIdeCzCpaZepo = 8705;
+// The check protocols' page: the groups of differences, their buttons and the folder.
+inline constexpr int kChybyEvidSklady = 6437;
+inline constexpr int kChybyKatalog = 6433;
+inline constexpr int kChybyUctStavy = 8813;
+inline constexpr int kVybratVse = 6036;
+inline constexpr int kZrusitVse = 6037;
+inline constexpr int kSlozkaProtokolu = 8814;
 inline constexpr int kUcetniPolozkyZepo = 8810;
 inline constexpr int kNazProstrZepo = 8811;
 inline constexpr int kJeRucne = 8815;

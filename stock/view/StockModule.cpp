@@ -33,6 +33,7 @@
 #include "risk/RiskTables.h"
 #include "stock/StockTables.h"
 #include "stock/checks/TrZepoCheck.h"
+#include "stock/checks/view/TrZepoCheckProt.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
@@ -118,10 +119,21 @@ bool RunZepoCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
     return done;
 }
 
+// The check protocols over the calling window.
+bool RunZepoCheckProt(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    CTrZepoCheckProt command = caller ? CTrZepoCheckProt(caller) : CTrZepoCheckProt();
+    command.SetProgressFactory(
+        [](QObject* parent) { return CZyrProgressStatus::Open(ZyrUiString(kStrZepoCheckProt), parent); });
+    return command.Execute();
+}
+
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
         {u"CTrZepoCheck", RunZepoCheck},
+        {u"CTrZepoCheckProt", RunZepoCheckProt},
     };
     QelRegisterCommandRunners(runners);
 }

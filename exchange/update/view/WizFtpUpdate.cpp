@@ -109,27 +109,6 @@ QStringList CWizFtpUpdateSelFile::GetLabels() const
     return labels;
 }
 
-void CWizFtpUpdateSelFile::RemoveSelected()
-{
-    CListViewEx* list = GetList();
-    QList<int> rows;
-    for (const QModelIndex& index : list->selectionModel()->selectedRows())
-        rows << index.row();
-    if (rows.isEmpty()) {
-        const QModelIndex focused = list->selectionModel()->currentIndex();
-        const int row = focused.isValid() ? focused.row() : GetRowCount() - 1;
-        if (row < 0)
-            return;
-        rows << row;
-    }
-    std::sort(rows.begin(), rows.end());
-    list->clearSelection();
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-        list->GetListModel()->RemoveRow(*it);
-    if (GetRowCount() > 0)
-        SelectRow(std::min(rows.first(), GetRowCount() - 1));
-}
-
 bool CWizFtpUpdateSelFile::OnSetActive()
 {
     const bool server = !ZyrGetWindowText(GetControl(kServerLabel)).isEmpty() &&
@@ -142,7 +121,7 @@ bool CWizFtpUpdateSelFile::OnSetActive()
 bool CWizFtpUpdateSelFile::OnCommand(int nId, qintptr argument)
 {
     if (nId == kSmazatAdresata) {
-        RemoveSelected();
+        RemoveSelectedRows();
         return true;
     }
     return CZyrPropertyPageListEx::OnCommand(nId, argument);

@@ -24,8 +24,6 @@ public:
     void SetTexts(const QString& label, const QString& address, const QList<CZyrUpdateSet>& candidates);
     // The labels of the rows left.
     QStringList GetLabels() const;
-    // The selected rows go, else the focused one, else the last; the nearest row left is selected.
-    void RemoveSelected();
 
     void DefineColumns() override;
     void FillRows() override;

@@ -28,6 +28,29 @@ std::optional<EZepoCheckArea> ZepoCheckAreaOfGroup(const QString& group)
     return std::nullopt;
 }
 
+QString ZepoCheckAreaGroup(EZepoCheckArea area)
+{
+    for (const auto& [name, group] : kGroups)
+        if (group == area)
+            return name;
+    return QString();
+}
+
+QString ZepoCheckAreaPairColumn(EZepoCheckArea area)
+{
+    switch (area) {
+    case EZepoCheckArea::Register:
+        return QStringLiteral("ZepoKontSpar.nZepoMatSpar");
+    case EZepoCheckArea::Stores:
+        return QStringLiteral("ZepoKontSpar.nZepoEvidSkladuSpar");
+    case EZepoCheckArea::Means:
+        return QStringLiteral("ZepoKontSpar.nZepoProstrSpar");
+    case EZepoCheckArea::States:
+        return QStringLiteral("ZepoKontSpar.nZepoUctStavSpar");
+    }
+    return QString();
+}
+
 std::optional<EZepoCheckArea> ZepoCheckAreaOfKind(CZyrDatabase* pDatabase, long nZepoKont)
 {
     if (!ZyrIsSetKey(nZepoKont))

@@ -18,6 +18,10 @@ enum class EZepoCheckArea
 
 // The area of a group name, compared exactly; none for any other name.
 std::optional<EZepoCheckArea> ZepoCheckAreaOfGroup(const QString& group);
+// The group name of the area's kinds.
+QString ZepoCheckAreaGroup(EZepoCheckArea area);
+// The pairing column of ZepoKontSpar that a difference of the area sets, with its table.
+QString ZepoCheckAreaPairColumn(EZepoCheckArea area);
 // The area of a kind of difference by its group's name as stored: a list cell shows it trimmed.
 std::optional<EZepoCheckArea> ZepoCheckAreaOfKind(CZyrDatabase* pDatabase, long nZepoKont);
 // The list of the differences of an area.

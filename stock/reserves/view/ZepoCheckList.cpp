@@ -157,21 +157,8 @@ bool CZepoCheckList::AcceptRecord(CRsZepoKontSpar& differences)
     }
     if (!m_area || m_area == EZepoCheckArea::States)
         differences.m_pZepoUctStavSpar->SetUsed();
-    const QString condition = [this] {
-        if (!m_area)
-            return QStringLiteral("Uzle.NazUzlu IS NOT NULL");
-        switch (*m_area) {
-        case EZepoCheckArea::Register:
-            return QStringLiteral("ZepoKontSpar.nZepoMatSpar IS NOT NULL");
-        case EZepoCheckArea::Stores:
-            return QStringLiteral("ZepoKontSpar.nZepoEvidSkladuSpar IS NOT NULL");
-        case EZepoCheckArea::Means:
-            return QStringLiteral("ZepoKontSpar.nZepoProstrSpar IS NOT NULL");
-        case EZepoCheckArea::States:
-            return QStringLiteral("ZepoKontSpar.nZepoUctStavSpar IS NOT NULL");
-        }
-        return QString();
-    }();
+    const QString condition = m_area ? ZepoCheckAreaPairColumn(*m_area) + QStringLiteral(" IS NOT NULL")
+                                     : QStringLiteral("Uzle.NazUzlu IS NOT NULL");
     differences.AddBaseFilter(condition);
     const QString sort = QStringLiteral("TypySkup.NazTypu, ZepoKont.PorZepoKont, ZepoKontSpar.PorZepoKontSpar");
     differences.SetSort(register_ ? sort : QStringLiteral("Uzle.NazUzlu, ") + sort);

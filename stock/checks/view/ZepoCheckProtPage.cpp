@@ -1,0 +1,280 @@
+#include "stock/checks/view/ZepoCheckProtPage.h"
+
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/ui/ListViewEx.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/ZyrFolders.h"
+#include "product/core/QelControlIds.h"
+#include "product/core/RsTypy.h"
+#include "product/entity/NazUzluGidCb.h"
+#include "stock/reserves/RsZepoKont.h"
+#include "stock/reserves/RsZepoKontSpar.h"
+#include "stock/view/StockCaptionIds.h"
+#include "stock/view/StockControlIds.h"
+
+#include <QFileInfo>
+
+const std::array<SZepoProtGroup, 3> kZepoProtGroups{{
+    {EZepoCheckArea::Stores, kChybyEvidSklady, "evidenční sklady", "Počet chyb v evidenčních skladech:\t\t\t",
+     "evidenčních skladů"},
+    {EZepoCheckArea::Means, kChybyKatalog, "katalog věcných prostředků", "Počet chyb v katalogu věcných prostředků:\t",
+     "katalogu věcných prostředků"},
+    {EZepoCheckArea::States, kChybyUctStavy, "účetních položek", "Počet chyb v účetních položkách:\t\t\t",
+     "účetních položek"},
+}};
+
+namespace {
+
+const QString kYes = QStringLiteral("A");
+const QString kNo = QStringLiteral("N");
+
+QWidget* FolderField(const CZyrControlDecl&)
+{
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 60);
+    return edit;
+}
+
+QWidget* NodeField(const CZyrControlDecl&)
+{
+    return new CNazUzluGCb;
+}
+
+CZyrControlDecl Text(const char* text)
+{
+    return {.id = kZyrStaticText, .field = ZyrTextField, .label = QString::fromUtf8(text), .fill = EZyrFill::Row};
+}
+
+// The groups with their buttons, the node, the kinds that grow with the page and the folder under them.
+const CZyrFormDecl kDeclaration{
+    .templateId = CZepoCheckProtPage::kTemplate,
+    .controls =
+        {
+            Text("Budou vytvořeny protokoly pro vybrané chyby a ochraňovatele podle zvolených parametrů:"),
+            {.id = kChybyEvidSklady, .field = ZyrCheckField, .label = "Chyby v evidenčních skladech"},
+            {.id = kVybratVse, .field = ZyrCommandButtonField, .label = "Vybrat vše", .row = kChybyEvidSklady},
+            {.id = kChybyKatalog, .field = ZyrCheckField, .label = "Chyby v katalogu prostředků"},
+            {.id = kZrusitVse, .field = ZyrCommandButtonField, .label = "Zrušit vše", .row = kChybyKatalog},
+            {.id = kChybyUctStavy, .field = ZyrCheckField, .label = "Chyby v účetních stavech"},
+            {.id = kNodeControl, .field = NodeField, .label = "Název uzlu:"},
+            {.id = kListWizFtpUpdateSelFile, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
+            {.id = kSmazatAdresata, .field = ZyrCommandButtonField, .label = "Odstranit vybrané typy chyb"},
+            Text("Zadejte složku, do které se uloží protokoly:"),
+            {.id = kSlozkaProtokolu, .field = FolderField, .fill = EZyrFill::Row},
+            {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = kSlozkaProtokolu},
+        },
+};
+
+QString WithSlash(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// An installed program's folder cannot take the files: the user's documents then.
+QString StartFolder()
+{
+    const QString program = QString::fromStdString(GetProgramFolder());
+    return QFileInfo(program).isWritable() ? program : GetDocumentsFolder();
+}
+
+long OwnNode()
+{
+    CZyrParamGlobal* param = ZyrAppParamGlobal();
+    return param ? param->GetOwnNode() : 0;
+}
+
+} // namespace
+
+CZepoCheckProtPage::CZepoCheckProtPage()
+    : CZyrPropertyPageListEx(kDeclaration, kListWizFtpUpdateSelFile, 0, kStrZepoCheckProt, kStrZepoCheckProtPar),
+      m_strFolder(StartFolder())
+{
+    setWindowTitle(ZyrUiString(kStrZepoCheckProt));
+    m_groups.fill(kYes);
+}
+
+CZepoCheckProtPage::~CZepoCheckProtPage() = default;
+
+bool CZepoCheckProtPage::OnInitDialog()
+{
+    auto node = std::make_unique<CRsUzle>();
+    node->InitializeWithoutLookups();
+    // Nothing is read: the record only holds the chosen node and is never saved.
+    node->SetFilter(QStringLiteral("1 = 0"));
+    if (!node->Open())
+        return false;
+    node->AddNew();
+    node->m_gUzlu = CNazUzluGidCb::kAllNodesValue;
+    m_pNode = std::move(node);
+    static_cast<CNazUzluGCb*>(GetControl(kNodeControl))->Bind(this, kNodeControl, &m_pNode->m_gUzlu, m_pNode.get());
+    auto kinds = std::make_unique<CRsZepoKont>();
+    kinds->Initialize();
+    if (!EditRecordset(kinds.release()) || !CZyrPropertyPageListEx::OnInitDialog())
+        return false;
+    UpdateData(false);
+    return true;
+}
+
+bool CZepoCheckProtPage::OnSetActive()
+{
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardFinish);
+    return CZyrPropertyPageListEx::OnSetActive();
+}
+
+void CZepoCheckProtPage::DoDataExchange(CDataExchange* pDX)
+{
+    CZyrPropertyPageListEx::DoDataExchange(pDX);
+    for (std::size_t group = 0; group < kZepoProtGroups.size(); ++group)
+        DDX_CheckAN(pDX, kZepoProtGroups[group].checkId, m_groups[group]);
+    if (m_pNode)
+        static_cast<CNazUzluGCb*>(GetControl(kNodeControl))
+            ->DoFieldExchange(pDX, kNodeControl, m_pNode->m_gUzlu, m_pNode.get());
+    DDX_FieldText(pDX, kSlozkaProtokolu, m_strFolder, nullptr);
+}
+
+void CZepoCheckProtPage::DefineColumns()
+{
+    InsertColumn(kCapPorZepoKont, kColumnCentre, 85);
+    InsertColumn(kCapNazTypuKont, kColumnLeft, 360);
+    InsertColumn(kCapNazSkupKont, kColumnLeft, 240);
+    InsertColumn(kCapDatKont, kColumnLeft, 120);
+    InsertColumn(kCapMnoChyb, kColumnCentre, 80);
+}
+
+void CZepoCheckProtPage::FillRows()
+{
+    QStringList groups;
+    for (std::size_t group = 0; group < kZepoProtGroups.size(); ++group) {
+        if (m_groups[group] == kYes)
+            groups << QStringLiteral("TypySkup.NazTypu = ") +
+                          SqlTextLiteral(ZepoCheckAreaGroup(kZepoProtGroups[group].area));
+    }
+    CRsZepoKont kinds;
+    kinds.Initialize();
+    ZepoJoinCheckKindGroup(kinds);
+    auto* differences = kinds.AddDetail(QStringLiteral("nZepoKont"), QStringLiteral("ZepoKont_nZepoKont_Mf"),
+                                        std::make_unique<CRsZepoKontSpar>(kinds.GetDatabase()));
+    differences->AddTextLookup(&differences->m_gUzluSpar, QStringLiteral("gUzluSpar"),
+                               std::make_unique<CRsUzle>(kinds.GetDatabase()))
+        ->SetUsed();
+    // Only the grouped columns and the count are selected, so that both database kinds accept the query.
+    kinds.SetMultiFetch(100, QStringLiteral("ZepoKont.PorZepoKont, Typy.NazTypu, TypySkup.NazTypu, ZepoKont.w_datupd, "
+                                            "count(*) AS MnoChyb"));
+    kinds.SetGroupBy(
+        QStringLiteral("ZepoKont.nZepoKont, ZepoKont.PorZepoKont, Typy.NazTypu, TypySkup.NazTypu, ZepoKont.w_datupd"));
+    kinds.SetFilter(QStringLiteral("ZepoKont.nUzlu = ") + QString::number(OwnNode()) +
+                    QStringLiteral(" AND Uzle.NazUzlu IS NOT NULL AND ") +
+                    (groups.isEmpty() ? QStringLiteral("TypySkup.NazTypu IS NULL")
+                                      : QStringLiteral("(") + groups.join(QStringLiteral(" OR ")) + QLatin1Char(')')));
+    kinds.SetSort(QStringLiteral("ZepoKont.PorZepoKont"));
+    if (!kinds.Open())
+        return;
+    for (; !kinds.IsEOF(); kinds.MoveNextRow()) {
+        // Fetched columns count from 1, as the list's.
+        for (int column = 1; column <= 5; ++column)
+            SetCellText(column, kinds.GetFieldText(column));
+    }
+    kinds.Close();
+}
+
+void CZepoCheckProtPage::LoadRow()
+{
+    UpdateData(true);
+}
+
+bool CZepoCheckProtPage::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kVybratVse:
+        SetAllGroups(true);
+        return true;
+    case kZrusitVse:
+        SetAllGroups(false);
+        return true;
+    case kChybyEvidSklady:
+    case kChybyKatalog:
+    case kChybyUctStavy:
+        Refill();
+        return true;
+    case kSmazatAdresata:
+        // Only the list's rows go; the page's record stays new and nothing is deleted.
+        RemoveSelectedRows();
+        return true;
+    case kBrowseFile:
+        BrowseFolder();
+        return true;
+    default:
+        return CZyrPropertyPageListEx::OnCommand(nId, argument);
+    }
+}
+
+void CZepoCheckProtPage::SetAllGroups(bool on)
+{
+    UpdateData(true);
+    m_groups.fill(on ? kYes : kNo);
+    UpdateData(false);
+    Refill();
+}
+
+void CZepoCheckProtPage::Refill()
+{
+    UpdateData(true);
+    ClearRows();
+    FillRows();
+    UpdateData(false);
+}
+
+void CZepoCheckProtPage::BrowseFolder()
+{
+    UpdateData(true);
+    CZyrFolderDialog dialog(QStringLiteral("Vyberte složku:"), m_strFolder, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_strFolder = WithSlash(dialog.GetPath());
+    UpdateData(false);
+}
+
+bool CZepoCheckProtPage::OnWizardFinish()
+{
+    if (!CZyrPropertyPageListEx::OnWizardFinish())
+        return false;
+    m_bListEmpty = GetRowCount() == 0;
+    for (auto& kinds : m_kinds)
+        kinds.clear();
+    for (int row = 1; row <= GetRowCount(); ++row) {
+        const std::optional<EZepoCheckArea> area = ZepoCheckAreaOfGroup(GetCellText(row, 3));
+        for (std::size_t group = 0; group < kZepoProtGroups.size(); ++group) {
+            if (area == kZepoProtGroups[group].area)
+                m_kinds[group].insert(GetCellText(row, 1).toLong());
+        }
+    }
+    return true;
+}
+
+QString CZepoCheckProtPage::GetNodeGuid() const
+{
+    return m_pNode ? m_pNode->m_gUzlu : CNazUzluGidCb::kAllNodesValue;
+}
+
+QString CZepoCheckProtPage::GetFolder() const
+{
+    return WithSlash(m_strFolder);
+}
+
+CZepoCheckProtSheet::CZepoCheckProtSheet(QWidget* parent) : CZyrPropertySheetEx(kStrZepoCheckProt, parent) {}
+
+void CZepoCheckProtSheet::AddPages()
+{
+    AddPage(&m_page);
+}
