@@ -1,13 +1,10 @@
 #include "registers/railway/view/InfraMostyForm.h"
 
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/railway/RsInfraMosty.h"
 #include "registers/railway/RsInfraTunely.h"
 #include "registers/railway/RsInfraUseky.h"
@@ -16,6 +13,7 @@
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/TrainStretch.h"
+#include "registers/railway/view/tests/InfraFormTest.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -27,51 +25,20 @@ namespace ZYR_UNITY_ID {
 using namespace Qt::StringLiterals;
 
 // Section 10 from Praha to Kolín, and map object 40 without coordinates.
-class InfraMostyFormTest : public RegisterViewTest
+class InfraMostyFormTest : public InfraFormTest
 {
 protected:
     void SetUp() override
     {
-        RegisterViewTest::SetUp();
+        InfraFormTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Param().SetCurNode(m_nOwnNode);
+        AddPragueAndKolin();
         const QString own = QString::number(m_nOwnNode);
-        Db().ExecuteSQL(u"INSERT INTO InfraDopravny (nInfraDopravny, gInfraDopravny, nUzlu, IdeDopravny, NazDopravny, "
-                        "KodObvodu, KodSpravy) VALUES (1, 'G-ID-1', %1, '5457', 'Praha', '00', '54'), "
-                        "(2, 'G-ID-2', %1, '5437', 'Kolín', '00', '54')"_s.arg(own));
         Db().ExecuteSQL(u"INSERT INTO InfraUseky (nInfraUseku, gInfraUseku, nUzlu, IdeUseku, nInfraDopravnyZ, "
                         "nInfraDopravnyDo) VALUES (10, 'G-IU-10', %1, '011', 1, 2)"_s.arg(own));
         Db().ExecuteSQL(u"INSERT INTO Shp (nShp, gShp, nUzlu, IdeShp, NazShp, JeXY) VALUES (40, 'G-SHP-40', %1, "
                         "'M40', 'Objekt bez souřadnic', 'N')"_s.arg(own));
-    }
-    template <typename Form, typename Rs> Form* OpenForm(int templateId, const QString& filter)
-    {
-        auto* form = new Form;
-        if (!Open(form, templateId, std::make_unique<Rs>(), filter))
-            return nullptr;
-        return form;
-    }
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setFocus();
-        edit->setText(text);
-        edit->clearFocus();
-    }
-    QStringList Run(CZyrRecordView* form, int command)
-    {
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, command);
-        return m_boxes.m_texts;
-    }
-    static QStringList Texts(CZyrRecordView* form, std::initializer_list<int> ids)
-    {
-        QStringList texts;
-        for (const int id : ids)
-            texts << ZyrGetWindowText(form->GetControl(id));
-        return texts;
     }
     void Grab(CZyrRecordView* form, const QString& name, QTabWidget* tabs)
     {

@@ -1,17 +1,15 @@
 #include "registers/railway/view/InfraTrateForm.h"
 
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/view/InfraUsekyList.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/tests/InfraFormTest.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -19,19 +17,16 @@ namespace ZYR_UNITY_ID {
 using namespace Qt::StringLiterals;
 
 // Line 1 "Praha - Kolín" with sections 10 (from Praha to Kolín) and 11.
-class InfraTrateFormTest : public RegisterViewTest
+class InfraTrateFormTest : public InfraFormTest
 {
 protected:
     void SetUp() override
     {
-        RegisterViewTest::SetUp();
+        InfraFormTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Param().SetCurNode(m_nOwnNode);
+        AddPragueAndKolin();
         const QString own = QString::number(m_nOwnNode);
-        Db().ExecuteSQL(u"INSERT INTO InfraDopravny (nInfraDopravny, gInfraDopravny, nUzlu, IdeDopravny, NazDopravny, "
-                        "KodObvodu, KodSpravy) VALUES (1, 'G-ID-1', %1, '5457', 'Praha', '00', '54'), "
-                        "(2, 'G-ID-2', %1, '5437', 'Kolín', '00', '54')"_s.arg(own));
         Db().ExecuteSQL(u"INSERT INTO InfraTrate (nInfraTrate, gInfraTrate, nUzlu, IdeTrate, NazTrate, TridaTrate) "
                         "VALUES (1, 'G-IT-1', %1, '011', 'Praha - Kolín', 'D4')"_s.arg(own));
         Db().ExecuteSQL(
@@ -39,26 +34,11 @@ protected:
             "nInfraDopravnyZ, nInfraDopravnyDo, nShp) VALUES (10, 'G-IU-10', %1, '011A', 1, 1, 1, 2, NULL), "
             "(11, 'G-IU-11', %1, '011B', 2, 1, 2, 1, NULL)"_s.arg(own));
     }
-    template <typename Form> CInfraTrateForm* OpenForm(int templateId, long key)
+    CInfraTrateForm* OpenLine(int templateId, long key)
     {
-        auto* form = new Form;
-        if (!Open(form, templateId, std::make_unique<CRsInfraTrate>(), u"InfraTrate.nInfraTrate = %1"_s.arg(key)))
-            return nullptr;
-        return form;
-    }
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setFocus();
-        edit->setText(text);
-        edit->clearFocus();
-    }
-    QStringList Run(CZyrRecordView* form, int command)
-    {
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, command);
-        return m_boxes.m_texts;
+        return templateId == kTplInfraTrateFormAdd
+                   ? OpenForm<CInfraTrateFormAdd, CRsInfraTrate>(templateId, u"InfraTrate.nInfraTrate = 0"_s)
+                   : OpenForm<CInfraTrateForm, CRsInfraTrate>(templateId, u"InfraTrate.nInfraTrate = %1"_s.arg(key));
     }
     void AddMapObject(long key, const char* coordinates)
     {
@@ -73,7 +53,7 @@ protected:
 // is stored as the text chosen.
 TEST_P(InfraTrateFormTest, ANewLineNeedsItsNumberAndName)
 {
-    CInfraTrateForm* form = OpenForm<CInfraTrateFormAdd>(kTplInfraTrateFormAdd, 0);
+    CInfraTrateForm* form = OpenLine(kTplInfraTrateFormAdd, 0);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Číslo tratě\" není vyplněné !"_s});
@@ -92,7 +72,7 @@ TEST_P(InfraTrateFormTest, ANewLineNeedsItsNumberAndName)
 // The form lists the line's sections in their order; a line its sections name cannot be deleted.
 TEST_P(InfraTrateFormTest, TheSectionsAreListedAndKeepTheirLine)
 {
-    CInfraTrateForm* form = OpenForm<CInfraTrateForm>(kTplInfraTrateForm, 1);
+    CInfraTrateForm* form = OpenLine(kTplInfraTrateForm, 1);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_NE(form->GetSectionsList(), nullptr);
     form->GetSectionsList()->LoadAllRows();
@@ -133,7 +113,7 @@ TEST_P(InfraTrateFormTest, ShowInMapNeedsASectionWithCoordinates)
         SCOPED_TRACE(c.update);
         Db().ExecuteSQL(QString::fromLatin1(c.update));
         COpenRecorder recorder;
-        CInfraTrateForm* form = OpenForm<CInfraTrateForm>(kTplInfraTrateForm, 1);
+        CInfraTrateForm* form = OpenLine(kTplInfraTrateForm, 1);
         ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Run(form, kCmdShowInMap), c.warnings);
         EXPECT_EQ(ShownInMap(recorder), c.shown);

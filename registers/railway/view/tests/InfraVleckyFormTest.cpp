@@ -1,12 +1,10 @@
 #include "registers/railway/view/InfraVleckyForm.h"
 
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/codes/RsObr.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/railway/RsInfraVlecky.h"
@@ -14,6 +12,7 @@
 #include "registers/railway/view/InfraVleckySoubListCtrl.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/tests/InfraFormTest.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -35,15 +34,14 @@ constexpr int kDocumentsTab = 3;
 
 // Siding 1 "../V1" of the own node with document 20 "Provozní řád", still without its file; picture 9
 // with its image and picture 8 without one.
-class InfraVleckyFormTest : public RegisterViewTest
+class InfraVleckyFormTest : public InfraFormTest
 {
 protected:
     void SetUp() override
     {
-        RegisterViewTest::SetUp();
+        InfraFormTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Param().SetCurNode(m_nOwnNode);
         const QString own = QString::number(m_nOwnNode);
         Db().ExecuteSQL(u"INSERT INTO InfraVlecky (nInfraVlecky, gInfraVlecky, nUzlu, IdeVlecky, NazVlecky) VALUES "
                         "(1, 'G-IV-1', %1, '../V1', 'Vlečka cukrovaru')"_s.arg(own));
@@ -70,28 +68,11 @@ protected:
     void TearDown() override
     {
         QelSetUrlOpener({});
-        RegisterViewTest::TearDown();
+        InfraFormTest::TearDown();
     }
-    template <typename Form> CInfraVleckyForm* OpenForm(int templateId, long key)
+    template <typename Form> CInfraVleckyForm* OpenSiding(int templateId, long key)
     {
-        auto* form = new Form;
-        if (!Open(form, templateId, std::make_unique<CRsInfraVlecky>(), u"InfraVlecky.nInfraVlecky = %1"_s.arg(key)))
-            return nullptr;
-        return form;
-    }
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setFocus();
-        edit->setText(text);
-        edit->clearFocus();
-    }
-    QStringList Run(CZyrRecordView* form, int command)
-    {
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, command);
-        return m_boxes.m_texts;
+        return InfraFormTest::OpenForm<Form, CRsInfraVlecky>(templateId, u"InfraVlecky.nInfraVlecky = %1"_s.arg(key));
     }
     // The picture row of the form's siding, as a pick of the catalogue's picture fills it.
     static void PickPicture(CInfraVleckyForm* form, long picture)
@@ -138,7 +119,7 @@ protected:
 // written with the new siding's key.
 TEST_P(InfraVleckyFormTest, ANewSidingNeedsItsNumberAndNameAndKeepsItsOwnerPictureAndDocument)
 {
-    CInfraVleckyForm* form = OpenForm<CInfraVleckyFormAdd>(kTplInfraVleckyFormAdd, 0);
+    CInfraVleckyForm* form = OpenSiding<CInfraVleckyFormAdd>(kTplInfraVleckyFormAdd, 0);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Číslo vlečky\" není vyplněné !"_s});
@@ -187,7 +168,7 @@ TEST_P(InfraVleckyFormTest, APictureRowNeedsItsNameAndItsImage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CInfraVleckyForm* form = OpenForm<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
+        CInfraVleckyForm* form = OpenSiding<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
         ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
         ASSERT_TRUE(ZyrSendCommand(form, kNovyObrazekShp));
         if (c.picture)
@@ -211,7 +192,7 @@ TEST_P(InfraVleckyFormTest, ADocumentTakesShowsAndDropsItsPdf)
         opened.push_back(url);
         return true;
     });
-    CInfraVleckyForm* form = OpenForm<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
+    CInfraVleckyForm* form = OpenSiding<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_NE(form->GetTabs(), nullptr);
     for (int tab = 0; tab < kDocumentsTab; ++tab) {
@@ -277,7 +258,7 @@ TEST_P(InfraVleckyFormTest, ADocumentTakesShowsAndDropsItsPdf)
 TEST_P(InfraVleckyFormTest, ShowInMapNeedsASectionWithAMapObject)
 {
     COpenRecorder recorder;
-    CInfraVleckyForm* form = OpenForm<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
+    CInfraVleckyForm* form = OpenSiding<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Run(form, kCmdShowInMap),
               QStringList{u"Neexistuje žádný traťový úsek vlečky, který by měl mapový objekt!"_s});
