@@ -6,6 +6,7 @@
 #include "product/core/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/railway/RsInfraVlecky.h"
 #include "registers/railway/RsInfraVleckyObr.h"
@@ -140,6 +141,9 @@ TEST_P(InfraVleckyFormTest, ANewSidingNeedsItsNumberAndNameAndKeepsItsOwnerPictu
     EXPECT_EQ(m_boxes.m_texts,
               QStringList{u"Název organizace \"Pila Hořice\" dosud není uveden v číselníku !\n\n Při uložení bude "
                           "automaticky do číselníku  doplněn !"_s});
+    // The user organisation is not checked against the organisations: it is added on save unannounced.
+    Type(form, kNazOrgUziv, u"Dráhy Hořice"_s);
+    EXPECT_EQ(m_boxes.m_texts.size(), 1u);
     PickPicture(form, 9);
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeObr)), u"R9"_s);
     Type(form, kNazInfraVleckySoub, u"Smlouva"_s);
@@ -149,6 +153,10 @@ TEST_P(InfraVleckyFormTest, ANewSidingNeedsItsNumberAndNameAndKeepsItsOwnerPictu
     EXPECT_EQ(Rows(u"SELECT v.NazVlecky, o.NazOrg FROM InfraVlecky v JOIN Org o ON o.nOrg = v.nOrgMaj "
                    "WHERE v.nInfraVlecky = %1"_s.arg(siding)),
               QStringList{u"Vlečka pily|Pila Hořice"_s});
+    EXPECT_EQ(
+        Rows(u"SELECT o.NazOrg FROM InfraVlecky v JOIN Org o ON o.nOrg = v.nOrgUziv WHERE v.nInfraVlecky = %1"_s.arg(
+            siding)),
+        QStringList{u"Dráhy Hořice"_s});
     EXPECT_EQ(Rows(u"SELECT nObr FROM InfraVleckyObr WHERE nInfraVlecky = %1"_s.arg(siding)), QStringList{u"9"_s});
     EXPECT_EQ(Rows(u"SELECT NazInfraVleckySoub, nSoub FROM InfraVleckySoub WHERE nInfraVlecky = %1"_s.arg(siding)),
               QStringList{u"Smlouva|<NULL>"_s});
@@ -252,6 +260,40 @@ TEST_P(InfraVleckyFormTest, ADocumentTakesShowsAndDropsItsPdf)
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Přejete si opravdu odstranit z vlečky pdf dokument 'Provozní řád' ?"_s});
     EXPECT_EQ(Rows(u"SELECT NazInfraVleckySoub, nSoub FROM InfraVleckySoub"_s), QStringList{u"Provozní řád|<NULL>"_s});
     EXPECT_EQ(PdfButtons(form), u"Vložit"_s);
+    // None while the siding is edited.
+    ZyrSendCommand(form, kCmdBeginEdit);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    EXPECT_EQ(PdfButtons(form), QString());
+}
+
+// A siding of another node shows its document's PDF, but neither takes nor drops one.
+TEST_P(InfraVleckyFormTest, ASidingOfAnotherNodeOnlyShowsItsPdf)
+{
+    CInfraVleckyForm* own = OpenSiding<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
+    ASSERT_NE(own, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    own->InsertPdf(File(u"rad.pdf"_s, 100));
+    ASSERT_EQ(Rows(u"SELECT COUNT(*) FROM InfraVleckySoub WHERE nSoub IS NOT NULL"_s), QStringList{u"1"_s});
+    m_frames.clear();
+    for (const char* table : {"InfraVlecky", "InfraVleckySoub", "Soub"})
+        Db().ExecuteSQL(u"UPDATE %1 SET nUzlu = %2"_s.arg(QLatin1StringView(table)).arg(m_nOtherNode));
+    CInfraVleckyForm* form = OpenSiding<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    form->GetTabs()->setCurrentIndex(kDocumentsTab);
+    EXPECT_EQ(PdfButtons(form), u"Zobrazit"_s);
+    m_boxes.m_answer = EZyrAnswer::Yes;
+    form->RemovePdf();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraVleckySoub WHERE nSoub IS NOT NULL"_s), QStringList{u"1"_s});
+}
+
+// "O obrázku více ..." opens the picture form even with empty picture fields, in the siding's node.
+TEST_P(InfraVleckyFormTest, MoreAboutThePictureOpensWithEmptyFields)
+{
+    COpenRecorder recorder;
+    CInfraVleckyForm* form = OpenSiding<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kNovyObrazekShp));
+    ZyrSendCommand(form, kObrVice);
+    EXPECT_EQ(OpenedNodes(recorder), (std::vector<std::pair<int, long>>{{kTplObrForm, m_nOwnNode}}));
 }
 
 // A siding without a section with a map object opens no map.
