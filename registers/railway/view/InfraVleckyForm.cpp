@@ -1,5 +1,6 @@
 #include "registers/railway/view/InfraVleckyForm.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -7,7 +8,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/util/TextHelpers.h"
@@ -359,8 +359,10 @@ void CInfraVleckyForm::RemovePdf()
 {
     if (!m_pDocumentRow || (GetState() == kBrowse && !IsOwnNodeRecord()))
         return;
-    if (!ZyrAskYes(QStringLiteral("Přejete si opravdu odstranit z vlečky pdf dokument '") +
-                   ControlText(kNazInfraVleckySoub) + QStringLiteral("' ?")))
+    if (ZyrAsk(EZyrMessage::Question,
+               QStringLiteral("Přejete si opravdu odstranit z vlečky pdf dokument '") +
+                   ControlText(kNazInfraVleckySoub) + QStringLiteral("' ?"),
+               EZyrButtons::YesNo) != EZyrAnswer::Yes)
         return;
     QelRemoveRecordPdf(*this, m_pDocumentRow->m_pSoub.get(), m_pDocumentRow->m_nSoub);
     UpdateControlStates();

@@ -69,6 +69,21 @@ TEST_P(InfraTrateFormTest, ANewLineNeedsItsNumberAndName)
               QStringList{u"Kolín - Pardubice|R-1524/1520"_s});
 }
 
+// An edited line is saved before the map opens: a save that fails opens nothing.
+TEST_P(InfraTrateFormTest, ShowInMapOfALineThatCannotBeSavedOpensNothing)
+{
+    AddMapObject(41, "A");
+    Db().ExecuteSQL(u"UPDATE InfraUseky SET nShp = 41"_s);
+    COpenRecorder recorder;
+    CInfraTrateForm* form = OpenLine(kTplInfraTrateForm, 1);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Type(form, kNazTrate, QString());
+    EXPECT_EQ(Run(form, kCmdShowInMap), QStringList{u"Pole \"Název tratě\" není vyplněné !"_s});
+    EXPECT_EQ(ShownInMap(recorder), QString());
+    EXPECT_EQ(Rows(u"SELECT NazTrate FROM InfraTrate"_s), QStringList{u"Praha - Kolín"_s});
+}
+
 // The form lists the line's sections in their order; a line its sections name cannot be deleted.
 TEST_P(InfraTrateFormTest, TheSectionsAreListedAndKeepTheirLine)
 {
