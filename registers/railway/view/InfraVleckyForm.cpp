@@ -285,8 +285,8 @@ void CInfraVleckyForm::DoDataExchange(CDataExchange* pDX)
 
 bool CInfraVleckyForm::IsOwnSiding() const
 {
-    const CQelParam* param = QelGetParam();
-    return GetRecordset() && param && Record().m_nUzlu == QelGetParam()->GetOwnNode();
+    CQelParam* param = QelGetParam();
+    return GetRecordset() && param && Record().m_nUzlu == param->GetOwnNode();
 }
 
 void CInfraVleckyForm::UpdateControlStates()
