@@ -122,6 +122,17 @@ void CRsInfraMosty::OnRowChanged()
                                {.column = "DruMaterialu"}});
 }
 
+void CRsInfraMosty::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    const QString key = QStringLiteral("nInfraMostu");
+    AddDeleteDependant<CRsInfraMostyPole>(key, QStringLiteral("InfraMostyPole_nInfraMostu"));
+    AddDeleteDependant<CRsInfraMostyPilire>(key, QStringLiteral("InfraMostyPilire_nInfraMostu"));
+    AddDeleteDependant<CRsInfraMostyOpery>(key, QStringLiteral("InfraMostyOpery_nInfraMostu"));
+}
+
 std::unique_ptr<CZyrRecordsetTransfer> CRsInfraMosty::CreateTransfer()
 {
     using Transfer = CRsBaseTransferOf<CRsInfraMosty>;

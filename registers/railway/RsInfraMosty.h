@@ -19,6 +19,8 @@ public:
     void ClearLookupText() override;
     // The recordsets of the three summaries, made anew; without them the summaries stay empty.
     void PrepareHelperSets() override;
+    // Its spans, piers and abutments go with it.
+    void InitForDelete() override;
 
     long m_nInfraMostu = 0;
     QString m_gInfraMostu;

@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr SQelInfraUsekyMap kSectionsOfLine = {
-    .column = "nInfraTrate",
-    .nMapKind = 15,
-    .noSectionText = "Neexistuje žádný traťový úsek na trati, který by měl mapový objekt!",
-    .noCoordinatesText = "Neexistuje žádný traťový úsek na trati, jehož mapový objekt by měl souřadnice!",
-};
-
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "IdeTrate", .captionId = kCapIdeTrate, .align = kColumnLeft, .width = 100},
     {.column = "NazTrate", .captionId = kCapNazTrate, .align = kColumnLeft, .width = 400},
@@ -52,7 +45,7 @@ bool CInfraTrateList::OnCommand(int nId, qintptr argument)
 {
     if (nId != kCmdShowInMap)
         return CEntityList::OnCommand(nId, argument);
-    QelShowInfraUsekyInMap(*this, kSectionsOfLine);
+    QelShowInfraUsekyInMap(*this, kQelSectionsOfLine);
     return true;
 }
 

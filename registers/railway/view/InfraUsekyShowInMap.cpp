@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRecordView.h"
 #include "maps/engine/objects/RsShp.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
 #include "product/core/QelCommandIds.h"
@@ -41,6 +42,31 @@ std::optional<SFirstSection> FirstMappedSection(CZyrDatabase* pDatabase, const Q
     return first;
 }
 
+// The map object of the record's first section with coordinates, set as the context's map object;
+// false (after the warning that says why) when there is none.
+bool CentreOnFirstSection(CZyrDatabase* pDatabase, long key, const SQelInfraUsekyMap& shown)
+{
+    const std::optional<SFirstSection> first = FirstMappedSection(pDatabase, QString::fromLatin1(shown.column), key);
+    if (!first)
+        return false;
+    if (!first->anyMapObject) {
+        ZyrWarn(QString::fromUtf8(shown.noSectionText));
+        return false;
+    }
+    if (first->nShp == 0) {
+        ZyrWarn(QString::fromUtf8(shown.noCoordinatesText));
+        return false;
+    }
+    QelGetParam()->SetMapObjKind(shown.nMapKind);
+    QelGetParam()->SetMapObjId(first->nShp);
+    return true;
+}
+
+QString SectionsCondition(const SQelInfraUsekyMap& shown)
+{
+    return QStringLiteral("InfraUseky.") + QString::fromLatin1(shown.column) + QStringLiteral(" = ");
+}
+
 } // namespace
 
 void QelShowInfraUsekyInMap(CZyrListView& list, const SQelInfraUsekyMap& shown)
@@ -48,24 +74,12 @@ void QelShowInfraUsekyInMap(CZyrListView& list, const SQelInfraUsekyMap& shown)
     const long key = list.GetCurrentKey();
     if (key <= 0 || key == kPseudoNullLong)
         return;
-    const QString column = QString::fromLatin1(shown.column);
     CZyrDatabase* db = list.GetRecordset() ? list.GetRecordset()->GetDatabase() : nullptr;
-    const std::optional<SFirstSection> first = FirstMappedSection(db, column, key);
-    if (!first)
+    if (!CentreOnFirstSection(db, key, shown))
         return;
-    if (!first->anyMapObject) {
-        ZyrWarn(QString::fromUtf8(shown.noSectionText));
-        return;
-    }
-    if (first->nShp == 0) {
-        ZyrWarn(QString::fromUtf8(shown.noCoordinatesText));
-        return;
-    }
-    QelGetParam()->SetMapObjKind(shown.nMapKind);
-    QelGetParam()->SetMapObjId(first->nShp);
     CQelShowInMapParam request;
     request.m_pCallerView = &list;
-    const QString condition = QStringLiteral("InfraUseky.") + column + QStringLiteral(" = ");
+    const QString condition = SectionsCondition(shown);
     if (list.GetSelectedCount() < 2) {
         request.m_strFilter = condition + QString::number(key);
     } else {
@@ -76,4 +90,16 @@ void QelShowInfraUsekyInMap(CZyrListView& list, const SQelInfraUsekyMap& shown)
     }
     if (CZyrDocManager* manager = ZyrGetDocManager())
         manager->OpenTemplate(kCmdShowDataInMap, &request);
+}
+
+void QelShowFormInfraUsekyInMap(CZyrRecordView& form, const long& key, const SQelInfraUsekyMap& shown)
+{
+    if (form.GetState() != CZyrRecordView::kBrowse && !form.SaveRecord())
+        return;
+    CZyrDatabase* db = form.GetRecordset() ? form.GetRecordset()->GetDatabase() : nullptr;
+    if (!CentreOnFirstSection(db, key, shown))
+        return;
+    CQelShowInMapParam request;
+    request.m_strFilter = SectionsCondition(shown) + QString::number(key);
+    form.OpenRelated(kCmdShowDataInMap, false, &request);
 }

@@ -14,13 +14,6 @@
 
 namespace {
 
-constexpr SQelInfraUsekyMap kSectionsOfSiding = {
-    .column = "nInfraVlecky",
-    .nMapKind = 16,
-    .noSectionText = "Neexistuje žádný traťový úsek vlečky, který by měl mapový objekt!",
-    .noCoordinatesText = "Neexistuje žádný traťový úsek vlečky, jehož mapový objekt by měl souřadnice!",
-};
-
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "IdeVlecky", .captionId = kCapIdeVlecky, .align = kColumnLeft, .width = 100},
     {.column = "NazVlecky", .captionId = kCapNazVlecky, .align = kColumnLeft, .width = 300},
@@ -101,7 +94,7 @@ bool CInfraVleckyList::OnCommand(int nId, qintptr argument)
 {
     if (nId != kCmdShowInMap)
         return CEntityList::OnCommand(nId, argument);
-    QelShowInfraUsekyInMap(*this, kSectionsOfSiding);
+    QelShowInfraUsekyInMap(*this, kQelSectionsOfSiding);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/railway/RailwayTables.h"
@@ -32,15 +34,19 @@
 #include "registers/railway/view/InfraDopravnyForm.h"
 #include "registers/railway/view/InfraDopravnyList.h"
 #include "registers/railway/view/InfraKolejeList.h"
+#include "registers/railway/view/InfraMostyForm.h"
 #include "registers/railway/view/InfraMostyList.h"
 #include "registers/railway/view/InfraMostyOperyList.h"
 #include "registers/railway/view/InfraMostyPilireList.h"
 #include "registers/railway/view/InfraMostyPoleList.h"
 #include "registers/railway/view/InfraRampyList.h"
+#include "registers/railway/view/InfraTrateForm.h"
 #include "registers/railway/view/InfraTrateList.h"
+#include "registers/railway/view/InfraTunelyForm.h"
 #include "registers/railway/view/InfraTunelyList.h"
 #include "registers/railway/view/InfraUsekyForm.h"
 #include "registers/railway/view/InfraUsekyList.h"
+#include "registers/railway/view/InfraVleckyForm.h"
 #include "registers/railway/view/InfraVleckyList.h"
 #include "registers/railway/view/InfraVleckyObrListCtrl.h"
 #include "registers/railway/view/InfraVleckySoubListCtrl.h"
@@ -99,7 +105,9 @@ void QelRegisterRailwayRegister()
         return;
     // The shared captions its wizards name.
     QelRegisterEntityCaptions();
+    QelRegisterCodeListsRegister();
     QelRegisterCodeListsTables();
+    QelRegisterContractsRegister();
     QelRegisterMapEngineView();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
@@ -145,17 +153,25 @@ void QelRegisterRailwayRegister()
     ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraDopravnyTrateList);
     ZYR_REGISTER_VIEW_CLASS(CInfraKolejeList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyForm);
+    ZYR_REGISTER_VIEW_CLASS(CInfraMostyFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CInfraMostyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraMostyOperyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraMostyPilireList);
     ZYR_REGISTER_VIEW_CLASS(CInfraMostyPoleList);
     ZYR_REGISTER_VIEW_CLASS(CInfraRampyList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraTrateForm);
+    ZYR_REGISTER_VIEW_CLASS(CInfraTrateFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CInfraTrateList);
+    ZYR_REGISTER_VIEW_CLASS(CInfraTunelyForm);
+    ZYR_REGISTER_VIEW_CLASS(CInfraTunelyFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CInfraTunelyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraUsekyForm);
     ZYR_REGISTER_VIEW_CLASS(CInfraUsekyFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CInfraUsekyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraUsekyListCtrl);
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckyForm);
+    ZYR_REGISTER_VIEW_CLASS(CInfraVleckyFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyList);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckyObrList);
     ZYR_REGISTER_VIEW_CLASS(CInfraVleckySoubListCtrl);

@@ -5,4 +5,5 @@
 
 namespace QelEditSpecs {
 constexpr E IdeTrate{.column = "IdeTrate", .captionId = kCapIdeTrate, .templateId = kTplInfraTrateList, .flags = kS};
+constexpr E NazTrate{.column = "NazTrate", .captionId = kCapNazTrate, .templateId = kTplInfraTrateList, .flags = kS};
 } // namespace QelEditSpecs

@@ -2,7 +2,8 @@
 
 #include "product/entity/QelEditMember.h"
 
-// The railway line of a record, by its number.
+// The railway line of a record, by its number or its name.
 namespace QelEditSpecs {
 extern const E IdeTrate;
+extern const E NazTrate;
 } // namespace QelEditSpecs

@@ -4,13 +4,13 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelControlIds.h"
-#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/persons/view/addressbook/SpojeDopravnyList.h"
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/view/InfraKolejeList.h"
 #include "registers/railway/view/InfraRampyList.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/tests/InfraFormTest.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -22,16 +22,9 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-class InfraDopravnyFormTest : public RegisterViewTest
+class InfraDopravnyFormTest : public InfraFormTest
 {
 protected:
-    void SetUp() override
-    {
-        RegisterViewTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Param().SetCurNode(m_nOwnNode);
-    }
     CInfraDopravnyForm* OpenNew()
     {
         auto* form = new CInfraDopravnyFormAdd;
@@ -47,14 +40,6 @@ protected:
                   u"InfraDopravny.nInfraDopravny = %1"_s.arg(key)))
             return nullptr;
         return form;
-    }
-    static void Type(CZyrRecordView* form, int id, const QString& text)
-    {
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setFocus();
-        edit->setText(text);
-        edit->clearFocus();
     }
     QStringList Save(CZyrRecordView* form)
     {

@@ -5,11 +5,11 @@
 #include "framework/ui/ZyrControls.h"
 #include "product/core/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsInfraUseky.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/tests/InfraFormTest.h"
 
 #include <QLineEdit>
 
@@ -19,35 +19,21 @@ namespace ZYR_UNITY_ID {
 using namespace Qt::StringLiterals;
 
 // Traffic points Praha (1) and Kolín (2); section 10 from Praha to Kolín.
-class InfraUsekyFormTest : public RegisterViewTest
+class InfraUsekyFormTest : public InfraFormTest
 {
 protected:
     void SetUp() override
     {
-        RegisterViewTest::SetUp();
+        InfraFormTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Param().SetCurNode(m_nOwnNode);
-        const QString own = QString::number(m_nOwnNode);
-        Db().ExecuteSQL(u"INSERT INTO InfraDopravny (nInfraDopravny, gInfraDopravny, nUzlu, IdeDopravny, NazDopravny, "
-                        "KodObvodu, KodSpravy) VALUES (1, 'G-ID-1', %1, '5457', 'Praha', '00', '54'), "
-                        "(2, 'G-ID-2', %1, '5437', 'Kolín', '00', '54')"_s.arg(own));
+        AddPragueAndKolin();
         Db().ExecuteSQL(u"INSERT INTO InfraUseky (nInfraUseku, gInfraUseku, nUzlu, IdeUseku, nInfraDopravnyZ, "
-                        "nInfraDopravnyDo) VALUES (10, 'G-IU-10', %1, '011', 1, 2)"_s.arg(own));
+                        "nInfraDopravnyDo) VALUES (10, 'G-IU-10', %1, '011', 1, 2)"_s.arg(m_nOwnNode));
     }
-    template <typename Form> CInfraUsekyForm* OpenForm(int templateId, long key)
+    template <typename Form> CInfraUsekyForm* OpenSection(int templateId, long key)
     {
-        auto* form = new Form;
-        if (!Open(form, templateId, std::make_unique<CRsInfraUseky>(), u"InfraUseky.nInfraUseku = %1"_s.arg(key)))
-            return nullptr;
-        return form;
-    }
-    QStringList Texts(CInfraUsekyForm* form, std::initializer_list<int> ids)
-    {
-        QStringList texts;
-        for (const int id : ids)
-            texts << ZyrGetWindowText(form->GetControl(id));
-        return texts;
+        return OpenForm<Form, CRsInfraUseky>(templateId, u"InfraUseky.nInfraUseku = %1"_s.arg(key));
     }
 };
 
@@ -55,7 +41,7 @@ protected:
 // stores nothing before; a picked point fills its own end only.
 TEST_P(InfraUsekyFormTest, ANewSectionNeedsItsNumberAndBothEnds)
 {
-    CInfraUsekyForm* form = OpenForm<CInfraUsekyFormAdd>(kTplInfraUsekyFormAdd, 0);
+    CInfraUsekyForm* form = OpenSection<CInfraUsekyFormAdd>(kTplInfraUsekyFormAdd, 0);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     m_boxes.m_texts.clear();
@@ -97,13 +83,13 @@ TEST_P(InfraUsekyFormTest, ANewSectionNeedsItsNumberAndBothEnds)
 TEST_P(InfraUsekyFormTest, BridgesAndTunnelsOpenForASavedSectionOnly)
 {
     COpenRecorder recorder;
-    CInfraUsekyForm* fresh = OpenForm<CInfraUsekyFormAdd>(kTplInfraUsekyFormAdd, 0);
+    CInfraUsekyForm* fresh = OpenSection<CInfraUsekyFormAdd>(kTplInfraUsekyFormAdd, 0);
     ASSERT_NE(fresh, nullptr);
     ZyrSendCommand(fresh, kMostyUseku);
     ZyrSendCommand(fresh, kTunelyUseku);
     EXPECT_TRUE(recorder.TemplateIds().empty());
     m_frames.clear();
-    CInfraUsekyForm* form = OpenForm<CInfraUsekyForm>(kTplInfraUsekyForm, 10);
+    CInfraUsekyForm* form = OpenSection<CInfraUsekyForm>(kTplInfraUsekyForm, 10);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Texts(form, {kIdeUseku, kNazDopravnyZ, kIdeDopravnyZ, kNazDopravnyDo, kIdeDopravnyDo}),
               (QStringList{u"011"_s, u"Praha"_s, u"5457"_s, u"Kolín"_s, u"5437"_s}));

@@ -2,6 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
 #include "product/core/QelControlIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
