@@ -50,6 +50,7 @@
 #include "stock/documents/view/StockItemCheck.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/records/view/StockPdfCommands.h"
+#include "stock/reports/view/TrEvidWrd2011.h"
 #include "stock/view/StockBt.h"
 #include "stock/view/StockCb.h"
 #include "stock/view/StockCodeCb.h"
@@ -794,6 +795,21 @@ void CEvidDoklVydForm::RunNotBuilt(const QString& caption)
     ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
 }
 
+void CEvidDoklVydForm::RunWord(bool salePrices)
+{
+    if (!SaveIfEditing())
+        return;
+    CTrEvidWrd2011 writer(this);
+    const long key = Record().m_nEvidDokl;
+    if (salePrices)
+        writer.SetVydQmtProd(key);
+    else if (m_bQmt)
+        writer.SetVydQmt(key);
+    else
+        writer.SetVyd(key);
+    writer.Execute();
+}
+
 void CEvidDoklVydForm::RunPosting()
 {
     if (!IsOwnNodeRecord())
@@ -812,10 +828,10 @@ bool CEvidDoklVydForm::OnCommand(int nId, qintptr argument)
         NewItem();
         return true;
     case kWordDokl:
-        RunNotBuilt(QStringLiteral("Vytvořit doc dokument výdejka"));
+        RunWord(false);
         return true;
     case kWordProdejka:
-        RunNotBuilt(QStringLiteral("Vytvořit doc dokument prodejka"));
+        RunWord(true);
         return true;
     case kPrijemkaZVydejky:
         RunNotBuilt(QStringLiteral("Vytvořit příjemku"));

@@ -47,6 +47,8 @@ private:
     void NewItem();
     // A command that writes or derives from the document: a record being edited is saved first.
     void RunNotBuilt(const QString& caption);
+    // The issue written to the office program, with the sale prices or without.
+    void RunWord(bool salePrices);
     void RunPosting();
 
     bool m_bQmt;
