@@ -58,7 +58,7 @@ public:
     int GetSheetCount() const { return m_nSheets; }
 
 protected:
-    // One item: its table rows, its sums. Virtual so that a caller may stand between the rows.
+    // One item: its table rows and its part of the sums.
     virtual void WriteItemRow();
 
 private:
@@ -103,6 +103,8 @@ private:
 
     // ---- Bodies.
     void WriteBody();
+    // The party table's four rows of three cells, the first two rows sharing their first two cells.
+    void InsertPartyFrame(const std::vector<double>& widths);
     void WriteParties();
     void WriteTransferParties();
     void WriteItemHeader();
@@ -113,7 +115,10 @@ private:
     void WriteItemSums();
     void WriteSignatures();
     void WriteQmtSignatures();
-    // Before a signature table: a new sheet when the rows on the current one leave no room.
+    // The rows on a sheet from which the signatures no longer fit below them.
+    int SignatureThreshold() const;
+    // Before a signature table (below 0) or the accounting table (below 1): a new sheet when the rows on
+    // the current one reach the threshold less below.
     void BreakBeforeSignatures(int below);
     QString CopyCountLine() const;
     int GetRowsPerPage() const;

@@ -190,15 +190,21 @@ void MergeDown(CZyrMsWord& word, int rows)
 
 } // namespace
 
-void CTrEvidWrd2011::WriteParties()
+void CTrEvidWrd2011::InsertPartyFrame(const std::vector<double>& widths)
 {
-    InsertTableOfWidths({9.0, 14.9, 3.6});
+    InsertTableOfWidths(widths);
     AddTableRows(3);
-    // Rows 1 and 2 share the custodian and reason cells; rows 3 and 4 the note and event cells.
+    // The first two rows share the custodian and the reason cells.
     MoveCells(-9);
     MergeDown(Word(), 1);
     MoveCells(1);
     MergeDown(Word(), 1);
+}
+
+void CTrEvidWrd2011::WriteParties()
+{
+    InsertPartyFrame({9.0, 14.9, 3.6});
+    // Rows 3 and 4 share the note and the event cells.
     MoveCells(6);
     MergeDown(Word(), 1);
     MoveCells(1);
@@ -241,12 +247,8 @@ void CTrEvidWrd2011::WriteParties()
 
 void CTrEvidWrd2011::WriteTransferParties()
 {
-    InsertTableOfWidths({11.0, 12.9, 3.6});
-    AddTableRows(3);
-    MoveCells(-9);
-    MergeDown(Word(), 1);
-    MoveCells(1);
-    MergeDown(Word(), 1);
+    InsertPartyFrame({11.0, 12.9, 3.6});
+    // Rows 3 and 4 share the event cell.
     MoveCells(7);
     MergeDown(Word(), 1);
     // Row 3 holds the two stores, each split with its place to the right of a 4.5 cm cell.
@@ -510,10 +512,16 @@ void CTrEvidWrd2011::WriteItemSums()
     Word().AlignLeft();
 }
 
+int CTrEvidWrd2011::SignatureThreshold() const
+{
+    if (m_nSheets == 1)
+        return m_bSukl ? 3 : 4;
+    return m_bSukl ? 7 : 9;
+}
+
 void CTrEvidWrd2011::BreakBeforeSignatures(int below)
 {
-    int threshold = m_nSheets == 1 ? (m_bSukl ? 3 : 4) : (m_bSukl ? 7 : 9);
-    threshold -= below;
+    const int threshold = SignatureThreshold() - below;
     if (below == 0 ? m_nRowsOnSheet >= threshold : m_nRowsOnSheet == threshold)
         BreakSheet();
 }
@@ -522,11 +530,8 @@ QString CTrEvidWrd2011::CopyCountLine() const
 {
     // A break still to come before the accounting table counts its sheet too.
     int sheets = m_nSheets;
-    if (IsTpkvStore() && !IsQmtKind()) {
-        const int threshold = m_nSheets == 1 ? (m_bSukl ? 3 : 4) : (m_bSukl ? 7 : 9);
-        if (m_nRowsOnSheet == threshold - 1)
-            ++sheets;
-    }
+    if (IsTpkvStore() && !IsQmtKind() && m_nRowsOnSheet == SignatureThreshold() - 1)
+        ++sheets;
     return QStringLiteral(" výtiscích o ") + QString::number(sheets) +
            (sheets == 1 ? QStringLiteral(" listu") : QStringLiteral(" listech"));
 }

@@ -350,16 +350,29 @@ TEST_P(TrEvidWrd2011Test, AQmtIssueWithSalePricesAndATransfer)
 
 TEST_P(TrEvidWrd2011Test, FailuresKeepWhatWasWritten)
 {
+    // What the failed run wrote is still handed over when the command ends.
+    QStringList handed;
+    QString text;
+    m_word.SetOpener([&handed](const QString& path) {
+        handed << path;
+        return true;
+    });
+    CZyrTransaction::SetFinishedHook([this, &text] {
+        text = ZyrDocStoryText(Model().m_sections.front().body);
+        m_word.HandOver();
+    });
+    const auto restore = qScopeGuard([] { CZyrTransaction::SetFinishedHook({}); });
     CFailingRowWriter failing(static_cast<QObject*>(nullptr));
     EXPECT_FALSE(Write([](CTrEvidWrd2011& w) { w.SetPri(100); }, &failing));
     EXPECT_EQ(m_strError, u"Nepodařilo se vygenerovat příjemku !"_s);
-    ASSERT_EQ(m_word.GetDocuments().size(), 1u);
-    const QString text = ZyrDocStoryText(Model().m_sections.front().body);
+    EXPECT_EQ(handed.size(), 1);
+    for (const QString& path : handed)
+        QFile::remove(path);
     EXPECT_TRUE(text.contains(u"PŘÍJEMKA č. P-100"_s));
     EXPECT_TRUE(text.contains(u"Deky 01"_s));
     EXPECT_FALSE(text.contains(u"SOUČET"_s));
+    CZyrTransaction::SetFinishedHook({});
 
-    m_word.Quit();
     EXPECT_FALSE(Write([](CTrEvidWrd2011& w) { w.SetVyd(999); }));
     EXPECT_EQ(m_strError, u"Nepodařilo se najít doklad !"_s);
 
