@@ -56,6 +56,7 @@
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/view/TrEvidVydToPri.h"
 #include "stock/records/view/StockPdfCommands.h"
+#include "stock/reports/view/TrEvidWrd2011.h"
 #include "stock/view/StockBt.h"
 #include "stock/view/StockCb.h"
 #include "stock/view/StockCodeCb.h"
@@ -859,13 +860,6 @@ void CEvidDoklForm::NewItem()
     ZyrSendCommand(m_pItemList, kCmdNew);
 }
 
-void CEvidDoklForm::RunNotBuilt(const QString& caption)
-{
-    if (!SaveIfEditing())
-        return;
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
-}
-
 void CEvidDoklForm::CreateCounterpart()
 {
     if (!SaveIfEditing())
@@ -890,6 +884,25 @@ void CEvidDoklForm::CreateCounterpart()
     OpenDocument(m_bReceipt ? kTplEvidDoklVydForm : kTplEvidDoklPriForm, &request);
 }
 
+void CEvidDoklForm::RunWord(bool salePrices)
+{
+    if (!SaveIfEditing())
+        return;
+    CTrEvidWrd2011 writer(this);
+    const long key = Record().m_nEvidDokl;
+    if (m_bReceipt && m_bQmt)
+        writer.SetPriQmt(key);
+    else if (m_bReceipt)
+        writer.SetPri(key);
+    else if (salePrices)
+        writer.SetVydQmtProd(key);
+    else if (m_bQmt)
+        writer.SetVydQmt(key);
+    else
+        writer.SetVyd(key);
+    writer.Execute();
+}
+
 void CEvidDoklForm::RunPosting()
 {
     if (!IsOwnNodeRecord())
@@ -907,10 +920,10 @@ bool CEvidDoklForm::OnCommand(int nId, qintptr argument)
         NewItem();
         return true;
     case kWordDokl:
-        RunNotBuilt(QStringLiteral("Vytvořit doc dokument výdejka"));
+        RunWord(false);
         return true;
     case kWordProdejka:
-        RunNotBuilt(QStringLiteral("Vytvořit doc dokument prodejka"));
+        RunWord(true);
         return true;
     case kPrijemkaZVydejky:
         if (m_bReceipt)
@@ -918,7 +931,7 @@ bool CEvidDoklForm::OnCommand(int nId, qintptr argument)
         CreateCounterpart();
         return true;
     case kWordPrijemka:
-        RunNotBuilt(QStringLiteral("Vytvořit doc dokument příjemka"));
+        RunWord(false);
         return true;
     case kVydejkaZPrijemky:
         if (!m_bReceipt)

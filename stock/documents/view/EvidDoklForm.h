@@ -50,8 +50,8 @@ private:
     bool TakePerson(int nPickerId, CZyrRecordset* pPicked);
     void ShowControls(std::initializer_list<int> ids);
     void NewItem();
-    // A command that writes or derives from the document: a record being edited is saved first.
-    void RunNotBuilt(const QString& caption);
+    // The document written to the office program, an issue with the sale prices or without.
+    void RunWord(bool salePrices);
     void RunPosting();
     // The document saved, its counterpart made (the issue of a receipt, the receipt of an issue) and, once it can be
     // read, opened in its form.

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "framework/data/ZyrTransaction.h"
+#include "framework/util/ZyrDateTime.h"
+#include "framework/util/ZyrNumber.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class CRsAnZdrojePar;
+class CRsEvidDokl;
+class CRsEvidDoklPol;
+class CRsProstrPar;
+class CZyrMsWord;
+
+// Writes one stock document into a new landscape document of the program's office object: page
+// header, title and copy line, party table, the item table over as many sheets as it needs, sums and
+// signature tables. The document is left open; the shell hands it to the user when the command ends.
+class CTrEvidWrd2011 : public CZyrTransaction
+{
+public:
+    // The kinds of output a setter chooses.
+    static constexpr int kNone = -1;
+    static constexpr int kPri = 0;
+    static constexpr int kVyd = 1;
+    static constexpr int kPod = 7;
+    static constexpr int kPriQmt = 8;
+    static constexpr int kVydQmt = 9;
+    static constexpr int kVydQmtProd = 11;
+
+    explicit CTrEvidWrd2011(QObject* owner);
+    // A step of the parent command, on its database and transaction: it only writes.
+    explicit CTrEvidWrd2011(CZyrTransaction* parent);
+    ~CTrEvidWrd2011() override;
+
+    void SetPri(long nEvidDokl) { Choose(kPri, nEvidDokl); }
+    void SetVyd(long nEvidDokl) { Choose(kVyd, nEvidDokl); }
+    void SetPod(long nEvidDokl) { Choose(kPod, nEvidDokl); }
+    void SetPriQmt(long nEvidDokl) { Choose(kPriQmt, nEvidDokl); }
+    void SetVydQmt(long nEvidDokl) { Choose(kVydQmt, nEvidDokl); }
+    void SetVydQmtProd(long nEvidDokl) { Choose(kVydQmtProd, nEvidDokl); }
+    // The office object written to; the program's one by default.
+    void SetMsWord(CZyrMsWord* word) { m_pOwnWord = word; }
+
+    bool DoPrepare() override;
+    bool Exec() override;
+
+    int GetKind() const { return m_nKind; }
+    bool IsQmtKind() const { return m_nKind == kPriQmt || m_nKind == kVydQmt || m_nKind == kVydQmtProd; }
+    bool IsVydQmtProd() const { return m_nKind == kVydQmtProd; }
+    bool IsPod() const { return m_nKind == kPod; }
+    bool IsPri() const { return m_nKind == kPri || m_nKind == kPriQmt; }
+    bool HasSuklItems() const { return m_bSukl; }
+    bool HasSuklNames() const { return m_bSuklNames; }
+    // The sheets written so far.
+    int GetSheetCount() const { return m_nSheets; }
+
+protected:
+    // One item: its table rows and its part of the sums.
+    virtual void WriteItemRow();
+
+private:
+    void Choose(int kind, long nEvidDokl);
+    CZyrMsWord& Word() const { return *m_pWord; }
+
+    // ---- Frame.
+    // Whether any item of the document fits the condition on the items and their means.
+    bool Probe(const QString& condition);
+    // The document recordset with its stores, groups, event and contract, filtered by its key.
+    CRsEvidDokl& OpenDokl();
+    // The item recordset of the document with its accounting items and their means, not opened.
+    CRsEvidDoklPol& PrepareItems();
+    bool IsTpkvStore() const;
+    void SetLandscape();
+    void SetPageView();
+    void WritePageHeader();
+    void WritePageNumber();
+    bool InsertLogo(const QString& name);
+    // The header of a later section: its own, with the sheet numbers only.
+    void ClearPageHeader();
+    void WriteTitle(const QString& title);
+    void WriteCopyNumber(int tpkvTabs, int otherTabs);
+    // A section break at the end of the document: one more sheet.
+    void BreakSheet();
+
+    // ---- Blocks of the party table, typed into the current cell.
+    void WritePartyBlock(const QString& label, const QString& name, int party);
+    void WriteCustodianBlock();
+    void WriteTransferCustodianBlock();
+    void WriteReasonBlock();
+    void WriteStoreBlock();
+    void WritePlaceBlock();
+    void WriteNoteBlock();
+    void WriteGroupBlock(const QString& label, long groupCode);
+    void WriteEventBlock();
+    void WriteContractBlock();
+    void WriteMaterialLine();
+    QString GetAddress(int party) const;
+    QString GetTaxIds(int party) const;
+    QString GetPerson(int person) const;
+
+    // ---- Bodies.
+    void WriteBody();
+    // The party table's four rows of three cells, the first two rows sharing their first two cells.
+    void InsertPartyFrame(const std::vector<double>& widths);
+    void WriteParties();
+    void WriteTransferParties();
+    void WriteItemHeader();
+    // The rows of one line of the item table at the caret's first cell: the stacked columns hold a
+    // text per row, the others are merged over the rows with their texts as paragraphs.
+    void WriteItemGrid(const std::vector<QStringList>& cells, bool header);
+    void ReadItemParams();
+    void WriteItemSums();
+    void WriteSignatures();
+    void WriteQmtSignatures();
+    // The rows on a sheet from which the signatures no longer fit below them.
+    int SignatureThreshold() const;
+    // Before a signature table (below 0) or the accounting table (below 1): a new sheet when the rows on
+    // the current one reach the threshold less below.
+    void BreakBeforeSignatures(int below);
+    QString CopyCountLine() const;
+    int GetRowsPerPage() const;
+    int StackedRows() const;
+    std::vector<double> ItemWidths() const;
+
+    // ---- Typing helpers.
+    void Type(const QString& text, int size, bool bold);
+    // Appends table rows below the table that ends the document; the caret in the last one.
+    void AddTableRows(int count);
+    // A one-row table of the widths at the caret, the caret in its first cell.
+    void InsertTableOfWidths(const std::vector<double>& widths);
+    void MoveCells(int count);
+
+    int m_nKind = kNone;
+    long m_nEvidDokl = 0;
+    bool m_bSukl = false;
+    bool m_bSuklNames = false;
+    int m_nSheets = 1;
+    int m_nRowsOnSheet = 0;
+    CZyrMsWord* m_pOwnWord = nullptr;
+    CZyrMsWord* m_pWord = nullptr;
+    std::unique_ptr<CRsEvidDokl> m_pDokl;
+    std::unique_ptr<CRsEvidDoklPol> m_pItems;
+    std::unique_ptr<CRsProstrPar> m_pProstrPar;
+    std::unique_ptr<CRsAnZdrojePar> m_pAnZdrojePar;
+    QString m_strTotal = QStringLiteral("0.00");
+    CZyrNumber m_sumMno{5};
+    CZyrNumber m_sumMnoPom{5};
+    CZyrNumber m_sumMnoMan{5};
+    QString m_strSuklCode;
+    QString m_strSuklName;
+    QString m_strSuklSupplement;
+    QString m_strPackage;
+    CZyrDateTime m_Expiry = CZyrDateTime::NullDate();
+};
