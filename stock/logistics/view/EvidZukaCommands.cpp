@@ -104,6 +104,12 @@ QString CEvidZukaCommands::Text(int nId) const
     return ZyrGetWindowText(m_form.GetControl(nId));
 }
 
+long CEvidZukaCommands::BranchOrg() const
+{
+    auto* edit = dynamic_cast<CZyrEdit*>(m_form.GetControl(kNazOrg2));
+    return edit ? FindOrgByName(edit) : kPseudoNullLong;
+}
+
 bool CEvidZukaCommands::IsComplete() const
 {
     const CRsEvidDokl* document = Document();
@@ -160,28 +166,18 @@ void CEvidZukaCommands::OpenPersonPicker(int nPickerId, const QString& condition
 
 bool CEvidZukaCommands::PrepareLookup(int nPickerId)
 {
+    // A complete document takes no further items.
+    return (nPickerId != kPickProstr && nPickerId != kPickIdeProstr) || !IsComplete();
+}
+
+void CEvidZukaCommands::PickPerson(int nPickerId)
+{
+    if (IsComplete())
+        return;
     const auto unitKey = [this](int id) {
         auto* combo = dynamic_cast<CNazOrgStruktCb*>(m_form.GetControl(id));
         return combo ? combo->FindKeyByText() : kPseudoNullLong;
     };
-    const auto branchOrg = [this] {
-        auto* edit = dynamic_cast<CZyrEdit*>(m_form.GetControl(kNazOrg2));
-        return edit ? FindOrgByName(edit) : kPseudoNullLong;
-    };
-    switch (nPickerId) {
-    case kPickNazOsobyPov:
-    case kPickNazOsoby2:
-    case kPickNazOsoby3:
-        break;
-    case kPickProstr:
-    case kPickIdeProstr:
-        // A complete document takes no further items.
-        return !IsComplete();
-    default:
-        return true;
-    }
-    if (IsComplete())
-        return false;
     // A unit or an organisation that matches nothing enters the filter as its number and lists no person.
     if (nPickerId == kPickNazOsobyPov) {
         long unit = unitKey(kNazOrgStruktPov2);
@@ -192,10 +188,9 @@ bool CEvidZukaCommands::PrepareLookup(int nPickerId)
         OpenPersonPicker(nPickerId,
                          QStringLiteral("OrgStrukt.nOrgStrukt = ") + QString::number(unitKey(kNazOrgStruktPob)));
     } else {
-        OpenPersonPicker(nPickerId, QStringLiteral("Org.nOrg = ") + QString::number(branchOrg()) +
+        OpenPersonPicker(nPickerId, QStringLiteral("Org.nOrg = ") + QString::number(BranchOrg()) +
                                         QStringLiteral(") AND (OrgStrukt.JePobocka = 'N'"));
     }
-    return false;
 }
 
 void CEvidZukaCommands::ShowControls(std::initializer_list<int> ids)
@@ -353,10 +348,6 @@ bool CEvidZukaCommands::OnCommand(int nId)
         auto* combo = dynamic_cast<CNazOrgCb*>(m_form.GetControl(kNazOrgOss));
         return combo ? combo->FindKeyByText() : kPseudoNullLong;
     };
-    const auto branchOrg = [this] {
-        auto* edit = dynamic_cast<CZyrEdit*>(m_form.GetControl(kNazOrg2));
-        return edit ? FindOrgByName(edit) : kPseudoNullLong;
-    };
     const auto openKeyed = [this](int templateId, const char* column, long key) {
         if (IsKey(key))
             OpenFiltered(templateId, QLatin1String(column) + QString::number(key));
@@ -389,7 +380,7 @@ bool CEvidZukaCommands::OnCommand(int nId)
         openKeyed(kTplOrgStruktForm, "nOrgStrukt = ", unitKey(kNazOrgStruktPob));
         return true;
     case kOrgPobVice:
-        openKeyed(kTplOrgExtForm, "nOrg = ", branchOrg());
+        openKeyed(kTplOrgExtForm, "nOrg = ", BranchOrg());
         return true;
     case kPozadavekVice: {
         auto* request = dynamic_cast<CIdePozOSS*>(m_form.GetControl(kIdePozOss));
@@ -405,10 +396,15 @@ bool CEvidZukaCommands::OnCommand(int nId)
         OpenPerson(ossKey(), kIdeOsobyPov);
         return true;
     case kOsoba2Vice:
-        OpenPerson(branchOrg(), kIdeOsoby2);
+        OpenPerson(BranchOrg(), kIdeOsoby2);
         return true;
     case kOsoba3Vice:
-        OpenPerson(branchOrg(), kIdeOsoby3);
+        OpenPerson(BranchOrg(), kIdeOsoby3);
+        return true;
+    case kPickNazOsobyPov:
+    case kPickNazOsoby2:
+    case kPickNazOsoby3:
+        PickPerson(nId);
         return true;
     case kNovaOsobaPov:
         NewPerson();

@@ -48,8 +48,7 @@ public:
     bool CanAddNew(bool own) const;
     bool CanDelete(bool own) const;
 
-    // A "..." button's lookup: true lets the field open its own lookup; false when the command opened its list itself
-    // or, on a complete document, does nothing.
+    // A "..." button of the means or the resource opens its field's lookup unless the document is complete.
     bool PrepareLookup(int nPickerId);
     // The row a picker or a linked form handed back, into the fields of the command; false for a command of another.
     std::optional<bool> TakePick(int nCommandId, CZyrRecordset* pPicked);
@@ -63,6 +62,11 @@ public:
 private:
     CRsEvidDokl* Document() const;
     QString Text(int nId) const;
+    // The organisation named in the branch's organisation field; pseudo-NULL when none.
+    long BranchOrg() const;
+    // The person pickers list this node's persons of the chosen unit or, for the manager, of the branch's
+    // organisation outside its branches; nothing on a complete document.
+    void PickPerson(int nPickerId);
     void OpenFiltered(int nTemplateId, const QString& filter);
     void OpenPerson(long organisation, int identifierId);
     void OpenPersonPicker(int nPickerId, const QString& condition);

@@ -67,6 +67,12 @@ CZyrControlDecl Button(int id, const char* label, int row)
     return {.id = id, .field = ZyrCommandButtonField, .label = label, .row = row, .resize = R::RightMove};
 }
 
+// The person pickers open their list themselves: the person fields have no lookup of their own.
+CZyrControlDecl PersonPicker(int id, int edit)
+{
+    return {.id = id, .field = ZyrCommandButtonField, .label = "...", .row = edit, .resize = R::RightMove};
+}
+
 CZyrControlDecl Picker(int id, int edit)
 {
     return {
@@ -168,7 +174,7 @@ std::vector<CZyrControlDecl> Branch()
          .resize = R::Right},
         Button(kPobVice, "O pob. více", kNazOrgStruktPob),
         fromBranch({.id = kNazOrg2,
-                    .field = QelReadOnlyMember<QE::NazOrg2>,
+                    .field = QelShownOnlyMember<QE::NazOrg2>,
                     .column = "NazOrg2",
                     .label = "Organ. pob.:",
                     .resize = R::Right}),
@@ -181,7 +187,7 @@ std::vector<CZyrControlDecl> Branch()
          .column = "NazOsoby2",
          .label = "Osoba pob.:",
          .resize = R::Right},
-        Picker(kPickNazOsoby2, kNazOsoby2),
+        PersonPicker(kPickNazOsoby2, kNazOsoby2),
         Button(kOsoba2Vice, "O osobě více", kNazOsoby2),
         Plain(kIdeOsoby2, "IdeOsoby2", "Ident. osoby:"),
         Plain(kKodSpoje2, "KodSpoje2", "", kIdeOsoby2),
@@ -191,7 +197,7 @@ std::vector<CZyrControlDecl> Branch()
          .column = "NazOsoby3",
          .label = "Manažer:",
          .resize = R::Right},
-        Picker(kPickNazOsoby3, kNazOsoby3),
+        PersonPicker(kPickNazOsoby3, kNazOsoby3),
         Button(kOsoba3Vice, "O manažeru více", kNazOsoby3),
         Plain(kIdeOsoby3, "IdeOsoby3", "Ident. manažera:"),
         Plain(kKodSpoje3, "KodSpoje3", "", kIdeOsoby3),
@@ -218,7 +224,7 @@ std::vector<CZyrControlDecl> Persons()
          .column = "EvidDoklOsoby.NazOsoby",
          .label = "Pověř. osoba:",
          .resize = R::Right},
-        Picker(kPickNazOsobyPov, kNazOsobyPov),
+        PersonPicker(kPickNazOsobyPov, kNazOsobyPov),
         Button(kOsobaPovVice, "O osobě více", kNazOsobyPov),
         Plain(kIdeOsobyPov, "EvidDoklOsoby.IdeOsoby", "", kNazOsobyPov),
         {.id = kPorCisOsobyPov,
