@@ -17,6 +17,7 @@
 #include "registers/persons/view/PersonsControlIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/sites/view/QelEditMemberSites.h"
 #include "stock/logistics/view/EvidDoklOsobyList.h"
 #include "stock/logistics/view/EvidZukaBodyList.h"
 #include "stock/logistics/view/EvidZukaPolList.h"
@@ -359,6 +360,23 @@ TEST_P(EvidZukaPozFormTest, TheRequestItemOverviewListsTheNodesItemsWithAResourc
     Param().SetCurAnZdroje(0);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(Cells(*card, {u"IdeEvidDokl"_s, u"IdeAnZdroje"_s}), QStringList{u"P'1|R-0"_s});
+}
+
+// The wrap of a dispatch's resources is the condition the dispatch forms depend on, so its text is what is checked.
+TEST_P(EvidZukaPozFormTest, OnADispatchTheResourceFieldWrapsItsMeansConditionToResourcesOnTheAccounts)
+{
+    auto* form = OpenRequest(100);
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    auto* field = dynamic_cast<CIdeAnZdrojeProstrZukaEd*>(form->GetControl(kIdeAnZdroje));
+    ASSERT_NE(field, nullptr);
+    ::Type(*form, kIdeAnZdroje, u"R"_s);
+    const QString plain = field->GetQueryCondition();
+    const QString owners = u" AND (Org.NazOrg = 'OSS A' OR Org.NazOrg IS NULL) AND (NazOrgStrukt = 'OJ A' OR "
+                           "NazOrgStrukt IS NULL)"_s;
+    ASSERT_TRUE(plain.endsWith(owners)) << plain.toStdString();
+    const QString means = plain.chopped(owners.size());
+    field->m_bAccountedOnly = true;
+    EXPECT_EQ(field->GetQueryCondition(), u"("_s + means + u" AND (AnZdroje.MnoUct <> 0))"_s + owners);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidZukaPozFormTest);
