@@ -42,6 +42,10 @@
 #include "stock/documents/view/EvidDoklPriForm.h"
 #include "stock/documents/view/EvidDoklVydForm.h"
 #include "stock/excel/view/ExcelExchange.h"
+#include "stock/logistics/view/EvidDoklOsobyList.h"
+#include "stock/logistics/view/EvidZukaBodyList.h"
+#include "stock/logistics/view/EvidZukaPolList.h"
+#include "stock/logistics/view/EvidZukaPozForm.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
 #include "stock/records/view/EvidSkladyForm.h"
@@ -222,4 +226,15 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrForm);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefMatForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklOsobyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPozBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNprikBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVprikBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPozPolList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklPolList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklPolList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPozForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPozFormAdd);
 }

@@ -66,6 +66,11 @@ inline constexpr int kCapPartie = 5792;
 inline constexpr int kCapUmisteni = 5793;
 inline constexpr int kCapNomenklatura = 5794;
 inline constexpr int kCapCenJedn = 5799;
+// The quantities of a logistics means in orders and at its OSS, and the identifier it was requested by.
+inline constexpr int kCapMnoNprik = 5802;
+inline constexpr int kCapMnoVprik = 5803;
+inline constexpr int kCapMnoOss = 5804;
+inline constexpr int kCapIdeAnZdrojePoz = 5805;
 inline constexpr int kCapMnoManip = 5808;
 inline constexpr int kCapMnoPom = 5809;
 inline constexpr int kCapNumberRow = 5870;

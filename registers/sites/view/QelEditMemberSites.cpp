@@ -235,8 +235,10 @@ bool CNazBudovyEd::FollowCondition(CZyrBoundEdit* condition)
 
 QString CIdeAnZdrojeProstrZukaEd::GetQueryCondition()
 {
-    return QelJoinConditions({CQelMeansEd::GetQueryCondition(),
-                              FieldPart(QStringLiteral("Org.NazOrg"), m_pOrgField, m_bAllowEmpty),
+    QString means = CQelMeansEd::GetQueryCondition();
+    if (m_bAccountedOnly)
+        means = QelParenthesised(QelJoinConditions({means, QStringLiteral("(AnZdroje.MnoUct <> 0)")}));
+    return QelJoinConditions({means, FieldPart(QStringLiteral("Org.NazOrg"), m_pOrgField, m_bAllowEmpty),
                               FieldPart(QStringLiteral("NazOrgStrukt"), m_pOrgStruktField, m_bAllowEmpty)});
 }
 

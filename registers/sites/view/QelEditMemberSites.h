@@ -83,7 +83,8 @@ public:
 };
 
 // A logistics means of the organisation and unit the form names; with the allow-empty flag a
-// means without organisation or unit is offered as well.
+// means without organisation or unit is offered as well, with the accounted-only flag (a dispatch
+// from store) only a means whose accounting quantity is not zero.
 class CIdeAnZdrojeProstrZukaEd : public CQelMeansEd
 {
 public:
@@ -97,6 +98,7 @@ public:
     QWidget* m_pOrgField = nullptr;
     QWidget* m_pOrgStruktField = nullptr;
     bool m_bAllowEmpty = false;
+    bool m_bAccountedOnly = false;
 };
 
 // A stock accounting item, narrowed by the store, the inventory group and the item attributes

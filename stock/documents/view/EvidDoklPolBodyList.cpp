@@ -39,20 +39,20 @@ std::span<const CZyrColumnDecl> EvidDoklPolBodyUpdateColumns()
     return kEvidDoklPolBodyUpdate;
 }
 
-bool CEvidDoklPolBodyList::IsDocumentPosted() const
+bool EvidDoklIsPostedParentOf(const CZyrRecordset* pRows)
 {
-    const auto* document = m_pSet ? dynamic_cast<const CRsEvidDokl*>(m_pSet->GetParentSet()) : nullptr;
+    const auto* document = pRows ? dynamic_cast<const CRsEvidDokl*>(pRows->GetParentSet()) : nullptr;
     return document && document->m_strJeStavAkt == QLatin1String("A");
 }
 
 bool CEvidDoklPolBodyList::CanDelete()
 {
-    return CEntityList::CanDelete() && !IsDocumentPosted();
+    return CEntityList::CanDelete() && !EvidDoklIsPostedParentOf(m_pSet);
 }
 
 bool CEvidDoklPolBodyList::CanAddNew()
 {
-    return CEntityList::CanAddNew() && !IsDocumentPosted();
+    return CEntityList::CanAddNew() && !EvidDoklIsPostedParentOf(m_pSet);
 }
 
 bool CEvidDoklPolPriBodyList::AcceptRecord(CRsEvidDoklPol& items)

@@ -6,6 +6,11 @@
 #include <span>
 
 struct CZyrColumnDecl;
+class CZyrRecordset;
+
+// The document whose rows an embedded list shows, through their parent, is posted or complete: the
+// list then takes no new row and deletes none.
+bool EvidDoklIsPostedParentOf(const CZyrRecordset* pRows);
 
 // Who changed an item last, and when: the last columns of every item grid.
 std::span<const CZyrColumnDecl> EvidDoklPolBodyUpdateColumns();
@@ -19,10 +24,6 @@ public:
 
     bool CanDelete() override;
     bool CanAddNew() override;
-
-private:
-    // The form's document, through the items' parent, is posted.
-    bool IsDocumentPosted() const;
 };
 
 // The items of a receipt's or an issue's form, with their accounting item's store and group.
