@@ -199,8 +199,8 @@ void CRsEvidPlan::OnRowChanged()
 
 void CRsEvidPlan::CalculateFields()
 {
-    if (IsOpen() && !IsEOF())
-        m_varTyp = m_nTypEvidPlan == kPseudoNullLong ? QString() : m_types.CodeListTextAt(m_nTypEvidPlan);
+    // A new row is current too, before it is saved.
+    m_varTyp = m_nTypEvidPlan == kPseudoNullLong ? QString() : m_types.CodeListTextAt(m_nTypEvidPlan);
 }
 
 void CRsEvidPlan::ClearComputedFields()

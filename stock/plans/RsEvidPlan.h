@@ -28,6 +28,8 @@ public:
     // Whether the plan was written on a node of the row's role: central plans on governing nodes.
     bool IsTypeOfNode();
     void ClearLookupText() override;
+    // A text column takes the text, NULL when it is empty.
+    void SetText(QString& member, const QString& text);
     // A copy is a new, unsent plan of the node's type, numbered on its save.
     bool PrepareCopy() override;
 
@@ -107,9 +109,6 @@ protected:
     void ClearComputedFields() override;
 
 private:
-    // A text column takes the text, NULL when it is empty.
-    void SetText(QString& member, const QString& text);
-
     long m_nKind = kPseudoNullLong;
 };
 

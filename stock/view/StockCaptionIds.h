@@ -145,3 +145,6 @@ inline constexpr int kCapIdeReseniSituace = 4917;
 // The issue forms' document identifier and sale total.
 inline constexpr int kCapIdeEvidDokl = 5971;
 inline constexpr int kCapCenCelkProd = 5972;
+// The plan forms' node and price index.
+inline constexpr int kCapGidUzluPlan = 5518;
+inline constexpr int kCapCenIndexPlan = 5536;
