@@ -24,6 +24,8 @@
 #include "stock/view/StockEd.h"
 #include "stock/view/StockTemplateIds.h"
 
+#include <algorithm>
+
 namespace {
 
 using R = EZyrResize;
@@ -58,12 +60,7 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
     const auto filled = [receipt](CZyrFieldFactory own) { return receipt ? own : ZyrReadOnlyField; };
     std::vector<CZyrControlDecl> controls = {
         {.id = kIdeEvidPlan, .field = ZyrEditField, .column = "IdeEvidPlan", .label = "Ident. plánu:", .group = plan},
-        {.id = kTypEvidPlan,
-         .field = ZyrReadOnlyField,
-         .column = "varTyp",
-         .label = "Typ plánu:",
-         .group = plan,
-         .row = kIdeEvidPlan},
+        {.id = kTypEvidPlan, .field = ZyrReadOnlyField, .column = "varTyp", .label = "Typ plánu:", .group = plan},
         {.id = kDatEvidPlan,
          .field = ZyrDateField,
          .column = "DatEvidPlan",
@@ -86,14 +83,13 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
                  .field = ZyrEditField,
                  .column = "IdeRozh",
                  .label = "Číslo rozhodnutí:",
-                 .group = plan,
-                 .row = kIdePoz},
+                 .group = plan},
                 {.id = kDatRozh,
                  .field = ZyrDateField,
                  .column = "DatRozh",
                  .label = "Datum rozhodnutí:",
                  .group = plan,
-                 .row = kIdePoz,
+                 .row = kIdeRozh,
                  .resize = R::RightMove},
             });
     }
@@ -147,17 +143,16 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
                         .label = "Typ prostředku:",
                         .group = means,
                         .resize = R::Right});
-    const auto code = [&](int id, CZyrFieldFactory field, const char* column, const char* label, int picker, int row) {
-        controls.push_back(
-            {.id = id, .field = filled(field), .column = column, .label = label, .group = means, .row = row});
+    const auto code = [&](int id, CZyrFieldFactory field, const char* column, const char* label, int picker) {
+        controls.push_back({.id = id, .field = filled(field), .column = column, .label = label, .group = means});
         if (receipt && picker)
             controls.push_back(Picker(picker, id));
     };
-    code(kIdeNd, QelField<QE::IdeNdPlan>, "IdeNd", "Kód CND:", kPickNd, 0);
-    code(kIdeNomen, QelField<QE::IdeNomenPlan>, "IdeNomen", "Nomenklatura:", kPickNomen, kIdeNd);
-    code(kIdeCzCpa, QelField<QE::IdeCzCpaPlan>, "IdeCzCpa", "CZ-CPA:", kPickCzCpa, 0);
-    code(kKodSkp, QelField<QE::KodSkp>, "KodSkp", "SKP:", 0, kIdeCzCpa);
-    code(kJkpov, ZyrEditField, "Jkpov", "JKPOV:", 0, kIdeCzCpa);
+    code(kIdeNd, QelField<QE::IdeNdPlan>, "IdeNd", "Kód CND:", kPickNd);
+    code(kIdeNomen, QelField<QE::IdeNomenPlan>, "IdeNomen", "Nomenklatura:", kPickNomen);
+    code(kIdeCzCpa, QelField<QE::IdeCzCpaPlan>, "IdeCzCpa", "CZ-CPA:", kPickCzCpa);
+    code(kKodSkp, QelField<QE::KodSkp>, "KodSkp", "SKP:", 0);
+    code(kJkpov, ZyrEditField, "Jkpov", "JKPOV:", 0);
     controls.insert(controls.end(), {
                                         {.id = kIdeAnZdroje,
                                          .field = QelField<QE::IdeAnZdrojeProstrPlan>,
@@ -187,21 +182,17 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
                                          .field = filled(QelField<QE::Podpol>),
                                          .column = "Podpol",
                                          .label = "Podpoložka:",
-                                         .group = source,
-                                         .row = kIdeUcelUziti},
+                                         .group = source},
                                         {.id = kPartie,
                                          .field = filled(QelField<QE::Partie>),
                                          .column = "Partie",
                                          .label = "Partie:",
-                                         .group = source,
-                                         .row = kIdeUcelUziti},
+                                         .group = source},
                                         {.id = kIdeVerKp,
                                          .field = filled(QelField<QE::Sarze>),
                                          .column = "Sarze",
                                          .label = "Šarže:",
-                                         .group = source,
-                                         .row = kIdeUcelUziti,
-                                         .resize = R::RightMove},
+                                         .group = source},
                                         {.id = kInventSkup,
                                          .field = receipt ? ClassField<CNazEvidInventSkupCisCb> : ZyrReadOnlyField,
                                          .column = "NazEvidInventSkup",
@@ -262,70 +253,65 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
                                              .resize = R::Right},
                                         });
     }
-    controls.insert(controls.end(), {
-                                        {.id = kKodDuvodu,
-                                         .field = ClassField<CKodDuvoduCb>,
-                                         .column = "KodDuvodu",
-                                         .label = "Typ důvodu:",
-                                         .group = document},
-                                        {.id = kNazDuvodu,
-                                         .field = ZyrEditField,
-                                         .column = "NazDuvodu",
-                                         .label = "Důvod:",
-                                         .group = document,
-                                         .resize = R::Right},
-                                        {.id = kNazOrgOchrPlan,
-                                         .field = QelField<QE::NazOrgOchrPlan>,
-                                         .column = "NazOrgOchr",
-                                         .label = "Název org. ochraňovatele:",
-                                         .group = document,
-                                         .resize = R::Right},
-                                        Picker(kPickNazOrgOchr, kNazOrgOchrPlan),
-                                        {.id = kNazOrgDoklPlan,
-                                         .field = QelField<QE::NazOrgDoklPlan>,
-                                         .column = "NazOrgDokl",
-                                         .label = receipt ? "Název org. dodavatele:" : "Název org. na dokladu:",
-                                         .group = document,
-                                         .resize = R::Right},
-                                        Picker(kPickNazOrgDokl, kNazOrgDoklPlan),
-                                        {.id = kNazOsoby1,
-                                         .field = QelField<QE::NazOsoby1Plan>,
-                                         .column = "NazOsoby1",
-                                         .label = receipt ? "Přijal:" : "Vydal:",
-                                         .group = document},
-                                        Picker(kPickNazOsoby1, kNazOsoby1),
-                                        {.id = kNazFunkce1,
-                                         .field = ZyrEditField,
-                                         .column = "NazFunkce1",
-                                         .label = "Funkce:",
-                                         .group = document,
-                                         .row = kNazOsoby1,
-                                         .resize = R::RightMove},
-                                        {.id = kNazOsoby3,
-                                         .field = QelField<QE::NazOsoby3Plan>,
-                                         .column = "NazOsoby3",
-                                         .label = "Vyhotovil:",
-                                         .group = document},
-                                        Picker(kPickNazOsoby3, kNazOsoby3),
-                                        {.id = kNazOsoby4,
-                                         .field = QelField<QE::NazOsoby4Plan>,
-                                         .column = "NazOsoby4",
-                                         .label = "Schválil:",
-                                         .group = document},
-                                        Picker(kPickNazOsoby4, kNazOsoby4),
-                                        {.id = kMnoPlan,
-                                         .field = QelField<QE::Mno>,
-                                         .column = "Mno",
-                                         .label = "Množství:",
-                                         .required = receipt ? 0 : kCapMno,
-                                         .group = document},
-                                        {.id = kIdeMJ,
-                                         .field = receipt ? QelField<QE::IdeMJPlan> : ZyrReadOnlyField,
-                                         .column = "IdeMJ",
-                                         .label = "MJ:",
-                                         .group = document,
-                                         .row = kMnoPlan},
-                                    });
+    controls.insert(
+        controls.end(),
+        {
+            {.id = kKodDuvodu,
+             .field = ClassField<CKodDuvoduCb>,
+             .column = "KodDuvodu",
+             .label = "Typ důvodu:",
+             .group = document},
+            {.id = kNazDuvodu,
+             .field = ZyrEditField,
+             .column = "NazDuvodu",
+             .label = "Důvod:",
+             .group = document,
+             .resize = R::Right},
+            {.id = kNazOrgOchrPlan,
+             .field = QelField<QE::NazOrgOchrPlan>,
+             .column = "NazOrgOchr",
+             .label = "Název org. ochraňovatele:",
+             .group = document,
+             .resize = R::Right},
+            Picker(kPickNazOrgOchr, kNazOrgOchrPlan),
+            {.id = kNazOrgDoklPlan,
+             .field = QelField<QE::NazOrgDoklPlan>,
+             .column = "NazOrgDokl",
+             .label = receipt ? "Název org. dodavatele:" : "Název org. na dokladu:",
+             .group = document,
+             .resize = R::Right},
+            Picker(kPickNazOrgDokl, kNazOrgDoklPlan),
+            {.id = kNazOsoby1,
+             .field = QelField<QE::NazOsoby1Plan>,
+             .column = "NazOsoby1",
+             .label = receipt ? "Přijal:" : "Vydal:",
+             .group = document},
+            Picker(kPickNazOsoby1, kNazOsoby1),
+            {.id = kNazFunkce1, .field = ZyrEditField, .column = "NazFunkce1", .label = "Funkce:", .group = document},
+            {.id = kNazOsoby3,
+             .field = QelField<QE::NazOsoby3Plan>,
+             .column = "NazOsoby3",
+             .label = "Vyhotovil:",
+             .group = document},
+            Picker(kPickNazOsoby3, kNazOsoby3),
+            {.id = kNazOsoby4,
+             .field = QelField<QE::NazOsoby4Plan>,
+             .column = "NazOsoby4",
+             .label = "Schválil:",
+             .group = document},
+            Picker(kPickNazOsoby4, kNazOsoby4),
+            {.id = kMnoPlan,
+             .field = QelField<QE::Mno>,
+             .column = "Mno",
+             .label = "Množství:",
+             .required = receipt ? 0 : kCapMno,
+             .group = document},
+            {.id = kIdeMJ,
+             .field = receipt ? QelField<QE::IdeMJPlan> : ZyrReadOnlyField,
+             .column = "IdeMJ",
+             .label = "MJ:",
+             .group = document},
+        });
     if (receipt)
         controls.push_back(Picker(kPickMJPlan, kIdeMJ));
     controls.insert(controls.end(), {
@@ -338,10 +324,23 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
                                          .field = filled(QelField<QE::CenCelkPlan>),
                                          .column = "CenCelk",
                                          .label = "Cena celkem:",
-                                         .group = document,
-                                         .row = kCenJednPresn,
-                                         .resize = R::RightMove},
+                                         .group = document},
                                     });
+    // A "..." button lies in the box of the field it picks for; each box fills a tab, so that the form fits the
+    // screen.
+    // The plan and its means share the first tab.
+    const int boxes[] = {plan, source, document};
+    for (CZyrControlDecl& control : controls) {
+        for (const CZyrControlDecl& head : controls) {
+            if (control.group == 0 && head.id == control.row)
+                control.group = head.group;
+        }
+        const int box = control.group == means ? plan : control.group;
+        control.tab = int(std::ranges::find(boxes, box) - std::begin(boxes));
+        // The resize rules take their places when the form first shows, which lays out the first tab only.
+        if (control.tab != 0)
+            control.resize = R::None;
+    }
     return {
         .templateId = receipt ? kTplEvidPlanPriForm : kTplEvidPlanVydForm,
         .newTemplateId = receipt ? kTplEvidPlanPriFormAdd : kTplEvidPlanVydFormAdd,
@@ -349,9 +348,9 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
         .controls = std::move(controls),
         .groups = {{.id = plan, .caption = receipt ? "Plán příjmu" : "Plán výdeje", .resize = R::Right},
                    {.id = means, .caption = "Prostředek", .resize = R::Right},
-                   {.id = source, .caption = "Zdroj", .resize = R::Right},
-                   {.id = document, .caption = "Doklad", .resize = R::Right}},
-        .columns = {{plan, means}, {source, document}},
+                   {.id = source, .caption = "Zdroj"},
+                   {.id = document, .caption = "Doklad"}},
+        .tabs = {{.caption = receipt ? "Plán příjmu" : "Plán výdeje"}, {.caption = "Zdroj"}, {.caption = "Doklad"}},
     };
 }
 

@@ -11,6 +11,8 @@
 #include "stock/view/StockTemplateIds.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTabWidget>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -86,6 +88,16 @@ protected:
         ::Type(form, kCenJednPresn, u"10.1234567891"_s);
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    // A look at every tab of the form, when a folder for the grabs is given.
+    static void GrabTabs(CZyrRecordView& form, const QString& name)
+    {
+        QTabWidget* tabs = form.GetTabs();
+        for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            GrabWindow(*form.window(), name + u'-' + QString::number(tab));
+        }
+    }
     QString Stored(const QString& columns)
     {
         return Rows(u"SELECT %1 FROM EvidPlan ORDER BY nEvidPlan DESC"_s.arg(columns)).value(0);
@@ -107,8 +119,8 @@ TEST_P(EvidPlanFormViewTest, ANewReceiptPlanIsNumberedInItsSeriesAndPriced)
         FillNewResource(*form);
         ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
         EXPECT_EQ(Stored(u"IdeEvidPlan, KodEvidPlan, TypEvidPlan, CenJednPresn, CenCelk"_s), expected);
+        GrabTabs(*form, u"1805"_s);
     }
-    GrabWindow(*m_frames.back(), u"1805"_s);
 }
 
 TEST_P(EvidPlanFormViewTest, AReceiptPlanOfNoResourceAsksForWhatANewOneNeeds)
@@ -182,7 +194,7 @@ TEST_P(EvidPlanFormViewTest, APickedResourceFillsThePlanAndAChangedPropertyDrops
     ASSERT_TRUE(issue->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(Stored(u"IdeEvidPlan, IdeAnZdroje, NazAnZdroje, Mno, CenJednPresn, CenCelk"_s),
               u"UV00001|R1|Deky|7|12.500000000|87.50"_s);
-    GrabWindow(*m_frames.back(), u"1801"_s);
+    GrabTabs(*issue, u"1801"_s);
 }
 
 TEST_P(EvidPlanFormViewTest, AnIssuePlanAlwaysNamesItsResource)
