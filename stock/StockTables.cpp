@@ -20,6 +20,7 @@
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
+#include "stock/plans/RsEvidPlan.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 #include "stock/reserves/RsZepoEvidSkladySpar.h"
 #include "stock/reserves/RsZepoKont.h"
@@ -52,6 +53,7 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPolVaz>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklOsoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoc>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidPlan>());
     // The register copy, in the order its rows refer to each other.
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoProstr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoProstrSpar>());
@@ -96,4 +98,8 @@ void QelRegisterStockTables()
         copy.SetTargetStore(store);
         return copy.Execute() ? copy.GetNewKey() : 0L;
     });
+    // The plan forms and lists name the plans of a kind.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidPlan);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidPlanPri);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidPlanVyd);
 }

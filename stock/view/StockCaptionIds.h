@@ -173,3 +173,6 @@ inline constexpr int kCapIdeNaskl = 5313;
 inline constexpr int kCapIdeVyskl = 5314;
 inline constexpr int kCapNasklPrikaz = 5315;
 inline constexpr int kCapVysklPrikaz = 5316;
+// The plan forms' node and price index.
+inline constexpr int kCapGidUzluPlan = 5518;
+inline constexpr int kCapCenIndexPlan = 5536;

@@ -46,6 +46,8 @@
 #include "stock/logistics/view/EvidZukaBodyList.h"
 #include "stock/logistics/view/EvidZukaPolList.h"
 #include "stock/logistics/view/EvidZukaPozForm.h"
+#include "stock/plans/view/EvidPlanPriForm.h"
+#include "stock/plans/view/EvidPlanVydForm.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
 #include "stock/records/view/EvidSkladyForm.h"
@@ -186,6 +188,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidUctList);
     ZYR_REGISTER_VIEW_CLASS(CEvidUdalForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidUdalFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanPriForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanPriFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanVydForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanVydFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidUdalList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydList);
