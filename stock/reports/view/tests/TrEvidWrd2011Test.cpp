@@ -4,6 +4,7 @@
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/testkit/PackageFiles.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
