@@ -14,6 +14,7 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "stock/RsEvidInvent.h"
 #include "stock/documents/RsEvidDokl.h"
+#include "stock/documents/RsEvidDoklObraty.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
@@ -84,6 +85,8 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaVyskl);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPvst);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPoh);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklObraty);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklStavyObraty);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoh);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
 }

@@ -34,6 +34,7 @@
 #include "stock/StockTables.h"
 #include "stock/checks/TrZepoCheck.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/documents/view/EvidDoklPolObratyList.h"
 #include "stock/documents/view/EvidDoklPolOrgList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPohList.h"
@@ -179,6 +180,9 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPohList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolOrgList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolOrgDList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolObratyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolStavyObratyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPohObratyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPreBodyList);

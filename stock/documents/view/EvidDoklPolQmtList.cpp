@@ -5,6 +5,7 @@
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
