@@ -15,6 +15,7 @@
 #include "stock/RsEvidInvent.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/documents/RsEvidDoklObraty.h"
+#include "stock/documents/RsEvidDoklPohObmenyPar.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
@@ -87,6 +88,7 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPoh);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklObraty);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklStavyObraty);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPohObmenyPar);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoh);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
 }
