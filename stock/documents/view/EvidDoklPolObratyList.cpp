@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
@@ -236,7 +237,11 @@ void CEvidDoklPolStavyObratyList::OpenDetail()
 {
     if (GetSelectedCount() != 1)
         return;
-    QString filter = QStringLiteral("AnZdroje.nUzlu = ") + QString::number(GetCurNode());
+    long node = GetCurNode();
+    // A list of all nodes opens the accounting items of the node its row shows.
+    if (const CQelParam* param = QelGetParam(); param && FindColumn(QStringLiteral("NazUzlu")) > 0)
+        node = param->FindNodeByName(GetSelectedColumnValue(QStringLiteral("NazUzlu")));
+    QString filter = QStringLiteral("AnZdroje.nUzlu = ") + QString::number(node);
     AppendGroupFilter(*this, filter);
     OpenTemplate(kTplEvidUctQmtList, filter, nullptr);
 }

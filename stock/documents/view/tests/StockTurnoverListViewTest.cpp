@@ -147,8 +147,32 @@ TEST_P(StockTurnoverListViewTest, TheStateListShowsThePeriodsMovements)
     EXPECT_EQ(recorder.Last().Filter(), u"AnZdroje.nUzlu = %1 AND IdeEvidSkladu = 'S1' AND NazProstr = 'Deka' AND "
                                         "CenIndex = 3 AND AnZdroje.Podpol IS NULL  AND AnZdroje.Partie IS NULL  AND "
                                         "CenJedn = 2.00"_s.arg(m_nOwnNode));
-    if (qEnvironmentVariableIsSet("ZYR_SCREENSHOTS"))
-        list->window()->grab().save(qEnvironmentVariable("ZYR_SCREENSHOTS") + u"/EvidDoklPolStavyObratyList.png"_s);
+}
+
+// On a list of all nodes the node's name groups too, and a row of another node opens the accounting
+// items of that node.
+TEST_P(StockTurnoverListViewTest, AnAllNodesStateRowOpensTheItemsOfItsNode)
+{
+    Db().ExecuteSQL(u"UPDATE AnZdroje SET nUzlu = %1 WHERE nAnZdroje = 30"_s.arg(m_nOtherNode));
+    m_frames.clear();
+    Param().SetCurNode(m_nOwnNode);
+    Param().SetPeriodFrom(kNone);
+    Param().SetPeriodTo(kNone);
+    auto* view = new CEvidDoklPolStavyObratyList;
+    view->SetAllNodes(true);
+    auto* list = OpenInFrame<CRsEvidDoklStavyObraty>(m_frames, view, kTplEvidDoklPolStavyObratyList, QString());
+    ASSERT_TRUE(list) << Boxes().toStdString();
+    list->LoadAllRows();
+    ASSERT_EQ(list->GetRowCount(), 1);
+    const QString nodeName = list->GetCellText(0, list->FindColumn(u"NazUzlu"_s));
+    EXPECT_EQ(Param().FindNodeByName(nodeName), m_nOtherNode) << nodeName.toStdString();
+    EXPECT_EQ(Row(*list, {u"varMnoStav"_s, u"varMnoZasMJ"_s}), u"10|10"_s);
+    COpenRecorder recorder;
+    list->SetCurrentRow(0);
+    list->OpenDetail();
+    ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplEvidUctQmtList});
+    EXPECT_TRUE(recorder.Last().Filter().startsWith(u"AnZdroje.nUzlu = %1 AND "_s.arg(m_nOtherNode)))
+        << recorder.Last().Filter().toStdString();
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(StockTurnoverListViewTest);
