@@ -16,6 +16,8 @@
 #include "stock/RsEvidInvent.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/EvidCounterItem.h"
+#include "stock/documents/RsEvidDoklObraty.h"
+#include "stock/documents/RsEvidDoklPohObmenyPar.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
@@ -88,6 +90,9 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaVyskl);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPvst);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPoh);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklObraty);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklStavyObraty);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPohObmenyPar);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoh);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
     // A missing counter item is the copy of its source item, written in the stock command's transaction.

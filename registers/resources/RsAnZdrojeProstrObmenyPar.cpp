@@ -1,10 +1,7 @@
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 
 #include "framework/util/NumberText.h"
-#include "product/core/RsTypy.h"
 #include "registers/resources/ClassifyReasonForMovements.h"
-#include "registers/resources/ParameterRows.h"
-#include "registers/resources/RsAnZdrojePar.h"
 
 namespace {
 
@@ -35,33 +32,12 @@ void Subtract(QString& sum, const QString& amount)
 } // namespace
 
 CRsAnZdrojeProstrObmenyPar::CRsAnZdrojeProstrObmenyPar(CZyrDatabase* pDatabase)
-    : CZyrDynCreate(pDatabase), m_pAnZdrojePar(std::make_unique<CRsAnZdrojePar>(GetDatabase()))
+    : CZyrDynCreate(pDatabase), m_exchange(GetDatabase())
 {
-    for (const auto& [name, member] :
-         std::initializer_list<std::pair<const char*, QString*>>{{"varOP_ObmenaOd", &m_varOP_ObmenaOd},
-                                                                 {"varOP_ObmenaDo", &m_varOP_ObmenaDo},
-                                                                 {"varOP_ExpirDo", &m_varOP_ExpirDo},
-                                                                 {"varOP_ObmenaOd_Pozn", &m_varOP_ObmenaOd_Pozn},
-                                                                 {"varOP_ObmenaDo_Pozn", &m_varOP_ObmenaDo_Pozn},
-                                                                 {"varOP_ExpirDo_Pozn", &m_varOP_ExpirDo_Pozn}})
-        AddVariable(QString::fromLatin1(name), member);
-    PrepareParameterRows(*m_pAnZdrojePar, *m_pAnZdrojePar->m_pTypyPar,
-                         QStringLiteral("TypyPar.gTypu, TypyPar.NazTypu, HodnParNum, HodnParText, HodnParDat, "
-                                        "HodnParLog, Pozn"),
-                         QStringLiteral("AnZdrojePar.w_datupd"));
+    m_exchange.AddVariables(*this);
 }
 
 CRsAnZdrojeProstrObmenyPar::~CRsAnZdrojeProstrObmenyPar() = default;
-
-bool CRsAnZdrojeProstrObmenyPar::HasNoExchangeTexts() const
-{
-    for (const QString* text : {&m_varOP_ObmenaOd, &m_varOP_ObmenaDo, &m_varOP_ExpirDo, &m_varOP_ObmenaOd_Pozn,
-                                &m_varOP_ObmenaDo_Pozn, &m_varOP_ExpirDo_Pozn}) {
-        if (!text->isEmpty())
-            return false;
-    }
-    return true;
-}
 
 bool CRsAnZdrojeProstrObmenyPar::SkipRow()
 {
@@ -71,9 +47,7 @@ bool CRsAnZdrojeProstrObmenyPar::SkipRow()
 void CRsAnZdrojeProstrObmenyPar::OnBeforeOpen()
 {
     CRsAnZdrojeProstr::OnBeforeOpen();
-    for (QString* text : {&m_varOP_ObmenaOd, &m_varOP_ObmenaDo, &m_varOP_ExpirDo, &m_varOP_ObmenaOd_Pozn,
-                          &m_varOP_ObmenaDo_Pozn, &m_varOP_ExpirDo_Pozn})
-        text->clear();
+    m_exchange.Clear();
 }
 
 void CRsAnZdrojeProstrObmenyPar::OnRowChanged()
@@ -81,30 +55,7 @@ void CRsAnZdrojeProstrObmenyPar::OnRowChanged()
     CRsAnZdrojeProstr::OnRowChanged();
     if (IsEOF())
         return;
-    const struct
-    {
-        const char* guid;
-        QString* value;
-        QString* note;
-    } exchanges[] = {
-        {"9B18478A-71A4-4B9B-B69A-914D437A8C14", &m_varOP_ObmenaOd, &m_varOP_ObmenaOd_Pozn},
-        {"2CFD40F3-3628-4C79-89C3-B871870081F0", &m_varOP_ObmenaDo, &m_varOP_ObmenaDo_Pozn},
-        {"F989056C-D259-4A39-8398-01BB77F69A9C", &m_varOP_ExpirDo, &m_varOP_ExpirDo_Pozn},
-    };
-    m_pAnZdrojePar->SetFilter(QStringLiteral("nAnZdroje = ") +
-                              QString::number(TextToLong(GetFieldText(0, true, true))));
-    m_pAnZdrojePar->OpenOrThrow();
-    // The rows come in the order of their change: a later one of a type wins.
-    for (; !m_pAnZdrojePar->IsEOF(); m_pAnZdrojePar->MoveNextRow()) {
-        const QString type = m_pAnZdrojePar->GetFieldTextByName(QStringLiteral("TypyPar.gTypu"));
-        for (const auto& exchange : exchanges) {
-            if (type.compare(QLatin1String(exchange.guid), Qt::CaseInsensitive) != 0)
-                continue;
-            *exchange.value = m_pAnZdrojePar->GetFieldTextByName(QStringLiteral("varHodnPar"));
-            *exchange.note = m_pAnZdrojePar->GetFieldTextByName(QStringLiteral("Pozn"));
-        }
-    }
-    m_pAnZdrojePar->Close();
+    m_exchange.Read(TextToLong(GetFieldText(0, true, true)));
 }
 
 CRsAnZdrojeProstrObmenyParPohyby::CRsAnZdrojeProstrObmenyParPohyby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

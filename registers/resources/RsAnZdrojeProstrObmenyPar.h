@@ -1,9 +1,8 @@
 #pragma once
 
 #include "framework/util/ZyrDateTime.h"
+#include "registers/resources/ExchangeParameterTexts.h"
 #include "registers/resources/RsAnZdroje.h"
-
-class CRsAnZdrojePar;
 
 // The means resources with their exchange dates (from the resource's parameters "Doba obměny ode
 // dne", "Doba obměny do dne" and "Doba expirace do dne", each with its note); resources without
@@ -14,14 +13,9 @@ public:
     explicit CRsAnZdrojeProstrObmenyPar(CZyrDatabase* pDatabase = nullptr);
     ~CRsAnZdrojeProstrObmenyPar() override;
 
-    bool HasNoExchangeTexts() const;
+    bool HasNoExchangeTexts() const { return m_exchange.IsEmpty(); }
 
-    QString m_varOP_ObmenaOd;
-    QString m_varOP_ObmenaDo;
-    QString m_varOP_ExpirDo;
-    QString m_varOP_ObmenaOd_Pozn;
-    QString m_varOP_ObmenaDo_Pozn;
-    QString m_varOP_ExpirDo_Pozn;
+    CExchangeParameterTexts m_exchange;
 
 protected:
     // Only in bulk reading, once the row's texts are built.
@@ -30,9 +24,6 @@ protected:
     void OnRowChanged() override;
 
     bool m_bExchangeOnly = true;
-
-private:
-    std::unique_ptr<CRsAnZdrojePar> m_pAnZdrojePar;
 };
 
 // The stock items with the sums of their receipts, issues and transfers in a period, also

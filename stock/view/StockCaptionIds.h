@@ -176,3 +176,25 @@ inline constexpr int kCapVysklPrikaz = 5316;
 // The plan forms' node and price index.
 inline constexpr int kCapGidUzluPlan = 5518;
 inline constexpr int kCapCenIndexPlan = 5536;
+// The movement, summary and turnover lists' columns.
+inline constexpr int kCapMnoPrijem = 5735;
+inline constexpr int kCapMnoVydej = 5736;
+inline constexpr int kCapMnoStavPoh = 5737;
+inline constexpr int kCapCenPrijem = 5738;
+inline constexpr int kCapCenVydej = 5739;
+inline constexpr int kCapCenStavPoh = 5740;
+inline constexpr int kCapVydanoProOrg = 5741;
+inline constexpr int kCapKodEvidDokl = 5742;
+inline constexpr int kCapZNaEvidInventSkup = 5743;
+inline constexpr int kCapDatumOd = 5744;
+inline constexpr int kCapDatumDo = 5745;
+inline constexpr int kCapMnoZasMJ = 5746;
+inline constexpr int kCapCenZas = 5747;
+inline constexpr int kCapMnoZasMan = 5748;
+inline constexpr int kCapMnoZasPom = 5749;
+inline constexpr int kCapMnoPrijemPo = 5751;
+inline constexpr int kCapMnoVydejPo = 5752;
+inline constexpr int kCapMnoStavAkt = 5753;
+inline constexpr int kCapCenPrijemPo = 5754;
+inline constexpr int kCapCenVydejPo = 5755;
+inline constexpr int kCapCenStavAkt = 5756;

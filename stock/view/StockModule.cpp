@@ -35,7 +35,10 @@
 #include "stock/checks/TrZepoCheck.h"
 #include "stock/checks/view/TrZepoCheckProt.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/documents/view/EvidDoklPolObratyList.h"
+#include "stock/documents/view/EvidDoklPolOrgList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
+#include "stock/documents/view/EvidDoklPolPohList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/documents/view/EvidDoklPolQmtList.h"
@@ -197,6 +200,12 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPreList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPodList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPohList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolOrgList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolOrgDList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolObratyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolStavyObratyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPohObratyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPreBodyList);

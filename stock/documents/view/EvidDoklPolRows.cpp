@@ -87,15 +87,20 @@ QString YearCondition(long year)
     return {};
 }
 
-void AddContextConditions(CRsEvidDokl& documents, const CQelParam::CContext& context)
+void AddKeyConditions(CZyrRecordset& rows, const CQelParam::CContext& context)
 {
     const auto keyed = [&](const char* column, long key) {
         if (key > 0)
-            documents.AddFilter(QLatin1String(column) + QString::number(key));
+            rows.AddFilter(QLatin1String(column) + QString::number(key));
     };
     keyed("EvidSklady.nEvidSkladu=", context.CurEvidSklad);
     keyed("AnZdroje.nEvidInventSkup=", context.CurInventSkup);
     keyed("AnZdroje.nAnZdroje=", context.CurAnZdroje);
+}
+
+void AddContextConditions(CRsEvidDokl& documents, const CQelParam::CContext& context)
+{
+    AddKeyConditions(documents, context);
     if (const QString year = YearCondition(context.Year); !year.isEmpty())
         documents.AddFilter(year);
 }

@@ -5,6 +5,7 @@
 class CRsEvidDokl;
 class CRsEvidDoklPol;
 class CZyrListView;
+class CZyrRecordset;
 
 // How the stock-document item lists make one row per item: the items hang below the documents as
 // a detail, and the context the opener set narrows them.
@@ -25,8 +26,10 @@ inline const QString kTransferTotal = QStringLiteral("AnZdroje.CenJedn * EvidDok
 void AddTransferTotal(CZyrListView& list);
 // The year's condition on the document date: a year, or no date for -1; empty for no year.
 QString YearCondition(long year);
-// Narrows the rows to the context's record store, inventory group and accounting item and to
-// its year; a value of 0 or less is not set.
+// Narrows the rows to the context's record store, inventory group and accounting item; a value of
+// 0 or less is not set.
+void AddKeyConditions(CZyrRecordset& rows, const CQelParam::CContext& context);
+// Those and the context's year.
 void AddContextConditions(CRsEvidDokl& documents, const CQelParam::CContext& context);
 
 } // namespace EvidDoklPolRows

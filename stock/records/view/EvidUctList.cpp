@@ -130,7 +130,7 @@ CEvidUctQmtList::CEvidUctQmtList() : CEvidUctList(true, false) {}
 
 CEvidZepoQmtList::CEvidZepoQmtList() : CEvidUctQmtList(true, true) {}
 
-bool CEvidUctList::AcceptRecord(CRsAnZdrojeProstr& cards)
+void CEvidUctList::UseCardLookups(CRsAnZdrojeProstr& cards)
 {
     cards.Initialize();
     if (cards.m_pEvidInventSkup)
@@ -171,7 +171,11 @@ bool CEvidUctList::AcceptRecord(CRsAnZdrojeProstr& cards)
     ResourcesUseLookup(contract.m_pOrgPrij, QStringLiteral("SmlPrij"));
     contract.RemoveUnusedLookups();
     cards.RemoveUnusedLookups();
+}
 
+bool CEvidUctList::AcceptRecord(CRsAnZdrojeProstr& cards)
+{
+    UseCardLookups(cards);
     const CQelParam::CContext& context = GetContext();
     // Opened from the main tree, the list leaves out the cards that nothing is accounted on.
     if (context.TreeItemFlag)

@@ -10,6 +10,9 @@ class CEvidUctList : public CEntityList<CRsAnZdrojeProstr>
 public:
     CEvidUctList();
 
+    // The card's store, group, means, units, organisations, warehouse and contract, as the cards
+    // list joins them; the turnover views join their accounting items the same way.
+    static void UseCardLookups(CRsAnZdrojeProstr& cards);
     bool AcceptRecord(CRsAnZdrojeProstr& cards) override;
     void DefineColumns() override;
     void ExportToWord() override;
