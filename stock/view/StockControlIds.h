@@ -117,3 +117,19 @@ inline constexpr int kWordProdejka = 8548;
 inline constexpr int kPromitnoutNaStav = 6297;
 inline constexpr int kOdstranitZeStavu = 9138;
 inline constexpr int kOdeslatData = 9022;
+
+// The forms of the transfer-file registers; the buttons send their ids as commands. The import and the two update
+// marks share their numbers with the issue form's third and fourth signatures.
+inline constexpr int kIdeNst = 8978;
+inline constexpr int kNazNst = 8980;
+inline constexpr int kPoznNst = 8982;
+inline constexpr int kJeProAkt = 8985;
+inline constexpr int kJeVAkt = 8987;
+inline constexpr int kUrceniNst = 8988;
+inline constexpr int kDelkaSoub = 8990;
+inline constexpr int kDatModSoub = 8992;
+inline constexpr int kDatUlozSoub = 8994;
+inline constexpr int kCmdExportNst = 8996;
+inline constexpr int kCmdImportNst = 8997;
+inline constexpr int kCmdZaraditNst = 8998;
+inline constexpr int kCmdVyraditNst = 8999;
