@@ -71,18 +71,31 @@ void CRsNst::InitForDelete()
 void CRsNst::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();
-    m_varTyp.clear();
+    ClearComputedFields();
 }
 
 void CRsNst::OnRowChanged()
 {
     CRsBase::OnRowChanged();
-    m_varTyp.clear();
+    ClearComputedFields();
     if (IsEOF())
         return;
+    // A record reads its members; a list row fetches only some columns, the direction among them.
+    CalculateFields();
+    if (GetFetchColumnIndex(kTypColumn) == 0)
+        return;
     const QString direction = GetFieldTextByName(kTypColumn, true, true);
-    if (!direction.isEmpty())
-        m_varTyp = CTypNst().CodeListTextAt(direction.toLong());
+    m_varTyp = direction.isEmpty() ? QString() : CTypNst().CodeListTextAt(direction.toLong());
+}
+
+void CRsNst::ClearComputedFields()
+{
+    m_varTyp.clear();
+}
+
+void CRsNst::CalculateFields()
+{
+    m_varTyp = CTypNst().CodeListTextAt(m_nTypNst);
 }
 
 void CRsNst::SetDefaultValues()
@@ -92,7 +105,7 @@ void CRsNst::SetDefaultValues()
         m_nTypNst = kProOchr;
         SetFieldNull(&m_nTypNst, false);
     }
-    m_varTyp = CTypNst().CodeListTextAt(m_nTypNst);
+    CalculateFields();
     if (m_nKind != kPseudoNullLong)
         m_nKodNst = m_nKind;
 }

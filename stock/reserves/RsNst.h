@@ -59,6 +59,8 @@ protected:
     void SetKind(long kind) { m_nKind = kind; }
     void OnBeforeOpen() override;
     void OnRowChanged() override;
+    void ClearComputedFields() override;
+    void CalculateFields() override;
     void SetDefaultValues() override;
     // The kind, then the identifier numbered within the node and kind, then the name after it.
     bool BeforeSave() override;

@@ -70,6 +70,15 @@ TEST_P(NstRegisterTest, AFileSavedEmptyIsNumberedWithinItsKindAndNamedAfterItsNu
     archive.SetMultiFetch(10, u"IdeNst,Nst.TypNst"_s);
     archive.SetSort(u"IdeNst"_s);
     EXPECT_EQ(ListRows(archive, {u"IdeNst"_s, u"varTyp"_s}), (QStringList{u"00001|Pro ochr."_s, u"00002|Pro ochr."_s}));
+    // A record read whole shows it too.
+    CRsNstArchiv record;
+    record.Initialize();
+    record.m_pSoub->SetUsed();
+    ASSERT_TRUE(record.Open());
+    ASSERT_FALSE(record.IsEOF());
+    EXPECT_EQ(record.m_varTyp, u"Pro ochr."_s) << record.GetFetchColumnIndex(u"Nst.TypNst"_s) << " "
+                                               << record.GetFieldTextByName(u"Nst.TypNst"_s, true, true).toStdString();
+    record.Close();
     CRsNst both;
     both.InitializeWithoutLookups();
     both.SetMultiFetch(10, u"IdeNst"_s);

@@ -14,6 +14,7 @@
 #include "stock/view/StockTemplateIds.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -110,6 +111,13 @@ bool CNstForm::PrepareRecord(CRsNstArchiv& files)
     files.m_pSoub->Initialize();
     files.m_pSoub->SetUsed();
     return true;
+}
+
+void CNstForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    if (auto* direction = qobject_cast<QLineEdit*>(GetControl(kUrceniNst)))
+        direction->setText(GetRecordset() ? Record().m_varTyp : QString());
 }
 
 bool CNstForm::IsFromCustodian() const

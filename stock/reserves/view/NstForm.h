@@ -19,6 +19,10 @@ public:
     // The import of the chosen file into the row, saved with it; false after a refusal.
     bool ImportFile(const QString& path);
 
+protected:
+    // The direction's text, which no column holds.
+    void OnRecordShown() override;
+
 private:
     // The import and the marks change nothing unless the record is edited or may be.
     bool MayChange();

@@ -1,0 +1,117 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "product/core/QelControlIds.h"
+#include "product/entity/testkit/RegisterViewTest.h"
+#include "product/entity/testkit/ViewTestKit.h"
+#include "stock/reserves/view/NstForm.h"
+#include "stock/reserves/view/NstFormParts.h"
+#include "stock/view/StockControlIds.h"
+#include "stock/view/StockModule.h"
+#include "stock/view/StockTemplateIds.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// An archive file for a custodian without a stored file (1), and one from a custodian (2).
+class NstFormsTest : public RegisterViewTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QelRegisterStockModule();
+        Db().ExecuteSQL(
+            u"INSERT INTO Nst (nNst, gNst, nUzlu, IdeNst, NazNst, TypNst, KodNst) VALUES "
+            "(1, 'G-N-1', #, '00001', 'Pro kraj', 1, 0), (2, 'G-N-2', #, '00002', 'Od kraje', 0, 0)"_s.replace(
+                u'#', QString::number(m_nOwnNode)));
+        Param().SetCurNode(m_nOwnNode);
+    }
+    CNstForm* Open(long key)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsNstArchiv>(m_frames, new CNstForm, kTplNstForm, u"Nst.nNst = %1"_s.arg(key));
+    }
+    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_P(NstFormsTest, AnImportedFileIsStoredAndExportedAgainAndAMarkNeedsTheNode)
+{
+    auto* form = Open(1);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    const QByteArray bytes(3 * 1024, 'n');
+    const QString path = m_folder.filePath(u"x.NST"_s);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    EXPECT_FALSE(form->ImportFile(m_folder.filePath(u"x.xml"_s)));
+    EXPECT_EQ(Boxes(), u"Soubor dokumentu '"_s + m_folder.filePath(u"x.xml"_s) + u"' nemá příponu 'nst' !"_s);
+    m_boxes.m_texts.clear();
+    ASSERT_TRUE(form->ImportFile(path)) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT s.NazSoub, s.ExtSoub, s.DelkaSoub FROM Nst n JOIN Soub s ON s.nSoub = n.nSoub "
+                   "WHERE n.nNst = 1"_s),
+              QStringList{u"x|nst|3072"_s});
+    GrabWindow(*form->window(), u"NstForm"_s);
+
+    const QString target = m_folder.filePath(u"copy.nst"_s);
+    auto* record = dynamic_cast<CRsNst*>(form->GetRecordset());
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(NstExportTo(*record, target));
+    QFile exported(target);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(), bytes);
+    EXPECT_EQ(Boxes(), u"NST soubor byl vyexportován !"_s);
+
+    // Marked without a node: refused, nothing stored; with the node it saves, and 8999 takes it off.
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdZaraditNst);
+    EXPECT_EQ(Boxes(), u"Vyplňte název uzlu!"_s);
+    ZyrSendCommand(form, kCmdCancel);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Nst WHERE nNst = 1 AND JeProAkt = 'A'"_s), QStringList{u"0"_s});
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdBeginEdit);
+    auto* node = dynamic_cast<QComboBox*>(form->GetControl(kGidUzlu));
+    ASSERT_TRUE(node);
+    const int other = node->findText(u"Cizí uzel"_s);
+    ASSERT_GE(other, 0);
+    node->setCurrentIndex(other);
+    emit node->activated(other);
+    ZyrSendCommand(form, kCmdZaraditNst);
+    EXPECT_EQ(Boxes(), QString());
+    EXPECT_EQ(Rows(u"SELECT JeProAkt, GidUzlu FROM Nst WHERE nNst = 1"_s), QStringList{u"A|{cizi}"_s});
+    ZyrSendCommand(form, kCmdVyraditNst);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Nst WHERE nNst = 1 AND JeProAkt = 'A'"_s), QStringList{u"0"_s});
+}
+
+TEST_P(NstFormsTest, AFileFromACustodianOnlyExportsAndSaysItHasNoFileYet)
+{
+    auto* form = Open(2);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    auto* direction = dynamic_cast<QLineEdit*>(form->GetControl(kUrceniNst));
+    ASSERT_TRUE(direction);
+    auto* record = dynamic_cast<CRsNst*>(form->GetRecordset());
+    EXPECT_EQ(direction->text(), u"Od ochr."_s) << record->m_varTyp.toStdString() << record->m_nTypNst;
+    for (const int id : {kCmdImportNst, kCmdZaraditNst, kCmdVyraditNst})
+        EXPECT_FALSE(form->GetControl(id)->isVisible()) << id;
+    EXPECT_TRUE(form->GetControl(kCmdExportNst)->isVisible());
+    ZyrSendCommand(form, kCmdExportNst);
+    EXPECT_EQ(Boxes(), u"Nst soubor nebyl doposud do archivu naimportován!"_s);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(NstFormsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
