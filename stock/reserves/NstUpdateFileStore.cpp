@@ -15,9 +15,7 @@ void CNstUpdateFileStore::Store(CZyrTransaction& parent, const QString& path, co
         ZyrThrowDbError(refused);
     const QString name = QFileInfo(path).fileName();
     CRsNst files(parent.GetDatabase());
-    files.Initialize();
-    files.m_pSoub->Initialize();
-    files.m_pSoub->SetUsed();
+    files.InitializeWithStoredFile();
     files.SetFilter(QStringLiteral("1 = 0"));
     if (!files.Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít RsNst!"));

@@ -68,6 +68,13 @@ void CRsNst::InitForDelete()
     m_pSoub->SetUsed();
 }
 
+void CRsNst::InitializeWithStoredFile()
+{
+    Initialize();
+    m_pSoub->Initialize();
+    m_pSoub->SetUsed();
+}
+
 void CRsNst::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();

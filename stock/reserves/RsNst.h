@@ -36,6 +36,8 @@ public:
     void ClearLookupText() override;
     // The stored file goes with the row.
     void InitForDelete() override;
+    // Initializes the recordset with its stored file joined, as every view and the update-file store read it.
+    void InitializeWithStoredFile();
     // The kind the class fixes, the pseudo-null for both kinds.
     long GetKind() const { return m_nKind; }
 

@@ -107,9 +107,7 @@ CNstForm::CNstForm()
 
 bool CNstForm::PrepareRecord(CRsNstArchiv& files)
 {
-    files.Initialize();
-    files.m_pSoub->Initialize();
-    files.m_pSoub->SetUsed();
+    files.InitializeWithStoredFile();
     return true;
 }
 

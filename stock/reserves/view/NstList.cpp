@@ -40,9 +40,7 @@ constexpr CZyrColumnDecl kUpdateColumns[] = {
 
 bool NstJoinList(CRsNst& files, const QString& sort)
 {
-    files.Initialize();
-    files.m_pSoub->Initialize();
-    files.m_pSoub->SetUsed();
+    files.InitializeWithStoredFile();
     // The node is named by its GUID; a list read again keeps the one join.
     CRsUzle* nodes = files.FindLookupOfClass<CRsUzle>();
     if (!nodes)

@@ -57,9 +57,7 @@ CNstUpdForm::CNstUpdForm()
 
 bool CNstUpdForm::PrepareRecord(CRsNstUpdate& files)
 {
-    files.Initialize();
-    files.m_pSoub->Initialize();
-    files.m_pSoub->SetUsed();
+    files.InitializeWithStoredFile();
     return true;
 }
 

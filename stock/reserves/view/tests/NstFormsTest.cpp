@@ -19,7 +19,8 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-// An archive file for a custodian without a stored file (1), and one from a custodian (2).
+// An archive file for a custodian without a stored file (1), one from a custodian (2) and one prepared for the
+// update (3).
 class NstFormsTest : public RegisterViewTest
 {
 protected:
@@ -29,10 +30,10 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         QelRegisterStockModule();
-        Db().ExecuteSQL(
-            u"INSERT INTO Nst (nNst, gNst, nUzlu, IdeNst, NazNst, TypNst, KodNst) VALUES "
-            "(1, 'G-N-1', #, '00001', 'Pro kraj', 1, 0), (2, 'G-N-2', #, '00002', 'Od kraje', 0, 0)"_s.replace(
-                u'#', QString::number(m_nOwnNode)));
+        QString rows = u"INSERT INTO Nst (nNst, gNst, nUzlu, IdeNst, NazNst, TypNst, KodNst, JeVAkt) VALUES "
+                       "(1, 'G-N-1', #, '00001', 'Pro kraj', 1, 0, NULL), (2, 'G-N-2', #, '00002', 'Od kraje', 0, 0, "
+                       "NULL), (3, 'G-N-3', #, '00003', 'Připraven', 1, 0, 'A')"_s;
+        Db().ExecuteSQL(rows.replace(u'#', QString::number(m_nOwnNode)));
         Param().SetCurNode(m_nOwnNode);
     }
     CNstForm* Open(long key)
@@ -109,6 +110,23 @@ TEST_P(NstFormsTest, AFileFromACustodianOnlyExportsAndSaysItHasNoFileYet)
     EXPECT_TRUE(form->GetControl(kCmdExportNst)->isVisible());
     ZyrSendCommand(form, kCmdExportNst);
     EXPECT_EQ(Boxes(), u"Nst soubor nebyl doposud do archivu naimportován!"_s);
+}
+
+TEST_P(NstFormsTest, AFilePreparedForTheUpdateKeepsItsTextsAndOnlyExports)
+{
+    auto* form = Open(3);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    ZyrSendCommand(form, kCmdBeginEdit);
+    for (const int id : {kIdeNst, kNazNst, kPoznNst}) {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        ASSERT_TRUE(edit) << id;
+        EXPECT_TRUE(edit->isReadOnly()) << id;
+    }
+    auto* node = dynamic_cast<QComboBox*>(form->GetControl(kGidUzlu));
+    ASSERT_TRUE(node);
+    EXPECT_FALSE(node->isEnabled());
+    for (const int id : {kCmdImportNst, kCmdZaraditNst, kCmdVyraditNst})
+        EXPECT_FALSE(form->GetControl(id)->isVisible()) << id;
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NstFormsTest);
