@@ -5,6 +5,8 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/reserves/view/NstForm.h"
 #include "stock/reserves/view/NstFormParts.h"
+#include "stock/reserves/view/NstList.h"
+#include "stock/reserves/view/NstUpdForm.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockModule.h"
 #include "stock/view/StockTemplateIds.h"
@@ -127,6 +129,34 @@ TEST_P(NstFormsTest, AFilePreparedForTheUpdateKeepsItsTextsAndOnlyExports)
     EXPECT_FALSE(node->isEnabled());
     for (const int id : {kCmdImportNst, kCmdZaraditNst, kCmdVyraditNst})
         EXPECT_FALSE(form->GetControl(id)->isVisible()) << id;
+}
+
+// The archive in the order of its identifiers with direction and node; the update files newest first, and their
+// form's own text for a file not stored yet.
+TEST_P(NstFormsTest, TheListsShowTheirKindInTheirOrderAndTheUpdateFormSaysWhenNoFileIsStored)
+{
+    Db().ExecuteSQL(u"UPDATE Nst SET GidUzlu = '{cizi}' WHERE nNst = 2"_s);
+    Db().ExecuteSQL(
+        u"INSERT INTO Nst (nNst, gNst, nUzlu, IdeNst, NazNst, TypNst, KodNst) VALUES "
+        "(4, 'G-N-4', %1, '00001', 'UV_12U.nst', 1, 1), (5, 'G-N-5', %1, '00002', 'UV_XXX.nst', 1, 1)"_s.arg(
+            m_nOwnNode));
+    auto* archive = new CNstList;
+    ASSERT_TRUE(RegisterViewTest::Open(archive, kTplNstList, std::make_unique<CRsNstArchiv>()))
+        << Boxes().toStdString();
+    EXPECT_EQ(Cells(*archive, {u"IdeNst"_s, u"varTyp"_s, u"Uzle.NazUzlu"_s}),
+              (QStringList{u"00001|Pro ochr.|"_s, u"00002|Od ochr.|Cizí uzel"_s, u"00003|Pro ochr.|"_s}));
+    auto* updates = new CNstUpdList;
+    ASSERT_TRUE(RegisterViewTest::Open(updates, kTplNstUpdList, std::make_unique<CRsNstUpdate>()))
+        << Boxes().toStdString();
+    EXPECT_EQ(Cells(*updates, {u"IdeNst"_s, u"NazNst"_s}), (QStringList{u"00002|UV_XXX.nst"_s, u"00001|UV_12U.nst"_s}));
+
+    Param().SetCurNode(m_nOwnNode);
+    auto* form = OpenInFrame<CRsNstUpdate>(m_frames, new CNstUpdForm, kTplNstUpdForm, u"Nst.nNst = 4"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    EXPECT_EQ(Text(form, kNazNst), u"UV_12U.nst"_s);
+    ZyrSendCommand(form, kCmdExportNst);
+    EXPECT_EQ(Boxes(), u"Nst soubor pro aktualizaci nebyl doposud vložen!"_s);
+    GrabWindow(*form->window(), u"NstUpdForm"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NstFormsTest);
