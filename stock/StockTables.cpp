@@ -1,5 +1,6 @@
 #include "stock/StockTables.h"
 
+#include "exchange/update/ExchangeTables.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/MeasuresTables.h"
@@ -23,6 +24,7 @@
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/plans/RsEvidPlan.h"
+#include "stock/reserves/RsNst.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 #include "stock/reserves/RsZepoEvidSkladySpar.h"
 #include "stock/reserves/RsZepoKont.h"
@@ -49,6 +51,7 @@ void QelRegisterStockTables()
     QelRegisterSitesTables();
     QelRegisterResourcesTables();
     QelRegisterWarehousesTables();
+    QelRegisterExchangeTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());
@@ -56,6 +59,7 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklOsoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoc>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidPlan>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsNst>());
     // The register copy, in the order its rows refer to each other.
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoProstr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoProstrSpar>());
@@ -69,6 +73,9 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStavSpar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKont>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKontSpar>());
+    // The registers of transfer files, by kind.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsNstArchiv);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsNstUpdate);
     // The register copy's lists and forms name them.
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoEvidSklady);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoProstr);

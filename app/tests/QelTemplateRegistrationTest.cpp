@@ -351,6 +351,9 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
          u"zepocheck_uctstav_list.htm?"_s},
         {kTplZepoCheckUzlyList, u"Zepo Kontrola - chyby podle ochraňovatelů"_s, u"Přehled chyb podle ochraňovatelů"_s,
          u"zepocheck_uzly_list.htm?"_s},
+        // The transfer-file registers are titled as overviews; the update list's help is spelled its own way.
+        {kTplNstList, u"Přehled archivních nst"_s, u"Přehled archivních nst"_s, u"nst_formlist.htm"_s},
+        {kTplNstUpdList, u"Přehled aktualizačních nst"_s, u"Přehled aktualizačních nst"_s, u"nstUpd_formlist.htm"_s},
     };
     const std::set<int> ownStrings = {kTplZdrojeSilyList,
                                       kTplZdrojeSluzbyList,
@@ -375,7 +378,9 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
                                       kTplZepoCheckMatList,
                                       kTplZepoCheckProstrList,
                                       kTplZepoCheckUctStavList,
-                                      kTplZepoCheckUzlyList};
+                                      kTplZepoCheckUzlyList,
+                                      kTplNstList,
+                                      kTplNstUpdList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

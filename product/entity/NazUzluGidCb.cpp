@@ -120,7 +120,7 @@ bool CNazUzluGidCb::ParseBoundValue(const QString& text, QString& value) const
     return true;
 }
 
-CNazUzluSelGCb::CNazUzluSelGCb(QWidget* parent) : CNazUzluGCb(parent)
+CNazUzluSelGCb::CNazUzluSelGCb(const QString& column, QWidget* parent) : CNazUzluGCb(column, parent)
 {
     SetAllowEmpty(true);
 }

@@ -34,18 +34,29 @@ protected:
 class CNazUzluGCb : public CNazUzluGidCb
 {
 public:
-    explicit CNazUzluGCb(QWidget* parent = nullptr) : CNazUzluGidCb(QStringLiteral("gUzlu"), parent) {}
+    explicit CNazUzluGCb(QWidget* parent = nullptr) : CNazUzluGCb(QStringLiteral("gUzlu"), parent) {}
+
+protected:
+    using CNazUzluGidCb::CNazUzluGidCb;
 };
 
 // A node that may also be left empty; the list offers no choice of all nodes.
 class CNazUzluSelGCb : public CNazUzluGCb
 {
 public:
-    explicit CNazUzluSelGCb(QWidget* parent = nullptr);
+    explicit CNazUzluSelGCb(QWidget* parent = nullptr) : CNazUzluSelGCb(QStringLiteral("gUzlu"), parent) {}
 
     QString FormatBoundValue(const QString& value) const override;
     bool ParseBoundValue(const QString& text, QString& value) const override;
 
 protected:
+    CNazUzluSelGCb(const QString& column, QWidget* parent);
     bool OffersAllNodes() const override { return false; }
+};
+
+// The same on a column GidUzlu that names the node a row is meant for.
+class CNazUzluSelGidCb : public CNazUzluSelGCb
+{
+public:
+    explicit CNazUzluSelGidCb(QWidget* parent = nullptr) : CNazUzluSelGCb(QStringLiteral("GidUzlu"), parent) {}
 };

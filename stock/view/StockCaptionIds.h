@@ -198,3 +198,18 @@ inline constexpr int kCapMnoStavAkt = 5753;
 inline constexpr int kCapCenPrijemPo = 5754;
 inline constexpr int kCapCenVydejPo = 5755;
 inline constexpr int kCapCenStavAkt = 5756;
+
+// The lists of the transfer-file registers.
+inline constexpr int kCapIdeNst = 5438;
+inline constexpr int kCapNazNst = 5439;
+inline constexpr int kCapNazUzluNst = 5440;
+inline constexpr int kCapPoznNst = 5441;
+inline constexpr int kCapJeProAkt = 5442;
+inline constexpr int kCapJeVAkt = 5443;
+inline constexpr int kCapUrceniNst = 5444;
+inline constexpr int kCapNazSoubNst = 5445;
+inline constexpr int kCapDelkaSoubNst = 5446;
+inline constexpr int kCapDatModSoubNst = 5447;
+inline constexpr int kCapDatUlozSoubNst = 5448;
+inline constexpr int kCapIdeNstUpd = 5515;
+inline constexpr int kCapNazNstUpd = 5516;

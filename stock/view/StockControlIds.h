@@ -136,7 +136,6 @@ inline constexpr int kIdeEvidPlan = 9040;
 inline constexpr int kTypEvidPlan = 6485;
 inline constexpr int kDatEvidPlan = 9041;
 inline constexpr int kJeZasl = 6783;
-inline constexpr int kNazNst = 8980;
 inline constexpr int kJeBortek = 6784;
 inline constexpr int kJeAutZasl = 6785;
 inline constexpr int kIdePoz = 9047;
@@ -155,3 +154,19 @@ inline constexpr int kPickZepoPlan = 7709;
 inline constexpr int kPickMJPlan = 7706;
 inline constexpr int kPickEvidSkladuPlan = 7638;
 inline constexpr int kPickEvidUdalPlan = 9084;
+
+// The forms of the transfer-file registers; the buttons send their ids as commands. The import and the two update
+// marks share their numbers with the issue form's third and fourth signatures.
+inline constexpr int kIdeNst = 8978;
+inline constexpr int kNazNst = 8980;
+inline constexpr int kPoznNst = 8982;
+inline constexpr int kJeProAkt = 8985;
+inline constexpr int kJeVAkt = 8987;
+inline constexpr int kUrceniNst = 8988;
+inline constexpr int kDelkaSoub = 8990;
+inline constexpr int kDatModSoub = 8992;
+inline constexpr int kDatUlozSoub = 8994;
+inline constexpr int kCmdExportNst = 8996;
+inline constexpr int kCmdImportNst = 8997;
+inline constexpr int kCmdZaraditNst = 8998;
+inline constexpr int kCmdVyraditNst = 8999;

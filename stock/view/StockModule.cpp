@@ -2,6 +2,7 @@
 
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/ExchangeTables.h"
+#include "exchange/update/QelUpdateFileStore.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMenuRegistry.h"
@@ -60,6 +61,10 @@
 #include "stock/records/view/EvidUdalForm.h"
 #include "stock/records/view/EvidUdalList.h"
 #include "stock/records/view/SpravceSoubList.h"
+#include "stock/reserves/NstUpdateFileStore.h"
+#include "stock/reserves/view/NstForm.h"
+#include "stock/reserves/view/NstList.h"
+#include "stock/reserves/view/NstUpdForm.h"
 #include "stock/reserves/view/ZepoCheckList.h"
 #include "stock/reserves/view/ZepoCheckTypeList.h"
 #include "stock/reserves/view/ZepoImportMatList.h"
@@ -178,6 +183,9 @@ void QelRegisterStockModule()
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
     CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
+    // The sending commands keep the update files they make in the register of transfer files.
+    static CNstUpdateFileStore updateFiles;
+    CQelUpdateFileStore::Install(&updateFiles);
     ZYR_REGISTER_VIEW_CLASS(CEvidSkladyForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidSkladyQmtForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidSkladyList);
@@ -252,4 +260,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklPolList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaPozForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaPozFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CNstForm);
+    ZYR_REGISTER_VIEW_CLASS(CNstFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CNstList);
+    ZYR_REGISTER_VIEW_CLASS(CNstUpdForm);
+    ZYR_REGISTER_VIEW_CLASS(CNstUpdFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CNstUpdList);
 }
