@@ -16,7 +16,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "stock/plans/view/EvidPlanEd.h"
 #include "stock/plans/view/EvidPlanForm.h"
-#include "stock/plans/view/NazUzluSelGidCb.h"
+#include "product/entity/NazUzluGidCb.h"
 #include "stock/view/InventoryCb.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCodeCb.h"
