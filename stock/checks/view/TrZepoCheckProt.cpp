@@ -191,8 +191,7 @@ long CTrZepoCheckProt::WriteGroupErrors(const SZepoProtGroup& group, const QStri
                           QStringLiteral(" AND ZepoKontSpar.gUzluSpar = ") + SqlTextLiteral(guid) +
                           QStringLiteral(" AND ") + ZepoCheckAreaPairColumn(group.area) +
                           QStringLiteral(" IS NOT NULL"));
-    differences.SetSort(
-        QStringLiteral("ZepoKontSpar.KlicSpar, ZepoKont.PorZepoKont, ZepoKontSpar.PorZepoKontSpar"));
+    differences.SetSort(QStringLiteral("ZepoKontSpar.KlicSpar, ZepoKont.PorZepoKont, ZepoKontSpar.PorZepoKontSpar"));
     if (!differences.Open())
         return 0;
     long count = 0;
@@ -206,11 +205,11 @@ long CTrZepoCheckProt::WriteGroupErrors(const SZepoProtGroup& group, const QStri
         }
         const QString reference = differences.GetFieldText(2);
         const QString compared = differences.GetFieldText(3);
-        m_body.AddUncounted(QStringLiteral("- ") + differences.GetFieldText(5) + QStringLiteral(". Má být ") +
-                            (reference.isEmpty() ? QStringLiteral("nevyplněno. Je ")
-                                                 : QLatin1Char('\'') + reference + QStringLiteral("'. Je ")) +
-                            (compared.isEmpty() ? QStringLiteral("nevyplněno.")
-                                                : QLatin1Char('\'') + compared + QStringLiteral("'.")));
+        m_body.AddUncounted(
+            QStringLiteral("- ") + differences.GetFieldText(5) + QStringLiteral(". Má být ") +
+            (reference.isEmpty() ? QStringLiteral("nevyplněno. Je ")
+                                 : QLatin1Char('\'') + reference + QStringLiteral("'. Je ")) +
+            (compared.isEmpty() ? QStringLiteral("nevyplněno.") : QLatin1Char('\'') + compared + QStringLiteral("'.")));
         ++count;
     }
     differences.Close();
@@ -220,7 +219,7 @@ long CTrZepoCheckProt::WriteGroupErrors(const SZepoProtGroup& group, const QStri
 QString CTrZepoCheckProt::GetProtocolPath(int nNode, const QString& name) const
 {
     return m_pSheet->m_page.GetFolder() +
-           TextToLongFileName(QStringLiteral("Kontrola dat - ") + QStringLiteral("%1").arg(nNode, 3, 10, QLatin1Char('0')) +
-                              QStringLiteral(" - ") + name) +
+           TextToLongFileName(QStringLiteral("Kontrola dat - ") +
+                              QStringLiteral("%1").arg(nNode, 3, 10, QLatin1Char('0')) + QStringLiteral(" - ") + name) +
            QStringLiteral(".rtf");
 }

@@ -165,8 +165,9 @@ void CZepoCheckProtPage::FillRows()
     ZepoJoinCheckKindGroup(kinds);
     auto* differences = kinds.AddDetail(QStringLiteral("nZepoKont"), QStringLiteral("ZepoKont_nZepoKont_Mf"),
                                         std::make_unique<CRsZepoKontSpar>(kinds.GetDatabase()));
-    differences->AddTextLookup(&differences->m_gUzluSpar, QStringLiteral("gUzluSpar"),
-                               std::make_unique<CRsUzle>(kinds.GetDatabase()))
+    differences
+        ->AddTextLookup(&differences->m_gUzluSpar, QStringLiteral("gUzluSpar"),
+                        std::make_unique<CRsUzle>(kinds.GetDatabase()))
         ->SetUsed();
     // Only the grouped columns and the count are selected, so that both database kinds accept the query.
     kinds.SetMultiFetch(100, QStringLiteral("ZepoKont.PorZepoKont, Typy.NazTypu, TypySkup.NazTypu, ZepoKont.w_datupd, "

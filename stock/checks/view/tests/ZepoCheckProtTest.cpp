@@ -1,8 +1,8 @@
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ListViewEx.h"
-#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrRtfFile.h"
 #include "framework/util/testkit/TestProgress.h"
@@ -289,7 +289,8 @@ TEST_P(ZepoCheckProtTest, AMissingNodeAFileThatCannotBeWrittenAndACancel)
     ASSERT_EQ(m_boxes.m_texts.size(), 1);
     // The operations' trail goes to the log; the user reads the sentences.
     EXPECT_TRUE(m_boxes.m_texts.first().startsWith(u"Chyba ve vytvoření kontrolního protokolu:\nNepodařilo se otevřít "
-                                                   "rtf soubor: '"_s + first))
+                                                   "rtf soubor: '"_s +
+                                                   first))
         << m_boxes.m_texts.first().toStdString();
     EXPECT_TRUE(m_opened.isEmpty());
     ASSERT_TRUE(QDir().rmdir(first));
