@@ -4,7 +4,6 @@
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/entity/NazTypuCb.h"
-#include "product/entity/NazUzluGidCb.h"
 #include "product/entity/QelField.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
@@ -17,6 +16,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "stock/plans/view/EvidPlanEd.h"
 #include "stock/plans/view/EvidPlanForm.h"
+#include "stock/plans/view/NazUzluPlanGidCb.h"
 #include "stock/view/InventoryCb.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCodeCb.h"
@@ -113,7 +113,7 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
     }
     controls.insert(controls.end(), {
                                         {.id = kGidUzlu,
-                                         .field = ClassField<CNazUzluSelGidCb>,
+                                         .field = ClassField<CNazUzluPlanGidCb>,
                                          .column = "GidUzlu",
                                          .label = "Pro uzel:",
                                          .required = receipt ? 0 : kCapGidUzluPlan,
