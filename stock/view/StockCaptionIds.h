@@ -137,6 +137,11 @@ inline constexpr int kCapOsobaVyskl = 6003;
 
 // The caption of the register comparison's progress window.
 inline constexpr int kStrZepoCheckProgress = 3274;
+// The completeness check for the authority: its wizard per node designation and the page's subtitle.
+inline constexpr int kStrTpkvCheck = 3261;
+inline constexpr int kStrTpkvCheckPar = 3263;
+inline constexpr int kStrTpkvCheckQmt = 3287;
+inline constexpr int kStrTpkvCheckZuka = 3293;
 
 // The columns of the stock events' list.
 inline constexpr int kCapTypSituace = 4915;

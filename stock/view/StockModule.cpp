@@ -18,6 +18,7 @@
 #include "product/entity/BaseList.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
+#include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
@@ -33,6 +34,7 @@
 #include "risk/RiskTables.h"
 #include "stock/StockTables.h"
 #include "stock/checks/TrZepoCheck.h"
+#include "stock/checks/view/TrTpkvCheck.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
@@ -117,10 +119,29 @@ bool RunZepoCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
     return done;
 }
 
+// The completeness check for the authority; a form's send asks for its stock documents alone and learns how many
+// are faulty, which stays unknown (-1) when the check did not run to its end.
+bool RunTpkvCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    CTrTpkvCheck command = caller ? CTrTpkvCheck(caller) : CTrTpkvCheck();
+    auto* form = dynamic_cast<CQelCommandParam*>(request);
+    const bool oneForm = form && form->m_bOneForm;
+    if (oneForm)
+        command.SetFormMode();
+    command.SetProgressFactory(
+        [](QObject* parent) { return CZyrProgressStatus::Open(ZyrUiString(kStrTpkvCheck), parent); });
+    const bool done = command.Execute();
+    if (done && oneForm)
+        form->m_nProblems = command.GetDocumentErrorCount();
+    return done;
+}
+
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
         {u"CTrZepoCheck", RunZepoCheck},
+        {u"CTrTpkvCheck", RunTpkvCheck},
     };
     QelRegisterCommandRunners(runners);
 }
