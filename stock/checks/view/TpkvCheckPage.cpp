@@ -48,12 +48,16 @@ void AddSelection(std::vector<CZyrControlDecl>& controls, bool tpkvOnly)
     if (tpkvOnly)
         controls.push_back(
             Check(CTpkvCheckPage::kTpkvOnly, "Pro kontrolu vybrat pouze záznamy zařazené do evidenčních skladů TPKV"));
-    controls.push_back(
-        {.id = CTpkvCheckPage::kSelectAll, .field = ZyrCommandButtonField, .label = "Vybrat všechny kontroly"});
+    // A page of all kinds puts the buttons on the rows of the code lists, so that it shows whole; the short one
+    // under its kinds.
+    controls.push_back({.id = CTpkvCheckPage::kSelectAll,
+                        .field = ZyrCommandButtonField,
+                        .label = "Vybrat všechny kontroly",
+                        .row = tpkvOnly ? kTpkvKinds[kTpkvNd].checkId : 0});
     controls.push_back({.id = CTpkvCheckPage::kClearAll,
                         .field = ZyrCommandButtonField,
                         .label = "Zrušit výběr všech kontrol",
-                        .row = CTpkvCheckPage::kSelectAll});
+                        .row = tpkvOnly ? kTpkvKinds[kTpkvUcelUziti].checkId : CTpkvCheckPage::kSelectAll});
     controls.push_back({.id = kNodeControl, .field = NodeField, .label = "Název uzlu:"});
     AddTexts(controls, {"Pro kontrolu dat můžete zadat časové rozmezí. Budou kontrolována pouze ta data, která byla ",
                         "v zadaném časovém rozmezí změněna."});
