@@ -4,6 +4,9 @@
 #include "framework/util/ZyrNumber.h"
 #include "product/core/KodEnums.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 const QString kYes = QStringLiteral("A");
@@ -28,6 +31,9 @@ void AddIf(QString& list, bool condition, const char* hint)
         Add(list, QString::fromUtf8(hint));
 }
 
+// A hint per empty column, in the order given.
+using CMissingHints = std::initializer_list<std::pair<const char*, const char*>>;
+
 // A row with its reader: a missing key and an empty text both read empty.
 struct SRow
 {
@@ -35,6 +41,11 @@ struct SRow
     bool Empty(const char* column) const { return row(QString::fromLatin1(column)).isEmpty(); }
     bool Yes(const char* column) const { return row(QString::fromLatin1(column)) == kYes; }
     QString Text(const char* column) const { return row(QString::fromLatin1(column)); }
+    void AddMissing(QString& list, CMissingHints hints) const
+    {
+        for (const auto& [column, hint] : hints)
+            AddIf(list, Empty(column), hint);
+    }
 };
 
 bool HasKind(const STpkvParams& params, const char* guid)
@@ -241,19 +252,16 @@ QString CTpkvCheckRules::CheckEvidDoklItem(const CTpkvRow& item) const
 {
     const SRow r{item};
     QString list;
-    AddIf(list, r.Empty("Skp.KodSkp"), "doplnit SKP");
-    AddIf(list, r.Empty("Jkpov"), "doplnit JKPOV");
-    if (!IsQmtNode()) {
-        AddIf(list, r.Empty("IdeUcelUziti"), "doplnit kód PKW");
-        AddIf(list, r.Empty("IdeNd"), "doplnit kód CND");
-    }
-    AddIf(list, r.Empty("CzCpa.IdeCzCpa"), "doplnit CZ-CPA");
-    AddIf(list, r.Empty("CenIndex"), "doplnit cenový index");
-    AddIf(list, r.Empty("NazProstr"), "doplnit název prostředku");
-    AddIf(list, r.Empty("MJ.IdeMJ"), "doplnit MJ");
-    AddIf(list, r.Empty("Mno"), "doplnit množství");
-    AddIf(list, r.Empty("CenJedn"), "doplnit Cena/MJ");
-    AddIf(list, r.Empty("CenStavCelk"), "doplnit cenu celkem");
+    r.AddMissing(list, {{"Skp.KodSkp", "doplnit SKP"}, {"Jkpov", "doplnit JKPOV"}});
+    if (!IsQmtNode())
+        r.AddMissing(list, {{"IdeUcelUziti", "doplnit kód PKW"}, {"IdeNd", "doplnit kód CND"}});
+    r.AddMissing(list, {{"CzCpa.IdeCzCpa", "doplnit CZ-CPA"},
+                        {"CenIndex", "doplnit cenový index"},
+                        {"NazProstr", "doplnit název prostředku"},
+                        {"MJ.IdeMJ", "doplnit MJ"},
+                        {"Mno", "doplnit množství"},
+                        {"CenJedn", "doplnit Cena/MJ"},
+                        {"CenStavCelk", "doplnit cenu celkem"}});
     return list;
 }
 
@@ -262,14 +270,14 @@ QString CTpkvCheckRules::CheckZukaDokl(const CTpkvRow& row)
     const SRow r{row};
     QString list;
     AddIf(list, !r.Yes("EvidDokl.JeStavAkt"), "není označen jako úplný");
-    AddIf(list, r.Empty("EvidDokl.DatEvidDokl"), "doplnit datum");
-    AddIf(list, r.Empty("EvidDokl.nSoub"), "doplnit pdf dokument");
-    AddIf(list, r.Empty("EvidDokl.CisloJednaci"), "doplnit číslo jednací ZUKA");
-    AddIf(list, r.Empty("EvidDokl.CisloSetu"), "doplnit evidenční číslo setu");
-    AddIf(list, r.Empty("EvidDokl.CisloJednaci2"), "doplnit číslo jednací OSS");
-    AddIf(list, r.Empty("EvidDokl.NazOrg1"), "doplnit OSS");
-    AddIf(list, r.Empty("EvidDokl.NazOrgStrukt1"), "doplnit OJ OSS");
-    AddIf(list, r.Empty("EvidDokl.NazOrgStrukt2"), "doplnit pobočku");
+    r.AddMissing(list, {{"EvidDokl.DatEvidDokl", "doplnit datum"},
+                        {"EvidDokl.nSoub", "doplnit pdf dokument"},
+                        {"EvidDokl.CisloJednaci", "doplnit číslo jednací ZUKA"},
+                        {"EvidDokl.CisloSetu", "doplnit evidenční číslo setu"},
+                        {"EvidDokl.CisloJednaci2", "doplnit číslo jednací OSS"},
+                        {"EvidDokl.NazOrg1", "doplnit OSS"},
+                        {"EvidDokl.NazOrgStrukt1", "doplnit OJ OSS"},
+                        {"EvidDokl.NazOrgStrukt2", "doplnit pobočku"}});
     return list;
 }
 

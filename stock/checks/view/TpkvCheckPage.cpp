@@ -7,6 +7,7 @@
 #include "product/core/QelControlIds.h"
 #include "product/entity/NazUzluGidCb.h"
 #include "stock/view/StockCaptionIds.h"
+#include "stock/view/StockControlIds.h"
 
 #include <initializer_list>
 #include <vector>
@@ -47,17 +48,17 @@ void AddSelection(std::vector<CZyrControlDecl>& controls, bool tpkvOnly)
 {
     if (tpkvOnly)
         controls.push_back(
-            Check(CTpkvCheckPage::kTpkvOnly, "Pro kontrolu vybrat pouze záznamy zařazené do evidenčních skladů TPKV"));
+            Check(kTpkvCheckOnlyTpkv, "Pro kontrolu vybrat pouze záznamy zařazené do evidenčních skladů TPKV"));
     // A page of all kinds puts the buttons on the rows of the code lists, so that it shows whole; the short one
     // under its kinds.
-    controls.push_back({.id = CTpkvCheckPage::kSelectAll,
+    controls.push_back({.id = kTpkvCheckSelectAll,
                         .field = ZyrCommandButtonField,
                         .label = "Vybrat všechny kontroly",
                         .row = tpkvOnly ? kTpkvKinds[kTpkvNd].checkId : 0});
-    controls.push_back({.id = CTpkvCheckPage::kClearAll,
+    controls.push_back({.id = kTpkvCheckClearAll,
                         .field = ZyrCommandButtonField,
                         .label = "Zrušit výběr všech kontrol",
-                        .row = tpkvOnly ? kTpkvKinds[kTpkvUcelUziti].checkId : CTpkvCheckPage::kSelectAll});
+                        .row = tpkvOnly ? kTpkvKinds[kTpkvUcelUziti].checkId : kTpkvCheckSelectAll});
     controls.push_back({.id = kNodeControl, .field = NodeField, .label = "Název uzlu:"});
     AddTexts(controls, {"Pro kontrolu dat můžete zadat časové rozmezí. Budou kontrolována pouze ta data, která byla ",
                         "v zadaném časovém rozmezí změněna."});
@@ -226,8 +227,8 @@ void CTpkvCheckPage::DoDataExchange(CDataExchange* pDX)
         if (Offers(kind))
             DDX_CheckAN(pDX, kTpkvKinds[kind].checkId, m_options[kind]);
     }
-    if (GetControl(kTpkvOnly))
-        DDX_CheckAN(pDX, kTpkvOnly, m_strTpkvOnly);
+    if (GetControl(kTpkvCheckOnlyTpkv))
+        DDX_CheckAN(pDX, kTpkvCheckOnlyTpkv, m_strTpkvOnly);
     if (m_pNode)
         static_cast<CNazUzluGCb*>(GetControl(kNodeControl))
             ->DoFieldExchange(pDX, kNodeControl, m_pNode->m_gUzlu, m_pNode.get());
@@ -237,10 +238,10 @@ void CTpkvCheckPage::DoDataExchange(CDataExchange* pDX)
 
 bool CTpkvCheckPage::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kSelectAll && nId != kClearAll)
+    if (nId != kTpkvCheckSelectAll && nId != kTpkvCheckClearAll)
         return CZyrPropertyPageEx::OnCommand(nId, argument);
     UpdateData(true);
-    if (nId == kSelectAll)
+    if (nId == kTpkvCheckSelectAll)
         SelectAllChecks();
     else
         ClearAllChecks();
@@ -266,7 +267,7 @@ void CTpkvCheckPage::SelectAllChecks()
 {
     for (std::size_t kind = 0; kind < kTpkvKindCount; ++kind)
         m_options[kind] = Offers(kind) ? kYes : kNo;
-    if (GetControl(kTpkvOnly))
+    if (GetControl(kTpkvCheckOnlyTpkv))
         m_strTpkvOnly = kYes;
 }
 

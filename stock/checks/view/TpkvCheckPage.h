@@ -16,9 +16,6 @@ class CTpkvCheckPage : public CZyrPropertyPageEx
 {
 public:
     static constexpr int kTemplate = 8640;
-    static constexpr int kTpkvOnly = 6439;
-    static constexpr int kSelectAll = 6036;
-    static constexpr int kClearAll = 6037;
 
     CTpkvCheckPage();
     ~CTpkvCheckPage() override;

@@ -29,6 +29,7 @@
 #include "stock/checks/view/TpkvCheckPage.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoklPol.h"
+#include "stock/view/StockControlIds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,27 +38,27 @@
 #include <vector>
 
 const std::array<STpkvKind, kTpkvKindCount> kTpkvKinds{{
-    {'P', 6433, "Kontrola katalogu věcných prostředků", "katalogu věcných prostředků",
+    {'P', kTpkvCheckProstr, "Kontrola katalogu věcných prostředků", "katalogu věcných prostředků",
      "Počet kontrolovaných záznamů katalogu věcných prostředků:\t",
      "Počet chybných záznamů katalogu věcných prostředků:\t\t"},
-    {'Z', 6434, "Kontrola zdrojů věcných prostředků", "zdrojů věcných prostředků",
+    {'Z', kTpkvCheckZdroje, "Kontrola zdrojů věcných prostředků", "zdrojů věcných prostředků",
      "Počet kontrolovaných záznamů zdrojů věcných prostředků:\t\t",
      "Počet chybných záznamů zdrojů věcných prostředků:\t\t"},
-    {'U', 6435, "Kontrola účetních položek", "účetních položek", "Počet kontrolovaných záznamů účetních položek:\t\t\t",
-     "Počet chybných záznamů účetních položek:\t\t\t"},
-    {'B', 6436, "Kontrola budov", "budov", "Počet kontrolovaných záznamů budov:\t\t\t\t",
+    {'U', kTpkvCheckUctPolozky, "Kontrola účetních položek", "účetních položek",
+     "Počet kontrolovaných záznamů účetních položek:\t\t\t", "Počet chybných záznamů účetních položek:\t\t\t"},
+    {'B', kTpkvCheckBudovy, "Kontrola budov", "budov", "Počet kontrolovaných záznamů budov:\t\t\t\t",
      "Počet chybných záznamů budov:\t\t\t\t\t"},
-    {'S', 6437, "Kontrola evidenčních skladů", "evidenčních skladů",
+    {'S', kTpkvCheckEvidSklady, "Kontrola evidenčních skladů", "evidenčních skladů",
      "Počet kontrolovaných záznamů evidenčních skladů:\t\t\t", "Počet chybných záznamů evidenčních skladů:\t\t\t"},
-    {'I', 6438, "Kontrola inventurních skupin", "inventurních skupin",
+    {'I', kTpkvCheckInventSkup, "Kontrola inventurních skupin", "inventurních skupin",
      "Počet kontrolovaných záznamů inventurních skupin:\t\t", "Počet chybných záznamů inventurních skupin:\t\t\t"},
-    {'D', 6440, "Kontrola evidenčních dokladů příjemka, výdejka a převodka", "evidenčních dokladů",
+    {'D', kTpkvCheckDoklady, "Kontrola evidenčních dokladů příjemka, výdejka a převodka", "evidenčních dokladů",
      "Počet kontrolovaných evidenčních dokladů:\t\t\t\t", "Počet chybných evidenčních dokladů:\t\t\t\t"},
-    {'N', 6441, "Kontrola číselníku ND", "číselníku ND", "Počet kontrolovaných záznamů číselníku ND:\t\t\t",
+    {'N', kTpkvCheckNd, "Kontrola číselníku ND", "číselníku ND", "Počet kontrolovaných záznamů číselníku ND:\t\t\t",
      "Počet chybných záznamů číselníku ND:\t\t\t\t"},
-    {'H', 6442, "Kontrola číselníku PKW", "číselníku PKW", "Počet kontrolovaných záznamů číselníku PKW:\t\t\t",
-     "Počet chybných záznamů číselníku PKW:\t\t\t\t"},
-    {'A', 6443, "Kontrola provádění archivace", "provádění archivace", nullptr, nullptr},
+    {'H', kTpkvCheckUcelUziti, "Kontrola číselníku PKW", "číselníku PKW",
+     "Počet kontrolovaných záznamů číselníku PKW:\t\t\t", "Počet chybných záznamů číselníku PKW:\t\t\t\t"},
+    {'A', kTpkvCheckArchivace, "Kontrola provádění archivace", "provádění archivace", nullptr, nullptr},
 }};
 
 namespace {

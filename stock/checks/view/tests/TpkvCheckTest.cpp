@@ -8,6 +8,7 @@
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/checks/view/TpkvCheckPage.h"
 #include "stock/checks/view/TrTpkvCheck.h"
+#include "stock/view/StockControlIds.h"
 #include "stock/view/StockModule.h"
 
 #include <QCheckBox>
@@ -151,7 +152,7 @@ protected:
 // run on the own node's row.
 TEST_P(TpkvCheckTest, AFullRunWritesTheProtocolAndTheStatistics)
 {
-    ASSERT_TRUE(Run([](CTpkvCheckPage& page) { Toggle(page, CTpkvCheckPage::kTpkvOnly); }))
+    ASSERT_TRUE(Run([](CTpkvCheckPage& page) { Toggle(page, kTpkvCheckOnlyTpkv); }))
         << m_boxes.m_texts.join(u'\n').toStdString();
     ASSERT_EQ(m_boxes.m_texts.size(), 1);
     EXPECT_EQ(m_boxes.m_texts.first(), u"Počet nalezených záznamů pro kontrolu: "_s + QString::number(m_nChecked) +
@@ -198,7 +199,7 @@ TEST_P(TpkvCheckTest, AFullRunWritesTheProtocolAndTheStatistics)
 // The page's refusals, a cancel in the progress window and a protocol that cannot be written leave no statistics.
 TEST_P(TpkvCheckTest, RefusalsCancelAndAnUnwritableProtocolStoreNothing)
 {
-    EXPECT_FALSE(Run([](CTpkvCheckPage& page) { ZyrSendCommand(&page, CTpkvCheckPage::kClearAll); }));
+    EXPECT_FALSE(Run([](CTpkvCheckPage& page) { ZyrSendCommand(&page, kTpkvCheckClearAll); }));
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pro kontrolu nebyla vybrána žádná volba !"_s});
 
     EXPECT_FALSE(Run({}, 1));
@@ -264,11 +265,11 @@ TEST_P(TpkvCheckTest, ThePagesOfTheThreeDesignations)
         sheet.AddPages();
         sheet.Start();
         CTpkvCheckPage& page = sheet.GetPage();
-        EXPECT_EQ(page.GetControl(CTpkvCheckPage::kTpkvOnly) != nullptr, c.tpkvOnly) << c.name;
+        EXPECT_EQ(page.GetControl(kTpkvCheckOnlyTpkv) != nullptr, c.tpkvOnly) << c.name;
         EXPECT_FALSE(page.IsNothingSelected()) << c.name;
-        ZyrSendCommand(&page, CTpkvCheckPage::kClearAll);
+        ZyrSendCommand(&page, kTpkvCheckClearAll);
         EXPECT_TRUE(page.IsNothingSelected()) << c.name;
-        ZyrSendCommand(&page, CTpkvCheckPage::kSelectAll);
+        ZyrSendCommand(&page, kTpkvCheckSelectAll);
         const STpkvCheckChoice choice = page.GetChoice();
         EXPECT_EQ(choice.kinds[kTpkvBudovy], c.tpkvOnly) << c.name;
         EXPECT_TRUE(choice.kinds[kTpkvDoklady]) << c.name;
