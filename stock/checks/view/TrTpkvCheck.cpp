@@ -568,21 +568,19 @@ void CTrTpkvCheck::CheckKind(ETpkvKind kind, const QString& prefix, CZyrProgress
         });
         break;
     case kTpkvNd:
-        scan->SetMultiFetch(kScanRows, QStringLiteral("Nd.IdeNd, Nd.JeZruseno"));
-        scan->SetSort(QStringLiteral("Nd.IdeNd"));
+    case kTpkvUcelUziti: {
+        // The two code lists of the authority: a cancelled code is to be removed.
+        const bool nd = kind == kTpkvNd;
+        const char* code = nd ? "Nd.IdeNd" : "UcelUziti.IdeUcelUziti";
+        scan->SetMultiFetch(kScanRows, nd ? QStringLiteral("Nd.IdeNd, Nd.JeZruseno")
+                                          : QStringLiteral("UcelUziti.IdeUcelUziti, UcelUziti.JeZruseno"));
+        scan->SetSort(QString::fromLatin1(code));
         Scan(kind, *scan, prefix, progress, [&](CZyrRecordset& row, QString& label) {
-            label = quoted("Kód číselníku ND '", "Nd.IdeNd", nullptr);
-            return CTpkvCheckRules::CheckNd(RowOf(row));
+            label = quoted(nd ? "Kód číselníku ND '" : "Kód číselníku PKW '", code, nullptr);
+            return nd ? CTpkvCheckRules::CheckNd(RowOf(row)) : CTpkvCheckRules::CheckUcelUziti(RowOf(row));
         });
         break;
-    case kTpkvUcelUziti:
-        scan->SetMultiFetch(kScanRows, QStringLiteral("UcelUziti.IdeUcelUziti, UcelUziti.JeZruseno"));
-        scan->SetSort(QStringLiteral("UcelUziti.IdeUcelUziti"));
-        Scan(kind, *scan, prefix, progress, [&](CZyrRecordset& row, QString& label) {
-            label = quoted("Kód číselníku PKW '", "UcelUziti.IdeUcelUziti", nullptr);
-            return CTpkvCheckRules::CheckUcelUziti(RowOf(row));
-        });
-        break;
+    }
     default: {
         auto& nodes = static_cast<CRsUzle&>(*scan);
         nodes.SetSort(QStringLiteral("NazUzlu"));
