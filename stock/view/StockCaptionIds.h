@@ -140,6 +140,11 @@ inline constexpr int kStrZepoCheckProgress = 3274;
 // The check protocols' wizard and its page.
 inline constexpr int kStrZepoCheckProt = 3275;
 inline constexpr int kStrZepoCheckProtPar = 3276;
+// The completeness check for the authority: its wizard per node designation and the page's subtitle.
+inline constexpr int kStrTpkvCheck = 3261;
+inline constexpr int kStrTpkvCheckPar = 3263;
+inline constexpr int kStrTpkvCheckQmt = 3287;
+inline constexpr int kStrTpkvCheckZuka = 3293;
 
 // The columns of the stock events' list.
 inline constexpr int kCapTypSituace = 4915;

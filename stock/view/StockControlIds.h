@@ -61,6 +61,19 @@ inline constexpr int kChybyUctStavy = 8813;
 inline constexpr int kVybratVse = 6036;
 inline constexpr int kZrusitVse = 6037;
 inline constexpr int kSlozkaProtokolu = 8814;
+// The completeness check's page: a check box per kind and the TPKV-only box; all or none are chosen by
+// kVybratVse and kZrusitVse.
+inline constexpr int kTpkvCheckProstr = 6433;
+inline constexpr int kTpkvCheckZdroje = 6434;
+inline constexpr int kTpkvCheckUctPolozky = 6435;
+inline constexpr int kTpkvCheckBudovy = 6436;
+inline constexpr int kTpkvCheckEvidSklady = 6437;
+inline constexpr int kTpkvCheckInventSkup = 6438;
+inline constexpr int kTpkvCheckOnlyTpkv = 6439;
+inline constexpr int kTpkvCheckDoklady = 6440;
+inline constexpr int kTpkvCheckNd = 6441;
+inline constexpr int kTpkvCheckUcelUziti = 6442;
+inline constexpr int kTpkvCheckArchivace = 6443;
 inline constexpr int kUcetniPolozkyZepo = 8810;
 inline constexpr int kNazProstrZepo = 8811;
 inline constexpr int kJeRucne = 8815;

@@ -19,6 +19,7 @@
 #include "product/entity/BaseList.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
+#include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
@@ -35,6 +36,7 @@
 #include "stock/StockTables.h"
 #include "stock/checks/TrZepoCheck.h"
 #include "stock/checks/view/TrZepoCheckProt.h"
+#include "stock/checks/view/TrTpkvCheck.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolObratyList.h"
 #include "stock/documents/view/EvidDoklPolOrgList.h"
@@ -143,11 +145,30 @@ bool RunZepoCheckProt(const CQelRoutedCommand&, CZyrParamCreate* request)
     return command.Execute();
 }
 
+// The completeness check for the authority; a form's send asks for its stock documents alone and learns how many
+// are faulty, which stays unknown (-1) when the check did not run to its end.
+bool RunTpkvCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    CTrTpkvCheck command = caller ? CTrTpkvCheck(caller) : CTrTpkvCheck();
+    auto* form = dynamic_cast<CQelCommandParam*>(request);
+    const bool oneForm = form && form->m_bOneForm;
+    if (oneForm)
+        command.SetFormMode();
+    command.SetProgressFactory(
+        [](QObject* parent) { return CZyrProgressStatus::Open(ZyrUiString(kStrTpkvCheck), parent); });
+    const bool done = command.Execute();
+    if (done && oneForm)
+        form->m_nProblems = command.GetDocumentErrorCount();
+    return done;
+}
+
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
         {u"CTrZepoCheck", RunZepoCheck},
         {u"CTrZepoCheckProt", RunZepoCheckProt},
+        {u"CTrTpkvCheck", RunTpkvCheck},
     };
     QelRegisterCommandRunners(runners);
 }
