@@ -433,22 +433,7 @@ void CTrQelWrdProstr::WriteParameters()
     Fetch(parameters, {"TypyPar.NazTypu", "ProstrPar.HodnParNum", "ProstrPar.HodnParText", "ProstrPar.Pozn"});
     parameters.SetFilter(
         SqlKeyTerm(QStringLiteral("ProstrPar.nProstr"), QLatin1StringView(" = "), m_pRecord->m_nProstr));
-    parameters.SetSort(QStringLiteral("TypyPar.NazTypu"));
-    if (!parameters.Open() || parameters.IsEOF())
-        return;
-    Spacer(kTextSize);
-    BeginTable({11, 7});
-    for (bool first = true; !parameters.IsEOF(); parameters.MoveNextRow(), first = false) {
-        if (!first)
-            m_pWord->MoveRightCells(EZyrExtend::Move, 1);
-        SetFont(kTimes, kTextSize);
-        TypeLabelled(parameters.GetFieldTextByName(QStringLiteral("TypyPar.NazTypu")) + QStringLiteral(": "),
-                     parameters.GetFieldTextByName(QStringLiteral("varHodnPar")));
-        m_pWord->MoveRightCells(EZyrExtend::Move, 1);
-        SetFont(kTimes, kTextSize);
-        m_pWord->TypeNormalText(parameters.GetFieldTextByName(parameters.GetSourceName() + QStringLiteral(".Pozn")));
-    }
-    m_pWord->EndOfDocument();
+    WriteParameterTable(parameters, kTextSize);
 }
 
 void CTrQelWrdProstr::WriteSetContent()
@@ -680,19 +665,24 @@ void CTrQelWrdProstr::WriteItemParameters()
                        "AnZdrojePar.HodnParLog", "AnZdrojePar.Pozn"});
     parameters.SetFilter(
         SqlKeyTerm(QStringLiteral("AnZdrojePar.nAnZdroje"), QLatin1StringView(" = "), m_pItem->m_nAnZdroje));
+    WriteParameterTable(parameters, kItemSize);
+}
+
+void CTrQelWrdProstr::WriteParameterTable(CZyrRecordset& parameters, int textSize)
+{
     parameters.SetSort(QStringLiteral("TypyPar.NazTypu"));
     if (!parameters.Open() || parameters.IsEOF())
         return;
-    Spacer(kItemSize);
+    Spacer(textSize);
     BeginTable({11, 7});
     for (bool first = true; !parameters.IsEOF(); parameters.MoveNextRow(), first = false) {
         if (!first)
             m_pWord->MoveRightCells(EZyrExtend::Move, 1);
-        SetFont(kTimes, kItemSize);
+        SetFont(kTimes, textSize);
         TypeLabelled(parameters.GetFieldTextByName(QStringLiteral("TypyPar.NazTypu")) + QStringLiteral(": "),
                      parameters.GetFieldTextByName(QStringLiteral("varHodnPar")));
         m_pWord->MoveRightCells(EZyrExtend::Move, 1);
-        SetFont(kTimes, kItemSize);
+        SetFont(kTimes, textSize);
         m_pWord->TypeNormalText(parameters.GetFieldTextByName(parameters.GetSourceName() + QStringLiteral(".Pozn")));
     }
     m_pWord->EndOfDocument();

@@ -59,6 +59,9 @@ private:
     void WriteItems(long resourceKey);
     void WriteItem();
     void WriteItemParameters();
+    // The parameter rows in a table of 11 and 7 cm: the kind, ": " and the value in bold, and the note; nothing
+    // without rows.
+    void WriteParameterTable(CZyrRecordset& parameters, int textSize);
 
     void SetFont(const QString& font, int points);
     // A spacer paragraph in small type, then the text size.

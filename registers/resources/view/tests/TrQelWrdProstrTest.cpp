@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesControlIds.h"
@@ -14,6 +15,10 @@
 #include "registers/resources/view/catalogue/ProstrForm.h"
 #include "registers/resources/view/catalogue/ProstrList.h"
 #include "registers/resources/view/catalogue/WrdProstrPage.h"
+#include "registers/resources/view/means/ZdrojeProstrForm.h"
+#include "registers/resources/view/means/ZdrojeProstrList.h"
+#include "registers/resources/view/means/ZdrojeProstrQmtForm.h"
+#include "registers/resources/view/means/ZdrojeProstrZukaForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,7 +93,9 @@ protected:
                  "(71, 'G-A-71', %1, 1, 'R-2', 'Deky rezerva', 20, 0, NULL, NULL, NULL), "
                  "(72, 'G-A-72', 77, 1, 'R-9', 'Deky jih', 25, 3, NULL, NULL, NULL), "
                  "(73, 'G-A-73', %1, 1, 'V-1', 'Vědra', 23, 4, NULL, NULL, NULL), "
-                 "(74, 'G-A-74', %1, 1, 'N-1', 'Deky O''Neil', 24, 1, NULL, NULL, NULL)"_s,
+                 "(74, 'G-A-74', %1, 1, 'N-1', 'Deky O''Neil', 24, 1, NULL, NULL, NULL), "
+                 "(75, 'G-A-75', %1, 1, 'X-1', 'Bez prostředku', NULL, 1, NULL, NULL, NULL)"_s,
+                 u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (50, 'G-O-50', %1, 'Lano', 'B1')"_s,
              })
             Db().ExecuteSQL(QString(sql).replace(u"%1"_s, node).replace(u"%2"_s, type));
         m_strKind = Rows(u"SELECT NazTypu FROM Typy WHERE nTypu = %1"_s.arg(type)).value(0);
@@ -321,6 +328,22 @@ TEST_P(TrQelWrdProstrTest, AResourceCataloguePrintsItsOwnItem)
         const QStringList lines = Lines(Run(command, {}, u"resource"_s));
         ASSERT_TRUE(m_bDone) << command.GetErrorText().toStdString();
         EXPECT_EQ(m_page.hidden, locked);
+        // The item's table: the identifier's row shaded, the name's row below it merged and plain.
+        const CZyrDocTable* item = nullptr;
+        for (const CZyrDocBlock& block : m_model.m_sections.front().body)
+            if (const auto* table = std::get_if<CZyrDocTable>(&block))
+                item = table;
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->rows.size(), 4u);
+        QStringList shading;
+        for (const CZyrDocRow& row : item->rows) {
+            QStringList cells;
+            for (const CZyrDocCell& cell : row.cells)
+                cells << QString::number(cell.nShading) +
+                             (cell.paragraphs.front().format.nShading.value_or(0) ? u"p"_s : QString());
+            shading << cells.join(u' ');
+        }
+        EXPECT_EQ(shading.join(u" / "_s), u"0 0 / 0 0 0 0 / 10 10 10 10 / 0"_s);
         EXPECT_EQ(m_page.ticked, (std::set<int>{kWrdZakladniIdentifikace, kWrdObecneParametry, kWrdTextovyPopis,
                                                 kWrdUcetniPolozky, kWrdParametryPolozky}));
         for (const QString& text : c.present)
@@ -328,6 +351,112 @@ TEST_P(TrQelWrdProstrTest, AResourceCataloguePrintsItsOwnItem)
         for (const QString& text : c.absent)
             EXPECT_FALSE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
     }
+}
+
+// A means with a picture shows it in the heading's first cell instead of "Bez obrázku".
+TEST_P(TrQelWrdProstrTest, ThePictureStandsInTheHeading)
+{
+    SKIP_WITHOUT_OFFICE_SUITE();
+    CRsObr stored;
+    stored.InitializeWithoutLookups();
+    stored.SetKeyFilter(50);
+    ASSERT_TRUE(stored.Open());
+    stored.Edit();
+    stored.m_DataObr.SetData(MakeJpeg(120, 80, 96));
+    ASSERT_TRUE(stored.Update());
+    stored.Close();
+    Db().ExecuteSQL(u"UPDATE Prostr SET nObr = 50 WHERE nProstr = 22"_s);
+    CTrQelWrdProstr command(nullptr);
+    command.SetMeansKey(22);
+    const QStringList lines = Lines(Run(command, {}, u"picture"_s));
+    ASSERT_TRUE(m_bDone) << command.GetErrorText().toStdString();
+    EXPECT_FALSE(HasLine(lines, u"Bez obrázku"_s)) << lines.join(u'|').toStdString();
+    const CZyrDocCell& first = FirstTable(m_model).rows.front().cells.front();
+    std::size_t pictures = 0;
+    for (const CZyrDocParagraph& paragraph : first.paragraphs)
+        for (const CZyrDocInline& item : paragraph.inlines)
+            pictures += item.eKind == CZyrDocInline::EKind::Picture ? 1 : 0;
+    EXPECT_EQ(pictures, 1u);
+}
+
+// The three resource forms print their own item with the sections of a resource's catalogue, each in its node's
+// way; a resource without a means is refused with a warning. The plain resource list prints each of its rows.
+TEST_P(TrQelWrdProstrTest, TheResourceFormsAndListStartTheCatalogue)
+{
+    SKIP_WITHOUT_OFFICE_SUITE();
+    const auto finish = [this] {
+        QTimer::singleShot(0, [this] {
+            auto* sheet = dynamic_cast<CWrdProstrSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            m_page = StateOf(sheet->m_page);
+            ZyrSendCommand(sheet, kCmdWizFinish);
+        });
+    };
+    const struct
+    {
+        const char* name;
+        std::function<CZyrRecordView*()> open;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        {"the general form",
+         [this] {
+             return OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrForm, kTplZdrojeProstrForm,
+                                                   u"AnZdroje.nAnZdroje = 70"_s);
+         },
+         {u"Ident.zdr.: R-1"_s, u"Název zdroje: Deky sklad"_s, u"Kód CND:"_s},
+         {u"R-2"_s, u"Účetní položky"_s, u"Podpol.:"_s, u"OSS:"_s}},
+        {"the QMT form",
+         [this] {
+             return OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrQmtForm, kTplZdrojeProstrQmtForm,
+                                                   u"AnZdroje.nAnZdroje = 70"_s);
+         },
+         {u"Podpol.:"_s, u"Šarže:"_s, u"Nomen:"_s, u"Název zdroje: Deky sklad"_s},
+         {u"R-2"_s, u"OSS:"_s}},
+        {"the ZUKA form",
+         [this] {
+             return OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrZukaForm, kTplZdrojeProstrZukaForm,
+                                                   u"AnZdroje.nAnZdroje = 70"_s);
+         },
+         {u"OSS: Krajský sklad"_s, u"Poznámka: v regálu"_s},
+         {u"R-2"_s, u"Název zdroje:"_s, u"Cena/MJ:"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrRecordView* form = c.open();
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        m_boxes.m_texts.clear();
+        finish();
+        ZyrSendCommand(form, kKatalogovyList);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{});
+        EXPECT_EQ(m_page.hidden, (std::set<int>{kWrdUcetniPolozky, kWrdPolozkyVsechUzlu, kWrdNenuloveMnozstvi}));
+        const QStringList lines = Lines(Pages(GetWord(), u"resource-form"_s));
+        for (const QString& text : c.present)
+            EXPECT_TRUE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
+        for (const QString& text : c.absent)
+            EXPECT_FALSE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
+    }
+
+    auto* alone = OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrForm, kTplZdrojeProstrForm,
+                                                 u"AnZdroje.nAnZdroje = 75"_s);
+    ASSERT_NE(alone, nullptr);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(alone, kKatalogovyList);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Není vyplněn název prostředku, katalogový list nemůže být vytvořen!"_s});
+    EXPECT_TRUE(GetWord().GetDocuments().empty());
+
+    // The list's rows of two means: each item alone, the one of a means without a unit too.
+    auto* list = OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrList, kTplZdrojeProstrList,
+                                                u"AnZdroje.nAnZdroje IN (70, 73)"_s);
+    ASSERT_NE(list, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    list->LoadAllRows();
+    finish();
+    ZyrSendCommand(list, kCmdExportWord);
+    const QStringList lines = Lines(Pages(GetWord(), u"resource-list"_s));
+    for (const char* text : {"Deka", "Ident.zdr.: R-1", "Vědro", "Ident.zdr.: V-1"})
+        EXPECT_TRUE(HasLine(lines, QString::fromUtf8(text))) << text << " in " << lines.join(u'|').toStdString();
+    for (const char* text : {"R-2", "Účetní položky"})
+        EXPECT_FALSE(HasLine(lines, QString::fromUtf8(text))) << text << " in " << lines.join(u'|').toStdString();
 }
 
 // A cancelled sheet writes nothing and says nothing.
