@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "product/core/RsDoc.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -353,8 +354,9 @@ TEST_P(TrQelWrdProstrTest, AResourceCataloguePrintsItsOwnItem)
     }
 }
 
-// A means with a picture shows it in the heading's first cell instead of "Bez obrázku".
-TEST_P(TrQelWrdProstrTest, ThePictureStandsInTheHeading)
+// A means with a picture shows it in the heading's first cell instead of "Bez obrázku"; its description follows as
+// the stored rich text.
+TEST_P(TrQelWrdProstrTest, ThePictureAndTheDescriptionAreInserted)
 {
     SKIP_WITHOUT_OFFICE_SUITE();
     CRsObr stored;
@@ -365,12 +367,24 @@ TEST_P(TrQelWrdProstrTest, ThePictureStandsInTheHeading)
     stored.m_DataObr.SetData(MakeJpeg(120, 80, 96));
     ASSERT_TRUE(stored.Update());
     stored.Close();
-    Db().ExecuteSQL(u"UPDATE Prostr SET nObr = 50 WHERE nProstr = 22"_s);
+    Db().ExecuteSQL(
+        u"INSERT INTO Doc (nDoc, gDoc, nUzlu, NazDoc) VALUES (80, 'G-D-80', %1, 'Popis')"_s.arg(m_nOwnNode));
+    CRsDoc description;
+    description.InitializeWithoutLookups();
+    description.SetKeyFilter(80);
+    ASSERT_TRUE(description.Open());
+    description.Edit();
+    description.m_DataDoc.SetData(QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1250 Lano z konop\\'ed\\par}"));
+    ASSERT_TRUE(description.Update());
+    description.Close();
+    Db().ExecuteSQL(u"UPDATE Prostr SET nObr = 50, nDocPopProstr = 80 WHERE nProstr = 22"_s);
     CTrQelWrdProstr command(nullptr);
     command.SetMeansKey(22);
-    const QStringList lines = Lines(Run(command, {}, u"picture"_s));
+    const QStringList lines = Lines(Run(
+        command, [](CWrdProstrPage& page) { page.SetOn(kWrdTextovyPopis, true); }, u"picture"_s));
     ASSERT_TRUE(m_bDone) << command.GetErrorText().toStdString();
     EXPECT_FALSE(HasLine(lines, u"Bez obrázku"_s)) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(HasLine(lines, u"Lano z konopí"_s)) << lines.join(u'|').toStdString();
     const CZyrDocCell& first = FirstTable(m_model).rows.front().cells.front();
     std::size_t pictures = 0;
     for (const CZyrDocParagraph& paragraph : first.paragraphs)
