@@ -98,7 +98,9 @@ inline constexpr int kCapOpObmenaDoPozn = 5891;
 inline constexpr int kCapOpExpirDo = 5892;
 inline constexpr int kCapOpExpirDoPozn = 5893;
 // The page that asks for another group of force resources, and the two commands that work by it.
+inline constexpr int kStrNastavitKatalog = 3239;
 inline constexpr int kStrZadejteIdeSkupiny = 3240;
 inline constexpr int kStrVyhledaniSkupiny = 3241;
+inline constexpr int kStrMoznostiKatalogu = 3242;
 inline constexpr int kStrPridatSilySkupiny = 3243;
 inline constexpr int kStrOdstranitSilySkupiny = 3244;

@@ -62,6 +62,16 @@ inline constexpr int kVyskladneni = 8551;
 inline constexpr int kMnoSilySkupiny = 8643;
 inline constexpr int kMnoProstrSkupiny = 8644;
 inline constexpr int kKatalogovyList = 8709;
+// The sections of the catalogue sheet of means.
+inline constexpr int kWrdZakladniIdentifikace = 6433;
+inline constexpr int kWrdObecneParametry = 8710;
+inline constexpr int kWrdObsahSoupravy = 8711;
+inline constexpr int kWrdTextovyPopis = 8712;
+inline constexpr int kWrdUcetniPolozky = 8713;
+inline constexpr int kWrdParametryPolozky = 8714;
+inline constexpr int kWrdPolozkyVsechUzlu = 8715;
+inline constexpr int kWrdNovaStranka = 8716;
+inline constexpr int kWrdNenuloveMnozstvi = 8717;
 inline constexpr int kJeZaokrMJMan = 8835;
 inline constexpr int kJeZaokrMJPom = 8836;
 inline constexpr int kPozadavekOss = 8865;

@@ -41,6 +41,8 @@
 #include "registers/resources/view/catalogue/ProstrObrListCtrl.h"
 #include "registers/resources/view/catalogue/ProstrParList.h"
 #include "registers/resources/view/catalogue/ProstrSouprList.h"
+#include "registers/resources/view/catalogue/TrQelWrdProstr.h"
+#include "registers/resources/view/catalogue/WrdProstrPage.h"
 #include "registers/resources/view/means/ParameterListCommands.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
@@ -577,10 +579,31 @@ bool CProstrForm::OnCommand(int nId, qintptr argument)
     case kKatalogovyList:
         if (GetState() != kBrowse && !SaveRecord())
             return true;
-        // The catalogue sheet comes with the Word documents of the registers.
-        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet));
+        WriteCatalogueSheet();
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);
     }
+}
+
+void CProstrForm::WriteCatalogueSheet()
+{
+    if (!GetRecordset())
+        return;
+    CTrQelWrdProstr word(this);
+    // The tab shown chooses the one section the sheet starts with.
+    constexpr std::pair<int, int> kTabSections[] = {{kTabIdentifikace, kWrdZakladniIdentifikace},
+                                                    {kTabParametry, kWrdObecneParametry},
+                                                    {kTabPopis, kWrdTextovyPopis},
+                                                    {kTabSoupravy, kWrdObsahSoupravy}};
+    const int tab = GetTabs() ? GetTabs()->currentIndex() : -1;
+    for (const auto& [tabIndex, section] : kTabSections)
+        if (tab == tabIndex)
+            word.GetPage().SetOn(section, true);
+    if (GetNodeRole().m_bQmtNode)
+        word.SetQmtNode();
+    if (GetNodeRole().m_bZukaNode)
+        word.SetZukaNode();
+    word.SetMeansKey(Record().m_nProstr);
+    word.Execute();
 }

@@ -47,6 +47,8 @@ public:
 
 private:
     bool IsTpkvItem() const;
+    // The catalogue sheet of the item, with the section of the tab shown.
+    void WriteCatalogueSheet();
     void ParametersToMemory();
     void ParametersFromMemory();
 

@@ -22,7 +22,10 @@
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/TrQelWrdProstr.h"
+#include "registers/resources/view/catalogue/WrdProstrPage.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
 #include "registers/services/view/ServicesCaptionIds.h"
 
@@ -267,6 +270,12 @@ void CProstrList::OpenDetail()
 
 void CProstrList::ExportToWord()
 {
-    // The catalogue document comes with the Word documents of the registers.
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kWordText));
+    CTrQelWrdProstr word(this);
+    word.GetPage().SetOn(kWrdZakladniIdentifikace, true);
+    word.SetMeansList(m_pSet);
+    if (GetNodeRole().m_bQmtNode)
+        word.SetQmtNode();
+    if (GetNodeRole().m_bZukaNode)
+        word.SetZukaNode();
+    word.Execute();
 }

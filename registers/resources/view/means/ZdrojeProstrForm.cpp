@@ -37,6 +37,7 @@
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
+#include "registers/resources/view/catalogue/TrQelWrdProstr.h"
 #include "registers/resources/view/groups/SkupinyEd.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
@@ -645,8 +646,13 @@ bool CZdrojeProstrForm::OnCommand(int nId, qintptr argument)
             ZyrWarn(QStringLiteral("Není vyplněn název prostředku, katalogový list nemůže být vytvořen!"));
             return true;
         }
-        // The catalogue sheet comes with the Word documents of the registers.
-        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet));
+        {
+            CTrQelWrdProstr word(this);
+            word.SetMeansKey(Record().m_nProstr);
+            word.PresetOptions(Record().m_nAnZdroje);
+            MarkCatalogueNode(word);
+            word.Execute();
+        }
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+class CTrQelWrdProstr;
+
 // One group box of a variant of the means resource form: the controls of the family's table that
 // it holds, in order, and its caption when the variant's differs from the family's.
 struct SZdrojeProstrGroup
@@ -51,6 +53,8 @@ protected:
     void OnRecordShown() override;
     // The further units show the requested quantity converted instead of the current one.
     virtual bool ConvertsRequestedQuantity() const;
+    // The node kind whose item the catalogue sheet writes: none for the general form.
+    virtual void MarkCatalogueNode(CTrQelWrdProstr&) const {}
     QString ControlText(int nId) const;
 
 private:

@@ -39,6 +39,7 @@
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesCommandIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/TrQelWrdProstr.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
 #include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 #include "registers/resources/view/means/ZdrojeProstrSums.h"
@@ -356,10 +357,18 @@ void CZdrojeProstrList::AddFromStored()
 
 void CZdrojeProstrList::ExportToWord()
 {
-    // The catalogue document and the summary of the means come with the Word documents of the registers.
-    ZyrShowMessage(
-        EZyrMessage::Information,
-        ZyrUiFormatString(kStrFeatureNotBuilt, m_nOverviewKind == kOverviewSumNazProstr ? kSumWordText : kWordText));
+    // The summary of the means is a document of its own, not built yet.
+    if (m_nOverviewKind == kOverviewSumNazProstr) {
+        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kSumWordText));
+        return;
+    }
+    CTrQelWrdProstr word(this);
+    word.SetResourceList(m_pSet);
+    if (GetNodeRole().m_bQmtNode)
+        word.SetQmtNode();
+    if (GetNodeRole().m_bZukaNode)
+        word.SetZukaNode();
+    word.Execute();
 }
 
 bool CZdrojeProstrList::CanOpenDetail()

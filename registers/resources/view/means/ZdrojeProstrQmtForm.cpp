@@ -4,6 +4,7 @@
 #include "product/core/QelTemplateIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/TrQelWrdProstr.h"
 
 CZdrojeProstrQmtForm::CZdrojeProstrQmtForm()
     : CZdrojeProstrForm(
@@ -19,4 +20,9 @@ CZdrojeProstrQmtForm::CZdrojeProstrQmtForm()
            {kParametryZdrojeProstr, kIdeAnZdroje},
            {kIdeMJ, kMnoUct}})
 {
+}
+
+void CZdrojeProstrQmtForm::MarkCatalogueNode(CTrQelWrdProstr& word) const
+{
+    word.SetQmtNode();
 }

@@ -8,6 +8,9 @@ class CZdrojeProstrQmtForm : public CZdrojeProstrForm
 {
 public:
     CZdrojeProstrQmtForm();
+
+protected:
+    void MarkCatalogueNode(CTrQelWrdProstr& word) const override;
 };
 
 // The QMT form opened on a new resource.

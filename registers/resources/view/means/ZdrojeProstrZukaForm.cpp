@@ -13,6 +13,7 @@
 #include "product/entity/QelParamCreate.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/TrQelWrdProstr.h"
 
 namespace {
 
@@ -160,4 +161,9 @@ bool CZdrojeProstrZukaForm::OnCommand(int nId, qintptr argument)
     default:
         return CZdrojeProstrForm::OnCommand(nId, argument);
     }
+}
+
+void CZdrojeProstrZukaForm::MarkCatalogueNode(CTrQelWrdProstr& word) const
+{
+    word.SetZukaNode();
 }

@@ -16,6 +16,7 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
+    void MarkCatalogueNode(CTrQelWrdProstr& word) const override;
     bool ConvertsRequestedQuantity() const override;
 
 private:
