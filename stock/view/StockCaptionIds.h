@@ -145,3 +145,6 @@ inline constexpr int kCapIdeReseniSituace = 4917;
 // The issue forms' document identifier and sale total.
 inline constexpr int kCapIdeEvidDokl = 5971;
 inline constexpr int kCapCenCelkProd = 5972;
+// The handover protocol's places.
+inline constexpr int kCapNazMista = 4502;
+inline constexpr int kCapNazMista2 = 5654;

@@ -38,6 +38,7 @@
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/documents/view/EvidDoklPolQmtList.h"
+#include "stock/documents/view/EvidDoklPreForm.h"
 #include "stock/documents/view/EvidDoklPriForm.h"
 #include "stock/documents/view/EvidDoklVydForm.h"
 #include "stock/excel/view/ExcelExchange.h"
@@ -183,6 +184,8 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriQmtBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriQmtForm);
