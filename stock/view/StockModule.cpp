@@ -33,6 +33,7 @@
 #include "risk/RiskTables.h"
 #include "stock/StockTables.h"
 #include "stock/checks/TrZepoCheck.h"
+#include "stock/documents/view/EvidDoklPodForm.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
@@ -184,6 +185,8 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriQmtBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPodForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPodFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriForm);

@@ -53,12 +53,16 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolQmtList.h"
+#include "stock/documents/view/EvidDoklPolRows.h"
 #include "stock/documents/view/StockDocumentPicks.h"
 #include "stock/documents/view/StockItemCheck.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklPol.h"
+#include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/operations/view/TrEvidVydToPri.h"
 #include "stock/records/view/StockPdfCommands.h"
 #include "stock/view/StockBt.h"
@@ -79,6 +83,7 @@ using R = EZyrResize;
 const CStockPdfCommands kIssuePdf(4096, QStringLiteral("Vydejka "));
 const CStockPdfCommands kReceiptPdf(4096, QStringLiteral("Prijemka "));
 const CStockPdfCommands kCertificatePdf(16384, QStringLiteral("Certifikat k prijemce "));
+const CStockPdfCommands kTransferPdf(4096, QStringLiteral("Prevodka "));
 // A protocol keeps a pdf of any size.
 const CStockPdfCommands kHandoverPdf(kQelNoPdfLimit, QStringLiteral("Protokol "));
 
@@ -303,16 +308,17 @@ std::vector<CZyrControlDecl> ItemArea(long kind, bool qmt)
 {
     const bool receipt = kind == CRsEvidDokl::kReceipt;
     const bool handover = kind == CRsEvidDokl::kHandover;
+    const bool transfer = kind == CRsEvidDokl::kTransfer;
     const SDocumentWords& words = receipt ? kReceiptWords : kIssueWords;
     std::vector<CZyrControlDecl> controls = {
         {.id = kIdeAnZdroje,
          .field = QelField<QE::IdeEvidUct>,
          .column = "AnZdroje.IdeAnZdroje",
-         .label = "Ident.zdr.:"},
+         .label = transfer ? "Ze zdroje:" : "Ident.zdr.:"},
         Picker(kPickIdeProstr, kIdeAnZdroje),
         {.id = kUctPolVice,
          .field = ZyrCommandButtonField,
-         .label = "O účetní pol. více",
+         .label = transfer ? "O účet pol." : "O účetní pol. více",
          .row = kIdeAnZdroje,
          .resize = R::RightMove,
          .more = {.templateId = kTplEvidUctForm, .field = kIdeAnZdroje, .itsNode = true}},
@@ -326,44 +332,89 @@ std::vector<CZyrControlDecl> ItemArea(long kind, bool qmt)
         Picker(kPickNazProstr, kNazAnZdroje),
         {.id = kZdrojProstrVice,
          .field = ZyrCommandButtonField,
-         .label = "O zdroji více",
+         .label = transfer ? "O zdroji" : "O zdroji více",
          .row = kNazAnZdroje,
          .resize = R::RightMove,
          .more = {.templateId = kTplZdrojeProstrForm, .field = kNazAnZdroje, .itsNode = true}},
-        {.id = kTypProstr,
-         .field = QelDisabledField<QS::NazTypuProstr>,
-         .column = "Prostr.nTypuProstr",
-         .label = "Typ prostředku:",
-         .resize = R::Right},
-        {.id = kNazChar, .field = ZyrReadOnlyField, .row = kTypProstr, .resize = R::RightMove},
-        {.id = kNazProstr,
-         .field = QelReadOnlyMember<QE::NazPozProstr>,
-         .column = "Prostr.NazProstr",
-         .label = "Název prostředku:",
-         .resize = R::Right},
-        Button(kProstrVice, "O prostředku více", kNazProstr),
-        {.id = kMnoProstr,
-         .field = QelField<QE::Mno>,
-         .column = "EvidDoklPol.Mno",
-         .label = "Množství:",
-         .required = handover ? 0 : kCapMno},
-        {.id = kIdeMJ, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .row = kMnoProstr},
-        Button(kNovaPolozkaDokl, handover ? "Nová položka předání" : words.newItem, kMnoProstr),
-        {.id = kIdeCzCpa, .field = QelReadOnlyMember<QE::IdeCzCpa>, .column = "CzCpa.IdeCzCpa", .label = "CZ-CPA:"},
-        {.id = kKodSkp,
-         .field = QelReadOnlyMember<QE::KodSkp>,
-         .column = "Skp.KodSkp",
-         .label = "SKP:",
-         .row = kIdeCzCpa},
-        {.id = kJkpov, .field = ZyrReadOnlyField, .column = "Prostr.Jkpov", .label = "JKPOV:", .row = kIdeCzCpa},
-        {.id = kCenJedn, .field = QelReadOnlyMember<QE::CenJedn>, .column = "AnZdroje.CenJedn", .label = "Cena / MJ:"},
-        {.id = kCenCelkPol, .field = QelReadOnlyMember<QE::CenRoz>, .label = "Cena celkem:", .row = kCenJedn},
-        {.id = kCenIndex,
-         .field = ZyrReadOnlyLongField,
-         .column = "AnZdroje.CenIndex",
-         .label = "Cenový index:",
-         .row = kCenJedn},
     };
+    if (transfer)
+        controls.insert(controls.end(),
+                        {
+                            {.id = kIdeAnZdroje2,
+                             .field = QelField<QE::IdeEvidUct2>,
+                             .column = "AnZdroje2.IdeAnZdroje",
+                             .label = "Na zdroj:"},
+                            Picker(kPickIdeEvidUct2, kIdeAnZdroje2),
+                            {.id = kUctPolVice2,
+                             .field = ZyrCommandButtonField,
+                             .label = "O účet pol.",
+                             .row = kIdeAnZdroje2,
+                             .resize = R::RightMove,
+                             .more = {.templateId = kTplEvidUctForm, .field = kIdeAnZdroje2, .itsNode = true}},
+                            {.id = kNazAnZdroje2,
+                             .field = QelReadOnlyMember<QE::NazEvidUct2>,
+                             .column = "AnZdroje2.NazAnZdroje",
+                             .label = "Název zdr.:",
+                             .resize = R::Right},
+                            {.id = kZdrojVice2,
+                             .field = ZyrCommandButtonField,
+                             .label = "O zdroji",
+                             .row = kNazAnZdroje2,
+                             .resize = R::RightMove,
+                             .more = {.templateId = kTplZdrojeProstrForm, .field = kIdeAnZdroje2, .itsNode = true}},
+                        });
+    else
+        controls.insert(controls.end(),
+                        {
+                            {.id = kTypProstr,
+                             .field = QelDisabledField<QS::NazTypuProstr>,
+                             .column = "Prostr.nTypuProstr",
+                             .label = "Typ prostředku:",
+                             .resize = R::Right},
+                            {.id = kNazChar, .field = ZyrReadOnlyField, .row = kTypProstr, .resize = R::RightMove},
+                        });
+    controls.insert(
+        controls.end(),
+        {
+            {.id = kNazProstr,
+             .field = QelReadOnlyMember<QE::NazPozProstr>,
+             .column = "Prostr.NazProstr",
+             .label = "Název prostředku:",
+             .resize = R::Right},
+            Button(kProstrVice, "O prostředku více", kNazProstr),
+            {.id = kMnoProstr,
+             .field = QelField<QE::Mno>,
+             .column = "EvidDoklPol.Mno",
+             .label = "Množství:",
+             .required = handover ? 0 : kCapMno},
+            {.id = kIdeMJ,
+             .field = QelReadOnlyMember<QE::IdeMJ>,
+             .column = "MJ.IdeMJ",
+             .label = "MJ:",
+             .row = kMnoProstr},
+            Button(kNovaPolozkaDokl,
+                   handover   ? "Nová položka předání"
+                   : transfer ? "Nová položka převodu"
+                              : words.newItem,
+                   kMnoProstr),
+            {.id = kIdeCzCpa, .field = QelReadOnlyMember<QE::IdeCzCpa>, .column = "CzCpa.IdeCzCpa", .label = "CZ-CPA:"},
+            {.id = kKodSkp,
+             .field = QelReadOnlyMember<QE::KodSkp>,
+             .column = "Skp.KodSkp",
+             .label = "SKP:",
+             .row = kIdeCzCpa},
+            {.id = kJkpov, .field = ZyrReadOnlyField, .column = "Prostr.Jkpov", .label = "JKPOV:", .row = kIdeCzCpa},
+            {.id = kCenJedn,
+             .field = QelReadOnlyMember<QE::CenJedn>,
+             .column = "AnZdroje.CenJedn",
+             .label = "Cena / MJ:"},
+            {.id = kCenCelkPol, .field = QelReadOnlyMember<QE::CenRoz>, .label = "Cena celkem:", .row = kCenJedn},
+            {.id = kCenIndex,
+             .field = ZyrReadOnlyLongField,
+             .column = "AnZdroje.CenIndex",
+             .label = "Cenový index:",
+             .row = kCenJedn},
+        });
     if (qmt)
         controls.insert(
             controls.end(),
@@ -586,10 +637,121 @@ CZyrFormDecl HandoverDeclaration()
                      {.caption = "Text za podpisy"}}};
 }
 
+// A custodian box: ticked, it fills its side's party from the store's building.
+template <typename Button> QWidget* CustodianField(const CZyrControlDecl& declaration)
+{
+    auto* button = new Button;
+    button->setText(declaration.label);
+    return button;
+}
+
+// The transfer: from one store and group into another, the custodian on either side.
+std::vector<CZyrControlDecl> TransferHeader()
+{
+    return StockJoinedControls({
+        {
+            {.id = kIdeEvidDokl,
+             .field = QelField<QE::IdeEvidDokl>,
+             .column = "IdeEvidDokl",
+             .label = "Ident.převodu:"},
+            {.id = kDatEvidDokl,
+             .field = ZyrDateField,
+             .column = "DatEvidDokl",
+             .label = "Datum:",
+             .row = kIdeEvidDokl,
+             .resize = R::RightMove},
+            {.id = kEvidSklad,
+             .field = QelField<QS::IdeEvidSkladu>,
+             .column = "nEvidSkladu",
+             .label = "Z evid. skladu:"},
+            {.id = kIdeRezortu,
+             .field = QelReadOnlyMember<QE::IdeRezortu>,
+             .column = "Rezorty.IdeRezortu",
+             .follows = kEvidSklad,
+             .link = L::Linked,
+             .row = kEvidSklad},
+            {.id = kIdeEvidSkladu2,
+             .field = QelField<QS::IdeEvidSkladu>,
+             .column = "nEvidSkladu2",
+             .label = "Na evid. sklad:",
+             .row = kEvidSklad,
+             .resize = R::RightMove},
+            {.id = kInventSkup,
+             .field = QelField<QS::NazEvidInventSkupZ>,
+             .column = "nEvidInventSkup",
+             .label = "Z invent. skup.:",
+             .resize = R::Right},
+            {.id = kNazEvidInventSkup2,
+             .field = QelField<QS::NazEvidInventSkupNa>,
+             .column = "nEvidInventSkup2",
+             .label = "Na invent. skup.:",
+             .row = kInventSkup,
+             .resize = R::RightMove},
+            {.id = kIdeDud, .field = ZyrEditField, .column = "IdeDud", .label = "DÚD č.:"},
+            {.id = kKodDuvodu, .field = ReasonField, .column = "KodDuvodu", .label = "Typ důvodu:", .row = kIdeDud},
+            {.id = kIdeEvidUdal,
+             .field = QelField<QS::IdeEvidUdal>,
+             .column = "nUdal",
+             .label = "Evid.č.kriz.sit.:",
+             .row = kIdeDud,
+             .resize = R::RightMove},
+            {.id = kNazDuvodu, .field = ZyrEditField, .column = "NazDuvodu", .label = "Důvod:", .resize = R::Right},
+            {.id = kJeOchr1,
+             .field = CustodianField<CJeOchr1Bt>,
+             .column = "JeOchr1",
+             .label = "Ochraňovatel předává ?",
+             .fill = EZyrFill::Row},
+            {.id = kJeOchr2,
+             .field = CustodianField<CJeOchr2Bt>,
+             .column = "JeOchr2",
+             .label = "Ochraňovatel přebírá ?",
+             .row = kJeOchr1},
+        },
+        Party(1, "Ochraňovatel:", false),
+        PersonRow(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Osoba ochr.:"), kPickNazOsoby1,
+                  {Plain(kNazFunkce1, "NazFunkce1", "Funkce:")}),
+        Party(2, "Organizace:", false),
+        PersonRow(Person<QE::NazOsoby2Dokl>(kNazOsoby2, "NazOsoby2", "Osoba org.:"), kPickNazOsoby2,
+                  {Plain(kNazFunkce2, "NazFunkce2", "Funkce:")}),
+        PersonRow(Person<QE::NazOsoby3Dokl>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
+                  {Date(kDat3, "Dat3")}),
+        PersonRow(Person<QE::NazOsoby4Dokl>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4,
+                  {Date(kDat4, "Dat4")}),
+        {Plain(kZkrMista, "ZkrMista", "Zkratka místa z:"),
+         {.id = kZkrMista2,
+          .field = ZyrEditField,
+          .column = "ZkrMista2",
+          .label = "Zkratka místa do:",
+          .row = kZkrMista,
+          .resize = R::RightMove}},
+        Closing(),
+    });
+}
+
+CZyrFormDecl TransferDeclaration()
+{
+    std::vector<CZyrControlDecl> items = ItemArea(CRsEvidDokl::kTransfer, false);
+    return {.templateId = kTplEvidDoklPodForm,
+            .newTemplateId = kTplEvidDoklPodFormAdd,
+            .focusId = kIdeEvidDokl,
+            .controls = StockJoinedControls({OnTab(kHeaderTab, TransferHeader()), OnTab(kItemsTab, items),
+                                             StockButtonRow({{kWordDokl, "Vytvořit doc dokument převodka"},
+                                                             {kInsertPdf, "Vložit pdf dokument"},
+                                                             {kShowPdf, "Zobrazit pdf dokument"},
+                                                             {kRemovePdf, "Odstranit pdf dokument"},
+                                                             {kZpetnaPrevodka, "Vytvořit zpětnou převodku"},
+                                                             {kOdeslatData, "Odeslat data"},
+                                                             {kPromitnoutNaStav, "Promítnout na stav"},
+                                                             {kOdstranitZeStavu, "Odstranit ze stavu"}})}),
+            .tabs = {{.caption = "Doklad"}, {.caption = "Položky převodu"}}};
+}
+
 CZyrFormDecl Declaration(long kind, bool qmt)
 {
     if (kind == CRsEvidDokl::kHandover)
         return HandoverDeclaration();
+    if (kind == CRsEvidDokl::kTransfer)
+        return TransferDeclaration();
     const bool receipt = kind == CRsEvidDokl::kReceipt;
     const int form = receipt ? (qmt ? kTplEvidDoklPriQmtForm : kTplEvidDoklPriForm)
                              : (qmt ? kTplEvidDoklVydQmtForm : kTplEvidDoklVydForm);
@@ -607,6 +769,11 @@ CZyrFormDecl Declaration(long kind, bool qmt)
 std::vector<int> AccountItemFields(long kind, bool qmt)
 {
     const bool receipt = kind == CRsEvidDokl::kReceipt;
+    // A transfer's target follows its source.
+    if (kind == CRsEvidDokl::kTransfer)
+        return {kNazProstr, kIdeMJ,      kJkpov,    kKodSkp,       kCenIndex,
+                kCenJedn,   kCenCelkPol, kIdeCzCpa, kIdeAnZdroje2, kNazAnZdroje2};
+
     std::vector<int> ids = {kNazProstr, kTypProstr, kNazChar, kIdeMJ,      kJkpov,
                             kKodSkp,    kCenIndex,  kCenJedn, kCenCelkPol, kIdeCzCpa};
     if (qmt)
@@ -622,6 +789,24 @@ std::vector<int> LockedWhenPosted(long kind, bool qmt)
     // A posted protocol keeps its header editable.
     if (kind == CRsEvidDokl::kHandover)
         return {kIdeAnZdroje, kNazAnZdroje, kMnoProstr};
+    if (kind == CRsEvidDokl::kTransfer)
+        return {kIdeAnZdroje, kNazAnZdroje,
+                kMnoProstr,   kIdeEvidDokl,
+                kDatEvidDokl, kIdeDud,
+                kNazDuvodu,   kUlice1,
+                kMisto1,      kPSC1,
+                kIco1,        kDic1,
+                kNazFunkce1,  kDat3,
+                kUlice2,      kMisto2,
+                kPSC2,        kIco2,
+                kDic2,        kNazFunkce2,
+                kDat4,        kPozn,
+                kZkrMista,    kZkrMista2,
+                kNazOrgOss,   kNazOrg2,
+                kNazOsoby1,   kNazOsoby2,
+                kNazOsoby3,   kNazOsoby4,
+                kEvidSklad,   kIdeEvidSkladu2,
+                kKodDuvodu,   kNazEvidInventSkup2};
     const bool receipt = kind == CRsEvidDokl::kReceipt;
     std::vector<int> ids = {kIdeAnZdroje, kNazAnZdroje, kMnoProstr, kIdeEvidDokl, kDatEvidDokl, kEvidSklad, kKodDuvodu,
                             kIdeDud,      kNazDuvodu,   kUlice1,    kMisto1,      kPSC1,        kIco1,      kDic1,
@@ -746,10 +931,14 @@ bool CEvidDoklForm::PrepareRecord(CRsEvidDokl& document)
     means.RemoveUnusedLookups();
     accounting->RemoveUnusedLookups();
     item->RemoveUnusedLookups();
+    if (m_nKind == CRsEvidDokl::kTransfer)
+        AttachTransferTarget(*item);
     long* owner = &item->m_nEvidDokl;
     m_pItem = document.AddSubRecord(items, std::move(item), owner, kIdeAnZdroje);
     if (handover)
         m_pItemList = new CEvidDoklPolPreBodyList(items);
+    else if (m_nKind == CRsEvidDokl::kTransfer)
+        m_pItemList = new CEvidDoklPolPodBodyList(items);
     else if (m_bReceipt)
         m_pItemList = m_bQmt ? static_cast<CEvidDoklPolBodyList*>(new CEvidDoklPolPriQmtBodyList(items))
                              : new CEvidDoklPolPriBodyList(items);
@@ -759,6 +948,21 @@ bool CEvidDoklForm::PrepareRecord(CRsEvidDokl& document)
     m_pItemList->TakeFormWidth();
     AddDetailList(m_pItemList)->EmbedInForm(kEvidDoklPolPlace);
     return true;
+}
+
+void CEvidDoklForm::AttachTransferTarget(CRsEvidDoklPol& item)
+{
+    EvidDoklPolRows::AttachTargetSide(item);
+    auto* link = dynamic_cast<CRsEvidDoklPolVaz*>(item.FindDetail(CRsEvidDoklPol::kLinkDetail));
+    if (!link)
+        return;
+    // The target item follows the source item into the document; its account item is found or made
+    // by the target search, never written from the form.
+    CRsEvidDoklPol& target = *link->m_pEvidDoklPolDo;
+    target.SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+    target.m_nDefaultZnam = 1;
+    target.m_pAnZdroje->SetLookupPolicy(EZyrLookupPolicy::Find);
+    target.m_pAnZdroje->SetReadOnly(true);
 }
 
 bool CEvidDoklForm::AddNewRecord()
@@ -806,6 +1010,10 @@ void CEvidDoklForm::UpdateControlStates()
         else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
             combo->ChangeEditable(editable && !posted);
     }
+    for (const int id : {kJeOchr1, kJeOchr2}) {
+        if (auto* custodian = dynamic_cast<CZyrButton*>(GetControl(id)))
+            custodian->SetEditable(editable && !posted);
+    }
     if (m_nKind != CRsEvidDokl::kHandover) {
         if (auto* event = dynamic_cast<CZyrComboBox*>(GetControl(kIdeEvidUdal)))
             event->ChangeEditable(editable && !posted);
@@ -832,6 +1040,7 @@ void CEvidDoklForm::UpdateControlStates()
         ZyrShowControl(GetControl(id), browse && own);
     ZyrShowControl(GetControl(kPromitnoutNaStav), browse && own && !posted);
     ZyrShowControl(GetControl(kOdstranitZeStavu), browse && own && posted);
+    ZyrShowControl(GetControl(kZpetnaPrevodka), browse && own);
 
     // What the item computes shows beside what it is bound to: the value as money, the converted
     // quantities as the item rounded them.
@@ -1120,18 +1329,22 @@ void CEvidDoklForm::CreateIssue()
     CTrEvidPriToVyd command(Record().m_nEvidDokl, this, m_issueQuestion);
     if (!command.Execute())
         return;
-    const long key = command.GetNewKey();
+    OpenCreatedDocument(command.GetNewKey(), kTplEvidDoklVydForm);
+}
+
+void CEvidDoklForm::OpenCreatedDocument(long key, int templateId)
+{
     if (key <= 0)
         return;
-    // The command wrote the issue on its own connection: it opens once this one reads it.
-    CRsEvidDokl issue(GetRecordset()->GetDatabase());
-    issue.InitializeWithoutLookups();
-    if (!issue.OpenWaitForRows(key))
+    // The command wrote the document on its own connection: it opens once this one reads it.
+    CRsEvidDokl created(GetRecordset()->GetDatabase());
+    created.InitializeWithoutLookups();
+    if (!created.OpenWaitForRows(key))
         return;
-    issue.Close();
+    created.Close();
     CQelParamCreate request;
     request.m_strFilter = QStringLiteral("EvidDokl.nEvidDokl = ") + QString::number(key);
-    OpenDocument(kTplEvidDoklVydForm, &request);
+    OpenDocument(templateId, &request);
 }
 
 void CEvidDoklForm::RunPosting()
@@ -1153,7 +1366,8 @@ bool CEvidDoklForm::OnCommand(int nId, qintptr argument)
         NewItem();
         return true;
     case kWordDokl:
-        RunNotBuilt(QStringLiteral("Vytvořit doc dokument výdejka"));
+        RunNotBuilt(m_nKind == CRsEvidDokl::kTransfer ? QStringLiteral("Vytvořit doc dokument převodka")
+                                                      : QStringLiteral("Vytvořit doc dokument výdejka"));
         return true;
     case kWordProdejka:
         RunNotBuilt(QStringLiteral("Vytvořit doc dokument prodejka"));
@@ -1208,8 +1422,10 @@ bool CEvidDoklForm::OnPdfCommand(int nId)
     if (certificate && !(m_bReceipt && m_bQmt))
         return false;
     const bool handover = m_nKind == CRsEvidDokl::kHandover;
+    const bool transfer = m_nKind == CRsEvidDokl::kTransfer;
     const CStockPdfCommands& pdf = certificate  ? kCertificatePdf
                                    : handover   ? kHandoverPdf
+                                   : transfer   ? kTransferPdf
                                    : m_bReceipt ? kReceiptPdf
                                                 : kIssuePdf;
     CRsSoub* file = certificate ? document.m_pSoub2.get() : document.m_pSoub.get();
@@ -1230,6 +1446,7 @@ bool CEvidDoklForm::OnPdfCommand(int nId)
         const QString question = certificate
                                      ? QStringLiteral("Přejete si opravdu odstranit pdf certifikát z příjemky '")
                                  : handover ? QStringLiteral("Přejete si opravdu odstranit pdf dokument z protokolu '")
+                                 : transfer ? QStringLiteral("Přejete si opravdu odstranit pdf dokument z převodky '")
                                  : m_bReceipt ? QStringLiteral("Přejete si opravdu odstranit pdf dokument z příjemky '")
                                               : QStringLiteral("Přejete si opravdu odstranit pdf dokument z výdejky '");
         if (mayChange)

@@ -36,6 +36,9 @@ public:
     void SetIssueQuestion(CTrEvidVydToPri::Ask ask) { m_issueQuestion = std::move(ask); }
 
 protected:
+    void ShowControls(std::initializer_list<int> ids);
+    // The document a command made, opened in its form once this connection reads it.
+    void OpenCreatedDocument(long key, int templateId);
     // kind: the document kind the form edits (receipt, issue or handover protocol); qmt: the form of
     // a QMT node, with the sub-account, batch, place and contract (and an issue's sale prices).
     CEvidDoklForm(long kind, bool qmt);
@@ -53,7 +56,8 @@ private:
     // once anything of it is filled.
     void CheckHandoverItem(CDataExchange* pDX);
     bool OnHandoverCommand(int nId);
-    void ShowControls(std::initializer_list<int> ids);
+    // The item link and the target item with its account item, which a transfer's item carries.
+    static void AttachTransferTarget(CRsEvidDoklPol& item);
     void NewItem();
     // A command that writes or derives from the document: a record being edited is saved first.
     void RunNotBuilt(const QString& caption);
