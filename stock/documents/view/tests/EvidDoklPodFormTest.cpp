@@ -12,12 +12,10 @@
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
+#include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/tests/StockDocumentFormTest.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
-
-#include <QApplication>
-#include <QTabWidget>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -90,6 +88,20 @@ protected:
                                                    kOdeslatData, kPromitnoutNaStav, kOdstranitZeStavu});
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    // The templates that New in the item list opens.
+    template <typename Rs, typename List> std::vector<int> NewOpens(int listTemplate)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        std::vector<std::unique_ptr<CZyrFrameWnd>> frames;
+        auto* list = OpenInFrame<Rs>(frames, new List, listTemplate, QString());
+        if (!list) {
+            ADD_FAILURE() << listTemplate << " did not open: " << Boxes().toStdString();
+            return {};
+        }
+        COpenRecorder recorder;
+        ZyrSendCommand(list, kCmdNew);
+        return recorder.TemplateIds();
+    }
 };
 
 TEST_P(EvidDoklPodFormTest, SavingFindsTheTargetAccountItemInTheTargetStoreAndGroup)
@@ -216,15 +228,13 @@ TEST_P(EvidDoklPodFormTest, TheReverseTransferOpensInAFormOfItsOwn)
     EXPECT_EQ(Rows(u"SELECT JeStavAkt, IdeEvidDokl FROM EvidDokl WHERE nEvidDokl = 100"_s), QStringList{u"A|001"_s});
 }
 
-TEST_P(EvidDoklPodFormTest, NewInTheTransferItemListOpensTheNewTransferForm)
+// New in the item lists of the protocols and of the transfers opens the form of a new one.
+TEST_P(EvidDoklPodFormTest, NewInTheProtocolAndTransferItemListsOpensTheirNewForms)
 {
-    Param().SetCurNode(m_nOwnNode);
-    std::vector<std::unique_ptr<CZyrFrameWnd>> frames;
-    auto* list = OpenInFrame<CRsEvidDoklPod>(frames, new CEvidDoklPolPodList, kTplEvidDoklPolPodList, QString());
-    ASSERT_NE(list, nullptr) << Boxes().toStdString();
-    COpenRecorder recorder;
-    ZyrSendCommand(list, kCmdNew);
-    EXPECT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklPodFormAdd});
+    EXPECT_EQ((NewOpens<CRsEvidDoklPre, CEvidDoklPolPreList>(kTplEvidDoklPolPreList)),
+              std::vector{kTplEvidDoklPreFormAdd});
+    EXPECT_EQ((NewOpens<CRsEvidDoklPod, CEvidDoklPolPodList>(kTplEvidDoklPolPodList)),
+              std::vector{kTplEvidDoklPodFormAdd});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidDoklPodFormTest);

@@ -5,7 +5,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -16,7 +15,6 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/tests/StockDocumentFormTest.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -24,7 +22,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -305,17 +302,6 @@ TEST_P(EvidDoklPreFormTest, TheProtocolsPdfHasNoSizeLimitAndOpensUnderItsName)
     ZyrSendCommand(form, kShowPdf);
     ASSERT_EQ(m_urls.size(), 1) << Boxes().toStdString();
     EXPECT_EQ(QFileInfo(m_urls[0].toLocalFile()).fileName(), u"Protokol 001.pdf"_s);
-}
-
-TEST_P(EvidDoklPreFormTest, NewInTheProtocolItemListOpensTheNewProtocolForm)
-{
-    Param().SetCurNode(m_nOwnNode);
-    std::vector<std::unique_ptr<CZyrFrameWnd>> frames;
-    auto* list = OpenInFrame<CRsEvidDoklPre>(frames, new CEvidDoklPolPreList, kTplEvidDoklPolPreList, QString());
-    ASSERT_NE(list, nullptr) << Boxes().toStdString();
-    COpenRecorder recorder;
-    ZyrSendCommand(list, kCmdNew);
-    EXPECT_EQ(recorder.TemplateIds(), std::vector{kTplEvidDoklPreFormAdd});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidDoklPreFormTest);
