@@ -10,6 +10,8 @@ CRsEvidDoklPolVaz::CRsEvidDoklPolVaz(CZyrDatabase* pDatabase) : CZyrDynCreate(pD
     AddGuidColumn(QStringLiteral("gEvidDoklPolVaz"), &m_gEvidDoklPolVaz);
     AddColumn(QStringLiteral("nEvidDoklPolOd"), &m_nEvidDoklPolOd);
     AddColumn(QStringLiteral("nEvidDoklPolDo"), &m_nEvidDoklPolDo);
+    // As the detail of its outgoing item, a new link takes the key the item was given on save.
+    m_pMasterKey = &m_nEvidDoklPolOd;
     m_pEvidDoklPolOd =
         AddLookup(&m_nEvidDoklPolOd, QStringLiteral("nEvidDoklPolOd"), std::make_unique<CRsEvidDoklPol>(pDatabase));
     m_pEvidDoklPolOd->SetSourceName(QStringLiteral("EvidDoklPolOd"));

@@ -218,3 +218,6 @@ inline constexpr int kCapDatModSoubNst = 5447;
 inline constexpr int kCapDatUlozSoubNst = 5448;
 inline constexpr int kCapIdeNstUpd = 5515;
 inline constexpr int kCapNazNstUpd = 5516;
+// The handover protocol's places.
+inline constexpr int kCapNazMista = 4502;
+inline constexpr int kCapNazMista2 = 5654;

@@ -183,3 +183,28 @@ inline constexpr int kCmdExportNst = 8996;
 inline constexpr int kCmdImportNst = 8997;
 inline constexpr int kCmdZaraditNst = 8998;
 inline constexpr int kCmdVyraditNst = 8999;
+// The handover protocol's own controls: the carrier, the places, the item's documentation and the
+// two texts printed after the items and after the signatures. Its fill commands share their
+// numbers with other forms' buttons.
+inline constexpr int kPolozkyZVydejky = 8550;
+inline constexpr int kPolozkyZPrijemky = 8548;
+inline constexpr int kPolozkyZPrevodky = 8549;
+inline constexpr int kWordProtokol = 8544;
+inline constexpr int kNazOrg6 = 9141;
+inline constexpr int kNazOsoby6 = 9143;
+inline constexpr int kIdeOsoby6 = 9163;
+inline constexpr int kNazMista2 = 7262;
+inline constexpr int kPickNazOrg6 = 7678;
+inline constexpr int kPickNazMista2 = 7644;
+inline constexpr int kDokumentacePol = 6310;
+inline constexpr int kTextZaPolozkami = 6338;
+inline constexpr int kTextZaPodpisy = 6337;
+// The transfer's own controls: the custodian boxes, the target account item and the reverse
+// transfer.
+inline constexpr int kJeOchr1 = 6433;
+inline constexpr int kJeOchr2 = 6434;
+inline constexpr int kNazAnZdroje2 = 7150;
+inline constexpr int kUctPolVice2 = 6296;
+inline constexpr int kZdrojVice2 = 6293;
+inline constexpr int kZkrMista2 = 8164;
+inline constexpr int kZpetnaPrevodka = 8818;

@@ -4,6 +4,7 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelControlIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -74,6 +75,22 @@ constexpr E NazOsoby1Dokl = DocumentPerson("NazOsoby1", kPickNazOsoby1);
 constexpr E NazOsoby2Dokl = DocumentPerson("NazOsoby2", kPickNazOsoby2);
 constexpr E NazOsoby3Dokl = DocumentPerson("NazOsoby3", kPickNazOsoby3);
 constexpr E NazOsoby4Dokl = DocumentPerson("NazOsoby4", kPickNazOsoby4);
+constexpr E NazOrg6 = DocumentOrg("NazOrg6", kPickNazOrg6);
+constexpr E NazOsoby6Dokl = DocumentPerson("NazOsoby6", kPickNazOsoby6);
+// A place is a building of the node, or any text typed.
+constexpr E DocumentPlace(const char* column, int captionId, int targetId)
+{
+    return {.column = column,
+            .captionId = captionId,
+            .targetId = targetId,
+            .templateId = kTplBudovyList,
+            .flags = kS,
+            .lookupTable = "Budovy",
+            .lookupColumn = "NazBudovy",
+            .queryColumn = "NazBudovy"};
+}
+constexpr E NazMista = DocumentPlace("NazMista", kCapNazMista, kPickBudovy);
+constexpr E NazMista2 = DocumentPlace("NazMista2", kCapNazMista2, kPickNazMista2);
 constexpr E CenJednProd{.column = "CenJednProd", .captionId = kCapCenJednProdSml};
 constexpr E CenCelkProd{.column = "CenCelkProd", .captionId = kCapCenCelkProd, .create = QelEditOf<CQelCurrencyMember>};
 } // namespace QelEditSpecs

@@ -29,6 +29,11 @@ extern const E NazOsoby1Dokl;
 extern const E NazOsoby2Dokl;
 extern const E NazOsoby3Dokl;
 extern const E NazOsoby4Dokl;
+// The handover protocol's carrier and places.
+extern const E NazOrg6;
+extern const E NazOsoby6Dokl;
+extern const E NazMista;
+extern const E NazMista2;
 extern const E CenJednProd;
 extern const E CenCelkProd;
 } // namespace QelEditSpecs

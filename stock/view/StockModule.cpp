@@ -37,6 +37,7 @@
 #include "stock/checks/TrZepoCheck.h"
 #include "stock/checks/view/TrTpkvCheck.h"
 #include "stock/checks/view/TrZepoCheckProt.h"
+#include "stock/documents/view/EvidDoklPodForm.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolObratyList.h"
 #include "stock/documents/view/EvidDoklPolOrgList.h"
@@ -45,6 +46,7 @@
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/documents/view/EvidDoklPolQmtList.h"
+#include "stock/documents/view/EvidDoklPreForm.h"
 #include "stock/documents/view/EvidDoklPriForm.h"
 #include "stock/documents/view/EvidDoklVydForm.h"
 #include "stock/excel/view/ExcelExchange.h"
@@ -243,6 +245,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolPriQmtBodyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPolVydQmtBodyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPodForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPodFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriQmtForm);

@@ -8,8 +8,10 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrLinkedControls.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
 #include "measures/view/MeasuresControlIds.h"
@@ -32,6 +34,7 @@
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -47,13 +50,19 @@
 #include "registers/resources/view/means/ResourcesLookups.h"
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
 #include "registers/services/view/SluzbyCb.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesControlIds.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolQmtList.h"
+#include "stock/documents/view/EvidDoklPolRows.h"
 #include "stock/documents/view/StockDocumentPicks.h"
 #include "stock/documents/view/StockItemCheck.h"
+#include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklPol.h"
+#include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/operations/view/TrEvidVydToPri.h"
 #include "stock/records/view/StockPdfCommands.h"
 #include "stock/reports/view/TrEvidWrd2011.h"
@@ -75,6 +84,9 @@ using R = EZyrResize;
 const CStockPdfCommands kIssuePdf(4096, QStringLiteral("Vydejka "));
 const CStockPdfCommands kReceiptPdf(4096, QStringLiteral("Prijemka "));
 const CStockPdfCommands kCertificatePdf(16384, QStringLiteral("Certifikat k prijemce "));
+const CStockPdfCommands kTransferPdf(4096, QStringLiteral("Prevodka "));
+// A protocol keeps a pdf of any size.
+const CStockPdfCommands kHandoverPdf(kQelNoPdfLimit, QStringLiteral("Protokol "));
 
 QWidget* ReasonField(const CZyrControlDecl&)
 {
@@ -293,18 +305,21 @@ std::vector<CZyrControlDecl> QmtHeader(bool receipt)
 }
 
 // The current item: its account item, means, quantity and prices, above the list of all items.
-std::vector<CZyrControlDecl> ItemArea(bool receipt, bool qmt)
+std::vector<CZyrControlDecl> ItemArea(long kind, bool qmt)
 {
+    const bool receipt = kind == CRsEvidDokl::kReceipt;
+    const bool handover = kind == CRsEvidDokl::kHandover;
+    const bool transfer = kind == CRsEvidDokl::kTransfer;
     const SDocumentWords& words = receipt ? kReceiptWords : kIssueWords;
     std::vector<CZyrControlDecl> controls = {
         {.id = kIdeAnZdroje,
          .field = QelField<QE::IdeEvidUct>,
          .column = "AnZdroje.IdeAnZdroje",
-         .label = "Ident.zdr.:"},
+         .label = transfer ? "Ze zdroje:" : "Ident.zdr.:"},
         Picker(kPickIdeProstr, kIdeAnZdroje),
         {.id = kUctPolVice,
          .field = ZyrCommandButtonField,
-         .label = "O účetní pol. více",
+         .label = transfer ? "O účet pol." : "O účetní pol. více",
          .row = kIdeAnZdroje,
          .resize = R::RightMove,
          .more = {.templateId = kTplEvidUctForm, .field = kIdeAnZdroje, .itsNode = true}},
@@ -312,49 +327,95 @@ std::vector<CZyrControlDecl> ItemArea(bool receipt, bool qmt)
          .field = QelField<QE::NazEvidUct>,
          .column = "AnZdroje.NazAnZdroje",
          .label = "Název zdr.:",
-         .required = kCapNazAnZdroje,
+         // A protocol's item needs what it has filled only (its own check).
+         .required = handover ? 0 : kCapNazAnZdroje,
          .resize = R::Right},
         Picker(kPickNazProstr, kNazAnZdroje),
         {.id = kZdrojProstrVice,
          .field = ZyrCommandButtonField,
-         .label = "O zdroji více",
+         .label = transfer ? "O zdroji" : "O zdroji více",
          .row = kNazAnZdroje,
          .resize = R::RightMove,
          .more = {.templateId = kTplZdrojeProstrForm, .field = kNazAnZdroje, .itsNode = true}},
-        {.id = kTypProstr,
-         .field = QelDisabledField<QS::NazTypuProstr>,
-         .column = "Prostr.nTypuProstr",
-         .label = "Typ prostředku:",
-         .resize = R::Right},
-        {.id = kNazChar, .field = ZyrReadOnlyField, .row = kTypProstr, .resize = R::RightMove},
-        {.id = kNazProstr,
-         .field = QelReadOnlyMember<QE::NazPozProstr>,
-         .column = "Prostr.NazProstr",
-         .label = "Název prostředku:",
-         .resize = R::Right},
-        Button(kProstrVice, "O prostředku více", kNazProstr),
-        {.id = kMnoProstr,
-         .field = QelField<QE::Mno>,
-         .column = "EvidDoklPol.Mno",
-         .label = "Množství:",
-         .required = kCapMno},
-        {.id = kIdeMJ, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .row = kMnoProstr},
-        Button(kNovaPolozkaDokl, words.newItem, kMnoProstr),
-        {.id = kIdeCzCpa, .field = QelReadOnlyMember<QE::IdeCzCpa>, .column = "CzCpa.IdeCzCpa", .label = "CZ-CPA:"},
-        {.id = kKodSkp,
-         .field = QelReadOnlyMember<QE::KodSkp>,
-         .column = "Skp.KodSkp",
-         .label = "SKP:",
-         .row = kIdeCzCpa},
-        {.id = kJkpov, .field = ZyrReadOnlyField, .column = "Prostr.Jkpov", .label = "JKPOV:", .row = kIdeCzCpa},
-        {.id = kCenJedn, .field = QelReadOnlyMember<QE::CenJedn>, .column = "AnZdroje.CenJedn", .label = "Cena / MJ:"},
-        {.id = kCenCelkPol, .field = QelReadOnlyMember<QE::CenRoz>, .label = "Cena celkem:", .row = kCenJedn},
-        {.id = kCenIndex,
-         .field = ZyrReadOnlyLongField,
-         .column = "AnZdroje.CenIndex",
-         .label = "Cenový index:",
-         .row = kCenJedn},
     };
+    if (transfer)
+        controls.insert(controls.end(),
+                        {
+                            {.id = kIdeAnZdroje2,
+                             .field = QelField<QE::IdeEvidUct2>,
+                             .column = "AnZdroje2.IdeAnZdroje",
+                             .label = "Na zdroj:"},
+                            Picker(kPickIdeEvidUct2, kIdeAnZdroje2),
+                            {.id = kUctPolVice2,
+                             .field = ZyrCommandButtonField,
+                             .label = "O účet pol.",
+                             .row = kIdeAnZdroje2,
+                             .resize = R::RightMove,
+                             .more = {.templateId = kTplEvidUctForm, .field = kIdeAnZdroje2, .itsNode = true}},
+                            {.id = kNazAnZdroje2,
+                             .field = QelReadOnlyMember<QE::NazEvidUct2>,
+                             .column = "AnZdroje2.NazAnZdroje",
+                             .label = "Název zdr.:",
+                             .resize = R::Right},
+                            {.id = kZdrojVice2,
+                             .field = ZyrCommandButtonField,
+                             .label = "O zdroji",
+                             .row = kNazAnZdroje2,
+                             .resize = R::RightMove,
+                             .more = {.templateId = kTplZdrojeProstrForm, .field = kIdeAnZdroje2, .itsNode = true}},
+                        });
+    else
+        controls.insert(controls.end(),
+                        {
+                            {.id = kTypProstr,
+                             .field = QelDisabledField<QS::NazTypuProstr>,
+                             .column = "Prostr.nTypuProstr",
+                             .label = "Typ prostředku:",
+                             .resize = R::Right},
+                            {.id = kNazChar, .field = ZyrReadOnlyField, .row = kTypProstr, .resize = R::RightMove},
+                        });
+    controls.insert(
+        controls.end(),
+        {
+            {.id = kNazProstr,
+             .field = QelReadOnlyMember<QE::NazPozProstr>,
+             .column = "Prostr.NazProstr",
+             .label = "Název prostředku:",
+             .resize = R::Right},
+            Button(kProstrVice, "O prostředku více", kNazProstr),
+            {.id = kMnoProstr,
+             .field = QelField<QE::Mno>,
+             .column = "EvidDoklPol.Mno",
+             .label = "Množství:",
+             .required = handover ? 0 : kCapMno},
+            {.id = kIdeMJ,
+             .field = QelReadOnlyMember<QE::IdeMJ>,
+             .column = "MJ.IdeMJ",
+             .label = "MJ:",
+             .row = kMnoProstr},
+            Button(kNovaPolozkaDokl,
+                   handover   ? "Nová položka předání"
+                   : transfer ? "Nová položka převodu"
+                              : words.newItem,
+                   kMnoProstr),
+            {.id = kIdeCzCpa, .field = QelReadOnlyMember<QE::IdeCzCpa>, .column = "CzCpa.IdeCzCpa", .label = "CZ-CPA:"},
+            {.id = kKodSkp,
+             .field = QelReadOnlyMember<QE::KodSkp>,
+             .column = "Skp.KodSkp",
+             .label = "SKP:",
+             .row = kIdeCzCpa},
+            {.id = kJkpov, .field = ZyrReadOnlyField, .column = "Prostr.Jkpov", .label = "JKPOV:", .row = kIdeCzCpa},
+            {.id = kCenJedn,
+             .field = QelReadOnlyMember<QE::CenJedn>,
+             .column = "AnZdroje.CenJedn",
+             .label = "Cena / MJ:"},
+            {.id = kCenCelkPol, .field = QelReadOnlyMember<QE::CenRoz>, .label = "Cena celkem:", .row = kCenJedn},
+            {.id = kCenIndex,
+             .field = ZyrReadOnlyLongField,
+             .column = "AnZdroje.CenIndex",
+             .label = "Cenový index:",
+             .row = kCenJedn},
+        });
     if (qmt)
         controls.insert(
             controls.end(),
@@ -399,6 +460,12 @@ std::vector<CZyrControlDecl> ItemArea(bool receipt, bool qmt)
                 {.id = kMnoPomPol, .field = ZyrReadOnlyField, .label = "Množ. pomocné:"},
                 {.id = kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .row = kMnoPomPol},
             });
+    if (handover)
+        controls.push_back({.id = kDokumentacePol,
+                            .field = ZyrLongTextField,
+                            .column = "EvidDoklPol.Dokumentace",
+                            .label = "Dokumentace:",
+                            .resize = R::Right});
     controls.push_back({.id = kEvidDoklPolPlace, .field = ZyrListPlaceField, .resize = R::BottomRight});
     return controls;
 }
@@ -428,8 +495,265 @@ std::vector<CZyrControlDecl> Buttons(bool receipt, bool qmt)
     return StockButtonRow(buttons);
 }
 
-CZyrFormDecl Declaration(bool receipt, bool qmt)
+// The handover protocol: the header above the parties, the items and the two texts printed after the
+// items and after the signatures, each on a tab.
+constexpr int kPartiesTab = 0;
+constexpr int kHandoverItemsTab = 1;
+constexpr int kTextAfterItemsTab = 2;
+constexpr int kTextAfterSignaturesTab = 3;
+
+std::vector<CZyrControlDecl> HandoverHeader()
 {
+    return {
+        {.id = kIdeEvidDokl, .field = QelField<QE::IdeEvidDokl>, .column = "IdeEvidDokl", .label = "Ident.protokolu:"},
+        {.id = kCisloJednaci,
+         .field = ZyrEditField,
+         .column = "CisloJednaci",
+         .label = "Číslo jednací:",
+         .row = kIdeEvidDokl,
+         .resize = R::Right},
+        {.id = kDatEvidDokl,
+         .field = ZyrDateField,
+         .column = "DatEvidDokl",
+         .label = "Datum:",
+         .row = kIdeEvidDokl,
+         .resize = R::RightMove},
+        {.id = kEvidSklad, .field = QelField<QS::IdeEvidSkladu>, .column = "nEvidSkladu", .label = "Evidenční sklad:"},
+        {.id = kIdeRezortu,
+         .field = QelReadOnlyMember<QE::IdeRezortu>,
+         .column = "Rezorty.IdeRezortu",
+         .follows = kEvidSklad,
+         .link = L::Linked,
+         .row = kEvidSklad},
+        {.id = kIdeDud,
+         .field = ZyrEditField,
+         .column = "IdeDud",
+         .label = "Z příjemky/výdejky/převodky č.:",
+         .row = kEvidSklad,
+         .resize = R::RightMove},
+        {.id = kInventSkup,
+         .field = QelField<QS::NazEvidInventSkupZ>,
+         .column = "nEvidInventSkup",
+         .label = "Invent. skup.:",
+         .resize = R::Right},
+        {.id = kIdeEvidUdal,
+         .field = QelField<QS::IdeEvidUdal>,
+         .column = "nUdal",
+         .label = "Evid.č.kriz.sit.:",
+         .row = kInventSkup,
+         .resize = R::RightMove},
+        Button(kPolozkyZVydejky, "Přidat položky z výdejky", kIdeEvidDokl),
+        Button(kPolozkyZPrijemky, "Přidat položky z příjemky", kEvidSklad),
+        Button(kPolozkyZPrevodky, "Přidat položky z převodky", kInventSkup),
+    };
+}
+
+// A party of the protocol: its organisation with the address, and the person who represents it.
+std::vector<CZyrControlDecl> HandoverParty(int party, const char* label)
+{
+    const bool first = party == 1;
+    const auto side = [first](const char* one, const char* two) { return QString::fromLatin1(first ? one : two); };
+    const int org = first ? kNazOrgOss : kNazOrg2;
+    const int postCode = first ? kPSC1 : kPSC2;
+    std::vector<CZyrControlDecl> controls = {
+        {.id = org,
+         .field = first ? QelField<QE::NazOrg1Dokl> : QelField<QE::NazOrg2>,
+         .column = side("NazOrg1", "NazOrg2"),
+         .label = label,
+         .resize = R::Right},
+        Picker(first ? kPickNazOrg1 : kPickNazOrg2, org),
+        {.id = first ? kUlice1 : kUlice2,
+         .field = ZyrEditField,
+         .column = side("Ulice1", "Ulice2"),
+         .label = "Adresa:"},
+        {.id = postCode, .field = ZyrEditField, .column = side("PSC1", "PSC2")},
+        {.id = first ? kMisto1 : kMisto2, .field = ZyrEditField, .column = side("Misto1", "Misto2"), .row = postCode},
+    };
+    const std::vector<CZyrControlDecl> person =
+        first ? PersonRow(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Zastoupen:"), kPickNazOsoby1,
+                          {Plain(kNazFunkce1, "NazFunkce1", "Funkce:")})
+              : PersonRow(Person<QE::NazOsoby2Dokl>(kNazOsoby2, "NazOsoby2", "Zastoupen:"), kPickNazOsoby2,
+                          {Plain(kNazFunkce2, "NazFunkce2", "Funkce:")});
+    controls.insert(controls.end(), person.begin(), person.end());
+    return controls;
+}
+
+template <const auto& S> std::vector<CZyrControlDecl> Place(int id, const char* column, const char* label, int picker)
+{
+    return {{.id = id, .field = QelField<S>, .column = column, .label = label, .resize = R::Right}, Picker(picker, id)};
+}
+
+std::vector<CZyrControlDecl> HandoverParties()
+{
+    return StockJoinedControls({
+        HandoverParty(1, "Předávající:"),
+        HandoverParty(2, "Přebírající:"),
+        {{.id = kNazOrg6,
+          .field = QelField<QE::NazOrg6>,
+          .column = "NazOrg6",
+          .label = "Přepravce:",
+          .resize = R::Right},
+         Picker(kPickNazOrg6, kNazOrg6)},
+        PersonRow(Person<QE::NazOsoby6Dokl>(kNazOsoby6, "NazOsoby6", "Zastoupen:"), kPickNazOsoby6, {}),
+        {Plain(kIdeOsoby6, "IdeOsoby6", "Identifikace osoby přepravce (např. číslo OP):"),
+         {.id = kNazDuvodu, .field = ZyrEditField, .column = "NazDuvodu", .label = "Důvod:", .resize = R::Right}},
+        Place<QE::NazMista>(kNazMista, "NazMista", "Místo předání a převzetí:", kPickBudovy),
+        Place<QE::NazMista2>(kNazMista2, "NazMista2", "Místo užití předmětu:", kPickNazMista2),
+    });
+}
+
+std::vector<CZyrControlDecl> HandoverTexts()
+{
+    return {
+        {.id = kTextZaPolozkami,
+         .field = ZyrFieldOf<CZyrRichEditCtrl>,
+         .column = "EvidDoc.DataDoc",
+         .tab = kTextAfterItemsTab,
+         .fill = EZyrFill::Page},
+        {.id = kTextZaPodpisy,
+         .field = ZyrFieldOf<CZyrRichEditCtrl>,
+         .column = "EvidDocPozn.DataDoc",
+         .tab = kTextAfterSignaturesTab,
+         .fill = EZyrFill::Page},
+    };
+}
+
+CZyrFormDecl HandoverDeclaration()
+{
+    std::vector<CZyrControlDecl> parties = OnTab(kPartiesTab, HandoverParties());
+    std::vector<CZyrControlDecl> items = OnTab(kHandoverItemsTab, ItemArea(CRsEvidDokl::kHandover, false));
+    return {.templateId = kTplEvidDoklPreForm,
+            .newTemplateId = kTplEvidDoklPreFormAdd,
+            .focusId = kIdeEvidDokl,
+            .controls =
+                StockJoinedControls({HandoverHeader(), parties, items, HandoverTexts(),
+                                     StockButtonRow({{kWordProtokol, "Vytvořit doc dokument předávací protokol"},
+                                                     {kInsertPdf, "Vložit pdf dokument"},
+                                                     {kShowPdf, "Zobrazit pdf dokument"},
+                                                     {kRemovePdf, "Odstranit pdf dokument"},
+                                                     {kOdeslatData, "Odeslat data"}})}),
+            .tabs = {{.caption = "Předávající a přebírající"},
+                     {.caption = "Předané položky"},
+                     {.caption = "Text za položkami"},
+                     {.caption = "Text za podpisy"}}};
+}
+
+// A custodian box: ticked, it fills its side's party from the store's building.
+template <typename Button> QWidget* CustodianField(const CZyrControlDecl& declaration)
+{
+    auto* button = new Button;
+    button->setText(declaration.label);
+    return button;
+}
+
+// The transfer: from one store and group into another, the custodian on either side.
+std::vector<CZyrControlDecl> TransferHeader()
+{
+    return StockJoinedControls({
+        {
+            {.id = kIdeEvidDokl,
+             .field = QelField<QE::IdeEvidDokl>,
+             .column = "IdeEvidDokl",
+             .label = "Ident.převodu:"},
+            {.id = kDatEvidDokl,
+             .field = ZyrDateField,
+             .column = "DatEvidDokl",
+             .label = "Datum:",
+             .row = kIdeEvidDokl,
+             .resize = R::RightMove},
+            {.id = kEvidSklad,
+             .field = QelField<QS::IdeEvidSkladu>,
+             .column = "nEvidSkladu",
+             .label = "Z evid. skladu:"},
+            {.id = kIdeRezortu,
+             .field = QelReadOnlyMember<QE::IdeRezortu>,
+             .column = "Rezorty.IdeRezortu",
+             .follows = kEvidSklad,
+             .link = L::Linked,
+             .row = kEvidSklad},
+            {.id = kIdeEvidSkladu2,
+             .field = QelField<QS::IdeEvidSkladu>,
+             .column = "nEvidSkladu2",
+             .label = "Na evid. sklad:",
+             .row = kEvidSklad,
+             .resize = R::RightMove},
+            {.id = kInventSkup,
+             .field = QelField<QS::NazEvidInventSkupZ>,
+             .column = "nEvidInventSkup",
+             .label = "Z invent. skup.:",
+             .resize = R::Right},
+            {.id = kNazEvidInventSkup2,
+             .field = QelField<QS::NazEvidInventSkupNa>,
+             .column = "nEvidInventSkup2",
+             .label = "Na invent. skup.:",
+             .row = kInventSkup,
+             .resize = R::RightMove},
+            {.id = kIdeDud, .field = ZyrEditField, .column = "IdeDud", .label = "DÚD č.:"},
+            {.id = kKodDuvodu, .field = ReasonField, .column = "KodDuvodu", .label = "Typ důvodu:", .row = kIdeDud},
+            {.id = kIdeEvidUdal,
+             .field = QelField<QS::IdeEvidUdal>,
+             .column = "nUdal",
+             .label = "Evid.č.kriz.sit.:",
+             .row = kIdeDud,
+             .resize = R::RightMove},
+            {.id = kNazDuvodu, .field = ZyrEditField, .column = "NazDuvodu", .label = "Důvod:", .resize = R::Right},
+            {.id = kJeOchr1,
+             .field = CustodianField<CJeOchr1Bt>,
+             .column = "JeOchr1",
+             .label = "Ochraňovatel předává ?",
+             .fill = EZyrFill::Row},
+            {.id = kJeOchr2,
+             .field = CustodianField<CJeOchr2Bt>,
+             .column = "JeOchr2",
+             .label = "Ochraňovatel přebírá ?",
+             .row = kJeOchr1},
+        },
+        Party(1, "Ochraňovatel:", false),
+        PersonRow(Person<QE::NazOsoby1Dokl>(kNazOsoby1, "NazOsoby1", "Osoba ochr.:"), kPickNazOsoby1,
+                  {Plain(kNazFunkce1, "NazFunkce1", "Funkce:")}),
+        Party(2, "Organizace:", false),
+        PersonRow(Person<QE::NazOsoby2Dokl>(kNazOsoby2, "NazOsoby2", "Osoba org.:"), kPickNazOsoby2,
+                  {Plain(kNazFunkce2, "NazFunkce2", "Funkce:")}),
+        PersonRow(Person<QE::NazOsoby3Dokl>(kNazOsoby3, "NazOsoby3", "Vyhotovil:"), kPickNazOsoby3,
+                  {Date(kDat3, "Dat3")}),
+        PersonRow(Person<QE::NazOsoby4Dokl>(kNazOsoby4, "NazOsoby4", "Schválil:"), kPickNazOsoby4,
+                  {Date(kDat4, "Dat4")}),
+        {Plain(kZkrMista, "ZkrMista", "Zkratka místa z:"),
+         {.id = kZkrMista2,
+          .field = ZyrEditField,
+          .column = "ZkrMista2",
+          .label = "Zkratka místa do:",
+          .row = kZkrMista,
+          .resize = R::RightMove}},
+        Closing(),
+    });
+}
+
+CZyrFormDecl TransferDeclaration()
+{
+    std::vector<CZyrControlDecl> items = ItemArea(CRsEvidDokl::kTransfer, false);
+    return {.templateId = kTplEvidDoklPodForm,
+            .newTemplateId = kTplEvidDoklPodFormAdd,
+            .focusId = kIdeEvidDokl,
+            .controls = StockJoinedControls({OnTab(kHeaderTab, TransferHeader()), OnTab(kItemsTab, items),
+                                             StockButtonRow({{kWordDokl, "Vytvořit doc dokument převodka"},
+                                                             {kInsertPdf, "Vložit pdf dokument"},
+                                                             {kShowPdf, "Zobrazit pdf dokument"},
+                                                             {kRemovePdf, "Odstranit pdf dokument"},
+                                                             {kZpetnaPrevodka, "Vytvořit zpětnou převodku"},
+                                                             {kOdeslatData, "Odeslat data"},
+                                                             {kPromitnoutNaStav, "Promítnout na stav"},
+                                                             {kOdstranitZeStavu, "Odstranit ze stavu"}})}),
+            .tabs = {{.caption = "Doklad"}, {.caption = "Položky převodu"}}};
+}
+
+CZyrFormDecl Declaration(long kind, bool qmt)
+{
+    if (kind == CRsEvidDokl::kHandover)
+        return HandoverDeclaration();
+    if (kind == CRsEvidDokl::kTransfer)
+        return TransferDeclaration();
+    const bool receipt = kind == CRsEvidDokl::kReceipt;
     const int form = receipt ? (qmt ? kTplEvidDoklPriQmtForm : kTplEvidDoklPriForm)
                              : (qmt ? kTplEvidDoklVydQmtForm : kTplEvidDoklVydForm);
     const int newForm = receipt ? (qmt ? kTplEvidDoklPriQmtFormAdd : kTplEvidDoklPriFormAdd)
@@ -438,13 +762,19 @@ CZyrFormDecl Declaration(bool receipt, bool qmt)
             .newTemplateId = newForm,
             .focusId = kIdeEvidDokl,
             .controls = StockJoinedControls({OnTab(kHeaderTab, qmt ? QmtHeader(receipt) : DocumentHeader(receipt)),
-                                             OnTab(kItemsTab, ItemArea(receipt, qmt)), Buttons(receipt, qmt)}),
+                                             OnTab(kItemsTab, ItemArea(kind, qmt)), Buttons(receipt, qmt)}),
             .tabs = {{.caption = "Doklad"}, {.caption = (receipt ? kReceiptWords : kIssueWords).items}}};
 }
 
 // The fields of the item area that an account item fills, which change with it.
-std::vector<int> AccountItemFields(bool receipt, bool qmt)
+std::vector<int> AccountItemFields(long kind, bool qmt)
 {
+    const bool receipt = kind == CRsEvidDokl::kReceipt;
+    // A transfer's target follows its source.
+    if (kind == CRsEvidDokl::kTransfer)
+        return {kNazProstr, kIdeMJ,      kJkpov,    kKodSkp,       kCenIndex,
+                kCenJedn,   kCenCelkPol, kIdeCzCpa, kIdeAnZdroje2, kNazAnZdroje2};
+
     std::vector<int> ids = {kNazProstr, kTypProstr, kNazChar, kIdeMJ,      kJkpov,
                             kKodSkp,    kCenIndex,  kCenJedn, kCenCelkPol, kIdeCzCpa};
     if (qmt)
@@ -455,8 +785,30 @@ std::vector<int> AccountItemFields(bool receipt, bool qmt)
 }
 
 // The controls that a posted document locks.
-std::vector<int> LockedWhenPosted(bool receipt, bool qmt)
+std::vector<int> LockedWhenPosted(long kind, bool qmt)
 {
+    // A posted protocol keeps its header editable.
+    if (kind == CRsEvidDokl::kHandover)
+        return {kIdeAnZdroje, kNazAnZdroje, kMnoProstr};
+    if (kind == CRsEvidDokl::kTransfer)
+        return {kIdeAnZdroje, kNazAnZdroje,
+                kMnoProstr,   kIdeEvidDokl,
+                kDatEvidDokl, kIdeDud,
+                kNazDuvodu,   kUlice1,
+                kMisto1,      kPSC1,
+                kIco1,        kDic1,
+                kNazFunkce1,  kDat3,
+                kUlice2,      kMisto2,
+                kPSC2,        kIco2,
+                kDic2,        kNazFunkce2,
+                kDat4,        kPozn,
+                kZkrMista,    kZkrMista2,
+                kNazOrgOss,   kNazOrg2,
+                kNazOsoby1,   kNazOsoby2,
+                kNazOsoby3,   kNazOsoby4,
+                kEvidSklad,   kIdeEvidSkladu2,
+                kKodDuvodu,   kNazEvidInventSkup2};
+    const bool receipt = kind == CRsEvidDokl::kReceipt;
     std::vector<int> ids = {kIdeAnZdroje, kNazAnZdroje, kMnoProstr, kIdeEvidDokl, kDatEvidDokl, kEvidSklad, kKodDuvodu,
                             kIdeDud,      kNazDuvodu,   kUlice1,    kMisto1,      kPSC1,        kIco1,      kDic1,
                             kUlice2,      kMisto2,      kPSC2,      kIco2,        kDic2,        kPozn,      kNazOrgOss,
@@ -478,21 +830,24 @@ bool HoldsPdf(long key)
 
 } // namespace
 
-CEvidDoklForm::CEvidDoklForm(bool receipt, bool qmt)
-    : CEntityForm(Declaration(receipt, qmt)), m_bReceipt(receipt), m_bQmt(qmt)
+CEvidDoklForm::CEvidDoklForm(long kind, bool qmt)
+    : CEntityForm(Declaration(kind, qmt)), m_nKind(kind), m_bReceipt(kind == CRsEvidDokl::kReceipt), m_bQmt(qmt)
 {
+    if (kind == CRsEvidDokl::kHandover)
+        SetHasFormatBar();
     // Either account-item edit changed empties what the other one and the account item filled.
     for (const int source : {kIdeAnZdroje, kNazAnZdroje}) {
         ZyrLinkControls(GetControl(source), GetControl(source == kIdeAnZdroje ? kNazAnZdroje : kIdeAnZdroje),
                         L::Dependent);
-        for (const int field : AccountItemFields(receipt, qmt))
+        for (const int field : AccountItemFields(kind, qmt))
             ZyrLinkControls(GetControl(source), GetControl(field), L::Dependent);
     }
-    const std::vector<std::pair<int, int>> persons =
-        qmt ? std::vector<std::pair<int, int>>{{kNazOrgOss, kNazOsoby1},
-                                               {kNazOrgOss, kNazOsoby3},
-                                               {kNazOrgOss, kNazOsoby4}}
-            : std::vector<std::pair<int, int>>{{kNazOrgOss, kNazOsoby1}, {kNazOrg2, kNazOsoby2}};
+    using Pairs = std::vector<std::pair<int, int>>;
+    const Pairs persons =
+        kind == CRsEvidDokl::kHandover
+            ? Pairs{{kNazOrgOss, kNazOsoby1}, {kNazOrg2, kNazOsoby2}, {kNazOrg6, kNazOsoby6}, {kNazOrg6, kIdeOsoby6}}
+        : qmt ? Pairs{{kNazOrgOss, kNazOsoby1}, {kNazOrgOss, kNazOsoby3}, {kNazOrgOss, kNazOsoby4}}
+              : Pairs{{kNazOrgOss, kNazOsoby1}, {kNazOrg2, kNazOsoby2}};
     for (const auto& [org, person] : persons)
         ZyrLinkControls(GetControl(org), GetControl(person), L::Dependent);
     // The account items offered are those of the document's store and group, and on a QMT node those
@@ -517,7 +872,7 @@ CEvidDoklForm::CEvidDoklForm(bool receipt, bool qmt)
 bool CEvidDoklForm::PrepareRecord(CRsEvidDokl& document)
 {
     // The form keeps to its own kind of document.
-    if (document.GetKind() != (m_bReceipt ? CRsEvidDokl::kReceipt : CRsEvidDokl::kIssue))
+    if (document.GetKind() != m_nKind)
         return false;
     // The document may prepare the recordset more than once; the items and the list are attached once.
     if (document.IsOpen() || m_pItem)
@@ -536,13 +891,20 @@ bool CEvidDoklForm::PrepareRecord(CRsEvidDokl& document)
         ResourcesUseLookup(document.m_pSmlouvy);
     if (m_bReceipt && m_bQmt)
         ResourcesUseLookup(document.m_pSoub2);
+    const bool handover = m_nKind == CRsEvidDokl::kHandover;
+    if (handover) {
+        ResourcesUseLookup(document.m_pEvidDocText);
+        ResourcesUseLookup(document.m_pEvidDocPozn);
+    }
     document.RemoveUnusedLookups();
 
     auto* items = document.AddChild(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl_Mf"),
                                     std::make_unique<CRsEvidDoklPol>(database));
     auto item = std::make_unique<CRsEvidDoklPol>(database);
     item->Initialize();
-    item->m_strDefaultMno = QStringLiteral("1");
+    // A protocol's item has no quantity until one is typed.
+    if (!handover)
+        item->m_strDefaultMno = QStringLiteral("1");
     item->m_nDefaultZnam = document.GetZnam();
     // The account item and its means are found, never written from the document.
     CRsAnZdrojeProstr* accounting = item->m_pAnZdroje;
@@ -570,9 +932,15 @@ bool CEvidDoklForm::PrepareRecord(CRsEvidDokl& document)
     means.RemoveUnusedLookups();
     accounting->RemoveUnusedLookups();
     item->RemoveUnusedLookups();
+    if (m_nKind == CRsEvidDokl::kTransfer)
+        AttachTransferTarget(*item);
     long* owner = &item->m_nEvidDokl;
     m_pItem = document.AddSubRecord(items, std::move(item), owner, kIdeAnZdroje);
-    if (m_bReceipt)
+    if (handover)
+        m_pItemList = new CEvidDoklPolPreBodyList(items);
+    else if (m_nKind == CRsEvidDokl::kTransfer)
+        m_pItemList = new CEvidDoklPolPodBodyList(items);
+    else if (m_bReceipt)
         m_pItemList = m_bQmt ? static_cast<CEvidDoklPolBodyList*>(new CEvidDoklPolPriQmtBodyList(items))
                              : new CEvidDoklPolPriBodyList(items);
     else
@@ -581,6 +949,21 @@ bool CEvidDoklForm::PrepareRecord(CRsEvidDokl& document)
     m_pItemList->TakeFormWidth();
     AddDetailList(m_pItemList)->EmbedInForm(kEvidDoklPolPlace);
     return true;
+}
+
+void CEvidDoklForm::AttachTransferTarget(CRsEvidDoklPol& item)
+{
+    EvidDoklPolRows::AttachTargetSide(item);
+    auto* link = dynamic_cast<CRsEvidDoklPolVaz*>(item.FindDetail(CRsEvidDoklPol::kLinkDetail));
+    if (!link)
+        return;
+    // The target item follows the source item into the document; its account item is found or made
+    // by the target search, never written from the form.
+    CRsEvidDoklPol& target = *link->m_pEvidDoklPolDo;
+    target.SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+    target.m_nDefaultZnam = 1;
+    target.m_pAnZdroje->SetLookupPolicy(EZyrLookupPolicy::Find);
+    target.m_pAnZdroje->SetReadOnly(true);
 }
 
 bool CEvidDoklForm::AddNewRecord()
@@ -595,6 +978,9 @@ bool CEvidDoklForm::ValidateRecord()
 {
     if (!CEntityForm::ValidateRecord())
         return false;
+    // A protocol records what was handed over wherever it is kept.
+    if (m_nKind == CRsEvidDokl::kHandover)
+        return true;
     const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)); };
     return CStockItemCheck(GetRecordset()->GetDatabase(), QelOwnNode())
         .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje));
@@ -618,19 +1004,25 @@ void CEvidDoklForm::UpdateControlStates()
     const bool posted = IsPosted();
     // Another node's document stays as locked as the base leaves it.
     const bool editable = IsEditable();
-    for (const int id : LockedWhenPosted(m_bReceipt, m_bQmt)) {
+    for (const int id : LockedWhenPosted(m_nKind, m_bQmt)) {
         QWidget* control = GetControl(id);
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
             edit->ChangeEditable(editable && !posted);
         else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
             combo->ChangeEditable(editable && !posted);
     }
-    if (auto* event = dynamic_cast<CZyrComboBox*>(GetControl(kIdeEvidUdal)))
-        event->ChangeEditable(editable && !posted);
-    // A posted document may still be given the group it lacks.
-    const bool hasGroup = ZyrIsSetKey(Record().m_nEvidInventSkup) && Record().m_nEvidInventSkup > 0;
-    if (auto* group = dynamic_cast<CZyrComboBox*>(GetControl(kInventSkup)))
-        group->ChangeEditable(editable && (!posted || !hasGroup));
+    for (const int id : {kJeOchr1, kJeOchr2}) {
+        if (auto* custodian = dynamic_cast<CZyrButton*>(GetControl(id)))
+            custodian->SetEditable(editable && !posted);
+    }
+    if (m_nKind != CRsEvidDokl::kHandover) {
+        if (auto* event = dynamic_cast<CZyrComboBox*>(GetControl(kIdeEvidUdal)))
+            event->ChangeEditable(editable && !posted);
+        // A posted document may still be given the group it lacks.
+        const bool hasGroup = ZyrIsSetKey(Record().m_nEvidInventSkup) && Record().m_nEvidInventSkup > 0;
+        if (auto* group = dynamic_cast<CZyrComboBox*>(GetControl(kInventSkup)))
+            group->ChangeEditable(editable && (!posted || !hasGroup));
+    }
     ZyrShowControl(GetControl(kPickSmlouvy), !posted);
 
     const bool browse = GetState() == kBrowse;
@@ -645,10 +1037,11 @@ void CEvidDoklForm::UpdateControlStates()
     ZyrShowControl(GetControl(kRemoveCertifikat), browse && own && certificate);
     // An issue may be made from any node's receipt, posted or not.
     ZyrShowControl(GetControl(kVydejkaZPrijemky), browse);
-    for (const int id : {kWordPrijemka, kWordDokl, kWordProdejka, kPrijemkaZVydejky, kOdeslatData})
+    for (const int id : {kWordPrijemka, kWordDokl, kWordProdejka, kPrijemkaZVydejky, kOdeslatData, kWordProtokol})
         ZyrShowControl(GetControl(id), browse && own);
     ZyrShowControl(GetControl(kPromitnoutNaStav), browse && own && !posted);
     ZyrShowControl(GetControl(kOdstranitZeStavu), browse && own && posted);
+    ZyrShowControl(GetControl(kZpetnaPrevodka), browse && own);
 
     // What the item computes shows beside what it is bound to: the value as money, the converted
     // quantities as the item rounded them.
@@ -667,6 +1060,31 @@ void CEvidDoklForm::UpdateControlStates()
         ZyrSetWindowText(GetControl(kMnoPomPol),
                          converted(m_pItem->m_varMnoPom, means ? means->m_strJeZaokrMJPom : QString()));
     }
+}
+
+void CEvidDoklForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (m_nKind == CRsEvidDokl::kHandover && pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset())
+        CheckHandoverItem(pDX);
+}
+
+void CEvidDoklForm::CheckHandoverItem(CDataExchange* pDX)
+{
+    const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)).trimmed(); };
+    const auto require = [pDX](int id, const QString& value, int caption) {
+        if (value.isEmpty())
+            pDX->PrepareCtrl(id);
+        DDV_Required(pDX, value, caption);
+        return !value.isEmpty();
+    };
+    if (!text(kIdeAnZdroje).isEmpty() && text(kNazProstr).isEmpty() &&
+        !require(kNazAnZdroje, text(kNazAnZdroje), kCapNazAnZdroje))
+        return;
+    const bool filled =
+        !text(kIdeAnZdroje).isEmpty() || !text(kNazAnZdroje).isEmpty() || !text(kDokumentacePol).isEmpty();
+    if (filled)
+        require(kMnoProstr, text(kMnoProstr), kCapMno);
 }
 
 bool CEvidDoklForm::CanDelete()
@@ -697,24 +1115,36 @@ bool CEvidDoklForm::PrepareLookup(int nPickerId)
         return !IsPosted();
     case kPickNazOrg1:
     case kPickNazOrg2:
-        OpenLookup(kTplOrgExtList, nPickerId, GetRecordset(),
-                   StockOrganisationFilter(node, text(nPickerId == kPickNazOrg1 ? kNazOrgOss : kNazOrg2)),
+    case kPickNazOrg6: {
+        const int org = nPickerId == kPickNazOrg1 ? kNazOrgOss : nPickerId == kPickNazOrg2 ? kNazOrg2 : kNazOrg6;
+        OpenLookup(kTplOrgExtList, nPickerId, GetRecordset(), StockOrganisationFilter(node, text(org)),
                    QStringLiteral("NazOrg"));
+        return false;
+    }
+    case kPickBudovy:
+    case kPickNazMista2:
+        OpenLookup(kTplBudovyList, nPickerId, GetRecordset(),
+                   StockBuildingFilter(node, text(nPickerId == kPickBudovy ? kNazMista : kNazMista2)),
+                   QStringLiteral("NazBudovy DESC"));
         return false;
     case kPickNazOsoby1:
     case kPickNazOsoby2:
     case kPickNazOsoby3:
-    case kPickNazOsoby4: {
+    case kPickNazOsoby4:
+    case kPickNazOsoby6: {
         static const std::pair<int, int> kPersonOf[] = {{kPickNazOsoby1, kNazOsoby1},
                                                         {kPickNazOsoby2, kNazOsoby2},
                                                         {kPickNazOsoby3, kNazOsoby3},
-                                                        {kPickNazOsoby4, kNazOsoby4}};
+                                                        {kPickNazOsoby4, kNazOsoby4},
+                                                        {kPickNazOsoby6, kNazOsoby6}};
         int person = 0;
         for (const auto& [picker, edit] : kPersonOf) {
             if (picker == nPickerId)
                 person = edit;
         }
-        const int organisation = nPickerId == kPickNazOsoby2 ? kNazOrg2 : kNazOrgOss;
+        const int organisation = nPickerId == kPickNazOsoby2   ? kNazOrg2
+                                 : nPickerId == kPickNazOsoby6 ? kNazOrg6
+                                                               : kNazOrgOss;
         OpenLookup(kTplOsobyList, nPickerId, GetRecordset(), StockPersonFilter(node, text(organisation), text(person)),
                    QStringLiteral("Prijmeni"));
         return false;
@@ -774,6 +1204,11 @@ bool CEvidDoklForm::TakeOrganisation(int nPickerId, CZyrRecordset* pPicked)
     auto* org = dynamic_cast<CRsOrg*>(pPicked);
     if (!org || (GetState() == kBrowse && !BeginEdit()))
         return false;
+    if (nPickerId == kPickNazOrg6) {
+        Record().SetText(Record().m_strNazOrg6, org->m_strNazOrg);
+        ShowControls({kNazOrg6});
+        return true;
+    }
     const bool first = nPickerId == kPickNazOrg1;
     Record().SetPartyOrg(first ? 1 : 2, *org);
     if (first)
@@ -804,6 +1239,11 @@ bool CEvidDoklForm::TakePerson(int nPickerId, CZyrRecordset* pPicked)
         document.SetText(document.m_strNazFunkce2, functions);
         ShowControls({kNazOsoby2, kNazFunkce2});
         break;
+    case kPickNazOsoby6:
+        document.SetText(document.m_strNazOsoby6, person->m_varJmenoPlne);
+        document.SetText(document.m_strIdeOsoby6, person->m_strIdeOsoby);
+        ShowControls({kNazOsoby6, kIdeOsoby6});
+        break;
     case kPickNazOsoby3:
         document.SetText(document.m_strNazOsoby3, person->m_varJmenoPlne);
         if (m_bQmt)
@@ -820,6 +1260,17 @@ bool CEvidDoklForm::TakePerson(int nPickerId, CZyrRecordset* pPicked)
     return true;
 }
 
+bool CEvidDoklForm::TakeBuilding(int nPickerId, CZyrRecordset* pPicked)
+{
+    auto* building = dynamic_cast<CRsBudovy*>(pPicked);
+    if (!building || (GetState() == kBrowse && !BeginEdit()))
+        return false;
+    const bool handover = nPickerId == kPickBudovy;
+    Record().SetText(handover ? Record().m_strNazMista : Record().m_strNazMista2, building->m_strNazBudovy);
+    ShowControls({handover ? kNazMista : kNazMista2});
+    return true;
+}
+
 bool CEvidDoklForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     if (bSave || !pValue || !GetRecordset())
@@ -832,12 +1283,17 @@ bool CEvidDoklForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
         return TakeAccountItem(pValue);
     case kPickNazOrg1:
     case kPickNazOrg2:
+    case kPickNazOrg6:
         return TakeOrganisation(nCtrlId, pValue);
     case kPickNazOsoby1:
     case kPickNazOsoby2:
     case kPickNazOsoby3:
     case kPickNazOsoby4:
+    case kPickNazOsoby6:
         return TakePerson(nCtrlId, pValue);
+    case kPickBudovy:
+    case kPickNazMista2:
+        return TakeBuilding(nCtrlId, pValue);
     case kProstrVice: {
         const bool taken = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
         return TakeMeans(pValue) && taken;
@@ -870,18 +1326,29 @@ void CEvidDoklForm::CreateCounterpart()
                    : std::make_unique<CTrEvidVydToPri>(source, this, m_counterpartQuestion);
     if (!command->Execute())
         return;
-    const long key = command->GetNewKey();
+    OpenCreatedDocument(command->GetNewKey(), m_bReceipt ? kTplEvidDoklVydForm : kTplEvidDoklPriForm);
+}
+
+void CEvidDoklForm::OpenCreatedDocument(long key, int templateId)
+{
     if (key <= 0)
         return;
     // The command wrote the document on its own connection: it opens once this one reads it.
-    CRsEvidDokl counterpart(GetRecordset()->GetDatabase());
-    counterpart.InitializeWithoutLookups();
-    if (!counterpart.OpenWaitForRows(key))
+    CRsEvidDokl created(GetRecordset()->GetDatabase());
+    created.InitializeWithoutLookups();
+    if (!created.OpenWaitForRows(key))
         return;
-    counterpart.Close();
+    created.Close();
     CQelParamCreate request;
     request.m_strFilter = QStringLiteral("EvidDokl.nEvidDokl = ") + QString::number(key);
-    OpenDocument(m_bReceipt ? kTplEvidDoklVydForm : kTplEvidDoklPriForm, &request);
+    OpenDocument(templateId, &request);
+}
+
+void CEvidDoklForm::RunNotBuilt(const QString& caption)
+{
+    if (!SaveIfEditing())
+        return;
+    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
 }
 
 void CEvidDoklForm::RunWord(bool salePrices)
@@ -890,7 +1357,9 @@ void CEvidDoklForm::RunWord(bool salePrices)
         return;
     CTrEvidWrd2011 writer(this);
     const long key = Record().m_nEvidDokl;
-    if (m_bReceipt && m_bQmt)
+    if (m_nKind == CRsEvidDokl::kTransfer)
+        writer.SetPod(key);
+    else if (m_bReceipt && m_bQmt)
         writer.SetPriQmt(key);
     else if (m_bReceipt)
         writer.SetPri(key);
@@ -915,6 +1384,8 @@ bool CEvidDoklForm::OnCommand(int nId, qintptr argument)
 {
     if (!GetRecordset())
         return CEntityForm::OnCommand(nId, argument);
+    if (m_nKind == CRsEvidDokl::kHandover && OnHandoverCommand(nId))
+        return true;
     switch (nId) {
     case kNovaPolozkaDokl:
         NewItem();
@@ -950,13 +1421,39 @@ bool CEvidDoklForm::OnCommand(int nId, qintptr argument)
     }
 }
 
+bool CEvidDoklForm::OnHandoverCommand(int nId)
+{
+    switch (nId) {
+    case kPolozkyZVydejky:
+        RunNotBuilt(QStringLiteral("Přidat položky z výdejky"));
+        return true;
+    case kPolozkyZPrijemky:
+        RunNotBuilt(QStringLiteral("Přidat položky z příjemky"));
+        return true;
+    case kPolozkyZPrevodky:
+        RunNotBuilt(QStringLiteral("Přidat položky z převodky"));
+        return true;
+    case kWordProtokol:
+        RunNotBuilt(QStringLiteral("Vytvořit doc dokument předávací protokol"));
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CEvidDoklForm::OnPdfCommand(int nId)
 {
     CRsEvidDokl& document = Record();
     const bool certificate = nId == kInsertCertifikat || nId == kShowCertifikat || nId == kRemoveCertifikat;
     if (certificate && !(m_bReceipt && m_bQmt))
         return false;
-    const CStockPdfCommands& pdf = certificate ? kCertificatePdf : m_bReceipt ? kReceiptPdf : kIssuePdf;
+    const bool handover = m_nKind == CRsEvidDokl::kHandover;
+    const bool transfer = m_nKind == CRsEvidDokl::kTransfer;
+    const CStockPdfCommands& pdf = certificate  ? kCertificatePdf
+                                   : handover   ? kHandoverPdf
+                                   : transfer   ? kTransferPdf
+                                   : m_bReceipt ? kReceiptPdf
+                                                : kIssuePdf;
     CRsSoub* file = certificate ? document.m_pSoub2.get() : document.m_pSoub.get();
     // Only the own node changes what a document keeps.
     const bool mayChange = GetState() != kBrowse || IsOwnNodeRecord();
@@ -974,6 +1471,8 @@ bool CEvidDoklForm::OnPdfCommand(int nId)
     case kRemoveCertifikat: {
         const QString question = certificate
                                      ? QStringLiteral("Přejete si opravdu odstranit pdf certifikát z příjemky '")
+                                 : handover ? QStringLiteral("Přejete si opravdu odstranit pdf dokument z protokolu '")
+                                 : transfer ? QStringLiteral("Přejete si opravdu odstranit pdf dokument z převodky '")
                                  : m_bReceipt ? QStringLiteral("Přejete si opravdu odstranit pdf dokument z příjemky '")
                                               : QStringLiteral("Přejete si opravdu odstranit pdf dokument z výdejky '");
         if (mayChange)

@@ -8,10 +8,10 @@
 class CEvidDoklPolBodyList;
 class CRsEvidDoklPol;
 
-// A receipt or an issue with its two parties, its persons and its items: the current item is entered
-// in the item area above the list of all items and saved with the document after its account item
-// passed the check against the document's store and group. Posted, the document and its items are
-// locked.
+// A receipt, an issue or a handover protocol with its parties, its persons and its items: the current
+// item is entered in the item area above the list of all items and saved with the document (a
+// receipt's or an issue's after its account item passed the check against the document's store and
+// group). Posted, the document and its items are locked.
 class CEvidDoklForm : public CEntityForm<CRsEvidDokl>
 {
 public:
@@ -23,6 +23,7 @@ public:
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
+    void DoDataExchange(CDataExchange* pDX) override;
 
     CRsEvidDoklPol* GetItem() const { return m_pItem; }
     CEvidDoklPolBodyList* GetItemList() const { return m_pItemList; }
@@ -36,9 +37,12 @@ public:
     void SetCounterpartQuestion(CTrEvidVydToPri::Ask ask) { m_counterpartQuestion = std::move(ask); }
 
 protected:
-    // receipt: the form of a receipt, else of an issue; qmt: the form of a QMT node, with the
-    // sub-account, batch, place and contract (and an issue's sale prices).
-    CEvidDoklForm(bool receipt, bool qmt);
+    void ShowControls(std::initializer_list<int> ids);
+    // The document a command made, opened in its form once this connection reads it.
+    void OpenCreatedDocument(long key, int templateId);
+    // kind: the document kind the form edits (receipt, issue or handover protocol); qmt: the form of
+    // a QMT node, with the sub-account, batch, place and contract (and an issue's sale prices).
+    CEvidDoklForm(long kind, bool qmt);
     bool PrepareLookup(int nPickerId) override;
 
 private:
@@ -48,16 +52,26 @@ private:
     bool TakeMeans(CZyrRecordset* pPicked);
     bool TakeOrganisation(int nPickerId, CZyrRecordset* pPicked);
     bool TakePerson(int nPickerId, CZyrRecordset* pPicked);
-    void ShowControls(std::initializer_list<int> ids);
+    bool TakeBuilding(int nPickerId, CZyrRecordset* pPicked);
+    // A protocol's item needs a name for a typed identifier whose means is unknown, and a quantity
+    // once anything of it is filled.
+    void CheckHandoverItem(CDataExchange* pDX);
+    bool OnHandoverCommand(int nId);
+    // The item link and the target item with its account item, which a transfer's item carries.
+    static void AttachTransferTarget(CRsEvidDoklPol& item);
     void NewItem();
     // The document written to the office program, an issue with the sale prices or without.
     void RunWord(bool salePrices);
+    // A command that writes or derives from the document and is not in the program yet: a record
+    // being edited is saved first.
+    void RunNotBuilt(const QString& caption);
     void RunPosting();
     // The document saved, its counterpart made (the issue of a receipt, the receipt of an issue) and, once it can be
     // read, opened in its form.
     void CreateCounterpart();
     bool OnPdfCommand(int nId);
 
+    long m_nKind;
     bool m_bReceipt;
     bool m_bQmt;
     CRsEvidDoklPol* m_pItem = nullptr;

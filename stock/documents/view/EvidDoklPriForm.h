@@ -5,10 +5,10 @@
 class CEvidDoklPriForm : public CEvidDoklForm
 {
 public:
-    CEvidDoklPriForm() : CEvidDoklForm(true, false) {}
+    CEvidDoklPriForm() : CEvidDoklForm(CRsEvidDokl::kReceipt, false) {}
 
 protected:
-    explicit CEvidDoklPriForm(bool qmt) : CEvidDoklForm(true, qmt) {}
+    explicit CEvidDoklPriForm(bool qmt) : CEvidDoklForm(CRsEvidDokl::kReceipt, qmt) {}
 };
 
 class CEvidDoklPriFormAdd : public CEvidDoklPriForm

@@ -5,10 +5,10 @@
 class CEvidDoklVydForm : public CEvidDoklForm
 {
 public:
-    CEvidDoklVydForm() : CEvidDoklForm(false, false) {}
+    CEvidDoklVydForm() : CEvidDoklForm(CRsEvidDokl::kIssue, false) {}
 
 protected:
-    explicit CEvidDoklVydForm(bool qmt) : CEvidDoklForm(false, qmt) {}
+    explicit CEvidDoklVydForm(bool qmt) : CEvidDoklForm(CRsEvidDokl::kIssue, qmt) {}
 };
 
 class CEvidDoklVydFormAdd : public CEvidDoklVydForm

@@ -32,3 +32,9 @@ QString StockPersonFilter(long nNode, const QString& organisation, const QString
     return SqlAnd(SqlAnd(NodeTerm(QStringLiteral("Osoby"), nNode), ofOrganisation),
                   UpperLike(QStringLiteral("Osoby.Prijmeni"), typed, EZyrLike::Prefix));
 }
+
+QString StockBuildingFilter(long nNode, const QString& typed)
+{
+    return SqlAnd(NodeTerm(QStringLiteral("Budovy"), nNode),
+                  UpperLike(QStringLiteral("Budovy.NazBudovy"), typed, EZyrLike::Contains));
+}

@@ -10,3 +10,5 @@ QString StockOrganisationFilter(long nNode, const QString& typed);
 // The node's persons of the named organisation whose surname begins with the typed text; either
 // text empty leaves its part out.
 QString StockPersonFilter(long nNode, const QString& organisation, const QString& typed);
+// The node's buildings whose name holds the typed text anywhere.
+QString StockBuildingFilter(long nNode, const QString& typed);

@@ -21,8 +21,13 @@ bool CStockItemCheck::Check(const QString& store, const QString& group, const QS
     return name.isEmpty() || CheckBy(QStringLiteral("NazAnZdroje"), name, store, group);
 }
 
-bool CStockItemCheck::CheckBy(const QString& column, const QString& text, const QString& store,
-                              const QString& group) const
+bool CStockItemCheck::CheckTarget(const QString& store, const QString& group, const QString& identifier) const
+{
+    return CheckBy(QStringLiteral("IdeAnZdroje"), identifier, store, group, true);
+}
+
+bool CStockItemCheck::CheckBy(const QString& column, const QString& text, const QString& store, const QString& group,
+                              bool target) const
 {
     CRsAnZdroje items(m_pDatabase);
     items.Initialize();
@@ -37,8 +42,9 @@ bool CStockItemCheck::CheckBy(const QString& column, const QString& text, const 
     if (!items.Open())
         return false;
     if (items.IsEOF()) {
-        ZyrWarn(QStringLiteral("Pro nový zdroj '") + text +
-                QStringLiteral("'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"));
+        ZyrWarn(target ? QStringLiteral("Zdroj '") + text + QStringLiteral("'\nnebyl nalezen!")
+                       : QStringLiteral("Pro nový zdroj '") + text +
+                             QStringLiteral("'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"));
         return false;
     }
     const QString itemStore = items.m_pEvidSklady->m_strIdeEvidSkladu;

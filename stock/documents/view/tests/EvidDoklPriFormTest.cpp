@@ -82,19 +82,6 @@ protected:
                                                    kShowCertifikat, kRemoveCertifikat, kVydejkaZPrijemky, kOdeslatData,
                                                    kPromitnoutNaStav, kOdstranitZeStavu});
     }
-    // A look at both tabs, when a folder for the grabs is given.
-    static void Grab(CEvidDoklForm& form, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
-        auto* tabs = form.findChild<QTabWidget*>();
-        if (folder.isEmpty() || !tabs)
-            return;
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            tabs->setCurrentIndex(tab);
-            QApplication::processEvents();
-            form.window()->grab().save(folder + u'/' + name + u'-' + QString::number(tab) + u".png"_s);
-        }
-    }
 
     QList<QUrl> m_urls;
 };

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "product/core/QelControlIds.h"
+#include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -12,7 +13,9 @@
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 
 // A receipt's or issue's form driven as a person does: account items picked, combo items chosen,
 // and the account items that the item's picker offers.
@@ -60,6 +63,19 @@ protected:
         EXPECT_TRUE(recorder.TemplateIds().empty());
         ASSERT_NE(form.GetItemList(), nullptr);
         EXPECT_EQ(form.GetItemList()->GetRowCount(), rows);
+    }
+    // A look at every tab, when a folder for the grabs is given.
+    static void Grab(CEvidDoklForm& form, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+        auto* tabs = form.findChild<QTabWidget*>();
+        if (folder.isEmpty() || !tabs)
+            return;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            form.window()->grab().save(folder + u'/' + name + u'-' + QString::number(tab) + QStringLiteral(".png"));
+        }
     }
     // The identifiers, sorted, of the account items that the identifier's picker offers with the
     // text typed into the edit.
