@@ -14,6 +14,7 @@
 #include "stock/logistics/view/EvidDoklOsobyList.h"
 #include "stock/logistics/view/EvidZukaBodyList.h"
 #include "stock/logistics/view/LogisticsControlIds.h"
+#include "stock/logistics/view/tests/EvidZukaFormTest.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -74,11 +75,7 @@ protected:
     }
     template <typename Rs> bool Pick(CEvidZukaNasklForm& form, int picker, long key)
     {
-        Rs picked(&ZyrDb());
-        picked.SetKeyFilter(key);
-        if (!picked.Open() || picked.IsEOF())
-            return false;
-        return form.ExchangeSingleControl(picker, &picked, false, nullptr);
+        return PickZukaRow<Rs>(ZyrDb(), form, picker, key);
     }
     static QString Text(CEvidZukaNasklForm& form, int id) { return ZyrGetWindowText(form.GetControl(id)); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }

@@ -14,6 +14,7 @@
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "stock/logistics/view/EvidZukaBodyList.h"
 #include "stock/logistics/view/LogisticsControlIds.h"
+#include "stock/logistics/view/tests/EvidZukaFormTest.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -64,11 +65,7 @@ protected:
     }
     bool PickResource(CEvidZukaNprikForm& form, long key)
     {
-        CRsAnZdrojeProstr picked(&ZyrDb());
-        picked.SetKeyFilter(key);
-        if (!picked.Open() || picked.IsEOF())
-            return false;
-        return form.ExchangeSingleControl(kPickIdeProstr, &picked, false, nullptr);
+        return PickZukaRow<CRsAnZdrojeProstr>(ZyrDb(), form, kPickIdeProstr, key);
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
 };
