@@ -84,6 +84,9 @@ constexpr L DruhVozu{.column = "DruhVozu", .codes = QelCodesOf<CDruhVozu>, .capt
 constexpr L KodUkonu{.column = "KodUkonu", .codes = QelCodesOf<CKodUkonu>, .captionId = kCapKodUkonu};
 constexpr L KodPoz{.column = "KodPoz", .codes = QelCodesOf<CKodPoz>, .captionId = kCapKodPoz};
 constexpr L KodSkladu{.column = "KodSkladu", .codes = QelCodesOf<CKodSkladu>, .captionId = kCapKodSkladu};
+// The logistics receipt and dispatch leave the kind of the item's store open.
+constexpr L KodSkladuOrEmpty{
+    .column = "KodSkladu", .codes = QelCodesOf<CKodSkladu>, .captionId = kCapKodSkladu, .allowEmpty = true};
 constexpr L KodZobrazeni{.column = "KodZobrazeni", .codes = QelCodesOf<CKodZobrazeni>, .captionId = kCapHistorie};
 constexpr L KodHistBody{.column = "KodHistBody", .codes = QelCodesOf<CKodHistBody>, .captionId = kCapBodyHistorie};
 constexpr L KodObdobi{

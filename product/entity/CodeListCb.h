@@ -74,6 +74,7 @@ extern const L DruhVozu;
 extern const L KodUkonu;
 extern const L KodPoz;
 extern const L KodSkladu;
+extern const L KodSkladuOrEmpty;
 extern const L KodZobrazeni;
 extern const L KodHistBody;
 extern const L KodObdobi;

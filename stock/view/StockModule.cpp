@@ -52,6 +52,8 @@
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/logistics/view/EvidDoklOsobyList.h"
 #include "stock/logistics/view/EvidZukaBodyList.h"
+#include "stock/logistics/view/EvidZukaNasklForm.h"
+#include "stock/logistics/view/EvidZukaNprikForm.h"
 #include "stock/logistics/view/EvidZukaPolList.h"
 #include "stock/logistics/view/EvidZukaPozForm.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
@@ -293,4 +295,8 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CNstUpdForm);
     ZYR_REGISTER_VIEW_CLASS(CNstUpdFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CNstUpdList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNprikForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNprikFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklFormAdd);
 }

@@ -110,6 +110,12 @@ long CEvidZukaCommands::BranchOrg() const
     return edit ? FindOrgByName(edit) : kPseudoNullLong;
 }
 
+bool CEvidZukaCommands::HasRow() const
+{
+    const CRsEvidDokl* document = Document();
+    return document && document->IsOpen() && !(document->IsEOF() && document->IsBOF());
+}
+
 bool CEvidZukaCommands::IsComplete() const
 {
     const CRsEvidDokl* document = Document();
@@ -267,6 +273,13 @@ bool CEvidZukaCommands::TakeResource(CZyrRecordset* pPicked)
         return false;
     m_pItem->m_nAnZdroje = picked->m_nAnZdroje;
     ShowControls({kIdeAnZdroje, kNazProstr, kTypProstr, kIdeMJ});
+    // An open order takes the resource's contracted quantity; a complete one keeps its own.
+    if (m_kind.resourceQuantity && !IsComplete()) {
+        m_pItem->m_strMno = resource.m_strMnoDodSml;
+        ShowControls({kMnoPol});
+    }
+    if (m_kind.resourceStore)
+        ShowControls({kNazSkladu, kIdeSkladu, kKodSkladuZuka});
     return true;
 }
 
@@ -452,5 +465,5 @@ void CEvidZukaCommands::UpdateControlStates(std::span<const int> fields, std::in
         show(kRemoveAttachments, browse && own && HasAttachments());
     }
     if (m_kind.wordButton)
-        show(m_kind.wordButton, browse && document->IsOpen() && !(document->IsEOF() && document->IsBOF()));
+        show(m_kind.wordButton, browse && HasRow());
 }

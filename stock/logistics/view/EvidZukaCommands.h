@@ -13,11 +13,14 @@ class CZyrListView;
 class CZyrRecordset;
 
 // What the shared commands of one logistics form differ by: whether a branch node may only view and delete its
-// documents, the pdf's temporary-name prefix and removal question, those of the attachments where the form keeps
+// documents, whether a picked resource brings its contracted quantity (the orders) or its store (the receipt and the
+// dispatch), the pdf's temporary-name prefix and removal question, those of the attachments where the form keeps
 // them, and its Word button with the button's caption.
 struct SEvidZukaFormKind
 {
     bool viewOnlyOnBranch = false;
+    bool resourceQuantity = false;
+    bool resourceStore = false;
     const char* pdfPrefix = nullptr;
     const char* pdfQuestion = nullptr;
     const char* attachmentsPrefix = nullptr;
@@ -38,11 +41,14 @@ public:
     void SetPersons(CRsEvidDoklOsoby* person, CZyrListView* list);
     void SetItems(CRsEvidDoklPol* item, CZyrListView* list);
 
+    // The form shows a document row.
+    bool HasRow() const;
     // The document is complete (JeStavAkt "A").
     bool IsComplete() const;
     // The form keeps a stored pdf, or attachments.
     bool HasFile() const;
     bool HasAttachments() const;
+    bool KeepsAttachments() const { return m_kind.attachmentsPrefix != nullptr; }
 
     // The rules of new and edit, and of delete, given the form base's own-node test.
     bool CanAddNew(bool own) const;

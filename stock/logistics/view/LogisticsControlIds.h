@@ -36,6 +36,8 @@ inline constexpr int kNovaOsobaPov = 8854;
 // The request a derived document comes from, with its form.
 inline constexpr int kIdePozOss = 6469;
 inline constexpr int kPozadavekVice = 8890;
+// The kind of the item's store on a receipt into or a dispatch from store.
+inline constexpr int kKodSkladuZuka = 7418;
 // The pdf attachments of a receipt into or a dispatch from store.
 inline constexpr int kInsertAttachments = 8810;
 inline constexpr int kShowAttachments = 8811;

@@ -22,6 +22,7 @@
 #include "stock/logistics/view/EvidZukaBodyList.h"
 #include "stock/logistics/view/EvidZukaPolList.h"
 #include "stock/logistics/view/LogisticsControlIds.h"
+#include "stock/logistics/view/tests/EvidZukaFormTest.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -92,23 +93,11 @@ protected:
     {
         return Open<CEvidZukaPozForm>(kTplEvidZukaPozForm, u"EvidDokl.nEvidDokl = %1"_s.arg(key));
     }
-    // The resource as its picker hands it back.
     bool PickResource(CEvidZukaPozForm& form, long key)
     {
-        CRsAnZdrojeProstr picked(&ZyrDb());
-        picked.SetKeyFilter(key);
-        if (!picked.Open() || picked.IsEOF())
-            return false;
-        return form.ExchangeSingleControl(kPickIdeProstr, &picked, false, nullptr);
+        return PickZukaRow<CRsAnZdrojeProstr>(ZyrDb(), form, kPickIdeProstr, key);
     }
-    bool PickMeans(CEvidZukaPozForm& form, long key)
-    {
-        CRsProstr picked(&ZyrDb());
-        picked.SetKeyFilter(key);
-        if (!picked.Open() || picked.IsEOF())
-            return false;
-        return form.ExchangeSingleControl(kPickProstr, &picked, false, nullptr);
-    }
+    bool PickMeans(CEvidZukaPozForm& form, long key) { return PickZukaRow<CRsProstr>(ZyrDb(), form, kPickProstr, key); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
     static void Grab(CEvidZukaPozForm& form, int tab, const QString& name)
     {

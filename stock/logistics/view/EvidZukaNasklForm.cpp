@@ -1,0 +1,147 @@
+#include "stock/logistics/view/EvidZukaNasklForm.h"
+
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "product/core/QelControlIds.h"
+#include "product/core/QelTemplateIds.h"
+#include "product/entity/CodeListCb.h"
+#include "product/entity/QelField.h"
+#include "registers/persons/view/PersonsControlIds.h"
+#include "registers/resources/view/ResourcesControlIds.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "stock/logistics/view/EvidZukaBodyList.h"
+#include "stock/logistics/view/EvidZukaFormParts.h"
+#include "stock/logistics/view/LogisticsControlIds.h"
+#include "stock/view/StockControlIds.h"
+#include "stock/view/StockFormParts.h"
+#include "stock/view/StockTemplateIds.h"
+
+namespace {
+
+using L = EZyrControlLink;
+using R = EZyrResize;
+namespace EZ = EvidZukaParts;
+
+const SEvidZukaFormKind kKind{
+    .resourceStore = true,
+    .pdfPrefix = "Naskladnění ",
+    .pdfQuestion = "Přejete si opravdu odstranit pdf dokument z naskladnění '",
+    .attachmentsPrefix = "Přílohy k naskladnění ",
+    .attachmentsQuestion = "Přejete si opravdu odstranit pdf přílohy k naskladnění '",
+    .wordButton = kWordPrijem,
+    .wordCaption = "Vytvořit doc protokol o naskladnění",
+};
+
+constexpr int kReceiptTab = 0;
+constexpr int kPersonsTab = 1;
+constexpr int kItemsTab = 2;
+
+// The receipt's identifier and date, the order it comes from, the reference number. The request's identifier and
+// date are the order's business and are not shown here.
+std::vector<CZyrControlDecl> Receipt()
+{
+    return StockJoinedControls({
+        EZ::Identity("Ident. naskladnění:", "Datum naskladnění:"),
+        {
+            EZ::Plain(kCisloJednaci, "CisloJednaci", "Naskladň. příkaz:"),
+            EZ::Plain(kCisloJednaci2, "CisloJednaci2", "Číslo jednací OSS:"),
+            EZ::Complete("Je úplné?", kCisloJednaci2),
+        },
+        EZ::Oss(),
+    });
+}
+
+// The store of the item's resource and the area the item takes.
+std::vector<CZyrControlDecl> Store()
+{
+    return {
+        {.id = kNazSkladu,
+         .field = QelField<QE::NazSkladu>,
+         .column = "Sklady.NazSkladu",
+         .label = "Sklad:",
+         .resize = R::Right},
+        EZ::Picker(kPickSkladu, kNazSkladu),
+        {.id = kSkladVice,
+         .field = ZyrCommandButtonField,
+         .label = "O skladu více",
+         .row = kNazSkladu,
+         .resize = R::RightMove,
+         .more = {.templateId = kTplSkladyForm, .field = kNazSkladu, .itsNode = true}},
+        {.id = kIdeSkladu,
+         .field = QelField<QE::IdeSkladu>,
+         .column = "Sklady.IdeSkladu",
+         .label = "Ident. skladu:",
+         .resize = R::RightMove},
+        {.id = kKodSkladuZuka,
+         .field = QelField<QL::KodSkladuOrEmpty>,
+         .column = "Sklady.KodSkladu",
+         .label = "",
+         .row = kIdeSkladu,
+         .resize = R::RightMove},
+        {.id = kPlocha, .field = ZyrLongField, .column = "EvidDoklPol.Plocha", .label = "Plocha [m2]:"},
+    };
+}
+
+CZyrFormDecl Declaration()
+{
+    return {.templateId = kTplEvidZukaNasklForm,
+            .newTemplateId = kTplEvidZukaNasklFormAdd,
+            .focusId = kIdeEvidDokl,
+            .controls =
+                StockJoinedControls({EZ::OnTab(kReceiptTab, Receipt()), EZ::OnTab(kReceiptTab, EZ::Branch(false)),
+                                     EZ::OnTab(kPersonsTab, EZ::Persons()), EZ::OnTab(kItemsTab, EZ::Items(Store())),
+                                     StockButtonRow({
+                                         {kWordPrijem, "Vytvořit doc protokol o naskladnění"},
+                                         {kInsertPdf, "Vložit pdf dokument"},
+                                         {kShowPdf, "Zobrazit pdf dokument"},
+                                         {kRemovePdf, "Odstranit pdf dokument"},
+                                         {kInsertAttachments, "Vložit pdf příloh"},
+                                         {kShowAttachments, "Zobrazit pdf příloh"},
+                                         {kRemoveAttachments, "Odstranit pdf příloh"},
+                                     })}),
+            .tabs = {{.caption = "Naskladnění"}, {.caption = "Pověřené osoby"}, {.caption = "Prostředky"}}};
+}
+
+} // namespace
+
+CEvidZukaNasklForm::CEvidZukaNasklForm() : CEntityForm(Declaration(), kKind)
+{
+    for (const int field : {kTypProstr, kIdeMJ, kIdeAnZdroje, kNazSkladu, kIdeSkladu, kPlocha})
+        ZyrLinkControls(GetControl(kNazProstr), GetControl(field), L::Dependent);
+    for (const int field : {kNazProstr, kTypProstr, kIdeMJ, kNazSkladu, kIdeSkladu})
+        ZyrLinkControls(GetControl(kIdeAnZdroje), GetControl(field), L::Dependent);
+    LinkPersonsAndResource();
+}
+
+bool CEvidZukaNasklForm::PrepareRecord(CRsEvidZukaNaskl& receipt)
+{
+    // The recordset may be prepared more than once; the persons, the items and the lists are attached once. A new
+    // item takes in one piece.
+    if (!receipt.IsOpen() && !m_pItem)
+        AttachDetails(
+            receipt, [](CZyrRecordset* items) -> CEvidZukaBodyList* { return new CEvidZukaNasklBodyList(items); }, true,
+            QStringLiteral("1"));
+    return true;
+}
+
+void CEvidZukaNasklForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    RequirePersonIdentifier(pDX);
+    RequireItem(pDX, true);
+}
+
+bool CEvidZukaNasklForm::ValidateRecord()
+{
+    return CEntityForm::ValidateRecord() && PrepareNewResource() && CheckResourceOwner(QStringLiteral("dokladu"));
+}
+
+void CEvidZukaNasklForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    if (GetRecordset())
+        UpdateFieldStates({kJeStavAktDokl, kNazOrg2, kTypProstr, kIdeMJ, kNazSkladu, kIdeSkladu, kKodSkladuZuka});
+}
