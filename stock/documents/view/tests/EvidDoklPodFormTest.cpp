@@ -65,15 +65,17 @@ protected:
     {
         return Open<CEvidDoklPodForm>(kTplEvidDoklPodForm, u"EvidDokl.nEvidDokl = 100"_s);
     }
-    // A new transfer of R1 from S1 and G1 into the target store and group, the custodian handing over.
-    CEvidDoklPodFormAdd* NewTransfer(const QString& targetStore, const QString& targetGroup, bool custodian = true)
+    // A new transfer of the source item (R1) from S1 and G1 into the target store and group, the custodian
+    // handing over.
+    CEvidDoklPodFormAdd* NewTransfer(const QString& targetStore, const QString& targetGroup, bool custodian = true,
+                                     long source = 30)
     {
         auto* form = Open<CEvidDoklPodFormAdd>(kTplEvidDoklPodFormAdd);
         if (!form)
             return nullptr;
         Choose(*form, kEvidSklad, u"S1"_s);
         Choose(*form, kInventSkup, u"G1"_s);
-        EXPECT_TRUE(Pick(*form, 30));
+        EXPECT_TRUE(Pick(*form, source));
         if (!targetStore.isEmpty())
             Choose(*form, kIdeEvidSkladu2, targetStore);
         if (!targetGroup.isEmpty())
@@ -129,6 +131,23 @@ TEST_P(EvidDoklPodFormTest, SavingFindsTheTargetAccountItemInTheTargetStoreAndGr
         QStringList{u"30|33"_s})
         << Rows(u"SELECT nEvidDoklPolOd, nEvidDoklPolDo FROM EvidDoklPolVaz"_s).join(u' ').toStdString() << " / "
         << Rows(u"SELECT nEvidDoklPol, nEvidDokl FROM EvidDoklPol"_s).join(u' ').toStdString();
+}
+
+// R5 has no counter item in S2 and G1: saving creates it as a copy of R5 there and links the line to it.
+TEST_P(EvidDoklPodFormTest, SavingCreatesAMissingTargetAccountItem)
+{
+    auto* form = NewTransfer(u"S2"_s, u"G1"_s, true, 34);
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    ZyrSetWindowText(form->GetControl(kIdeAnZdroje2), QString());
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(Text(form, kIdeAnZdroje2), u"R5-AC"_s);
+    EXPECT_EQ(Rows(u"SELECT nProstr, nEvidSkladu, nEvidInventSkup, NazAnZdroje FROM AnZdroje "
+                   "WHERE IdeAnZdroje = 'R5-AC'"_s),
+              QStringList{u"25|11|20|Vaky - R5-AC"_s});
+    EXPECT_EQ(Rows(u"SELECT Dst.nAnZdroje FROM EvidDoklPolVaz JOIN EvidDoklPol Src ON Src.nEvidDoklPol = "
+                   "EvidDoklPolVaz.nEvidDoklPolOd JOIN EvidDoklPol Dst ON Dst.nEvidDoklPol = "
+                   "EvidDoklPolVaz.nEvidDoklPolDo WHERE Src.nAnZdroje = 34"_s),
+              Rows(u"SELECT nAnZdroje FROM AnZdroje WHERE IdeAnZdroje = 'R5-AC'"_s));
 }
 
 TEST_P(EvidDoklPodFormTest, ATransferThatCannotBeMadeIsRefusedAndNothingIsStored)
