@@ -80,8 +80,9 @@ struct CZyrDocParaFormat
     std::optional<double> dFirstLineIndent{};
     std::optional<double> dSpaceBefore{};
     std::optional<double> dSpaceAfter{};
-    // 0 single, 1 one and a half.
+    // 0 single, 1 one and a half, 2 exactly dLineSpacing points.
     std::optional<int> nLineSpacingRule{};
+    std::optional<double> dLineSpacing{};
     // Shading in percent (10 for the light grey the writers use), 0 none.
     std::optional<int> nShading{};
 

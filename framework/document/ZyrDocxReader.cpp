@@ -220,9 +220,12 @@ private:
                     format.dSpaceBefore = TwipsAttribute(x, "w:before");
                 if (HasAttribute(x, "w:after"))
                     format.dSpaceAfter = TwipsAttribute(x, "w:after");
-                if (HasAttribute(x, "w:line") && Attribute(x, "w:lineRule") != QLatin1String("exact") &&
-                    Attribute(x, "w:lineRule") != QLatin1String("atLeast"))
+                if (HasAttribute(x, "w:line") && Attribute(x, "w:lineRule") == QLatin1String("exact")) {
+                    format.nLineSpacingRule = 2;
+                    format.dLineSpacing = TwipsAttribute(x, "w:line");
+                } else if (HasAttribute(x, "w:line") && Attribute(x, "w:lineRule") != QLatin1String("atLeast")) {
                     format.nLineSpacingRule = Attribute(x, "w:line").toInt() >= 360 ? 1 : 0;
+                }
             } else if (name == u"w:ind") {
                 const char* left = HasAttribute(x, "w:left") ? "w:left" : "w:start";
                 if (HasAttribute(x, left))

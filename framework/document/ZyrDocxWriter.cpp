@@ -122,7 +122,10 @@ public:
                 m_xml.writeAttribute(QStringLiteral("w:before"), Twips(*format.dSpaceBefore));
             if (format.dSpaceAfter)
                 m_xml.writeAttribute(QStringLiteral("w:after"), Twips(*format.dSpaceAfter));
-            if (format.nLineSpacingRule) {
+            if (format.nLineSpacingRule == 2) {
+                m_xml.writeAttribute(QStringLiteral("w:line"), Twips(format.dLineSpacing.value_or(0)));
+                m_xml.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("exact"));
+            } else if (format.nLineSpacingRule) {
                 m_xml.writeAttribute(QStringLiteral("w:line"),
                                      *format.nLineSpacingRule == 1 ? QStringLiteral("360") : QStringLiteral("240"));
                 m_xml.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("auto"));

@@ -297,6 +297,8 @@ public:
     void SetFirstLineIndent(double cm);
     void SetLineSpacingSingle();
     void SetLineSpacingOneAndHalf();
+    // The paragraphs' lines exactly this high, whatever their font.
+    void SetLineSpacingExact(double points);
     // Empties the header or footer the selection is in.
     void ClearStory();
 

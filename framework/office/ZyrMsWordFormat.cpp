@@ -364,6 +364,14 @@ void CZyrMsWord::SetLineSpacingOneAndHalf()
     ChangeParagraphs(EditDocument(), [](CZyrDocParagraph& paragraph) { paragraph.format.nLineSpacingRule = 1; });
 }
 
+void CZyrMsWord::SetLineSpacingExact(double points)
+{
+    ChangeParagraphs(EditDocument(), [points](CZyrDocParagraph& paragraph) {
+        paragraph.format.nLineSpacingRule = 2;
+        paragraph.format.dLineSpacing = points;
+    });
+}
+
 void CZyrMsWord::MakeHyperlink(const QString& address, int n)
 {
     if (n != 0)

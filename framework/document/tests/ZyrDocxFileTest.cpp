@@ -48,10 +48,11 @@ CZyrDocModel Sample()
     body.push_back(table);
     CZyrDocSection second;
     second.page.nOrientation = 1;
-    second.body = {CZyrDocParagraph{.format = CZyrDocParaFormat{.nAlignment = 2, .dSpaceBefore = 6},
-                                    .inlines = {CZyrDocInline{.eKind = CZyrDocInline::EKind::Field,
-                                                              .strText = QStringLiteral("3"),
-                                                              .strFieldCode = QStringLiteral("NUMPAGES")}}}};
+    second.body = {CZyrDocParagraph{
+        .format = CZyrDocParaFormat{.nAlignment = 2, .dSpaceBefore = 6, .nLineSpacingRule = 2, .dLineSpacing = 1},
+        .inlines = {CZyrDocInline{.eKind = CZyrDocInline::EKind::Field,
+                                  .strText = QStringLiteral("3"),
+                                  .strFieldCode = QStringLiteral("NUMPAGES")}}}};
     second.footer = CZyrDocStory{CZyrDocParagraph{.strStyle = QStringLiteral("Zápatí")}};
     ZyrDocEnsureFinalParagraph(body);
     document.m_sections.push_back(second);
@@ -109,6 +110,9 @@ TEST(ZyrDocxFile, WrittenDocumentsReadBackAsTheyWere)
     const CZyrDocParagraph& field = std::get<CZyrDocParagraph>(second.body[0]);
     EXPECT_EQ(field.format.nAlignment, 2);
     EXPECT_EQ(field.format.dSpaceBefore, 6);
+    // Lines exactly 1 pt high, which keep a closing paragraph on a full page.
+    EXPECT_EQ(field.format.nLineSpacingRule, 2);
+    EXPECT_EQ(field.format.dLineSpacing, 1);
     ASSERT_EQ(field.inlines.size(), 1u);
     EXPECT_EQ(field.inlines[0].eKind, CZyrDocInline::EKind::Field);
     EXPECT_EQ(field.inlines[0].strFieldCode, QStringLiteral("NUMPAGES"));

@@ -115,6 +115,7 @@ private:
     void WriteItemSums();
     void WriteSignatures();
     void WriteQmtSignatures();
+    void CloseLastTable();
     // The rows on a sheet from which the signatures no longer fit below them.
     int SignatureThreshold() const;
     // Before a signature table (below 0) or the accounting table (below 1): a new sheet when the rows on

@@ -142,6 +142,7 @@ void CTrEvidWrd2011::WriteBody()
             WriteQmtSignatures();
         else
             WriteSignatures();
+        CloseLastTable();
         items.Close();
         document.Close();
     } catch (const CZyrComError&) {
@@ -534,6 +535,16 @@ QString CTrEvidWrd2011::CopyCountLine() const
         ++sheets;
     return QStringLiteral(" výtiscích o ") + QString::number(sheets) +
            (sheets == 1 ? QStringLiteral(" listu") : QStringLiteral(" listech"));
+}
+
+// The paragraph that must follow the last table stays a sliver, so a full sheet does not spill it onto a sheet of
+// its own.
+void CTrEvidWrd2011::CloseLastTable()
+{
+    Word().EndOfDocument();
+    Word().SetSpaceBefore(0);
+    Word().SetSpaceAfter(0);
+    Word().SetLineSpacingExact(1);
 }
 
 void CTrEvidWrd2011::WriteSignatures()

@@ -200,8 +200,8 @@ protected:
             ZYR_MISSING_TOOL("the office suite (soffice) is not installed");                                           \
     } while (false)
 
-// The office suite lays the empty paragraph that ends a full page on a sheet of its own, which shows
-// nothing but the page header.
+// The full QMT issue still has its signature and RUVL tables end a page, and the office suite lays the spacer
+// between them and the closing paragraph on a sheet of its own, which shows nothing but the page header.
 void ExpectOnlyHeaders(const QStringList& pages, int from)
 {
     static const QRegularExpression header(u"^(\\(Logo TPKV\\) Kortaxa )?List č. \\d+/\\d+$"_s);
@@ -232,11 +232,10 @@ TEST_P(TrEvidWrd2011Test, AReceiptOfTheClientAuthorityHasItsHeaderPartiesSumsAnd
     EXPECT_TRUE(italic);
 
     const QStringList pages = Pages(u"prijemka"_s);
-    ASSERT_FALSE(pages.isEmpty());
-    ExpectOnlyHeaders(pages, 1);
+    ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
     const QString page = pages[0];
     ExpectIn(page, {u"(Logo TPKV) Kortaxa"_s,
-                    u"List č. 1/"_s,
+                    u"List č. 1/1"_s,
                     u"PŘÍJEMKA č. P-100"_s,
                     u"RP002 č."_s,
                     u"Výtisk č."_s,
@@ -294,8 +293,7 @@ TEST_P(TrEvidWrd2011Test, IssuesRunOverSheetsAndTakeTheirSignaturesWhereTheyFit)
     // Without items the header is followed by the zero sums and the signatures.
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetVyd(107); })) << m_strError.toStdString();
     pages = Pages(u"vydejka-0"_s);
-    ASSERT_FALSE(pages.isEmpty());
-    ExpectOnlyHeaders(pages, 1);
+    ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
     ExpectIn(pages[0], {u"Množství vydané"_s, u"SOUČET"_s, u"0,00"_s, u"Vyhotoveno ve: 2 výtiscích o 1 listu"_s});
 }
 
@@ -308,8 +306,7 @@ TEST_P(TrEvidWrd2011Test, SuklDataAddTheirHeaderLineOrTheirColumns)
     EXPECT_FALSE(names.HasSuklItems());
     EXPECT_TRUE(names.HasSuklNames());
     QStringList pages = Pages(u"sukl-nazev"_s);
-    ASSERT_FALSE(pages.isEmpty());
-    ExpectOnlyHeaders(pages, 1);
+    ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
     ExpectIn(pages[0], {u"/Registrovaný název SÚKL /Doplněk názvu SÚKL"_s, u"Masti /Mastix"_s});
     EXPECT_FALSE(pages[0].contains(u"Kód SÚKL"_s));
 
@@ -318,7 +315,7 @@ TEST_P(TrEvidWrd2011Test, SuklDataAddTheirHeaderLineOrTheirColumns)
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetVyd(104); }, &material)) << m_strError.toStdString();
     EXPECT_TRUE(material.HasSuklItems());
     pages = Pages(u"sukl-material"_s);
-    ASSERT_GE(pages.size(), 2u);
+    ASSERT_EQ(pages.size(), 2) << pages.join(u"\n---\n"_s).toStdString();
     ExpectIn(pages[0], {u"Kód SÚKL"_s, u"Datum exspirace"_s, u"K-77"_s, u"Léky //"_s, u"Deky 03"_s});
     EXPECT_FALSE(pages[0].contains(u"Deky 04"_s)) << pages[0].toStdString();
     ExpectIn(pages[1], {u"Kód SÚKL"_s, u"Deky 04"_s});
@@ -335,15 +332,14 @@ TEST_P(TrEvidWrd2011Test, AQmtIssueWithSalePricesAndATransfer)
     ExpectOnlyHeaders(pages, 1);
     // 3 and 2.5 ks; 1 and 1 bal rounded to whole units; 1.5 and 1.25 pal; sale totals 60 and 25.
     ExpectIn(pages[0],
-             {u"VÝDEJKA S PRODEJNÍ CENOU č. Q-105"_s, u"Cena prod."_s, u"prod. v Kč (bez DPH)"_s, u"Deka"_s, u"ks"_s,
-              u"bal"_s, u"pal"_s, u"1,5"_s, u"1,25"_s, u"60,00"_s, u"25,00"_s, u"5,5"_s, u"2,75"_s, u"85,00"_s,
-              u"Vyskladnil"_s, u"Eva Malá"_s, u"RUVL - Osoba odpovědná za zaúčtování"_s, u"Kód pohybu:"_s});
+             {u"VÝDEJKA S PRODEJNÍ CENOU č. Q-105"_s, u"List č. 1/"_s, u"Cena prod."_s, u"prod. v Kč (bez DPH)"_s,
+              u"Deka"_s, u"ks"_s, u"bal"_s, u"pal"_s, u"1,5"_s, u"1,25"_s, u"60,00"_s, u"25,00"_s, u"5,5"_s, u"2,75"_s,
+              u"85,00"_s, u"Vyskladnil"_s, u"Eva Malá"_s, u"RUVL - Osoba odpovědná za zaúčtování"_s, u"Kód pohybu:"_s});
     EXPECT_FALSE(pages[0].contains(u"Deky 01"_s)) << "QMT rows name the means";
 
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetPod(106); })) << m_strError.toStdString();
     pages = Pages(u"prevodka"_s);
-    ASSERT_FALSE(pages.isEmpty());
-    ExpectOnlyHeaders(pages, 1);
+    ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
     ExpectIn(pages[0], {u"PŘEVODKA č. T-106"_s, u"Ze skladu: S2"_s, u"Na sklad: S1"_s, u"Z invent. skupiny: u"_s,
                         u"Na invent. skupinu: v"_s, u"Organizace"_s, u"převed."_s, u"R01 R11"_s, u"R02 R12"_s,
                         u"Za ochraňovatele"_s, u"Za organizaci"_s});
