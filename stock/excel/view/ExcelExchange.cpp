@@ -3,6 +3,7 @@
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyImis.h"
+#include "stock/excel/view/ExcelTableQbvKontaktyIntranet.h"
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
@@ -71,7 +72,9 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = 1010, .code = u"QXRSklady", .caption = u"Sklady QXR"},
     {.number = 1011, .code = u"QXRPzAdd", .caption = u"Pohotovostní zásoby z QXR přidat"},
     {.number = 1012, .code = u"QXRMajetekAdd", .caption = u"Majetek z QXR přidat"},
-    {.number = 1013, .code = u"QbvKontaktyIntranet", .caption = u"Kontakty QBV z Intranetu"},
+    {.number = CExcelExchange::kTableIntranetContacts,
+     .code = u"QbvKontaktyIntranet",
+     .caption = u"Kontakty QBV z Intranetu"},
     {.number = 1014, .code = u"QbvKontaktyHzs", .caption = u"Kontakty QBV z HZS"},
     {.number = 1015, .code = u"QbvKontaktyHzsCopy", .caption = u"Kontakty QBV z HZS kopií z ÚV"},
     {.number = CExcelExchange::kTableFloodContacts,
@@ -196,6 +199,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVCpkw>(this, tableNumber);
     case kTableCzCpa:
         return std::make_unique<CExcelTableTPKVCzCpa>(this, tableNumber);
+    case kTableIntranetContacts:
+        return std::make_unique<CExcelTableQbvKontaktyIntranet>(this, tableNumber);
     case kTableStaffContacts:
         return std::make_unique<CExcelTableQbvKontaktyImis>(this, tableNumber);
     default:

@@ -39,6 +39,7 @@ public:
     static constexpr int kTableWorkplaceContacts = 10;
     static constexpr int kTableHazardousSubstances = 15;
     // Table numbers whose captions name an outside supplier.
+    static constexpr int kTableIntranetContacts = 1013;
     static constexpr int kTableFloodContacts = 1016;
     static constexpr int kTableStaffContacts = 1017;
     static constexpr int kTableContractReceipts = 1032;

@@ -1,6 +1,7 @@
 #include "stock/excel/view/ExcelTableContacts.h"
 
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "registers/organisations/RsOrg.h"
 #include "stock/excel/view/ExcelExchange.h"
@@ -113,6 +114,11 @@ CExcelTableContacts::SPersonName CExcelTableContacts::SplitPersonName(const QStr
     if (!name.isEmpty())
         ZyrThrowDbError(QStringLiteral("Ve jménu zůstalo '") + name + QStringLiteral("' !"));
     return result;
+}
+
+QString CExcelTableContacts::FitToField(const QString& text, const CZyrRecordset& set, const QString& column)
+{
+    return text.trimmed().left(set.GetFieldPrecisionByName(column));
 }
 
 long CExcelTableContacts::FindMinistryOrg()

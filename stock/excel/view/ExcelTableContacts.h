@@ -32,6 +32,8 @@ public:
     static void ExtractTitle(QString& name, QString& titles, const QString& appended, const QString& search);
 
 protected:
+    // The text trimmed and cut to the size of the recordset's column.
+    static QString FitToField(const QString& text, const CZyrRecordset& set, const QString& column);
     // The key of the own node's ministry organisation; the import fails when the node has none.
     long FindMinistryOrg();
 };

@@ -1,5 +1,6 @@
 #include "ExcelRegisterSheetTest.h"
 #include "framework/data/ZyrDbError.h"
+#include "product/core/QelContactKinds.h"
 #include "stock/excel/view/ExcelTableContacts.h"
 
 namespace {
@@ -129,7 +130,113 @@ TEST_P(ExcelStaffContactsTest, AnImportThatStopsEarlyLeavesNoMarkAndStoresNothin
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE IdeOsoby = '103'"_s), QStringList{u"0"_s});
 }
 
+const QStringList kIntranetHeader = {u"Příjmení"_s,
+                                     u"Jméno"_s,
+                                     u"Titul"_s,
+                                     u"E-mail"_s,
+                                     u"Zobrazované jméno"_s,
+                                     u"Organizační jednotka ID"_s,
+                                     u"Organizační jednotka název"_s,
+                                     u"Kancelář"_s,
+                                     u"Funkce"_s,
+                                     u"Telefon"_s,
+                                     u"Telefon 2"_s,
+                                     u"Fax"_s,
+                                     u"Mobilní telefon"_s};
+
+// The staff list imported first; the ministry's root unit and a unit whose function one of the
+// listed persons holds, with her old contact.
+class ExcelIntranetContactsTest : public ExcelStaffContactsTest
+{
+protected:
+    void SetUp() override
+    {
+        ExcelStaffContactsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(
+            u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, WbsOrgStrukt, "
+            "NazOrgStrukt, JePobocka) VALUES (70, 'G-R-70', 1, 50, NULL, NULL, 'G-R-70', 'Struktura organizace', 'N'), "
+            "(71, 'G-U-71', 1, 50, 70, 1, 'G-R-70.00001', 'Stará', 'N')"_s);
+        Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce, PorFunkce) VALUES "
+             "(80, 'G-F-80', 1, 71, 'Referent', 1)"_s);
+        Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce, JeHlavni) VALUES "
+             "(90, 'G-OF-90', 1, 60, 80, 'A')"_s);
+        Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, PorCisSpoje, JeHlavni) VALUES "
+             "(95, 'G-SP-95', 1, 60, %1, '999', 1, 'A')"_s.arg(TypeKey(QString::fromUtf16(QelContactKind::kFax))));
+        ImportStaff({{"100", "NOVÁKOVÁ", "JANA", ""}, {"102", "CHYBNÝ", "KAREL", ""}, {"103", "DVOŘÁK", "PETR", ""}});
+    }
+    // A row of the intranet list of the surname, the first name and the cells by their headers.
+    static QStringList Row(const QString& surname, const QString& firstName, const QMap<QString, QString>& cells)
+    {
+        QStringList row{surname, firstName};
+        for (qsizetype column = 2; column < kIntranetHeader.size(); ++column)
+            row << cells.value(kIntranetHeader[column]);
+        return row;
+    }
+    QString ImportIntranet(const QList<QStringList>& rows)
+    {
+        m_opened.clear();
+        m_strShown = Import(Book(u"intranet.xlsx"_s, u"QbvKontaktyIntranet"_s, kIntranetHeader, rows)).join(u'\n');
+        EXPECT_TRUE(Product().m_messages.m_questions.isEmpty()) << m_strShown.toStdString();
+        return m_opened.value(0);
+    }
+    QString Kind(const char16_t* guid) { return KindName(guid); }
+};
+
+TEST_P(ExcelIntranetContactsTest, TheIntranetListCompletesTheStaffListsPersons)
+{
+    const QString longUnit = u"O"_s + QString(299, u'u');
+    const QString file = ImportIntranet({
+        Row(u"Nováková"_s, u"Jana"_s,
+            {{u"Zobrazované jméno"_s, u"Ing. Nováková Jana, Ph.D."_s},
+             {u"Kancelář"_s, u" A 101 "_s},
+             {u"E-mail"_s, u"jana@mv.cz"_s},
+             {u"Telefon 2"_s, u"linka 222 111"_s}}),
+        Row(u"Dvořák"_s, u"Petr"_s,
+            {{u"Zobrazované jméno"_s, u"Mgr Petr Dvořák"_s},
+             {u"Organizační jednotka ID"_s, u"OIT"_s},
+             {u"Organizační jednotka název"_s, longUnit},
+             {u"Telefon"_s, u"111"_s},
+             {u"Mobilní telefon"_s, u"777"_s}}),
+        Row(u"Nováková"_s, u"Jana"_s, {{u"Zobrazované jméno"_s, u"Jana Nováková"_s}}),
+        Row(u"Neznámý"_s, u"Jan"_s, {}),
+        Row(u"Chybný"_s, u"Karel"_s, {{u"Zobrazované jméno"_s, u"Jan Karel Chybný"_s}, {u"Kancelář"_s, u"B 2"_s}}),
+    });
+    EXPECT_EQ(
+        Rows(u"SELECT Prijmeni, TitulPred, TitulZa, Mistnost FROM Osoby WHERE nUzlu = 1 AND nOrg = 50 "
+             "ORDER BY IdeOsoby"_s),
+        (QStringList{u"Nováková|Ing.|Ph.D.|A 101"_s, u"Chybný|<NULL>|<NULL>|<NULL>"_s, u"Dvořák|Mgr|<NULL>|<NULL>"_s}))
+        << "titles from the shown name, the room trimmed; a failed row changes nothing";
+    EXPECT_EQ(Rows(u"SELECT o.Prijmeni, s.KodSpoje, t.NazTypu, s.JeHlavni, s.PorCisSpoje FROM Spoje s "
+                   "JOIN Osoby o ON o.nOsoby = s.nOsoby JOIN Typy t ON t.nTypu = s.nTypuSpoje "
+                   "ORDER BY o.IdeOsoby DESC, s.PorCisSpoje"_s),
+              (QStringList{u"Dvořák|111|%1|A|1"_s.arg(Kind(QelContactKind::kTelefon)),
+                           u"Dvořák|777|%1|A|2"_s.arg(Kind(QelContactKind::kMobil)),
+                           u"Nováková|jana@mv.cz|%1|A|1"_s.arg(Kind(QelContactKind::kEmail)),
+                           u"Nováková|linka 222 111|%1|<NULL>|2"_s.arg(Kind(QelContactKind::kTelefon))}))
+        << "the old contact replaced; the second telephone is no main one";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZyrDel WHERE gDel IN ('G-SP-95', 'G-OF-90')"_s), QStringList{u"2"_s})
+        << "the replaced rows are logged for the peers";
+    EXPECT_EQ(Rows(u"SELECT o.Prijmeni, f.NazFunkce, u.NazOrgStrukt, u.IdeOrgStrukt, u.nOrgStruktVys, of.JeHlavni "
+                   "FROM OsobyFunkce of JOIN Osoby o ON o.nOsoby = of.nOsoby JOIN Funkce f ON f.nFunkce = of.nFunkce "
+                   "JOIN OrgStrukt u ON u.nOrgStrukt = f.nOrgStrukt"_s),
+              (QStringList{u"Dvořák|-|%1|OIT|70|A"_s.arg(longUnit.left(255))}))
+        << "an empty function is \"-\" in the unit of the name, cut to its size, under the root";
+    EXPECT_EQ(Rows(u"SELECT NazOrgStrukt FROM OrgStrukt WHERE nOrg = 50 ORDER BY nOrgStrukt"_s),
+              (QStringList{u"Struktura organizace"_s, longUnit.left(255)}))
+        << "the unit and function left without anybody are deleted, the root kept";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Funkce WHERE nFunkce = 80"_s), QStringList{u"0"_s});
+
+    const QList<QStringList> marked = SheetRows(file, u"QbvKontaktyIntranet"_s, 15);
+    ASSERT_EQ(marked.size(), 6);
+    const QStringList errors = {marked[3].value(14), marked[4].value(14), marked[5].value(14)};
+    EXPECT_EQ(errors, (QStringList{u"Osoba 'Nováková Jana' je v seznamu uvedena vícekrát !"_s,
+                                   u"Nebylo nalezeno v seznamu osob z IMIS !"_s, u"Ve jménu zůstalo 'Chybný' !"_s}));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelStaffContactsTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelIntranetContactsTest);
 
 } // namespace ZYR_UNITY_ID
 } // namespace
