@@ -16,6 +16,7 @@ void CTrWizPren::ImportWorkbook()
     // The marker in the file's path asks for a copy of its known sheets into a new workbook.
     const bool copy = m_strFileName.contains(QLatin1String("-ONLY-DO-COPY-NOT-IMPORT"));
     SetResultText(RunWorkbook({.database = GetDatabase(),
+                               .command = this,
                                .mode = copy ? CTrWizPrenWorkbook::EMode::Copy : CTrWizPrenWorkbook::EMode::Import,
                                .fileName = m_strFileName,
                                .requiredTable = m_nImportMode == kImportModeStockStates ? kWorkbookStockStates : -1,

@@ -7,6 +7,7 @@
 #include <functional>
 
 class CZyrDatabase;
+class CZyrTransaction;
 
 // One run of the workbook exchange as the transfer and update commands ask for it: the module that
 // knows the standardised sheets carries it out on the command's database and answers its summary.
@@ -21,6 +22,8 @@ struct CTrWizPrenWorkbook
     };
 
     CZyrDatabase* database = nullptr;
+    // The running command, under which the sheets' deletions run as its children; none: their own.
+    CZyrTransaction* command = nullptr;
     EMode mode = EMode::Import;
     // The workbook to read; none for an export, whose workbook is handed over.
     QString fileName{};

@@ -2,6 +2,8 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableQbvKontaktyImis.h"
+#include "stock/excel/view/ExcelTableQbvKontaktyIntranet.h"
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
@@ -70,13 +72,15 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = 1010, .code = u"QXRSklady", .caption = u"Sklady QXR"},
     {.number = 1011, .code = u"QXRPzAdd", .caption = u"Pohotovostní zásoby z QXR přidat"},
     {.number = 1012, .code = u"QXRMajetekAdd", .caption = u"Majetek z QXR přidat"},
-    {.number = 1013, .code = u"QbvKontaktyIntranet", .caption = u"Kontakty QBV z Intranetu"},
+    {.number = CExcelExchange::kTableIntranetContacts,
+     .code = u"QbvKontaktyIntranet",
+     .caption = u"Kontakty QBV z Intranetu"},
     {.number = 1014, .code = u"QbvKontaktyHzs", .caption = u"Kontakty QBV z HZS"},
     {.number = 1015, .code = u"QbvKontaktyHzsCopy", .caption = u"Kontakty QBV z HZS kopií z ÚV"},
     {.number = CExcelExchange::kTableFloodContacts,
      .code = u"QbvKontaktyPovKom",
      .caption = u"Kontakty QBV z povodňových komisí"},
-    {.number = 1017, .code = u"QbvKontaktyImis", .caption = u"Kontakty QBV z Imis"},
+    {.number = CExcelExchange::kTableStaffContacts, .code = u"QbvKontaktyImis", .caption = u"Kontakty QBV z Imis"},
     {.number = 1018, .code = u"QbvKontaktyKhs", .caption = u"Kontakty QBV z Khs"},
     {.number = 1001, .code = u"CSUObceRP", .caption = u"Obce s rozšířenou působností"},
     {.number = 1002, .code = u"CSUObce", .caption = u"Obce"},
@@ -195,6 +199,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVCpkw>(this, tableNumber);
     case kTableCzCpa:
         return std::make_unique<CExcelTableTPKVCzCpa>(this, tableNumber);
+    case kTableIntranetContacts:
+        return std::make_unique<CExcelTableQbvKontaktyIntranet>(this, tableNumber);
+    case kTableStaffContacts:
+        return std::make_unique<CExcelTableQbvKontaktyImis>(this, tableNumber);
     default:
         return nullptr;
     }
@@ -213,6 +221,7 @@ std::unique_ptr<CZyrMsExcelExchangeTable> CExcelExchange::CreateTableObject(int 
 QString CExcelExchange::RunFor(const CTrWizPrenWorkbook& run)
 {
     Init();
+    m_pCommand = run.command;
     if (run.opener)
         SetOpener(run.opener);
     switch (run.mode) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CExcelTable;
+class CZyrTransaction;
 struct CTrWizPrenWorkbook;
 
 // The product's workbook exchange: the 71 standardised tables it knows, in the order they are
@@ -38,7 +39,9 @@ public:
     static constexpr int kTableWorkplaceContacts = 10;
     static constexpr int kTableHazardousSubstances = 15;
     // Table numbers whose captions name an outside supplier.
+    static constexpr int kTableIntranetContacts = 1013;
     static constexpr int kTableFloodContacts = 1016;
+    static constexpr int kTableStaffContacts = 1017;
     static constexpr int kTableContractReceipts = 1032;
     static constexpr int kTableContractIssues = 1033;
     // The authority's code lists.
@@ -66,7 +69,13 @@ public:
     long m_nExportNode = -1;
     long m_nExportProcessor = -1;
 
+    // The command the run belongs to; none outside a command.
+    CZyrTransaction* GetCommand() const { return m_pCommand; }
+
 protected:
     // The sheet class of the number; none for a number whose sheet the program does not have.
     virtual std::unique_ptr<CExcelTable> CreateSheet(int tableNumber);
+
+private:
+    CZyrTransaction* m_pCommand = nullptr;
 };
