@@ -10,6 +10,7 @@
 #include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/resources/view/ResourcesControlIds.h"
+#include "registers/resources/view/means/ZdrojeProstrEd.h"
 #include "registers/resources/view/means/ResourcesLookups.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "stock/logistics/view/LogisticsCb.h"
