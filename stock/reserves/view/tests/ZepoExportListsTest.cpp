@@ -185,6 +185,8 @@ TEST_P(ZepoExportListsTest, ADocumentOpensExactlyItsItems)
     EXPECT_EQ(ListColumnTexts(items, "ZepoDoklPol.Mno"), (QStringList{u"12,5"_s, u"3"_s, u"0,25"_s}));
     EXPECT_FALSE(items->CanAddNew());
     EXPECT_FALSE(items->CanOpenDetail());
+    if (qEnvironmentVariableIsSet("ZYR_SCREENSHOTS"))
+        items->window()->grab().save(qEnvironmentVariable("ZYR_SCREENSHOTS") + u"/ZepoExportDoklPolList.png"_s);
 
     list->selectAll();
     for (const int command : {kCmdDetail, kCmdOpenCustodianDocument, kCmdShowDocumentPdf})
