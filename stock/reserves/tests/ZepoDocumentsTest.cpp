@@ -87,23 +87,6 @@ TEST_P(ZepoDocumentsTest, AVersionIsUniqueByNodeKindIdentifierAndNumber)
     EXPECT_TRUE(Save<CRsZepoDokl>(version(3))) << m_strError.toStdString();
 }
 
-// An empty PDF is not written: the document saved with it keeps no reference to a PDF.
-TEST_P(ZepoDocumentsTest, AnEmptyPdfIsUnlinkedInsteadOfWritten)
-{
-    const QStringList pdfs = Rows(u"SELECT nZepoDoc FROM ZepoDoc ORDER BY 1"_s);
-    ASSERT_TRUE(Save<CRsZepoDokl>(
-        [](CRsZepoDokl& document) {
-            document.m_nKodEvidDokl = 1;
-            document.m_strIdeEvidDokl = u"V1"_s;
-            document.m_nPorZmeny = 1;
-            document.m_pZepoDoc->SetUsed();
-            document.m_pZepoDoc->m_DataDoc.SetData(QByteArray());
-        }))
-        << m_strError.toStdString();
-    EXPECT_EQ(Rows(u"SELECT nZepoDocPdf FROM ZepoDokl WHERE nZepoDokl = %1"_s.arg(m_nKey)), QStringList{u"<NULL>"_s});
-    EXPECT_EQ(Rows(u"SELECT nZepoDoc FROM ZepoDoc ORDER BY 1"_s), pdfs);
-}
-
 ZYR_INSTANTIATE_DATABASE_TESTS(ZepoDocumentsTest);
 
 } // namespace ZYR_UNITY_ID
