@@ -25,6 +25,9 @@
 #include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/plans/RsEvidPlan.h"
 #include "stock/reserves/RsNst.h"
+#include "stock/reserves/RsZepoDoc.h"
+#include "stock/reserves/RsZepoDokl.h"
+#include "stock/reserves/RsZepoDoklPol.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 #include "stock/reserves/RsZepoEvidSkladySpar.h"
 #include "stock/reserves/RsZepoKont.h"
@@ -60,6 +63,10 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoc>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidPlan>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsNst>());
+    // The documents prepared for the register, each table after the one it refers to.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoDoc>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoDokl>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZepoDoklPol>());
     // The register copy, in the order its rows refer to each other.
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoProstr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoProstrSpar>());
@@ -84,6 +91,11 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoStav);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoKont);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZepoKontSpar);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoDokl);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoDoklPripraveno);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoDoklNelzeZaslat);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoDoklZaslano);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsZepoDoklPol);
     // The lists and the main tree create the documents of a kind by the class's name.
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDokl);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPri);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "product/core/CodeList.h"
+#include "product/core/KodEnums.h"
 
 // The codes of the general-overview definition rows; the operator texts "> " and "< " keep their
 // blank, since the builder writes them into the condition as they stand.
@@ -31,17 +32,8 @@ struct CTabSortDirect : CCodeList
     CTabSortDirect() : CCodeList({"Vzestupně", "Sestupně"}) {}
 };
 
-// The kinds and sending states of the documents and decisions sent to the reserve register system, read by code
-// with the same rule.
-struct CDocumentKindTexts : CCodeList
-{
-    CDocumentKindTexts() : CCodeList({"Nový", "Storno", "Opravný"}) {}
-};
-struct CTransferStateTexts : CCodeList
-{
-    CTransferStateTexts() : CCodeList({"Vloženo", "Připraveno", "Nelze zaslat", "Zasláno"}) {}
-};
-// The texts of those two tables in code order, for the recordsets that keep them in a string array.
+// The texts of the document kinds and the sending states (KodEnums.h) in code order, for the recordsets that keep
+// them in a string array.
 inline void FillDocumentKindTexts(QStringList& texts)
 {
     texts = CDocumentKindTexts().GetTexts();

@@ -229,6 +229,16 @@ struct CKodEvidDokl : CCodeList
     {
     }
 };
+// The kinds and sending states of the documents and decisions sent to the reserve register system, read by code
+// with the same rule.
+struct CDocumentKindTexts : CCodeList
+{
+    CDocumentKindTexts() : CCodeList({"Nový", "Storno", "Opravný"}) {}
+};
+struct CTransferStateTexts : CCodeList
+{
+    CTransferStateTexts() : CCodeList({"Vloženo", "Připraveno", "Nelze zaslat", "Zasláno"}) {}
+};
 // EvidDokl.KodEvidTypu: movement type of a receipt, and of an issue.
 struct CKodEvidTypuPri : CCodeList
 {

@@ -87,6 +87,34 @@ inline constexpr int kCapMnoUctZdroje = 5221;
 inline constexpr int kCapCenCelkZepo = 5222;
 inline constexpr int kCapCenCelkZdroje = 5223;
 
+// The lists of the documents prepared for the register and their items.
+inline constexpr int kCapNZepoDokl = 5166;
+inline constexpr int kCapDatZepoZasl = 5156;
+inline constexpr int kCapDatEvidDoklUpd = 5165;
+inline constexpr int kCapDatEvidDokl = 5148;
+inline constexpr int kCapKodEvidDoklZepo = 5149;
+inline constexpr int kCapIdeEvidDoklZepo = 4168;
+inline constexpr int kCapKodZepoDokl = 5150;
+inline constexpr int kCapPorZmeny = 5154;
+inline constexpr int kCapPopDoklZmeny = 5155;
+inline constexpr int kCapKodZepoZasl = 5151;
+inline constexpr int kCapPopZepoChyba = 5157;
+inline constexpr int kCapSkladVydej = 5158;
+inline constexpr int kCapUctSkupVydej = 5153;
+inline constexpr int kCapSkladPrijem = 5159;
+inline constexpr int kCapUctSkupPrijem = 5152;
+inline constexpr int kCapOrgVydej = 5160;
+inline constexpr int kCapIcoVydej = 5161;
+inline constexpr int kCapOrgPrijem = 5162;
+inline constexpr int kCapIcoPrijem = 5163;
+inline constexpr int kCapGZepoDokl = 5167;
+inline constexpr int kCapPopDoklPolZmeny = 5170;
+inline constexpr int kCapZdrojVydej = 5168;
+inline constexpr int kCapZdrojPrijem = 5169;
+inline constexpr int kCapCenCelkProdZepo = 5395;
+inline constexpr int kCapMnoManZepo = 4422;
+inline constexpr int kCapMnoPomZepo = 4433;
+
 // The code columns of the stock's code-list combos.
 inline constexpr int kCapKodUctSkup = 4339;
 inline constexpr int kCapKodDuvodu = 4316;

@@ -73,6 +73,8 @@
 #include "stock/reserves/view/NstUpdForm.h"
 #include "stock/reserves/view/ZepoCheckList.h"
 #include "stock/reserves/view/ZepoCheckTypeList.h"
+#include "stock/reserves/view/ZepoExportDoklPolList.h"
+#include "stock/reserves/view/ZepoExportList.h"
 #include "stock/reserves/view/ZepoImportMatList.h"
 #include "stock/reserves/view/ZepoImportStavyList.h"
 #include "stock/reserves/view/ZepoRefEvidSkladyForm.h"
@@ -110,7 +112,9 @@ void RegisterMenus()
     const CZyrToolButton sep;
     ZyrRegisterMenu(kMenuEvidUctTools, {Cmd(kCmdTransfer, u"Exportovat na jiný evidenční sklad a uzel")});
     ZyrRegisterToolBar(kToolBarZepoExportList,
-                       ListToolBar({sep, {kCmdOpenCustodianDocument, QString()}, {kCmdShowDocumentPdf, QString()}}));
+                       ListToolBar({sep,
+                                    {kCmdOpenCustodianDocument, QStringLiteral("Otevře doklad ochraňovatele")},
+                                    {kCmdShowDocumentPdf, QStringLiteral("Zobrazí pdf dokument")}}));
     ZyrRegisterToolBar(kToolBarZepoCheckList,
                        {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře kontrolovaný údaj")}});
     ZyrRegisterToolBar(
@@ -273,6 +277,11 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CZepoCheckProstrList);
     ZYR_REGISTER_VIEW_CLASS(CZepoCheckUctStavList);
     ZYR_REGISTER_VIEW_CLASS(CZepoCheckUzlyList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoExportVseList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoExportPriprList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoExportNezaslList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoExportOdeslList);
+    ZYR_REGISTER_VIEW_CLASS(CZepoExportDoklPolList);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefEvidSkladyForm);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefEvidSkladyFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CZepoRefProstrForm);

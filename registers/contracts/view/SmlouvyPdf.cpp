@@ -85,14 +85,18 @@ void QelShowContractPdf(const QString& number, const CRsSoub& file)
 
 void QelShowStoredPdf(const QString& name, const CRsSoub& file, const QString& failure)
 {
-    if (!file.HasFileData())
-        return;
+    if (file.HasFileData())
+        QelShowStoredPdf(name, file.m_DataSoub, failure);
+}
+
+void QelShowStoredPdf(const QString& name, const CLongBinary& data, const QString& failure)
+{
     // Another node may have stored anything under the extension: only a pdf reaches the viewer.
-    if (!file.m_DataSoub.GetData().startsWith("%PDF-")) {
+    if (!data.GetData().startsWith("%PDF-")) {
         ZyrWarn(QStringLiteral("Uložený soubor není pdf dokument !"));
         return;
     }
-    const QString path = SaveLongBinaryToTempFile(file.m_DataSoub, name);
+    const QString path = SaveLongBinaryToTempFile(data, name);
     if (path.isEmpty()) {
         ZyrWarn(failure + name + QStringLiteral("' !"));
         return;

@@ -17,6 +17,9 @@ void QelShowContractPdf(const QString& number, const CRsSoub& file);
 // reported by the failure text followed by the name and "' !".
 void QelShowStoredPdf(const QString& name, const CRsSoub& file,
                       const QString& failure = QStringLiteral("Nepodařilo se vytvořit dočasný soubor '"));
+// The same for the bytes of a stored PDF that another table keeps.
+void QelShowStoredPdf(const QString& name, const CLongBinary& data,
+                      const QString& failure = QStringLiteral("Nepodařilo se vytvořit dočasný soubor '"));
 
 // The largest pdf file a record keeps, in kilobytes, and the limit of the records that keep any size.
 inline constexpr long long kQelMaxPdfKb = 16384;
