@@ -9,22 +9,16 @@
 #include "registers/railway/view/RailwayTemplateIds.h"
 
 namespace QelEditSpecs {
-namespace {
-constexpr E SidingOrganisation(int targetId)
-{
-    return {.column = "NazOrg",
-            .captionId = kCapNazOrg,
-            .targetId = targetId,
-            .templateId = kTplOrgExtList,
-            .flags = kSA | E::kRelink,
-            .create = QelEditOf<CNazOrgEd>};
-}
-} // namespace
 
 constexpr E IdeVlecky{
     .column = "IdeVlecky", .captionId = kCapIdeVlecky, .templateId = kTplInfraVleckyList, .flags = kS};
 constexpr E NazVlecky{
     .column = "NazVlecky", .captionId = kCapNazVlecky, .templateId = kTplInfraVleckyList, .flags = kS};
-constexpr E NazOrgMaj = SidingOrganisation(kPickOrgMaj);
-constexpr E NazOrgUziv = SidingOrganisation(kPickOrgUziv);
+// The user organisation, like the register's owner field with a picker of its own.
+constexpr E NazOrgUziv{.column = "NazOrg",
+                       .captionId = kCapNazOrg,
+                       .targetId = kPickOrgUziv,
+                       .templateId = kTplOrgExtList,
+                       .flags = kSA | E::kRelink,
+                       .create = QelEditOf<CNazOrgEd>};
 } // namespace QelEditSpecs
