@@ -1,5 +1,8 @@
 #include "app/tests/AppTestSupport.h"
 
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
 #include "app/seed/QelDb.h"
 #include "app/tests/TableRows.h"
 #include "framework/data/RsUzle.h"
@@ -155,6 +158,36 @@ void AppDatabaseTest::TearDown()
     m_pApp.reset();
     CRsUziv::SetHashIterations(CUzivPassword::kIterations);
     DatabaseTest::TearDown();
+}
+
+CZyrClientDocManager& AppDatabaseTest::Manager()
+{
+    return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager());
+}
+
+void AppDatabaseTest::CloseOpenFrames()
+{
+    if (!ZyrGetDocManager())
+        return;
+    for (const auto& docTemplate : Manager().GetTemplates()) {
+        while (CZyrTemplateFrame* frame = docTemplate->FindOpenFrame())
+            delete frame;
+    }
+}
+
+void AppStartedTest::SetUp()
+{
+    AppDatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_NE(Start(), nullptr);
+}
+
+void AppStartedTest::TearDown()
+{
+    if (!IsSkipped())
+        CloseOpenFrames();
+    AppDatabaseTest::TearDown();
 }
 
 CTestQelZyr* AppDatabaseTest::Start(const Entries& extra, const QStringList& arguments)

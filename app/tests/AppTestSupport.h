@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+class CZyrClientDocManager;
 class QAction;
 class QWidget;
 #include <QTemporaryDir>
@@ -107,6 +108,10 @@ protected:
     CTestQelZyr* Start(const Entries& extra = {}, const QStringList& arguments = {});
     CTestQelZyr& App() { return *m_pApp; }
     QStringList Rows(const QString& sql);
+    // The started program's document manager.
+    static CZyrClientDocManager& Manager();
+    // Closes every window that a template opened, so that none takes the next case's places.
+    static void CloseOpenFrames();
     // A user of the own node saved through the recordset; the node row is created first.
     void AddUser(const QString& name, const QString& password, const std::function<void(CRsUziv&)>& fill = {});
 
@@ -121,4 +126,13 @@ protected:
 
 private:
     CReadyDatabase m_ready;
+};
+
+// A case on a program started in the set-up; the windows it leaves open are closed before the
+// program ends.
+class AppStartedTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };

@@ -61,7 +61,6 @@ protected:
             App().SetMessageService(&App().m_boxes);
         AppDatabaseTest::TearDown();
     }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     // The template opened from the own node, as the main tree opens it.
     CZyrDocument* Open(int id)
     {

@@ -25,15 +25,14 @@ using namespace Qt::StringLiterals;
 // The windows of a form above its list: the activities of organisations, the hazardous substances and an
 // organisation's contacts, each with two rows of the own node. The form follows the list's row, its toolbar saves,
 // cancels and adds, and a window without edits closes without a question.
-class FormListToolbarTest : public AppDatabaseTest
+class FormListToolbarTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         const QString own = QString::number(QelGetParam()->GetOwnNode());
         for (const QString& sql : {
                  u"INSERT INTO Cinnosti (nCinnosti, gCinnosti, nUzlu, NazCinnosti) VALUES "
@@ -52,15 +51,6 @@ protected:
         QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
         QelGetParam()->SetCurOrg(1);
     }
-    void TearDown() override
-    {
-        if (!IsSkipped() && ZyrGetDocManager()) {
-            for (const int id : {kTplCinnostiForm, kTplNebLatkyFormList, kTplSpojeOrgFormList})
-                delete Manager().FindTemplate(id)->FindOpenFrame();
-        }
-        AppDatabaseTest::TearDown();
-    }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
 };
 
 TEST_P(FormListToolbarTest, TheToolbarSavesTheFormAndTheFormFollowsTheList)

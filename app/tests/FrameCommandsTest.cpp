@@ -53,15 +53,14 @@ public:
     QList<int> m_ids;
 };
 
-class FrameCommandsTest : public AppDatabaseTest
+class FrameCommandsTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         const QString own = QString::number(QelGetParam()->GetOwnNode());
         for (const QString& sql : {
                  u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Alfa')"_s,
@@ -72,7 +71,6 @@ protected:
              })
             App().GetDatabase()->ExecuteSQL(sql.arg(own));
     }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     CZyrTemplateFrame* Open(int templateId)
     {
         QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());

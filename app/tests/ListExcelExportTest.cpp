@@ -61,7 +61,6 @@ protected:
             qputenv("TMPDIR", m_strTmpDir);
         AppDatabaseTest::TearDown();
     }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     QStringList TempFiles() const
     {
         QStringList files;

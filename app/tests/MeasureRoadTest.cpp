@@ -20,20 +20,18 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-class MeasureRoadTest : public AppDatabaseTest
+class MeasureRoadTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         const QString own = QString::number(QelGetParam()->GetOwnNode());
         App().GetDatabase()->ExecuteSQL(
             u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr) VALUES (1, 'G-Z-1', %1, 'Krizový štáb')"_s.arg(own));
     }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
 };
 
 // "Opatření" of a processor, "+": the measure's tree opens on a new measure to be named. The user types its name and

@@ -38,15 +38,14 @@ using namespace Qt::StringLiterals;
 
 // Two organisations of the own node, two processors of the first, a threat of the first processor
 // and a person of the first organisation.
-class MemoryCommandsTest : public AppDatabaseTest
+class MemoryCommandsTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         const QString own = QString::number(QelGetParam()->GetOwnNode());
         for (
             QString sql : {
@@ -63,17 +62,6 @@ protected:
         QelGetParam()->SetMemoryOsoby(0);
         QelGetParam()->SetMemoryKpObj(0);
     }
-    void TearDown() override
-    {
-        if (!IsSkipped() && ZyrGetDocManager()) {
-            for (const int id : {kTplOhrozeniList, kTplOsobyList, kTplKpObjTreeZpr}) {
-                while (CZyrTemplateFrame* frame = Manager().FindTemplate(id)->FindOpenFrame())
-                    delete frame;
-            }
-        }
-        AppDatabaseTest::TearDown();
-    }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     // The list's window of the own node, open, active and with the first row current.
     CZyrTemplateFrame* OpenList(int templateId)
     {

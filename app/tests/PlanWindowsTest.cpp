@@ -67,7 +67,6 @@ protected:
         AppDatabaseTest::TearDown();
     }
     void Exec(const QString& sql) { App().GetDatabase()->ExecuteSQL(sql); }
-    static CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     // The form of the frame that the command on the chapter of the tree opened.
     CZyrRecordView* OpenFromTree(long chapter, int command)
     {

@@ -28,17 +28,9 @@ namespace ZYR_UNITY_ID {
 using namespace Qt::StringLiterals;
 
 // The record stores and the inventory groups as a user opens them: from their main-tree items.
-class RecordStoreTreeTest : public AppDatabaseTest
+class RecordStoreTreeTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
-    {
-        AppDatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_NE(Start(), nullptr);
-    }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     // The template of the item, opened on the own node; its frame, null when none opened.
     CZyrTemplateFrame* OpenItem(long item, int expectedTemplate)
     {
@@ -49,12 +41,6 @@ protected:
             return nullptr;
         m_nOpened = templateId;
         return Manager().FindTemplate(templateId)->FindOpenFrame();
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped() && ZyrGetDocManager() && m_nOpened)
-            delete Manager().FindTemplate(m_nOpened)->FindOpenFrame();
-        AppDatabaseTest::TearDown();
     }
 
     int m_nOpened = 0;

@@ -34,21 +34,19 @@ using namespace Qt::StringLiterals;
 const char* const kEditions[] = {"", "ADMIN", "PKLT", "RVLT", "TPKV"};
 
 // What the program names by id over every registered module, on a started program.
-class RegisteredIdsTest : public AppDatabaseTest
+class RegisteredIdsTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         for (const auto& docTemplate : Manager().GetTemplates())
             m_templates.insert(docTemplate->GetTemplateId());
         for (const CQelRoutedCommand& command : CQelDocManager::GetCommands())
             m_commands.insert(command.id);
     }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     // The document manager opens it: a search page, a routed command or a template.
     bool Opens(int id) const
     {

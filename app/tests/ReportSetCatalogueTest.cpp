@@ -195,7 +195,6 @@ protected:
         ZyrSetPrinterFactory(nullptr);
         AppDatabaseTest::TearDown();
     }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     CZyrListView* OpenList(int nTemplateId, long overviewKind)
     {
         QelGetParam()->SetOverviewKind(overviewKind);

@@ -18,25 +18,9 @@ namespace ZYR_UNITY_ID {
 using namespace Qt::StringLiterals;
 
 // The stock events as a user opens them: from their main-tree item.
-class StockEventTreeTest : public AppDatabaseTest
+class StockEventTreeTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
-    {
-        AppDatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_NE(Start(), nullptr);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped() && ZyrGetDocManager()) {
-            for (const int templateId : {kTplEvidUdalFormAdd, kTplEvidUdalList})
-                delete Manager().FindTemplate(templateId)->FindOpenFrame();
-        }
-        AppDatabaseTest::TearDown();
-    }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
 };
 
 // The item opens the list of the events, and New in the list opens the form of a new event.

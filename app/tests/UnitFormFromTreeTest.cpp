@@ -24,15 +24,14 @@ namespace ZYR_UNITY_ID {
 using namespace Qt::StringLiterals;
 
 // A unit opened as a user opens it: from the structure tree of its organisation.
-class UnitFormFromTreeTest : public AppDatabaseTest
+class UnitFormFromTreeTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         const long own = QelGetParam()->GetOwnNode();
         auto* database = App().GetDatabase();
         database->ExecuteSQL(
@@ -44,16 +43,6 @@ protected:
         QelGetParam()->SetCurNode(own);
         QelGetParam()->SetCurOrg(1);
     }
-    void TearDown() override
-    {
-        // Left open, the windows would take the cascade's places from the next test.
-        if (!IsSkipped() && ZyrGetDocManager()) {
-            for (const int id : {kTplOrgStruktForm, kTplOrgStruktTreeOrg})
-                delete Manager().FindTemplate(id)->FindOpenFrame();
-        }
-        AppDatabaseTest::TearDown();
-    }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     // The unit's form, opened from the tree by the unit's node.
     CZyrRecordView* OpenUnit()
     {

@@ -62,7 +62,6 @@ protected:
             delete frame.data();
         AppDatabaseTest::TearDown();
     }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     CZyrTemplateFrame* Open(int id)
     {
         QelGetParam()->SetCurNode(m_nOwnNode);

@@ -240,11 +240,6 @@ void ViewWalkBase::WalkEveryTemplate(const std::function<void(CZyrTemplateFrame*
     }
 }
 
-CZyrClientDocManager& ViewWalkBase::Manager()
-{
-    return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager());
-}
-
 void ViewWalkBase::Step(int templateId, const QString& view, const QString& step, const std::function<void()>& action)
 {
     const auto where = [&] { return std::to_string(templateId) + " " + view.toStdString() + " " + step.toStdString(); };

@@ -81,7 +81,6 @@ class ViewWalkBase : public AppDatabaseTest
 protected:
     void SetUp() override;
     void TearDown() override;
-    CZyrClientDocManager& Manager();
     // The templates of the case's module that a walk opens, in the manager's order.
     std::vector<int> CaseTemplates();
     void Step(int templateId, const QString& view, const QString& step, const std::function<void()>& action);

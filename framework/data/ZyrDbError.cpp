@@ -13,6 +13,11 @@ void ZyrThrowDbError(const QString& text)
     throw ZyrDbError(text.isEmpty() ? QStringLiteral("Interní chyba: chyba databáze bez popisu") : text);
 }
 
+void ZyrThrowUserAbort()
+{
+    throw ZyrDbError(QStringLiteral("Předčasné ukončení uživatelem !"));
+}
+
 void ZyrThrowShownError(const QString& text)
 {
     CDBException e = ZyrDbError(text);

@@ -9,6 +9,8 @@ CDBException ZyrDbError(const QString& text);
 // Throws ZyrDbError of the text. An empty text is the caller's fault, which would leave the user a failure without a
 // reason: the internal error "Interní chyba: chyba databáze bez popisu" is thrown instead.
 [[noreturn]] void ZyrThrowDbError(const QString& text);
+// Ends an operation that the user cancelled, with the program's one text for it.
+[[noreturn]] void ZyrThrowUserAbort();
 // Ends an operation whose failure has been shown already (an open that failed shows its
 // statement); the text, when given, is what was shown.
 [[noreturn]] void ZyrThrowShownError(const QString& text = QString());

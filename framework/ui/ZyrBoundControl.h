@@ -25,7 +25,7 @@ public:
     int GetCaptionId() const { return m_nCaptionId; }
 
     // Exchanges this control alone in the direction; false when the value is refused.
-    bool UpdateValue(bool bSave);
+    bool UpdateValue(bool bSave) override;
     bool IsModified() const override { return m_bModified; }
 
     bool OnCommand(int nId, qintptr argument) override;

@@ -59,7 +59,7 @@ public:
     virtual void ValidateRequired(CDataExchange* pDX, int nCaptionId);
     virtual void ValidatePositive(CDataExchange* pDX, int nCaptionId);
     // Exchanges this control alone in the direction; false when the value is refused.
-    virtual bool UpdateValue(bool bSave);
+    bool UpdateValue(bool bSave) override;
     virtual void Exchange(CDataExchange* pDX);
     virtual void DoFieldExchange(CDataExchange* pDX, QString* pValue, CZyrRecordset* pSet);
     virtual bool CommitValue();

@@ -57,7 +57,7 @@ public:
     virtual void OnSelected();
     virtual QString GetLikeCondition() const;
     virtual bool ApplyEditableState();
-    virtual bool UpdateValue(bool bSave);
+    bool UpdateValue(bool bSave) override;
     virtual void ExchangeBound(CDataExchange* pDX);
     virtual void DoFieldExchange(CDataExchange* pDX, int nId, QString& value, CZyrRecordset* pSet);
     virtual bool Validate();

@@ -22,6 +22,8 @@ public:
     virtual bool IsBound() const = 0;
     // The user changed the value since it was last shown or committed.
     virtual bool IsModified() const = 0;
+    // Exchanges this control alone: with bSave false it shows the record's value again.
+    virtual bool UpdateValue(bool bSave) = 0;
     // Exchanges the control with its column in the recordset (the form's or a foreign one).
     virtual void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) = 0;
 };

@@ -7,6 +7,7 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -177,6 +178,27 @@ void CZyrRecordView::AddFieldControl(CZyrFieldControl* control)
 QWidget* CZyrRecordView::GetControl(int nId) const
 {
     return ZyrFindControl(m_pContent, nId);
+}
+
+void CZyrRecordView::ShowRecordValue(int nId)
+{
+    if (auto* control = dynamic_cast<CZyrFieldControl*>(GetControl(nId)))
+        control->UpdateValue(false);
+}
+
+void CZyrRecordView::ShowRecordValues(std::initializer_list<int> ids)
+{
+    for (const int id : ids)
+        ShowRecordValue(id);
+}
+
+void CZyrRecordView::ChangeControlEditable(int nId, bool editable)
+{
+    QWidget* control = GetControl(nId);
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
+        edit->ChangeEditable(editable);
+    else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
+        combo->ChangeEditable(editable);
 }
 
 void CZyrRecordView::BindControls()

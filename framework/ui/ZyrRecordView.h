@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,11 @@ public:
     // A control the form made itself; it takes part in the data exchange like the table's.
     void AddFieldControl(CZyrFieldControl* control);
     QWidget* GetControl(int nId) const;
+    // Shows the record's value again in a bound control, after the code changed the record.
+    void ShowRecordValue(int nId);
+    void ShowRecordValues(std::initializer_list<int> ids);
+    // Makes a bound edit or combo box editable or read-only; other controls stay as they are.
+    void ChangeControlEditable(int nId, bool editable);
     QWidget* GetContent() const { return m_pContent; }
     // The scroll area that fills the form and holds its content.
     QScrollArea* GetScrollArea() const { return m_pScrollArea; }

@@ -254,10 +254,8 @@ void COpaProForm::UpdateControlStates()
     CAnPrjOwnerForm::UpdateControlStates();
     // The stock limits belong to a structure row that has its place in the variant.
     const bool placed = m_pStructureRow && IsKey(m_pStructureRow->m_nPorPrjStru);
-    for (const int id : {kMnoMaxSkladu, kProcVyuz}) {
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
-            edit->ChangeEditable(placed);
-    }
+    for (const int id : {kMnoMaxSkladu, kProcVyuz})
+        ChangeControlEditable(id, placed);
 }
 
 void COpaProForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)

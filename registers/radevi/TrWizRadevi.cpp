@@ -257,7 +257,7 @@ void CTrWizRadevi::StartProgress(const QString& text, long rows)
 void CTrWizRadevi::StepProgress()
 {
     if (m_pProgress->TakeCancel())
-        ZyrThrowDbError(QStringLiteral("Předčasné ukončení uživatelem !"));
+        ZyrThrowUserAbort();
     m_pProgress->StepIt();
 }
 

@@ -66,7 +66,7 @@ long CTrSkupZdrojeSil::ForEachSource(const QString& progressText, const Visit& v
         if (!window)
             continue;
         if (window->TakeCancel())
-            ZyrThrowDbError(QStringLiteral("Předčasné ukončení uživatelem !"));
+            ZyrThrowUserAbort();
         window->StepIt();
     }
     return count;

@@ -28,6 +28,6 @@ void CRuianProgress::StepOrCancel()
     if (!m_pWindow)
         return;
     if (m_pWindow->TakeCancel())
-        ZyrThrowDbError(QStringLiteral("Předčasné ukončení uživatelem !"));
+        ZyrThrowUserAbort();
     m_pWindow->StepIt();
 }

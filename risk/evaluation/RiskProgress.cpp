@@ -22,10 +22,7 @@ std::unique_ptr<CZyrProgressCallback> CreateRiskProgress(const QString& caption,
     return Factory() ? Factory()(caption, parent) : nullptr;
 }
 
-CRiskProgress::CRiskProgress(CZyrProgressCallback* window, const QString& cancelText)
-    : m_pWindow(window), m_strCancelText(cancelText)
-{
-}
+CRiskProgress::CRiskProgress(CZyrProgressCallback* window) : m_pWindow(window) {}
 
 void CRiskProgress::Start(const QString& text, long rows)
 {
@@ -47,6 +44,6 @@ void CRiskProgress::Next()
 void CRiskProgress::Step()
 {
     if (m_pWindow->TakeCancel())
-        ZyrThrowDbError(m_strCancelText);
+        ZyrThrowUserAbort();
     m_pWindow->StepIt();
 }

@@ -21,7 +21,7 @@ std::unique_ptr<CZyrProgressCallback> CreateRiskProgress(const QString& caption,
 class CRiskProgress
 {
 public:
-    CRiskProgress(CZyrProgressCallback* window, const QString& cancelText);
+    explicit CRiskProgress(CZyrProgressCallback* window);
 
     // Shows the text, the range 0 to rows and the bar at its start.
     void Start(const QString& text, long rows);
@@ -31,7 +31,6 @@ public:
 
 private:
     CZyrProgressCallback* m_pWindow;
-    QString m_strCancelText;
     QString m_strText;
     long m_nRows = 0;
     long m_nRow = 0;

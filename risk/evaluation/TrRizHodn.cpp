@@ -326,7 +326,7 @@ void CTrRizHodn::EvalNode()
         CreateRiskProgress(QStringLiteral("Vyhodnocení ohrožení v uzlu"), GetCallingWindow());
     if (!window)
         ZyrThrowDbError(QStringLiteral("Nepodařilo se vytvořit dialog !"));
-    CRiskProgress progress(window.get(), QStringLiteral("Předčasné ukončení uživatelem !"));
+    CRiskProgress progress(window.get());
     progress.Start(kNodeText, total);
     for (const long key : threatKeys) {
         progress.Next();

@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString kCancelText = QStringLiteral("Předčasné ukončení uživatelem !");
 const QString kBuildingsText = QStringLiteral("Probíhá přepočet osob v budovách ... ");
 const QString kThreatenedText = QStringLiteral("Probíhá přepočet ohrožených osob v budovách ... ");
 // The person's addresses as the persons query fetches them, each with its nAdresy, Misto, PSC and
@@ -203,7 +202,7 @@ bool CTrOhrozOsobyBud::Exec()
         CreateRiskProgress(QStringLiteral("Přepočet osob v budovách"), GetCallingWindow());
     if (!window)
         return false;
-    CRiskProgress progress(window.get(), kCancelText);
+    CRiskProgress progress(window.get());
     BuildAddressCounts(&progress);
     const QString filter = NodeFilter(QStringLiteral("Budovy"));
     progress.Start(kBuildingsText, buildings.CountWhere(filter));
@@ -328,7 +327,7 @@ bool CTrOhrozOsobyOhr::Exec()
         CreateRiskProgress(QStringLiteral("Přepočet ohrožených osob v budovách"), GetCallingWindow());
     if (!window)
         return false;
-    CRiskProgress progress(window.get(), kCancelText);
+    CRiskProgress progress(window.get());
     CRsOhrozeni& threats = *m_pThreats;
     if (IsNodeRun()) {
         const QString filter = NodeFilter(QStringLiteral("Ohrozeni"));
@@ -438,7 +437,7 @@ bool CTrOhrozOsobyMista::Exec()
         CreateRiskProgress(QStringLiteral("Přepočet ohrožených osob v místech vzniku"), GetCallingWindow());
     if (!window)
         return false;
-    CRiskProgress progress(window.get(), kCancelText);
+    CRiskProgress progress(window.get());
     const QString filter = NodeFilter(QStringLiteral("RizMista"));
     progress.Start(QStringLiteral("Probíhá přepočet osob v místech vzniku ... "), places.CountWhere(filter));
     places.SetFilter(filter);

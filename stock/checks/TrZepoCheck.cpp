@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString kCancelText = QStringLiteral("Předčasné ukončení uživatelem !");
 constexpr int kZepoCheckSteps = 7;
 
 template <class T> std::unique_ptr<T> ZepoResultRecordset(CZyrDatabase* database)
@@ -117,7 +116,7 @@ bool CTrZepoCheck::Exec()
     ClearPreviousResult();
     const auto next = [&progress] {
         if (progress->TakeCancel())
-            ZyrThrowDbError(kCancelText);
+            ZyrThrowUserAbort();
         progress->StepIt();
     };
     for (void (CTrZepoCheck::*step)() :

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRecordView.h"
 
@@ -38,4 +40,17 @@ inline void UserTypes(CZyrRecordView* form, int id, const QString& text)
     QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     QApplication::sendEvent(edit, &erase);
     TypeKeys(edit, text);
+}
+
+// The user picks the combo's item of the text from its list and leaves the combo, which commits
+// the pick.
+inline void UserChooses(CZyrRecordView* form, int id, const QString& text)
+{
+    auto* combo = dynamic_cast<CZyrComboBox*>(form->GetControl(id));
+    ASSERT_TRUE(combo) << id;
+    const int item = combo->findText(text);
+    ASSERT_GE(item, 0) << id << " " << text.toStdString();
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+    ZyrSendCommand(combo, kCmdCommit);
 }

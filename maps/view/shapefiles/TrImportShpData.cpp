@@ -147,7 +147,7 @@ bool CTrImportShpData::Exec()
                 if (!writer.Write(part[k].x, part[k].y, k))
                     ZyrThrowShownError();
                 if (progress->TakeCancel())
-                    ZyrThrowDbError(QStringLiteral("Předčasné ukončení uživatelem !"));
+                    ZyrThrowUserAbort();
             }
         }
         progress->StepIt();

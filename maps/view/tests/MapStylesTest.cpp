@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrFontDialog.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
 #include "maps/view/MapsControlIds.h"
@@ -81,16 +82,6 @@ protected:
     template <class Form> Form* Open(int templateId, long key)
     {
         return OpenInFrame<CRsMapAtrib>(m_frames, new Form, templateId, u"MapAtrib.nMapAtrib = %1"_s.arg(key));
-    }
-    static void Choose(CZyrRecordView* form, int id, const QString& item)
-    {
-        auto* combo = dynamic_cast<CZyrComboBox*>(form->GetControl(id));
-        ASSERT_NE(combo, nullptr) << id;
-        const int index = combo->findText(item, Qt::MatchExactly);
-        ASSERT_GE(index, 0) << id << " " << item.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        ZyrSendCommand(combo, kCmdCommit);
     }
     static QString Text(CZyrRecordView* form, int id) { return ZyrGetWindowText(form->GetControl(id)); }
     static QStringList Items(CZyrRecordView* form, int id)
@@ -218,9 +209,9 @@ TEST_P(MapStylesTest, TheStyleFormBindsItsColumnsAndLinksTheChosenIcon)
 
     const QByteArray stored = Rows(u"SELECT COUNT(*) FROM MapObr"_s).join(u',').toUtf8();
     ZyrSendCommand(form, kCmdBeginEdit);
-    Choose(form, kNazMapObr, u"Hasiči"_s);
+    UserChooses(form, kNazMapObr, u"Hasiči"_s);
     EXPECT_EQ(picture->GetImage().pixelColor(0, 0), QColor(Qt::red));
-    Choose(form, kStylUseku, u"Čárkovaná čára"_s);
+    UserChooses(form, kStylUseku, u"Čárkovaná čára"_s);
     Grab(form, u"MapAtribForm"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nMapObr, StylUseku FROM MapAtrib WHERE nMapAtrib = 5"_s), QStringList{u"1|1"_s})

@@ -848,17 +848,6 @@ QString COpaKpUkolForm::ControlText(int nId) const
     return ZyrGetWindowText(GetControl(nId)).trimmed();
 }
 
-void COpaKpUkolForm::ShowControlValue(int nId)
-{
-    QWidget* control = GetControl(nId);
-    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-        edit->UpdateValue(false);
-    else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-        combo->UpdateValue(false);
-    else if (auto* check = dynamic_cast<CZyrButton*>(control))
-        check->UpdateValue(false);
-}
-
 void COpaKpUkolForm::UpdateControlStates()
 {
     CEntityForm::UpdateControlStates();
@@ -882,7 +871,7 @@ void COpaKpUkolForm::RefreshTimes()
     UpdateControlStates();
     Record().DeriveStateFromActualDates();
     for (const int id : {kKodStavu, kCasAkt, kCasZpo})
-        ShowControlValue(id);
+        ShowRecordValue(id);
     UpdateControlStates();
 }
 
@@ -897,7 +886,7 @@ void COpaKpUkolForm::CopyPlanToActual()
     Record().m_DatZac = Record().m_DatZacPrv;
     Record().m_DatKon = Record().m_DatKonPrv;
     for (const int id : {kDatZacOpaKpUkol, kDatZacHod, kDatKon, kDatKonHod})
-        ShowControlValue(id);
+        ShowRecordValue(id);
     RefreshTimes();
 }
 
@@ -955,7 +944,7 @@ bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
             continue;
         for (const int id : fields) {
             if (id)
-                ShowControlValue(id);
+                ShowRecordValue(id);
         }
         return taken;
     }
@@ -1008,7 +997,7 @@ bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         shown.push_back(row == m_pProstrRow ? kMnoProstr : kMnoSily);
     }
     for (const int id : shown)
-        ShowControlValue(id);
+        ShowRecordValue(id);
     ShowComputedTexts();
     return taken;
 }
@@ -1026,7 +1015,7 @@ void COpaKpUkolForm::TakePersonsOrganisation(const CRsOsoby* pPerson)
     organisation->SetKeyFilter(IsKey(pPerson->m_nOrg) ? pPerson->m_nOrg : 0);
     if (!organisation->Open() || organisation->IsEOF())
         organisation->m_strNazOrg.clear();
-    ShowControlValue(kNazOrg);
+    ShowRecordValue(kNazOrg);
 }
 
 void COpaKpUkolForm::NewRequirement(CPozList* pList, std::initializer_list<int> cleared)

@@ -74,7 +74,6 @@ private:
     bool IsOwnNodeTask() const;
     QString ControlText(int nId) const;
     void ShowComputedTexts();
-    void ShowControlValue(int nId);
 
     bool m_bSolverMode = false;
     CPrjTreeCaller m_caller;

@@ -542,17 +542,6 @@ std::span<const CZdrojeForm::SMoreAbout> CZdrojeMobilForm::MoreAbouts() const
     return kMoreAbouts;
 }
 
-void CZdrojeMobilForm::ShowControlValues(std::initializer_list<int> ids)
-{
-    for (const int id : ids) {
-        QWidget* control = GetControl(id);
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-            edit->UpdateValue(false);
-        else if (auto* check = dynamic_cast<CZyrButton*>(control))
-            check->UpdateValue(false);
-    }
-}
-
 bool CZdrojeMobilForm::TakeForce(CZyrRecordset* pForce)
 {
     auto* picked = Row<CRsAnZdroje>(pForce);
@@ -566,9 +555,9 @@ bool CZdrojeMobilForm::TakeForce(CZyrRecordset* pForce)
     if (!force->Open() || force->IsEOF())
         return false;
     m_pForceRow->m_nAnZdroje = picked->m_nAnZdroje;
-    ShowControlValues({kIdeSily, kNazSilyZdr});
+    ShowRecordValues({kIdeSily, kNazSilyZdr});
     for (const int id : kForceFields)
-        ShowControlValues({id});
+        ShowRecordValues({id});
     return true;
 }
 

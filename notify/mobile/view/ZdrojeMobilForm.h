@@ -49,7 +49,6 @@ private:
                   const QString& successText, const QString& failureText);
     // The picked force into the structure row, with everything the page shows of it.
     bool TakeForce(CZyrRecordset* pForce);
-    void ShowControlValues(std::initializer_list<int> ids);
     // Empties the force's shown data for a new structure row and starts it in the list.
     void NewForce();
     // The form of the force's person, once a record being edited is saved.

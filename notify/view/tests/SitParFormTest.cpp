@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -40,16 +41,6 @@ protected:
     {
         Param().SetCurNode(m_nOwnNode);
         return OpenInFrame<CRsSitPar>(m_frames, new View, templateId, filter);
-    }
-    static void ChooseFormat(CZyrRecordView* form, const QString& text)
-    {
-        auto* combo = dynamic_cast<QComboBox*>(form->GetControl(kKodSitPar));
-        ASSERT_NE(combo, nullptr);
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        ZyrSendCommand(combo, kCmdCommit);
     }
     // The value sets shown: "T" for the texts, "N" for the numbers; each set whole or not at all.
     static QString ShownSets(CZyrRecordView* form)
@@ -94,13 +85,13 @@ TEST_P(SitParFormTest, SwitchingTheFormatHidesTheAllowedTextsWithoutDeletingThem
 {
     auto* form = Open(kTplSitParForm, u"SitPar.nSitPar = 1"_s);
     ASSERT_NE(form, nullptr);
-    ChooseFormat(form, u"Číslo"_s);
+    UserChooses(form, kKodSitPar, u"Číslo"_s);
     EXPECT_EQ(ShownSets(form), u"N:all"_s) << "the set follows the format before the save";
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Rows(u"SELECT KodSitPar FROM SitPar WHERE nSitPar = 1"_s), QStringList{u"1"_s});
     EXPECT_EQ(Rows(u"SELECT HodnParText FROM SitParHodn WHERE nSitPar = 1"_s), QStringList{u"nízká"_s});
-    ChooseFormat(form, u"Text"_s);
+    UserChooses(form, kKodSitPar, u"Text"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(ShownSets(form), u"T:all"_s);
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(kHodnParText)), u"nízká"_s);
@@ -112,7 +103,7 @@ TEST_P(SitParFormTest, ANewDefinitionNeedsItsNameAndTakesItsAllowedNumbers)
     auto* form = Open<CSitParFormAdd>(kTplSitParFormAdd, u"SitPar.nSitPar = 0"_s);
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    ChooseFormat(form, u"Číslo"_s);
+    UserChooses(form, kKodSitPar, u"Číslo"_s);
     ZyrSendCommand(form, kNewNum);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název situačního parametru\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM SitPar"_s), QStringList{u"4"_s}) << "nothing saved";

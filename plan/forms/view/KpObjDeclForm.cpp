@@ -403,14 +403,11 @@ void CKpObjDeclForm::UpdateControlStates()
     if (!m_decl.data)
         return;
     const bool own = IsDataRowOwn();
-    for (const int id : m_decl.data->rowControls) {
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
-            edit->ChangeEditable(own);
-    }
+    for (const int id : m_decl.data->rowControls)
+        ChangeControlEditable(id, own);
     if (m_decl.data->measures != EKpMeasures::OfPlan || !IsSolverPlan())
         return;
-    if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(m_decl.data->keyControl)))
-        name->ChangeEditable(false);
+    ChangeControlEditable(m_decl.data->keyControl, false);
 }
 
 bool CKpObjDeclForm::ValidateRecord()

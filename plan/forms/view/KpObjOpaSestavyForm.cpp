@@ -148,8 +148,7 @@ void CKpObjOpaSestavyForm::UpdateControlStates()
         !measure || !ZyrIsSetKey(measure->m_nAnPrj) || measure->m_nAnPrj <= 0 || IsOwnOrNone(measure->m_nUzlu);
     if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kCtrlId)))
         combo->setEnabled(own && IsEditable());
-    if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazAnPrj)))
-        name->ChangeEditable(own && !IsSolverPlan());
+    ChangeControlEditable(kNazAnPrj, own && !IsSolverPlan());
 }
 
 bool CKpObjOpaSestavyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)

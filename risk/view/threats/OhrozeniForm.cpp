@@ -520,10 +520,8 @@ bool COhrozeniForm::OnControlCommitted(int nCtrlId)
 
 void COhrozeniForm::RefreshRiskOutputs()
 {
-    for (const int id : kRiskOutputs) {
-        if (auto* output = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
-            output->UpdateValue(false);
-    }
+    for (const int id : kRiskOutputs)
+        ShowRecordValue(id);
 }
 
 void COhrozeniForm::OpenMeasure(const long* pAnPrj)

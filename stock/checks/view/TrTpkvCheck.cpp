@@ -63,7 +63,6 @@ const std::array<STpkvKind, kTpkvKindCount> kTpkvKinds{{
 
 namespace {
 
-const QString kCancelText = QStringLiteral("Předčasné ukončení uživatelem !");
 constexpr int kTitleSize = 28;
 constexpr long kItemRows = 50;
 constexpr long kScanRows = 100;
@@ -625,7 +624,7 @@ void CTrTpkvCheck::Scan(ETpkvKind kind, CZyrRecordset& scan, const QString& pref
         }
         if (progress.TakeCancel()) {
             scan.Close();
-            ZyrThrowDbError(kCancelText);
+            ZyrThrowUserAbort();
         }
         progress.StepIt();
     }

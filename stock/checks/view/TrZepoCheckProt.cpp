@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kCancelText = QStringLiteral("Předčasné ukončení uživatelem !");
 constexpr int kTitleSize = 28;
 
 void AddBold(CZyrMessages& body, const QString& text)
@@ -150,7 +149,7 @@ void CTrZepoCheckProt::CreateProt(int nNode, const QString& guid, const QString&
         progress.SetText(prefix + QString::fromUtf8(kZepoProtGroups[group].progressText));
         WriteGroup(kZepoProtGroups[group], guid);
         if (progress.TakeCancel())
-            ZyrThrowDbError(kCancelText);
+            ZyrThrowUserAbort();
         progress.StepIt();
     }
     try {

@@ -162,18 +162,14 @@ void CZepoCheckProtPage::FillRows()
     }
     CRsZepoKont kinds;
     kinds.Initialize();
-    ZepoJoinCheckKindGroup(kinds);
-    auto* differences = kinds.AddDetail(QStringLiteral("nZepoKont"), QStringLiteral("ZepoKont_nZepoKont_Mf"),
-                                        std::make_unique<CRsZepoKontSpar>(kinds.GetDatabase()));
+    CRsZepoKontSpar& differences = ZepoCountCheckKindDifferences(kinds);
     differences
-        ->AddTextLookup(&differences->m_gUzluSpar, QStringLiteral("gUzluSpar"),
-                        std::make_unique<CRsUzle>(kinds.GetDatabase()))
+        .AddTextLookup(&differences.m_gUzluSpar, QStringLiteral("gUzluSpar"),
+                       std::make_unique<CRsUzle>(kinds.GetDatabase()))
         ->SetUsed();
-    // Only the grouped columns and the count are selected, so that both database kinds accept the query.
+    // Only the grouped columns and the count are selected.
     kinds.SetMultiFetch(100, QStringLiteral("ZepoKont.PorZepoKont, Typy.NazTypu, TypySkup.NazTypu, ZepoKont.w_datupd, "
                                             "count(*) AS MnoChyb"));
-    kinds.SetGroupBy(
-        QStringLiteral("ZepoKont.nZepoKont, ZepoKont.PorZepoKont, Typy.NazTypu, TypySkup.NazTypu, ZepoKont.w_datupd"));
     kinds.SetFilter(QStringLiteral("ZepoKont.nUzlu = ") + QString::number(OwnNode()) +
                     QStringLiteral(" AND Uzle.NazUzlu IS NOT NULL AND ") +
                     (groups.isEmpty() ? QStringLiteral("TypySkup.NazTypu IS NULL")

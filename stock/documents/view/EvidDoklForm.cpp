@@ -1004,20 +1004,14 @@ void CEvidDoklForm::UpdateControlStates()
     const bool posted = IsPosted();
     // Another node's document stays as locked as the base leaves it.
     const bool editable = IsEditable();
-    for (const int id : LockedWhenPosted(m_nKind, m_bQmt)) {
-        QWidget* control = GetControl(id);
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-            edit->ChangeEditable(editable && !posted);
-        else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-            combo->ChangeEditable(editable && !posted);
-    }
+    for (const int id : LockedWhenPosted(m_nKind, m_bQmt))
+        ChangeControlEditable(id, editable && !posted);
     for (const int id : {kJeOchr1, kJeOchr2}) {
         if (auto* custodian = dynamic_cast<CZyrButton*>(GetControl(id)))
             custodian->SetEditable(editable && !posted);
     }
     if (m_nKind != CRsEvidDokl::kHandover) {
-        if (auto* event = dynamic_cast<CZyrComboBox*>(GetControl(kIdeEvidUdal)))
-            event->ChangeEditable(editable && !posted);
+        ChangeControlEditable(kIdeEvidUdal, editable && !posted);
         // A posted document may still be given the group it lacks.
         const bool hasGroup = ZyrIsSetKey(Record().m_nEvidInventSkup) && Record().m_nEvidInventSkup > 0;
         if (auto* group = dynamic_cast<CZyrComboBox*>(GetControl(kInventSkup)))
@@ -1154,17 +1148,6 @@ bool CEvidDoklForm::PrepareLookup(int nPickerId)
     }
 }
 
-void CEvidDoklForm::ShowControls(std::initializer_list<int> ids)
-{
-    for (const int id : ids) {
-        QWidget* control = GetControl(id);
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-            edit->UpdateValue(false);
-        else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-            combo->UpdateValue(false);
-    }
-}
-
 bool CEvidDoklForm::TakeAccountItem(CZyrRecordset* pPicked)
 {
     auto* picked = dynamic_cast<CRsAnZdroje*>(pPicked);
@@ -1182,19 +1165,19 @@ bool CEvidDoklForm::TakeAccountItem(CZyrRecordset* pPicked)
         const QString& known = accounting->m_strCenJednZepo;
         const bool hasKnown = !known.isEmpty() && known.toDouble() != 0.0;
         m_pItem->m_strCenJednProd = hasKnown ? known : accounting->m_strCenJednPresn;
-        ShowControls({kCenJednProd});
+        ShowRecordValues({kCenJednProd});
     }
     if (m_bQmt)
-        ShowControls({kPodpol, kPartie, kIdeVerKp, kUmisteniText, kIdeNomen, kIdeMJMan, kIdeMJPom});
-    ShowControls({kIdeAnZdroje, kNazAnZdroje, kCenIndex, kCenJedn});
+        ShowRecordValues({kPodpol, kPartie, kIdeVerKp, kUmisteniText, kIdeNomen, kIdeMJMan, kIdeMJPom});
+    ShowRecordValues({kIdeAnZdroje, kNazAnZdroje, kCenIndex, kCenJedn});
     return TakeMeans(nullptr);
 }
 
 bool CEvidDoklForm::TakeMeans(CZyrRecordset*)
 {
-    ShowControls({kNazProstr, kTypProstr, kIdeMJ, kJkpov, kKodSkp, kIdeCzCpa});
+    ShowRecordValues({kNazProstr, kTypProstr, kIdeMJ, kJkpov, kKodSkp, kIdeCzCpa});
     if (m_bQmt)
-        ShowControls({kIdeNomen});
+        ShowRecordValues({kIdeNomen});
     UpdateControlStates();
     return true;
 }
@@ -1206,15 +1189,15 @@ bool CEvidDoklForm::TakeOrganisation(int nPickerId, CZyrRecordset* pPicked)
         return false;
     if (nPickerId == kPickNazOrg6) {
         Record().SetText(Record().m_strNazOrg6, org->m_strNazOrg);
-        ShowControls({kNazOrg6});
+        ShowRecordValues({kNazOrg6});
         return true;
     }
     const bool first = nPickerId == kPickNazOrg1;
     Record().SetPartyOrg(first ? 1 : 2, *org);
     if (first)
-        ShowControls({kNazOrgOss, kUlice1, kMisto1, kPSC1, kIco1, kDic1});
+        ShowRecordValues({kNazOrgOss, kUlice1, kMisto1, kPSC1, kIco1, kDic1});
     else
-        ShowControls({kNazOrg2, kUlice2, kMisto2, kPSC2, kIco2, kDic2});
+        ShowRecordValues({kNazOrg2, kUlice2, kMisto2, kPSC2, kIco2, kDic2});
     return true;
 }
 
@@ -1232,29 +1215,29 @@ bool CEvidDoklForm::TakePerson(int nPickerId, CZyrRecordset* pPicked)
         document.SetText(document.m_strNazOsoby1, person->m_varJmenoPlne);
         if (!m_bQmt)
             document.SetText(document.m_strNazFunkce1, functions);
-        ShowControls({kNazOsoby1, kNazFunkce1});
+        ShowRecordValues({kNazOsoby1, kNazFunkce1});
         break;
     case kPickNazOsoby2:
         document.SetText(document.m_strNazOsoby2, person->m_varJmenoPlne);
         document.SetText(document.m_strNazFunkce2, functions);
-        ShowControls({kNazOsoby2, kNazFunkce2});
+        ShowRecordValues({kNazOsoby2, kNazFunkce2});
         break;
     case kPickNazOsoby6:
         document.SetText(document.m_strNazOsoby6, person->m_varJmenoPlne);
         document.SetText(document.m_strIdeOsoby6, person->m_strIdeOsoby);
-        ShowControls({kNazOsoby6, kIdeOsoby6});
+        ShowRecordValues({kNazOsoby6, kIdeOsoby6});
         break;
     case kPickNazOsoby3:
         document.SetText(document.m_strNazOsoby3, person->m_varJmenoPlne);
         if (m_bQmt)
             document.SetText(document.m_strNazFunkce3, functions);
-        ShowControls({kNazOsoby3, kNazFunkce3});
+        ShowRecordValues({kNazOsoby3, kNazFunkce3});
         break;
     default:
         document.SetText(document.m_strNazOsoby4, person->m_varJmenoPlne);
         if (m_bQmt)
             document.SetText(document.m_strNazFunkce4, functions);
-        ShowControls({kNazOsoby4, kNazFunkce4});
+        ShowRecordValues({kNazOsoby4, kNazFunkce4});
         break;
     }
     return true;
@@ -1267,7 +1250,7 @@ bool CEvidDoklForm::TakeBuilding(int nPickerId, CZyrRecordset* pPicked)
         return false;
     const bool handover = nPickerId == kPickBudovy;
     Record().SetText(handover ? Record().m_strNazMista : Record().m_strNazMista2, building->m_strNazBudovy);
-    ShowControls({handover ? kNazMista : kNazMista2});
+    ShowRecordValues({handover ? kNazMista : kNazMista2});
     return true;
 }
 

@@ -37,7 +37,6 @@ public:
     void SetCounterpartQuestion(CTrEvidVydToPri::Ask ask) { m_counterpartQuestion = std::move(ask); }
 
 protected:
-    void ShowControls(std::initializer_list<int> ids);
     // The document a command made, opened in its form once this connection reads it.
     void OpenCreatedDocument(long key, int templateId);
     // kind: the document kind the form edits (receipt, issue or handover protocol); qmt: the form of

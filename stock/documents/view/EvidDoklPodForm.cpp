@@ -67,7 +67,7 @@ bool CEvidDoklPodForm::FindTargetAccountItem(long sourceKey, bool create)
         accounting.Close();
     if (!accounting.OpenWaitForRows(target->m_nAnZdroje))
         return false;
-    ShowControls({kIdeAnZdroje2, kNazAnZdroje2});
+    ShowRecordValues({kIdeAnZdroje2, kNazAnZdroje2});
     return true;
 }
 

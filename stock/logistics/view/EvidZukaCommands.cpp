@@ -199,17 +199,6 @@ void CEvidZukaCommands::PickPerson(int nPickerId)
     }
 }
 
-void CEvidZukaCommands::ShowControls(std::initializer_list<int> ids)
-{
-    for (const int id : ids) {
-        QWidget* control = m_form.GetControl(id);
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-            edit->UpdateValue(false);
-        else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-            combo->UpdateValue(false);
-    }
-}
-
 bool CEvidZukaCommands::TakePerson(int nPickerId, CZyrRecordset* pPicked)
 {
     auto* person = dynamic_cast<CRsOsoby*>(pPicked);
@@ -224,7 +213,7 @@ bool CEvidZukaCommands::TakePerson(int nPickerId, CZyrRecordset* pPicked)
         m_pPerson->m_strNazOsoby = person->m_varJmenoPlne;
         m_pPerson->m_strIdeOsoby = person->m_strIdeOsoby;
         m_pPerson->m_strKodSpoje = person->GetContactLine();
-        ShowControls({kNazOsobyPov, kIdeOsobyPov, kKodSpojePov});
+        m_form.ShowRecordValues({kNazOsobyPov, kIdeOsobyPov, kKodSpojePov});
         return true;
     }
     person->ComposeFunctions();
@@ -233,13 +222,13 @@ bool CEvidZukaCommands::TakePerson(int nPickerId, CZyrRecordset* pPicked)
         document->SetText(document->m_strIdeOsoby2, person->m_strIdeOsoby);
         document->SetText(document->m_strNazFunkce2, person->GetFunctionsText());
         document->SetText(document->m_strKodSpoje2, person->GetContactLine());
-        ShowControls({kNazOsoby2, kIdeOsoby2, kNazFunkce2, kKodSpoje2});
+        m_form.ShowRecordValues({kNazOsoby2, kIdeOsoby2, kNazFunkce2, kKodSpoje2});
     } else {
         document->SetText(document->m_strNazOsoby3, person->m_varJmenoPlne);
         document->SetText(document->m_strIdeOsoby3, person->m_strIdeOsoby);
         document->SetText(document->m_strNazFunkce3, person->GetFunctionsText());
         document->SetText(document->m_strKodSpoje3, person->GetContactLine());
-        ShowControls({kNazOsoby3, kIdeOsoby3, kNazFunkce3, kKodSpoje3});
+        m_form.ShowRecordValues({kNazOsoby3, kIdeOsoby3, kNazFunkce3, kKodSpoje3});
     }
     return true;
 }
@@ -256,7 +245,7 @@ bool CEvidZukaCommands::TakeMeans(long means)
     if (!row.Open() || row.IsEOF())
         return false;
     resource.m_nProstr = means;
-    ShowControls({kNazProstr, kTypProstr, kIdeMJ});
+    m_form.ShowRecordValues({kNazProstr, kTypProstr, kIdeMJ});
     return true;
 }
 
@@ -272,14 +261,14 @@ bool CEvidZukaCommands::TakeResource(CZyrRecordset* pPicked)
     if (!resource.Open() || resource.IsEOF())
         return false;
     m_pItem->m_nAnZdroje = picked->m_nAnZdroje;
-    ShowControls({kIdeAnZdroje, kNazProstr, kTypProstr, kIdeMJ});
+    m_form.ShowRecordValues({kIdeAnZdroje, kNazProstr, kTypProstr, kIdeMJ});
     // An open order takes the resource's contracted quantity; a complete one keeps its own.
     if (m_kind.resourceQuantity && !IsComplete()) {
         m_pItem->m_strMno = resource.m_strMnoDodSml;
-        ShowControls({kMnoPol});
+        m_form.ShowRecordValues({kMnoPol});
     }
     if (m_kind.resourceStore)
-        ShowControls({kNazSkladu, kIdeSkladu, kKodSkladuZuka});
+        m_form.ShowRecordValues({kNazSkladu, kIdeSkladu, kKodSkladuZuka});
     return true;
 }
 
@@ -317,7 +306,7 @@ void CEvidZukaCommands::NewPerson()
     ZyrSendCommand(m_pPersonList, kCmdNew);
     m_pPerson->m_strNazOrgStrukt1 = first;
     m_pPerson->m_strNazOrgStrukt2 = second;
-    ShowControls({kNazOrgStruktPov1, kNazOrgStruktPov2});
+    m_form.ShowRecordValues({kNazOrgStruktPov1, kNazOrgStruktPov2});
 }
 
 void CEvidZukaCommands::RunNotBuilt(const QString& caption)
@@ -447,11 +436,7 @@ void CEvidZukaCommands::UpdateControlStates(std::span<const int> fields, std::in
     for (const int id : fields) {
         if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end())
             continue;
-        QWidget* control = m_form.GetControl(id);
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-            edit->ChangeEditable(editable);
-        else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-            combo->ChangeEditable(editable);
+        m_form.ChangeControlEditable(id, editable);
     }
     const bool browse = m_form.GetState() == CZyrRecordView::kBrowse;
     const bool own = document->m_nUzlu == QelOwnNode();

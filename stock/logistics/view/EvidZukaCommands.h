@@ -79,7 +79,6 @@ private:
     bool TakePerson(int nPickerId, CZyrRecordset* pPicked);
     bool TakeMeans(long means);
     bool TakeResource(CZyrRecordset* pPicked);
-    void ShowControls(std::initializer_list<int> ids);
     void NewPerson();
     void RunNotBuilt(const QString& caption);
     bool RunPdf(int nId);

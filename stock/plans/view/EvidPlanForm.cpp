@@ -47,17 +47,6 @@ QString CEvidPlanForm::ControlText(int nId) const
     return ZyrGetWindowText(GetControl(nId)).trimmed();
 }
 
-void CEvidPlanForm::ShowControls(std::initializer_list<int> ids)
-{
-    for (const int id : ids) {
-        QWidget* control = GetControl(id);
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-            edit->UpdateValue(false);
-        else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-            combo->UpdateValue(false);
-    }
-}
-
 void CEvidPlanForm::OnRecordShown()
 {
     CEntityForm::OnRecordShown();
@@ -93,7 +82,7 @@ bool CEvidPlanForm::OnControlCommitted(int nCtrlId)
         return false;
     if (nCtrlId == kCenCelkPol && GetRecordset()) {
         Record().RecalcPrices();
-        ShowControls({kCenJednPresn, kCenCelkPol});
+        ShowRecordValues({kCenJednPresn, kCenCelkPol});
     }
     return true;
 }
@@ -112,7 +101,7 @@ void CEvidPlanForm::TakeNode(long node)
     if (guid.isEmpty())
         return;
     Record().SetText(Record().m_strGidUzlu, guid);
-    ShowControls({kGidUzlu});
+    ShowRecordValues({kGidUzlu});
 }
 
 bool CEvidPlanForm::TakeMeans(const CRsProstr& means)
@@ -126,7 +115,7 @@ bool CEvidPlanForm::TakeMeans(const CRsProstr& means)
     plan.SetText(plan.m_strIdeCzCpa, means.m_pCzCpa ? means.m_pCzCpa->m_strIdeCzCpa : QString());
     plan.SetText(plan.m_strKodSkp, means.m_pSkp ? means.m_pSkp->m_strKodSkp : QString());
     plan.SetText(plan.m_strJkpov, means.m_strJkpov);
-    ShowControls({kNazProstr, kTypProstr, kIdeMJ, kIdeNd, kIdeNomen, kIdeCzCpa, kKodSkp, kJkpov});
+    ShowRecordValues({kNazProstr, kTypProstr, kIdeMJ, kIdeNd, kIdeNomen, kIdeCzCpa, kKodSkp, kJkpov});
     TakeNode(means.m_nUzlu);
     return true;
 }
@@ -140,7 +129,7 @@ void CEvidPlanForm::TakeContract(const CRsSmlouvy& contract)
     // A receipt comes from the contract's provider to its receiver; an issue goes the other way.
     plan.SetText(IsReceipt() ? plan.m_strNazOrgDokl : plan.m_strNazOrgOchr, providing);
     plan.SetText(IsReceipt() ? plan.m_strNazOrgOchr : plan.m_strNazOrgDokl, receiving);
-    ShowControls({kIdeSmlouvy, kNazOrgDoklPlan, kNazOrgOchrPlan});
+    ShowRecordValues({kIdeSmlouvy, kNazOrgDoklPlan, kNazOrgOchrPlan});
 }
 
 bool CEvidPlanForm::TakeResource(long key)
@@ -193,8 +182,9 @@ bool CEvidPlanForm::TakeResource(long key)
     plan.SetText(plan.m_strMno, IsReceipt() ? QStringLiteral("1") : resource.m_strMnoUct);
     plan.SetText(plan.m_strCenJednPresn, resource.m_strCenJednPresn);
     plan.SetText(plan.m_strCenCelk, resource.m_strCenUctCelk);
-    ShowControls({kIdeAnZdroje, kNazAnZdroje, kIdeUcelUziti, kInventSkup, kEvidSklad, kNazOrgZdrPlan,
-                  kNazOrgStruktZdrPlan, kPodpol, kPartie, kIdeVerKp, kCenIndex, kMnoPlan, kCenJednPresn, kCenCelkPol});
+    ShowRecordValues({kIdeAnZdroje, kNazAnZdroje, kIdeUcelUziti, kInventSkup, kEvidSklad, kNazOrgZdrPlan,
+                      kNazOrgStruktZdrPlan, kPodpol, kPartie, kIdeVerKp, kCenIndex, kMnoPlan, kCenJednPresn,
+                      kCenCelkPol});
     if (resource.m_pProstr)
         TakeMeans(*resource.m_pProstr);
     TakeNode(resource.m_nUzlu);
@@ -238,7 +228,7 @@ bool CEvidPlanForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
             org.SetKeyFilter(unit->m_nOrg);
             plan.SetText(plan.m_strNazOrgZdr, org.Open() && !org.IsEOF() ? org.m_strNazOrg : QString());
             plan.SetText(plan.m_strNazOrgStruktZdr, unit->m_strNazOrgStrukt);
-            ShowControls({kNazOrgZdrPlan, kNazOrgStruktZdrPlan});
+            ShowRecordValues({kNazOrgZdrPlan, kNazOrgStruktZdrPlan});
             TakeNode(unit->m_nUzlu);
             return true;
         }
@@ -253,11 +243,11 @@ bool CEvidPlanForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
                 person->ComposeFunctions();
                 plan.SetText(plan.m_strNazOsoby1, person->m_varJmenoPlne);
                 plan.SetText(plan.m_strNazFunkce1, person->GetFunctionsText());
-                ShowControls({kNazOsoby1, kNazFunkce1});
+                ShowRecordValues({kNazOsoby1, kNazFunkce1});
             } else {
                 QString& name = nCtrlId == kPickNazOsoby3 ? plan.m_strNazOsoby3 : plan.m_strNazOsoby4;
                 plan.SetText(name, person->m_varJmenoPlne);
-                ShowControls({kNazOsoby3, kNazOsoby4});
+                ShowRecordValues({kNazOsoby3, kNazOsoby4});
             }
             return true;
         }
@@ -267,7 +257,7 @@ bool CEvidPlanForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
             CRsEvidPlan& plan = Record();
             plan.SetText(plan.m_strIdeEvidUdal, event->m_strIdeEvidUdal);
             plan.SetText(plan.m_strNazEvidUdal, event->m_strNazEvidUdal);
-            ShowControls({kIdeEvidUdal, kNazEvidUdal});
+            ShowRecordValues({kIdeEvidUdal, kNazEvidUdal});
             return true;
         }
         break;

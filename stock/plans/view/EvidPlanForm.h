@@ -32,8 +32,6 @@ protected:
     bool IsReceipt() const { return m_nKind == CRsEvidPlan::kReceipt; }
     // The text of the control, trimmed.
     QString ControlText(int nId) const;
-    // Shows the record's values again in the controls.
-    void ShowControls(std::initializer_list<int> ids);
 
 private:
     bool TakeMeans(const CRsProstr& means);

@@ -78,6 +78,6 @@ bool CEvidPlanPriForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue,
     take(plan.m_strIdeUcelUziti, means.m_strIdeUcelUziti);
     plan.m_nCenIndex = material->m_nCenIndex;
     plan.SetFieldNull(&plan.m_nCenIndex, !ZyrIsSetKey(material->m_nCenIndex));
-    ShowControls({kNazProstr, kIdeMJ, kIdeNd, kIdeCzCpa, kKodSkp, kJkpov, kIdeUcelUziti, kCenIndex});
+    ShowRecordValues({kNazProstr, kIdeMJ, kIdeNd, kIdeCzCpa, kKodSkp, kJkpov, kIdeUcelUziti, kCenIndex});
     return true;
 }

@@ -536,8 +536,7 @@ void CEvidUctForm::UpdateControlStates()
     ZyrShowControl(GetControl(kEditovatAktualni), browse);
     if (browse)
         m_bCurrentUnlocked = false;
-    if (auto* current = dynamic_cast<CZyrEdit*>(GetControl(kMnoStav)))
-        current->ChangeEditable(m_bCurrentUnlocked && IsOwnNodeRecord());
+    ChangeControlEditable(kMnoStav, m_bCurrentUnlocked && IsOwnNodeRecord());
 }
 
 bool CEvidUctForm::OnControlCommitted(int nCtrlId)

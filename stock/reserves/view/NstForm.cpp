@@ -155,12 +155,8 @@ void CNstForm::UpdateControlStates()
     const bool changeable = !IsFromCustodian() && !prepared;
     for (const int id : {kCmdImportNst, kCmdZaraditNst, kCmdVyraditNst})
         ZyrShowControl(GetControl(id), changeable);
-    for (const int id : {kNazNst, kPoznNst}) {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-            edit->ChangeEditable(!prepared);
-    }
-    if (auto* node = dynamic_cast<CZyrComboBox*>(GetControl(kGidUzlu)))
-        node->ChangeEditable(!prepared);
+    for (const int id : {kNazNst, kPoznNst, kGidUzlu})
+        ChangeControlEditable(id, !prepared);
 }
 
 bool CNstForm::ImportFile(const QString& path)

@@ -4,8 +4,10 @@
 #include "product/entity/BaseList.h"
 #include "product/entity/QelParamCreate.h"
 #include "stock/reserves/RsZepoKont.h"
+#include "stock/reserves/RsZepoKontSpar.h"
 #include "stock/view/StockTemplateIds.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -87,6 +89,21 @@ void ZepoJoinCheckKindGroup(CRsZepoKont& kinds)
     CZyrRecordset* group = kind.CreateParentLookup(true);
     group->SetUsed();
     group->SetSourceName(QStringLiteral("TypySkup"));
+}
+
+CRsZepoKontSpar& ZepoCountCheckKindDifferences(CRsZepoKont& kinds)
+{
+    ZepoJoinCheckKindGroup(kinds);
+    kinds.SetGroupBy(
+        QStringLiteral("ZepoKont.nZepoKont, ZepoKont.PorZepoKont, Typy.NazTypu, TypySkup.NazTypu, ZepoKont.w_datupd"));
+    const QString relation = QStringLiteral("ZepoKont_nZepoKont_Mf");
+    const auto& details = kinds.GetDetails();
+    const auto found = std::find_if(details.begin(), details.end(),
+                                    [&](const auto& detail) { return detail->GetRelationName() == relation; });
+    if (found != details.end())
+        return static_cast<CRsZepoKontSpar&>(**found);
+    return *kinds.AddDetail(QStringLiteral("nZepoKont"), relation,
+                            std::make_unique<CRsZepoKontSpar>(kinds.GetDatabase()));
 }
 
 void ZepoCheckOpen(CBaseList& list, int nTemplateId, const QString& filter, bool bOpenFlag, bool bAllNodes)

@@ -6,6 +6,7 @@
 class CBaseList;
 class CZyrDatabase;
 class CRsZepoKont;
+class CRsZepoKontSpar;
 
 // The compared area of a difference, named by the group of its kind.
 enum class EZepoCheckArea
@@ -28,6 +29,10 @@ std::optional<EZepoCheckArea> ZepoCheckAreaOfKind(CZyrDatabase* pDatabase, long 
 int ZepoCheckAreaList(EZepoCheckArea area);
 // Joins the kind's name and, under "TypySkup", the name of its group.
 void ZepoJoinCheckKindGroup(CRsZepoKont& kinds);
+// Prepares the kinds for a count of their differences: the kind's group joined, the differences
+// joined as a detail (once), and every column that a count's select names grouped, so that both
+// database kinds accept the query. Answers the differences' detail.
+CRsZepoKontSpar& ZepoCountCheckKindDifferences(CRsZepoKont& kinds);
 // Opens the template from the list's frame; the open flag is the opened view's, and a list opened
 // for all nodes applies no node condition.
 void ZepoCheckOpen(CBaseList& list, int nTemplateId, const QString& filter, bool bOpenFlag, bool bAllNodes);

@@ -2,7 +2,6 @@
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
-#include "stock/reserves/RsZepoKontSpar.h"
 #include "stock/reserves/view/ZepoCheckArea.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -34,15 +33,7 @@ CZepoCheckTypeList::CZepoCheckTypeList()
 bool CZepoCheckTypeList::AcceptRecord(CRsZepoKont& kinds)
 {
     kinds.Initialize();
-    // Every column the select names is grouped, so that both database kinds accept the count.
-    kinds.SetGroupBy(
-        QStringLiteral("ZepoKont.nZepoKont, ZepoKont.PorZepoKont, Typy.NazTypu, TypySkup.NazTypu, ZepoKont.w_datupd"));
-    ZepoJoinCheckKindGroup(kinds);
-    const QString relation = QStringLiteral("ZepoKont_nZepoKont_Mf");
-    const auto& details = kinds.GetDetails();
-    if (std::none_of(details.begin(), details.end(),
-                     [&](const auto& detail) { return detail->GetRelationName() == relation; }))
-        kinds.AddDetail(QStringLiteral("nZepoKont"), relation, std::make_unique<CRsZepoKontSpar>(kinds.GetDatabase()));
+    ZepoCountCheckKindDifferences(kinds);
     // Only kinds with a difference; the count is theirs.
     kinds.AddBaseFilter(QStringLiteral("ZepoKontSpar.nZepoKontSpar IS NOT NULL"));
     kinds.SetSort(kNumberColumn);

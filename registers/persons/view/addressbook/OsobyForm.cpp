@@ -611,8 +611,7 @@ void COsobyForm::UpdateControlStates()
 {
     CEntityForm::UpdateControlStates();
     const bool contextOrg = HasContextOrg();
-    if (auto* organisation = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg)))
-        organisation->ChangeEditable(!contextOrg);
+    ChangeControlEditable(kNazOrg, !contextOrg);
     for (const int id : {kOrgVice, kPickOrg})
         ZyrShowControl(GetControl(id), !contextOrg);
 }

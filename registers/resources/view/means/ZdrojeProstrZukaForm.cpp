@@ -90,8 +90,7 @@ void CZdrojeProstrZukaForm::UpdateControlStates()
     ZyrShowControl(GetControl(kEditovatAktualni), browse);
     if (browse)
         m_bEditCurrent = false;
-    if (auto* current = dynamic_cast<CZyrEdit*>(GetControl(kMnoStav)))
-        current->ChangeEditable(m_bEditCurrent && IsOwnNodeRecord());
+    ChangeControlEditable(kMnoStav, m_bEditCurrent && IsOwnNodeRecord());
 }
 
 void CZdrojeProstrZukaForm::EditCurrentQuantity()

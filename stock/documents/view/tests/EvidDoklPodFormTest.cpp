@@ -73,13 +73,13 @@ protected:
         auto* form = Open<CEvidDoklPodFormAdd>(kTplEvidDoklPodFormAdd);
         if (!form)
             return nullptr;
-        Choose(*form, kEvidSklad, u"S1"_s);
-        Choose(*form, kInventSkup, u"G1"_s);
+        UserChooses(form, kEvidSklad, u"S1"_s);
+        UserChooses(form, kInventSkup, u"G1"_s);
         EXPECT_TRUE(Pick(*form, source));
         if (!targetStore.isEmpty())
-            Choose(*form, kIdeEvidSkladu2, targetStore);
+            UserChooses(form, kIdeEvidSkladu2, targetStore);
         if (!targetGroup.isEmpty())
-            Choose(*form, kNazEvidInventSkup2, targetGroup);
+            UserChooses(form, kNazEvidInventSkup2, targetGroup);
         if (auto* box = dynamic_cast<CZyrButton*>(form->GetControl(kJeOchr1)))
             box->setChecked(custodian);
         return form;

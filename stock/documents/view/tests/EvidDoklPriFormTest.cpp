@@ -93,8 +93,8 @@ TEST_P(EvidDoklPriFormTest, ANewReceiptStoresItsFirstItemOfItsStoreAndGroupAsInc
     EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
     EXPECT_EQ(Text(form, kDatEvidDokl), QDate::currentDate().toString(u"d.M.yyyy"_s));
     EXPECT_EQ(Text(form, kMnoProstr), u"1"_s);
-    Choose(*form, kEvidSklad, u"S1"_s);
-    Choose(*form, kInventSkup, u"G1"_s);
+    UserChooses(form, kEvidSklad, u"S1"_s);
+    UserChooses(form, kInventSkup, u"G1"_s);
     ASSERT_TRUE(Pick(*form, 30));
     for (const auto& [id, text] :
          {std::pair{kIdeAnZdroje, u"R1"_s}, std::pair{kNazAnZdroje, u"Deky"_s}, std::pair{kNazProstr, u"Deka"_s},
@@ -130,7 +130,7 @@ TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStore
         auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
         ASSERT_NE(form, nullptr);
         if (!c.store.isEmpty())
-            Choose(*form, kEvidSklad, c.store);
+            UserChooses(form, kEvidSklad, c.store);
         if (c.item) {
             ASSERT_TRUE(Pick(*form, c.item));
         }
@@ -267,8 +267,8 @@ TEST_P(EvidDoklPriFormTest, AQmtReceiptOffersTheAccountItemsOfItsConsignment)
             labels << label->text();
     }
     EXPECT_EQ(labels, QStringList{u"Naskladnil:"_s});
-    Choose(*form, kEvidSklad, u"S1"_s);
-    Choose(*form, kInventSkup, u"G1"_s);
+    UserChooses(form, kEvidSklad, u"S1"_s);
+    UserChooses(form, kInventSkup, u"G1"_s);
     EXPECT_EQ(Offered(*form, kPartie, QString()), (QStringList{u"R1"_s, u"R2"_s}));
     EXPECT_EQ(Offered(*form, kPartie, u"P1"_s), QStringList{u"R1"_s});
     Grab(*form, u"1667"_s);

@@ -3,6 +3,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -30,17 +31,6 @@ protected:
         if (!picked.Open() || picked.IsEOF())
             return false;
         return form.ExchangeSingleControl(kPickIdeProstr, &picked, false, nullptr);
-    }
-    // Chooses the item of the combo as a person picks it from the list.
-    static void Choose(CZyrRecordView& form, int id, const QString& text)
-    {
-        auto* combo = qobject_cast<QComboBox*>(form.GetControl(id));
-        ASSERT_TRUE(combo) << id;
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        ZyrSendCommand(combo, kCmdCommit);
     }
     // The texts of the buttons among ids that the form shows.
     static QStringList Shown(CEvidDoklForm& form, std::initializer_list<int> ids)

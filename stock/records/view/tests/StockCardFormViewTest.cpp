@@ -2,6 +2,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "framework/util/NumberText.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -79,17 +80,6 @@ protected:
             ZyrSendCommand(form, kCmdNew);
         return form && form->GetState() == CZyrRecordView::kNew ? form : nullptr;
     }
-    // Chooses the item of the combo as a person picks it from the list.
-    static void Choose(CZyrRecordView& form, int id, const QString& text)
-    {
-        auto* combo = qobject_cast<QComboBox*>(form.GetControl(id));
-        ASSERT_TRUE(combo) << id;
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        ZyrSendCommand(combo, kCmdCommit);
-    }
     // The card's store, index and exact price as its value.
     QString Saved(long card)
     {
@@ -130,21 +120,21 @@ TEST_P(StockCardFormViewTest, TheChecksRefuseWhatTheDocumentsOfTheCardRelyOn)
         {"store with an unposted item",
          30,
          {{40, 30}},
-         [](CZyrRecordView& form) { Choose(form, kEvidSklad, u"S2"_s); },
+         [](CZyrRecordView& form) { UserChooses(&form, kEvidSklad, u"S2"_s); },
          kStoreRefused,
          false,
          u"10|1|12.5"_s},
         {"store without items",
          30,
          {},
-         [](CZyrRecordView& form) { Choose(form, kEvidSklad, u"S2"_s); },
+         [](CZyrRecordView& form) { UserChooses(&form, kEvidSklad, u"S2"_s); },
          {},
          true,
          u"11|1|12.5"_s},
         {"store of a card without identifier",
          31,
          {{40, 31}},
-         [](CZyrRecordView& form) { Choose(form, kEvidSklad, u"S2"_s); },
+         [](CZyrRecordView& form) { UserChooses(&form, kEvidSklad, u"S2"_s); },
          {},
          true,
          u"11|1|3"_s},
@@ -213,7 +203,7 @@ TEST_P(StockCardFormViewTest, ANewCardPassesTheChecks)
     ASSERT_TRUE(form) << Boxes().toStdString();
     TypeAndCommit(*form, kIdeAnZdroje, u"R9"_s);
     TypeAndCommit(*form, kNazAnZdroje, u"Nové deky"_s);
-    Choose(*form, kEvidSklad, u"S2"_s);
+    UserChooses(form, kEvidSklad, u"S2"_s);
     TypeAndCommit(*form, kCenJednPresn, u"7"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Boxes(), QString());
