@@ -58,7 +58,8 @@ void CEvidDoklTurnover::ResetTurnoverVariables()
 void CEvidDoklTurnover::ComputeTurnoverRow(CZyrRecordset& row)
 {
     ResetTurnoverVariables();
-    if (const TurnoverTotals* totals = m_turnovers.Find(TurnoverKey::ToString(row))) {
+    // Only the state-and-turnover rows show the place, as the figures that fill the map key them.
+    if (const TurnoverTotals* totals = m_turnovers.Find(TurnoverKey::ToString(row, m_bWithinPeriod))) {
         using T = TurnoverTotals;
         if (m_bWithinPeriod) {
             m_varMnoPrijemObd = totals->Get(T::kMnoPrijemObd).Format(true);

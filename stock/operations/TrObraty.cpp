@@ -60,7 +60,7 @@ bool CTrObraty::AddCurrentState()
         // Items that add up to nothing leave no state, whatever their value.
         if (totals.Get(TurnoverTotals::kMnoStav).GetValue() == 0.0)
             continue;
-        m_map.Merge(TurnoverKey::ToString(items), totals);
+        m_map.Merge(KeyOf(items), totals);
     }
     return true;
 }
@@ -98,7 +98,7 @@ bool CTrObraty::AddMovements(const QString& dateCondition, TurnoverTotals::EInde
                 target.Multiply(totals.Get(quantity));
             }
         }
-        m_map.Merge(TurnoverKey::ToString(documents), totals);
+        m_map.Merge(KeyOf(documents), totals);
     }
     return true;
 }

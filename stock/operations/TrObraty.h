@@ -23,6 +23,9 @@ protected:
     bool AddMovements(const QString& dateCondition, TurnoverTotals::EIndex received, TurnoverTotals::EIndex issued,
                       bool withValues);
 
+    // The group key of a figures row: the document turnover view does not show the place.
+    virtual QString KeyOf(CZyrRecordset& row) const { return TurnoverKey::ToString(row, false); }
+
     TurnoverMap& m_map;
     CZyrDateTime m_start;
     CZyrDateTime m_end;
@@ -39,4 +42,7 @@ public:
     using CTrObraty::CTrObraty;
 
     bool Exec() override;
+
+protected:
+    QString KeyOf(CZyrRecordset& row) const override { return TurnoverKey::ToString(row, true); }
 };

@@ -2,11 +2,13 @@
 
 #include "framework/data/ZyrRecordset.h"
 
-QString TurnoverKey::ToString(CZyrRecordset& row)
+QString TurnoverKey::ToString(CZyrRecordset& row, bool withPlace)
 {
     QString key;
-    for (const char* column : {"NazProstr", "IdeEvidSkladu", "Podpol", "Partie", "Umisteni", "CenIndex"})
-        key += row.GetFieldTextByName(QLatin1String(column));
+    for (const char* column : {"NazProstr", "IdeEvidSkladu", "Podpol", "Partie", "Umisteni", "CenIndex"}) {
+        if (withPlace || qstrcmp(column, "Umisteni") != 0)
+            key += row.GetFieldTextByName(QLatin1String(column));
+    }
     return key + row.GetFieldTextByName(QStringLiteral("CenJedn"), true);
 }
 

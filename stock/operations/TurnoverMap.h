@@ -13,9 +13,10 @@ class CZyrRecordset;
 // index and unit price of the current row, with nothing between them.
 struct TurnoverKey
 {
-    // The first six as the row shows them, the unit price as its plain decimal text, so that the
-    // turnover rows build the key of their own row the same way.
-    static QString ToString(CZyrRecordset& row);
+    // The texts as the row shows them, the unit price as its plain decimal text, so that the
+    // turnover rows build the key of their own row the same way. Without the place for a view that
+    // does not show it: its group takes the items of every place.
+    static QString ToString(CZyrRecordset& row, bool withPlace);
 };
 
 // The sums of one accounting-item group: movements within and after the period, and the current

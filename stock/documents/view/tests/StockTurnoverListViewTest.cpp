@@ -31,8 +31,8 @@ protected:
         Db().ExecuteSQL(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES "
                         "(10, 'G-ES-10', %1, 'S1')"_s.arg(own));
         Db().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
-                        "nProstr, nEvidSkladu, CenIndex, CenJedn, CenJednPresn, MnoUct, CenUctCelk) VALUES "
-                        "(30, 'G-A-30', %1, 1, 'R1', 'Deka S1', 5, 10, 3, 2, 2, 10, 20)"_s.arg(own));
+                        "nProstr, nEvidSkladu, CenIndex, CenJedn, CenJednPresn, MnoUct, CenUctCelk, Umisteni) VALUES "
+                        "(30, 'G-A-30', %1, 1, 'R1', 'Deka S1', 5, 10, 3, 2, 2, 10, 20, 'Regál 3')"_s.arg(own));
         Db().ExecuteSQL(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl, "
                         "JeStavAkt) VALUES (100, 'G-ED-100', %1, 0, 'P1', '2024-03-01 00:00:00', 'A'), "
                         "(101, 'G-ED-101', %1, 0, 'P2', '2024-03-05 00:00:00', 'N'), "
@@ -74,7 +74,8 @@ const CZyrDateTime kNone = CZyrDateTime::NullDate();
 
 // A stock group sums its posted movements in the period; the state at the period's end is the
 // current one less what came after and plus what left after, and equals the current one without
-// an end; the auxiliary unit's state follows from it.
+// an end; the auxiliary unit's state follows from it. The item's place, which the list does not
+// show, takes nothing from its group.
 TEST_P(StockTurnoverListViewTest, TheTurnoverShowsTheStateAtThePeriodsEnd)
 {
     const struct
