@@ -11,6 +11,7 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/resources/ResourcesTables.h"
+#include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 #include "registers/resources/TrCopyAnZdrojeProstr.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
@@ -126,4 +127,6 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidPlan);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidPlanPri);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidPlanVyd);
+    // The accounting items with the sums of their movements, which the stock state summary lists.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsAnZdrojeProstrObmenyParPohyby);
 }

@@ -37,6 +37,7 @@
 #include "stock/checks/TrZepoCheck.h"
 #include "stock/checks/view/TrTpkvCheck.h"
 #include "stock/checks/view/TrZepoCheckProt.h"
+#include "stock/documents/view/EvidDoklList.h"
 #include "stock/documents/view/EvidDoklPodForm.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/documents/view/EvidDoklPolObratyList.h"
@@ -49,6 +50,7 @@
 #include "stock/documents/view/EvidDoklPreForm.h"
 #include "stock/documents/view/EvidDoklPriForm.h"
 #include "stock/documents/view/EvidDoklVydForm.h"
+#include "stock/documents/view/EvidStavPohShrList.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/logistics/view/EvidDoklOsobyList.h"
 #include "stock/logistics/view/EvidZukaBodyList.h"
@@ -308,4 +310,12 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaNprikFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPriQmtList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklVydQmtList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPodList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidStavPohShrList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidStavSPohShrList);
 }

@@ -78,17 +78,6 @@ const QString kStateGroups =
     QStringLiteral("Org.NazOrg, IdeEvidSkladu, IdeNomen, NazNomen, Skp.KodSkp, Jkpov, NazProstr, CenIndex, "
                    "AnZdroje.Podpol, AnZdroje.Partie, AnZdroje.Umisteni, CenJedn, MJ.IdeMJ, MJMan.IdeMJ, MJPom.IdeMJ");
 
-// The documents' dates within the period; an unset bound adds nothing.
-QString PeriodCondition(const CZyrDateTime& start, const CZyrDateTime& end)
-{
-    QString condition;
-    if (!start.IsNullDate())
-        condition = QStringLiteral("DatEvidDokl >= ") + start.GetSqlDate();
-    if (!end.IsNullDate())
-        condition = SqlAnd(condition, QStringLiteral("DatEvidDokl <= ") + end.GetSqlDate());
-    return condition;
-}
-
 // The items with their accounting items joined as the cards list joins them.
 void AttachTurnoverItems(CRsEvidDokl& documents)
 {
@@ -145,8 +134,8 @@ bool CEvidDoklPolObratyList::AcceptRecord(CRsEvidDoklObraty& turnovers)
     turnovers.m_DatDo = context.PeriodTo;
     turnovers.SetSelectListOnly(true);
     turnovers.Initialize();
-    turnovers.AddFilter(
-        SqlAnd(QStringLiteral("JeStavAkt = 'A'"), PeriodCondition(context.PeriodFrom, context.PeriodTo)));
+    turnovers.AddFilter(SqlAnd(QStringLiteral("JeStavAkt = 'A'"),
+                               EvidDoklPolRows::PeriodCondition(context.PeriodFrom, context.PeriodTo)));
     turnovers.SetGroupBy(kTurnoverGroups + kUnitGroupBy);
     turnovers.SetSort(kTurnoverGroups);
     AttachTurnoverItems(turnovers);
@@ -183,7 +172,7 @@ void CEvidDoklPolObratyList::OpenDetail()
     QString filter;
     AppendGroupFilter(*this, filter);
     const CQelParam::CContext& context = GetContext();
-    filter = SqlAnd(filter, PeriodCondition(context.PeriodFrom, context.PeriodTo));
+    filter = SqlAnd(filter, EvidDoklPolRows::PeriodCondition(context.PeriodFrom, context.PeriodTo));
     OpenTemplate(kTplEvidDoklPolPohObratyList, filter, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "stock/documents/view/EvidDoklPolPohList.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
@@ -102,9 +103,13 @@ void OpenEvidDoklPolDocument(CZyrListView& list, CZyrDatabase* database, long do
                                           {CRsEvidDokl::kIssue, kTplEvidDoklVydForm},
                                           {CRsEvidDokl::kTransfer, kTplEvidDoklPodForm}};
     for (const auto& [formKind, form] : forms) {
-        if (formKind == kind)
+        if (formKind == kind) {
             list.OpenTemplate(form, filter, nullptr);
+            return;
+        }
     }
+    ZyrShowMessage(EZyrMessage::Warning,
+                   QStringLiteral("Pro vybraný záznam nebyl nalezen vhodný typ dokladu pro otevření!"));
 }
 
 CEvidDoklPolPohList::CEvidDoklPolPohList()

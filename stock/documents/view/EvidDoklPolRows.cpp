@@ -1,5 +1,6 @@
 #include "stock/documents/view/EvidDoklPolRows.h"
 
+#include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsCzCpa.h"
@@ -76,6 +77,16 @@ void AttachTargetSide(CRsEvidDoklPol& items)
 void AddTransferTotal(CZyrListView& list)
 {
     list.AddExpressionColumn(kTransferTotal, QStringLiteral("CenCelk"), kCapCenCelk, kColumnRight, 80);
+}
+
+QString PeriodCondition(const CZyrDateTime& start, const CZyrDateTime& end)
+{
+    QString condition;
+    if (!start.IsNullDate())
+        condition = QStringLiteral("DatEvidDokl >= ") + start.GetSqlDate();
+    if (!end.IsNullDate())
+        condition = SqlAnd(condition, QStringLiteral("DatEvidDokl <= ") + end.GetSqlDate());
+    return condition;
 }
 
 QString YearCondition(long year)

@@ -24,6 +24,8 @@ void AttachTargetSide(CRsEvidDoklPol& items);
 // A transfer prices a position at the source's stored unit price, unrounded.
 inline const QString kTransferTotal = QStringLiteral("AnZdroje.CenJedn * EvidDoklPol.Mno");
 void AddTransferTotal(CZyrListView& list);
+// The documents' dates within the period; an unset bound adds nothing.
+QString PeriodCondition(const CZyrDateTime& start, const CZyrDateTime& end);
 // The year's condition on the document date: a year, or no date for -1; empty for no year.
 QString YearCondition(long year);
 // Narrows the rows to the context's record store, inventory group and accounting item; a value of
