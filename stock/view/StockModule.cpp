@@ -56,6 +56,9 @@
 #include "stock/logistics/view/EvidZukaNprikForm.h"
 #include "stock/logistics/view/EvidZukaPolList.h"
 #include "stock/logistics/view/EvidZukaPozForm.h"
+#include "stock/logistics/view/EvidZukaPvstForm.h"
+#include "stock/logistics/view/EvidZukaVprikForm.h"
+#include "stock/logistics/view/EvidZukaVysklForm.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
 #include "stock/records/view/EvidInventSkupForm.h"
@@ -308,4 +311,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaNprikFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVprikForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVprikFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPvstForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPvstFormAdd);
 }

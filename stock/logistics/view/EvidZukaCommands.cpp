@@ -273,10 +273,14 @@ bool CEvidZukaCommands::TakeResource(CZyrRecordset* pPicked)
         return false;
     m_pItem->m_nAnZdroje = picked->m_nAnZdroje;
     ShowControls({kIdeAnZdroje, kNazProstr, kTypProstr, kIdeMJ});
-    // An open order takes the resource's contracted quantity; a complete one keeps its own.
+    // An open document takes the resource's quantity (and area); a complete one keeps its own.
     if (m_kind.resourceQuantity && !IsComplete()) {
-        m_pItem->m_strMno = resource.m_strMnoDodSml;
+        m_pItem->m_strMno = resource.*m_kind.resourceQuantity;
         ShowControls({kMnoPol});
+        if (m_kind.resourceArea) {
+            m_pItem->m_nPlocha = resource.m_nPlocha;
+            ShowControls({kPlocha});
+        }
     }
     if (m_kind.resourceStore)
         ShowControls({kNazSkladu, kIdeSkladu, kKodSkladuZuka});

@@ -19,11 +19,8 @@
 #include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileDialog>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -79,21 +76,6 @@ protected:
     }
     static QString Text(CEvidZukaNasklForm& form, int id) { return ZyrGetWindowText(form.GetControl(id)); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
-    // A pdf chosen in the insert command's file dialog.
-    void InsertPdf(CEvidZukaNasklForm& form, int command, const QString& path)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4 naskladneni");
-        file.close();
-        QTimer::singleShot(0, [path] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(path);
-                static_cast<QDialog*>(dialog)->accept();
-            }
-        });
-        ZyrSendCommand(&form, command);
-    }
 };
 
 TEST_P(EvidZukaNasklFormTest, ANewReceiptTakesTheBranchOfTheNewestMovementAndItsItemNeedsTheAreaAndTakesTheStore)
@@ -155,10 +137,10 @@ TEST_P(EvidZukaNasklFormTest, TheDocumentAndTheAttachmentsAreKeptAndRemovedApart
     QTemporaryDir dir;
     auto* form = OpenReceipt(100);
     ASSERT_NE(form, nullptr) << Boxes().toStdString();
-    InsertPdf(*form, kInsertPdf, dir.filePath(u"protokol.pdf"_s));
+    ASSERT_TRUE(InsertZukaPdf(*form, kInsertPdf, dir.filePath(u"protokol.pdf"_s), "%PDF-1.4 naskladneni"));
     EXPECT_TRUE(form->Commands().HasFile()) << Boxes().toStdString();
     EXPECT_FALSE(form->Commands().HasAttachments());
-    InsertPdf(*form, kInsertAttachments, dir.filePath(u"prilohy.pdf"_s));
+    ASSERT_TRUE(InsertZukaPdf(*form, kInsertAttachments, dir.filePath(u"prilohy.pdf"_s), "%PDF-1.4 naskladneni"));
     EXPECT_TRUE(form->Commands().HasAttachments()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl WHERE nEvidDokl = 100 AND nSoub <> nSoub2"_s), QStringList{u"1"_s});
 
