@@ -3,7 +3,10 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "product/entity/QelEntityCaptions.h"
 #include "product/entity/testkit/RegisterViewTest.h"
+#include "product/entity/testkit/ViewTestKit.h"
 #include "stock/logistics/view/EvidZukaForm.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTimer>
 #include <initializer_list>
 
@@ -72,6 +76,21 @@ protected:
     }
     static QString Text(CEvidZukaForm& form, int id) { return ZyrGetWindowText(form.GetControl(id)); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    // The command answers that its feature is not built yet, by its caption.
+    void ExpectNotBuilt(CEvidZukaForm& form, int command, const QString& caption)
+    {
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(&form, command);
+        EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, caption));
+    }
+    // The form's window with the tab page in front, grabbed under the name.
+    static void GrabTab(CEvidZukaForm& form, int tab, const QString& name)
+    {
+        if (auto* tabs = form.findChild<QTabWidget*>())
+            tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        GrabWindow(*form.window(), name);
+    }
     // The save refused with the one message.
     void ExpectRefused(CEvidZukaForm& form, const QString& message)
     {

@@ -91,14 +91,9 @@ TEST_P(EvidZukaPvstFormTest, ABranchOnlyViewsPermitsAndDeletesEvenACompleteOne)
     EXPECT_FALSE(form->IsEditable());
     EXPECT_TRUE(form->CanDelete());
     EXPECT_EQ(qobject_cast<QAbstractButton*>(form->GetControl(kJeStavAktDokl))->text(), u"Je úplné?"_s);
-    m_boxes.m_texts.clear();
-    ZyrSendCommand(form, kWordPvst);
-    EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit doc povolení ke vstupu"_s));
+    ExpectNotBuilt(*form, kWordPvst, u"Vytvořit doc povolení ke vstupu"_s);
     GrabWindow(*form->window(), u"1711"_s);
-    if (auto* tabs = form->findChild<QTabWidget*>())
-        tabs->setCurrentIndex(1);
-    QApplication::processEvents();
-    GrabWindow(*form->window(), u"1711-persons"_s);
+    GrabTab(*form, 1, u"1711-persons"_s);
 
     // Elsewhere a complete permit stays.
     SetDesignation(5);

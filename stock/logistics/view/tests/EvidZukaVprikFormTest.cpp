@@ -108,18 +108,13 @@ TEST_P(EvidZukaVprikFormTest, ABranchOnlyViewsAndDeletesOrdersAndMakesItsDispatc
     EXPECT_FALSE(form->GetItemList()->CanAddNew());
     ASSERT_FALSE(form->GetControl(kVytvoritVyskl)->isHidden());
     EXPECT_EQ(qobject_cast<QAbstractButton*>(form->GetControl(kVytvoritVyskl))->text(), u"Vytvořit vyskladnění "_s);
-    if (auto* tabs = form->findChild<QTabWidget*>())
-        tabs->setCurrentIndex(2);
-    QApplication::processEvents();
-    GrabWindow(*form->window(), u"1695-items"_s);
+    GrabTab(*form, 2, u"1695-items"_s);
     COpenRecorder recorder;
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kVytvoritVyskl);
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit vyskladnění"_s));
-    m_boxes.m_texts.clear();
-    ZyrSendCommand(form, kWordVydej);
-    EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit doc vyskladňovací příkaz"_s));
+    ExpectNotBuilt(*form, kWordVydej, u"Vytvořit doc vyskladňovací příkaz"_s);
     // The request behind the order opens from it.
     ZyrSendCommand(form, kPozadavekVice);
     ASSERT_EQ(recorder.m_opened.size(), 1U);

@@ -165,19 +165,14 @@ TEST_P(EvidZukaVysklFormTest, TheBranchChangesAnOpenDispatchAndKeepsItsTwoPdfsAp
     EXPECT_TRUE(open->GetControl(kShowPdf)->isHidden());
     EXPECT_TRUE(open->GetControl(kShowAttachments)->isHidden());
     GrabWindow(*open->window(), u"1703"_s);
-    if (auto* tabs = open->findChild<QTabWidget*>())
-        tabs->setCurrentIndex(2);
-    QApplication::processEvents();
-    GrabWindow(*open->window(), u"1703-items"_s);
+    GrabTab(*open, 2, u"1703-items"_s);
 
     auto* form = OpenDispatch(101);
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->CanDelete());
     EXPECT_FALSE(form->GetItemList()->CanAddNew());
     EXPECT_FALSE(form->GetPersonList()->CanAddNew());
-    m_boxes.m_texts.clear();
-    ZyrSendCommand(form, kWordVydej);
-    EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit doc protokol o vyskladnění"_s));
+    ExpectNotBuilt(*form, kWordVydej, u"Vytvořit doc protokol o vyskladnění"_s);
 }
 
 TEST_P(EvidZukaVysklFormTest, TheDocumentAndTheAttachmentsPdfsAreShownEachUnderItsOwnName)
