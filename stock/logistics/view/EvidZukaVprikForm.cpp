@@ -54,7 +54,8 @@ CZyrFormDecl Declaration()
             .focusId = kIdeEvidDokl,
             .controls = StockJoinedControls({EZ::OnTab(kOrderTab, Order()), EZ::OnTab(kOrderTab, EZ::Branch(true)),
                                              EZ::OnTab(kPersonsTab, EZ::Persons()), EZ::OnTab(kItemsTab, EZ::Items()),
-                                             EZ::Buttons(kWordVydej, "Vytvořit doc vyskladňovací příkaz", false, {{kVytvoritVyskl, "Vytvořit vyskladnění "}})}),
+                                             EZ::Buttons(kWordVydej, "Vytvořit doc vyskladňovací příkaz", false,
+                                                         {{kVytvoritVyskl, "Vytvořit vyskladnění "}})}),
             .tabs = {{.caption = "Vyskladňovací příkaz"}, {.caption = "Pověřené osoby"}, {.caption = "Prostředky"}}};
 }
 
