@@ -58,6 +58,9 @@
 #include "stock/logistics/view/EvidZukaNprikForm.h"
 #include "stock/logistics/view/EvidZukaPolList.h"
 #include "stock/logistics/view/EvidZukaPozForm.h"
+#include "stock/logistics/view/EvidZukaPvstForm.h"
+#include "stock/logistics/view/EvidZukaVprikForm.h"
+#include "stock/logistics/view/EvidZukaVysklForm.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
 #include "stock/records/view/EvidInventSkupForm.h"
@@ -318,4 +321,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreList);
     ZYR_REGISTER_VIEW_CLASS(CEvidStavPohShrList);
     ZYR_REGISTER_VIEW_CLASS(CEvidStavSPohShrList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVprikForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVprikFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPvstForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPvstFormAdd);
 }

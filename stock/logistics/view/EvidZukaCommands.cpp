@@ -262,10 +262,14 @@ bool CEvidZukaCommands::TakeResource(CZyrRecordset* pPicked)
         return false;
     m_pItem->m_nAnZdroje = picked->m_nAnZdroje;
     m_form.ShowRecordValues({kIdeAnZdroje, kNazProstr, kTypProstr, kIdeMJ});
-    // An open order takes the resource's contracted quantity; a complete one keeps its own.
+    // An open document takes the resource's quantity (and area); a complete one keeps its own.
     if (m_kind.resourceQuantity && !IsComplete()) {
-        m_pItem->m_strMno = resource.m_strMnoDodSml;
+        m_pItem->m_strMno = resource.*m_kind.resourceQuantity;
         m_form.ShowRecordValues({kMnoPol});
+        if (m_kind.resourceArea) {
+            m_pItem->m_nPlocha = resource.m_nPlocha;
+            m_form.ShowRecordValues({kPlocha});
+        }
     }
     if (m_kind.resourceStore)
         m_form.ShowRecordValues({kNazSkladu, kIdeSkladu, kKodSkladuZuka});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/resources/RsAnZdroje.h"
+
 #include <QString>
 #include <initializer_list>
 #include <optional>
@@ -13,13 +15,15 @@ class CZyrListView;
 class CZyrRecordset;
 
 // What the shared commands of one logistics form differ by: whether a branch node may only view and delete its
-// documents, whether a picked resource brings its contracted quantity (the orders) or its store (the receipt and the
-// dispatch), the pdf's temporary-name prefix and removal question, those of the attachments where the form keeps
-// them, and its Word button with the button's caption.
+// documents, which quantity of a picked resource an open document's item takes (none: the item keeps its own), whether
+// it takes the resource's area too (the dispatch) and its store (the receipt and the dispatch), the pdf's
+// temporary-name prefix and removal question, those of the attachments where the form keeps them, and its Word button
+// with the button's caption.
 struct SEvidZukaFormKind
 {
     bool viewOnlyOnBranch = false;
-    bool resourceQuantity = false;
+    QString CRsAnZdroje::*resourceQuantity = nullptr;
+    bool resourceArea = false;
     bool resourceStore = false;
     const char* pdfPrefix = nullptr;
     const char* pdfQuestion = nullptr;

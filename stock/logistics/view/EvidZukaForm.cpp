@@ -49,7 +49,7 @@ void CEvidZukaForm::UpdateFieldStates(std::initializer_list<int> unlocked)
     m_commands.UpdateControlStates(m_fields, unlocked);
 }
 
-void CEvidZukaForm::LinkPersonsAndResource()
+void CEvidZukaForm::LinkPersonsAndResource(bool admitUnowned, bool accountedOnly)
 {
     using L = EZyrControlLink;
     for (const int field : {kNazOsobyPov, kIdeOsobyPov, kKodSpojePov}) {
@@ -67,7 +67,8 @@ void CEvidZukaForm::LinkPersonsAndResource()
         resource->m_pOrgField = GetControl(kNazOrgOss);
         resource->m_pOrgStruktField = GetControl(kNazOrgOjOss);
         resource->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazProstr));
-        resource->m_bAllowEmpty = true;
+        resource->m_bAllowEmpty = admitUnowned;
+        resource->m_bAccountedOnly = accountedOnly;
     }
 }
 
@@ -90,6 +91,9 @@ void CEvidZukaForm::AttachDetails(CRsEvidDokl& document, CEvidZukaBodyList* (*ma
     m_pPersonList = new CEvidDoklOsobyList(persons);
     m_pPersonList->TakeFormWidth();
     AddDetailList(m_pPersonList)->EmbedInForm(kEvidDoklOsobyPlace);
+    m_commands.SetPersons(m_pPerson, m_pPersonList);
+    if (!makeItemList)
+        return;
 
     auto* items = document.AddChild(QStringLiteral("nEvidDokl"), QStringLiteral("EvidDoklPol_nEvidDokl_Mf"),
                                     std::make_unique<CRsEvidDoklPol>(database));
@@ -117,7 +121,6 @@ void CEvidZukaForm::AttachDetails(CRsEvidDokl& document, CEvidZukaBodyList* (*ma
     m_pItemList = makeItemList(items);
     m_pItemList->TakeFormWidth();
     AddDetailList(m_pItemList)->EmbedInForm(kEvidDoklPolPlace);
-    m_commands.SetPersons(m_pPerson, m_pPersonList);
     m_commands.SetItems(m_pItem, m_pItemList);
 }
 

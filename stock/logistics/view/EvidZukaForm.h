@@ -39,13 +39,15 @@ public:
 protected:
     bool PrepareLookup(int nPickerId) override;
 
-    // The persons and the items attached to the document, each with its list; the item starts with the quantity and
-    // the document's direction, and its resource brings its store where the form shows it. Done once.
+    // The persons and the items attached to the document, each with its list (no items without an item list); the
+    // item starts with the quantity and the document's direction, and its resource brings its store where the form
+    // shows it. Done once.
     void AttachDetails(CRsEvidDokl& document, CEvidZukaBodyList* (*makeItemList)(CZyrRecordset*), bool stores,
                        const QString& defaultQuantity = {});
     // The persons' fields follow their units, the branch's its branch, the OSS's unit combo its OSS, and the resource
-    // field takes the resources of the chosen OSS and unit or of none.
-    void LinkPersonsAndResource();
+    // field takes the resources of the chosen OSS and unit, with admitUnowned also those of none, with accountedOnly
+    // only those whose accounting quantity is not zero.
+    void LinkPersonsAndResource(bool admitUnowned, bool accountedOnly);
     // An item with a quantity and no resource gets a new resource of the document's OSS and unit.
     bool PrepareNewResource();
     // The item's resource, when the form names one, is of the document's OSS and unit; the refusal names the

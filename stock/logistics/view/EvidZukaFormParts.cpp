@@ -4,6 +4,7 @@
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/CodeListCb.h"
 #include "product/entity/QelEditMemberDates.h"
 #include "product/entity/QelField.h"
 #include "product/entity/QelReadOnlyMember.h"
@@ -20,6 +21,7 @@
 #include "stock/view/StockCb.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockEd.h"
+#include "stock/view/StockFormParts.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace EvidZukaParts {
@@ -93,6 +95,24 @@ std::vector<CZyrControlDecl> Identity(const char* identifierLabel, const char* d
          .label = dateLabel,
          .row = kIdeEvidDokl,
          .resize = R::RightMove},
+    };
+}
+
+std::vector<CZyrControlDecl> Request(int required)
+{
+    return {
+        {.id = kIdePozOss,
+         .field = QelField<QE::IdePozOSS>,
+         .column = "IdeEvidDokl2",
+         .label = "Ident. požad. OSS:",
+         .required = required},
+        {.id = kDatEvidDoklZdroj,
+         .field = ZyrDateField,
+         .column = "DatEvidDokl2",
+         .label = "Datum pož. OSS:",
+         .row = kIdePozOss,
+         .resize = R::RightMove},
+        Button(kPozadavekVice, "O požadavku OSS více", kIdePozOss),
     };
 }
 
@@ -208,6 +228,42 @@ std::vector<CZyrControlDecl> Persons()
     };
 }
 
+std::vector<CZyrControlDecl> Store(bool picker)
+{
+    // Without the picker the store is the resource's and is only shown.
+    std::vector<CZyrControlDecl> controls{
+        {.id = kNazSkladu,
+         .field = picker ? QelField<QE::NazSkladu> : QelReadOnlyMember<QE::NazSkladu>,
+         .column = "Sklady.NazSkladu",
+         .label = "Sklad:",
+         .resize = R::Right},
+    };
+    if (picker)
+        controls.push_back(Picker(kPickSkladu, kNazSkladu));
+    controls.insert(controls.end(),
+                    {
+                        {.id = kSkladVice,
+                         .field = ZyrCommandButtonField,
+                         .label = "O skladu více",
+                         .row = kNazSkladu,
+                         .resize = R::RightMove,
+                         .more = {.templateId = kTplSkladyForm, .field = kNazSkladu, .itsNode = true}},
+                        {.id = kIdeSkladu,
+                         .field = picker ? QelField<QE::IdeSkladu> : QelReadOnlyMember<QE::IdeSkladu>,
+                         .column = "Sklady.IdeSkladu",
+                         .label = "Ident. skladu:",
+                         .resize = R::RightMove},
+                        {.id = kKodSkladuZuka,
+                         .field = QelField<QL::KodSkladuOrEmpty>,
+                         .column = "Sklady.KodSkladu",
+                         .label = "",
+                         .row = kIdeSkladu,
+                         .resize = R::RightMove},
+                        {.id = kPlocha, .field = ZyrLongField, .column = "EvidDoklPol.Plocha", .label = "Plocha [m2]:"},
+                    });
+    return controls;
+}
+
 std::vector<CZyrControlDecl> Items(std::vector<CZyrControlDecl> own)
 {
     std::vector<CZyrControlDecl> controls{
@@ -252,6 +308,23 @@ std::vector<CZyrControlDecl> Items(std::vector<CZyrControlDecl> own)
     controls.insert(controls.end(), own.begin(), own.end());
     controls.push_back({.id = kEvidDoklPolPlace, .field = ZyrListPlaceField, .resize = R::BottomRight});
     return controls;
+}
+
+std::vector<CZyrControlDecl> Buttons(int wordButton, const char* wordLabel, bool attachments,
+                                     const std::vector<std::pair<int, const char*>>& own)
+{
+    std::vector<std::pair<int, const char*>> buttons{
+        {wordButton, wordLabel},
+        {kInsertPdf, "Vložit pdf dokument"},
+        {kShowPdf, "Zobrazit pdf dokument"},
+        {kRemovePdf, "Odstranit pdf dokument"},
+    };
+    if (attachments)
+        buttons.insert(buttons.end(), {{kInsertAttachments, "Vložit pdf příloh"},
+                                       {kShowAttachments, "Zobrazit pdf příloh"},
+                                       {kRemoveAttachments, "Odstranit pdf příloh"}});
+    buttons.insert(buttons.end(), own.begin(), own.end());
+    return StockButtonRow(buttons);
 }
 
 std::vector<CZyrControlDecl> OnTab(int tab, std::vector<CZyrControlDecl> controls)

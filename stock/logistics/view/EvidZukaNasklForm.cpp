@@ -52,54 +52,15 @@ std::vector<CZyrControlDecl> Receipt()
     });
 }
 
-// The store of the item's resource and the area the item takes.
-std::vector<CZyrControlDecl> Store()
-{
-    return {
-        {.id = kNazSkladu,
-         .field = QelField<QE::NazSkladu>,
-         .column = "Sklady.NazSkladu",
-         .label = "Sklad:",
-         .resize = R::Right},
-        EZ::Picker(kPickSkladu, kNazSkladu),
-        {.id = kSkladVice,
-         .field = ZyrCommandButtonField,
-         .label = "O skladu více",
-         .row = kNazSkladu,
-         .resize = R::RightMove,
-         .more = {.templateId = kTplSkladyForm, .field = kNazSkladu, .itsNode = true}},
-        {.id = kIdeSkladu,
-         .field = QelField<QE::IdeSkladu>,
-         .column = "Sklady.IdeSkladu",
-         .label = "Ident. skladu:",
-         .resize = R::RightMove},
-        {.id = kKodSkladuZuka,
-         .field = QelField<QL::KodSkladuOrEmpty>,
-         .column = "Sklady.KodSkladu",
-         .label = "",
-         .row = kIdeSkladu,
-         .resize = R::RightMove},
-        {.id = kPlocha, .field = ZyrLongField, .column = "EvidDoklPol.Plocha", .label = "Plocha [m2]:"},
-    };
-}
-
 CZyrFormDecl Declaration()
 {
     return {.templateId = kTplEvidZukaNasklForm,
             .newTemplateId = kTplEvidZukaNasklFormAdd,
             .focusId = kIdeEvidDokl,
-            .controls =
-                StockJoinedControls({EZ::OnTab(kReceiptTab, Receipt()), EZ::OnTab(kReceiptTab, EZ::Branch(false)),
-                                     EZ::OnTab(kPersonsTab, EZ::Persons()), EZ::OnTab(kItemsTab, EZ::Items(Store())),
-                                     StockButtonRow({
-                                         {kWordPrijem, "Vytvořit doc protokol o naskladnění"},
-                                         {kInsertPdf, "Vložit pdf dokument"},
-                                         {kShowPdf, "Zobrazit pdf dokument"},
-                                         {kRemovePdf, "Odstranit pdf dokument"},
-                                         {kInsertAttachments, "Vložit pdf příloh"},
-                                         {kShowAttachments, "Zobrazit pdf příloh"},
-                                         {kRemoveAttachments, "Odstranit pdf příloh"},
-                                     })}),
+            .controls = StockJoinedControls(
+                {EZ::OnTab(kReceiptTab, Receipt()), EZ::OnTab(kReceiptTab, EZ::Branch(false)),
+                 EZ::OnTab(kPersonsTab, EZ::Persons()), EZ::OnTab(kItemsTab, EZ::Items(EZ::Store(true))),
+                 EZ::Buttons(kWordPrijem, "Vytvořit doc protokol o naskladnění", true)}),
             .tabs = {{.caption = "Naskladnění"}, {.caption = "Pověřené osoby"}, {.caption = "Prostředky"}}};
 }
 
@@ -111,7 +72,7 @@ CEvidZukaNasklForm::CEvidZukaNasklForm() : CEntityForm(Declaration(), kKind)
         ZyrLinkControls(GetControl(kNazProstr), GetControl(field), L::Dependent);
     for (const int field : {kNazProstr, kTypProstr, kIdeMJ, kNazSkladu, kIdeSkladu})
         ZyrLinkControls(GetControl(kIdeAnZdroje), GetControl(field), L::Dependent);
-    LinkPersonsAndResource();
+    LinkPersonsAndResource(true, false);
 }
 
 bool CEvidZukaNasklForm::PrepareRecord(CRsEvidZukaNaskl& receipt)

@@ -24,7 +24,7 @@ namespace EZ = EvidZukaParts;
 
 const SEvidZukaFormKind kKind{
     .viewOnlyOnBranch = true,
-    .resourceQuantity = true,
+    .resourceQuantity = &CRsAnZdroje::m_strMnoDodSml,
     .pdfPrefix = "Naskladňovací příkaz ",
     .pdfQuestion = "Přejete si opravdu odstranit pdf dokument z naskladňovacího příkazu '",
     .wordButton = kWordPrijem,
@@ -40,18 +40,8 @@ std::vector<CZyrControlDecl> Order()
 {
     return StockJoinedControls({
         EZ::Identity("Ident. nasklad. přík.:", "Datum nasklad. přík.:"),
+        EZ::Request(0),
         {
-            {.id = kIdePozOss,
-             .field = QelField<QE::IdePozOSS>,
-             .column = "IdeEvidDokl2",
-             .label = "Ident. požad. OSS:"},
-            {.id = kDatEvidDoklZdroj,
-             .field = ZyrDateField,
-             .column = "DatEvidDokl2",
-             .label = "Datum pož. OSS:",
-             .row = kIdePozOss,
-             .resize = R::RightMove},
-            EZ::Button(kPozadavekVice, "O požadavku OSS více", kIdePozOss),
             EZ::Plain(kCisloJednaci, "CisloJednaci", "Naskladň. příkaz:"),
             EZ::Plain(kCisloJednaci2, "CisloJednaci2", "Číslo jednací OSS:"),
             EZ::Complete("Je úplný?", kCisloJednaci2),
@@ -86,7 +76,7 @@ CEvidZukaNprikForm::CEvidZukaNprikForm() : CEntityForm(Declaration(), kKind)
     // The quantity is the order's own: a picked resource brings its contracted one instead of clearing it.
     for (const int field : {kNazProstr, kTypProstr, kIdeMJ})
         ZyrLinkControls(GetControl(kIdeAnZdroje), GetControl(field), L::Dependent);
-    LinkPersonsAndResource();
+    LinkPersonsAndResource(true, false);
 }
 
 bool CEvidZukaNprikForm::PrepareRecord(CRsEvidZukaNprik& order)

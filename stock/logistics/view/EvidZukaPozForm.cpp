@@ -113,7 +113,7 @@ CEvidZukaPozForm::CEvidZukaPozForm() : CEntityForm(Declaration(), kKind)
         ZyrLinkControls(GetControl(kNazProstr), GetControl(field), L::Dependent);
     for (const int field : {kNazProstr, kTypProstr, kMnoPol, kIdeMJ})
         ZyrLinkControls(GetControl(kIdeAnZdroje), GetControl(field), L::Dependent);
-    LinkPersonsAndResource();
+    LinkPersonsAndResource(true, false);
 }
 
 bool CEvidZukaPozForm::PrepareRecord(CRsEvidZukaPoz& request)

@@ -19,11 +19,8 @@
 #include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileDialog>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -33,7 +30,7 @@ using namespace Qt::StringLiterals;
 // On a branch node: organisations "OSS A" (unit "OJ A") and "OSS B", the means "Deka" in "ks" and "Plachta", the
 // resource R1 of OSS A in store "Hala 1" and R2 of none in no store. Receipt S-1 is open with an item of R2, receipt
 // S-2 complete; the newest store movement is the dispatch V-1 to branch "Pobočka Sever".
-class EvidZukaNasklFormTest : public RegisterViewTest
+class EvidZukaNasklFormTest : public EvidZukaFormTestBase<CRsEvidZukaNaskl>
 {
 protected:
     void SetUp() override
@@ -41,58 +38,29 @@ protected:
         RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        for (const QString& sql : {
-                 u"UPDATE Uzle SET KodUrceniTpkv = 4 WHERE nUzlu = %1"_s,
-                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'A'), (2, 'G-O-2', %1, 'B')"_s,
-                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, NazOrgStrukt, JePobocka) "
-                 "VALUES (10, 'G-OS-10', %1, 1, NULL, 'A', 'N')"_s,
-                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
-                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, JeZruseno) VALUES "
-                 "(25, 'G-P-25', %1, 'Deka', 5, 'N'), (26, 'G-P-26', %1, 'Plachta', 5, 'N')"_s,
-                 u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, IdeSkladu) VALUES "
-                 "(40, 'G-S-40', %1, 'Hala 1', 'H1')"_s,
-                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, nOrg, nSkladu) "
-                 "VALUES (30, 'G-A-30', %1, 1, 'R1', 25, 1, 40), (31, 'G-A-31', %1, 1, 'R2', 26, NULL, NULL)"_s,
-                 u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, JeStavAkt, NazOrg1, "
-                 "NazOrgStrukt2) VALUES (100, 'G-ED-100', %1, 6, 'S-1', 'N', 'B', 'Pobočka Jih'), "
-                 "(101, 'G-ED-101', %1, 6, 'S-2', 'A', 'B', NULL), (102, 'G-ED-102', %1, 8, 'V-1', 'N', NULL, "
-                 "'Pobočka Sever')"_s,
-                 u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno, "
-                 u"Plocha) "
-                 "VALUES (200, 'G-EP-200', %1, 100, 31, 1, 2, 6), (201, 'G-EP-201', %1, 101, 31, 1, 1, 3)"_s,
-             })
-            Db().ExecuteSQL(QString(sql).replace(u"%1"_s, QString::number(m_nOwnNode)));
-        Param().LoadCaches();
+        SetDesignation(4);
+        Insert({u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'A'), (2, 'G-O-2', %1, 'B')"_s,
+                u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, NazOrgStrukt, JePobocka) "
+                "VALUES (10, 'G-OS-10', %1, 1, NULL, 'A', 'N')"_s,
+                u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
+                u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, JeZruseno) VALUES "
+                "(25, 'G-P-25', %1, 'Deka', 5, 'N'), (26, 'G-P-26', %1, 'Plachta', 5, 'N')"_s,
+                u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, IdeSkladu) VALUES "
+                "(40, 'G-S-40', %1, 'Hala 1', 'H1')"_s,
+                u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, nOrg, nSkladu) "
+                "VALUES (30, 'G-A-30', %1, 1, 'R1', 25, 1, 40), (31, 'G-A-31', %1, 1, 'R2', 26, NULL, NULL)"_s,
+                u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, JeStavAkt, NazOrg1, "
+                "NazOrgStrukt2) VALUES (100, 'G-ED-100', %1, 6, 'S-1', 'N', 'B', 'Pobočka Jih'), "
+                "(101, 'G-ED-101', %1, 6, 'S-2', 'A', 'B', NULL), (102, 'G-ED-102', %1, 8, 'V-1', 'N', NULL, "
+                "'Pobočka Sever')"_s,
+                u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno, "
+                u"Plocha) "
+                "VALUES (200, 'G-EP-200', %1, 100, 31, 1, 2, 6), (201, 'G-EP-201', %1, 101, 31, 1, 1, 3)"_s});
     }
-    template <typename Form> Form* Open(int templateId, const QString& filter = QString())
-    {
-        Param().SetCurNode(m_nOwnNode);
-        return OpenView<CRsEvidZukaNaskl>(new Form, templateId, filter);
-    }
-    CEvidZukaNasklForm* OpenReceipt(long key)
-    {
-        return Open<CEvidZukaNasklForm>(kTplEvidZukaNasklForm, u"EvidDokl.nEvidDokl = %1"_s.arg(key));
-    }
+    CEvidZukaNasklForm* OpenReceipt(long key) { return OpenDocument<CEvidZukaNasklForm>(kTplEvidZukaNasklForm, key); }
     template <typename Rs> bool Pick(CEvidZukaNasklForm& form, int picker, long key)
     {
         return PickZukaRow<Rs>(ZyrDb(), form, picker, key);
-    }
-    static QString Text(CEvidZukaNasklForm& form, int id) { return ZyrGetWindowText(form.GetControl(id)); }
-    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
-    // A pdf chosen in the insert command's file dialog.
-    void InsertPdf(CEvidZukaNasklForm& form, int command, const QString& path)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4 naskladneni");
-        file.close();
-        QTimer::singleShot(0, [path] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(path);
-                static_cast<QDialog*>(dialog)->accept();
-            }
-        });
-        ZyrSendCommand(&form, command);
     }
 };
 
@@ -155,10 +123,10 @@ TEST_P(EvidZukaNasklFormTest, TheDocumentAndTheAttachmentsAreKeptAndRemovedApart
     QTemporaryDir dir;
     auto* form = OpenReceipt(100);
     ASSERT_NE(form, nullptr) << Boxes().toStdString();
-    InsertPdf(*form, kInsertPdf, dir.filePath(u"protokol.pdf"_s));
+    ASSERT_TRUE(InsertZukaPdf(*form, kInsertPdf, dir.filePath(u"protokol.pdf"_s), "%PDF-1.4 naskladneni"));
     EXPECT_TRUE(form->Commands().HasFile()) << Boxes().toStdString();
     EXPECT_FALSE(form->Commands().HasAttachments());
-    InsertPdf(*form, kInsertAttachments, dir.filePath(u"prilohy.pdf"_s));
+    ASSERT_TRUE(InsertZukaPdf(*form, kInsertAttachments, dir.filePath(u"prilohy.pdf"_s), "%PDF-1.4 naskladneni"));
     EXPECT_TRUE(form->Commands().HasAttachments()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl WHERE nEvidDokl = 100 AND nSoub <> nSoub2"_s), QStringList{u"1"_s});
 
@@ -190,10 +158,7 @@ TEST_P(EvidZukaNasklFormTest, ACompleteReceiptIsLockedWhileAnOpenOneOfTheBranchI
     EXPECT_FALSE(form->GetPersonList()->CanAddNew());
     EXPECT_FALSE(form->GetPersonList()->CanDelete());
     EXPECT_FALSE(form->GetControl(kWordPrijem)->isHidden());
-    if (auto* tabs = open->findChild<QTabWidget*>())
-        tabs->setCurrentIndex(2);
-    QApplication::processEvents();
-    GrabWindow(*open->window(), u"1699-items"_s);
+    GrabTab(*open, 2, u"1699-items"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidZukaNasklFormTest);

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 // The means "Deka" in "ks" with the resource R-7 contracted for 7; the own node's order N-1 is open with an item of
 // R-7 for 2, order N-2 is complete with an item of R-7 for 3.
-class EvidZukaNprikFormTest : public RegisterViewTest
+class EvidZukaNprikFormTest : public EvidZukaFormTestBase<CRsEvidZukaNprik>
 {
 protected:
     void SetUp() override
@@ -36,38 +36,21 @@ protected:
         RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        for (const QString& sql : {
-                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
-                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, JeZruseno) VALUES "
-                 "(25, 'G-P-25', %1, 'Deka', 5, 'N')"_s,
-                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, MnoDodSml) "
-                 "VALUES (30, 'G-A-30', %1, 1, 'R-7', 25, 7)"_s,
-                 u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, JeStavAkt) VALUES "
-                 "(100, 'G-ED-100', %1, 5, 'N-1', 'N'), (101, 'G-ED-101', %1, 5, 'N-2', 'A')"_s,
-                 u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) "
-                 "VALUES (200, 'G-EP-200', %1, 100, 30, 1, 2), (201, 'G-EP-201', %1, 101, 30, 1, 3)"_s,
-             })
-            Db().ExecuteSQL(QString(sql).replace(u"%1"_s, QString::number(m_nOwnNode)));
+        Insert({u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
+                u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, JeZruseno) VALUES "
+                "(25, 'G-P-25', %1, 'Deka', 5, 'N')"_s,
+                u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nProstr, MnoDodSml) "
+                "VALUES (30, 'G-A-30', %1, 1, 'R-7', 25, 7)"_s,
+                u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, JeStavAkt) VALUES "
+                "(100, 'G-ED-100', %1, 5, 'N-1', 'N'), (101, 'G-ED-101', %1, 5, 'N-2', 'A')"_s,
+                u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) "
+                "VALUES (200, 'G-EP-200', %1, 100, 30, 1, 2), (201, 'G-EP-201', %1, 101, 30, 1, 3)"_s});
     }
-    void SetDesignation(int designation)
-    {
-        Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(designation).arg(m_nOwnNode));
-        Param().LoadCaches();
-    }
-    template <typename Form> Form* Open(int templateId, const QString& filter = QString())
-    {
-        Param().SetCurNode(m_nOwnNode);
-        return OpenView<CRsEvidZukaNprik>(new Form, templateId, filter);
-    }
-    CEvidZukaNprikForm* OpenOrder(long key)
-    {
-        return Open<CEvidZukaNprikForm>(kTplEvidZukaNprikForm, u"EvidDokl.nEvidDokl = %1"_s.arg(key));
-    }
+    CEvidZukaNprikForm* OpenOrder(long key) { return OpenDocument<CEvidZukaNprikForm>(kTplEvidZukaNprikForm, key); }
     bool PickResource(CEvidZukaNprikForm& form, long key)
     {
         return PickZukaRow<CRsAnZdrojeProstr>(ZyrDb(), form, kPickIdeProstr, key);
     }
-    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
 };
 
 TEST_P(EvidZukaNprikFormTest, OnTheManagersNodeANewOrderTakesTheResourcesContractedQuantityAndNeedsTheMeansName)
@@ -120,18 +103,13 @@ TEST_P(EvidZukaNprikFormTest, ABranchOnlyViewsAndDeletesOrdersAndMakesItsReceipt
     EXPECT_FALSE(form->GetItemList()->CanDelete());
     ASSERT_FALSE(form->GetControl(kVytvoritNaskl)->isHidden());
     EXPECT_EQ(qobject_cast<QAbstractButton*>(form->GetControl(kVytvoritNaskl))->text(), u"Vytvořit naskladnění "_s);
-    if (auto* tabs = form->findChild<QTabWidget*>())
-        tabs->setCurrentIndex(2);
-    QApplication::processEvents();
-    GrabWindow(*form->window(), u"1691-items"_s);
+    GrabTab(*form, 2, u"1691-items"_s);
     COpenRecorder recorder;
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kVytvoritNaskl);
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit naskladnění"_s));
-    m_boxes.m_texts.clear();
-    ZyrSendCommand(form, kWordPrijem);
-    EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit doc naskladňovací příkaz"_s));
+    ExpectNotBuilt(*form, kWordPrijem, u"Vytvořit doc naskladňovací příkaz"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidZukaNprikFormTest);
