@@ -249,3 +249,10 @@ inline constexpr int kCapNazNstUpd = 5516;
 // The handover protocol's places.
 inline constexpr int kCapNazMista = 4502;
 inline constexpr int kCapNazMista2 = 5654;
+// The inventories' columns.
+inline constexpr int kCapNazEvidInvent = 4478;
+inline constexpr int kCapDatEvidInvent = 4068;
+inline constexpr int kCapCisloJednaciInvent = 4061;
+inline constexpr int kCapPrilohaCislo = 5225;
+inline constexpr int kCapVytiskCislo = 5224;
+inline constexpr int kCapPocPolStr = 4654;
