@@ -114,6 +114,8 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPohObmenyPar);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoh);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
+    // The inventory templates name it.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidInvent);
     // A missing counter item is the copy of its source item, written in the stock command's transaction.
     CEvidCounterItem::SetResourceCopy([](CZyrTransaction& parent, long sourceKey, const QString& identifier,
                                          const QString& name, long group, long store) {

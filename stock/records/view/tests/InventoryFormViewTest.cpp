@@ -11,6 +11,7 @@
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/documents/view/EvidDoklPolOrgList.h"
 #include "stock/records/view/EvidInventForm.h"
+#include "stock/records/view/EvidInventHromList.h"
 #include "stock/records/view/EvidInventZukaForm.h"
 #include "stock/records/view/EvidUctList.h"
 #include "stock/view/StockControlIds.h"
@@ -60,6 +61,7 @@ protected:
         return OpenInFrame<CRsEvidInvent>(m_frames, new Form, templateId, u"EvidInvent.nEvidInvent = %1"_s.arg(key));
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    QString OwnNodeName() { return Rows(u"SELECT NazUzlu FROM Uzle WHERE nUzlu = %1"_s.arg(m_nOwnNode)).value(0); }
 };
 
 // The store commands need a store, the crisis-situation ones need none, and without a group only the movements
@@ -236,6 +238,60 @@ TEST_P(InventoryFormViewTest, TheResourcesOfALogisticsInventoryNeedTheOssAndItsU
         EXPECT_EQ(m_boxes.m_texts, QStringList{c.box});
         EXPECT_TRUE(recorder.m_opened.empty());
     }
+}
+
+// With the OSS and its unit, their resources open for both.
+TEST_P(InventoryFormViewTest, TheResourcesOfALogisticsInventoryOpenForItsOssAndUnit)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (80, 'G-O-80', %1, 'Úřad')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, NazOrgStrukt, "
+                    "JePobocka) VALUES (81, 'G-OS-81', %1, 80, NULL, 'Úřad', 'N'), (82, 'G-OS-82', %1, 80, 81, "
+                    "'Odbor', 'N')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO EvidInvent (nEvidInvent, gEvidInvent, nUzlu, NazEvidInvent, NazOrg1, NazOrgStrukt1, "
+                    "NazOrgStrukt2) VALUES (48, 'G-EI-48', %1, 'Úřad', 'Úřad', 'Odbor', 'Brno')"_s.arg(node));
+    auto* form = OpenInventory<CEvidInventZukaForm>(kTplEvidInventZukaForm, 48);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    m_boxes.m_texts.clear();
+    COpenRecorder recorder;
+    ZyrSendCommand(form, kUcetniPolozky);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+    ASSERT_EQ(recorder.TemplateIds(), std::vector<int>{kTplZdrojeProstrList});
+    EXPECT_EQ(recorder.Last().context.CurOrg, 80);
+    EXPECT_EQ(recorder.Last().context.CurOrgStrukt, 82);
+}
+
+// The bulk inventory chooses among the inventories of a group and an organisation: each with its store's kind,
+// department and building, the building's organisation and municipality, and the node, sorted by store, building and
+// name.
+TEST_P(InventoryFormViewTest, TheBulkInventoryListShowsEachInventoryWithItsStoreAndBuilding)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(u"INSERT INTO Orp (nOrp, gOrp, nUzlu, NazOrp) VALUES (70, 'G-ORP-70', %1, 'Kolín')"_s.arg(node));
+    Db().ExecuteSQL(
+        u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, nOrp) VALUES (71, 'G-AD-71', %1, 'Pečky', 70)"_s.arg(
+            node));
+    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (72, 'G-O-72', %1, 'Správa')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, IdeBudovy, ZkrBudovy, nOrg, nAdresy) "
+                    "VALUES (5, 'G-B-5', %1, 'Hala', 'B1', 'H', 72, 71)"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO DruhZasob (nDruhZasob, gDruhZasob, nUzlu, IdeDruhZasob) VALUES (73, 'G-DZ-73', %1, "
+                    "'PZ')"_s.arg(node));
+    Db().ExecuteSQL(
+        u"INSERT INTO Rezorty (nRezortu, gRezortu, nUzlu, IdeRezortu) VALUES (74, 'G-R-74', %1, 'MV')"_s.arg(node));
+    Db().ExecuteSQL(u"UPDATE EvidSklady SET nBudovy = 5, nDruhZasob = 73, nRezortu = 74, JeArchiv = 'N' WHERE "
+                    "nEvidSkladu = 10"_s);
+    Db().ExecuteSQL(u"INSERT INTO EvidInvent (nEvidInvent, gEvidInvent, nUzlu, NazEvidInvent, nEvidInventSkup, "
+                    "nEvidSkladu, nUdal) VALUES (47, 'G-EI-47', %1, 'Jaro', 20, 10, 30)"_s.arg(node));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsEvidInvent>(
+        m_frames, new CEvidInventHromList, 0,
+        u"EvidInventSkup.NazEvidInventSkup = '%1' AND Org.NazOrg = 'Správa' AND JeArchiv = 'N'"_s.arg(kPkw));
+    ASSERT_TRUE(list) << Boxes().toStdString();
+    list->LoadAllRows();
+    EXPECT_EQ(Cells(*list, {u"IdeEvidSkladu"_s, u"NazBudovy"_s, u"IdeDruhZasob"_s, u"IdeRezortu"_s, u"NazUzlu"_s,
+                            u"NazEvidInvent"_s, u"IdeBudovy"_s, u"NazOrg"_s, u"ZkrBudovy"_s, u"NazOrp"_s, u"Misto"_s}),
+              (QStringList{u"S1|Hala|PZ|MV|%1|Jaro|B1|Správa|H|Kolín|Pečky"_s.arg(OwnNodeName()),
+                           u"S1|Hala|PZ|MV|%1|Sklad|B1|Správa|H|Kolín|Pečky"_s.arg(OwnNodeName())}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(InventoryFormViewTest);
