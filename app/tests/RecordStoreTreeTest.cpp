@@ -98,6 +98,8 @@ TEST_P(RecordStoreTreeTest, TheInventoriesItemsOpenTheirFormAboveTheirList)
         CZyrTemplateFrame* frame = OpenItem(item, templateId);
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(formAndList(frame, item == kItemInventuryZuka));
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + u"/%1.png"_s.arg(templateId));
     }
 }
 
