@@ -15,7 +15,6 @@
 #include "registers/resources/TrCopyAnZdrojeProstr.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
-#include "stock/RsEvidInvent.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/documents/RsEvidDoklObraty.h"
 #include "stock/documents/RsEvidDoklPohObmenyPar.h"
@@ -25,6 +24,7 @@
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/plans/RsEvidPlan.h"
+#include "stock/records/RsEvidInvent.h"
 #include "stock/reserves/RsNst.h"
 #include "stock/reserves/RsZepoDoc.h"
 #include "stock/reserves/RsZepoDokl.h"
@@ -115,6 +115,8 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidDoklPohObmenyPar);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPoh);
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
+    // The inventory templates name it.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidInvent);
     // A missing counter item is the copy of its source item, written in the stock command's transaction.
     CEvidCounterItem::SetResourceCopy([](CZyrTransaction& parent, long sourceKey, const QString& identifier,
                                          const QString& name, long group, long store) {

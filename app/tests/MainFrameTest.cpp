@@ -180,16 +180,19 @@ TEST_P(MainFrameTest, TheTreesRegistersSpeakCzechAndOneNotInTheProgramYetSaysWhi
     ASSERT_NE(data, nullptr);
     EXPECT_NE(FindChild(FindChild(data, QStringLiteral("Rizika")), QStringLiteral("Hodnocení rizik")), nullptr);
 
-    // The inventories have no form in the program yet: the message names them as the tree does.
+    // The receipts by document have no list in the program yet: the message names them as the tree does.
     QTreeWidgetItem* stock = FindChild(data, QStringLiteral("Evidence"));
-    QTreeWidgetItem* inventories = FindChild(stock, QStringLiteral("Inventury"));
-    ASSERT_NE(inventories, nullptr);
+    QTreeWidgetItem* receipts = FindChild(stock, QStringLiteral("Příjmy"));
+    ASSERT_NE(receipts, nullptr);
+    QTreeWidgetItem* byDocument = FindChild(receipts, QStringLiteral("Příjmy po dokladech"));
+    ASSERT_NE(byDocument, nullptr);
     stock->setExpanded(true);
-    tree->scrollToItem(inventories);
+    receipts->setExpanded(true);
+    tree->scrollToItem(byDocument);
     Messages().m_boxes.clear();
-    DoubleClick(tree, inventories);
+    DoubleClick(tree, byDocument);
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
-    EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Inventury\" zatím není v programu k dispozici.");
+    EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Příjmy po dokladech\" zatím není v programu k dispozici.");
 }
 
 // The stored files are offered last in the own node's evidence and open the file manager; another

@@ -13,8 +13,11 @@
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
 #include "stock/documents/view/EvidDoklPolQmtList.h"
+#include "stock/records/view/EvidInventForm.h"
+#include "stock/records/view/EvidInventList.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
+#include "stock/records/view/EvidInventZukaForm.h"
 #include "stock/records/view/EvidSkladyForm.h"
 #include "stock/records/view/EvidSkladyList.h"
 #include "stock/records/view/EvidUctList.h"
@@ -60,6 +63,30 @@ TEST_P(RecordStoreTreeTest, TheGroupsItemOpensTheGroupFormAboveItsList)
     ASSERT_NE(frame, nullptr);
     EXPECT_NE(FindChildOfClass<CEvidInventSkupForm>(frame), nullptr);
     EXPECT_NE(FindChildOfClass<CEvidInventSkupList>(frame), nullptr);
+}
+
+// The inventories of the stores and those of the logistics department open from their items, each form above
+// its list.
+TEST_P(RecordStoreTreeTest, TheInventoriesItemsOpenTheirFormAboveTheirList)
+{
+    const auto formAndList = [](CZyrTemplateFrame* frame, bool logistics) {
+        const CEvidInventForm* form = FindChildOfClass<CEvidInventForm>(frame);
+        const bool listed = logistics ? FindChildOfClass<CEvidInventZukaList>(frame) != nullptr
+                                      : FindChildOfClass<CEvidInventList>(frame) != nullptr;
+        return form && listed && (dynamic_cast<const CEvidInventZukaForm*>(form) != nullptr) == logistics;
+    };
+    for (const auto& [item, templateId] : {std::pair{kItemInventury, kTplEvidInventFormList},
+                                           std::pair{kItemInventuryZuka, kTplEvidInventZukaFormList}}) {
+        SCOPED_TRACE(item);
+        if (m_nOpened)
+            delete Manager().FindTemplate(m_nOpened)->FindOpenFrame();
+        m_nOpened = 0;
+        CZyrTemplateFrame* frame = OpenItem(item, templateId);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(formAndList(frame, item == kItemInventuryZuka));
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + u"/%1.png"_s.arg(templateId));
+    }
 }
 
 TEST_P(RecordStoreTreeTest, AKindsItemListsTheYearsOfTheNodesDocumentsNewestFirst)

@@ -48,6 +48,17 @@ bool QelShownOnTpkvNode(const CZyrRecordView& form)
     return entity && entity->GetNodeRole().m_bTpkvNode;
 }
 
+bool QelShownOnQmtNode(const CZyrRecordView& form)
+{
+    const auto* entity = dynamic_cast<const CBaseForm*>(&form);
+    return entity && entity->GetNodeRole().m_bQmtNode;
+}
+
+bool QelShownOutsideQmtNode(const CZyrRecordView& form)
+{
+    return !QelShownOnQmtNode(form);
+}
+
 CBaseForm::CBaseForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
     : CZyrClientRecordView(nTemplateId, nFirstFocusCtrlId, parent), m_context(QelGetContext())
 {

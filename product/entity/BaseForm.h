@@ -77,3 +77,5 @@ bool AppHasActivationFeatures();
 bool QelShownInTpkvEdition(const CZyrRecordView& form);
 bool QelShownOutsideTpkvEdition(const CZyrRecordView& form);
 bool QelShownOnTpkvNode(const CZyrRecordView& form);
+bool QelShownOnQmtNode(const CZyrRecordView& form);
+bool QelShownOutsideQmtNode(const CZyrRecordView& form);

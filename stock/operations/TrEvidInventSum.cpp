@@ -5,7 +5,7 @@
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelParam.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "stock/RsEvidInvent.h"
+#include "stock/records/RsEvidInvent.h"
 
 namespace {
 

@@ -301,3 +301,10 @@ inline constexpr int kCapObmenaDoPoznShr = 5581;
 inline constexpr int kCapCenPohybuShr = 5582;
 inline constexpr int kCapIdeEvidUdalShr = 5583;
 inline constexpr int kCapTypPohybu = 4912;
+// The inventories' columns.
+inline constexpr int kCapNazEvidInvent = 4478;
+inline constexpr int kCapDatEvidInvent = 4068;
+inline constexpr int kCapCisloJednaciInvent = 4061;
+inline constexpr int kCapPrilohaCislo = 5225;
+inline constexpr int kCapVytiskCislo = 5224;
+inline constexpr int kCapPocPolStr = 4654;

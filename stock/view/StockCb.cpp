@@ -14,8 +14,8 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsBudovy.h"
-#include "stock/RsEvidInvent.h"
 #include "stock/documents/RsEvidDokl.h"
+#include "stock/records/RsEvidInvent.h"
 #include "stock/view/StockCaptionIds.h"
 
 namespace {

@@ -208,3 +208,18 @@ inline constexpr int kUctPolVice2 = 6296;
 inline constexpr int kZdrojVice2 = 6293;
 inline constexpr int kZkrMista2 = 8164;
 inline constexpr int kZpetnaPrevodka = 8818;
+// The inventory forms: their own fields, the buttons not named above (each sending its own id, some sharing their
+// numbers with other forms' buttons) and the group boxes of the store, crisis-situation and OSS buttons. The date
+// shares its number with the source document's.
+inline constexpr int kNazEvidInvent = 7198;
+inline constexpr int kDatEvidInvent = 6104;
+inline constexpr int kPrilohaCislo = 7585;
+inline constexpr int kVytiskCislo = 7583;
+inline constexpr int kPocPolStr = 7581;
+inline constexpr int kInventurniSeznam = 8547;
+inline constexpr int kInventuraKrizSit = 8548;
+inline constexpr int kPrehledPkw = 8554;
+inline constexpr int kInventuraZepo = 8556;
+inline constexpr int kGrpInventSklady = 9064;
+inline constexpr int kGrpInventUdal = 9065;
+inline constexpr int kGrpInventOss = 9066;

@@ -63,8 +63,11 @@
 #include "stock/logistics/view/EvidZukaVysklForm.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
+#include "stock/records/view/EvidInventForm.h"
+#include "stock/records/view/EvidInventList.h"
 #include "stock/records/view/EvidInventSkupForm.h"
 #include "stock/records/view/EvidInventSkupList.h"
+#include "stock/records/view/EvidInventZukaForm.h"
 #include "stock/records/view/EvidSkladyForm.h"
 #include "stock/records/view/EvidSkladyList.h"
 #include "stock/records/view/EvidUctForm.h"
@@ -327,4 +330,10 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaPvstForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaPvstFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventZukaForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventZukaFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidInventZukaList);
 }

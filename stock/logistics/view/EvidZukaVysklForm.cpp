@@ -113,6 +113,5 @@ void CEvidZukaVysklForm::UpdateControlStates()
         return;
     UpdateFieldStates({kJeStavAktDokl, kNazOrg2, kTypProstr, kIdeMJ, kNazSkladu, kIdeSkladu, kKodSkladuZuka});
     // The store is the resource's: its kind is only shown.
-    if (auto* kind = dynamic_cast<CZyrComboBox*>(GetControl(kKodSkladuZuka)))
-        kind->ChangeEditable(false);
+    ChangeControlEditable(kKodSkladuZuka, false);
 }

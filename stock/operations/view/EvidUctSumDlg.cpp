@@ -6,8 +6,8 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "registers/resources/view/ResourcesControlIds.h"
-#include "stock/RsEvidInvent.h"
 #include "stock/operations/TrEvidInventSum.h"
+#include "stock/records/RsEvidInvent.h"
 #include "stock/view/StockControlIds.h"
 
 #include <memory>

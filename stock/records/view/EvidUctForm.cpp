@@ -40,6 +40,7 @@
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockEd.h"
 #include "stock/view/StockFormParts.h"
+#include "stock/view/StockStoreFields.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace {
@@ -162,19 +163,11 @@ std::vector<CZyrControlDecl> Identification(bool withUnitButton)
 }
 
 // The store with its department and the inventory group; saving the card writes none of them.
-const std::vector<CZyrControlDecl> kScope = {
-    {.id = kInventSkup,
-     .field = QelField<QS::NazEvidInventSkup>,
-     .column = "nEvidInventSkup",
-     .label = "Inventurní skupina:"},
-    {.id = kEvidSklad, .field = QelField<QS::IdeEvidSkladu>, .column = "nEvidSkladu", .label = "Evidenční sklad:"},
-    {.id = kIdeRezortu,
-     .field = QelReadOnlyMember<QE::IdeRezortu>,
-     .column = "Rezorty.IdeRezortu",
-     .follows = kEvidSklad,
-     .link = L::Linked,
-     .row = kEvidSklad},
-};
+const std::vector<CZyrControlDecl> kScope = StockJoinedControls({{{.id = kInventSkup,
+                                                                   .field = QelField<QS::NazEvidInventSkup>,
+                                                                   .column = "nEvidInventSkup",
+                                                                   .label = "Inventurní skupina:"}},
+                                                                 StockStoreFields()});
 
 // The current and accounting quantities, the index and the prices with their differences.
 const std::vector<CZyrControlDecl> kAccounting = {

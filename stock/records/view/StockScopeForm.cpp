@@ -40,18 +40,22 @@ bool CStockScopeForm::OnCommand(int nId, qintptr argument)
         if (list.command != nId)
             continue;
         // A QMT node keeps no transfers.
-        if (nId == kPrevody && GetNodeRole().m_bQmtNode)
-            return true;
-        const long key = ScopeKey();
-        CQelParam* param = QelGetParam();
-        if (key <= 0 || !param)
-            return true;
-        SetScope(*param, key);
-        CQelParamCreate request;
-        OpenDocument(list.templateId, &request);
+        if (nId != kPrevody || !GetNodeRole().m_bQmtNode)
+            OpenScopeList(list.templateId);
         return true;
     }
     return CBaseForm::OnCommand(nId, argument);
+}
+
+void CStockScopeForm::OpenScopeList(int nTemplateId)
+{
+    const long key = ScopeKey();
+    CQelParam* param = QelGetParam();
+    if (key <= 0 || !param)
+        return;
+    SetScope(*param, key);
+    CQelParamCreate request;
+    OpenDocument(nTemplateId, &request);
 }
 
 std::vector<CZyrControlDecl> CStockScopeForm::ScopeButtons(bool withTransfers)

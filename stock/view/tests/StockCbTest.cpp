@@ -18,8 +18,8 @@
 #include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "stock/RsEvidInvent.h"
 #include "stock/documents/RsEvidDokl.h"
+#include "stock/records/RsEvidInvent.h"
 #include "stock/view/StockBt.h"
 
 #include <QDateTime>

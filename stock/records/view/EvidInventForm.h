@@ -1,0 +1,45 @@
+#pragma once
+
+#include "product/entity/EntityForm.h"
+#include "stock/records/RsEvidInvent.h"
+#include "stock/records/view/StockScopeForm.h"
+
+// The inventory of a record store or of a crisis situation across all nodes, with its inventory group: its buttons
+// open the store's accounting items, receipts, issues and transfers, or the receipts and issues of the crisis
+// situation, and write the inventory documents.
+class CEvidInventForm : public CEntityForm<CRsEvidInvent, CStockScopeForm>
+{
+public:
+    CEvidInventForm();
+
+    bool PrepareRecord(CRsEvidInvent& inventory) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+    // The parts both inventory forms share: the name, the date, reference and page settings, and a
+    // button of a group box.
+    static CZyrControlDecl NameField();
+    static std::vector<CZyrControlDecl> PrintFields();
+    static CZyrControlDecl GroupButton(int id, const char* label, int group, int row = 0,
+                                       CZyrShownRule shown = nullptr);
+
+protected:
+    explicit CEvidInventForm(const CZyrFormDecl& decl);
+
+    // The inventory's record store.
+    long ScopeKey() const override;
+    // The store and the inventory group.
+    void SetScope(CQelParam& param, long key) const override;
+    void ShowAccountingState(long key) override;
+    // Saves an edited record first; the inventory documents are not written yet.
+    void RunInventoryDocument(const QString& caption);
+
+private:
+    // The receipts and issues by organisation of the template, of the chosen group and crisis situation.
+    void OpenMovements(int nTemplateId);
+};
+
+class CEvidInventFormAdd : public CEvidInventForm
+{
+public:
+    CEvidInventFormAdd() { SetAddForm(true); }
+};

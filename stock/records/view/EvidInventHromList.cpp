@@ -1,0 +1,71 @@
+#include "stock/records/view/EvidInventHromList.h"
+
+#include "framework/data/RsUzle.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "product/core/QelCaptionIds.h"
+#include "product/entity/QelEntityCaptionIds.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/codes/view/CodeListsCaptionIds.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsEvidSklady.h"
+#include "registers/sites/view/SitesCaptionIds.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
+#include "stock/view/StockCaptionIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "IdeEvidSkladu", .captionId = kCapEvidSklad, .align = kColumnLeft, .width = 110},
+    {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "IdeDruhZasob", .captionId = kCapDruhZasob, .align = kColumnLeft, .width = 80},
+    {.column = "IdeRezortu", .captionId = kCapRezort, .align = kColumnLeft, .width = 50},
+    {.column = "NazUzlu", .captionId = kCapNazUzlu, .align = kColumnLeft, .width = 200},
+    {.column = "DatEvidInvent", .captionId = kCapDatEvidInvent, .align = kColumnLeft, .width = 95},
+    {.column = "CisloJednaci", .captionId = kCapCisloJednaciInvent, .align = kColumnLeft, .width = 80},
+    {.column = "PocPolStr", .captionId = kCapPocPolStr, .align = kColumnLeft, .width = 60},
+    {.column = "NazEvidInvent", .captionId = kCapNazEvidInvent, .align = kColumnLeft, .width = 200},
+    {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "NazOrg", .captionId = kCapOrgZpracovatele, .align = kColumnLeft, .width = 150},
+    {.column = "ZkrBudovy", .captionId = kCapZkrBudovy, .align = kColumnLeft, .width = 110},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
+    {.column = "Misto", .captionId = kCapMisto, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+bool CEvidInventHromList::AcceptRecord(CRsEvidInvent& inventories)
+{
+    inventories.Initialize();
+    if (!inventories.FindLookupOfClass<CRsUzle>())
+        inventories
+            .AddLookup(&inventories.m_nUzlu, QStringLiteral("nUzlu"),
+                       std::make_unique<CRsUzle>(inventories.GetDatabase()))
+            ->SetUsed();
+    inventories.m_pEvidInventSkup->SetUsed();
+    CRsEvidSklady* store = inventories.m_pEvidSklady;
+    store->SetUsed();
+    store->Initialize();
+    store->m_pDruhZasob->SetUsed();
+    store->m_pRezorty->SetUsed();
+    CRsBudovy* building = store->m_pBudovy;
+    building->SetUsed();
+    building->Initialize();
+    building->m_pOrg->SetUsed();
+    CRsAdresy* address = building->m_pAdresy;
+    address->SetUsed();
+    address->Initialize();
+    address->m_pOrp->SetUsed();
+    inventories.RemoveUnusedLookups();
+    inventories.SetSort(QStringLiteral("IdeEvidSkladu, NazBudovy, NazEvidInvent, NazEvidInventSkup"));
+    return true;
+}
+
+void CEvidInventHromList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

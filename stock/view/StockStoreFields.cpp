@@ -1,0 +1,20 @@
+#include "stock/view/StockStoreFields.h"
+
+#include "product/core/QelControlIds.h"
+#include "product/entity/QelField.h"
+#include "product/entity/QelReadOnlyMember.h"
+#include "registers/codes/view/classifications/CodeEd.h"
+#include "stock/view/StockCb.h"
+
+std::vector<CZyrControlDecl> StockStoreFields()
+{
+    return {
+        {.id = kEvidSklad, .field = QelField<QS::IdeEvidSkladu>, .column = "nEvidSkladu", .label = "Evidenční sklad:"},
+        {.id = kIdeRezortu,
+         .field = QelReadOnlyMember<QE::IdeRezortu>,
+         .column = "Rezorty.IdeRezortu",
+         .follows = kEvidSklad,
+         .link = EZyrControlLink::Linked,
+         .row = kEvidSklad},
+    };
+}

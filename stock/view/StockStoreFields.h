@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/ui/ZyrFormBuilder.h"
+
+#include <vector>
+
+// The record store chosen by its identifier, with its department read beside it, as the stock forms
+// show a record's store.
+std::vector<CZyrControlDecl> StockStoreFields();
