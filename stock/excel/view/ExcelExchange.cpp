@@ -34,6 +34,10 @@
 #include "stock/reserves/view/ExcelTableTPKVCpkw.h"
 #include "stock/reserves/view/ExcelTableTPKVCrst.h"
 #include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
+#include "stock/reserves/view/ExcelTableTPKVZdroje.h"
+#include "stock/reserves/view/ExcelTableTPKVZdrojeQmt.h"
+#include "stock/reserves/view/ExcelTableTPKVZdrojeZuka.h"
+#include "stock/reserves/view/ExcelTableTPKVZdrojeZukaUstr.h"
 
 namespace {
 
@@ -203,6 +207,14 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQbvKontaktyIntranet>(this, tableNumber);
     case kTableStaffContacts:
         return std::make_unique<CExcelTableQbvKontaktyImis>(this, tableNumber);
+    case kTableTpkvResources:
+        return std::make_unique<CExcelTableTPKVZdroje>(this, tableNumber);
+    case kTableTpkvResourcesQmt:
+        return std::make_unique<CExcelTableTPKVZdrojeQmt>(this, tableNumber);
+    case kTableTpkvResourcesZuka:
+        return std::make_unique<CExcelTableTPKVZdrojeZuka>(this, tableNumber);
+    case kTableTpkvResourcesZukaUstr:
+        return std::make_unique<CExcelTableTPKVZdrojeZukaUstr>(this, tableNumber);
     default:
         return nullptr;
     }

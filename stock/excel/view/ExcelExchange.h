@@ -51,6 +51,11 @@ public:
     static constexpr int kTableTpkvDepartments = 1022;
     static constexpr int kTableTpkvPurposes = 1023;
     static constexpr int kTableCzCpa = 1027;
+    // The authority's resources of means.
+    static constexpr int kTableTpkvResources = 1026;
+    static constexpr int kTableTpkvResourcesQmt = 1029;
+    static constexpr int kTableTpkvResourcesZuka = 1030;
+    static constexpr int kTableTpkvResourcesZukaUstr = 1036;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 
