@@ -34,10 +34,13 @@
 #include "stock/reserves/view/ExcelTableTPKVCpkw.h"
 #include "stock/reserves/view/ExcelTableTPKVCrst.h"
 #include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
+#include "stock/reserves/view/ExcelTableTPKVKatalog.h"
+#include "stock/reserves/view/ExcelTableTPKVSoupravy.h"
 #include "stock/reserves/view/ExcelTableTPKVZdroje.h"
 #include "stock/reserves/view/ExcelTableTPKVZdrojeQmt.h"
 #include "stock/reserves/view/ExcelTableTPKVZdrojeZuka.h"
 #include "stock/reserves/view/ExcelTableTPKVZdrojeZukaUstr.h"
+#include "stock/reserves/view/ExcelTableZepoStavy.h"
 
 namespace {
 
@@ -215,6 +218,12 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVZdrojeZuka>(this, tableNumber);
     case kTableTpkvResourcesZukaUstr:
         return std::make_unique<CExcelTableTPKVZdrojeZukaUstr>(this, tableNumber);
+    case kTableTpkvCatalogue:
+        return std::make_unique<CExcelTableTPKVKatalog>(this, tableNumber);
+    case kTableTpkvSets:
+        return std::make_unique<CExcelTableTPKVSoupravy>(this, tableNumber);
+    case kTableZepoStates:
+        return std::make_unique<CExcelTableZepoStavy>(this, tableNumber);
     default:
         return nullptr;
     }

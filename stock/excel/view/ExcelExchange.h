@@ -56,6 +56,11 @@ public:
     static constexpr int kTableTpkvResourcesQmt = 1029;
     static constexpr int kTableTpkvResourcesZuka = 1030;
     static constexpr int kTableTpkvResourcesZukaUstr = 1036;
+    // The authority's catalogue and sets of means.
+    static constexpr int kTableTpkvCatalogue = 1024;
+    static constexpr int kTableTpkvSets = 1025;
+    // The register's account states.
+    static constexpr int kTableZepoStates = 1028;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/reserves/view/ExcelTableTPKV.h"
+#include "stock/reserves/view/ExcelTableTPKVStockList.h"
 
 class CRsAnZdroje;
 class CRsProstr;
@@ -8,10 +8,10 @@ class CRsProstr;
 // The base of the authority's sheets of resources of means: the resource recordset with the
 // lookups every sheet of them joins, the resource found by its identifier, and the owner's
 // organisation, unit and warehouse named by their texts.
-class CExcelTableTPKVResource : public CExcelTableTPKV
+class CExcelTableTPKVResource : public CExcelTableTPKVStockList
 {
 public:
-    using CExcelTableTPKV::CExcelTableTPKV;
+    using CExcelTableTPKVStockList::CExcelTableTPKVStockList;
 
     // The own node's resource of means whose identifier is the cell's text.
     QString GetRecordCondition() override;

@@ -28,29 +28,6 @@ CExcelTableTPKVZdroje::CExcelTableTPKVZdroje(CExcelExchange* exchange, int table
     m_bAppendOnly = true;
 }
 
-void CExcelTableTPKVZdroje::AddStockColumns()
-{
-    m_nFirstStockColumn = m_columns.size();
-    AddColumn(TpkvColumn("Skp1", "SKP_1"));
-    AddColumn(TpkvColumn("IndexMat", "INDEX_MAT"));
-    AddColumn(TpkvColumn("SkladUcetni", "SKLAD_UCETNI"));
-    AddColumn(TpkvColumn("Nazev", "NAZEV"));
-    AddColumn(TpkvColumn("Mj", "MJ"));
-    AddColumn(TpkvColumn("Mnozstvi", "MNOZSTVI"));
-    AddColumn(TpkvColumn("CenaMj", "CENA_MJ"));
-    AddColumn(TpkvColumn("KodCpkw", "KOD_CPKW"));
-    AddColumn(TpkvColumn("KodCnd", "KOD_CND"));
-    AddColumn(TpkvColumn("Jkpov", "JKPOV"));
-    AddColumn(TpkvColumn("ManMj", "MAN_MJ", false));
-    AddColumn(TpkvColumn("PomMj", "POM_MJ", false));
-    AddColumn(TpkvColumn("KoefManMj", "KOEF_MAN_MJ", false));
-    AddColumn(TpkvColumn("KoefPomMj", "KOEF_POM_MJ", false));
-    AddColumn(TpkvColumn("InventSkup", "INVENT_SKUP"));
-    AddColumn(TpkvColumn("KodRezortu", "KOD_REZORTU"));
-    AddColumn(TpkvColumn("KodDz", "KOD_DZ"));
-    AddColumn(TpkvColumn("CzCpa", "Cz_Cpa"));
-}
-
 void CExcelTableTPKVZdroje::DefineColumns()
 {
     AddStockColumns();
@@ -85,32 +62,6 @@ std::unique_ptr<CZyrRecordset> CExcelTableTPKVZdroje::CreateRecordset()
     return set;
 }
 
-QString CExcelTableTPKVZdroje::NormaliseCzCpa(const QString& code)
-{
-    QString normalised;
-    for (const QChar c : code) {
-        if (c != QLatin1Char('.') && (normalised.size() == 2 || normalised.size() == 5))
-            normalised += QLatin1Char('.');
-        normalised += c;
-    }
-    return normalised;
-}
-
-QString CExcelTableTPKVZdroje::Decimal(const CZyrMsExcelColumn* column, int decimals)
-{
-    CZyrNumber number(decimals);
-    number.SetText(DecimalCellText(column));
-    return number.GetText();
-}
-
-void CExcelTableTPKVZdroje::SetDecimal(QString& field, const CZyrMsExcelColumn* column, int decimals,
-                                       CZyrRecordset& set)
-{
-    field = Decimal(column, decimals);
-    if (field.isEmpty())
-        set.SetFieldNull(&field);
-}
-
 void CExcelTableTPKVZdroje::StoreMeans(CRsAnZdroje& set)
 {
     CRsProstr& means = *set.m_pProstr;
@@ -132,10 +83,8 @@ void CExcelTableTPKVZdroje::StoreMeans(CRsAnZdroje& set)
     ResetLookup(means.m_nSkp, *means.m_pSkp);
     SetCheckedText(means.m_pSkp->m_strKodSkp, Stock(kSkp1), *means.m_pSkp, QStringLiteral("KodSkp"));
     // The normalised code is what the sheet shows afterwards.
-    CZyrMsExcelColumn& czCpa = *Stock(kCzCpa);
-    czCpa.SetValue(NormaliseCzCpa(czCpa.GetValue()));
     ResetLookup(means.m_nCzCpa, *means.m_pCzCpa);
-    SetCheckedText(means.m_pCzCpa->m_strIdeCzCpa, &czCpa, *means.m_pCzCpa, QStringLiteral("IdeCzCpa"));
+    means.m_pCzCpa->m_strIdeCzCpa = CheckLength(NormalisedCzCpa(), *means.m_pCzCpa, QStringLiteral("IdeCzCpa"));
     ResetLookup(set.m_nUcelUziti, *set.m_pUcelUziti);
     SetCheckedText(set.m_pUcelUziti->m_strIdeUcelUziti, Stock(kKodCpkw), *set.m_pUcelUziti,
                    QStringLiteral("IdeUcelUziti"));
@@ -157,14 +106,9 @@ void CExcelTableTPKVZdroje::StoreRecordStore(CRsAnZdroje& set)
     auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup);
     if (!group)
         return;
-    const QString symbol = CellText(Stock(kInventSkup)).trimmed();
-    const QString name = CKodUctSkup::InventSkupNameFromSymbol(symbol);
-    // An unknown symbol would file the stock under a group the authority does not know.
-    if (CKodUctSkup::InventSkupToUctSkupText(name).isEmpty())
-        ZyrThrowDbError(QStringLiteral("Položku '") + symbol +
-                        QStringLiteral("' nelze zařadit do inventurní skupiny!"));
+    const QString name = InventSkupName();
     ResetLookup(set.m_nEvidInventSkup, *group);
-    group->m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(symbol);
+    group->m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(Stock(kInventSkup)->GetValue().trimmed());
     group->m_strNazEvidInventSkup = CheckLength(name, *group, QStringLiteral("NazEvidInventSkup"));
 }
 

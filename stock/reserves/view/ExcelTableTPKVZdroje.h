@@ -16,35 +16,7 @@ public:
     std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void StoreRow() override;
 
-    // The inserted "." of the dotted CZ-CPA code: before a character other than "." whenever the
-    // text built so far is 2 or 5 long.
-    static QString NormaliseCzCpa(const QString& code);
-
 protected:
-    // The eighteen columns of the authority's stock list, from the position of the first.
-    enum EStockColumn : size_t
-    {
-        kSkp1,
-        kIndexMat,
-        kSkladUcetni,
-        kNazev,
-        kMj,
-        kMnozstvi,
-        kCenaMj,
-        kKodCpkw,
-        kKodCnd,
-        kJkpov,
-        kManMj,
-        kPomMj,
-        kKoefManMj,
-        kKoefPomMj,
-        kInventSkup,
-        kKodRezortu,
-        kKodDz,
-        kCzCpa,
-    };
-    CZyrMsExcelColumn* Stock(EStockColumn column) const { return At(m_nFirstStockColumn + column); }
-    void AddStockColumns();
     // The stock-list lookups of the means, purpose, record store and inventory group used.
     void UseStockLookups(CRsAnZdroje& set) const;
     // The means of the catalogue with its units and codes, and the purpose of use.
@@ -52,11 +24,6 @@ protected:
     // The record store of the authority with its department and kind of stock, and the inventory
     // group of the symbol.
     void StoreRecordStore(CRsAnZdroje& set);
-    // The cell as plain decimal text at the decimals; empty for an empty cell.
-    static QString Decimal(const CZyrMsExcelColumn* column, int decimals);
-    static void SetDecimal(QString& field, const CZyrMsExcelColumn* column, int decimals, CZyrRecordset& set);
-
-    size_t m_nFirstStockColumn = 0;
 
 private:
     long m_nRowCounter = 0;

@@ -1,5 +1,5 @@
 #include "TpkvCodeListTestSupport.h"
-#include "stock/reserves/view/ExcelTableTPKVZdroje.h"
+#include "stock/reserves/view/ExcelTableTPKVStockList.h"
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -28,7 +28,7 @@ TEST(TpkvCzCpaCodeTest, ADotGoesBeforeTheThirdAndSixthCharacter)
                  {"01123", "01.12.3"},   {"0112", "01.12"},        {"a.b", "a..b"},
                  {"abcdef", "ab.cd.ef"}, {"abcdefg", "ab.cd.efg"}, {"", ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(CExcelTableTPKVZdroje::NormaliseCzCpa(QString::fromLatin1(c.cell)), QString::fromLatin1(c.stored))
+        EXPECT_EQ(CExcelTableTPKVStockList::NormaliseCzCpa(QString::fromLatin1(c.cell)), QString::fromLatin1(c.stored))
             << c.cell;
 }
 
@@ -39,12 +39,6 @@ protected:
     {
         Exec(u"DELETE FROM AnZdroje WHERE KodTypu = 1 AND nUzlu = 1"_s);
         Exec(u"DELETE FROM Prostr WHERE nUzlu = 1 AND NazProstr IN ('Deka', 'Stan')"_s);
-    }
-    QString Book(const QString& sheetName, const QList<QStringList>& rows, const QString& name)
-    {
-        CZyrWorkbook book;
-        AddSheet(book, sheetName, rows);
-        return Saved(book, name);
     }
     // The own node's resources of means with what they point to, by identifier.
     QStringList Resources()
@@ -74,10 +68,10 @@ protected:
 
 TEST_P(TpkvResourcesTest, TheStockListAddsNumberedResourcesAndFailsThemOnASecondRun)
 {
-    const QString file = Book(u"TPKV_ZDROJE"_s,
-                              {kStockHeader, StockRow(u"Deka"_s, u"12.345"_s, u"2"_s, u"2.5"_s, u"u"_s),
-                               StockRow(u"Stan"_s, u"10"_s, u"'3"_s, u"'2.5"_s, u"w"_s)},
-                              u"zdroje.xlsx"_s);
+    const QString file = SavedSheet(u"TPKV_ZDROJE"_s,
+                                    {kStockHeader, StockRow(u"Deka"_s, u"12.345"_s, u"2"_s, u"2.5"_s, u"u"_s),
+                                     StockRow(u"Stan"_s, u"10"_s, u"'3"_s, u"'2.5"_s, u"w"_s)},
+                                    u"zdroje.xlsx"_s);
     QStringList shown = Import(file);
     const QStringList resources = Resources();
     ASSERT_EQ(resources.size(), 2) << Shown(resources).toStdString() << Shown(shown).toStdString();
@@ -113,8 +107,8 @@ TEST_P(TpkvResourcesTest, ABadCellFailsOnlyItsRowAndLeavesNothingOfIt)
         SCOPED_TRACE(c.what);
         Seed();
         const QString file =
-            Book(u"TPKV_ZDROJE"_s, {kStockHeader, c.row, StockRow(u"Stan"_s, u"10"_s, u"1"_s, ""_L1, u"s"_s)},
-                 u"chybny.xlsx"_s);
+            SavedSheet(u"TPKV_ZDROJE"_s, {kStockHeader, c.row, StockRow(u"Stan"_s, u"10"_s, u"1"_s, ""_L1, u"s"_s)},
+                       u"chybny.xlsx"_s);
         const QStringList shown = Import(file);
         const QStringList resources = Resources();
         ASSERT_EQ(resources.size(), 1) << Shown(resources).toStdString() << Shown(shown).toStdString();
@@ -130,6 +124,74 @@ TEST_P(TpkvResourcesTest, ABadCellFailsOnlyItsRowAndLeavesNothingOfIt)
         EXPECT_TRUE(ZyrFormulaBarText(*sheet->Find(2, 20)).contains(c.error))
             << ZyrFormulaBarText(*sheet->Find(2, 20)).toStdString();
     }
+}
+
+// A custodian's row: identifier, the stock-list row, then warehouse, organisation, unit code and
+// name, processor.
+QStringList QmtRow(const QString& ident, const QString& name, const QString& org, const QString& code,
+                   const QString& unit)
+{
+    return QStringList{ident, u"P1"_s, ""_L1, ""_L1} + StockRow(name, u"1.1234567891"_s, u"4"_s, ""_L1, u"u"_s) +
+           QStringList{u"Sklad A"_s, org, code, unit, ""_L1};
+}
+
+TEST_P(TpkvResourcesTest, ACustodiansRowEditsTheResourceOfItsIdentifierAndNamesItsUnit)
+{
+    Exec(u"DELETE FROM OrgStrukt WHERE nOrg IN (SELECT nOrg FROM Org WHERE NazOrg = 'Hasiči')"_s);
+    Exec(u"DELETE FROM Org WHERE NazOrg = 'Hasiči'"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje) VALUES "
+         "(960, 'G-A-960', 1, 1, 'Z''1', 'Starý'), (961, 'G-A-961', 1, 1, 'Z1', 'Jiný')"_s);
+    const QStringList header = QStringList{u"Ident.zdr."_s, u"Podpol."_s, u"Partie"_s, u"Šarže"_s} + kStockHeader +
+                               QStringList{u"Název skladu"_s, u"Název organizace"_s, u"Hierarchický kód"_s,
+                                           u"Název org.jedn."_s, u"Organizace zpracovatele"_s};
+    const QString file = SavedSheet(u"TPKV_ZDROJEQMT"_s,
+                                    {header, QmtRow(u"Z'1"_s, u"Deka"_s, u"Hasiči"_s, u"1"_s, u"  Sklad"_s),
+                                     QmtRow(u"Z2"_s, u"Stan"_s, ""_L1, ""_L1, u"Sklad"_s)},
+                                    u"qmt.xlsx"_s);
+    const QStringList shown = Import(file);
+    EXPECT_TRUE(Shown(shown).contains(u"List: 'TPKV_ZDROJEQMT' počet řádků: 1 z 2"_s)) << Shown(shown).toStdString();
+    // The apostrophe's resource is edited in place, the other one of a like identifier is not.
+    EXPECT_EQ(Rows(u"SELECT a.nAnZdroje, a.NazAnZdroje, p.NazProstr, a.Podpol, o.NazOrg, u.NazOrgStrukt, "
+                   "s.NazSkladu FROM AnZdroje a JOIN Prostr p ON p.nProstr = a.nProstr "
+                   "JOIN Org o ON o.nOrg = a.nOrg JOIN OrgStrukt u ON u.nOrgStrukt = a.nOrgStrukt "
+                   "JOIN Sklady s ON s.nSkladu = a.nSkladu WHERE a.IdeAnZdroje = 'Z''1'"_s),
+              QStringList{u"960|Deka - Z'1|Deka|P1|Hasiči|Sklad|Sklad A"_s});
+    EXPECT_EQ(Rows(u"SELECT NazAnZdroje FROM AnZdroje WHERE nAnZdroje = 961"_s), QStringList{u"Jiný"_s});
+    EXPECT_EQ(Rows(u"SELECT CAST(CenJednPresn * 1000000000 AS INTEGER) FROM AnZdroje WHERE nAnZdroje = 960"_s),
+              QStringList{u"1123456789"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje WHERE IdeAnZdroje = 'Z2'"_s), QStringList{u"0"_s});
+    ASSERT_EQ(m_opened.size(), 1);
+    CZyrWorkbook handed;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened[0], handed));
+    const CZyrWorksheet* sheet = SheetOf(handed, u"TPKV_ZDROJEQMT"_s);
+    ASSERT_TRUE(sheet && sheet->Find(3, 29));
+    EXPECT_TRUE(ZyrFormulaBarText(*sheet->Find(3, 29))
+                    .contains(u"Byl vyplněn název organizační jednotky.\nNení ale vyplněn název organizace."_s))
+        << ZyrFormulaBarText(*sheet->Find(3, 29)).toStdString();
+}
+
+TEST_P(TpkvResourcesTest, TheLogisticsListsLinkMeansByNameAndKeepTheirQuantities)
+{
+    const QStringList header = {u"Ident.zdr."_s,       u"Název prostředku"_s, u"Název organizace"_s,
+                                u"Hierarchický kód"_s, u"Název org.jedn."_s,  u"Název skladu"_s,
+                                u"Mno akt."_s,         u"Poznámka"_s};
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, MnoStav) VALUES "
+         "(962, 'G-A-962', 1, 1, 'U1', 'Ústředí', 7)"_s);
+    const QString file =
+        SavedSheet(u"TPKV_ZDROJEZUKAUSTR"_s,
+                   {header, {u"U1"_s, u"Deka"_s, ""_L1, ""_L1, ""_L1, ""_L1, u"5"_s, u"pozn"_s}}, u"ustredi.xlsx"_s);
+    const QStringList shown = Import(file);
+    // The headquarters' quantity is the requested state and the initial one; a new means gets "-".
+    EXPECT_EQ(Rows(u"SELECT a.nAnZdroje, p.NazProstr, m.IdeMJ, a.PoznAnZdroje FROM AnZdroje a "
+                   "JOIN Prostr p ON p.nProstr = a.nProstr JOIN MJ m ON m.nMJ = p.nMJ WHERE a.IdeAnZdroje = 'U1'"_s),
+              QStringList{u"962|Deka|-|pozn"_s})
+        << Shown(shown).toStdString();
+    const QStringList quantities =
+        Rows(u"SELECT MnoStav, MnoStavPoz, MnoPoc FROM AnZdroje WHERE nAnZdroje = 962"_s).value(0).split(u'|');
+    ASSERT_EQ(quantities.size(), 3);
+    EXPECT_EQ(quantities[0].toDouble(), 7);
+    EXPECT_EQ(quantities[1].toDouble(), 5);
+    EXPECT_EQ(quantities[2].toDouble(), 5);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvResourcesTest);
