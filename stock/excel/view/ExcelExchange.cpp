@@ -138,6 +138,7 @@ void CExcelExchange::ListTables()
 {
     m_nExportNode = -1;
     m_nExportProcessor = -1;
+    m_gExportCustodian.clear();
     for (const CRegistryRow& row : kRegistry)
         AddTemplate(std::make_unique<CZyrMsExcelExchangeTemplate>(row.number, QString::fromUtf16(row.code),
                                                                   QString::fromUtf16(row.caption)));
@@ -235,6 +236,7 @@ std::unique_ptr<CZyrMsExcelExchangeTable> CExcelExchange::CreateTableObject(int 
     if (sheet) {
         sheet->m_nExportNode = m_nExportNode;
         sheet->m_nExportProcessor = m_nExportProcessor;
+        sheet->m_gExportCustodian = m_gExportCustodian;
     }
     return sheet;
 }

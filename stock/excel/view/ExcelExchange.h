@@ -78,6 +78,8 @@ public:
     // The node (nUzlu) and the processor (nZpr) an export is restricted to; -1: none.
     long m_nExportNode = -1;
     long m_nExportProcessor = -1;
+    // The custodian node (its GUID) the pairing rows of an export belong to; empty: none.
+    QString m_gExportCustodian;
 
     // The command the run belongs to; none outside a command.
     CZyrTransaction* GetCommand() const { return m_pCommand; }

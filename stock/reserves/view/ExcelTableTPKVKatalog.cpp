@@ -1,12 +1,19 @@
 #include "stock/reserves/view/ExcelTableTPKVKatalog.h"
 
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/office/ZyrMsExcelExchange.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/platform/SqlCodes.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsSkp.h"
 #include "registers/resources/RsProstr.h"
+#include "stock/excel/view/ExcelExchange.h"
+#include "stock/reserves/RsZepoProstr.h"
+#include "stock/reserves/RsZepoProstrSpar.h"
 
 namespace {
 
@@ -46,10 +53,44 @@ void SetCatalogueCode(long& reference, Lookup& lookup, QString& code, const CZyr
     CExcelTableTPKV::SetCheckedText(code, cell, lookup, column);
 }
 
+// The pairing rows as the export reads them: the new name, which only an import fills, stays empty.
+class CRsZepoProstrSparExport : public CRsZepoProstrSpar
+{
+public:
+    explicit CRsZepoProstrSparExport(CZyrDatabase* pDatabase) : CRsZepoProstrSpar(pDatabase)
+    {
+        AddVariable(QStringLiteral("Nazev_novy"), &m_varNazevNovy);
+    }
+
+    QString m_varNazevNovy;
+};
+
 } // namespace
 
 void CExcelTableTPKVKatalog::DefineColumns()
 {
+    if (GetExchange()->IsExport()) {
+        // The reference means of the pairing rows, under the captions of the import.
+        const auto reference = [this](const char* field, const char* caption, int width) {
+            AddColumn(SheetColumn(field, caption, width));
+        };
+        reference("ZepoProstr.IdeCzCpa", "KOD_CZCPA", 100);
+        reference("ZepoProstr.KodSkp", "SKP_1", 100);
+        reference("ZepoProstr.Jkpov", "JKPOV", 100);
+        reference("ZepoProstr.NazProstr", "NAZEV", 200);
+        // Never fetched: a text column of the recordset's own, empty on every row.
+        auto newName = ComputedColumn("Nazev_novy", "NAZEV_NOVY", 100);
+        newName->m_nSqlType = SqlType::VarChar;
+        AddColumn(std::move(newName));
+        reference("ZepoProstr.IdeMJ", "MJ", 50);
+        reference("ZepoProstr.IdeUcelUziti", "KOD_CPKW", 100);
+        reference("ZepoProstr.IdeNd", "KOD_CND", 100);
+        reference("ZepoProstr.IdeMJMan", "MAN_MJ", 60);
+        reference("ZepoProstr.IdeMJPom", "POM_MJ", 60);
+        reference("ZepoProstr.KoefMJMan", "KOEF_MAN_MJ", 80);
+        reference("ZepoProstr.KoefMJPom", "KOEF_POM_MJ", 80);
+        return;
+    }
     AddColumn(std::make_unique<CZyrMsExcelColumn>(QStringLiteral("IdeCzCpa"), QStringLiteral("KOD_CZCPA"), 100,
                                                   kZyrAlignLeft, true));
     AddColumn(TpkvColumn("Skp1", "SKP_1"));
@@ -67,6 +108,22 @@ void CExcelTableTPKVKatalog::DefineColumns()
 
 std::unique_ptr<CZyrRecordset> CExcelTableTPKVKatalog::CreateRecordset()
 {
+    if (GetExchange()->IsExport()) {
+        // The pairing rows with their custodian node, its means and the reference means.
+        auto pairs = NewRecordset<CRsZepoProstrSparExport>();
+        auto& pairing = static_cast<CRsZepoProstrSpar&>(*pairs);
+        for (CZyrRecordset* joined : std::initializer_list<CZyrRecordset*>{
+                 pairing.AddTextLookup(&pairing.m_gUzluSpar, QStringLiteral("gUzluSpar"),
+                                       std::make_unique<CRsUzle>(pairing.GetDatabase())),
+                 pairing.AddTextLookup(&pairing.m_gProstr, QStringLiteral("gProstr"),
+                                       std::make_unique<CRsProstr>(pairing.GetDatabase())),
+                 pairing.m_pZepoProstr}) {
+            joined->Initialize();
+            joined->SetUsed();
+            joined->RemoveUnusedLookups();
+        }
+        return pairs;
+    }
     auto set = NewRecordset<CRsProstr>();
     auto& means = static_cast<CRsProstr&>(*set);
     // Only the name is unique: the authority's catalogue carries no user codes.
@@ -126,4 +183,18 @@ void CExcelTableTPKVKatalog::StoreRow()
 void CExcelTableTPKVKatalog::AfterImport()
 {
     DeleteTpkvCancelled(*CreateRecordset());
+}
+
+QString CExcelTableTPKVKatalog::GetExportFilter()
+{
+    const QString base = CExcelTableTPKV::GetExportFilter();
+    if (m_gExportCustodian.isEmpty())
+        return base;
+    return SqlAnd(base, QStringLiteral("ZepoProstrSpar.gUzluSpar = ") + SqlTextLiteral(m_gExportCustodian) +
+                            QStringLiteral(" AND ZepoProstr.NazProstr IS NOT NULL"));
+}
+
+QString CExcelTableTPKVKatalog::GetExportOrderBy()
+{
+    return QStringLiteral("Uzle.NazUzlu, ZepoProstrSpar.NazProstr");
 }

@@ -4,7 +4,8 @@
 
 // The authority's catalogue of means ("TPKV_KATALOG") taken into the node's catalogue: a means is
 // found by its name, or by its new name, and renamed to that; the authority's means that the sheet
-// no longer holds are cancelled, and deleted where nothing uses them.
+// no longer holds are cancelled, and deleted where nothing uses them. Exported, it writes the
+// register's reference means paired with one custodian's catalogue.
 class CExcelTableTPKVKatalog : public CExcelTableTPKV
 {
 public:
@@ -17,4 +18,6 @@ public:
     QString GetAlternativeRecordCondition() override;
     void StoreRow() override;
     void AfterImport() override;
+    QString GetExportFilter() override;
+    QString GetExportOrderBy() override;
 };

@@ -84,6 +84,54 @@ TEST_P(TpkvCatalogueTest, ASetRowAddsItsMembersOnceAndAnOverlongNameFailsOnlyIts
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Prostr WHERE nUzlu = 1"_s), QStringList{u"5"_s});
 }
 
+TEST_P(TpkvCatalogueTest, TheExportWritesOneCustodiansPairedReferenceMeansByNodeAndName)
+{
+    for (const char* table : {"ZepoKontSpar", "ZepoMatSpar", "ZepoProstrSpar", "ZepoMat", "ZepoProstr"})
+        Exec(u"DELETE FROM "_s + QString::fromLatin1(table));
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) SELECT 2, 'U-2', 'Jiný uzel' "
+         "WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = 2)"_s);
+    const QString custodian = Rows(u"SELECT gUzlu FROM Uzle WHERE nUzlu = 2"_s).value(0);
+    Exec(
+        u"INSERT INTO ZepoProstr (nZepoProstr, gZepoProstr, nUzlu, NazProstr, IdeMJ, Jkpov, IdeCzCpa, KoefMJMan) "
+        "VALUES (1, 'G-P-1', 1, 'Deka', 'ks', '100', '01.1', 2.5), (2, 'G-P-2', 1, 'Stan', 'm', '200', '01.2', NULL)"_s);
+    Exec(u"INSERT INTO ZepoProstrSpar (nZepoProstrSpar, gZepoProstrSpar, nUzlu, gUzluSpar, NazProstr, nZepoProstr) "
+         "VALUES (10, 'G-PS-10', 1, '"_s +
+         custodian + u"', 'b-deka', 1), (11, 'G-PS-11', 1, '"_s + custodian +
+         u"', 'a-stan', 2), (12, 'G-PS-12', 1, '"_s + custodian +
+         u"', 'bez reference', NULL), (13, 'G-PS-13', 1, 'G-JINY', 'cizí', 1)"_s);
+    m_opened.clear();
+    Product().m_bCommandLine = false;
+    Product().m_messages.m_messages.clear();
+    {
+        // The workbook is handed over when the exchange is done.
+        CExcelExchange exchange(&ZyrDb());
+        exchange.Init();
+        exchange.SelectTable(CExcelExchange::kTableTpkvCatalogue);
+        exchange.m_gExportCustodian = custodian;
+        exchange.Run();
+    }
+    EXPECT_EQ(Product().m_messages.Texts(), QStringList{}) << "an export shows no message";
+    ASSERT_EQ(m_opened.size(), 1);
+    // As the office suite reads the workbook and saves it again.
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(Converted(m_opened[0], u"xlsx"_s), book));
+    const CZyrWorksheet* sheet = SheetOf(book, u"TPKV_KATALOG"_s);
+    ASSERT_TRUE(sheet);
+    QStringList lines;
+    for (int row = 1; row <= 4; ++row) {
+        QStringList cells;
+        for (int column = 1; column <= 12; ++column) {
+            const CZyrCell* cell = sheet->Find(row, column);
+            cells << (cell ? ZyrFormulaBarText(*cell) : QString());
+        }
+        lines << cells.join(u',');
+    }
+    // Only the custodian's pairings with a reference means, by the pairing's name.
+    EXPECT_EQ(lines, (QStringList{u"KOD_CZCPA,SKP_1,JKPOV,NAZEV,NAZEV_NOVY,MJ,KOD_CPKW,KOD_CND,MAN_MJ,POM_MJ,"
+                                  "KOEF_MAN_MJ,KOEF_POM_MJ"_s,
+                                  u"01.2,,200,Stan,,m,,,,,,"_s, u"01.1,,100,Deka,,ks,,,,,2.5,"_s, u",,,,,,,,,,,"_s}));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvCatalogueTest);
 
 } // namespace ZYR_UNITY_ID
