@@ -79,7 +79,7 @@ public:
     void SetKindProstr() { SetKodTypu(kMeans); }
     bool IsProstr() const { return m_nKindFilter == kMeans; }
     // The Excel exchange sheets let two resources of a kind share a name.
-    void SetNameNotUnique() { m_bNameNotUnique = true; }
+    void SkipNazAnZdrojeUniqueKey() { m_bNameNotUnique = true; }
     // Computes the computed columns again after a value they depend on changed on a form.
     void RecalculateFields() { RefreshComputed(); }
     // The same for the resource that owns the recordset as one of its lookups, when there is one.

@@ -27,7 +27,7 @@ public:
     // A new item starts without a kind; it still gets the default one when it is saved.
     void SetNoDefaultType() { m_bNoDefaultType = true; }
     // Two items of a node may then share a user code (the exchange sheets).
-    void SetNoUserCodeKey() { m_bNoUserCodeKey = true; }
+    void SkipUzivKodUniqueKey() { m_bNoUserCodeKey = true; }
     // The kind of the reserve authority's catalogue number: the last listed prefix it begins with.
     void MapCatalogueNumberToType(const QString& number);
     long DefaultTypeKey() const;

@@ -143,7 +143,7 @@ TEST_P(ResourceRecordsetTest, IdentifierAndNameAreUniqueWithinNodeAndKind)
 
     const auto sameNameAllowed = [this](const QString& ide) {
         return Save<CRsAnZdrojeProstr>([&](CRsAnZdrojeProstr& r) {
-            r.SetNameNotUnique();
+            r.SkipNazAnZdrojeUniqueKey();
             r.m_strIdeAnZdroje = ide;
             r.m_strNazAnZdroje = u"Deky"_s;
         });
@@ -231,7 +231,7 @@ TEST_P(ResourceRecordsetTest, ACatalogueItemAlwaysHasAKindAndNoRepeatedNameOrUse
     const auto withCode = [this](const QString& name, const QString& code, bool noCodeKey = false) {
         return Save<CRsProstr>([&](CRsProstr& r) {
             if (noCodeKey)
-                r.SetNoUserCodeKey();
+                r.SkipUzivKodUniqueKey();
             r.m_strNazProstr = name;
             r.m_strUzivKod = code;
         });

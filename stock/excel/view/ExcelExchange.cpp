@@ -34,6 +34,13 @@
 #include "stock/reserves/view/ExcelTableTPKVCpkw.h"
 #include "stock/reserves/view/ExcelTableTPKVCrst.h"
 #include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
+#include "stock/reserves/view/ExcelTableTPKVKatalog.h"
+#include "stock/reserves/view/ExcelTableTPKVSoupravy.h"
+#include "stock/reserves/view/ExcelTableTPKVZdroje.h"
+#include "stock/reserves/view/ExcelTableTPKVZdrojeQmt.h"
+#include "stock/reserves/view/ExcelTableTPKVZdrojeZuka.h"
+#include "stock/reserves/view/ExcelTableTPKVZdrojeZukaUstr.h"
+#include "stock/reserves/view/ExcelTableZepoStavy.h"
 
 namespace {
 
@@ -131,6 +138,7 @@ void CExcelExchange::ListTables()
 {
     m_nExportNode = -1;
     m_nExportProcessor = -1;
+    m_gExportCustodian.clear();
     for (const CRegistryRow& row : kRegistry)
         AddTemplate(std::make_unique<CZyrMsExcelExchangeTemplate>(row.number, QString::fromUtf16(row.code),
                                                                   QString::fromUtf16(row.caption)));
@@ -203,6 +211,20 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQbvKontaktyIntranet>(this, tableNumber);
     case kTableStaffContacts:
         return std::make_unique<CExcelTableQbvKontaktyImis>(this, tableNumber);
+    case kTableTpkvResources:
+        return std::make_unique<CExcelTableTPKVZdroje>(this, tableNumber);
+    case kTableTpkvResourcesQmt:
+        return std::make_unique<CExcelTableTPKVZdrojeQmt>(this, tableNumber);
+    case kTableTpkvResourcesZuka:
+        return std::make_unique<CExcelTableTPKVZdrojeZuka>(this, tableNumber);
+    case kTableTpkvResourcesZukaUstr:
+        return std::make_unique<CExcelTableTPKVZdrojeZukaUstr>(this, tableNumber);
+    case kTableTpkvCatalogue:
+        return std::make_unique<CExcelTableTPKVKatalog>(this, tableNumber);
+    case kTableTpkvSets:
+        return std::make_unique<CExcelTableTPKVSoupravy>(this, tableNumber);
+    case kTableZepoStates:
+        return std::make_unique<CExcelTableZepoStavy>(this, tableNumber);
     default:
         return nullptr;
     }
@@ -214,6 +236,7 @@ std::unique_ptr<CZyrMsExcelExchangeTable> CExcelExchange::CreateTableObject(int 
     if (sheet) {
         sheet->m_nExportNode = m_nExportNode;
         sheet->m_nExportProcessor = m_nExportProcessor;
+        sheet->m_gExportCustodian = m_gExportCustodian;
     }
     return sheet;
 }

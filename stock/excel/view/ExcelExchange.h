@@ -51,6 +51,16 @@ public:
     static constexpr int kTableTpkvDepartments = 1022;
     static constexpr int kTableTpkvPurposes = 1023;
     static constexpr int kTableCzCpa = 1027;
+    // The authority's resources of means.
+    static constexpr int kTableTpkvResources = 1026;
+    static constexpr int kTableTpkvResourcesQmt = 1029;
+    static constexpr int kTableTpkvResourcesZuka = 1030;
+    static constexpr int kTableTpkvResourcesZukaUstr = 1036;
+    // The authority's catalogue and sets of means.
+    static constexpr int kTableTpkvCatalogue = 1024;
+    static constexpr int kTableTpkvSets = 1025;
+    // The register's account states.
+    static constexpr int kTableZepoStates = 1028;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 
@@ -68,6 +78,8 @@ public:
     // The node (nUzlu) and the processor (nZpr) an export is restricted to; -1: none.
     long m_nExportNode = -1;
     long m_nExportProcessor = -1;
+    // The custodian node (its GUID) the pairing rows of an export belong to; empty: none.
+    QString m_gExportCustodian;
 
     // The command the run belongs to; none outside a command.
     CZyrTransaction* GetCommand() const { return m_pCommand; }

@@ -124,6 +124,8 @@ public:
     // The node and the processor an export is restricted to (-1: none), given by the exchange.
     long m_nExportNode = -1;
     long m_nExportProcessor = -1;
+    // The custodian node (its GUID) an export of pairing rows is restricted to; empty: none.
+    QString m_gExportCustodian;
 
 protected:
     // A column bound to the field of the same name.

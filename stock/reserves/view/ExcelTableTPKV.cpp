@@ -6,6 +6,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/util/ZyrNumber.h"
 #include "product/core/CodeListRules.h"
 #include "stock/excel/view/ExcelExchange.h"
 
@@ -65,6 +66,15 @@ void CExcelTableTPKV::SetCutText(QString& field, const CZyrMsExcelColumn* sheetC
     const QString trimmed = ValueOf(sheetColumn).trimmed();
     const int size = ColumnSize(set, column);
     field = size > 0 ? trimmed.left(size) : trimmed;
+}
+
+void CExcelTableTPKV::SetDecimal(QString& field, const CZyrMsExcelColumn* sheetColumn, int decimals, CZyrRecordset& set)
+{
+    CZyrNumber number(decimals);
+    number.SetText(DecimalCellText(sheetColumn));
+    field = number.GetText();
+    if (field.isEmpty())
+        set.SetFieldNull(&field);
 }
 
 void CExcelTableTPKV::SetCancelledFromValidity(QString& field, const CZyrMsExcelColumn* sheetColumn)

@@ -22,6 +22,9 @@ public:
     // The same, cut to the column's size without an error.
     static void SetCutText(QString& field, const CZyrMsExcelColumn* sheetColumn, const CZyrRecordset& set,
                            const QString& column);
+    // The cell read as plain decimal text and written at the decimals; NULL for an empty cell or a
+    // column the workbook lacks, and anything but a number fails the row.
+    static void SetDecimal(QString& field, const CZyrMsExcelColumn* sheetColumn, int decimals, CZyrRecordset& set);
     // "N" (valid) only for the text "P" exactly, else "A".
     static void SetCancelledFromValidity(QString& field, const CZyrMsExcelColumn* sheetColumn);
     // "A" when the program runs the authority's edition, else "N": the lists that the node may

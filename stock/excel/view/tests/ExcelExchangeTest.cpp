@@ -33,9 +33,11 @@ TEST(ExcelExchangeTest, InitListsTheStandardisedTablesOnceInProcessingOrder)
     CExcelExchange exchange(nullptr);
     exchange.m_nExportNode = 5;
     exchange.m_nExportProcessor = 6;
+    exchange.m_gExportCustodian = QStringLiteral("G-UZEL");
     exchange.Init();
     EXPECT_EQ(exchange.m_nExportNode, -1);
     EXPECT_EQ(exchange.m_nExportProcessor, -1);
+    EXPECT_EQ(exchange.m_gExportCustodian, QString());
     // The railway before the outside code lists, those before the registers, the contracted
     // store's documents last.
     const std::vector<int> order = {
@@ -81,22 +83,25 @@ TEST(ExcelExchangeTest, TheFactoryGivesOnlyLandedSheetsWithTheExportRestrictions
 {
     COneSheetExchange exchange(nullptr);
     exchange.Init();
-    for (const int number : {0, 35, 1003, 1007, 11, 1001, 1028, 2001})
+    for (const int number : {0, 35, 1003, 1007, 11, 1001, 1031, 2001})
         EXPECT_EQ(exchange.CreateTableObject(number), nullptr) << number;
     const struct
     {
         long node;
         long processor;
-    } cases[] = {{7, -1}, {-1, 3}};
+        const char* custodian;
+    } cases[] = {{7, -1, ""}, {-1, 3, "G-UZEL"}};
     for (const auto& c : cases) {
         exchange.m_nExportNode = c.node;
         exchange.m_nExportProcessor = c.processor;
+        exchange.m_gExportCustodian = QString::fromLatin1(c.custodian);
         const std::unique_ptr<CZyrMsExcelExchangeTable> created = exchange.CreateTableObject(1);
         const auto* sheet = dynamic_cast<const CExcelTable*>(created.get());
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->GetTableNumber(), 1);
         EXPECT_EQ(sheet->m_nExportNode, c.node);
         EXPECT_EQ(sheet->m_nExportProcessor, c.processor);
+        EXPECT_EQ(sheet->m_gExportCustodian, QString::fromLatin1(c.custodian));
     }
 }
 

@@ -60,8 +60,8 @@ protected:
         m_pShell->m_pEdition = std::make_unique<CQelClientVersion>(edition);
     }
 
-    // The messages the import of the file showed.
-    QStringList Import(const QString& file)
+    // The messages the import of the file, in the import mode when one is given, showed.
+    QStringList Import(const QString& file, int importMode = -1)
     {
         CTrWizPrenChoice choice;
         choice.direction = 1;
@@ -72,6 +72,8 @@ protected:
         CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
         m_opened.clear();
         CTrWizPren command;
+        if (importMode >= 0)
+            command.SetImportMode(importMode);
         command.Execute();
         return Product().m_messages.Texts() + Product().m_messages.m_questions;
     }
@@ -85,6 +87,13 @@ protected:
             for (qsizetype i = 0; i < rows[r].size(); ++i)
                 sheet.Enter(int(r) + 1, int(i) + 1, rows[r][i]);
         }
+    }
+    // A workbook of the one sheet, saved under the name.
+    QString SavedSheet(const QString& sheetName, const QList<QStringList>& rows, const QString& name)
+    {
+        CZyrWorkbook book;
+        AddSheet(book, sheetName, rows);
+        return Saved(book, name);
     }
     QString Saved(const CZyrWorkbook& book, const QString& name)
     {
