@@ -196,7 +196,7 @@ void CExcelTableQbvKontaktyKhs::UpdateRecord()
         person.m_strOrgKontakt = QStringLiteral("1");
         CExcelTableContacts::UpdateRecord();
         m_nHeadPersonKey = person.GetKey();
-        m_nHeadOrgKey = person.m_pOrg->GetKey();
+        m_nHeadOrgKey = person.m_nOrg;
     } else {
         // Only a station's and a branch's rows are persons.
         person.CancelUpdate();
