@@ -7,6 +7,7 @@
 #include "stock/excel/view/ExcelTableQbvKontaktyImis.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyIntranet.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyKhs.h"
+#include "stock/excel/view/ExcelTableQbvKontaktyPovKom.h"
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
@@ -214,6 +215,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQbvKontaktyHzsCopy>(this, tableNumber);
     case kTableHygieneContacts:
         return std::make_unique<CExcelTableQbvKontaktyKhs>(this, tableNumber);
+    case kTableFloodContacts:
+        return std::make_unique<CExcelTableQbvKontaktyPovKom>(this, tableNumber);
     default:
         return nullptr;
     }
