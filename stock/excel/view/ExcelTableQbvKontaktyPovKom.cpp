@@ -41,6 +41,23 @@ QString CommissionLabel(CExcelTableQbvKontaktyPovKom::ELabel kind)
                                             : QStringLiteral("Povodňová komise : ");
 }
 
+// A unit found or made by its name in the organisation of its name, below the root.
+void UseFloodUnit(CRsOrgStrukt& unit)
+{
+    CExcelTable::UseFoundOrMade(unit);
+    unit.SetAutoRootUnit(true);
+    CExcelTable::UseOrgByName(*unit.m_pOrg);
+    unit.RemoveUnusedLookups();
+}
+
+// A function found or made by its name in such a unit.
+void UseFloodFunction(CRsFunkce& function)
+{
+    CExcelTable::UseFoundOrMade(function);
+    UseFloodUnit(*function.m_pOrgStrukt);
+    function.RemoveUnusedLookups();
+}
+
 } // namespace
 
 CExcelTableQbvKontaktyPovKom::CExcelTableQbvKontaktyPovKom(CExcelExchange* exchange, int tableNumber)
@@ -75,19 +92,8 @@ std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyPovKom::CreateRecordset()
     UseOrgByName(*person.m_pOrg);
     UseFoundOrMade(*person.m_pAdresyTrv);
     person.RemoveUnusedLookups();
-    CRsOrgStrukt& unit = *set->m_pOrgStrukt;
-    UseFoundOrMade(unit);
-    unit.SetAutoRootUnit(true);
-    UseOrgByName(*unit.m_pOrg);
-    unit.RemoveUnusedLookups();
-    CRsFunkce& function = *set->m_pFunkce;
-    UseFoundOrMade(function);
-    CRsOrgStrukt& functionUnit = *function.m_pOrgStrukt;
-    UseFoundOrMade(functionUnit);
-    functionUnit.SetAutoRootUnit(true);
-    UseOrgByName(*functionUnit.m_pOrg);
-    functionUnit.RemoveUnusedLookups();
-    function.RemoveUnusedLookups();
+    UseFloodUnit(*set->m_pOrgStrukt);
+    UseFloodFunction(*set->m_pFunkce);
     set->RemoveUnusedLookups();
 
     m_pWorkplaces = std::make_unique<CRsPracov>(database);
@@ -103,14 +109,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyPovKom::CreateRecordset()
     m_pContacts->InitializeWithoutLookups();
     m_pFunctions = std::make_unique<CRsOsobyFunkce>(database);
     m_pFunctions->Initialize();
-    CRsFunkce& held = *m_pFunctions->m_pFunkce;
-    UseFoundOrMade(held);
-    CRsOrgStrukt& heldUnit = *held.m_pOrgStrukt;
-    UseFoundOrMade(heldUnit);
-    heldUnit.SetAutoRootUnit(true);
-    UseOrgByName(*heldUnit.m_pOrg);
-    heldUnit.RemoveUnusedLookups();
-    held.RemoveUnusedLookups();
+    UseFloodFunction(*m_pFunctions->m_pFunkce);
     m_pFunctions->RemoveUnusedLookups();
     return set;
 }

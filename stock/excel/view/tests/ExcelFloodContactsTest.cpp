@@ -78,7 +78,8 @@ protected:
     }
     QStringList Resources()
     {
-        return Rows(u"SELECT r.IdeAnZdroje, r.NazAnZdroje, r.PorSkupiny, r.MnoStav, s.IdeSkupiny, p.NazPracov, "
+        return Rows(u"SELECT r.IdeAnZdroje, r.NazAnZdroje, r.PorSkupiny, CAST(r.MnoStav AS INTEGER), s.IdeSkupiny, "
+                    u"p.NazPracov, "
                     "o.Prijmeni, o.Jmeno, o.TitulPred, o.PoznOsoby, g.NazOrg, a.Ulice, a.PSC, a.Misto "
                     "FROM AnZdroje r JOIN Skupiny s ON s.nSkupiny = r.nSkupiny JOIN Pracov p ON p.nPracov = r.nPracov "
                     "JOIN Osoby o ON o.nOsoby = r.nOsoby JOIN Org g ON g.nOrg = o.nOrg "
