@@ -2,8 +2,12 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableQbvKontaktyHzs.h"
+#include "stock/excel/view/ExcelTableQbvKontaktyHzsCopy.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyImis.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyIntranet.h"
+#include "stock/excel/view/ExcelTableQbvKontaktyKhs.h"
+#include "stock/excel/view/ExcelTableQbvKontaktyPovKom.h"
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
@@ -82,13 +86,15 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = CExcelExchange::kTableIntranetContacts,
      .code = u"QbvKontaktyIntranet",
      .caption = u"Kontakty QBV z Intranetu"},
-    {.number = 1014, .code = u"QbvKontaktyHzs", .caption = u"Kontakty QBV z HZS"},
-    {.number = 1015, .code = u"QbvKontaktyHzsCopy", .caption = u"Kontakty QBV z HZS kopií z ÚV"},
+    {.number = CExcelExchange::kTableFireRescueContacts, .code = u"QbvKontaktyHzs", .caption = u"Kontakty QBV z HZS"},
+    {.number = CExcelExchange::kTableFireRescueCopy,
+     .code = u"QbvKontaktyHzsCopy",
+     .caption = u"Kontakty QBV z HZS kopií z ÚV"},
     {.number = CExcelExchange::kTableFloodContacts,
      .code = u"QbvKontaktyPovKom",
      .caption = u"Kontakty QBV z povodňových komisí"},
     {.number = CExcelExchange::kTableStaffContacts, .code = u"QbvKontaktyImis", .caption = u"Kontakty QBV z Imis"},
-    {.number = 1018, .code = u"QbvKontaktyKhs", .caption = u"Kontakty QBV z Khs"},
+    {.number = CExcelExchange::kTableHygieneContacts, .code = u"QbvKontaktyKhs", .caption = u"Kontakty QBV z Khs"},
     {.number = 1001, .code = u"CSUObceRP", .caption = u"Obce s rozšířenou působností"},
     {.number = 1002, .code = u"CSUObce", .caption = u"Obce"},
     {.number = 16, .code = u"QelZkr", .caption = u"Zkratky"},
@@ -225,6 +231,14 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVSoupravy>(this, tableNumber);
     case kTableZepoStates:
         return std::make_unique<CExcelTableZepoStavy>(this, tableNumber);
+    case kTableFireRescueContacts:
+        return std::make_unique<CExcelTableQbvKontaktyHzs>(this, tableNumber);
+    case kTableFireRescueCopy:
+        return std::make_unique<CExcelTableQbvKontaktyHzsCopy>(this, tableNumber);
+    case kTableHygieneContacts:
+        return std::make_unique<CExcelTableQbvKontaktyKhs>(this, tableNumber);
+    case kTableFloodContacts:
+        return std::make_unique<CExcelTableQbvKontaktyPovKom>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -44,6 +44,9 @@ public:
     static constexpr int kTableStaffContacts = 1017;
     static constexpr int kTableContractReceipts = 1032;
     static constexpr int kTableContractIssues = 1033;
+    static constexpr int kTableFireRescueContacts = 1014;
+    static constexpr int kTableFireRescueCopy = 1015;
+    static constexpr int kTableHygieneContacts = 1018;
     // The authority's code lists.
     static constexpr int kTableTpkvKindsOfStock = 1019;
     static constexpr int kTableTpkvUnits = 1020;

@@ -1,9 +1,12 @@
 #include "stock/excel/view/ExcelTableContacts.h"
 
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsSpoje.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 namespace {
@@ -132,4 +135,67 @@ long CExcelTableContacts::FindMinistryOrg()
     if (orgs.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nebyla nalezena organizace '") + name + QStringLiteral("' !"));
     return orgs.m_nOrg;
+}
+
+long CExcelTableContacts::ContactKind(const char16_t* guid) const
+{
+    return GetExchange()->GetDatabase()->GetTypeKey(QString::fromUtf16(guid));
+}
+
+void CExcelTableContacts::MergePersonContact(CRsSpoje& contacts, const SPersonContact& contact)
+{
+    const long kind = ContactKind(contact.kind);
+    if (contacts.IsOpen())
+        contacts.Close();
+    const QString source = contacts.GetSourceName();
+    contacts.SetFilter(SqlAnd(SqlAnd(source + QStringLiteral(".nOsoby = ") + QString::number(contact.person),
+                                     source + QStringLiteral(".nTypuSpoje = ") + QString::number(kind)),
+                              SqlTextEquals(source + QStringLiteral(".KodSpoje"), contact.text)));
+    if (!contacts.Open())
+        return;
+    const QString yes = QStringLiteral("A");
+    if (contacts.IsEOF()) {
+        contacts.AddNew();
+        contacts.m_nOsoby = contact.person;
+        contacts.m_nTypuSpoje = kind;
+        contacts.m_nPorCisSpoje = contact.order;
+        contacts.m_strJeHlavni = contact.main;
+        contacts.m_strKodSpoje = contact.text;
+        contacts.m_strPopisSpoje = contact.description;
+        if (!contact.crisis.isEmpty())
+            contacts.m_strJeKrizovy = contact.crisis;
+        if (!contact.permanent.isEmpty())
+            contacts.m_strJeAdresyTrv = contact.permanent;
+    } else {
+        // The order number of a contact already there stays.
+        contacts.Edit();
+        if (contacts.m_strJeHlavni != yes)
+            contacts.m_strJeHlavni = contact.main;
+        if (!contact.crisis.isEmpty() && contacts.m_strJeKrizovy != yes)
+            contacts.m_strJeKrizovy = contact.crisis;
+        if (!contact.permanent.isEmpty() && contacts.m_strJeAdresyTrv != yes)
+            contacts.m_strJeAdresyTrv = contact.permanent;
+        if (!contact.description.isEmpty()) {
+            if (!contacts.m_strPopisSpoje.isEmpty())
+                contacts.m_strPopisSpoje += QStringLiteral("; ");
+            contacts.m_strPopisSpoje += contact.description;
+        }
+    }
+    if (!contacts.Update())
+        ZyrThrowDbError(QStringLiteral("Spojení '") + contact.text + QStringLiteral("' nelze uložit !"));
+}
+
+void CExcelTableContacts::DeleteLogged(const QString& table, const QString& guidColumn, const QString& condition)
+{
+    CZyrDatabase* database = GetExchange()->GetDatabase();
+    database->SetSqlTable(table);
+    database->SetSqlWhere(condition);
+    if (!database->DeleteWithHistory(guidColumn))
+        ZyrThrowDbError(QStringLiteral("Tabulka ") + table + QStringLiteral(": ") + database->GetSqlError());
+}
+
+void CExcelTableContacts::ConfirmReplace(const QString& question)
+{
+    if (!ZyrAskYesNo(EZyrMessage::Question, question, EZyrDefaultButton::No))
+        ZyrThrowDbError(QStringLiteral("Import předčasně ukončen uživatelem !"));
 }

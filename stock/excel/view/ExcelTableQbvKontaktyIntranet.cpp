@@ -143,18 +143,10 @@ void CExcelTableQbvKontaktyIntranet::AfterRowStored()
     WritePersonFunction(person);
 }
 
-void CExcelTableQbvKontaktyIntranet::DeleteOfPerson(const QString& table, const QString& guidColumn, long person)
-{
-    CZyrDatabase* database = GetExchange()->GetDatabase();
-    database->SetSqlTable(table);
-    database->SetSqlWhere(QStringLiteral("nOsoby = ") + QString::number(person));
-    if (!database->DeleteWithHistory(guidColumn))
-        ZyrThrowDbError(QStringLiteral("Tabulka ") + table + QStringLiteral(": ") + database->GetSqlError());
-}
-
 void CExcelTableQbvKontaktyIntranet::WritePersonContacts(long person)
 {
-    DeleteOfPerson(m_pContacts->GetTableName(), QStringLiteral("gSpoje"), person);
+    DeleteLogged(m_pContacts->GetTableName(), QStringLiteral("gSpoje"),
+                 QStringLiteral("nOsoby = ") + QString::number(person));
     const struct
     {
         EIntranetColumn column;
@@ -186,7 +178,8 @@ void CExcelTableQbvKontaktyIntranet::WritePersonContacts(long person)
 
 void CExcelTableQbvKontaktyIntranet::WritePersonFunction(long person)
 {
-    DeleteOfPerson(m_pFunctions->GetTableName(), QStringLiteral("gOsobyFunkce"), person);
+    DeleteLogged(m_pFunctions->GetTableName(), QStringLiteral("gOsobyFunkce"),
+                 QStringLiteral("nOsoby = ") + QString::number(person));
     const QString unitName = At(kIntranetOrgJednNazev)->GetValue();
     if (unitName.isEmpty())
         return;

@@ -31,8 +31,6 @@ private:
     void WritePersonContacts(long person);
     void WritePersonFunction(long person);
     void DeleteUnusedFunctionsAndUnits();
-    // Deletes the rows of the table that belong to the person, logged for the peers.
-    void DeleteOfPerson(const QString& table, const QString& guidColumn, long person);
 
     long m_nMinistryOrgKey = 0;
     QSet<QString> m_importedNames;
