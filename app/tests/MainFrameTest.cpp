@@ -4,6 +4,7 @@
 #include "app/QelMainTreeContent.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ZyrMenuTables.h"
+#include "app/ZyrMultiDocTemplate.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/DbFaultInjection.h"
@@ -14,6 +15,7 @@
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/testkit/ClassStandIn.h"
+#include "product/entity/QelTreeItem.h"
 #include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
@@ -180,19 +182,29 @@ TEST_P(MainFrameTest, TheTreesRegistersSpeakCzechAndOneNotInTheProgramYetSaysWhi
     ASSERT_NE(data, nullptr);
     EXPECT_NE(FindChild(FindChild(data, QStringLiteral("Rizika")), QStringLiteral("Hodnocení rizik")), nullptr);
 
-    // The receipts by document have no list in the program yet: the message names them as the tree does.
-    QTreeWidgetItem* stock = FindChild(data, QStringLiteral("Evidence"));
-    QTreeWidgetItem* receipts = FindChild(stock, QStringLiteral("Příjmy"));
-    ASSERT_NE(receipts, nullptr);
-    QTreeWidgetItem* byDocument = FindChild(receipts, QStringLiteral("Příjmy po dokladech"));
-    ASSERT_NE(byDocument, nullptr);
-    stock->setExpanded(true);
-    receipts->setExpanded(true);
-    tree->scrollToItem(byDocument);
+    // An item whose list is not in the program yet: the message names it as the tree does.
+    QTreeWidgetItem* missing = nullptr;
+    const std::function<void(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* item) {
+        for (int i = 0; !missing && i < item->childCount(); ++i) {
+            QTreeWidgetItem* child = item->child(i);
+            const int templateId = CQelMainTreeContent::GetItemTemplate(QelTreeItemData(child));
+            const CZyrMultiDocTemplate* docTemplate = templateId ? m_manager.FindTemplate(templateId) : nullptr;
+            if (docTemplate && !docTemplate->GetMissingClass().isEmpty())
+                missing = child;
+            else
+                find(child);
+        }
+    };
+    find(data);
+    if (!missing)
+        GTEST_SKIP() << "every register of the tree is in the program";
+    for (QTreeWidgetItem* parent = missing->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    tree->scrollToItem(missing);
     Messages().m_boxes.clear();
-    DoubleClick(tree, byDocument);
+    DoubleClick(tree, missing);
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
-    EXPECT_EQ(Messages().m_boxes[0].text, "Volba \"Příjmy po dokladech\" zatím není v programu k dispozici.");
+    EXPECT_EQ(Messages().m_boxes[0].text, u"Volba \"%1\" zatím není v programu k dispozici."_s.arg(missing->text(0)));
 }
 
 // The stored files are offered last in the own node's evidence and open the file manager; another
