@@ -1,10 +1,11 @@
 #include "stock/documents/view/EvidDoklPreForm.h"
 
+#include "framework/document/ZyrDocContent.h"
+#include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -244,31 +246,23 @@ TEST_P(EvidDoklPreFormTest, APostedProtocolLocksItsItemsButNotItsHeader)
     Grab(*form, u"1058"_s);
 }
 
-TEST_P(EvidDoklPreFormTest, TheFillAndWordCommandsSaveFirstAndAreNotBuiltYet)
+TEST_P(EvidDoklPreFormTest, TheWordButtonSavesFirstAndWritesTheProtocol)
 {
-    const struct
-    {
-        int command;
-        QString caption;
-    } cases[] = {
-        {kPolozkyZVydejky, u"Přidat položky z výdejky"_s},
-        {kPolozkyZPrijemky, u"Přidat položky z příjemky"_s},
-        {kPolozkyZPrevodky, u"Přidat položky z převodky"_s},
-        {kWordProtokol, u"Vytvořit doc dokument předávací protokol"_s},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption.toStdString());
-        auto* form = OpenPosted();
-        ASSERT_NE(form, nullptr) << Boxes().toStdString();
-        ASSERT_TRUE(form->BeginEdit());
-        ZyrSetWindowText(form->GetControl(kNazDuvodu), c.caption);
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, c.command);
-        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
-        EXPECT_EQ(Rows(u"SELECT NazDuvodu FROM EvidDokl WHERE nEvidDokl = 100"_s), QStringList{c.caption});
-        EXPECT_EQ(m_boxes.m_texts, QStringList{ZyrUiFormatString(kStrFeatureNotBuilt, c.caption)});
-        form->window()->close();
-    }
+    auto* form = OpenPosted();
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    ASSERT_TRUE(form->BeginEdit());
+    ZyrSetWindowText(form->GetControl(kNazDuvodu), u"Cvičení"_s);
+    m_boxes.m_texts.clear();
+    CZyrMsWord& word = GetWord();
+    const auto quit = qScopeGuard([&word] { word.Quit(); });
+    ZyrSendCommand(form, kWordProtokol);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows(u"SELECT NazDuvodu FROM EvidDokl WHERE nEvidDokl = 100"_s), QStringList{u"Cvičení"_s});
+    ASSERT_FALSE(word.GetDocuments().empty()) << Boxes().toStdString();
+    const QString text = ZyrDocStoryText(word.GetActiveDocument().model.m_sections.front().body);
+    EXPECT_TRUE(text.contains(u"PROTOKOL O PŘEDÁNÍ A PŘEVZETÍ VĚCI"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Důvod:\t\t\tCvičení\r"_s)) << "the saved reason is written";
+    EXPECT_TRUE(text.contains(u"Předmět předání:\tDeka\r"_s)) << text.toStdString();
 }
 
 TEST_P(EvidDoklPreFormTest, TheProtocolsPdfHasNoSizeLimitAndOpensUnderItsName)
