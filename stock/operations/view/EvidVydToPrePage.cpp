@@ -99,9 +99,10 @@ bool CEvidVydToPrePage::OnCommand(int nId, qintptr argument)
     if (nId != kBrowseFile)
         return CZyrPropertyPageEx::OnCommand(nId, argument);
     CZyrParamGlobal* param = ZyrAppParamGlobal();
-    OpenTemplate(m_variant.pickerTemplateId, m_variant.pickId, GetBuffer(),
-                 SqlKeyTerm(QStringLiteral("EvidDokl.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0),
-                 QStringLiteral("DatEvidDokl DESC"), nullptr);
+    OpenTemplate(
+        m_variant.pickerTemplateId, m_variant.pickId, GetBuffer(),
+        SqlKeyTerm(QStringLiteral("EvidDokl.nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0),
+        QStringLiteral("DatEvidDokl DESC"), nullptr);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
@@ -111,7 +112,6 @@ CTrEvidVydToPre::CTrEvidVydToPre(const SVariant& variant, long protocolKey, QObj
     : CZyrTransaction(protocolForm), m_variant(variant), m_nProtocolKey(protocolKey),
       m_ask(ask ? std::move(ask) : Ask(&AskWithSheet))
 {
-    SetMessages(variant.successId, 0);
 }
 
 CTrEvidPodToPre::CTrEvidPodToPre(long protocolKey, QObject* protocolForm, Ask ask)
@@ -147,8 +147,8 @@ bool CTrEvidVydToPre::DoPrepare()
         return false;
     }
     m_nSourceKey = source.m_nEvidDokl;
-    m_bTakeover = m_variant.transfer && source.m_strJeOchr1 != QLatin1String("A") &&
-                  source.m_strJeOchr2 == QLatin1String("A");
+    m_bTakeover =
+        m_variant.transfer && source.m_strJeOchr1 != QLatin1String("A") && source.m_strJeOchr2 == QLatin1String("A");
     return true;
 }
 
@@ -156,6 +156,7 @@ bool CTrEvidVydToPre::Exec()
 {
     FillHeader();
     CopyItems();
+    SetResultText(ZyrUiString(m_variant.successId));
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -17,6 +19,7 @@
 #include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "stock/documents/view/tests/StockDocumentFormTest.h"
+#include "stock/operations/view/EvidVydToPrePage.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -263,6 +266,39 @@ TEST_P(EvidDoklPreFormTest, TheWordButtonSavesFirstAndWritesTheProtocol)
     EXPECT_TRUE(text.contains(u"PROTOKOL O PŘEDÁNÍ A PŘEVZETÍ VĚCI"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Důvod:\t\t\tCvičení\r"_s)) << "the saved reason is written";
     EXPECT_TRUE(text.contains(u"Předmět předání:\tDeka\r"_s)) << text.toStdString();
+}
+
+// The fill buttons save the protocol first, add the document typed on their page and show the
+// protocol as it is then.
+TEST_P(EvidDoklPreFormTest, TheFillButtonsSaveFirstAddTheTypedDocumentAndReadTheProtocolAgain)
+{
+    auto* form = OpenPosted();
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    ASSERT_TRUE(form->BeginEdit());
+    ZyrSetWindowText(form->GetControl(kNazDuvodu), u"Převzetí"_s);
+    m_boxes.m_texts.clear();
+    QString title;
+    QTimer::singleShot(0, [&] {
+        CZyrPropertySheetEx* sheet = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())
+                sheet = shown;
+        }
+        ASSERT_NE(sheet, nullptr);
+        auto* page = FindChildOfClass<CEvidVydToPrePage>(sheet);
+        ASSERT_NE(page, nullptr);
+        title = page->GetVariant().label;
+        ZyrSetWindowText(ZyrFindControl(page, kIdeEvidDokl), u"007"_s);
+        ZyrSendCommand(sheet, kCmdWizFinish);
+    });
+    ZyrSendCommand(form, kPolozkyZPrijemky);
+    EXPECT_EQ(title, u"Ident. příjmu:"_s);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Příjem byl úspěšně přidán do předávacího protokolu!"_s});
+    // The header came from the receipt over the saved reason; the form shows it.
+    EXPECT_EQ(Rows(u"SELECT IdeDud, NazDuvodu, nEvidSkladu FROM EvidDokl WHERE nEvidDokl = 100"_s),
+              QStringList{u"007|<NULL>|10"_s});
+    EXPECT_EQ(Text(form, kIdeDud), u"007"_s);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
 }
 
 TEST_P(EvidDoklPreFormTest, TheProtocolsPdfHasNoSizeLimitAndOpensUnderItsName)

@@ -1,14 +1,12 @@
-#include "framework/document/ZyrDocxWriter.h"
 #include "framework/document/ZyrOfficeConverter.h"
-#include "framework/document/testkit/PackageFiles.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/UserLocale.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/reports/view/TrEvidWrd2011.h"
+#include "stock/reports/view/tests/WordPdfPages.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -120,23 +118,8 @@ protected:
 
     const CZyrDocModel& Model() { return m_word.GetActiveDocument().model; }
 
-    // The document as pdftotext reads it, simplified; its pages also go to QELZYR_GRAB_DIR.
-    QString PdfText(const QString& name)
-    {
-        const QString docx = m_folder.path() + u'/' + name + u".docx"_s;
-        EXPECT_TRUE(CZyrDocxWriter::Write(Model(), docx));
-        QString error;
-        const std::optional<QByteArray> pdf = CZyrOfficeConverter::Convert(ReadAll(docx), u"docx"_s, u"pdf"_s, error);
-        EXPECT_TRUE(pdf.has_value()) << error.toStdString();
-        const QString path = m_folder.path() + u'/' + name + u".pdf"_s;
-        WriteAll(path, pdf.value_or(QByteArray()));
-        if (const QString grab = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grab.isEmpty())
-            QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, path, grab + u"/evid-"_s + name});
-        QProcess process;
-        process.start(u"pdftotext"_s, {path, u"-"_s});
-        process.waitForFinished(60000);
-        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-    }
+    // The document as pdftotext reads it, its pages in one simplified text.
+    QString PdfText(const QString& name) { return WordPdfPages(Model(), m_folder.path(), name).join(u' '); }
 
     QTemporaryDir m_folder;
     CZyrMsWord m_word;
