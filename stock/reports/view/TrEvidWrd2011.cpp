@@ -316,13 +316,17 @@ void CTrEvidWrd2011::Type(const QString& text, int size, bool bold)
 
 // ---- Blocks.
 
-QString CTrEvidWrd2011::GetAddress(int party) const
+QString CTrEvidWrd2011::GetPlace(int party) const
 {
     const CRsEvidDokl& d = *m_pDokl;
     const bool first = party == 1;
-    const QString place =
-        Joined(first ? d.m_strPSC1 : d.m_strPSC2, QStringLiteral(" "), first ? d.m_strMisto1 : d.m_strMisto2);
-    return Joined(first ? d.m_strUlice1 : d.m_strUlice2, QStringLiteral(", "), place);
+    return Joined(first ? d.m_strPSC1 : d.m_strPSC2, QStringLiteral(" "), first ? d.m_strMisto1 : d.m_strMisto2);
+}
+
+QString CTrEvidWrd2011::GetAddress(int party) const
+{
+    const CRsEvidDokl& d = *m_pDokl;
+    return Joined(party == 1 ? d.m_strUlice1 : d.m_strUlice2, QStringLiteral(", "), GetPlace(party));
 }
 
 QString CTrEvidWrd2011::GetTaxIds(int party) const

@@ -103,6 +103,8 @@ private:
     void WriteEventBlock();
     void WriteContractBlock();
     void WriteMaterialLine();
+    // The PSC and the place of the party, the blank between them only when both are there.
+    QString GetPlace(int party) const;
     QString GetAddress(int party) const;
     QString GetTaxIds(int party) const;
     QString GetPerson(int person) const;

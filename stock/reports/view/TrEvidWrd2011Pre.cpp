@@ -39,13 +39,6 @@ const QString kPreRenewTo = QStringLiteral("2CFD40F3-3628-4C79-89C3-B871870081F0
 const QString kPreExpiry = QStringLiteral("F989056C-D259-4A39-8398-01BB77F69A9C");
 const QString kPrePackage = QStringLiteral("0CC9FAA6-2098-44E2-A39A-840DD339B471");
 
-QString PrePlace(const QString& psc, const QString& place)
-{
-    if (psc.isEmpty() || place.isEmpty())
-        return psc + place;
-    return psc + QLatin1Char(' ') + place;
-}
-
 // The exact unit price with up to 9 decimals, always at least two: the completion looks for the
 // separator the display text was written with, which need not be a comma.
 QString PreExactPrice(const QString& plain)
@@ -139,10 +132,8 @@ void CTrEvidWrd2011::WritePre()
             }
             word.TypeParagraph();
         };
-        party(QStringLiteral("Předávající:"), d.m_strNazOrg1, GetPerson(1), d.m_strUlice1,
-              PrePlace(d.m_strPSC1, d.m_strMisto1));
-        party(QStringLiteral("Přebírající:"), d.m_strNazOrg2, GetPerson(2), d.m_strUlice2,
-              PrePlace(d.m_strPSC2, d.m_strMisto2));
+        party(QStringLiteral("Předávající:"), d.m_strNazOrg1, GetPerson(1), d.m_strUlice1, GetPlace(1));
+        party(QStringLiteral("Přebírající:"), d.m_strNazOrg2, GetPerson(2), d.m_strUlice2, GetPlace(2));
         const bool carrier = !d.m_strNazOrg6.isEmpty() || !d.m_strNazOsoby6.isEmpty() || !d.m_strIdeOsoby6.isEmpty();
         if (carrier) {
             word.TypeUnderlinedText(QStringLiteral("Přepravce:"));
