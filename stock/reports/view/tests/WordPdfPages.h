@@ -2,7 +2,6 @@
 
 #include "framework/document/ZyrDocxWriter.h"
 #include "framework/document/ZyrOfficeConverter.h"
-#include "framework/document/testkit/PackageFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -17,11 +16,16 @@ inline QStringList WordPdfPages(const CZyrDocModel& model, const QString& folder
     const QString docx = folder + u'/' + name + QStringLiteral(".docx");
     EXPECT_TRUE(CZyrDocxWriter::Write(model, docx));
     QString error;
+    QFile written(docx);
+    EXPECT_TRUE(written.open(QIODevice::ReadOnly));
     const std::optional<QByteArray> pdf =
-        CZyrOfficeConverter::Convert(ReadAll(docx), QStringLiteral("docx"), QStringLiteral("pdf"), error);
+        CZyrOfficeConverter::Convert(written.readAll(), QStringLiteral("docx"), QStringLiteral("pdf"), error);
     EXPECT_TRUE(pdf.has_value()) << error.toStdString();
     const QString path = folder + u'/' + name + QStringLiteral(".pdf");
-    WriteAll(path, pdf.value_or(QByteArray()));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(pdf.value_or(QByteArray()));
+    out.close();
     if (const QString grab = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grab.isEmpty()) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), path,
