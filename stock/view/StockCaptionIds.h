@@ -308,3 +308,14 @@ inline constexpr int kCapCisloJednaciInvent = 4061;
 inline constexpr int kCapPrilohaCislo = 5225;
 inline constexpr int kCapVytiskCislo = 5224;
 inline constexpr int kCapPocPolStr = 4654;
+// The pages that add a receipt, issue or transfer to a handover protocol: title, subtitle and the
+// message of a done addition.
+inline constexpr int kStrVyhledatPrijem = 3007;
+inline constexpr int kStrPrijemPridan = 3008;
+inline constexpr int kStrVyhledejtePrijem = 3009;
+inline constexpr int kStrVyhledatVydej = 3010;
+inline constexpr int kStrVydejPridan = 3011;
+inline constexpr int kStrVyhledejteVydej = 3012;
+inline constexpr int kStrVyhledatPrevod = 3269;
+inline constexpr int kStrPrevodPridan = 3270;
+inline constexpr int kStrVyhledejtePrevod = 3271;

@@ -12,7 +12,6 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/QelCaptionIds.h"
@@ -63,6 +62,7 @@
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
+#include "stock/operations/view/TrEvidVydToPre.h"
 #include "stock/operations/view/TrEvidVydToPri.h"
 #include "stock/records/view/StockPdfCommands.h"
 #include "stock/reports/view/TrEvidWrd2011.h"
@@ -1327,11 +1327,17 @@ void CEvidDoklForm::OpenCreatedDocument(long key, int templateId)
     OpenDocument(templateId, &request);
 }
 
-void CEvidDoklForm::RunNotBuilt(const QString& caption)
+void CEvidDoklForm::AddToProtocol(int nId)
 {
     if (!SaveIfEditing())
         return;
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
+    const long key = Record().m_nEvidDokl;
+    const std::unique_ptr<CTrEvidVydToPre> command =
+        nId == kPolozkyZPrevodky   ? std::make_unique<CTrEvidPodToPre>(key, this)
+        : nId == kPolozkyZPrijemky ? std::make_unique<CTrEvidPriToPre>(key, this)
+                                   : std::make_unique<CTrEvidVydToPre>(key, this);
+    command->Execute();
+    Requery(false);
 }
 
 void CEvidDoklForm::RunWord(bool salePrices)
@@ -1340,7 +1346,9 @@ void CEvidDoklForm::RunWord(bool salePrices)
         return;
     CTrEvidWrd2011 writer(this);
     const long key = Record().m_nEvidDokl;
-    if (m_nKind == CRsEvidDokl::kTransfer)
+    if (m_nKind == CRsEvidDokl::kHandover)
+        writer.SetPre(key);
+    else if (m_nKind == CRsEvidDokl::kTransfer)
         writer.SetPod(key);
     else if (m_bReceipt && m_bQmt)
         writer.SetPriQmt(key);
@@ -1408,16 +1416,12 @@ bool CEvidDoklForm::OnHandoverCommand(int nId)
 {
     switch (nId) {
     case kPolozkyZVydejky:
-        RunNotBuilt(QStringLiteral("Přidat položky z výdejky"));
-        return true;
     case kPolozkyZPrijemky:
-        RunNotBuilt(QStringLiteral("Přidat položky z příjemky"));
-        return true;
     case kPolozkyZPrevodky:
-        RunNotBuilt(QStringLiteral("Přidat položky z převodky"));
+        AddToProtocol(nId);
         return true;
     case kWordProtokol:
-        RunNotBuilt(QStringLiteral("Vytvořit doc dokument předávací protokol"));
+        RunWord(false);
         return true;
     default:
         return false;

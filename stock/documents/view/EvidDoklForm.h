@@ -61,9 +61,9 @@ private:
     void NewItem();
     // The document written to the office program, an issue with the sale prices or without.
     void RunWord(bool salePrices);
-    // A command that writes or derives from the document and is not in the program yet: a record
-    // being edited is saved first.
-    void RunNotBuilt(const QString& caption);
+    // The protocol saved, the receipt, issue or transfer of the command added to it, and the
+    // protocol read again.
+    void AddToProtocol(int nId);
     void RunPosting();
     // The document saved, its counterpart made (the issue of a receipt, the receipt of an issue) and, once it can be
     // read, opened in its form.

@@ -26,6 +26,7 @@
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/documents/RsEvidDokl.h"
+#include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
 
@@ -141,6 +142,9 @@ bool CTrEvidWrd2011::Exec()
     case kPod:
         WriteBody();
         break;
+    case kPre:
+        WritePre();
+        break;
     default:
         break;
     }
@@ -177,7 +181,8 @@ CRsEvidDokl& CTrEvidWrd2011::OpenDokl()
         }
         for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
                  m_pDokl->m_pEvidInventSkup.get(), m_pDokl->m_pEvidInventSkup2.get(),
-                 m_pDokl->m_pEvidInventSkupPln.get(), m_pDokl->m_pUdal.get(), m_pDokl->m_pSmlouvy.get()})
+                 m_pDokl->m_pEvidInventSkupPln.get(), m_pDokl->m_pUdal.get(), m_pDokl->m_pSmlouvy.get(),
+                 m_pDokl->m_pEvidDocText.get(), m_pDokl->m_pEvidDocPozn.get()})
             lookup->SetUsed();
     } else if (m_pDokl->IsOpen()) {
         m_pDokl->Close();
@@ -311,13 +316,17 @@ void CTrEvidWrd2011::Type(const QString& text, int size, bool bold)
 
 // ---- Blocks.
 
-QString CTrEvidWrd2011::GetAddress(int party) const
+QString CTrEvidWrd2011::GetPlace(int party) const
 {
     const CRsEvidDokl& d = *m_pDokl;
     const bool first = party == 1;
-    const QString place =
-        Joined(first ? d.m_strPSC1 : d.m_strPSC2, QStringLiteral(" "), first ? d.m_strMisto1 : d.m_strMisto2);
-    return Joined(first ? d.m_strUlice1 : d.m_strUlice2, QStringLiteral(", "), place);
+    return Joined(first ? d.m_strPSC1 : d.m_strPSC2, QStringLiteral(" "), first ? d.m_strMisto1 : d.m_strMisto2);
+}
+
+QString CTrEvidWrd2011::GetAddress(int party) const
+{
+    const CRsEvidDokl& d = *m_pDokl;
+    return Joined(party == 1 ? d.m_strUlice1 : d.m_strUlice2, QStringLiteral(", "), GetPlace(party));
 }
 
 QString CTrEvidWrd2011::GetTaxIds(int party) const
@@ -467,23 +476,38 @@ void CTrEvidWrd2011::MoveCells(int count)
 
 void CTrEvidWrd2011::ReadItemParams()
 {
+    m_Expiry = CZyrDateTime::NullDate();
+    ReadMeansParams();
+    CZyrDatabase* database = GetDatabase();
+    CRsAnZdrojePar& params = PrepareItemParams();
+    if (!params.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + params.GetTableName() +
+                        QStringLiteral("' !"));
+    const long package = database->GetTypeKey(kTypePackage);
+    const long expiry = database->GetTypeKey(kTypeExpiry);
+    for (; !params.IsEOF(); params.MoveNextRow()) {
+        if (params.m_nTypuPar == package)
+            m_strPackage = params.m_strHodnParText;
+        else if (params.m_nTypuPar == expiry)
+            m_Expiry = params.m_datHodnParDat;
+    }
+}
+
+void CTrEvidWrd2011::ReadMeansParams()
+{
     m_strSuklCode.clear();
     m_strSuklName.clear();
     m_strSuklSupplement.clear();
     m_strPackage.clear();
-    m_Expiry = CZyrDateTime::NullDate();
     CZyrDatabase* database = GetDatabase();
-    const CRsAnZdrojeProstr& accounting = *m_pItems->m_pAnZdroje;
     if (!m_pProstrPar) {
         m_pProstrPar = std::make_unique<CRsProstrPar>(database);
-        m_pProstrPar->Initialize();
-        m_pAnZdrojePar = std::make_unique<CRsAnZdrojePar>(database);
-        m_pAnZdrojePar->Initialize();
+        m_pProstrPar->InitializeWithoutLookups();
+    } else if (m_pProstrPar->IsOpen()) {
+        m_pProstrPar->Close();
     }
-    for (CZyrRecordset* set : std::initializer_list<CZyrRecordset*>{m_pProstrPar.get(), m_pAnZdrojePar.get()})
-        if (set->IsOpen())
-            set->Close();
-    m_pProstrPar->SetFilter(SqlKeyTerm(QStringLiteral("nProstr"), QLatin1StringView(" = "), accounting.m_nProstr));
+    m_pProstrPar->SetFilter(
+        SqlKeyTerm(QStringLiteral("nProstr"), QLatin1StringView(" = "), m_pItems->m_pAnZdroje->m_nProstr));
     if (!m_pProstrPar->Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + m_pProstrPar->GetTableName() +
                         QStringLiteral("' !"));
@@ -499,17 +523,19 @@ void CTrEvidWrd2011::ReadItemParams()
         else if (type == supplement)
             m_strSuklSupplement = m_pProstrPar->m_strHodnParText;
     }
-    m_pAnZdrojePar->SetFilter(
-        SqlKeyTerm(QStringLiteral("nAnZdroje"), QLatin1StringView(" = "), accounting.m_nAnZdroje));
-    if (!m_pAnZdrojePar->Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + m_pAnZdrojePar->GetTableName() +
-                        QStringLiteral("' !"));
-    const long package = database->GetTypeKey(kTypePackage);
-    const long expiry = database->GetTypeKey(kTypeExpiry);
-    for (; !m_pAnZdrojePar->IsEOF(); m_pAnZdrojePar->MoveNextRow()) {
-        if (m_pAnZdrojePar->m_nTypuPar == package)
-            m_strPackage = m_pAnZdrojePar->m_strHodnParText;
-        else if (m_pAnZdrojePar->m_nTypuPar == expiry)
-            m_Expiry = m_pAnZdrojePar->m_datHodnParDat;
+}
+
+CRsAnZdrojePar& CTrEvidWrd2011::PrepareItemParams()
+{
+    if (!m_pAnZdrojePar) {
+        m_pAnZdrojePar = std::make_unique<CRsAnZdrojePar>(GetDatabase());
+        m_pAnZdrojePar->InitializeWithoutLookups();
+    } else if (m_pAnZdrojePar->IsOpen()) {
+        m_pAnZdrojePar->Close();
     }
+    m_pAnZdrojePar->SetFilter(
+        SqlKeyTerm(QStringLiteral("nAnZdroje"), QLatin1StringView(" = "), m_pItems->m_pAnZdroje->m_nAnZdroje));
+    // In reading order, so that of two rows of one type the later one counts.
+    m_pAnZdrojePar->SetSort(QStringLiteral("nAnZdrojePar"));
+    return *m_pAnZdrojePar;
 }

@@ -9,15 +9,18 @@
 #include <memory>
 #include <vector>
 
+class CLongBinary;
 class CRsAnZdrojePar;
 class CRsEvidDokl;
 class CRsEvidDoklPol;
 class CRsProstrPar;
 class CZyrMsWord;
 
-// Writes one stock document into a new landscape document of the program's office object: page
-// header, title and copy line, party table, the item table over as many sheets as it needs, sums and
-// signature tables. The document is left open; the shell hands it to the user when the command ends.
+// Writes one stock document into a new document of the program's office object. Receipts, issues and
+// transfers are landscape: page header, title and copy line, party table, the item table over as many
+// sheets as it needs, sums and signature tables. A handover protocol is portrait running text: its
+// parties, a block of lines per item, the place, the stored texts and the signatures. The document is
+// left open; the shell hands it to the user when the command ends.
 class CTrEvidWrd2011 : public CZyrTransaction
 {
 public:
@@ -25,6 +28,7 @@ public:
     static constexpr int kNone = -1;
     static constexpr int kPri = 0;
     static constexpr int kVyd = 1;
+    static constexpr int kPre = 2;
     static constexpr int kPod = 7;
     static constexpr int kPriQmt = 8;
     static constexpr int kVydQmt = 9;
@@ -38,6 +42,7 @@ public:
     void SetPri(long nEvidDokl) { Choose(kPri, nEvidDokl); }
     void SetVyd(long nEvidDokl) { Choose(kVyd, nEvidDokl); }
     void SetPod(long nEvidDokl) { Choose(kPod, nEvidDokl); }
+    void SetPre(long nEvidDokl) { Choose(kPre, nEvidDokl); }
     void SetPriQmt(long nEvidDokl) { Choose(kPriQmt, nEvidDokl); }
     void SetVydQmt(long nEvidDokl) { Choose(kVydQmt, nEvidDokl); }
     void SetVydQmtProd(long nEvidDokl) { Choose(kVydQmtProd, nEvidDokl); }
@@ -74,6 +79,7 @@ private:
     CRsEvidDoklPol& PrepareItems();
     bool IsTpkvStore() const;
     void SetLandscape();
+    void SetPortrait();
     void SetPageView();
     void WritePageHeader();
     void WritePageNumber();
@@ -97,6 +103,8 @@ private:
     void WriteEventBlock();
     void WriteContractBlock();
     void WriteMaterialLine();
+    // The PSC and the place of the party, the blank between them only when both are there.
+    QString GetPlace(int party) const;
     QString GetAddress(int party) const;
     QString GetTaxIds(int party) const;
     QString GetPerson(int person) const;
@@ -112,9 +120,21 @@ private:
     // text per row, the others are merged over the rows with their texts as paragraphs.
     void WriteItemGrid(const std::vector<QStringList>& cells, bool header);
     void ReadItemParams();
+    // The four texts of the current item emptied, then its means' SÚKL texts read.
+    void ReadMeansParams();
+    // The parameters of the current item's accounting item in their order, not opened.
+    CRsAnZdrojePar& PrepareItemParams();
     void WriteItemSums();
     void WriteSignatures();
     void WriteQmtSignatures();
+    // The handover protocol, its item blocks and the two-cell signature tables.
+    void WritePre();
+    void WritePreItem();
+    void WritePreSignatures(bool handing, const QString& name, const QString& role, const QString& remark);
+    // A bold value after its regular label, then a new paragraph.
+    void TypeLine(const QString& label, const QString& value);
+    // A stored text at the caret through a temporary file; nothing without data.
+    void InsertRtfText(const CLongBinary& data);
     void CloseLastTable();
     // The rows on a sheet from which the signatures no longer fit below them.
     int SignatureThreshold() const;

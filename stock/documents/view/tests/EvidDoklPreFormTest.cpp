@@ -1,10 +1,13 @@
 #include "stock/documents/view/EvidDoklPreForm.h"
 
+#include "framework/document/ZyrDocContent.h"
+#include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -16,12 +19,14 @@
 #include "registers/persons/view/PersonsControlIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "stock/documents/view/tests/StockDocumentFormTest.h"
+#include "stock/operations/view/EvidVydToPrePage.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -244,31 +249,56 @@ TEST_P(EvidDoklPreFormTest, APostedProtocolLocksItsItemsButNotItsHeader)
     Grab(*form, u"1058"_s);
 }
 
-TEST_P(EvidDoklPreFormTest, TheFillAndWordCommandsSaveFirstAndAreNotBuiltYet)
+TEST_P(EvidDoklPreFormTest, TheWordButtonSavesFirstAndWritesTheProtocol)
 {
-    const struct
-    {
-        int command;
-        QString caption;
-    } cases[] = {
-        {kPolozkyZVydejky, u"Přidat položky z výdejky"_s},
-        {kPolozkyZPrijemky, u"Přidat položky z příjemky"_s},
-        {kPolozkyZPrevodky, u"Přidat položky z převodky"_s},
-        {kWordProtokol, u"Vytvořit doc dokument předávací protokol"_s},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption.toStdString());
-        auto* form = OpenPosted();
-        ASSERT_NE(form, nullptr) << Boxes().toStdString();
-        ASSERT_TRUE(form->BeginEdit());
-        ZyrSetWindowText(form->GetControl(kNazDuvodu), c.caption);
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, c.command);
-        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
-        EXPECT_EQ(Rows(u"SELECT NazDuvodu FROM EvidDokl WHERE nEvidDokl = 100"_s), QStringList{c.caption});
-        EXPECT_EQ(m_boxes.m_texts, QStringList{ZyrUiFormatString(kStrFeatureNotBuilt, c.caption)});
-        form->window()->close();
-    }
+    auto* form = OpenPosted();
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    ASSERT_TRUE(form->BeginEdit());
+    ZyrSetWindowText(form->GetControl(kNazDuvodu), u"Cvičení"_s);
+    m_boxes.m_texts.clear();
+    CZyrMsWord& word = GetWord();
+    const auto quit = qScopeGuard([&word] { word.Quit(); });
+    ZyrSendCommand(form, kWordProtokol);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows(u"SELECT NazDuvodu FROM EvidDokl WHERE nEvidDokl = 100"_s), QStringList{u"Cvičení"_s});
+    ASSERT_FALSE(word.GetDocuments().empty()) << Boxes().toStdString();
+    const QString text = ZyrDocStoryText(word.GetActiveDocument().model.m_sections.front().body);
+    EXPECT_TRUE(text.contains(u"PROTOKOL O PŘEDÁNÍ A PŘEVZETÍ VĚCI"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Důvod:\t\t\tCvičení\r"_s)) << "the saved reason is written";
+    EXPECT_TRUE(text.contains(u"Předmět předání:\tDeka\r"_s)) << text.toStdString();
+}
+
+// The fill buttons save the protocol first, add the document typed on their page and show the
+// protocol as it is then.
+TEST_P(EvidDoklPreFormTest, TheFillButtonsSaveFirstAddTheTypedDocumentAndReadTheProtocolAgain)
+{
+    auto* form = OpenPosted();
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    ASSERT_TRUE(form->BeginEdit());
+    ZyrSetWindowText(form->GetControl(kNazDuvodu), u"Převzetí"_s);
+    m_boxes.m_texts.clear();
+    QString title;
+    QTimer::singleShot(0, [&] {
+        CZyrPropertySheetEx* sheet = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())
+                sheet = shown;
+        }
+        ASSERT_NE(sheet, nullptr);
+        auto* page = FindChildOfClass<CEvidVydToPrePage>(sheet);
+        ASSERT_NE(page, nullptr);
+        title = page->GetVariant().label;
+        ZyrSetWindowText(ZyrFindControl(page, kIdeEvidDokl), u"007"_s);
+        ZyrSendCommand(sheet, kCmdWizFinish);
+    });
+    ZyrSendCommand(form, kPolozkyZPrijemky);
+    EXPECT_EQ(title, u"Ident. příjmu:"_s);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Příjem byl úspěšně přidán do předávacího protokolu!"_s});
+    // The header came from the receipt over the saved reason; the form shows it.
+    EXPECT_EQ(Rows(u"SELECT IdeDud, NazDuvodu, nEvidSkladu FROM EvidDokl WHERE nEvidDokl = 100"_s),
+              QStringList{u"007|<NULL>|10"_s});
+    EXPECT_EQ(Text(form, kIdeDud), u"007"_s);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
 }
 
 TEST_P(EvidDoklPreFormTest, TheProtocolsPdfHasNoSizeLimitAndOpensUnderItsName)

@@ -13,10 +13,10 @@
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "stock/documents/view/EvidDoklPriForm.h"
 #include "stock/documents/view/EvidDoklVydForm.h"
+#include "stock/reports/view/tests/WordPdfPages.h"
 #include "stock/view/StockControlIds.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -162,31 +162,7 @@ protected:
 
     const CZyrDocModel& Model() { return m_word.GetActiveDocument().model; }
 
-    // The document's pages as pdftotext reads them, each simplified; the pages also go to
-    // QELZYR_GRAB_DIR as pictures.
-    QStringList Pages(const QString& name)
-    {
-        const QString docx = m_folder.path() + u'/' + name + u".docx"_s;
-        EXPECT_TRUE(CZyrDocxWriter::Write(Model(), docx));
-        QString error;
-        const std::optional<QByteArray> pdf = CZyrOfficeConverter::Convert(ReadAll(docx), u"docx"_s, u"pdf"_s, error);
-        EXPECT_TRUE(pdf.has_value()) << error.toStdString();
-        const QString path = m_folder.path() + u'/' + name + u".pdf"_s;
-        WriteAll(path, pdf.value_or(QByteArray()));
-        if (const QString grab = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grab.isEmpty()) {
-            QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, path, grab + u"/evid-"_s + name});
-            QFile::copy(docx, grab + u"/evid-"_s + name + u".docx"_s);
-        }
-        QProcess process;
-        process.start(u"pdftotext"_s, {path, u"-"_s});
-        process.waitForFinished(60000);
-        QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-        if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-            pages.removeLast();
-        for (QString& page : pages)
-            page = page.simplified();
-        return pages;
-    }
+    QStringList Pages(const QString& name) { return WordPdfPages(Model(), m_folder.path(), name); }
 
     QTemporaryDir m_folder;
     CZyrMsWord m_word;
