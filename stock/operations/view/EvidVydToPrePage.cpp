@@ -14,6 +14,7 @@
 #include "product/entity/QelField.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/view/StockControlIds.h"
+#include "stock/view/StockEd.h"
 
 #include <QWidget>
 #include <memory>
