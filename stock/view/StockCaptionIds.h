@@ -249,3 +249,19 @@ inline constexpr int kCapNazNstUpd = 5516;
 // The handover protocol's places.
 inline constexpr int kCapNazMista = 4502;
 inline constexpr int kCapNazMista2 = 5654;
+// The logistics document, turnover and inventory overviews.
+inline constexpr int kCapUplne = 5480;
+inline constexpr int kCapDatNprik = 5481;
+inline constexpr int kCapIdeNprik = 5482;
+inline constexpr int kCapDatVprik = 5483;
+inline constexpr int kCapIdeVprik = 5484;
+inline constexpr int kCapDatPvst = 5485;
+inline constexpr int kCapIdePvst = 5486;
+inline constexpr int kCapCisloJednaciPvst = 5487;
+inline constexpr int kCapUcelPvst = 5488;
+inline constexpr int kCapManazerZuka = 5489;
+inline constexpr int kCapDatDoklZuka = 5490;
+inline constexpr int kCapIdeDoklZuka = 5491;
+inline constexpr int kCapPlochaNaskl = 5492;
+inline constexpr int kCapPlochaVyskl = 5493;
+inline constexpr int kCapStavRozdil = 5494;
