@@ -127,6 +127,8 @@ public:
     bool IsKeepValuesOnInsert() const;
     const CZyrDateTime& GetLastDate() const { return m_tmLastDate; }
     void SetHideSeconds(bool hide) { m_tmLastDate.SetHideSeconds(hide ? 1 : 0); }
+    // Off, a date-time shows its time as well as its date.
+    void SetDateOnly(bool dateOnly) { m_bDateOnly = dateOnly; }
     // The database's own messages for driver texts about missing rights.
     void TranslateError(QString& text) const;
 

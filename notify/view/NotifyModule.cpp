@@ -26,7 +26,6 @@
 #include "notify/reports/view/HlasSablList.h"
 #include "notify/reports/view/HlasSitForm.h"
 #include "notify/reports/view/HlasSitList.h"
-#include "notify/reports/view/ReportsCommandIds.h"
 #include "notify/reports/view/SitParForm.h"
 #include "notify/reports/view/SitParList.h"
 #include "notify/reports/view/WizQHlas.h"
@@ -45,6 +44,7 @@
 #include "notify/view/messages/ZpravyPriForm.h"
 #include "notify/view/messages/ZpravyPriList.h"
 #include "notify/view/messages/ZpravyUnionList.h"
+#include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
@@ -171,7 +171,7 @@ void RegisterMenus()
     for (int toolBar : {kToolBarVzdKodVyrList, kToolBarVzdKodResList})
         ZyrRegisterToolBar(toolBar, {{kCmdActivate, QStringLiteral("Aktivovat")}});
     ZyrRegisterToolBar(kToolBarSendTemplates,
-                       {{kCmdSendTemplates, QStringLiteral("Vytvoří exportní soubor pro vybrané záznamy")}});
+                       {{kCmdSendSelected, QStringLiteral("Vytvoří exportní soubor pro vybrané záznamy")}});
     ZyrRegisterToolBar(kToolBarZpravyOdeList,
                        {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání")}});
 }

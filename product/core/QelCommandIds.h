@@ -93,6 +93,8 @@ inline constexpr int kQryEvidZukaVyskl = 1840;
 
 // Commands of the lists of several modules, which the shell's list frames carry on their toolbars.
 inline constexpr int kCmdShowPdf = 3564;
+// The export of the chosen rows as transfer files: report templates, logistics orders and permits.
+inline constexpr int kCmdSendSelected = 1821;
 inline constexpr int kCmdShowInMap = 7000;
 
 // Sent to the main window with a chapter's key: its item in the main tree shows the chapter's

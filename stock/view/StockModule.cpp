@@ -54,8 +54,11 @@
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/logistics/view/EvidDoklOsobyList.h"
 #include "stock/logistics/view/EvidZukaBodyList.h"
+#include "stock/logistics/view/EvidZukaInventList.h"
+#include "stock/logistics/view/EvidZukaList.h"
 #include "stock/logistics/view/EvidZukaNasklForm.h"
 #include "stock/logistics/view/EvidZukaNprikForm.h"
+#include "stock/logistics/view/EvidZukaObratyList.h"
 #include "stock/logistics/view/EvidZukaPolList.h"
 #include "stock/logistics/view/EvidZukaPozForm.h"
 #include "stock/logistics/view/EvidZukaPvstForm.h"
@@ -336,4 +339,12 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidInventZukaForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidInventZukaFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidInventZukaList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPozList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNprikList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVprikList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaPvstList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaNasklList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaObratyList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidZukaInventList);
 }

@@ -12,7 +12,6 @@
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/reports/view/HlasCaptionIds.h"
 #include "notify/reports/view/HlasTextColumns.h"
-#include "notify/reports/view/ReportsCommandIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelParam.h"
@@ -146,7 +145,7 @@ void CHlasSablList::SendTemplates()
 
 bool CHlasSablList::OnCommand(int nId, qintptr argument)
 {
-    if (nId != kCmdSendTemplates)
+    if (nId != kCmdSendSelected)
         return CEntityList::OnCommand(nId, argument);
     SendTemplates();
     return true;
@@ -154,7 +153,7 @@ bool CHlasSablList::OnCommand(int nId, qintptr argument)
 
 bool CHlasSablList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID != kCmdSendTemplates)
+    if (cmdUI.m_nID != kCmdSendSelected)
         return CEntityList::OnUpdateCommand(cmdUI);
     cmdUI.Enable(CanDelete());
     return true;

@@ -15,7 +15,6 @@
 #include "notify/reports/view/HlasParList.h"
 #include "notify/reports/view/HlasSablList.h"
 #include "notify/reports/view/HlasSitList.h"
-#include "notify/reports/view/ReportsCommandIds.h"
 #include "notify/reports/view/SitParHodnList.h"
 #include "notify/reports/view/SitParList.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -325,7 +324,7 @@ TEST_P(ReportListsTest, ChosenTemplatesGoToTheTransferAsOneDesktopFileAfterTheQu
         m_boxes.m_texts.clear();
         m_boxes.m_answer = c.answer;
         recorder.m_opened.clear();
-        ZyrSendCommand(list, kCmdSendTemplates);
+        ZyrSendCommand(list, kCmdSendSelected);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
         if (c.file.isEmpty()) {
             EXPECT_TRUE(recorder.m_opened.empty());
