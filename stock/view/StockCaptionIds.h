@@ -319,19 +319,20 @@ inline constexpr int kStrVyhledejteVydej = 3012;
 inline constexpr int kStrVyhledatPrevod = 3269;
 inline constexpr int kStrPrevodPridan = 3270;
 inline constexpr int kStrVyhledejtePrevod = 3271;
-// The logistics document, turnover and inventory overviews.
-inline constexpr int kCapUplne = 5480;
-inline constexpr int kCapDatNprik = 5481;
-inline constexpr int kCapIdeNprik = 5482;
-inline constexpr int kCapDatVprik = 5483;
-inline constexpr int kCapIdeVprik = 5484;
-inline constexpr int kCapDatPvst = 5485;
-inline constexpr int kCapIdePvst = 5486;
-inline constexpr int kCapCisloJednaciPvst = 5487;
-inline constexpr int kCapUcelPvst = 5488;
-inline constexpr int kCapManazerZuka = 5489;
-inline constexpr int kCapDatDoklZuka = 5490;
-inline constexpr int kCapIdeDoklZuka = 5491;
-inline constexpr int kCapPlochaNaskl = 5492;
-inline constexpr int kCapPlochaVyskl = 5493;
-inline constexpr int kCapStavRozdil = 5494;
+// The logistics document, turnover and inventory overviews (numbers of their own: the stock
+// document lists hold the ones next to them).
+inline constexpr int kCapUplne = 5497;
+inline constexpr int kCapDatNprik = 5498;
+inline constexpr int kCapIdeNprik = 5499;
+inline constexpr int kCapDatVprik = 5500;
+inline constexpr int kCapIdeVprik = 5501;
+inline constexpr int kCapDatPvst = 5502;
+inline constexpr int kCapIdePvst = 5503;
+inline constexpr int kCapCisloJednaciPvst = 5504;
+inline constexpr int kCapUcelPvst = 5505;
+inline constexpr int kCapManazerZuka = 5506;
+inline constexpr int kCapDatDoklZuka = 5507;
+inline constexpr int kCapIdeDoklZuka = 5508;
+inline constexpr int kCapPlochaNaskl = 5510;
+inline constexpr int kCapPlochaVyskl = 5511;
+inline constexpr int kCapStavRozdil = 5512;
