@@ -350,7 +350,7 @@ TEST_P(ReportSetCatalogueTest, ACodeListPrintsTheProductWordInTheFootOfEveryPage
     for (const QString& page : pages) {
         ++number;
         const QString foot = page.trimmed().split(u'\n').last();
-        EXPECT_TRUE(foot.trimmed().startsWith(u"Vytištěno dne: "_s + QDate::currentDate().toString(u"d.M.yyyy"_s)))
+        EXPECT_TRUE(foot.trimmed().startsWith(u"Vytištěno dne: "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s)))
             << foot.toStdString();
         EXPECT_TRUE(foot.contains(u"QELZYR"_s)) << foot.toStdString();
         EXPECT_TRUE(foot.trimmed().endsWith(u"Str. "_s + QString::number(number))) << foot.toStdString();
