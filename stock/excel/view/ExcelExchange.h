@@ -51,6 +51,9 @@ public:
     static constexpr int kTableTpkvDepartments = 1022;
     static constexpr int kTableTpkvPurposes = 1023;
     static constexpr int kTableCzCpa = 1027;
+    // The copies of force groups from other nodes' databases.
+    static constexpr int kTableForceGroups = 2000;
+    static constexpr int kTableRegionalForceGroups = 2001;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

@@ -1,0 +1,590 @@
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/util/ZyrDateTime.h"
+#include "product/core/RsTypy.h"
+#include "registers/organisations/RsFunkce.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/RsSpoje.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/sites/RsPracov.h"
+#include "stock/excel/view/ExcelTableUzleZdrojeSilSkup.h"
+
+#include <array>
+#include <vector>
+
+// The organisation half of a row: the source organisations collected in the "Org" pairs are
+// matched in the own node by name, created when missing, and taken over with their persons,
+// contacts, units, functions and workplaces. A record found by its natural identifier is filled
+// (only its empty values take the source's); one created, or found by a weaker match, is overwritten.
+
+namespace {
+
+void Fill(QString& target, const QString& source, bool overwrite)
+{
+    if (overwrite || target.isEmpty())
+        target = source;
+}
+
+void Fill(long& target, long source, bool overwrite)
+{
+    if (overwrite || target == 0 || target == kPseudoNullLong)
+        target = source;
+}
+
+void Fill(CZyrDateTime& target, const CZyrDateTime& source, bool overwrite)
+{
+    if (overwrite || target.IsNullDate())
+        target = source;
+}
+
+// The flags of an organisation's duties that a cleared organisation answers "N".
+template <class Org> auto DutyFlags(Org& org)
+{
+    return std::array{&org.m_strJeSubjHM,
+                      &org.m_strJeSubjND,
+                      &org.m_strJeSubjMD,
+                      &org.m_strJeOchrOrg,
+                      &org.m_strJeVlastVle,
+                      &org.m_strJePredNDOOZeleznic,
+                      &org.m_strJePredNDOOVlecek,
+                      &org.m_strJePredNDOOObjektu,
+                      &org.m_strJePredNDVyroba,
+                      &org.m_strJePredNDVojPreprava,
+                      &org.m_strJePredNDPrepravaZboOso,
+                      &org.m_strJePredNDOstPraceSluzby,
+                      &org.m_strJePredNDVyvozPZ,
+                      &org.m_strJePredNDVyvozMZHP,
+                      &org.m_strJePredMDOOZeleznic,
+                      &org.m_strJePredMDOOVlecek,
+                      &org.m_strJePredMDOOObjektu,
+                      &org.m_strJePredMDVyroba,
+                      &org.m_strJePredMDVojPreprava,
+                      &org.m_strJePredMDPrepravaZboOso,
+                      &org.m_strJePredMDOstPraceSluzby,
+                      &org.m_strJePredOchrMobRez,
+                      &org.m_strJePredOchrPohotZas,
+                      &org.m_strJePredOchrHumanPomoc};
+}
+
+template <class Org> auto DutyNotes(Org& org)
+{
+    return std::array{&org.m_strPoznPredOchrMobRez, &org.m_strPoznPredOchrPohotZas, &org.m_strPoznPredOchrHumanPomoc};
+}
+
+// The keys of the rows the condition selects, read before any of them changes.
+std::vector<long> KeysOf(CZyrRecordset& set, const QString& condition, const QString& table)
+{
+    set.SetFilter(condition);
+    if (!set.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral(" !"));
+    std::vector<long> keys;
+    for (; !set.IsEOF(); set.MoveNextRow())
+        keys.push_back(set.GetKey());
+    set.Close();
+    return keys;
+}
+
+} // namespace
+
+QString CExcelTableUzleZdrojeSilSkup::ReadOrgName(CZyrDatabase* database, long key)
+{
+    CRsOrg orgs(database);
+    orgs.InitializeWithoutLookups();
+    orgs.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), key));
+    OpenOrFail(orgs, QStringLiteral("Org"));
+    if (orgs.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") + QString::number(key) +
+                        QStringLiteral(" !"));
+    return orgs.m_strNazOrg;
+}
+
+void CExcelTableUzleZdrojeSilSkup::MatchOrgsByName()
+{
+    for (qsizetype i = 0; i < m_keyPairs.Size(); ++i) {
+        CTablePkZdrCil& pair = m_keyPairs.At(i);
+        if (pair.m_table != kOrgPairs)
+            continue;
+        const QString name = ReadOrgName(GetSourceDatabase(), pair.m_sourceKey);
+        CRsOrg orgs(GetTargetDatabase());
+        orgs.InitializeWithoutLookups();
+        orgs.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                       MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
+        OpenOrFail(orgs, QStringLiteral("Org"));
+        if (!orgs.IsEOF())
+            pair.m_targetKey = orgs.m_nOrg;
+    }
+}
+
+void CExcelTableUzleZdrojeSilSkup::ClearMatchedOrgs()
+{
+    if (Cell(kDelOrg).isEmpty())
+        return;
+    for (qsizetype i = 0; i < m_keyPairs.Size(); ++i) {
+        const CTablePkZdrCil& pair = m_keyPairs.At(i);
+        if (pair.m_table != kOrgPairs || (!pair.m_name.isEmpty() && IsTakenOverName(pair.m_name)))
+            continue;
+        if (pair.m_targetKey != 0 && pair.m_takenOver != 1)
+            ClearTargetOrg(pair.m_targetKey);
+    }
+}
+
+void CExcelTableUzleZdrojeSilSkup::ClearTargetOrg(long key)
+{
+    const QString ofOrg = MakeEqualsCondition(QStringLiteral("nOrg"), key);
+    {
+        // The organisation of a plan processor stays as it is.
+        CRsZpr processors(GetTargetDatabase());
+        processors.InitializeWithoutLookups();
+        processors.SetFilter(ofOrg);
+        OpenOrFail(processors, QStringLiteral("Zpr"));
+        if (!processors.IsEOF())
+            return;
+    }
+    CRsOsoby persons(GetTargetDatabase());
+    persons.InitializeWithoutLookups();
+    for (const long person : KeysOf(persons, ofOrg, QStringLiteral("Osoby")))
+        DeleteWithDependants(ZyrRecordsetClassOf<CRsOsoby>(), person);
+    CRsOrgStrukt units(GetTargetDatabase());
+    units.InitializeWithoutLookups();
+    // Children first, so that no unit goes before the units below it.
+    units.SetSort(QStringLiteral("WbsOrgStrukt DESC"));
+    for (const long unit : KeysOf(units, ofOrg, QStringLiteral("OrgStrukt")))
+        DeleteWithDependants(ZyrRecordsetClassOf<CRsOrgStrukt>(), unit);
+    CRsSpoje contacts(GetTargetDatabase());
+    contacts.InitializeWithoutLookups();
+    for (const long contact : KeysOf(contacts, ofOrg, QStringLiteral("Spoje")))
+        DeleteWithDependants(ZyrRecordsetClassOf<CRsSpoje>(), contact);
+
+    CRsOrg org(GetTargetDatabase());
+    org.InitializeWithoutLookups();
+    org.SetFilter(ofOrg);
+    OpenOrFail(org, QStringLiteral("Org"));
+    if (org.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") + QString::number(key) +
+                        QStringLiteral(" !"));
+    org.Edit();
+    for (long* field : {&org.m_nAdresy, &org.m_nCinnosti, &org.m_nDocPopOrg, &org.m_nDocUkoly, &org.m_nDocPusobnost,
+                        &org.m_nTypuDopravy})
+        SetLongOrNull(*field, kPseudoNullLong, org);
+    for (QString* field : {&org.m_strIco, &org.m_strDic, &org.m_strMistoZap, &org.m_strSpisZap, &org.m_strUzivRozlis})
+        field->clear();
+    for (QString* flag : DutyFlags(org))
+        *flag = QStringLiteral("N");
+    for (QString* note : DutyNotes(org))
+        note->clear();
+    SaveOrFail(org, QStringLiteral("Org"));
+}
+
+void CExcelTableUzleZdrojeSilSkup::CreateMissingOrgs()
+{
+    for (qsizetype i = 0; i < m_keyPairs.Size(); ++i) {
+        CTablePkZdrCil& pair = m_keyPairs.At(i);
+        if (pair.m_table != kOrgPairs || pair.m_targetKey != 0)
+            continue;
+        const QString name = ReadOrgName(GetSourceDatabase(), pair.m_sourceKey);
+        CRsOrg orgs(GetTargetDatabase());
+        orgs.InitializeWithoutLookups();
+        orgs.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                       MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
+        OpenOrFail(orgs, QStringLiteral("Org"));
+        if (orgs.IsEOF()) {
+            orgs.AddNew();
+            orgs.m_strNazOrg = name;
+            SaveOrFail(orgs, QStringLiteral("Org"));
+        }
+        pair.m_targetKey = orgs.m_nOrg;
+    }
+}
+
+void CExcelTableUzleZdrojeSilSkup::TakeOverOrgs()
+{
+    for (qsizetype i = 0; i < m_keyPairs.Size(); ++i) {
+        CTablePkZdrCil& pair = m_keyPairs.At(i);
+        if (pair.m_table != kOrgPairs)
+            continue;
+        CRsOrg source(GetSourceDatabase());
+        source.InitializeWithoutLookups();
+        source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), pair.m_sourceKey));
+        OpenOrFail(source, QStringLiteral("Org"));
+        if (source.IsEOF())
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") +
+                            QString::number(pair.m_sourceKey) + QStringLiteral(" !"));
+        pair.m_name = source.m_strNazOrg;
+        CRsOrg target(GetTargetDatabase());
+        target.InitializeWithoutLookups();
+        target.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), pair.m_targetKey));
+        OpenOrFail(target, QStringLiteral("Org"));
+        if (target.IsEOF())
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") +
+                            QString::number(pair.m_targetKey) + QStringLiteral(" !"));
+        CopyOrgAttributes(source, target);
+        AddTakenOverName(source.m_strNazOrg);
+        TakeOverPersons(pair.m_sourceKey, pair.m_targetKey);
+        TakeOverContacts(pair.m_sourceKey, pair.m_targetKey, 0, 0, 0, 0);
+        TakeOverOrgUnits(pair.m_sourceKey, pair.m_targetKey);
+        pair.m_takenOver = 1;
+    }
+}
+
+void CExcelTableUzleZdrojeSilSkup::CopyOrgAttributes(const CRsOrg& source, CRsOrg& target)
+{
+    // Overwritten once per run: an organisation taken over before is only filled.
+    const CTablePkZdrCil* pair = FindKeyPair(kOrgPairs, source.m_nOrg);
+    const bool overwrite =
+        !Cell(kDelOrg).isEmpty() && !(pair && !pair->m_name.isEmpty() && IsTakenOverName(source.m_strNazOrg));
+    target.Edit();
+    Fill(target.m_strIco, source.m_strIco, overwrite);
+    Fill(target.m_strDic, source.m_strDic, overwrite);
+    Fill(target.m_strMistoZap, source.m_strMistoZap, overwrite);
+    Fill(target.m_strSpisZap, source.m_strSpisZap, overwrite);
+    Fill(target.m_strUzivRozlis, source.m_strUzivRozlis, overwrite);
+    if (overwrite) {
+        const auto flags = DutyFlags(source);
+        const auto targetFlags = DutyFlags(target);
+        for (size_t i = 0; i < flags.size(); ++i)
+            *targetFlags[i] = *flags[i];
+        const auto notes = DutyNotes(source);
+        const auto targetNotes = DutyNotes(target);
+        for (size_t i = 0; i < notes.size(); ++i)
+            *targetNotes[i] = *notes[i];
+    }
+    SaveOrFail(target, QStringLiteral("Org"));
+}
+
+bool CExcelTableUzleZdrojeSilSkup::IsSourceGroupMember(CRsAnZdrojeSily& resources, long person)
+{
+    resources.SetFilter(SourceNodeCondition(QStringLiteral("AnZdroje.nUzlu")) + QStringLiteral(" AND ") +
+                        MakeEqualsCondition(QStringLiteral("AnZdroje.nSkupiny"), m_nSourceGroup) +
+                        QStringLiteral(" AND ") + MakeEqualsCondition(QStringLiteral("AnZdroje.nOsoby"), person));
+    OpenOrFail(resources, QStringLiteral("Zdroje"));
+    const bool member = !resources.IsEOF();
+    resources.Close();
+    return member;
+}
+
+void CExcelTableUzleZdrojeSilSkup::TakeOverPersons(long sourceOrg, long targetOrg)
+{
+    CRsOsoby source(GetSourceDatabase());
+    source.InitializeWithoutLookups();
+    source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), sourceOrg));
+    OpenOrFail(source, QStringLiteral("Osoby"));
+    const std::unique_ptr<CRsAnZdrojeSily> members = Resources(GetSourceDatabase());
+    for (; !source.IsEOF(); source.MoveNextRow()) {
+        if (m_nSourceGroup != 0 && !IsSourceGroupMember(*members, source.m_nOsoby))
+            continue;
+        if (const CTablePkZdrCil* pair = FindKeyPair(kPersonPairs, source.m_nOsoby); pair && pair->m_takenOver == 1)
+            continue;
+        const QString inOrg = TargetNodeCondition() + QStringLiteral(" AND ") +
+                              MakeEqualsCondition(QStringLiteral("nOrg"), targetOrg) + QStringLiteral(" AND ") +
+                              MakeEqualsStringCondition(QStringLiteral("IdeOsoby"), source.m_strIdeOsoby);
+        CRsOsoby target(GetTargetDatabase());
+        target.InitializeWithoutLookups();
+        target.SetFilter(inOrg + QStringLiteral(" AND ") +
+                         MakeEqualsStringCondition(QStringLiteral("Prijmeni"), source.m_strPrijmeni) +
+                         QStringLiteral(" AND ") +
+                         MakeEqualsStringCondition(QStringLiteral("Jmeno"), source.m_strJmeno));
+        OpenOrFail(target, QStringLiteral("Osoby"));
+        bool overwrite = false;
+        if (target.IsEOF()) {
+            target.Close();
+            target.SetFilter(inOrg);
+            OpenOrFail(target, QStringLiteral("Osoby"));
+            if (target.IsEOF()) {
+                target.AddNew();
+                target.m_nOrg = targetOrg;
+                target.m_strIdeOsoby = source.m_strIdeOsoby;
+                target.m_strJmeno = source.m_strJmeno;
+                target.m_strPrijmeni = source.m_strPrijmeni;
+                SaveOrFail(target, QStringLiteral("Osoby"));
+            }
+            const long key = target.m_nOsoby;
+            target.Close();
+            target.SetFilter(MakeEqualsCondition(QStringLiteral("nOsoby"), key));
+            OpenOrFail(target, QStringLiteral("Osoby"));
+            if (target.IsEOF())
+                ZyrThrowDbError(QStringLiteral("Nepodařilo se najít osobu podle nOsoby = ") + QString::number(key) +
+                                QStringLiteral(" !"));
+            overwrite = true;
+        }
+        AddKeyPair(kPersonPairs, source.m_nOsoby, target.m_nOsoby).m_takenOver = 1;
+        CopyPersonAttributes(source, target, overwrite);
+        TakeOverContacts(0, 0, source.m_nOsoby, target.m_nOsoby, 0, 0);
+    }
+}
+
+void CExcelTableUzleZdrojeSilSkup::CopyPersonAttributes(const CRsOsoby& source, CRsOsoby& target, bool overwrite)
+{
+    target.Edit();
+    Fill(target.m_strTitulPred, source.m_strTitulPred, overwrite);
+    Fill(target.m_strTitulZa, source.m_strTitulZa, overwrite);
+    Fill(target.m_strOrgKontakt, source.m_strOrgKontakt, overwrite);
+    Fill(target.m_strPocetDeti, source.m_strPocetDeti, overwrite);
+    Fill(target.m_strMistnost, source.m_strMistnost, overwrite);
+    Fill(target.m_strPoznOsoby, source.m_strPoznOsoby, overwrite);
+    Fill(target.m_datDatNarozeni, source.m_datDatNarozeni, overwrite);
+    if (overwrite) {
+        target.m_strJeVojak = source.m_strJeVojak;
+        target.m_strJeStatutar = source.m_strJeStatutar;
+        target.m_strJeOdpZdrojeProstr = source.m_strJeOdpZdrojeProstr;
+    }
+    SaveOrFail(target, QStringLiteral("Osoby"));
+}
+
+void CExcelTableUzleZdrojeSilSkup::TakeOverContacts(long sourceOrg, long targetOrg, long sourcePerson,
+                                                    long targetPerson, long sourceWorkplace, long targetWorkplace)
+{
+    struct SOwner
+    {
+        const char* column;
+        long source;
+        long target;
+        long CRsSpoje::*field;
+    };
+    const SOwner owners[] = {{"nOrg", sourceOrg, targetOrg, &CRsSpoje::m_nOrg},
+                             {"nOsoby", sourcePerson, targetPerson, &CRsSpoje::m_nOsoby},
+                             {"nPracov", sourceWorkplace, targetWorkplace, &CRsSpoje::m_nPracov}};
+    QString sourceFilter;
+    QString targetFilter = TargetNodeCondition();
+    for (const SOwner& owner : owners) {
+        if (owner.source <= 0)
+            continue;
+        const QString column = QString::fromLatin1(owner.column);
+        sourceFilter = SqlAnd(sourceFilter, MakeEqualsCondition(column, owner.source));
+        targetFilter += QStringLiteral(" AND ") + MakeEqualsCondition(column, owner.target);
+    }
+    CRsSpoje source(GetSourceDatabase());
+    source.InitializeWithoutLookups();
+    source.SetFilter(sourceFilter);
+    OpenOrFail(source, QStringLiteral("Spoje"));
+    for (; !source.IsEOF(); source.MoveNextRow()) {
+        const long type = MapTypeKey(source.m_nTypuSpoje);
+        CRsSpoje target(GetTargetDatabase());
+        target.InitializeWithoutLookups();
+        target.SetFilter(targetFilter + QStringLiteral(" AND ") +
+                         MakeEqualsCondition(QStringLiteral("nTypuSpoje"), type) + QStringLiteral(" AND ") +
+                         MakeEqualsStringCondition(QStringLiteral("KodSpoje"), source.m_strKodSpoje));
+        OpenOrFail(target, QStringLiteral("Spoje"));
+        bool created = false;
+        if (target.IsEOF()) {
+            target.AddNew();
+            for (const SOwner& owner : owners) {
+                if (owner.source > 0)
+                    target.*owner.field = owner.target;
+            }
+            target.m_nTypuSpoje = type;
+            target.m_strKodSpoje = source.m_strKodSpoje;
+            SaveOrFail(target, QStringLiteral("Spoje"));
+            const long key = target.m_nSpoje;
+            target.Close();
+            target.SetFilter(MakeEqualsCondition(QStringLiteral("nSpoje"), key));
+            OpenOrFail(target, QStringLiteral("Spoje"));
+            if (target.IsEOF())
+                ZyrThrowDbError(QStringLiteral("Nepodařilo se najít osobu podle nSpoje = ") + QString::number(key) +
+                                QStringLiteral(" !"));
+            created = true;
+        }
+        target.Edit();
+        Fill(target.m_strPopisSpoje, source.m_strPopisSpoje, created);
+        if (created) {
+            target.m_strJeHlavni = source.m_strJeHlavni;
+            target.m_strJeAdresyTrv = source.m_strJeAdresyTrv;
+            target.m_strJeAdresyPrech = source.m_strJeAdresyPrech;
+            target.m_strJeVypravci = source.m_strJeVypravci;
+            target.m_strJePrednosta = source.m_strJePrednosta;
+            target.m_strJeKrizovy = source.m_strJeKrizovy;
+            target.m_strJeEvak = source.m_strJeEvak;
+            target.m_nPorCisSpoje = source.m_nPorCisSpoje;
+            target.m_strJeMultiSms = source.m_strJeMultiSms;
+        }
+        SaveOrFail(target, QStringLiteral("Spoje"));
+    }
+}
+
+long CExcelTableUzleZdrojeSilSkup::MapTypeKey(long sourceType)
+{
+    CRsTypy types(GetSourceDatabase());
+    types.InitializeWithoutLookups();
+    types.SetKeyFilter(sourceType);
+    if (!types.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku Typy ve zdrojové databázi !"));
+    if (types.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít v Typech ve zdrojové databázi nTypu = ") +
+                        QString::number(sourceType) + QStringLiteral(" !"));
+    const long own = GetTargetDatabase()->GetTypeKey(types.m_gTypu);
+    if (own == 0)
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít v Typech v cílové databázi gTypu = '") + types.m_gTypu +
+                        QStringLiteral("' !"));
+    return own;
+}
+
+void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetOrg)
+{
+    CRsOrgStrukt source(GetSourceDatabase());
+    source.InitializeWithoutLookups();
+    source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), sourceOrg));
+    // Every unit comes after its parent.
+    source.SetSort(QStringLiteral("WbsOrgStrukt"));
+    OpenOrFail(source, QStringLiteral("OrgStrukt"));
+    for (; !source.IsEOF(); source.MoveNextRow()) {
+        CRsOrgStrukt target(GetTargetDatabase());
+        target.InitializeWithoutLookups();
+        target.SetAutoRootUnit(true);
+        if (!ZyrIsSetKey(source.m_nOrgStruktVys)) {
+            // A root unit stands for the own organisation's root, found or made.
+            target.SetFilter(QStringLiteral("OrgStrukt.nOrgStrukt = -1"));
+            OpenOrFail(target, QStringLiteral("OrgStrukt"));
+            target.AddNew();
+            target.m_nOrg = targetOrg;
+            const bool attached = target.AttachToRootUnit();
+            const long root = target.m_nOrgStruktVys;
+            target.CancelUpdate();
+            if (!attached)
+                ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku OrgStrukt !"));
+            AddKeyPair(kUnitPairs, source.m_nOrgStrukt, root);
+            continue;
+        }
+        long parent = GetTargetKey(kUnitPairs, source.m_nOrgStruktVys);
+        // A parent not taken over matches no unit: the unit is made and hung under the root.
+        if (parent == 0)
+            parent = kPseudoNullLong;
+        target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                         MakeEqualsCondition(QStringLiteral("nOrg"), targetOrg) + QStringLiteral(" AND ") +
+                         MakeEqualsCondition(QStringLiteral("nOrgStruktVys"), parent) + QStringLiteral(" AND ") +
+                         MakeEqualsStringCondition(QStringLiteral("NazOrgStrukt"), source.m_strNazOrgStrukt));
+        OpenOrFail(target, QStringLiteral("OrgStrukt"));
+        bool created = false;
+        if (target.IsEOF()) {
+            target.AddNew();
+            target.m_nOrg = targetOrg;
+            SetLongOrNull(target.m_nOrgStruktVys, parent, target);
+            target.m_strNazOrgStrukt = source.m_strNazOrgStrukt;
+            SaveOrFail(target, QStringLiteral("OrgStrukt"));
+            const long key = target.m_nOrgStrukt;
+            target.Close();
+            target.SetFilter(MakeEqualsCondition(QStringLiteral("nOrgStrukt"), key));
+            if (!target.Open())
+                ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku OrgStruktCil !"));
+            if (target.IsEOF())
+                ZyrThrowDbError(QStringLiteral("Nepodařilo se najít Org. jednotku podle nOrgStrukt = ") +
+                                QString::number(key) + QStringLiteral(" !"));
+            created = true;
+        }
+        AddKeyPair(kUnitPairs, source.m_nOrgStrukt, target.m_nOrgStrukt);
+        target.Edit();
+        Fill(target.m_strIdeOrgStrukt, source.m_strIdeOrgStrukt, created);
+        Fill(target.m_nPocetPrac, source.m_nPocetPrac, created);
+        SaveOrFail(target, QStringLiteral("OrgStrukt"));
+        TakeOverFunctions(source.m_nOrgStrukt, target.m_nOrgStrukt);
+        if (ZyrIsSetKey(source.m_nPracov))
+            TakeOverWorkplace(source.m_nPracov, ZyrIsSetKey(target.m_nPracov) ? target.m_nPracov : 0);
+    }
+}
+
+void CExcelTableUzleZdrojeSilSkup::TakeOverFunctions(long sourceUnit, long targetUnit)
+{
+    CRsFunkce source(GetSourceDatabase());
+    source.InitializeWithoutLookups();
+    source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrgStrukt"), sourceUnit));
+    OpenOrFail(source, QStringLiteral("Funkce"));
+    for (; !source.IsEOF(); source.MoveNextRow()) {
+        CRsFunkce target(GetTargetDatabase());
+        target.InitializeWithoutLookups();
+        target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                         MakeEqualsCondition(QStringLiteral("nOrgStrukt"), targetUnit) + QStringLiteral(" AND ") +
+                         MakeEqualsStringCondition(QStringLiteral("NazFunkce"), source.m_strNazFunkce));
+        OpenOrFail(target, QStringLiteral("Funkce"));
+        bool created = false;
+        if (target.IsEOF()) {
+            target.AddNew();
+            target.m_nOrgStrukt = targetUnit;
+            target.m_strNazFunkce = source.m_strNazFunkce;
+            SaveOrFail(target, QStringLiteral("Funkce"));
+            const long key = target.m_nFunkce;
+            target.Close();
+            target.SetFilter(MakeEqualsCondition(QStringLiteral("nFunkce"), key));
+            OpenOrFail(target, QStringLiteral("Funkce"));
+            if (target.IsEOF())
+                ZyrThrowDbError(QStringLiteral("Nepodařilo se najít funkce podle nFunkce = ") + QString::number(key) +
+                                QStringLiteral(" !"));
+            created = true;
+        }
+        AddKeyPair(kFunctionPairs, source.m_nFunkce, target.m_nFunkce);
+        target.Edit();
+        Fill(target.m_nKodFunkce, source.m_nKodFunkce, created);
+        Fill(target.m_nPorFunkce, source.m_nPorFunkce, created);
+        SaveOrFail(target, QStringLiteral("Funkce"));
+        TakeOverPersonFunctions(source.m_nFunkce, target.m_nFunkce);
+    }
+}
+
+void CExcelTableUzleZdrojeSilSkup::TakeOverPersonFunctions(long sourceFunction, long targetFunction)
+{
+    CRsOsobyFunkce source(GetSourceDatabase());
+    source.InitializeWithoutLookups();
+    source.SetFilter(MakeEqualsCondition(QStringLiteral("nFunkce"), sourceFunction));
+    OpenOrFail(source, QStringLiteral("OsobyFunkce"));
+    for (; !source.IsEOF(); source.MoveNextRow()) {
+        // Links of persons who were not taken over stay behind.
+        const long person = GetTargetKey(kPersonPairs, source.m_nOsoby);
+        if (person == 0)
+            continue;
+        CRsOsobyFunkce target(GetTargetDatabase());
+        target.InitializeWithoutLookups();
+        target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                         MakeEqualsCondition(QStringLiteral("nFunkce"), targetFunction) + QStringLiteral(" AND ") +
+                         MakeEqualsCondition(QStringLiteral("nOsoby"), person));
+        OpenOrFail(target, QStringLiteral("OsobyFunkce"));
+        if (!target.IsEOF())
+            continue;
+        target.AddNew();
+        target.m_nFunkce = targetFunction;
+        target.m_nOsoby = person;
+        target.m_strJeHlavni = source.m_strJeHlavni;
+        SaveOrFail(target, QStringLiteral("OsobyFunkce"));
+    }
+}
+
+void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long targetWorkplace)
+{
+    if (!ZyrIsSetKey(sourceWorkplace) || FindKeyPair(kWorkplacePairs, sourceWorkplace))
+        return;
+    CRsPracov source(GetSourceDatabase());
+    source.InitializeWithoutLookups();
+    source.SetFilter(MakeEqualsCondition(QStringLiteral("nPracov"), sourceWorkplace));
+    OpenOrFail(source, QStringLiteral("Pracov"));
+    if (source.IsEOF())
+        return;
+    CRsPracov target(GetTargetDatabase());
+    target.InitializeWithoutLookups();
+    if (targetWorkplace == 0) {
+        target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                         MakeEqualsStringCondition(QStringLiteral("NazPracov"), source.m_strNazPracov));
+        OpenOrFail(target, QStringLiteral("Pracov"));
+        if (target.IsEOF()) {
+            target.AddNew();
+            target.m_strNazPracov = source.m_strNazPracov;
+            SaveOrFail(target, QStringLiteral("Pracov"));
+        }
+        targetWorkplace = target.m_nPracov;
+        target.Close();
+    }
+    target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                     MakeEqualsCondition(QStringLiteral("nPracov"), targetWorkplace));
+    OpenOrFail(target, QStringLiteral("Pracov"));
+    if (target.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít funkce podle nPracov = ") +
+                        QString::number(targetWorkplace) + QStringLiteral(" !"));
+    AddKeyPair(kWorkplacePairs, sourceWorkplace, targetWorkplace);
+    target.Edit();
+    target.m_strJeKrizRiz = source.m_strJeKrizRiz;
+    target.m_strJeObnova = source.m_strJeObnova;
+    SaveOrFail(target, QStringLiteral("Pracov"));
+    TakeOverContacts(0, 0, 0, 0, sourceWorkplace, targetWorkplace);
+}
