@@ -272,8 +272,15 @@ void CExcelTableUzleZdrojeSilSkup::SetTranslatedOwners(const CRsAnZdrojeSily& so
     }
 }
 
-void CExcelTableUzleZdrojeSilSkup::CopyQuantities(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target, long order)
+void CExcelTableUzleZdrojeSilSkup::AddCopiedResource(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target,
+                                                     const QString& name, long order, long workplace)
 {
+    AddNewResource(target);
+    target.m_strNazAnZdroje = name;
+    target.m_nSkupiny = m_nTargetGroup;
+    SetTranslatedOwners(source, target);
+    if (workplace != 0)
+        target.m_nPracov = workplace;
     target.m_nKodTypu = source.m_nKodTypu;
     target.m_strMnoStav = source.m_strMnoStav;
     target.m_strMnoStavPoz = source.m_strMnoStavPoz;
@@ -283,35 +290,32 @@ void CExcelTableUzleZdrojeSilSkup::CopyQuantities(const CRsAnZdrojeSily& source,
     target.m_strJeRid = source.m_strJeRid;
     target.m_strJeVyk = source.m_strJeVyk;
     target.m_nPorSkupiny = order;
+    SaveOrFail(target, QStringLiteral("Zdroje"));
+    target.Close();
+}
+
+std::unique_ptr<CRsAnZdrojeSily> CExcelTableUzleZdrojeSilSkup::OpenSourceGroupResources()
+{
+    std::unique_ptr<CRsAnZdrojeSily> source = Resources(GetSourceDatabase());
+    source->SetFilter(MakeEqualsCondition(QStringLiteral("AnZdroje.nSkupiny"), m_nSourceGroup));
+    source->SetSort(QStringLiteral("PorSkupiny"));
+    OpenOrFail(*source, QStringLiteral("Zdroje"));
+    return source;
 }
 
 void CExcelTableUzleZdrojeSilSkup::CopyGroupResources()
 {
     if (m_nSourceGroup == 0 || m_nTargetGroup == 0)
         return;
-    const std::unique_ptr<CRsAnZdrojeSily> source = Resources(GetSourceDatabase());
-    source->SetFilter(MakeEqualsCondition(QStringLiteral("AnZdroje.nSkupiny"), m_nSourceGroup));
-    source->SetSort(QStringLiteral("PorSkupiny"));
-    OpenOrFail(*source, QStringLiteral("Zdroje"));
+    const std::unique_ptr<CRsAnZdrojeSily> source = OpenSourceGroupResources();
     const std::unique_ptr<CRsAnZdrojeSily> target = Resources(GetTargetDatabase());
     long n = CountTargetGroupResources(*target);
     for (; !source->IsEOF(); source->MoveNextRow()) {
         ++n;
         const QString name = MakeUniqueResourceName(source->m_strNazAnZdroje, *target);
-        long workplace = GetTargetKey(kWorkplacePairs, source->m_nPracov);
-        if (workplace == 0) {
+        if (GetTargetKey(kWorkplacePairs, source->m_nPracov) == 0)
             TakeOverWorkplace(source->m_nPracov, 0);
-            workplace = GetTargetKey(kWorkplacePairs, source->m_nPracov);
-        }
-        AddNewResource(*target);
-        target->m_strNazAnZdroje = name;
-        target->m_nSkupiny = m_nTargetGroup;
-        SetTranslatedOwners(*source, *target);
-        if (workplace != 0)
-            target->m_nPracov = workplace;
-        CopyQuantities(*source, *target, n);
-        SaveOrFail(*target, QStringLiteral("Zdroje"));
-        target->Close();
+        AddCopiedResource(*source, *target, name, n, GetTargetKey(kWorkplacePairs, source->m_nPracov));
     }
 }
 

@@ -87,10 +87,15 @@ protected:
     };
     // The cell of a column, by its position in DefineColumns.
     QString Cell(size_t column) const;
-    // The resource fields the base copy and the regional copy translate the same way.
-    void SetTranslatedOwners(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target);
-    // The quantities and flags copied unchanged, and the order in the group.
-    static void CopyQuantities(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target, long order);
+    // Adds the copy of the source resource to the target group under the name and order: owners
+    // translated, quantities and flags as they are, the workplace when one is given.
+    void AddCopiedResource(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target, const QString& name, long order,
+                           long workplace);
+    // The source group's resources in their order.
+    std::unique_ptr<CRsAnZdrojeSily> OpenSourceGroupResources();
+    // The own node's organisation and workplace of the name, made with only the name when missing.
+    long FindOrMakeOrg(const QString& name);
+    long FindOrMakeWorkplace(const QString& name);
     // A forces-resources recordset on the database, without lookups.
     static std::unique_ptr<CRsAnZdrojeSily> Resources(CZyrDatabase* database);
     // Opens the recordset, failing the row with the table's open-failure text.
@@ -132,6 +137,9 @@ private:
     void TakeOverOrgUnits(long sourceOrg, long targetOrg);
     void TakeOverFunctions(long sourceUnit, long targetUnit);
     void TakeOverPersonFunctions(long sourceFunction, long targetFunction);
+    // After a new row's save, the recordset on that row alone; the text with the key fails the row when it is gone.
+    static void ReopenNewRow(CZyrRecordset& set, long key, const QString& table, const QString& notFound);
+    void SetTranslatedOwners(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target);
     // Deletes the row of the class and key with its dependants; a refusal fails the row.
     void DeleteWithDependants(const CZyrRecordsetClass* recordsetClass, long key);
 

@@ -5,6 +5,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrDateTime.h"
 #include "product/core/RsTypy.h"
+#include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -76,6 +77,29 @@ template <class Org> auto DutyFlags(Org& org)
 template <class Org> auto DutyNotes(Org& org)
 {
     return std::array{&org.m_strPoznPredOchrMobRez, &org.m_strPoznPredOchrPohotZas, &org.m_strPoznPredOchrHumanPomoc};
+}
+
+// The recordset with only the address lookups used, which its save writes with it.
+template <class Rs> void UseAddresses(Rs& set, std::initializer_list<CZyrRecordset*> addresses)
+{
+    set.Initialize();
+    for (CZyrRecordset* address : addresses) {
+        address->SetUsed();
+        address->InitializeWithoutLookups();
+    }
+    set.RemoveUnusedLookups();
+}
+
+// An address is filled only where all its texts are empty.
+void FillAddress(CRsAdresy& target, const CRsAdresy& source, bool overwrite)
+{
+    if (!overwrite && !(target.m_strMisto.isEmpty() && target.m_strUlice.isEmpty() && target.m_strCtvrt.isEmpty() &&
+                        target.m_strPSC.isEmpty()))
+        return;
+    target.m_strMisto = source.m_strMisto;
+    target.m_strUlice = source.m_strUlice;
+    target.m_strCtvrt = source.m_strCtvrt;
+    target.m_strPSC = source.m_strPSC;
 }
 
 // The keys of the rows the condition selects, read before any of them changes.
@@ -188,18 +212,7 @@ void CExcelTableUzleZdrojeSilSkup::CreateMissingOrgs()
         CTablePkZdrCil& pair = m_keyPairs.At(i);
         if (pair.m_table != kOrgPairs || pair.m_targetKey != 0)
             continue;
-        const QString name = ReadOrgName(GetSourceDatabase(), pair.m_sourceKey);
-        CRsOrg orgs(GetTargetDatabase());
-        orgs.InitializeWithoutLookups();
-        orgs.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
-                       MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
-        OpenOrFail(orgs, QStringLiteral("Org"));
-        if (orgs.IsEOF()) {
-            orgs.AddNew();
-            orgs.m_strNazOrg = name;
-            SaveOrFail(orgs, QStringLiteral("Org"));
-        }
-        pair.m_targetKey = orgs.m_nOrg;
+        pair.m_targetKey = FindOrMakeOrg(ReadOrgName(GetSourceDatabase(), pair.m_sourceKey));
     }
 }
 
@@ -210,16 +223,16 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgs()
         if (pair.m_table != kOrgPairs)
             continue;
         CRsOrg source(GetSourceDatabase());
-        source.InitializeWithoutLookups();
-        source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), pair.m_sourceKey));
+        UseAddresses(source, {source.m_pAdresy});
+        source.SetFilter(MakeEqualsCondition(QStringLiteral("Org.nOrg"), pair.m_sourceKey));
         OpenOrFail(source, QStringLiteral("Org"));
         if (source.IsEOF())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") +
                             QString::number(pair.m_sourceKey) + QStringLiteral(" !"));
         pair.m_name = source.m_strNazOrg;
         CRsOrg target(GetTargetDatabase());
-        target.InitializeWithoutLookups();
-        target.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), pair.m_targetKey));
+        UseAddresses(target, {target.m_pAdresy});
+        target.SetFilter(MakeEqualsCondition(QStringLiteral("Org.nOrg"), pair.m_targetKey));
         OpenOrFail(target, QStringLiteral("Org"));
         if (target.IsEOF())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") +
@@ -245,6 +258,7 @@ void CExcelTableUzleZdrojeSilSkup::CopyOrgAttributes(const CRsOrg& source, CRsOr
     Fill(target.m_strMistoZap, source.m_strMistoZap, overwrite);
     Fill(target.m_strSpisZap, source.m_strSpisZap, overwrite);
     Fill(target.m_strUzivRozlis, source.m_strUzivRozlis, overwrite);
+    FillAddress(*target.m_pAdresy, *source.m_pAdresy, overwrite);
     if (overwrite) {
         const auto flags = DutyFlags(source);
         const auto targetFlags = DutyFlags(target);
@@ -272,8 +286,8 @@ bool CExcelTableUzleZdrojeSilSkup::IsSourceGroupMember(CRsAnZdrojeSily& resource
 void CExcelTableUzleZdrojeSilSkup::TakeOverPersons(long sourceOrg, long targetOrg)
 {
     CRsOsoby source(GetSourceDatabase());
-    source.InitializeWithoutLookups();
-    source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), sourceOrg));
+    UseAddresses(source, {source.m_pAdresyTrv, source.m_pAdresyPrech});
+    source.SetFilter(MakeEqualsCondition(QStringLiteral("Osoby.nOrg"), sourceOrg));
     OpenOrFail(source, QStringLiteral("Osoby"));
     const std::unique_ptr<CRsAnZdrojeSily> members = Resources(GetSourceDatabase());
     for (; !source.IsEOF(); source.MoveNextRow()) {
@@ -281,15 +295,15 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverPersons(long sourceOrg, long targetOr
             continue;
         if (const CTablePkZdrCil* pair = FindKeyPair(kPersonPairs, source.m_nOsoby); pair && pair->m_takenOver == 1)
             continue;
-        const QString inOrg = TargetNodeCondition() + QStringLiteral(" AND ") +
-                              MakeEqualsCondition(QStringLiteral("nOrg"), targetOrg) + QStringLiteral(" AND ") +
-                              MakeEqualsStringCondition(QStringLiteral("IdeOsoby"), source.m_strIdeOsoby);
+        const QString inOrg = TargetNodeCondition(QStringLiteral("Osoby.nUzlu")) + QStringLiteral(" AND ") +
+                              MakeEqualsCondition(QStringLiteral("Osoby.nOrg"), targetOrg) + QStringLiteral(" AND ") +
+                              MakeEqualsStringCondition(QStringLiteral("Osoby.IdeOsoby"), source.m_strIdeOsoby);
         CRsOsoby target(GetTargetDatabase());
-        target.InitializeWithoutLookups();
+        UseAddresses(target, {target.m_pAdresyTrv, target.m_pAdresyPrech});
         target.SetFilter(inOrg + QStringLiteral(" AND ") +
-                         MakeEqualsStringCondition(QStringLiteral("Prijmeni"), source.m_strPrijmeni) +
+                         MakeEqualsStringCondition(QStringLiteral("Osoby.Prijmeni"), source.m_strPrijmeni) +
                          QStringLiteral(" AND ") +
-                         MakeEqualsStringCondition(QStringLiteral("Jmeno"), source.m_strJmeno));
+                         MakeEqualsStringCondition(QStringLiteral("Osoby.Jmeno"), source.m_strJmeno));
         OpenOrFail(target, QStringLiteral("Osoby"));
         bool overwrite = false;
         if (target.IsEOF()) {
@@ -304,13 +318,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverPersons(long sourceOrg, long targetOr
                 target.m_strPrijmeni = source.m_strPrijmeni;
                 SaveOrFail(target, QStringLiteral("Osoby"));
             }
-            const long key = target.m_nOsoby;
-            target.Close();
-            target.SetFilter(MakeEqualsCondition(QStringLiteral("nOsoby"), key));
-            OpenOrFail(target, QStringLiteral("Osoby"));
-            if (target.IsEOF())
-                ZyrThrowDbError(QStringLiteral("Nepodařilo se najít osobu podle nOsoby = ") + QString::number(key) +
-                                QStringLiteral(" !"));
+            ReopenNewRow(target, target.m_nOsoby, QStringLiteral("Osoby"),
+                         QStringLiteral("Nepodařilo se najít osobu podle nOsoby = "));
             overwrite = true;
         }
         AddKeyPair(kPersonPairs, source.m_nOsoby, target.m_nOsoby).m_takenOver = 1;
@@ -329,6 +338,8 @@ void CExcelTableUzleZdrojeSilSkup::CopyPersonAttributes(const CRsOsoby& source, 
     Fill(target.m_strMistnost, source.m_strMistnost, overwrite);
     Fill(target.m_strPoznOsoby, source.m_strPoznOsoby, overwrite);
     Fill(target.m_datDatNarozeni, source.m_datDatNarozeni, overwrite);
+    FillAddress(*target.m_pAdresyTrv, *source.m_pAdresyTrv, overwrite);
+    FillAddress(*target.m_pAdresyPrech, *source.m_pAdresyPrech, overwrite);
     if (overwrite) {
         target.m_strJeVojak = source.m_strJeVojak;
         target.m_strJeStatutar = source.m_strJeStatutar;
@@ -381,13 +392,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverContacts(long sourceOrg, long targetO
             target.m_nTypuSpoje = type;
             target.m_strKodSpoje = source.m_strKodSpoje;
             SaveOrFail(target, QStringLiteral("Spoje"));
-            const long key = target.m_nSpoje;
-            target.Close();
-            target.SetFilter(MakeEqualsCondition(QStringLiteral("nSpoje"), key));
-            OpenOrFail(target, QStringLiteral("Spoje"));
-            if (target.IsEOF())
-                ZyrThrowDbError(QStringLiteral("Nepodařilo se najít osobu podle nSpoje = ") + QString::number(key) +
-                                QStringLiteral(" !"));
+            ReopenNewRow(target, target.m_nSpoje, QStringLiteral("Spoje"),
+                         QStringLiteral("Nepodařilo se najít osobu podle nSpoje = "));
             created = true;
         }
         target.Edit();
@@ -405,6 +411,15 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverContacts(long sourceOrg, long targetO
         }
         SaveOrFail(target, QStringLiteral("Spoje"));
     }
+}
+
+void CExcelTableUzleZdrojeSilSkup::ReopenNewRow(CZyrRecordset& set, long key, const QString& table,
+                                                const QString& notFound)
+{
+    if (!set.ReopenAtKey(key))
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral(" !"));
+    if (set.IsEOF())
+        ZyrThrowDbError(notFound + QString::number(key) + QStringLiteral(" !"));
 }
 
 long CExcelTableUzleZdrojeSilSkup::MapTypeKey(long sourceType)
@@ -466,14 +481,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
             SetLongOrNull(target.m_nOrgStruktVys, parent, target);
             target.m_strNazOrgStrukt = source.m_strNazOrgStrukt;
             SaveOrFail(target, QStringLiteral("OrgStrukt"));
-            const long key = target.m_nOrgStrukt;
-            target.Close();
-            target.SetFilter(MakeEqualsCondition(QStringLiteral("nOrgStrukt"), key));
-            if (!target.Open())
-                ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku OrgStruktCil !"));
-            if (target.IsEOF())
-                ZyrThrowDbError(QStringLiteral("Nepodařilo se najít Org. jednotku podle nOrgStrukt = ") +
-                                QString::number(key) + QStringLiteral(" !"));
+            ReopenNewRow(target, target.m_nOrgStrukt, QStringLiteral("OrgStruktCil"),
+                         QStringLiteral("Nepodařilo se najít Org. jednotku podle nOrgStrukt = "));
             created = true;
         }
         AddKeyPair(kUnitPairs, source.m_nOrgStrukt, target.m_nOrgStrukt);
@@ -506,13 +515,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverFunctions(long sourceUnit, long targe
             target.m_nOrgStrukt = targetUnit;
             target.m_strNazFunkce = source.m_strNazFunkce;
             SaveOrFail(target, QStringLiteral("Funkce"));
-            const long key = target.m_nFunkce;
-            target.Close();
-            target.SetFilter(MakeEqualsCondition(QStringLiteral("nFunkce"), key));
-            OpenOrFail(target, QStringLiteral("Funkce"));
-            if (target.IsEOF())
-                ZyrThrowDbError(QStringLiteral("Nepodařilo se najít funkce podle nFunkce = ") + QString::number(key) +
-                                QStringLiteral(" !"));
+            ReopenNewRow(target, target.m_nFunkce, QStringLiteral("Funkce"),
+                         QStringLiteral("Nepodařilo se najít funkce podle nFunkce = "));
             created = true;
         }
         AddKeyPair(kFunctionPairs, source.m_nFunkce, target.m_nFunkce);
@@ -561,20 +565,10 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long 
     OpenOrFail(source, QStringLiteral("Pracov"));
     if (source.IsEOF())
         return;
+    if (targetWorkplace == 0)
+        targetWorkplace = FindOrMakeWorkplace(source.m_strNazPracov);
     CRsPracov target(GetTargetDatabase());
     target.InitializeWithoutLookups();
-    if (targetWorkplace == 0) {
-        target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
-                         MakeEqualsStringCondition(QStringLiteral("NazPracov"), source.m_strNazPracov));
-        OpenOrFail(target, QStringLiteral("Pracov"));
-        if (target.IsEOF()) {
-            target.AddNew();
-            target.m_strNazPracov = source.m_strNazPracov;
-            SaveOrFail(target, QStringLiteral("Pracov"));
-        }
-        targetWorkplace = target.m_nPracov;
-        target.Close();
-    }
     target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
                      MakeEqualsCondition(QStringLiteral("nPracov"), targetWorkplace));
     OpenOrFail(target, QStringLiteral("Pracov"));
@@ -587,4 +581,34 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long 
     target.m_strJeObnova = source.m_strJeObnova;
     SaveOrFail(target, QStringLiteral("Pracov"));
     TakeOverContacts(0, 0, 0, 0, sourceWorkplace, targetWorkplace);
+}
+
+long CExcelTableUzleZdrojeSilSkup::FindOrMakeWorkplace(const QString& name)
+{
+    CRsPracov workplaces(GetTargetDatabase());
+    workplaces.InitializeWithoutLookups();
+    workplaces.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                         MakeEqualsStringCondition(QStringLiteral("NazPracov"), name));
+    OpenOrFail(workplaces, QStringLiteral("Pracov"));
+    if (workplaces.IsEOF()) {
+        workplaces.AddNew();
+        workplaces.m_strNazPracov = name;
+        SaveOrFail(workplaces, QStringLiteral("Pracov"));
+    }
+    return workplaces.m_nPracov;
+}
+
+long CExcelTableUzleZdrojeSilSkup::FindOrMakeOrg(const QString& name)
+{
+    CRsOrg orgs(GetTargetDatabase());
+    orgs.InitializeWithoutLookups();
+    orgs.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
+                   MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
+    OpenOrFail(orgs, QStringLiteral("Org"));
+    if (orgs.IsEOF()) {
+        orgs.AddNew();
+        orgs.m_strNazOrg = name;
+        SaveOrFail(orgs, QStringLiteral("Org"));
+    }
+    return orgs.m_nOrg;
 }

@@ -3,9 +3,7 @@
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/util/SystemFunctions.h"
-#include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/sites/RsPracov.h"
 
 #include <QRegularExpression>
 
@@ -78,44 +76,11 @@ QString CExcelTableUzleZdrojeSilSkupRiz::GetSourceNodeName(long node)
     return name;
 }
 
-long CExcelTableUzleZdrojeSilSkupRiz::FindOrMakeWorkplace(const QString& name)
-{
-    CRsPracov workplaces(GetTargetDatabase());
-    workplaces.InitializeWithoutLookups();
-    workplaces.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
-                         MakeEqualsStringCondition(QStringLiteral("NazPracov"), name));
-    OpenOrFail(workplaces, QStringLiteral("Pracov"));
-    if (workplaces.IsEOF()) {
-        workplaces.AddNew();
-        workplaces.m_strNazPracov = name;
-        SaveOrFail(workplaces, QStringLiteral("Pracov"));
-    }
-    return workplaces.m_nPracov;
-}
-
-long CExcelTableUzleZdrojeSilSkupRiz::FindOrMakeOrg(const QString& name)
-{
-    CRsOrg orgs(GetTargetDatabase());
-    orgs.InitializeWithoutLookups();
-    orgs.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
-                   MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
-    OpenOrFail(orgs, QStringLiteral("Org"));
-    if (orgs.IsEOF()) {
-        orgs.AddNew();
-        orgs.m_strNazOrg = name;
-        SaveOrFail(orgs, QStringLiteral("Org"));
-    }
-    return orgs.m_nOrg;
-}
-
 void CExcelTableUzleZdrojeSilSkupRiz::CopyGroupResources()
 {
     if (m_nSourceGroup == 0 || m_nTargetGroup == 0)
         return;
-    const std::unique_ptr<CRsAnZdrojeSily> source = Resources(GetSourceDatabase());
-    source->SetFilter(MakeEqualsCondition(QStringLiteral("AnZdroje.nSkupiny"), m_nSourceGroup));
-    source->SetSort(QStringLiteral("PorSkupiny"));
-    OpenOrFail(*source, QStringLiteral("Zdroje"));
+    const std::unique_ptr<CRsAnZdrojeSily> source = OpenSourceGroupResources();
     const std::unique_ptr<CRsAnZdrojeSily> target = Resources(GetTargetDatabase());
     long n = CountTargetGroupResources(*target);
     for (; !source->IsEOF(); source->MoveNextRow()) {
@@ -124,16 +89,8 @@ void CExcelTableUzleZdrojeSilSkupRiz::CopyGroupResources()
             GetSourceNodeName(source->m_nUzlu) + QStringLiteral(" - ") + source->m_strNazAnZdroje, *target);
         const QString region = GetRegionName(source->m_strNazAnZdroje);
         const long workplace = region.isEmpty() ? 0 : FindOrMakeWorkplace(region);
-        AddNewResource(*target);
-        target->m_strNazAnZdroje = name;
-        target->m_nSkupiny = m_nTargetGroup;
-        SetTranslatedOwners(*source, *target);
-        CopyQuantities(*source, *target, n);
-        if (workplace != 0)
-            target->m_nPracov = workplace;
         AddRegionCount(source->m_strNazAnZdroje, source->m_strMnoStavPoz);
-        SaveOrFail(*target, QStringLiteral("Zdroje"));
-        target->Close();
+        AddCopiedResource(*source, *target, name, n, workplace);
     }
 }
 

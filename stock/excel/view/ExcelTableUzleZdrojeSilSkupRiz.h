@@ -26,9 +26,5 @@ public:
     void CreateRegionalReserve(const QString& code, long count);
 
 private:
-    // The own node's workplace and organisation of the name, inserted with only the name when there is none.
-    long FindOrMakeWorkplace(const QString& name);
-    long FindOrMakeOrg(const QString& name);
-
     std::array<long, kRegions> m_counts{};
 };

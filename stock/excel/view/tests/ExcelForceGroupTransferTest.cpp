@@ -33,12 +33,15 @@ protected:
                 .toLong();
         ASSERT_NE(m_nPhone, 0);
         Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (4, 'U-4', 'Čtvrtý')"_s);
-        Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, Ico) VALUES (7001, 'G-O-7001', 2, 'Hasiči Jih', '123'), "
-             "(7002, 'G-O-7002', 2, 'Záchranáři', '456'), (7003, 'G-O-7003', 4, 'Policie', NULL), "
-             "(7101, 'G-O-7101', 1, 'Záchranáři', '999')"_s);
-        Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno, OrgKontakt) VALUES "
-             "(7201, 'G-P-7201', 2, 7001, 'P1', 'Novák', 'Jan', 'velitel'), "
-             "(7202, 'G-P-7202', 2, 7001, 'P2', 'Mráz', 'Eva', NULL)"_s);
+        Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, Ulice, PSC) VALUES "
+             "(7051, 'G-A-7051', 2, 'Brno', 'Hlavní 1', '60200'), (7052, 'G-A-7052', 2, 'Blansko', 'Polní 2', NULL)"_s);
+        Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, Ico, nAdresy) VALUES "
+             "(7001, 'G-O-7001', 2, 'Hasiči Jih', '123', 7051), "
+             "(7002, 'G-O-7002', 2, 'Záchranáři', '456', NULL), (7003, 'G-O-7003', 4, 'Policie', NULL, NULL), "
+             "(7101, 'G-O-7101', 1, 'Záchranáři', '999', NULL)"_s);
+        Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno, OrgKontakt, nAdresyTrv) "
+             "VALUES (7201, 'G-P-7201', 2, 7001, 'P1', 'Novák', 'Jan', 'velitel', 7052), "
+             "(7202, 'G-P-7202', 2, 7001, 'P2', 'Mráz', 'Eva', NULL, NULL)"_s);
         Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje) VALUES "
              "(7301, 'G-SP-7301', 2, 7201, %1, '602111222', 'služební')"_s.arg(m_nPhone));
         Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, WbsOrgStrukt, nOrgStruktVys) "
@@ -163,9 +166,14 @@ TEST_P(ExcelForceGroupTransferTest, RowsOfTwoNodesFillTheOwnGroupsWithTheirOrgan
                    "'Záchranáři') ORDER BY NazOrg"_s),
               (QStringList{u"Hasiči Jih|123"_s, u"Policie|<NULL>"_s, u"Záchranáři|999"_s}))
         << "a missing organisation made and filled, one of the same name matched and kept where filled";
-    EXPECT_EQ(Rows(u"SELECT p.IdeOsoby, p.Prijmeni, p.OrgKontakt FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg "
+    EXPECT_EQ(Rows(u"SELECT a.Misto, a.Ulice, a.PSC, a.nUzlu FROM Org o JOIN Adresy a ON a.nAdresy = o.nAdresy "
+                   "WHERE o.nUzlu = 1 AND o.NazOrg = 'Hasiči Jih'"_s),
+              QStringList{u"Brno|Hlavní 1|60200|1"_s})
+        << "the organisation's address copied into a row of the own node";
+    EXPECT_EQ(Rows(u"SELECT p.IdeOsoby, p.Prijmeni, p.OrgKontakt, a.Misto FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg "
+                   "LEFT JOIN Adresy a ON a.nAdresy = p.nAdresyTrv "
                    "WHERE p.nUzlu = 1 AND o.NazOrg = 'Hasiči Jih' ORDER BY p.IdeOsoby"_s),
-              (QStringList{u"P1|Novák|velitel"_s, u"P2|Mráz|<NULL>"_s}))
+              (QStringList{u"P1|Novák|velitel|Blansko"_s, u"P2|Mráz|<NULL>|<NULL>"_s}))
         << "each person taken over once, the one outside the group by the row without a group";
     EXPECT_EQ(Rows(u"SELECT s.KodSpoje, s.PopisSpoje, s.nTypuSpoje FROM Spoje s JOIN Osoby p ON p.nOsoby = s.nOsoby "
                    "WHERE s.nUzlu = 1 AND s.KodSpoje = '602111222'"_s),
@@ -218,6 +226,16 @@ TEST_P(ExcelForceGroupTransferTest, EmptyingClearingAndBadCellsFailOnlyTheirRow)
     QFile log(Product().LogPath());
     const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
     EXPECT_FALSE(logged.contains(u"tajne"_s)) << "no password reaches the log";
+}
+
+TEST_P(ExcelForceGroupTransferTest, AnOrganisationOfAPlanProcessorIsOverwrittenButNotCleared)
+{
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno) VALUES "
+         "(7901, 'G-P-7901', 1, 7101, 'X1', 'Starý', 'Petr')"_s);
+    Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr, nOrg) VALUES (7951, 'G-Z-7951', 1, 'Krajský úřad', 7101)"_s);
+    Transfer(u"UzleZdrojeSilSkup"_s, {Row(u"U-2"_s, u"Jiný uzel"_s, u"SK1"_s, {}, {}, u"CIL"_s, {}, u"x"_s)});
+    EXPECT_EQ(Rows(u"SELECT Prijmeni FROM Osoby WHERE nOrg = 7101"_s), QStringList{u"Starý"_s});
+    EXPECT_EQ(Rows(u"SELECT Ico FROM Org WHERE nOrg = 7101"_s), QStringList{u"456"_s});
 }
 
 TEST_P(ExcelForceGroupTransferTest, TheRegionalSheetNamesCopiesByNodeAndAddsOneReserveARegion)
