@@ -65,14 +65,14 @@ std::unique_ptr<CRsAnZdrojeSily> CExcelTableUzleZdrojeSilSkup::Resources(CZyrDat
 void CExcelTableUzleZdrojeSilSkup::AddNewResource(CRsAnZdrojeSily& resources)
 {
     resources.SetFilter(QStringLiteral("AnZdroje.nAnZdroje = -1"));
-    OpenOrFail(resources, QStringLiteral("Zdroje"));
+    if (!resources.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Zdroje")));
     resources.AddNew();
 }
 
-void CExcelTableUzleZdrojeSilSkup::OpenOrFail(CZyrRecordset& set, const QString& table)
+QString CExcelTableUzleZdrojeSilSkup::TableOpenFailure(const QString& table)
 {
-    if (!set.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral(" !"));
+    return QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral(" !");
 }
 
 void CExcelTableUzleZdrojeSilSkup::SaveOrFail(CZyrRecordset& set, const QString& table)
@@ -156,7 +156,8 @@ void CExcelTableUzleZdrojeSilSkup::FindSourceNode()
     CRsUzle nodes(GetSourceDatabase());
     nodes.InitializeWithoutLookups();
     nodes.SetFilter(MakeEqualsStringCondition(QStringLiteral("gUzlu"), gid));
-    OpenOrFail(nodes, QStringLiteral("Uzle"));
+    if (!nodes.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Uzle")));
     m_nSourceNode = nodes.IsEOF() ? 0 : nodes.m_nUzlu;
     nodes.Close();
     if (!ZyrIsSetKey(m_nSourceNode)) {
@@ -175,7 +176,8 @@ void CExcelTableUzleZdrojeSilSkup::FindTargetGroup()
     groups.InitializeWithoutLookups();
     groups.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
                      MakeEqualsStringCondition(QStringLiteral("IdeSkupiny"), ident));
-    OpenOrFail(groups, QStringLiteral("Skupiny"));
+    if (!groups.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Skupiny")));
     if (!groups.IsEOF()) {
         m_nTargetGroup = m_nLastTargetGroup = groups.m_nSkupiny;
         return;
@@ -195,7 +197,8 @@ void CExcelTableUzleZdrojeSilSkup::EmptyTargetGroup()
         return;
     const std::unique_ptr<CRsAnZdrojeSily> resources = Resources(GetTargetDatabase());
     resources->SetFilter(MakeEqualsCondition(QStringLiteral("AnZdroje.nSkupiny"), m_nTargetGroup));
-    OpenOrFail(*resources, QStringLiteral("Zdroje"));
+    if (!resources->Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Zdroje")));
     std::vector<long> keys;
     for (; !resources->IsEOF(); resources->MoveNextRow())
         keys.push_back(resources->m_nAnZdroje);
@@ -221,7 +224,8 @@ void CExcelTableUzleZdrojeSilSkup::ReadSourceGroup()
     groups.InitializeWithoutLookups();
     groups.SetFilter(SourceNodeCondition() + QStringLiteral(" AND ") +
                      MakeEqualsStringCondition(QStringLiteral("IdeSkupiny"), ident));
-    OpenOrFail(groups, QStringLiteral("Skupiny"));
+    if (!groups.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Skupiny")));
     if (groups.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít zdrojovou skupinu '") + ident + QStringLiteral("' !"));
     m_nSourceGroup = groups.m_nSkupiny;
@@ -233,7 +237,8 @@ void CExcelTableUzleZdrojeSilSkup::ReadSourceGroup()
     resources.m_pOrg->InitializeWithoutLookups();
     resources.RemoveUnusedLookups();
     resources.SetFilter(MakeEqualsCondition(QStringLiteral("AnZdroje.nSkupiny"), m_nSourceGroup));
-    OpenOrFail(resources, QStringLiteral("Zdroje"));
+    if (!resources.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Zdroje")));
     for (; !resources.IsEOF(); resources.MoveNextRow()) {
         if (ZyrIsSetKey(resources.m_nOrg))
             AddKeyPair(kOrgPairs, resources.m_nOrg, 0).m_name = resources.m_pOrg->m_strNazOrg;
@@ -248,7 +253,8 @@ long CExcelTableUzleZdrojeSilSkup::FindNamedOrg(const QString& name)
     orgs.InitializeWithoutLookups();
     orgs.SetFilter(SourceNodeCondition() + QStringLiteral(" AND ") +
                    MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
-    OpenOrFail(orgs, QStringLiteral("Org"));
+    if (!orgs.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
     if (orgs.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci '") + name + QStringLiteral("' !"));
     AddKeyPair(kOrgPairs, orgs.m_nOrg, 0).m_name = orgs.m_strNazOrg;
@@ -294,12 +300,13 @@ void CExcelTableUzleZdrojeSilSkup::AddCopiedResource(const CRsAnZdrojeSily& sour
     target.Close();
 }
 
-std::unique_ptr<CRsAnZdrojeSily> CExcelTableUzleZdrojeSilSkup::OpenSourceGroupResources()
+std::unique_ptr<CRsAnZdrojeSily> CExcelTableUzleZdrojeSilSkup::SourceGroupResources()
 {
     std::unique_ptr<CRsAnZdrojeSily> source = Resources(GetSourceDatabase());
     source->SetFilter(MakeEqualsCondition(QStringLiteral("AnZdroje.nSkupiny"), m_nSourceGroup));
     source->SetSort(QStringLiteral("PorSkupiny"));
-    OpenOrFail(*source, QStringLiteral("Zdroje"));
+    if (!source->Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Zdroje")));
     return source;
 }
 
@@ -307,7 +314,7 @@ void CExcelTableUzleZdrojeSilSkup::CopyGroupResources()
 {
     if (m_nSourceGroup == 0 || m_nTargetGroup == 0)
         return;
-    const std::unique_ptr<CRsAnZdrojeSily> source = OpenSourceGroupResources();
+    const std::unique_ptr<CRsAnZdrojeSily> source = SourceGroupResources();
     const std::unique_ptr<CRsAnZdrojeSily> target = Resources(GetTargetDatabase());
     long n = CountTargetGroupResources(*target);
     for (; !source->IsEOF(); source->MoveNextRow()) {
@@ -334,7 +341,8 @@ void CExcelTableUzleZdrojeSilSkup::AddOrgPersonsAsResources(int mode)
     if (mode == 1)
         filter += QStringLiteral(" AND OrgKontakt IS NOT NULL");
     persons.SetFilter(filter);
-    OpenOrFail(persons, QStringLiteral("Osoby"));
+    if (!persons.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Osoby")));
     std::vector<long> keys;
     for (; !persons.IsEOF(); persons.MoveNextRow())
         keys.push_back(persons.m_nOsoby);
@@ -458,7 +466,8 @@ void CExcelTableUzleZdrojeSilSkup::FindMainFunction(long person, long& unit, lon
     links.m_pFunkce->InitializeWithoutLookups();
     links.RemoveUnusedLookups();
     links.SetFilter(MakeEqualsCondition(QStringLiteral("OsobyFunkce.nOsoby"), person));
-    OpenOrFail(links, QStringLiteral("OsobyFunkce"));
+    if (!links.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("OsobyFunkce")));
     for (; !links.IsEOF(); links.MoveNextRow()) {
         if (links.m_strJeHlavni == QLatin1String("A")) {
             function = links.m_nFunkce;

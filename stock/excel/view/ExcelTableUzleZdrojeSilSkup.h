@@ -92,14 +92,14 @@ protected:
     void AddCopiedResource(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target, const QString& name, long order,
                            long workplace);
     // The source group's resources in their order.
-    std::unique_ptr<CRsAnZdrojeSily> OpenSourceGroupResources();
+    std::unique_ptr<CRsAnZdrojeSily> SourceGroupResources();
     // The own node's organisation and workplace of the name, made with only the name when missing.
     long FindOrMakeOrg(const QString& name);
     long FindOrMakeWorkplace(const QString& name);
     // A forces-resources recordset on the database, without lookups.
     static std::unique_ptr<CRsAnZdrojeSily> Resources(CZyrDatabase* database);
-    // Opens the recordset, failing the row with the table's open-failure text.
-    static void OpenOrFail(CZyrRecordset& set, const QString& table);
+    // The text of a table that did not open, which fails the row.
+    static QString TableOpenFailure(const QString& table);
     // Writes the row, failing the row when the recordset refuses it.
     static void SaveOrFail(CZyrRecordset& set, const QString& table);
     // Opens the resources recordset empty and starts a new resource.

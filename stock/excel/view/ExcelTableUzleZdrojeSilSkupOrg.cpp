@@ -103,11 +103,11 @@ void FillAddress(CRsAdresy& target, const CRsAdresy& source, bool overwrite)
 }
 
 // The keys of the rows the condition selects, read before any of them changes.
-std::vector<long> KeysOf(CZyrRecordset& set, const QString& condition, const QString& table)
+std::vector<long> KeysOf(CZyrRecordset& set, const QString& condition, const QString& openFailure)
 {
     set.SetFilter(condition);
     if (!set.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral(" !"));
+        ZyrThrowDbError(openFailure);
     std::vector<long> keys;
     for (; !set.IsEOF(); set.MoveNextRow())
         keys.push_back(set.GetKey());
@@ -122,7 +122,8 @@ QString CExcelTableUzleZdrojeSilSkup::ReadOrgName(CZyrDatabase* database, long k
     CRsOrg orgs(database);
     orgs.InitializeWithoutLookups();
     orgs.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), key));
-    OpenOrFail(orgs, QStringLiteral("Org"));
+    if (!orgs.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
     if (orgs.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") + QString::number(key) +
                         QStringLiteral(" !"));
@@ -140,7 +141,8 @@ void CExcelTableUzleZdrojeSilSkup::MatchOrgsByName()
         orgs.InitializeWithoutLookups();
         orgs.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
                        MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
-        OpenOrFail(orgs, QStringLiteral("Org"));
+        if (!orgs.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
         if (!orgs.IsEOF())
             pair.m_targetKey = orgs.m_nOrg;
     }
@@ -167,29 +169,31 @@ void CExcelTableUzleZdrojeSilSkup::ClearTargetOrg(long key)
         CRsZpr processors(GetTargetDatabase());
         processors.InitializeWithoutLookups();
         processors.SetFilter(ofOrg);
-        OpenOrFail(processors, QStringLiteral("Zpr"));
+        if (!processors.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("Zpr")));
         if (!processors.IsEOF())
             return;
     }
     CRsOsoby persons(GetTargetDatabase());
     persons.InitializeWithoutLookups();
-    for (const long person : KeysOf(persons, ofOrg, QStringLiteral("Osoby")))
+    for (const long person : KeysOf(persons, ofOrg, TableOpenFailure(QStringLiteral("Osoby"))))
         DeleteWithDependants(ZyrRecordsetClassOf<CRsOsoby>(), person);
     CRsOrgStrukt units(GetTargetDatabase());
     units.InitializeWithoutLookups();
     // Children first, so that no unit goes before the units below it.
     units.SetSort(QStringLiteral("WbsOrgStrukt DESC"));
-    for (const long unit : KeysOf(units, ofOrg, QStringLiteral("OrgStrukt")))
+    for (const long unit : KeysOf(units, ofOrg, TableOpenFailure(QStringLiteral("OrgStrukt"))))
         DeleteWithDependants(ZyrRecordsetClassOf<CRsOrgStrukt>(), unit);
     CRsSpoje contacts(GetTargetDatabase());
     contacts.InitializeWithoutLookups();
-    for (const long contact : KeysOf(contacts, ofOrg, QStringLiteral("Spoje")))
+    for (const long contact : KeysOf(contacts, ofOrg, TableOpenFailure(QStringLiteral("Spoje"))))
         DeleteWithDependants(ZyrRecordsetClassOf<CRsSpoje>(), contact);
 
     CRsOrg org(GetTargetDatabase());
     org.InitializeWithoutLookups();
     org.SetFilter(ofOrg);
-    OpenOrFail(org, QStringLiteral("Org"));
+    if (!org.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
     if (org.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") + QString::number(key) +
                         QStringLiteral(" !"));
@@ -225,7 +229,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgs()
         CRsOrg source(GetSourceDatabase());
         UseAddresses(source, {source.m_pAdresy});
         source.SetFilter(MakeEqualsCondition(QStringLiteral("Org.nOrg"), pair.m_sourceKey));
-        OpenOrFail(source, QStringLiteral("Org"));
+        if (!source.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
         if (source.IsEOF())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") +
                             QString::number(pair.m_sourceKey) + QStringLiteral(" !"));
@@ -233,7 +238,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgs()
         CRsOrg target(GetTargetDatabase());
         UseAddresses(target, {target.m_pAdresy});
         target.SetFilter(MakeEqualsCondition(QStringLiteral("Org.nOrg"), pair.m_targetKey));
-        OpenOrFail(target, QStringLiteral("Org"));
+        if (!target.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
         if (target.IsEOF())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") +
                             QString::number(pair.m_targetKey) + QStringLiteral(" !"));
@@ -277,7 +283,8 @@ bool CExcelTableUzleZdrojeSilSkup::IsSourceGroupMember(CRsAnZdrojeSily& resource
     resources.SetFilter(SourceNodeCondition(QStringLiteral("AnZdroje.nUzlu")) + QStringLiteral(" AND ") +
                         MakeEqualsCondition(QStringLiteral("AnZdroje.nSkupiny"), m_nSourceGroup) +
                         QStringLiteral(" AND ") + MakeEqualsCondition(QStringLiteral("AnZdroje.nOsoby"), person));
-    OpenOrFail(resources, QStringLiteral("Zdroje"));
+    if (!resources.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Zdroje")));
     const bool member = !resources.IsEOF();
     resources.Close();
     return member;
@@ -288,7 +295,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverPersons(long sourceOrg, long targetOr
     CRsOsoby source(GetSourceDatabase());
     UseAddresses(source, {source.m_pAdresyTrv, source.m_pAdresyPrech});
     source.SetFilter(MakeEqualsCondition(QStringLiteral("Osoby.nOrg"), sourceOrg));
-    OpenOrFail(source, QStringLiteral("Osoby"));
+    if (!source.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Osoby")));
     const std::unique_ptr<CRsAnZdrojeSily> members = Resources(GetSourceDatabase());
     for (; !source.IsEOF(); source.MoveNextRow()) {
         if (m_nSourceGroup != 0 && !IsSourceGroupMember(*members, source.m_nOsoby))
@@ -304,12 +312,14 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverPersons(long sourceOrg, long targetOr
                          MakeEqualsStringCondition(QStringLiteral("Osoby.Prijmeni"), source.m_strPrijmeni) +
                          QStringLiteral(" AND ") +
                          MakeEqualsStringCondition(QStringLiteral("Osoby.Jmeno"), source.m_strJmeno));
-        OpenOrFail(target, QStringLiteral("Osoby"));
+        if (!target.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("Osoby")));
         bool overwrite = false;
         if (target.IsEOF()) {
             target.Close();
             target.SetFilter(inOrg);
-            OpenOrFail(target, QStringLiteral("Osoby"));
+            if (!target.Open())
+                ZyrThrowDbError(TableOpenFailure(QStringLiteral("Osoby")));
             if (target.IsEOF()) {
                 target.AddNew();
                 target.m_nOrg = targetOrg;
@@ -373,7 +383,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverContacts(long sourceOrg, long targetO
     CRsSpoje source(GetSourceDatabase());
     source.InitializeWithoutLookups();
     source.SetFilter(sourceFilter);
-    OpenOrFail(source, QStringLiteral("Spoje"));
+    if (!source.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Spoje")));
     for (; !source.IsEOF(); source.MoveNextRow()) {
         const long type = MapTypeKey(source.m_nTypuSpoje);
         CRsSpoje target(GetTargetDatabase());
@@ -381,7 +392,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverContacts(long sourceOrg, long targetO
         target.SetFilter(targetFilter + QStringLiteral(" AND ") +
                          MakeEqualsCondition(QStringLiteral("nTypuSpoje"), type) + QStringLiteral(" AND ") +
                          MakeEqualsStringCondition(QStringLiteral("KodSpoje"), source.m_strKodSpoje));
-        OpenOrFail(target, QStringLiteral("Spoje"));
+        if (!target.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("Spoje")));
         bool created = false;
         if (target.IsEOF()) {
             target.AddNew();
@@ -417,7 +429,7 @@ void CExcelTableUzleZdrojeSilSkup::ReopenNewRow(CZyrRecordset& set, long key, co
                                                 const QString& notFound)
 {
     if (!set.ReopenAtKey(key))
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral(" !"));
+        ZyrThrowDbError(TableOpenFailure(table));
     if (set.IsEOF())
         ZyrThrowDbError(notFound + QString::number(key) + QStringLiteral(" !"));
 }
@@ -446,7 +458,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
     source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), sourceOrg));
     // Every unit comes after its parent.
     source.SetSort(QStringLiteral("WbsOrgStrukt"));
-    OpenOrFail(source, QStringLiteral("OrgStrukt"));
+    if (!source.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("OrgStrukt")));
     for (; !source.IsEOF(); source.MoveNextRow()) {
         CRsOrgStrukt target(GetTargetDatabase());
         target.InitializeWithoutLookups();
@@ -454,7 +467,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
         if (!ZyrIsSetKey(source.m_nOrgStruktVys)) {
             // A root unit stands for the own organisation's root, found or made.
             target.SetFilter(QStringLiteral("OrgStrukt.nOrgStrukt = -1"));
-            OpenOrFail(target, QStringLiteral("OrgStrukt"));
+            if (!target.Open())
+                ZyrThrowDbError(TableOpenFailure(QStringLiteral("OrgStrukt")));
             target.AddNew();
             target.m_nOrg = targetOrg;
             const bool attached = target.AttachToRootUnit();
@@ -473,7 +487,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
                          MakeEqualsCondition(QStringLiteral("nOrg"), targetOrg) + QStringLiteral(" AND ") +
                          MakeEqualsCondition(QStringLiteral("nOrgStruktVys"), parent) + QStringLiteral(" AND ") +
                          MakeEqualsStringCondition(QStringLiteral("NazOrgStrukt"), source.m_strNazOrgStrukt));
-        OpenOrFail(target, QStringLiteral("OrgStrukt"));
+        if (!target.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("OrgStrukt")));
         bool created = false;
         if (target.IsEOF()) {
             target.AddNew();
@@ -501,14 +516,16 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverFunctions(long sourceUnit, long targe
     CRsFunkce source(GetSourceDatabase());
     source.InitializeWithoutLookups();
     source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrgStrukt"), sourceUnit));
-    OpenOrFail(source, QStringLiteral("Funkce"));
+    if (!source.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Funkce")));
     for (; !source.IsEOF(); source.MoveNextRow()) {
         CRsFunkce target(GetTargetDatabase());
         target.InitializeWithoutLookups();
         target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
                          MakeEqualsCondition(QStringLiteral("nOrgStrukt"), targetUnit) + QStringLiteral(" AND ") +
                          MakeEqualsStringCondition(QStringLiteral("NazFunkce"), source.m_strNazFunkce));
-        OpenOrFail(target, QStringLiteral("Funkce"));
+        if (!target.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("Funkce")));
         bool created = false;
         if (target.IsEOF()) {
             target.AddNew();
@@ -533,7 +550,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverPersonFunctions(long sourceFunction, 
     CRsOsobyFunkce source(GetSourceDatabase());
     source.InitializeWithoutLookups();
     source.SetFilter(MakeEqualsCondition(QStringLiteral("nFunkce"), sourceFunction));
-    OpenOrFail(source, QStringLiteral("OsobyFunkce"));
+    if (!source.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("OsobyFunkce")));
     for (; !source.IsEOF(); source.MoveNextRow()) {
         // Links of persons who were not taken over stay behind.
         const long person = GetTargetKey(kPersonPairs, source.m_nOsoby);
@@ -544,7 +562,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverPersonFunctions(long sourceFunction, 
         target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
                          MakeEqualsCondition(QStringLiteral("nFunkce"), targetFunction) + QStringLiteral(" AND ") +
                          MakeEqualsCondition(QStringLiteral("nOsoby"), person));
-        OpenOrFail(target, QStringLiteral("OsobyFunkce"));
+        if (!target.Open())
+            ZyrThrowDbError(TableOpenFailure(QStringLiteral("OsobyFunkce")));
         if (!target.IsEOF())
             continue;
         target.AddNew();
@@ -562,7 +581,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long 
     CRsPracov source(GetSourceDatabase());
     source.InitializeWithoutLookups();
     source.SetFilter(MakeEqualsCondition(QStringLiteral("nPracov"), sourceWorkplace));
-    OpenOrFail(source, QStringLiteral("Pracov"));
+    if (!source.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Pracov")));
     if (source.IsEOF())
         return;
     if (targetWorkplace == 0)
@@ -571,7 +591,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long 
     target.InitializeWithoutLookups();
     target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
                      MakeEqualsCondition(QStringLiteral("nPracov"), targetWorkplace));
-    OpenOrFail(target, QStringLiteral("Pracov"));
+    if (!target.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Pracov")));
     if (target.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít funkce podle nPracov = ") +
                         QString::number(targetWorkplace) + QStringLiteral(" !"));
@@ -589,7 +610,8 @@ long CExcelTableUzleZdrojeSilSkup::FindOrMakeWorkplace(const QString& name)
     workplaces.InitializeWithoutLookups();
     workplaces.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
                          MakeEqualsStringCondition(QStringLiteral("NazPracov"), name));
-    OpenOrFail(workplaces, QStringLiteral("Pracov"));
+    if (!workplaces.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Pracov")));
     if (workplaces.IsEOF()) {
         workplaces.AddNew();
         workplaces.m_strNazPracov = name;
@@ -604,7 +626,8 @@ long CExcelTableUzleZdrojeSilSkup::FindOrMakeOrg(const QString& name)
     orgs.InitializeWithoutLookups();
     orgs.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
                    MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
-    OpenOrFail(orgs, QStringLiteral("Org"));
+    if (!orgs.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
     if (orgs.IsEOF()) {
         orgs.AddNew();
         orgs.m_strNazOrg = name;

@@ -67,7 +67,8 @@ QString CExcelTableUzleZdrojeSilSkupRiz::GetSourceNodeName(long node)
     CRsUzle nodes(GetSourceDatabase());
     nodes.InitializeWithoutLookups();
     nodes.SetKeyFilter(node);
-    OpenOrFail(nodes, QStringLiteral("Uzle"));
+    if (!nodes.Open())
+        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Uzle")));
     const QString name = nodes.IsEOF() ? QString() : nodes.m_strNazUzlu;
     nodes.Close();
     if (name.isEmpty())
@@ -80,7 +81,7 @@ void CExcelTableUzleZdrojeSilSkupRiz::CopyGroupResources()
 {
     if (m_nSourceGroup == 0 || m_nTargetGroup == 0)
         return;
-    const std::unique_ptr<CRsAnZdrojeSily> source = OpenSourceGroupResources();
+    const std::unique_ptr<CRsAnZdrojeSily> source = SourceGroupResources();
     const std::unique_ptr<CRsAnZdrojeSily> target = Resources(GetTargetDatabase());
     long n = CountTargetGroupResources(*target);
     for (; !source->IsEOF(); source->MoveNextRow()) {
