@@ -4,6 +4,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrDateTime.h"
+#include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
@@ -198,6 +199,11 @@ void CExcelTableUzleZdrojeSilSkup::ClearTargetOrg(long key)
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") + QString::number(key) +
                         QStringLiteral(" !"));
     org.Edit();
+    // The address and the documents are the organisation's own: they go once it no longer names them.
+    const std::pair<const CZyrRecordsetClass*, long> owned[] = {{ZyrRecordsetClassOf<CRsAdresy>(), org.m_nAdresy},
+                                                                {ZyrRecordsetClassOf<CRsDoc>(), org.m_nDocPopOrg},
+                                                                {ZyrRecordsetClassOf<CRsDoc>(), org.m_nDocPusobnost},
+                                                                {ZyrRecordsetClassOf<CRsDoc>(), org.m_nDocUkoly}};
     for (long* field : {&org.m_nAdresy, &org.m_nCinnosti, &org.m_nDocPopOrg, &org.m_nDocUkoly, &org.m_nDocPusobnost,
                         &org.m_nTypuDopravy})
         SetLongOrNull(*field, kPseudoNullLong, org);
@@ -208,6 +214,11 @@ void CExcelTableUzleZdrojeSilSkup::ClearTargetOrg(long key)
     for (QString* note : DutyNotes(org))
         note->clear();
     SaveOrFail(org, QStringLiteral("Org"));
+    org.Close();
+    for (const auto& [recordsetClass, ownedKey] : owned) {
+        if (ZyrIsSetKey(ownedKey))
+            DeleteWithDependants(recordsetClass, ownedKey);
+    }
 }
 
 void CExcelTableUzleZdrojeSilSkup::CreateMissingOrgs()

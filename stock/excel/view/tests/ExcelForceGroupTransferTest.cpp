@@ -228,6 +228,21 @@ TEST_P(ExcelForceGroupTransferTest, EmptyingClearingAndBadCellsFailOnlyTheirRow)
     EXPECT_FALSE(logged.contains(u"tajne"_s)) << "no password reaches the log";
 }
 
+TEST_P(ExcelForceGroupTransferTest, AnOrganisationTakenOverByARowIsNotClearedAgainByTheNextRowOfTheNode)
+{
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto) VALUES (7151, 'G-A-7151', 1, 'Staré místo')"_s);
+    Exec(u"UPDATE Org SET nAdresy = 7151 WHERE nOrg = 7101"_s);
+    Transfer(u"UzleZdrojeSilSkup"_s, {Row(u"U-2"_s, u"Jiný uzel"_s, u"SK1"_s, {}, {}, u"A"_s, {}, u"x"_s),
+                                      Row(u"U-2"_s, u"Jiný uzel"_s, u"SK1"_s, {}, {}, u"B"_s, {}, u"x"_s)});
+    EXPECT_EQ(Resources(u"A"_s), (QStringList{u"Hasiči 4|1|Hasiči Jih|Novák|Směna A|Velitel"_s,
+                                              u"Sanita|2|Záchranáři|<NULL>|<NULL>|<NULL>"_s}))
+        << "the second row's clearing left the person the first row took over";
+    EXPECT_EQ(Resources(u"B"_s), (QStringList{u"Hasiči 5|1|Hasiči Jih|Novák|Směna A|Velitel"_s,
+                                              u"Sanita 2|2|Záchranáři|<NULL>|<NULL>|<NULL>"_s}));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Adresy WHERE nAdresy = 7151"_s), QStringList{u"0"_s})
+        << "the cleared organisation's own address went with it";
+}
+
 TEST_P(ExcelForceGroupTransferTest, AnOrganisationOfAPlanProcessorIsOverwrittenButNotCleared)
 {
     Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno) VALUES "
