@@ -13,7 +13,7 @@ const QStringList kHeader = {u"ZdrDsn"_s,  u"ZdrGidUzlu"_s,       u"ZdrNazUzlu"_
                              u"ZdrSkup"_s, u"ZdrOrgVsechnyOso"_s, u"ZdrOrgHlavniOso"_s,
                              u"CilSkup"_s, u"DelSkup"_s,          u"DelOrg"_s};
 
-// The source nodes 2 and 4 in the test database, reached through a data source of a private
+// The source nodes 2 and 4 in a database of their own, reached through a data source of a private
 // odbc.ini, as another node's database is: node 2 with the group SK1 of two resources, its
 // organisation with a member person, a person outside the group, a contact, a root unit with a
 // unit, a function and the links of both persons; node 4 with one resource. The own node 1 holds
@@ -26,56 +26,71 @@ protected:
         ExcelRegisterSheetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // A second database from the same seed: the built-in rows and their keys are alike, the
+        // node data differ.
+        m_sourceDb = std::make_unique<CTestDatabase>(GetParam(), ReadyDatabase());
+        m_source.OpenEx(m_sourceDb->ConnectString());
         WriteDataSource();
         m_nPhone =
             Rows(u"SELECT nTypu FROM Typy WHERE gTypu = '%1'"_s.arg(QString::fromUtf16(QelContactKind::kTelefon)))
                 .value(0)
                 .toLong();
         ASSERT_NE(m_nPhone, 0);
-        Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (4, 'U-4', 'Čtvrtý')"_s);
-        Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, Ulice, PSC) VALUES "
-             "(7051, 'G-A-7051', 2, 'Brno', 'Hlavní 1', '60200'), (7052, 'G-A-7052', 2, 'Blansko', 'Polní 2', NULL)"_s);
+        SourceExec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (2, 'U-2', 'Jiný uzel'), (4, 'U-4', 'Čtvrtý')"_s);
+        SourceExec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, Ulice, PSC) VALUES "
+                   "(7051, 'G-A-7051', 2, 'Brno', 'Hlavní 1', '60200'), "
+                   "(7052, 'G-A-7052', 2, 'Blansko', 'Polní 2', NULL)"_s);
+        SourceExec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, Ico, nAdresy) VALUES "
+                   "(7001, 'G-O-7001', 2, 'Hasiči Jih', '123', 7051), "
+                   "(7002, 'G-O-7002', 2, 'Záchranáři', '456', NULL), (7003, 'G-O-7003', 4, 'Policie', NULL, NULL)"_s);
+        SourceExec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno, OrgKontakt, "
+                   "nAdresyTrv) VALUES (7201, 'G-P-7201', 2, 7001, 'P1', 'Novák', 'Jan', 'velitel', 7052), "
+                   "(7202, 'G-P-7202', 2, 7001, 'P2', 'Mráz', 'Eva', NULL, NULL)"_s);
+        SourceExec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje) VALUES "
+                   "(7301, 'G-SP-7301', 2, 7201, %1, '602111222', 'služební')"_s.arg(m_nPhone));
+        SourceExec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, WbsOrgStrukt, "
+                   "nOrgStruktVys) VALUES (7401, 'G-OS-7401', 2, 7001, 'Kořen', '1', NULL)"_s);
+        SourceExec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, WbsOrgStrukt, "
+                   "nOrgStruktVys) VALUES (7402, 'G-OS-7402', 2, 7001, 'Směna A', '1.1', 7401)"_s);
+        SourceExec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES "
+                   "(7501, 'G-F-7501', 2, 7402, 'Velitel')"_s);
+        SourceExec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce, JeHlavni) VALUES "
+                   "(7601, 'G-OF-7601', 2, 7201, 7501, 'A'), (7602, 'G-OF-7602', 2, 7202, 7501, 'N')"_s);
+        SourceExec(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
+                   "(7701, 'G-S-7701', 2, 'SK1', 'Jih'), (7702, 'G-S-7702', 4, 'SK4', 'Čtyři')"_s);
+        SourceExec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nSkupiny, "
+                   "PorSkupiny, nOrg, nOsoby, MnoStavPoz) VALUES "
+                   "(7801, 'G-Z-7801', 2, 0, 'Z1', 'Hasiči', 7701, 1, 7001, 7201, '5'), "
+                   "(7802, 'G-Z-7802', 2, 0, 'Z2', 'Sanita', 7701, 2, 7002, NULL, '2'), "
+                   "(7803, 'G-Z-7803', 4, 0, 'Z3', 'Hlídka', 7702, 1, 7003, NULL, NULL)"_s);
         Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, Ico, nAdresy) VALUES "
-             "(7001, 'G-O-7001', 2, 'Hasiči Jih', '123', 7051), "
-             "(7002, 'G-O-7002', 2, 'Záchranáři', '456', NULL), (7003, 'G-O-7003', 4, 'Policie', NULL, NULL), "
              "(7101, 'G-O-7101', 1, 'Záchranáři', '999', NULL)"_s);
-        Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno, OrgKontakt, nAdresyTrv) "
-             "VALUES (7201, 'G-P-7201', 2, 7001, 'P1', 'Novák', 'Jan', 'velitel', 7052), "
-             "(7202, 'G-P-7202', 2, 7001, 'P2', 'Mráz', 'Eva', NULL, NULL)"_s);
-        Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje) VALUES "
-             "(7301, 'G-SP-7301', 2, 7201, %1, '602111222', 'služební')"_s.arg(m_nPhone));
-        Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, WbsOrgStrukt, nOrgStruktVys) "
-             "VALUES (7401, 'G-OS-7401', 2, 7001, 'Kořen', '1', NULL)"_s);
-        Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, WbsOrgStrukt, nOrgStruktVys) "
-             "VALUES (7402, 'G-OS-7402', 2, 7001, 'Směna A', '1.1', 7401)"_s);
-        Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES "
-             "(7501, 'G-F-7501', 2, 7402, 'Velitel')"_s);
-        Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce, JeHlavni) VALUES "
-             "(7601, 'G-OF-7601', 2, 7201, 7501, 'A'), (7602, 'G-OF-7602', 2, 7202, 7501, 'N')"_s);
         Exec(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
-             "(7701, 'G-S-7701', 2, 'SK1', 'Jih'), (7702, 'G-S-7702', 4, 'SK4', 'Čtyři'), "
              "(7711, 'G-S-7711', 1, 'CIL', 'Cíl')"_s);
         Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nSkupiny, "
              "PorSkupiny, nOrg, nOsoby, MnoStavPoz) VALUES "
-             "(7801, 'G-Z-7801', 2, 0, 'Z1', 'Hasiči', 7701, 1, 7001, 7201, '5'), "
-             "(7802, 'G-Z-7802', 2, 0, 'Z2', 'Sanita', 7701, 2, 7002, NULL, '2'), "
-             "(7803, 'G-Z-7803', 4, 0, 'Z3', 'Hlídka', 7702, 1, 7003, NULL, NULL), "
              "(7811, 'G-Z-7811', 1, 0, 'Z11', 'Hasiči', 7711, 1, NULL, NULL, NULL), "
              "(7812, 'G-Z-7812', 1, 0, 'Z12', 'Hasiči 3', 7711, 2, NULL, NULL, NULL)"_s);
     }
     void TearDown() override
     {
         qputenv("ODBCINI", m_previousIni);
+        if (m_source.IsOpen())
+            m_source.Close();
+        m_sourceDb.reset();
         ExcelRegisterSheetTest::TearDown();
     }
 
-    // A data source of its own name for every test, on the test database through the ODBC driver.
+    void SourceExec(const QString& sql) { m_source.ExecuteSQL(sql); }
+
+    // A data source of its own name for every test, on the source database through the ODBC driver.
     void WriteDataSource()
     {
         static int counter = 0;
         m_strDsn = u"ZdrUzel%1"_s.arg(++counter);
-        const QString sqliteFile = SqliteConnectFile(ConnectString());
-        const QString connect = sqliteFile.isEmpty() ? ConnectString() : SqliteOdbcConnectString(sqliteFile);
+        const QString sqliteFile = SqliteConnectFile(m_sourceDb->ConnectString());
+        const QString connect =
+            sqliteFile.isEmpty() ? m_sourceDb->ConnectString() : SqliteOdbcConnectString(sqliteFile);
         QString section = u"[%1]\n"_s.arg(m_strDsn);
         for (const QString& attribute : connect.split(u';', Qt::SkipEmptyParts)) {
             const QString name = attribute.section(u'=', 0, 0).trimmed();
@@ -129,6 +144,8 @@ protected:
         return marks;
     }
 
+    std::unique_ptr<CTestDatabase> m_sourceDb;
+    CDatabase m_source;
     QTemporaryDir m_iniFolder;
     QByteArray m_previousIni;
     QString m_strDsn;
@@ -193,6 +210,31 @@ TEST_P(ExcelForceGroupTransferTest, RowsOfTwoNodesFillTheOwnGroupsWithTheirOrgan
         << "the failed row is marked and the next one runs";
 }
 
+// The settings name the own database by a data source that the private odbc.ini does not hold:
+// only a row that reads the own connection instead of opening that name can succeed.
+TEST_P(ExcelForceGroupTransferTest, ARowNamingTheOwnDataSourceCopiesAnotherNodeOfTheOwnDatabase)
+{
+    QFile settings(SettingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("Dsn=QelZyrVlastni\r\n");
+    settings.close();
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (7121, 'G-O-7121', 2, 'Hasiči Sever')"_s);
+    Exec(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
+         "(7721, 'G-S-7721', 2, 'SK2', 'Sever')"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nSkupiny, "
+         "PorSkupiny, nOrg) VALUES (7821, 'G-Z-7821', 2, 0, 'Z21', 'Cisterna', 7721, 1, 7121)"_s);
+    const QString file = Transfer(u"UzleZdrojeSilSkup"_s,
+                                  {{u"QelZyrVlastni"_s, u"U-2"_s, u"Jiný uzel"_s, u"SK2"_s, {}, {}, u"CIL"_s, {}, {}},
+                                   {u"QelZyrVlastni"_s, u"U-2"_s, u"Jiný uzel"_s, u"SK1"_s, {}, {}, u"CIL"_s, {}, {}}});
+    EXPECT_EQ(Resources(u"CIL"_s),
+              (QStringList{u"Hasiči|1|<NULL>|<NULL>|<NULL>|<NULL>"_s, u"Hasiči 3|2|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                           u"Cisterna|3|Hasiči Sever|<NULL>|<NULL>|<NULL>"_s}))
+        << "the own node 2's group copied, its organisation made in the own node";
+    EXPECT_EQ(Marks(file, u"UzleZdrojeSilSkup"_s, 2),
+              (QStringList{u"|"_s, u"*|Nepodařilo se najít zdrojovou skupinu 'SK1' !"_s}))
+        << "the other database's group is not read by a row naming the own data source";
+}
+
 TEST_P(ExcelForceGroupTransferTest, EmptyingClearingAndBadCellsFailOnlyTheirRow)
 {
     Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno) VALUES "
@@ -255,11 +297,11 @@ TEST_P(ExcelForceGroupTransferTest, AnOrganisationOfAPlanProcessorIsOverwrittenB
 
 TEST_P(ExcelForceGroupTransferTest, TheRegionalSheetNamesCopiesByNodeAndAddsOneReserveARegion)
 {
-    Exec(u"UPDATE AnZdroje SET NazAnZdroje = 'RIZ Brno', MnoStavPoz = '250' WHERE nAnZdroje = 7801"_s);
-    Exec(u"UPDATE AnZdroje SET NazAnZdroje = 'RIZ Olom', MnoStavPoz = '30' WHERE nAnZdroje = 7802"_s);
-    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nSkupiny, "
-         "PorSkupiny, MnoStavPoz) VALUES (7804, 'G-Z-7804', 2, 0, 'Z4', 'RIZ Olom', 7701, 3, '19.5'), "
-         "(7805, 'G-Z-7805', 2, 0, 'Z5', 'RIZ brno', 7701, 4, '900')"_s);
+    SourceExec(u"UPDATE AnZdroje SET NazAnZdroje = 'RIZ Brno', MnoStavPoz = '250' WHERE nAnZdroje = 7801"_s);
+    SourceExec(u"UPDATE AnZdroje SET NazAnZdroje = 'RIZ Olom', MnoStavPoz = '30' WHERE nAnZdroje = 7802"_s);
+    SourceExec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nSkupiny, "
+               "PorSkupiny, MnoStavPoz) VALUES (7804, 'G-Z-7804', 2, 0, 'Z4', 'RIZ Olom', 7701, 3, '19.5'), "
+               "(7805, 'G-Z-7805', 2, 0, 'Z5', 'RIZ brno', 7701, 4, '900')"_s);
     Transfer(u"UzleZdrojeSilSkupRiz"_s, {
                                             Row(u"U-2"_s, u"Jiný uzel"_s, u"SK1"_s, {}, {}, u"REG"_s),
                                             Row(u"U-9"_s, u"Neznámý"_s, u"SK1"_s, {}, {}, u"REG"_s),
