@@ -7,6 +7,7 @@
 #include <memory>
 
 class CRsAnZdrojeSily;
+class CRsBudovy;
 class CRsOrg;
 class CRsOsoby;
 class CRsOrgStrukt;
@@ -63,6 +64,8 @@ public:
     void CreateMissingOrgs();
     void TakeOverOrgs();
     void TakeOverWorkplace(long sourceWorkplace, long targetWorkplace);
+    // The source workplace's building into the target workplace's building lookup, saved with it.
+    void CopyBuilding(const CRsBudovy& source, CRsBudovy& target) const;
 
 protected:
     // The tables of the key pairs.

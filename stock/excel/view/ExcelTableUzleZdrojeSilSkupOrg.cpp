@@ -7,6 +7,7 @@
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -15,6 +16,7 @@
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "stock/excel/view/ExcelTableUzleZdrojeSilSkup.h"
 
@@ -80,15 +82,47 @@ template <class Org> auto DutyNotes(Org& org)
     return std::array{&org.m_strPoznPredOchrMobRez, &org.m_strPoznPredOchrPohotZas, &org.m_strPoznPredOchrHumanPomoc};
 }
 
-// The recordset with only the address lookups used, which its save writes with it.
-template <class Rs> void UseAddresses(Rs& set, std::initializer_list<CZyrRecordset*> addresses)
+// The recordset with only the given lookups used, which its save writes with it. A lookup of a
+// lookup follows the lookup it belongs to.
+template <class Rs> void UseLookups(Rs& set, std::initializer_list<CZyrRecordset*> lookups)
 {
     set.Initialize();
-    for (CZyrRecordset* address : addresses) {
-        address->SetUsed();
-        address->InitializeWithoutLookups();
+    for (CZyrRecordset* lookup : lookups) {
+        lookup->SetUsed();
+        lookup->Initialize();
     }
     set.RemoveUnusedLookups();
+}
+
+// The organisation with its address, activity and documents, which the takeover copies.
+void UseOrgLookups(CRsOrg& org)
+{
+    UseLookups(org, {org.m_pAdresy, org.m_pCinnosti, org.m_pDocPopOrg, org.m_pDocPusobnost, org.m_pDocUkoly});
+}
+
+void UsePersonLookups(CRsOsoby& person)
+{
+    UseLookups(person, {person.m_pAdresyTrv, person.m_pAdresyPrech, person.m_pDocPopOsobyKval});
+}
+
+void UseUnitLookups(CRsOrgStrukt& unit)
+{
+    UseLookups(unit, {unit.m_pDocPusobnost, unit.m_pDocUkoly, unit.m_pPracov});
+}
+
+// The workplace with its description and its building, the building with its address and documents.
+void UseWorkplaceLookups(CRsPracov& workplace)
+{
+    CRsBudovy& building = *workplace.m_pBudovy;
+    UseLookups(workplace, {workplace.m_pDocPopPracov, &building, building.m_pAdresy, building.m_pDocStrezeni,
+                           building.m_pDocCesty, building.m_pDocPlany, building.m_pDocRozvody, building.m_pDocDalsi});
+}
+
+// A document is filled only where it holds no data.
+void FillDocument(CRsDoc& target, const CRsDoc& source, bool overwrite)
+{
+    if (overwrite || target.m_DataDoc.GetLength() == 0)
+        target.CopyDataFrom(source);
 }
 
 // An address is filled only where all its texts are empty.
@@ -238,7 +272,7 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgs()
         if (pair.m_table != kOrgPairs)
             continue;
         CRsOrg source(GetSourceDatabase());
-        UseAddresses(source, {source.m_pAdresy});
+        UseOrgLookups(source);
         source.SetFilter(MakeEqualsCondition(QStringLiteral("Org.nOrg"), pair.m_sourceKey));
         if (!source.Open())
             ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
@@ -247,7 +281,7 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgs()
                             QString::number(pair.m_sourceKey) + QStringLiteral(" !"));
         pair.m_name = source.m_strNazOrg;
         CRsOrg target(GetTargetDatabase());
-        UseAddresses(target, {target.m_pAdresy});
+        UseOrgLookups(target);
         target.SetFilter(MakeEqualsCondition(QStringLiteral("Org.nOrg"), pair.m_targetKey));
         if (!target.Open())
             ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
@@ -276,6 +310,15 @@ void CExcelTableUzleZdrojeSilSkup::CopyOrgAttributes(const CRsOrg& source, CRsOr
     Fill(target.m_strSpisZap, source.m_strSpisZap, overwrite);
     Fill(target.m_strUzivRozlis, source.m_strUzivRozlis, overwrite);
     FillAddress(*target.m_pAdresy, *source.m_pAdresy, overwrite);
+    // An organisation without an activity leaves the target's as it is.
+    if (ZyrIsSetKey(source.m_nCinnosti) && (overwrite || target.m_pCinnosti->m_strNazCinnosti.isEmpty())) {
+        target.m_pCinnosti->m_strNazCinnosti = source.m_pCinnosti->m_strNazCinnosti;
+        target.m_pCinnosti->m_strKategorie = source.m_pCinnosti->m_strKategorie;
+        target.m_pCinnosti->m_strOddil = source.m_pCinnosti->m_strOddil;
+    }
+    FillDocument(*target.m_pDocPopOrg, *source.m_pDocPopOrg, overwrite);
+    FillDocument(*target.m_pDocPusobnost, *source.m_pDocPusobnost, overwrite);
+    FillDocument(*target.m_pDocUkoly, *source.m_pDocUkoly, overwrite);
     if (overwrite) {
         const auto flags = DutyFlags(source);
         const auto targetFlags = DutyFlags(target);
@@ -304,7 +347,7 @@ bool CExcelTableUzleZdrojeSilSkup::IsSourceGroupMember(CRsAnZdrojeSily& resource
 void CExcelTableUzleZdrojeSilSkup::TakeOverPersons(long sourceOrg, long targetOrg)
 {
     CRsOsoby source(GetSourceDatabase());
-    UseAddresses(source, {source.m_pAdresyTrv, source.m_pAdresyPrech});
+    UsePersonLookups(source);
     source.SetFilter(MakeEqualsCondition(QStringLiteral("Osoby.nOrg"), sourceOrg));
     if (!source.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Osoby")));
@@ -318,7 +361,7 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverPersons(long sourceOrg, long targetOr
                               MakeEqualsCondition(QStringLiteral("Osoby.nOrg"), targetOrg) + QStringLiteral(" AND ") +
                               MakeEqualsStringCondition(QStringLiteral("Osoby.IdeOsoby"), source.m_strIdeOsoby);
         CRsOsoby target(GetTargetDatabase());
-        UseAddresses(target, {target.m_pAdresyTrv, target.m_pAdresyPrech});
+        UsePersonLookups(target);
         target.SetFilter(inOrg + QStringLiteral(" AND ") +
                          MakeEqualsStringCondition(QStringLiteral("Osoby.Prijmeni"), source.m_strPrijmeni) +
                          QStringLiteral(" AND ") +
@@ -361,6 +404,7 @@ void CExcelTableUzleZdrojeSilSkup::CopyPersonAttributes(const CRsOsoby& source, 
     Fill(target.m_datDatNarozeni, source.m_datDatNarozeni, overwrite);
     FillAddress(*target.m_pAdresyTrv, *source.m_pAdresyTrv, overwrite);
     FillAddress(*target.m_pAdresyPrech, *source.m_pAdresyPrech, overwrite);
+    FillDocument(*target.m_pDocPopOsobyKval, *source.m_pDocPopOsobyKval, overwrite);
     if (overwrite) {
         target.m_strJeVojak = source.m_strJeVojak;
         target.m_strJeStatutar = source.m_strJeStatutar;
@@ -465,15 +509,15 @@ long CExcelTableUzleZdrojeSilSkup::MapTypeKey(long sourceType)
 void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetOrg)
 {
     CRsOrgStrukt source(GetSourceDatabase());
-    source.InitializeWithoutLookups();
-    source.SetFilter(MakeEqualsCondition(QStringLiteral("nOrg"), sourceOrg));
+    UseUnitLookups(source);
+    source.SetFilter(MakeEqualsCondition(QStringLiteral("OrgStrukt.nOrg"), sourceOrg));
     // Every unit comes after its parent.
     source.SetSort(QStringLiteral("WbsOrgStrukt"));
     if (!source.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("OrgStrukt")));
     for (; !source.IsEOF(); source.MoveNextRow()) {
         CRsOrgStrukt target(GetTargetDatabase());
-        target.InitializeWithoutLookups();
+        UseUnitLookups(target);
         target.SetAutoRootUnit(true);
         if (!ZyrIsSetKey(source.m_nOrgStruktVys)) {
             // A root unit stands for the own organisation's root, found or made.
@@ -494,10 +538,11 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
         // A parent not taken over matches no unit: the unit is made and hung under the root.
         if (parent == 0)
             parent = kPseudoNullLong;
-        target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
-                         MakeEqualsCondition(QStringLiteral("nOrg"), targetOrg) + QStringLiteral(" AND ") +
-                         MakeEqualsCondition(QStringLiteral("nOrgStruktVys"), parent) + QStringLiteral(" AND ") +
-                         MakeEqualsStringCondition(QStringLiteral("NazOrgStrukt"), source.m_strNazOrgStrukt));
+        target.SetFilter(TargetNodeCondition(QStringLiteral("OrgStrukt.nUzlu")) + QStringLiteral(" AND ") +
+                         MakeEqualsCondition(QStringLiteral("OrgStrukt.nOrg"), targetOrg) + QStringLiteral(" AND ") +
+                         MakeEqualsCondition(QStringLiteral("OrgStrukt.nOrgStruktVys"), parent) +
+                         QStringLiteral(" AND ") +
+                         MakeEqualsStringCondition(QStringLiteral("OrgStrukt.NazOrgStrukt"), source.m_strNazOrgStrukt));
         if (!target.Open())
             ZyrThrowDbError(TableOpenFailure(QStringLiteral("OrgStrukt")));
         bool created = false;
@@ -515,6 +560,13 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
         target.Edit();
         Fill(target.m_strIdeOrgStrukt, source.m_strIdeOrgStrukt, created);
         Fill(target.m_nPocetPrac, source.m_nPocetPrac, created);
+        FillDocument(*target.m_pDocPusobnost, *source.m_pDocPusobnost, created);
+        FillDocument(*target.m_pDocUkoly, *source.m_pDocUkoly, created);
+        // The unit's workplace is found or made by its name when the unit is saved.
+        auto& sourceWorkplace = static_cast<CRsPracov&>(*source.m_pPracov);
+        auto& targetWorkplace = static_cast<CRsPracov&>(*target.m_pPracov);
+        if (ZyrIsSetKey(source.m_nPracov))
+            Fill(targetWorkplace.m_strNazPracov, sourceWorkplace.m_strNazPracov, created);
         SaveOrFail(target, QStringLiteral("OrgStrukt"));
         TakeOverFunctions(source.m_nOrgStrukt, target.m_nOrgStrukt);
         if (ZyrIsSetKey(source.m_nPracov))
@@ -590,8 +642,8 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long 
     if (!ZyrIsSetKey(sourceWorkplace) || FindKeyPair(kWorkplacePairs, sourceWorkplace))
         return;
     CRsPracov source(GetSourceDatabase());
-    source.InitializeWithoutLookups();
-    source.SetFilter(MakeEqualsCondition(QStringLiteral("nPracov"), sourceWorkplace));
+    UseWorkplaceLookups(source);
+    source.SetFilter(MakeEqualsCondition(QStringLiteral("Pracov.nPracov"), sourceWorkplace));
     if (!source.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Pracov")));
     if (source.IsEOF())
@@ -599,9 +651,9 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long 
     if (targetWorkplace == 0)
         targetWorkplace = FindOrMakeWorkplace(source.m_strNazPracov);
     CRsPracov target(GetTargetDatabase());
-    target.InitializeWithoutLookups();
-    target.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
-                     MakeEqualsCondition(QStringLiteral("nPracov"), targetWorkplace));
+    UseWorkplaceLookups(target);
+    target.SetFilter(TargetNodeCondition(QStringLiteral("Pracov.nUzlu")) + QStringLiteral(" AND ") +
+                     MakeEqualsCondition(QStringLiteral("Pracov.nPracov"), targetWorkplace));
     if (!target.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Pracov")));
     if (target.IsEOF())
@@ -609,10 +661,40 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long 
                         QString::number(targetWorkplace) + QStringLiteral(" !"));
     AddKeyPair(kWorkplacePairs, sourceWorkplace, targetWorkplace);
     target.Edit();
+    target.m_pDocPopPracov->CopyDataFrom(*source.m_pDocPopPracov);
     target.m_strJeKrizRiz = source.m_strJeKrizRiz;
     target.m_strJeObnova = source.m_strJeObnova;
+    // A workplace outside any building gives the target none.
+    if (ZyrIsSetKey(source.m_nBudovy))
+        CopyBuilding(*source.m_pBudovy, *target.m_pBudovy);
     SaveOrFail(target, QStringLiteral("Pracov"));
     TakeOverContacts(0, 0, 0, 0, sourceWorkplace, targetWorkplace);
+}
+
+void CExcelTableUzleZdrojeSilSkup::CopyBuilding(const CRsBudovy& source, CRsBudovy& target) const
+{
+    // The owners are translated where they were taken over; the others keep the target's.
+    const std::pair<long*, long> owners[] = {{&target.m_nOrg, GetTargetKey(kOrgPairs, source.m_nOrg)},
+                                             {&target.m_nOrgMaj, GetTargetKey(kOrgPairs, source.m_nOrgMaj)},
+                                             {&target.m_nOsoby, GetTargetKey(kPersonPairs, source.m_nOsoby)}};
+    for (const auto& [field, key] : owners) {
+        if (key != 0)
+            *field = key;
+    }
+    target.m_strNazBudovy = source.m_strNazBudovy;
+    target.m_strZkrBudovy = source.m_strZkrBudovy;
+    target.m_strPopisBudovy = source.m_strPopisBudovy;
+    target.m_strKapZdrav = source.m_strKapZdrav;
+    target.m_strKapUbyt = source.m_strKapUbyt;
+    target.m_strKapStrav = source.m_strKapStrav;
+    target.m_strVztahOrg = source.m_strVztahOrg;
+    target.m_strNazKatUzemi = source.m_strNazKatUzemi;
+    target.m_pDocStrezeni->CopyDataFrom(*source.m_pDocStrezeni);
+    target.m_pDocCesty->CopyDataFrom(*source.m_pDocCesty);
+    target.m_pDocPlany->CopyDataFrom(*source.m_pDocPlany);
+    target.m_pDocRozvody->CopyDataFrom(*source.m_pDocRozvody);
+    target.m_pDocDalsi->CopyDataFrom(*source.m_pDocDalsi);
+    FillAddress(*target.m_pAdresy, *source.m_pAdresy, true);
 }
 
 long CExcelTableUzleZdrojeSilSkup::FindOrMakeWorkplace(const QString& name)

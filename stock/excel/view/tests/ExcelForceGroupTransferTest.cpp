@@ -1,6 +1,7 @@
 #include "ExcelRegisterSheetTest.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "product/core/QelContactKinds.h"
+#include "product/core/RsDoc.h"
 
 #include <QRegularExpression>
 
@@ -208,6 +209,70 @@ TEST_P(ExcelForceGroupTransferTest, RowsOfTwoNodesFillTheOwnGroupsWithTheirOrgan
               (QStringList{u"|"_s, u"|"_s,
                            u"*|Ve zdrojové databázi se nepodařilo najít uzel 'Neznámý' pro GID = 'U-9' !"_s, u"|"_s}))
         << "the failed row is marked and the next one runs";
+}
+
+TEST_P(ExcelForceGroupTransferTest, TheTakeoverCopiesActivityDocumentsAndTheUnitsWorkplaceWithItsBuilding)
+{
+    SourceExec(u"INSERT INTO Cinnosti (nCinnosti, gCinnosti, nUzlu, Kategorie, Oddil, NazCinnosti) VALUES "
+               "(7091, 'G-C-7091', 2, 'A', '01', 'Hašení')"_s);
+    SourceExec(u"INSERT INTO Doc (nDoc, gDoc, nUzlu, NazDoc, DataDoc) VALUES "
+               "(7081, 'G-D-7081', 2, 'Popis', 'org text'), (7082, 'G-D-7082', 2, 'Kval', 'person text'), "
+               "(7083, 'G-D-7083', 2, 'Ukoly', 'unit text'), (7084, 'G-D-7084', 2, 'Prac', 'workplace text'), "
+               "(7085, 'G-D-7085', 2, 'Plany', 'building text')"_s);
+    SourceExec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto) VALUES (7053, 'G-A-7053', 2, 'Zlín')"_s);
+    SourceExec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, nOrg, NazBudovy, KapUbyt, nAdresy, nDocPlany) "
+               "VALUES (7095, 'G-B-7095', 2, 7001, 'Zbrojnice', '20', 7053, 7085)"_s);
+    SourceExec(u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, NazPracov, nBudovy, nDocPopPracov, JeKrizRiz) "
+               "VALUES (7096, 'G-PR-7096', 2, 'Operační středisko', 7095, 7084, 'A')"_s);
+    SourceExec(u"UPDATE Org SET nCinnosti = 7091, nDocPopOrg = 7081 WHERE nOrg = 7001"_s);
+    SourceExec(u"UPDATE Osoby SET nDocPopOsobyKval = 7082 WHERE nOsoby = 7201"_s);
+    SourceExec(u"UPDATE OrgStrukt SET nPracov = 7096, nDocUkoly = 7083 WHERE nOrgStrukt = 7402"_s);
+    Transfer(u"UzleZdrojeSilSkup"_s, {Row(u"U-2"_s, u"Jiný uzel"_s, u"SK1"_s, {}, {}, u"CIL"_s)});
+    // The node and the stored text of the document the query selects the key of; "-" for none.
+    const auto text = [this](const QString& keyQuery) {
+        const long key = Rows(keyQuery).value(0).toLong();
+        CRsDoc document(&ZyrDb());
+        document.InitializeWithoutLookups();
+        document.SetKeyFilter(key);
+        if (key <= 0 || !document.Open() || document.IsEOF())
+            return u"-"_s;
+        return QString::number(document.m_nUzlu) + u'|' + QString::fromUtf8(document.m_DataDoc.GetData());
+    };
+    const QString org = u"SELECT %1 FROM Org WHERE nUzlu = 1 AND NazOrg = 'Hasiči Jih'"_s;
+    const QString workplace = u"SELECT p.%1 FROM OrgStrukt u JOIN Pracov p ON p.nPracov = u.nPracov "
+                              "WHERE u.nUzlu = 1 AND u.NazOrgStrukt = 'Směna A'"_s;
+    const QString building =
+        u"SELECT b.%1 FROM OrgStrukt u JOIN Pracov p ON p.nPracov = u.nPracov "
+        "JOIN Budovy b ON b.nBudovy = p.nBudovy WHERE u.nUzlu = 1 AND u.NazOrgStrukt = 'Směna A'"_s;
+    const struct
+    {
+        const char* what;
+        QString got;
+        QString expected;
+    } cases[] = {
+        {"the activity, found or made in the own node",
+         Rows(u"SELECT c.NazCinnosti, c.Kategorie, c.Oddil, c.nUzlu FROM Org o JOIN Cinnosti c ON c.nCinnosti = "
+              "o.nCinnosti WHERE o.nUzlu = 1 AND o.NazOrg = 'Hasiči Jih'"_s)
+             .join(u','),
+         u"Hašení|A|01|1"_s},
+        {"the organisation's description", text(org.arg(u"nDocPopOrg"_s)), u"1|org text"_s},
+        {"a document the source lacks stays empty", text(org.arg(u"nDocUkoly"_s)), u"-"_s},
+        {"the person's qualification",
+         text(u"SELECT nDocPopOsobyKval FROM Osoby WHERE nUzlu = 1 AND IdeOsoby = 'P1'"_s), u"1|person text"_s},
+        {"the unit's tasks", text(u"SELECT nDocUkoly FROM OrgStrukt WHERE nUzlu = 1 AND NazOrgStrukt = 'Směna A'"_s),
+         u"1|unit text"_s},
+        {"the unit's workplace, made by its name", Rows(workplace.arg(u"NazPracov, p.JeKrizRiz, p.nUzlu"_s)).join(u','),
+         u"Operační středisko|A|1"_s},
+        {"the workplace's description", text(workplace.arg(u"nDocPopPracov"_s)), u"1|workplace text"_s},
+        {"the building, its owner translated",
+         Rows(building.arg(u"NazBudovy, b.KapUbyt, b.nUzlu, (SELECT NazOrg FROM Org WHERE nOrg = b.nOrg), "
+                           "(SELECT Misto FROM Adresy WHERE nAdresy = b.nAdresy)"_s))
+             .join(u','),
+         u"Zbrojnice|20|1|Hasiči Jih|Zlín"_s},
+        {"the building's plans", text(building.arg(u"nDocPlany"_s)), u"1|building text"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what << '\n' << m_strShown.toStdString();
 }
 
 // The settings name the own database by a data source that the private odbc.ini does not hold:
