@@ -1,35 +1,12 @@
 #include "measures/KatListExchange.h"
 
-#include "framework/data/ZyrCore.h"
-#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrLogFailure.h"
-#include "framework/platform/DbException.h"
-#include "framework/platform/OdbcConnectString.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/RsTxt.h"
 #include "registers/codes/RsAnPrjSkup.h"
-
-void ZyrOpenKatListSource(CZyrDatabase& outside, const QString& dataSource)
-{
-    const CZyrCore* core = ZyrAppCore();
-    const QString connect = QStringLiteral("DSN=") + dataSource + (core ? core->GetUidPwdPart() : QString());
-    bool opened = false;
-    try {
-        opened = outside.OpenEx(connect, CDatabase::noOdbcDialog);
-    } catch (const CDBException& e) {
-        // The driver's words may quote the login: the log gets them masked, the failure names only the source.
-        CDBException masked = e;
-        masked.m_strError = MaskConnectStringPasswords(e.m_strError);
-        ZyrLogFailure("ZyrOpenKatListSource", masked);
-    }
-    if (!opened)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít databázi '") + dataSource + QStringLiteral("' !"));
-}
 
 void ZyrUseKatListMeasureLookups(CRsOpaKp& measures)
 {

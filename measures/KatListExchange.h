@@ -9,10 +9,6 @@ class CZyrDatabase;
 // The outside database of catalogue sheets.
 inline const QString kKatListSource = QStringLiteral("KatListMo");
 
-// Opens the outside data source with the user name and password of the program's connection;
-// fails with the open-failure text, which names the source and nothing of the login.
-void ZyrOpenKatListSource(CZyrDatabase& outside, const QString& dataSource);
-
 // The measures as both directions read and write them: with their network nodes, group,
 // catalogue-sheet row and its five long texts.
 void ZyrUseKatListMeasureLookups(CRsOpaKp& measures);

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrOpenDataSource.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "measures/KatListExchange.h"
@@ -54,7 +55,7 @@ QString CTrExportKatList::GetNcrsName(const QString& code)
 
 bool CTrExportKatList::Exec()
 {
-    ZyrOpenKatListSource(*m_pOutside, kKatListSource);
+    ZyrOpenDataSource(*m_pOutside, kKatListSource);
     if (!m_pOutside->BeginTrans())
         return false;
     bool written = false;

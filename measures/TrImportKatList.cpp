@@ -1,6 +1,7 @@
 #include "measures/TrImportKatList.h"
 
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrOpenDataSource.h"
 #include "framework/util/ZyrFieldMemo.h"
 #include "measures/KatListExchange.h"
 #include "measures/RsAnPrjRoz.h"
@@ -34,7 +35,7 @@ QString CTrImportKatList::SheetIdentifier(int number)
 
 bool CTrImportKatList::Exec()
 {
-    ZyrOpenKatListSource(*m_pOutside, kKatListSource);
+    ZyrOpenDataSource(*m_pOutside, kKatListSource);
     CZyrDatabase* database = GetDatabase();
 
     long processor = 0;

@@ -1,6 +1,7 @@
 #include "measures/KatListExchange.h"
 
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrOpenDataSource.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrFieldMemo.h"
@@ -216,7 +217,7 @@ TEST_P(KatListExchangeTest, AMissingSourceSaysWhichOneAndNothingOfTheLogin)
     CZyrDatabase outside;
     QString error;
     try {
-        ZyrOpenKatListSource(outside, u"KatListChybi"_s);
+        ZyrOpenDataSource(outside, u"KatListChybi"_s);
     } catch (const CDBException& e) {
         error = e.m_strError;
     }

@@ -32,6 +32,7 @@
 #include "stock/excel/view/ExcelTableQelRizHodn.h"
 #include "stock/excel/view/ExcelTableQelRizMista.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
+#include "stock/excel/view/ExcelTableUzleZdrojeSilSkupRiz.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
@@ -57,8 +58,12 @@ struct CRegistryRow
 
 // The standardised tables in the order in which the exchange processes them.
 constexpr CRegistryRow kRegistry[] = {
-    {.number = 2000, .code = u"UzleZdrojeSilSkup", .caption = u"Přenos skupin zdrojů sil z uzlů"},
-    {.number = 2001, .code = u"UzleZdrojeSilSkupRiz", .caption = u"Přenos rizikových skupin zdrojů sil z uzlů"},
+    {.number = CExcelExchange::kTableForceGroups,
+     .code = u"UzleZdrojeSilSkup",
+     .caption = u"Přenos skupin zdrojů sil z uzlů"},
+    {.number = CExcelExchange::kTableRegionalForceGroups,
+     .code = u"UzleZdrojeSilSkupRiz",
+     .caption = u"Přenos rizikových skupin zdrojů sil z uzlů"},
     {.number = 1004, .code = u"ZelDopravny", .caption = u"Železniční dopravny"},
     {.number = 1005, .code = u"ZelTrate", .caption = u"Železniční tratě"},
     {.number = 1006, .code = u"ZelUseky", .caption = u"Železniční úseky"},
@@ -239,6 +244,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQbvKontaktyKhs>(this, tableNumber);
     case kTableFloodContacts:
         return std::make_unique<CExcelTableQbvKontaktyPovKom>(this, tableNumber);
+    case kTableForceGroups:
+        return std::make_unique<CExcelTableUzleZdrojeSilSkup>(this, tableNumber);
+    case kTableRegionalForceGroups:
+        return std::make_unique<CExcelTableUzleZdrojeSilSkupRiz>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -130,11 +130,22 @@ QString CExcelTable::GetExportFilter()
 
 void CExcelTable::CheckTextFits(const QString& text, const QString* field) const
 {
-    const CZyrColumn* declared = m_pRecordset ? DeclaredColumn(*m_pRecordset, field) : nullptr;
+    if (m_pRecordset)
+        CheckTextFits(*m_pRecordset, text, field);
+}
+
+void CExcelTable::CheckTextFits(const CZyrRecordset& set, const QString& text, const QString* field)
+{
     // PostgreSQL refuses a longer text and SQLite would keep it whole: both refuse it here.
-    if (declared && declared->type == EZyrColumnType::Varchar && text.size() > declared->length)
+    if (!TextFits(set, text, field))
         ZyrThrowDbError(QStringLiteral("Délka '") + text + QStringLiteral("' smí být maximálně ") +
-                        QString::number(declared->length) + QStringLiteral(" znaků !"));
+                        QString::number(DeclaredColumn(set, field)->length) + QStringLiteral(" znaků !"));
+}
+
+bool CExcelTable::TextFits(const CZyrRecordset& set, const QString& text, const QString* field)
+{
+    const CZyrColumn* declared = DeclaredColumn(set, field);
+    return !declared || declared->type != EZyrColumnType::Varchar || text.size() <= declared->length;
 }
 
 void CExcelTable::GetCellText(QString& field, const CZyrMsExcelColumn* column)

@@ -148,6 +148,10 @@ protected:
 
     // The row's text, refused when it is longer than the column of the field.
     void CheckTextFits(const QString& text, const QString* field) const;
+    // The same for a field of another recordset of the row.
+    static void CheckTextFits(const CZyrRecordset& set, const QString& text, const QString* field);
+    // Whether the text fits the declared column of the recordset's field (any text for an undeclared one).
+    static bool TextFits(const CZyrRecordset& set, const QString& text, const QString* field);
     // Opens the recordset with the condition and answers its first key; the stand-in when none.
     static long FirstKey(CZyrRecordset& set, const QString& condition);
     // The key text of the own node's first row whose name column equals the value, within the
