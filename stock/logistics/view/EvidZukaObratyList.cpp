@@ -87,8 +87,6 @@ bool CEvidZukaObratyList::AcceptRecord(CRsEvidZukaPoh& documents)
 {
     // Every item of the documents is a row, as in the item overviews.
     AcceptEvidZukaPolRows(documents, {}, GetContext());
-    // Date-times show their time, and their seconds only when these are not zero.
-    documents.SetDateOnly(false);
     documents.SetSort(QStringLiteral("DatEvidDokl DESC, IdeEvidDokl DESC, Znam DESC"));
     if (const long year = GetContext().Year; year > 0)
         documents.AddFilter(QStringLiteral("{fn YEAR(DatEvidDokl)} = ") + QString::number(year));

@@ -97,6 +97,8 @@ constexpr const char* kDispatchHidden[] = {"EvidDokl.nSoub", "EvidDokl.nSoub2", 
 void AcceptEvidZukaPolRows(CRsEvidDokl& documents, const CEvidZukaPolListKind& kind, const CQelParam::CContext& context)
 {
     documents.Initialize();
+    // Date-times show their time, and their seconds only when these are not zero.
+    documents.SetDateOnly(false);
     documents.SetHideSeconds(true);
     documents.SetSort(QStringLiteral("IdeEvidDokl DESC"));
     // Added to the node condition, so that this list too shows only the node's documents.
