@@ -71,7 +71,7 @@ TEST_P(MeltaWizardTest, EachFieldIsRequiredAndKeepsThePageOpen)
         sheet.Start();
         EXPECT_TRUE(static_cast<QRadioButton*>(sheet.m_page.GetControl(kExportPozadavku))->isChecked());
         EXPECT_EQ(static_cast<QLineEdit*>(sheet.m_page.GetControl(kDatPocatkuGvd))->text(),
-                  QDate::currentDate().toString(u"dd.MM.yyyy"_s));
+                  QDate::currentDate().toString(u"d.M.yyyy"_s));
         ZyrSendCommand(&sheet, kCmdCancel);
     }
     const struct
