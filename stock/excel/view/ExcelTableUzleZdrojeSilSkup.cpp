@@ -58,7 +58,7 @@ std::unique_ptr<CRsAnZdrojeSily> CExcelTableUzleZdrojeSilSkup::Resources(CZyrDat
     auto set = std::make_unique<CRsAnZdrojeSily>(database);
     set->InitializeWithoutLookups();
     // Resources of a group are told apart by their order, not by their names.
-    set->SetNameNotUnique();
+    set->SkipNazAnZdrojeUniqueKey();
     return set;
 }
 
