@@ -58,6 +58,7 @@
 #include "stock/logistics/view/EvidZukaNprikForm.h"
 #include "stock/logistics/view/EvidZukaPolList.h"
 #include "stock/logistics/view/EvidZukaPozForm.h"
+#include "stock/plans/view/EvidPlanList.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
 #include "stock/records/view/EvidInventSkupForm.h"
@@ -318,4 +319,6 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidDoklPreList);
     ZYR_REGISTER_VIEW_CLASS(CEvidStavPohShrList);
     ZYR_REGISTER_VIEW_CLASS(CEvidStavSPohShrList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanPriList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanVydList);
 }
