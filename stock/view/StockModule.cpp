@@ -124,11 +124,14 @@ void RegisterMenus()
         kToolBarRefUzlyList,
         {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře prostředek ochraňovatele")}});
     ZyrRegisterToolBar(kToolBarMoveToReceiptPlan, {{kCmdMoveToReceiptPlan, QString()}});
-    ZyrRegisterToolBar(kToolBarSendIssuePlans, {{kCmdSendIssuePlans, QString()}});
+    ZyrRegisterToolBar(kToolBarSendIssuePlans, {{kCmdSendIssuePlans, QStringLiteral("Odešle vybrané plány výdejů")}});
     ZyrRegisterToolBar(kToolBarIssuesFromPlans,
-                       {{kCmdIssuesFromPlans, QString()}, {kCmdTransfersFromPlans, QString()}});
-    ZyrRegisterToolBar(kToolBarSendReceiptPlans, {{kCmdSendReceiptPlans, QString()}});
-    ZyrRegisterToolBar(kToolBarReceiptsFromPlans, {{kCmdReceiptsFromPlans, QString()}});
+                       {{kCmdIssuesFromPlans, QStringLiteral("Vytvoří výdejky z vybraných plánů výdejů")},
+                        {kCmdTransfersFromPlans, QStringLiteral("Vytvoří převodky z vybraných plánů výdejů")}});
+    ZyrRegisterToolBar(kToolBarSendReceiptPlans,
+                       {{kCmdSendReceiptPlans, QStringLiteral("Odešle vybrané plány příjmů")}});
+    ZyrRegisterToolBar(kToolBarReceiptsFromPlans,
+                       {{kCmdReceiptsFromPlans, QStringLiteral("Vytvoří příjemky z vybraných plánů příjmů")}});
     ZyrRegisterToolBar(kToolBarShowReserveMeans, {{kCmdShowReserveMeans, QString()}});
     ZyrRegisterToolBar(kToolBarShowAllMeans, {{kCmdShowAllMeans, QString()}});
 }

@@ -8,13 +8,13 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/entity/QelCommandRunners.h"
-#include "product/entity/QelEntityCaptions.h"
-#include "product/entity/QelParamCreate.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelTemplateIds.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelParamCreate.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
@@ -40,7 +40,8 @@ constexpr CZyrColumnDecl kPlanTyp = {.column = "varTyp", .captionId = kCapTypPla
 constexpr CZyrColumnDecl kPlanIde = {.column = "IdeEvidPlan", .captionId = kCapIdeEvidPlan, .width = 90};
 constexpr CZyrColumnDecl kPlanDat = {.column = "DatEvidPlan", .captionId = kCapDatPlanu, .width = 120};
 constexpr CZyrColumnDecl kPlanUzel = {.column = "Uzle.NazUzlu", .captionId = kCapGidUzluPlan, .width = 200};
-constexpr CZyrColumnDecl kPlanZasl = {.column = "JeZasl", .captionId = kCapJeZaslPlan, .align = kColumnCentre, .width = 60};
+constexpr CZyrColumnDecl kPlanZasl = {
+    .column = "JeZasl", .captionId = kCapJeZaslPlan, .align = kColumnCentre, .width = 60};
 constexpr CZyrColumnDecl kPlanIdeZdr = {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .width = 110};
 constexpr CZyrColumnDecl kPlanNazZdr = {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .width = 300};
 constexpr CZyrColumnDecl kPlanProstr = {.column = "NazProstr", .captionId = kCapNazProstr, .width = 300};
@@ -75,10 +76,13 @@ constexpr CZyrColumnDecl kPlanSmlouva = {.column = "IdeSmlouvy", .captionId = kC
 constexpr CZyrColumnDecl kPlanOrgZdr = {.column = "NazOrgZdr", .captionId = kCapNazOrgZdrPlan, .width = 150};
 constexpr CZyrColumnDecl kPlanOrgStruktZdr = {
     .column = "NazOrgStruktZdr", .captionId = kCapNazOrgStruktZdrPlan, .width = 150};
-constexpr CZyrColumnDecl kPlanDatUpd = {.column = "EvidPlan.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120};
-constexpr CZyrColumnDecl kPlanOsoUpd = {.column = "EvidPlan.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120};
+constexpr CZyrColumnDecl kPlanDatUpd = {
+    .column = "EvidPlan.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120};
+constexpr CZyrColumnDecl kPlanOsoUpd = {
+    .column = "EvidPlan.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120};
 
-constexpr CZyrColumnDecl kPlanPriHead[] = {kPlanTyp, kPlanIde, kPlanDat, kPlanUzel, kPlanZasl, kPlanIdeZdr, kPlanNazZdr, kPlanProstr, kPlanMJ, kPlanMno, kPlanCena};
+constexpr CZyrColumnDecl kPlanPriHead[] = {kPlanTyp,    kPlanIde,    kPlanDat, kPlanUzel, kPlanZasl, kPlanIdeZdr,
+                                           kPlanNazZdr, kPlanProstr, kPlanMJ,  kPlanMno,  kPlanCena};
 constexpr CZyrColumnDecl kPlanVydHead[] = {
     kPlanTyp,
     kPlanIde,
@@ -95,85 +99,85 @@ constexpr CZyrColumnDecl kPlanVydHead[] = {
     kPlanCena};
 
 constexpr CZyrColumnDecl kPlanPriTail[] = {kPlanCenIndex,
-                                       kPlanOrgOchr,
-                                       kPlanOrgDokl,
-                                       kPlanSkup,
-                                       kPlanSklad,
-                                       kPlanKodDuvodu,
-                                       kPlanDuvod,
-                                       {.column = "NazOsoby1", .captionId = kCapOsobaPrij, .width = 120},
-                                       {.column = "NazFunkce1", .captionId = kCapFunkcePrij, .width = 120},
-                                       kPlanOsoba3,
-                                       kPlanOsoba4,
-                                       kPlanPodpol,
-                                       kPlanPartie,
-                                       kPlanSarze,
-                                       kPlanNst,
-                                       kPlanTypProstr,
-                                       kPlanNd,
-                                       kPlanNomen,
-                                       kPlanCzCpa,
-                                       kPlanSkp,
-                                       kPlanJkpov,
-                                       kPlanUcel,
-                                       kPlanSmlouva,
-                                       kPlanOrgZdr,
-                                       kPlanOrgStruktZdr,
-                                       kPlanDatUpd,
-                                       kPlanOsoUpd};
+                                           kPlanOrgOchr,
+                                           kPlanOrgDokl,
+                                           kPlanSkup,
+                                           kPlanSklad,
+                                           kPlanKodDuvodu,
+                                           kPlanDuvod,
+                                           {.column = "NazOsoby1", .captionId = kCapOsobaPrij, .width = 120},
+                                           {.column = "NazFunkce1", .captionId = kCapFunkcePrij, .width = 120},
+                                           kPlanOsoba3,
+                                           kPlanOsoba4,
+                                           kPlanPodpol,
+                                           kPlanPartie,
+                                           kPlanSarze,
+                                           kPlanNst,
+                                           kPlanTypProstr,
+                                           kPlanNd,
+                                           kPlanNomen,
+                                           kPlanCzCpa,
+                                           kPlanSkp,
+                                           kPlanJkpov,
+                                           kPlanUcel,
+                                           kPlanSmlouva,
+                                           kPlanOrgZdr,
+                                           kPlanOrgStruktZdr,
+                                           kPlanDatUpd,
+                                           kPlanOsoUpd};
 constexpr CZyrColumnDecl kPlanVydTail[] = {kPlanCenIndex,
-                                       kPlanOrgOchr,
-                                       kPlanOrgDokl,
-                                       kPlanSkup,
-                                       kPlanSklad,
-                                       {.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .width = 120},
-                                       {.column = "NazEvidUdal", .captionId = kCapNazEvidUdal, .width = 180},
-                                       kPlanKodDuvodu,
-                                       kPlanDuvod,
-                                       {.column = "NazOsoby1", .captionId = kCapOsobaVyd, .width = 120},
-                                       {.column = "NazFunkce1", .captionId = kCapFunkceVyd, .width = 120},
-                                       kPlanOsoba3,
-                                       kPlanOsoba4,
-                                       kPlanPodpol,
-                                       kPlanPartie,
-                                       kPlanSarze,
-                                       {.column = "IdePoz", .captionId = kCapIdePozPlan, .width = 120},
-                                       {.column = "IdeRozh", .captionId = kCapIdeRozhPlan, .width = 120},
-                                       {.column = "DatRozh", .captionId = kCapDatRozhPlan, .width = 120},
-                                       kPlanNst,
-                                       kPlanTypProstr,
-                                       kPlanNd,
-                                       kPlanNomen,
-                                       kPlanCzCpa,
-                                       kPlanSkp,
-                                       kPlanJkpov,
-                                       kPlanUcel,
-                                       kPlanSmlouva,
-                                       kPlanOrgZdr,
-                                       kPlanOrgStruktZdr,
-                                       kPlanDatUpd,
-                                       kPlanOsoUpd};
+                                           kPlanOrgOchr,
+                                           kPlanOrgDokl,
+                                           kPlanSkup,
+                                           kPlanSklad,
+                                           {.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .width = 120},
+                                           {.column = "NazEvidUdal", .captionId = kCapNazEvidUdal, .width = 180},
+                                           kPlanKodDuvodu,
+                                           kPlanDuvod,
+                                           {.column = "NazOsoby1", .captionId = kCapOsobaVyd, .width = 120},
+                                           {.column = "NazFunkce1", .captionId = kCapFunkceVyd, .width = 120},
+                                           kPlanOsoba3,
+                                           kPlanOsoba4,
+                                           kPlanPodpol,
+                                           kPlanPartie,
+                                           kPlanSarze,
+                                           {.column = "IdePoz", .captionId = kCapIdePozPlan, .width = 120},
+                                           {.column = "IdeRozh", .captionId = kCapIdeRozhPlan, .width = 120},
+                                           {.column = "DatRozh", .captionId = kCapDatRozhPlan, .width = 120},
+                                           kPlanNst,
+                                           kPlanTypProstr,
+                                           kPlanNd,
+                                           kPlanNomen,
+                                           kPlanCzCpa,
+                                           kPlanSkp,
+                                           kPlanJkpov,
+                                           kPlanUcel,
+                                           kPlanSmlouva,
+                                           kPlanOrgZdr,
+                                           kPlanOrgStruktZdr,
+                                           kPlanDatUpd,
+                                           kPlanOsoUpd};
 
 const SEvidPlanListKind kPlanPri = {.head = kPlanPriHead,
-                                .tail = kPlanPriTail,
-                                .detailTemplate = kTplEvidPlanPriForm,
-                                .newTemplate = kTplEvidPlanPriFormAdd,
-                                .report = kRptEvidPlanPriReport,
-                                .copiedMessage = kStrPlanPriCopied,
-                                .notCopiedMessage = kStrPlanPriNotCopied,
-                                .recordsetClass = &ZyrRecordsetClassOf<CRsEvidPlanPri>,
-                                .getter = &CQelParam::GetMemoryPlanPri,
-                                .setter = &CQelParam::SetMemoryPlanPri};
+                                    .tail = kPlanPriTail,
+                                    .detailTemplate = kTplEvidPlanPriForm,
+                                    .newTemplate = kTplEvidPlanPriFormAdd,
+                                    .report = kRptEvidPlanPriReport,
+                                    .copiedMessage = kStrPlanPriCopied,
+                                    .notCopiedMessage = kStrPlanPriNotCopied,
+                                    .recordsetClass = &ZyrRecordsetClassOf<CRsEvidPlanPri>,
+                                    .getter = &CQelParam::GetMemoryPlanPri,
+                                    .setter = &CQelParam::SetMemoryPlanPri};
 const SEvidPlanListKind kPlanVyd = {.head = kPlanVydHead,
-                                .tail = kPlanVydTail,
-                                .detailTemplate = kTplEvidPlanVydForm,
-                                .newTemplate = kTplEvidPlanVydFormAdd,
-                                .report = kRptEvidPlanVydReport,
-                                .copiedMessage = kStrPlanVydCopied,
-                                .notCopiedMessage = kStrPlanVydNotCopied,
-                                .recordsetClass = &ZyrRecordsetClassOf<CRsEvidPlanVyd>,
-                                .getter = &CQelParam::GetMemoryPlanVyd,
-                                .setter = &CQelParam::SetMemoryPlanVyd};
+                                    .tail = kPlanVydTail,
+                                    .detailTemplate = kTplEvidPlanVydForm,
+                                    .newTemplate = kTplEvidPlanVydFormAdd,
+                                    .report = kRptEvidPlanVydReport,
+                                    .copiedMessage = kStrPlanVydCopied,
+                                    .notCopiedMessage = kStrPlanVydNotCopied,
+                                    .recordsetClass = &ZyrRecordsetClassOf<CRsEvidPlanVyd>,
+                                    .getter = &CQelParam::GetMemoryPlanVyd,
+                                    .setter = &CQelParam::SetMemoryPlanVyd};
 
 // The command classes of later steps, and what they are called when not yet in the program.
 constexpr char16_t kPlanSendClass[] = u"CTrEvidPlanNst";
@@ -185,7 +189,6 @@ QString PlanCount(long n)
 {
     return QString::number(n);
 }
-
 
 // Empty texts are no numbers: either one leaves the total empty.
 const QString kPlanTotal = QStringLiteral(
@@ -325,12 +328,13 @@ bool CEvidPlanPriList::OnCommand(int nId, qintptr argument)
         return true;
     }
     if (nId == kCmdReceiptsFromPlans) {
-        const long d = RunOnSelection(kPlanDocumentsClass, kPlanDocumentsCaption,
-                                      u"Přejete si z vybraných plánů příjmů ("_s + PlanCount(n) + u") vytvořit příjemky?"_s,
-                                      kPlanDocumentReceipt);
+        const long d =
+            RunOnSelection(kPlanDocumentsClass, kPlanDocumentsCaption,
+                           u"Přejete si z vybraných plánů příjmů ("_s + PlanCount(n) + u") vytvořit příjemky?"_s,
+                           kPlanDocumentReceipt);
         if (d >= 0)
-            OfferResult(u"Z vybraných plánů příjmů ("_s + PlanCount(n) + u") byly vytvořeny příjemky ("_s + PlanCount(d) +
-                            u").\n\nPřejete si zobrazit přehled příjmů po dokladech?"_s,
+            OfferResult(u"Z vybraných plánů příjmů ("_s + PlanCount(n) + u") byly vytvořeny příjemky ("_s +
+                            PlanCount(d) + u").\n\nPřejete si zobrazit přehled příjmů po dokladech?"_s,
                         kTplEvidDoklPriList);
         return true;
     }
@@ -352,14 +356,13 @@ void CEvidPlanVydList::CreateDocuments(int kind)
     const int n = GetSelectedCount();
     const bool transfers = kind == kPlanDocumentTransfer;
     const QString documents = transfers ? u"převodky"_s : u"výdejky"_s;
-    const long d = RunOnSelection(kPlanDocumentsClass, kPlanDocumentsCaption,
-                                  u"Přejete si z vybraných plánů výdejů ("_s + PlanCount(n) + u") vytvořit "_s + documents +
-                                      u'?',
-                                  kind);
+    const long d = RunOnSelection(
+        kPlanDocumentsClass, kPlanDocumentsCaption,
+        u"Přejete si z vybraných plánů výdejů ("_s + PlanCount(n) + u") vytvořit "_s + documents + u'?', kind);
     if (d < 0)
         return;
-    OfferResult(u"Z vybraných plánů výdejů ("_s + PlanCount(n) + u") byly vytvořeny "_s + documents + u" ("_s + PlanCount(d) +
-                    u").\n\nPřejete si zobrazit přehled "_s + (transfers ? u"převodů"_s : u"výdejů"_s) +
+    OfferResult(u"Z vybraných plánů výdejů ("_s + PlanCount(n) + u") byly vytvořeny "_s + documents + u" ("_s +
+                    PlanCount(d) + u").\n\nPřejete si zobrazit přehled "_s + (transfers ? u"převodů"_s : u"výdejů"_s) +
                     u" po dokladech?"_s,
                 transfers ? kTplEvidDoklPodList : kTplEvidDoklVydList);
 }

@@ -166,7 +166,8 @@ TEST_P(EvidPlanListViewTest, TheCommandsAskRunAndOfferWhatTheyMade)
         QString summary;
         int opened;
     } cases[] = {
-        {kCmdIssuesFromPlans, u"CTrEvidPlanDokl", u"Vytvoření dokladů z plánů"_s, 1, u"Přejete si z vybraných plánů výdejů (1) vytvořit výdejky?"_s,
+        {kCmdIssuesFromPlans, u"CTrEvidPlanDokl", u"Vytvoření dokladů z plánů"_s, 1,
+         u"Přejete si z vybraných plánů výdejů (1) vytvořit výdejky?"_s,
          u"Z vybraných plánů výdejů (1) byly vytvořeny výdejky (2).\n\nPřejete si zobrazit přehled výdejů po dokladech?"_s,
          kTplEvidDoklVydList},
         {kCmdTransfersFromPlans, u"CTrEvidPlanDokl", u"Vytvoření dokladů z plánů"_s, 3,
@@ -174,7 +175,8 @@ TEST_P(EvidPlanListViewTest, TheCommandsAskRunAndOfferWhatTheyMade)
          u"Z vybraných plánů výdejů (1) byly vytvořeny převodky (2).\n\nPřejete si zobrazit přehled převodů po "
          "dokladech?"_s,
          kTplEvidDoklPodList},
-        {kCmdSendIssuePlans, u"CTrEvidPlanNst", u"Odeslání plánů"_s, 1, u"Přejete si odeslat vybrané plány výdejů (1)?"_s,
+        {kCmdSendIssuePlans, u"CTrEvidPlanNst", u"Odeslání plánů"_s, 1,
+         u"Přejete si odeslat vybrané plány výdejů (1)?"_s,
          u"Vybrané plány výdejů (1) byly odeslány (počet nst: 2).\n\nPřejete si zobrazit přehled aktualizačních "
          "nst?"_s,
          kTplNstUpdList},
