@@ -111,20 +111,7 @@ constexpr CZyrColumnDecl kPlanPriTail[] = {kPlanCenIndex,
                                            kPlanOsoba4,
                                            kPlanPodpol,
                                            kPlanPartie,
-                                           kPlanSarze,
-                                           kPlanNst,
-                                           kPlanTypProstr,
-                                           kPlanNd,
-                                           kPlanNomen,
-                                           kPlanCzCpa,
-                                           kPlanSkp,
-                                           kPlanJkpov,
-                                           kPlanUcel,
-                                           kPlanSmlouva,
-                                           kPlanOrgZdr,
-                                           kPlanOrgStruktZdr,
-                                           kPlanDatUpd,
-                                           kPlanOsoUpd};
+                                           kPlanSarze};
 constexpr CZyrColumnDecl kPlanVydTail[] = {kPlanCenIndex,
                                            kPlanOrgOchr,
                                            kPlanOrgDokl,
@@ -143,20 +130,11 @@ constexpr CZyrColumnDecl kPlanVydTail[] = {kPlanCenIndex,
                                            kPlanSarze,
                                            {.column = "IdePoz", .captionId = kCapIdePozPlan, .width = 120},
                                            {.column = "IdeRozh", .captionId = kCapIdeRozhPlan, .width = 120},
-                                           {.column = "DatRozh", .captionId = kCapDatRozhPlan, .width = 120},
-                                           kPlanNst,
-                                           kPlanTypProstr,
-                                           kPlanNd,
-                                           kPlanNomen,
-                                           kPlanCzCpa,
-                                           kPlanSkp,
-                                           kPlanJkpov,
-                                           kPlanUcel,
-                                           kPlanSmlouva,
-                                           kPlanOrgZdr,
-                                           kPlanOrgStruktZdr,
-                                           kPlanDatUpd,
-                                           kPlanOsoUpd};
+                                           {.column = "DatRozh", .captionId = kCapDatRozhPlan, .width = 120}};
+// From the sent file's name to the audit columns, both kinds alike.
+constexpr CZyrColumnDecl kPlanCommonTail[] = {kPlanNst,          kPlanTypProstr, kPlanNd,    kPlanNomen,   kPlanCzCpa,
+                                              kPlanSkp,          kPlanJkpov,     kPlanUcel,  kPlanSmlouva, kPlanOrgZdr,
+                                              kPlanOrgStruktZdr, kPlanDatUpd,    kPlanOsoUpd};
 
 const SEvidPlanListKind kPlanPri = {.head = kPlanPriHead,
                                     .tail = kPlanPriTail,
@@ -224,6 +202,7 @@ void CEvidPlanListBase::DefineColumns()
     AddColumns(m_kind.head);
     AddExpressionColumn(kPlanTotal, QStringLiteral("CenCelk"), kCapCenCelk, kColumnRight, 90);
     AddColumns(m_kind.tail);
+    AddColumns(kPlanCommonTail);
     AddKeyColumn(QStringLiteral("TypEvidPlan"));
     AddKeyColumn(QStringLiteral("EvidPlan.KodDuvodu"));
 }

@@ -12,7 +12,7 @@ class CZyrRecordsetClass;
 // What a list of plans of one kind shows and opens, and where it remembers a plan.
 struct SEvidPlanListKind
 {
-    // The columns before and after the total price.
+    // The columns before and after the total price; the codes and audit columns close both kinds.
     std::span<const CZyrColumnDecl> head;
     std::span<const CZyrColumnDecl> tail;
     int detailTemplate;
