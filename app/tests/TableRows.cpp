@@ -99,11 +99,20 @@ void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, cons
     }
     case EZyrColumnType::Varchar: {
         QString& value = *static_cast<QString*>(column.member);
-        if (value.isEmpty())
-            // The flags ("Je…") hold "A" or "N".
-            value = column.length == 1 || column.name.startsWith(u"Je"_s)
-                        ? u"N"_s
-                        : u"Řádek %1 %2"_s.arg(n).arg(column.name).left(column.length);
+        if (!value.isEmpty())
+            return;
+        // A plan keeps its quantities and prices as decimal texts, which its list computes with.
+        static const QStringList planNumbers = {u"Mno"_s,         u"CenJednPresn"_s, u"CenCelk"_s,  u"CenJednProd"_s,
+                                                u"CenCelkProd"_s, u"KoefMJMan"_s,    u"KoefMJPom"_s};
+        if (row.GetTableName().compare(u"EvidPlan"_s, Qt::CaseInsensitive) == 0 &&
+            planNumbers.contains(column.name, Qt::CaseInsensitive)) {
+            value = QString::number(n);
+            return;
+        }
+        // The flags ("Je…") hold "A" or "N".
+        value = column.length == 1 || column.name.startsWith(u"Je"_s)
+                    ? u"N"_s
+                    : u"Řádek %1 %2"_s.arg(n).arg(column.name).left(column.length);
         return;
     }
     case EZyrColumnType::Numeric: {

@@ -39,7 +39,8 @@ struct CQelCommandParam : CQelParamCreate
     bool m_bOneForm = false;
     // The page of the wizard opened first; 0: its first page.
     int m_nExportMode = 0;
-    // Written by the check when it ran: the problems found, 0 for none.
+    // Written by the command when it ran: the problems a check found, or the files or documents a
+    // command made from the records; 0 for none.
     long m_nProblems = -1;
     // A command that makes a record of another: the record it copies (0: none), the record the new
     // one belongs to, and, written by the command, the new record's key (0: none).

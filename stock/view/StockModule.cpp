@@ -64,6 +64,7 @@
 #include "stock/logistics/view/EvidZukaPvstForm.h"
 #include "stock/logistics/view/EvidZukaVprikForm.h"
 #include "stock/logistics/view/EvidZukaVysklForm.h"
+#include "stock/plans/view/EvidPlanList.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
 #include "stock/records/view/EvidInventForm.h"
@@ -132,11 +133,14 @@ void RegisterMenus()
         kToolBarRefUzlyList,
         {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře prostředek ochraňovatele")}});
     ZyrRegisterToolBar(kToolBarMoveToReceiptPlan, {{kCmdMoveToReceiptPlan, QString()}});
-    ZyrRegisterToolBar(kToolBarSendIssuePlans, {{kCmdSendIssuePlans, QString()}});
+    ZyrRegisterToolBar(kToolBarSendIssuePlans, {{kCmdSendIssuePlans, QStringLiteral("Odešle vybrané plány výdejů")}});
     ZyrRegisterToolBar(kToolBarIssuesFromPlans,
-                       {{kCmdIssuesFromPlans, QString()}, {kCmdTransfersFromPlans, QString()}});
-    ZyrRegisterToolBar(kToolBarSendReceiptPlans, {{kCmdSendReceiptPlans, QString()}});
-    ZyrRegisterToolBar(kToolBarReceiptsFromPlans, {{kCmdReceiptsFromPlans, QString()}});
+                       {{kCmdIssuesFromPlans, QStringLiteral("Vytvoří výdejky z vybraných plánů výdejů")},
+                        {kCmdTransfersFromPlans, QStringLiteral("Vytvoří převodky z vybraných plánů výdejů")}});
+    ZyrRegisterToolBar(kToolBarSendReceiptPlans,
+                       {{kCmdSendReceiptPlans, QStringLiteral("Odešle vybrané plány příjmů")}});
+    ZyrRegisterToolBar(kToolBarReceiptsFromPlans,
+                       {{kCmdReceiptsFromPlans, QStringLiteral("Vytvoří příjemky z vybraných plánů příjmů")}});
     ZyrRegisterToolBar(kToolBarShowReserveMeans, {{kCmdShowReserveMeans, QString()}});
     ZyrRegisterToolBar(kToolBarShowAllMeans, {{kCmdShowAllMeans, QString()}});
 }
@@ -347,4 +351,6 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaVysklList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaObratyList);
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaInventList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanPriList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanVydList);
 }
