@@ -102,6 +102,11 @@ bool CNazUzluGidCb::ParseBoundValue(const QString& text, QString& value) const
         value = kAllNodesValue;
         return true;
     }
+    // Nothing chosen is no node: a required field then says that it is empty.
+    if (text.isEmpty()) {
+        value.clear();
+        return true;
+    }
     if (text.startsWith(kNotFoundPrefix)) {
         value = text.mid(kNotFoundPrefix.size());
         return true;

@@ -1,6 +1,8 @@
 #include "product/entity/QelCancelledCheck.h"
 
+#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "product/entity/QelEdit.h"
@@ -12,7 +14,13 @@ bool QelAcceptNotCancelled(CQelEdit& edit, const QString& column, bool bExactA)
     CZyrRecordset* bound = edit.GetRecordset();
     if (text.isEmpty() || !bound)
         return true;
-    std::unique_ptr<CZyrRecordset> codes = bound->Clone();
+    // A code kept as text in another table's row has its flag in the code's own table.
+    const QString table = edit.GetLookupTable();
+    std::unique_ptr<CZyrRecordset> codes;
+    if (table == bound->GetTableName())
+        codes = bound->Clone();
+    else if (const CZyrRecordsetClass* codeClass = bound->GetDatabase()->FindRecordsetClass(table))
+        codes = codeClass->CreateObject(bound->GetDatabase());
     if (!codes)
         return true;
     codes->Initialize();

@@ -153,6 +153,23 @@ TEST_P(EvidPlanFormViewTest, AReceiptPlanOfNoResourceAsksForWhatANewOneNeeds)
     }
 }
 
+// The plan keeps a CND code as its own text; the code is checked in the code list, where a cancelled one is refused.
+TEST_P(EvidPlanFormViewTest, ATypedCodeIsCheckedInItsCodeList)
+{
+    Db().ExecuteSQL(u"INSERT INTO Nd (nNd, nUzlu, IdeNd, NazNd, JeZruseno) VALUES (5, %1, '0101', 'Koně', 'N'), "
+                    "(6, %1, '0102', 'Skot', 'A')"_s.arg(m_nOwnNode));
+    auto* form = OpenNew<CRsEvidPlanPri, CEvidPlanPriFormAdd>(kTplEvidPlanPriFormAdd);
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    FillNewResource(*form);
+    ::TypeAndCommit(*form, kIdeNd, u"0102"_s);
+    EXPECT_EQ(Boxes(), u"'0102' je zrušeno !"_s);
+    m_boxes.m_texts.clear();
+    ::TypeAndCommit(*form, kIdeNd, u"0101"_s);
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(Boxes(), QString());
+    EXPECT_EQ(Stored(u"IdeNd"_s), u"0101"_s);
+}
+
 TEST_P(EvidPlanFormViewTest, TheTotalSetsTheUnitPriceAndTheSaveRecomputesIt)
 {
     auto* form = OpenNew<CRsEvidPlanPri, CEvidPlanPriFormAdd>(kTplEvidPlanPriFormAdd);
