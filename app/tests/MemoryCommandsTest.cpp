@@ -230,7 +230,7 @@ TEST_P(MemoryCommandsTest, AChapterIsCopiedThroughMemoryByItsKeysAndButtons)
              "(31, 'G-KD-31', #, 12, 1, 1)"_s,
          })
         App().GetDatabase()->ExecuteSQL(sql.replace(u'#', own));
-    const auto open = [this](long document, long processor) -> CKpObjTree* {
+    const auto open = [](long document, long processor) -> CKpObjTree* {
         QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
         QelGetParam()->SetCurKp(document);
         QelGetParam()->SetCurZpr(processor);
