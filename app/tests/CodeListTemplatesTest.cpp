@@ -42,15 +42,14 @@ public:
 
 // The registers' templates opened through the shell's document manager as the main tree opens
 // them: a list and its form in one document, New in a form opening the add form's template.
-class CodeListTemplatesTest : public AppDatabaseTest
+class CodeListTemplatesTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         App().SetMessageService(&m_boxes);
         m_nOwnNode = QelGetParam()->GetOwnNode();
     }
@@ -59,7 +58,7 @@ protected:
         CloseAll();
         if (m_pApp)
             App().SetMessageService(&App().m_boxes);
-        AppDatabaseTest::TearDown();
+        AppStartedTest::TearDown();
     }
     // The template opened from the own node, as the main tree opens it.
     CZyrDocument* Open(int id)

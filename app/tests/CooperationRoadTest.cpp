@@ -25,15 +25,14 @@ namespace ZYR_UNITY_ID {
 using namespace Qt::StringLiterals;
 
 // An organisation that cooperates with another, and one that does not.
-class CooperationRoadTest : public AppDatabaseTest
+class CooperationRoadTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         const QString own = QString::number(QelGetParam()->GetOwnNode());
         for (const QString& sql : {
                  u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Alfa'), "

@@ -308,15 +308,14 @@ std::string DialogCaseName(const testing::TestParamInfo<TestDbKind>& info)
 
 // Every dialog and wizard page of the case's module at the size it first opens with: whole on the screen, every
 // control whole in it, nothing over another.
-class DialogFramesTest : public AppDatabaseTest
+class DialogFramesTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
     }
     QString CaseModule() const

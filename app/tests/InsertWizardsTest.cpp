@@ -38,15 +38,14 @@ void Grab(QWidget& widget, const QString& name)
 
 // The four insert commands reached through their command ids in the started program, on the own node's organisation
 // "Hasiči" (71) with its processor (81) and solver (91), and the solver "Cizí štáb" (92) of another node.
-class InsertWizardsTest : public AppDatabaseTest
+class InsertWizardsTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         m_nOwn = QelGetParam()->GetOwnNode();
         const QString own = QString::number(m_nOwn);
         const QString other = QString::number(m_nOwn + 1);

@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -37,24 +36,17 @@ using namespace Qt::StringLiterals;
 
 // The logistics overviews as a user reaches them from the main tree of the managers' node or of a branch: a request
 // R-1, a receipt order N-1 and a receipt into store S-1 of the own node, with no items.
-class LogisticsRoadTest : public AppDatabaseTest
+class LogisticsRoadTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, JeStavAkt, CisloJednaci2) "
              "VALUES (100, 'G-ED-100', %1, 4, 'R-1', 'N', 'OSS-1'), (101, 'G-ED-101', %1, 5, 'N-1', 'N', 'OSS-1'), "
              "(102, 'G-ED-102', %1, 6, 'S-1', 'N', 'OSS-1')"_s.arg(QelGetParam()->GetOwnNode()));
-    }
-    void TearDown() override
-    {
-        for (const QPointer<QWidget>& frame : m_frames)
-            delete frame.data();
-        AppDatabaseTest::TearDown();
     }
     void SetDesignation(int designation)
     {
@@ -80,12 +72,10 @@ protected:
         return ActiveFrame();
     }
     // The window that the last step brought up; the fixture closes it at the end.
-    CZyrTemplateFrame* ActiveFrame()
+    static CZyrTemplateFrame* ActiveFrame()
     {
         QApplication::processEvents();
-        auto* frame = dynamic_cast<CZyrTemplateFrame*>(QApplication::activeWindow());
-        m_frames.emplace_back(frame);
-        return frame;
+        return dynamic_cast<CZyrTemplateFrame*>(QApplication::activeWindow());
     }
     static void Enter(QWidget* widget)
     {
@@ -103,8 +93,6 @@ protected:
         return false;
     }
     QString Boxes() { return App().m_boxes.m_texts.join(u'|'); }
-
-    std::vector<QPointer<QWidget>> m_frames;
 };
 
 // Each item opens its list: the managers' node its requests, orders and permits, with the send button on the lists of
@@ -154,13 +142,10 @@ TEST_P(LogisticsRoadTest, TheInventoryOpensOnlyByItsId)
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             EXPECT_NE(CQelMainTreeContent::GetItemTemplate(QelTreeItemData(*it)), kTplEvidZukaInventList);
     }
-    auto* manager = dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager());
-    ASSERT_NE(manager, nullptr);
     QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
-    ASSERT_TRUE(manager->OpenTemplate(kTplEvidZukaInventList, nullptr));
-    CZyrTemplateFrame* frame = manager->FindTemplate(kTplEvidZukaInventList)->FindOpenFrame();
+    ASSERT_TRUE(Manager().OpenTemplate(kTplEvidZukaInventList, nullptr));
+    CZyrTemplateFrame* frame = Manager().FindTemplate(kTplEvidZukaInventList)->FindOpenFrame();
     ASSERT_NE(frame, nullptr);
-    m_frames.emplace_back(frame);
     EXPECT_NE(FindChildOfClass<CEvidZukaInventList>(frame), nullptr);
 }
 

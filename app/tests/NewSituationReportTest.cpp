@@ -55,16 +55,9 @@ void FinishTemplatePage(const QString& identifier, bool& shown)
     });
 }
 
-class NewSituationReportTest : public AppDatabaseTest
+class NewSituationReportTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
-    {
-        AppDatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_NE(Start(), nullptr);
-    }
     // The command through the program's manager; what the command opens goes to the views.
     // Each view kept as "template|filter|own or other node".
     bool RunMenu(QStringList& views, CZyrParamCreate* request = nullptr)

@@ -26,15 +26,14 @@ using namespace Qt::StringLiterals;
 
 // A plan document of a processor with long names, and its chapters as a user opens them from the document's tree:
 // the properties and the text chapter with its comment.
-class PlanWindowsTest : public AppDatabaseTest
+class PlanWindowsTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         const QString own = QString::number(QelGetParam()->GetOwnNode());
         Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', %1, "
              "'Krajský úřad Středočeského kraje')"_s.arg(own));
@@ -64,7 +63,7 @@ protected:
         }
         for (const QPointer<QWidget>& frame : frames)
             delete frame.data();
-        AppDatabaseTest::TearDown();
+        AppStartedTest::TearDown();
     }
     void Exec(const QString& sql) { App().GetDatabase()->ExecuteSQL(sql); }
     // The form of the frame that the command on the chapter of the tree opened.

@@ -17,15 +17,14 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-class UzivFormTest : public AppDatabaseTest
+class UzivFormTest : public AppStartedTest
 {
 protected:
     void SetUp() override
     {
-        AppDatabaseTest::SetUp();
+        AppStartedTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_NE(Start(), nullptr);
         AddUser(u"admin"_s, u"a"_s, [](CRsUziv& u) { u.m_strJeAdmin = u"A"_s; });
         AddUser(u"pisar"_s, u"Stare1"_s, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
     }
@@ -33,7 +32,7 @@ protected:
     {
         ZyrSetUser(nullptr);
         m_pFrame.reset();
-        AppDatabaseTest::TearDown();
+        AppStartedTest::TearDown();
     }
     // The form on the user's row, shown in a frame of its own.
     CUzivForm* Open(const QString& name)

@@ -8,16 +8,9 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-class UzivTest : public AppDatabaseTest
+class UzivTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
-    {
-        AppDatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_NE(Start(), nullptr);
-    }
     QString StoredHash(const QString& name)
     {
         return Rows(u"SELECT HesloUziv FROM Uziv WHERE NazUziv = '"_s + name + u"'"_s).value(0);
