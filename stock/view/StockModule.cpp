@@ -64,6 +64,7 @@
 #include "stock/logistics/view/EvidZukaPvstForm.h"
 #include "stock/logistics/view/EvidZukaVprikForm.h"
 #include "stock/logistics/view/EvidZukaVysklForm.h"
+#include "stock/operations/view/TrEvidPlanDokl.h"
 #include "stock/plans/view/EvidPlanList.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
@@ -186,12 +187,26 @@ bool RunTpkvCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
     return done;
 }
 
+// Documents from the selected plan rows; the list learns how many were made.
+bool RunEvidPlanDokl(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    auto* plans = dynamic_cast<CQelCommandParam*>(request);
+    if (!plans)
+        return false;
+    CTrEvidPlanDokl command(QelRequestCaller(request), plans->m_nExportMode, plans->m_recordKeys);
+    if (!command.Execute())
+        return false;
+    plans->m_nProblems = command.GetDocumentCount();
+    return true;
+}
+
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
         {u"CTrZepoCheck", RunZepoCheck},
         {u"CTrZepoCheckProt", RunZepoCheckProt},
         {u"CTrTpkvCheck", RunTpkvCheck},
+        {u"CTrEvidPlanDokl", RunEvidPlanDokl},
     };
     QelRegisterCommandRunners(runners);
 }

@@ -151,7 +151,7 @@ TEST_P(EvidPlanListViewTest, ARememberedPlanIsCopiedAsANewPlan)
     EXPECT_FALSE(Enabled(*foreign, kCmdAddFromStored));
 }
 
-// Each command asks with the count of the selected plans; a command not in the program yet says so,
+// Each command asks with the count of the selected plans; a command not in the program says so,
 // one that ran reports what it made, the list reloads, and Yes opens that overview on the own node.
 TEST_P(EvidPlanListViewTest, TheCommandsAskRunAndOfferWhatTheyMade)
 {
@@ -188,16 +188,19 @@ TEST_P(EvidPlanListViewTest, TheCommandsAskRunAndOfferWhatTheyMade)
         SelectAll(*issues);
         m_boxes.m_answer = EZyrAnswer::Yes;
         m_boxes.m_texts.clear();
+        const QString className = QString::fromUtf16(c.className);
         {
+            // Without the command object in the program the list says so.
+            CQelCommandRunner built = QelReplaceCommandClass(className, {});
             COpenRecorder recorder;
             ZyrSendCommand(issues, c.command);
+            QelReplaceCommandClass(className, std::move(built));
             EXPECT_TRUE(recorder.TemplateIds().empty());
         }
         EXPECT_EQ(m_boxes.m_texts, (QStringList{c.question, ZyrUiFormatString(kStrFeatureNotBuilt, c.caption)}));
 
         std::vector<long> keys;
         int kind = -1;
-        const QString className = QString::fromUtf16(c.className);
         CQelCommandRunner replaced =
             QelReplaceCommandClass(className, [&](const CQelRoutedCommand&, CZyrParamCreate* request) {
                 auto* param = dynamic_cast<CQelCommandParam*>(request);
