@@ -67,6 +67,8 @@ protected:
         QString reason = u"NULL"_s;
         QString reasonText = {};
         QString contract = {};
+        QString event = {};
+        QString eventName = {};
     };
     static QString Text(const QString& text)
     {
@@ -77,14 +79,14 @@ protected:
         for (const SPlan& p : plans)
             Exec(u"INSERT INTO EvidPlan (nEvidPlan, gEvidPlan, nUzlu, IdeEvidPlan, KodEvidPlan, TypEvidPlan, JeBortek, "
                  "IdeRozh, IdeAnZdroje, NazProstr, IdeMJ, Mno, CenJednPresn, IdeEvidSkladu, NazEvidInventSkup, "
-                 "KodDuvodu, NazDuvodu, IdeSmlouvy, NazOrgOchr, DatEvidPlan) VALUES ("_s +
+                 "KodDuvodu, NazDuvodu, IdeSmlouvy, IdeEvidUdal, NazEvidUdal, NazOrgOchr, DatEvidPlan) VALUES ("_s +
                  QString::number(p.key) + u", 'G-PL-"_s + QString::number(p.key) + u"', %N, 'PL-"_s +
                  QString::number(p.key) + u"', "_s + QString::number(p.kind) + u", "_s + QString::number(p.type) +
                  u", "_s + Text(p.bortek) + u", "_s + Text(p.decision) + u", "_s + Text(p.resource) + u", "_s +
                  Text(p.means) + u", "_s + Text(p.unit) + u", "_s + Text(p.quantity) + u", '3', "_s + Text(p.store) +
                  u", "_s + Text(p.group) + u", "_s + p.reason + u", "_s + Text(p.reasonText) + u", "_s +
-                 Text(p.contract) + u", 'Obec O''Hara', "_s + (p.key % 2 ? u"'2026-01-01'"_s : u"'2026-02-01'"_s) +
-                 u")"_s);
+                 Text(p.contract) + u", "_s + Text(p.event) + u", "_s + Text(p.eventName) + u", 'Obec O''Hara', "_s +
+                 (p.key % 2 ? u"'2026-01-01'"_s : u"'2026-02-01'"_s) + u")"_s);
     }
 
     // Runs the command over the keys; a transfer takes the target from the arguments.
@@ -257,15 +259,17 @@ TEST_P(TrEvidPlanDoklTest, AReceiptWithoutAnAccountingItemMakesOneAndReusesTheCa
     EXPECT_EQ(Rows(u"SELECT p.NazProstr, m.IdeMJ FROM Prostr p JOIN MJ m ON m.nMJ = p.nMJ WHERE p.NazProstr = "
                    "'Stan'"_s),
               QStringList{u"Stan|ks"_s});
-    // Each row its own accounting item, named after the means and its new identifier, in the plan's store.
-    const QStringList made = Rows(u"SELECT a.IdeAnZdroje, a.NazAnZdroje, a.nEvidSkladu, a.nEvidInventSkup, a.nOrgZpr "
-                                  "FROM AnZdroje a JOIN Prostr p ON p.nProstr = a.nProstr WHERE p.NazProstr = 'Stan' "
-                                  "ORDER BY a.nAnZdroje"_s);
+    // Each row its own accounting item, named after the means and its new identifier, in the plan's store, of the
+    // organisation of the store's building.
+    const QStringList made =
+        Rows(u"SELECT a.IdeAnZdroje, a.NazAnZdroje, a.nEvidSkladu, a.nEvidInventSkup, a.nOrgZpr, a.nOrg "
+             "FROM AnZdroje a JOIN Prostr p ON p.nProstr = a.nProstr WHERE p.NazProstr = 'Stan' "
+             "ORDER BY a.nAnZdroje"_s);
     ASSERT_EQ(made.size(), 2);
     for (const QString& row : made) {
         const QStringList values = row.split(u'|');
         EXPECT_EQ(values[1], u"Stan - "_s + values[0]);
-        EXPECT_EQ(values.mid(2), (QStringList{u"10"_s, u"20"_s, u"40"_s}));
+        EXPECT_EQ(values.mid(2), (QStringList{u"10"_s, u"20"_s, u"40"_s, u"40"_s}));
     }
     EXPECT_NE(made[0].section(u'|', 0, 0), made[1].section(u'|', 0, 0));
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDoklPol WHERE Znam = 1"_s), QStringList{u"2"_s});
@@ -321,9 +325,10 @@ TEST_P(TrEvidPlanDoklTest, ATransferNeedsATargetAndACustodianSide)
     }
 }
 
-TEST_P(TrEvidPlanDoklTest, CentralAndTakenOverPlansGoAndANewContractIsCompletedByTheReason)
+TEST_P(TrEvidPlanDoklTest, CentralAndTakenOverPlansGoAndTheNewContractAndEventAreCompleted)
 {
-    // A receipt plan row of each type; 4 was deleted meanwhile and is skipped.
+    // A receipt plan row of each type; 4 was deleted meanwhile and is skipped. Row 2 takes contract SM-1 of its
+    // accounting item, which existed before.
     AddPlans({{.key = 1,
                .kind = 0,
                .type = 0,
@@ -331,20 +336,40 @@ TEST_P(TrEvidPlanDoklTest, CentralAndTakenOverPlansGoAndANewContractIsCompletedB
                .reason = u"2"_s,
                .reasonText = u"Zápis č. 1"_s,
                .contract = u"SM-2"_s},
-              {.key = 2, .kind = 0, .type = 1, .bortek = u"A"_s, .resource = u"R002"_s},
-              {.key = 3, .kind = 0, .type = 1, .bortek = u"N"_s, .decision = u"D3"_s, .resource = u"R001"_s}});
+              {.key = 2,
+               .kind = 0,
+               .type = 1,
+               .bortek = u"A"_s,
+               .resource = u"R002"_s,
+               .reason = u"2"_s,
+               .reasonText = u"Jiný zápis"_s},
+              {.key = 3, .kind = 0, .type = 1, .bortek = u"N"_s, .decision = u"D3"_s, .resource = u"R001"_s},
+              {.key = 5,
+               .kind = 0,
+               .type = 0,
+               .decision = u"D5"_s,
+               .resource = u"R001"_s,
+               .reason = u"1"_s,
+               .reasonText = u"Kupní smlouva 7"_s,
+               .contract = u"SM-3"_s,
+               .event = u"E'1"_s,
+               .eventName = u"Povodeň"_s}});
     long documents = 0;
     STestProgressLog log;
-    ASSERT_TRUE(Run(0, {1, 2, 3, 4}, log, {}, &documents)) << LastBox().toStdString();
-    EXPECT_EQ(documents, 3);
+    ASSERT_TRUE(Run(0, {1, 2, 3, 4, 5}, log, {}, &documents)) << LastBox().toStdString();
+    EXPECT_EQ(documents, 4);
     EXPECT_EQ(Rows(u"SELECT nEvidPlan FROM EvidPlan"_s), QStringList{u"3"_s});
-    // The new contract is a transfer record named by the reason; the one R002 brought stays as it was.
+    // A new contract is named by the reason and typed by it; the one that existed stays as it was.
     EXPECT_EQ(Rows(u"SELECT s.IdeSmlouvy, s.NazSmlouvy, t.gTypu FROM Smlouvy s LEFT JOIN Typy t ON t.nTypu = "
                    "s.nTypuSmlouvy ORDER BY s.IdeSmlouvy"_s),
-              (QStringList{u"SM-1|<NULL>|<NULL>"_s, u"SM-2|Zápis č. 1|75B88B9E-75BA-4E02-8623-E7EE515D3122"_s}));
+              (QStringList{u"SM-1|<NULL>|<NULL>"_s, u"SM-2|Zápis č. 1|75B88B9E-75BA-4E02-8623-E7EE515D3122"_s,
+                           u"SM-3|Kupní smlouva 7|36887AE8-DCE5-4698-A6DD-65A14A0774C5"_s}));
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl d JOIN Smlouvy s ON s.nSmlouvy = d.nSmlouvy WHERE s.IdeSmlouvy = "
                    "'SM-1'"_s),
               QStringList{u"1"_s});
+    // The event the save wrote takes the plan's name.
+    EXPECT_EQ(Rows(u"SELECT u.IdeEvidUdal, u.NazEvidUdal FROM EvidDokl d JOIN Udal u ON u.nUdal = d.nUdal"_s),
+              QStringList{u"E'1|Povodeň"_s});
 }
 
 TEST_P(TrEvidPlanDoklTest, ACancelInTheProgressWindowLeavesEverythingAsBefore)
