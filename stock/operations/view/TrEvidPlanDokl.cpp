@@ -117,13 +117,6 @@ QString OwnRows(const QString& nodeColumn, long node, const QString& column, con
            SqlTextLiteral(text);
 }
 
-// Opens the rows or ends the run with the text.
-void OpenOr(CZyrRecordset& rows, const QString& failure)
-{
-    if (!rows.Open())
-        ZyrThrowDbError(failure);
-}
-
 } // namespace
 
 CTrEvidPlanDokl::CTrEvidPlanDokl(QObject* listWindow, long kind, std::vector<long> planKeys, Ask ask)
@@ -251,7 +244,7 @@ bool CTrEvidPlanDokl::Exec()
         processors.m_pOrg->SetUsed();
         processors.RemoveUnusedLookups();
         processors.SetFilter(SqlKeyTerm(u"Zpr.nUzlu"_s, QLatin1StringView(" = "), OwnNode()));
-        OpenOr(processors, u"Chyba otevření Zpr!"_s);
+        processors.OpenOrThrow();
         if (!processors.IsEOF() && processors.m_pOrg)
             m_strProcessorOrg = processors.m_pOrg->m_strNazOrg;
     }
@@ -361,7 +354,7 @@ void CTrEvidPlanDokl::ResolveAnZdroje(CRsEvidPlan& plan, SPlanDoklPol& item)
     resource.m_pSmlouvy->SetUsed();
     resource.RemoveUnusedLookups();
     resource.SetFilter(OwnRows(u"AnZdroje.nUzlu"_s, OwnNode(), u"AnZdroje.IdeAnZdroje"_s, identifier));
-    OpenOr(resource, u"Chyba otevření AnZdroje!"_s);
+    resource.OpenOrThrow();
     if (resource.IsEOF())
         ZyrThrowDbError(u"Na plánu '"_s + plannedName + u"' je požadován zdroj '"_s + identifier +
                         u"'.\n\nTento zdroj neexistuje!\n\nZ plánu proto nelze vytvořit "_s + KindWord() + u'.');
@@ -426,7 +419,7 @@ void CTrEvidPlanDokl::CreateDokl(SPlanDokl& group)
         store.m_pBudovy->m_pOrg->SetUsed();
         store.RemoveUnusedLookups();
         store.SetFilter(OwnRows(u"EvidSklady.nUzlu"_s, node, u"EvidSklady.IdeEvidSkladu"_s, identifier));
-        OpenOr(store, u"Chyba otevření EvidSklady!"_s);
+        store.OpenOrThrow();
         if (store.IsEOF())
             return;
         CRsBudovyOrg* building = store.m_pBudovy;
@@ -442,7 +435,7 @@ void CTrEvidPlanDokl::CreateDokl(SPlanDokl& group)
         CRsEvidInventSkup target(GetDatabase());
         target.InitializeWithoutLookups();
         target.SetFilter(OwnRows(u"nUzlu"_s, node, u"NazEvidInventSkup"_s, header[kNazEvidInventSkup2]));
-        OpenOr(target, u"Chyba otevření EvidInventSkup!"_s);
+        target.OpenOrThrow();
         if (!target.IsEOF())
             group.m_nEvidInventSkup2 = target.m_nEvidInventSkup;
     }
@@ -456,7 +449,7 @@ void CTrEvidPlanDokl::CreateDokl(SPlanDokl& group)
         org.m_pAdresy->SetUsed();
         org.RemoveUnusedLookups();
         org.SetFilter(OwnRows(u"Org.nUzlu"_s, node, u"Org.NazOrg"_s, name));
-        OpenOr(org, u"Chyba otevření Org!"_s);
+        org.OpenOrThrow();
         if (org.IsEOF())
             return;
         document.SetPartyAddress(side, org.m_pAdresy);
@@ -478,7 +471,7 @@ void CTrEvidPlanDokl::CreateDokl(SPlanDokl& group)
     const auto readEvent = [&](CRsUdal& event) {
         event.InitializeWithoutLookups();
         event.SetFilter(OwnRows(u"nUzlu"_s, node, u"IdeEvidUdal"_s, eventId));
-        OpenOr(event, u"Chyba otevření Udal!"_s);
+        event.OpenOrThrow();
     };
     if (!eventId.isEmpty()) {
         document.m_pUdal->m_strIdeEvidUdal = eventId;
@@ -494,7 +487,7 @@ void CTrEvidPlanDokl::CreateDokl(SPlanDokl& group)
     const auto readContract = [&](CRsSmlouvy& contract) {
         contract.InitializeWithoutLookups();
         contract.SetFilter(OwnRows(u"nUzlu"_s, node, u"IdeSmlouvy"_s, contractId));
-        OpenOr(contract, u"Chyba otevření Smlouvy!"_s);
+        contract.OpenOrThrow();
     };
     if (contracts && !contractId.isEmpty()) {
         document.m_pSmlouvy->m_strIdeSmlouvy = contractId;
@@ -533,8 +526,8 @@ void CTrEvidPlanDokl::CreateDokl(SPlanDokl& group)
 
 void CTrEvidPlanDokl::CreateDoklPol(const SPlanDokl& document, const SPlanDoklPol& planned)
 {
-    if (!ReadPlan(planned.m_nEvidPlan))
-        ZyrThrowDbError(u"Chyba otevření EvidPlan!"_s);
+    m_pPlan->SetKeyFilter(planned.m_nEvidPlan);
+    m_pPlan->OpenOrThrow();
     if (m_pPlan->IsEOF())
         return;
     const CRsEvidPlan& plan = *m_pPlan;
@@ -575,7 +568,7 @@ void CTrEvidPlanDokl::CreateDoklPol(const SPlanDokl& document, const SPlanDoklPo
     CRsEvidDoklPolVaz link(GetDatabase());
     link.InitializeWithoutLookups();
     link.SetEmptyFilter();
-    OpenOr(link, u"Nepodařilo se otevřít EvidDoklPolVaz!"_s);
+    link.OpenOrThrow();
     link.AddNew();
     link.m_nEvidDoklPolOd = outgoing;
     link.m_nEvidDoklPolDo = item.GetKey();
@@ -594,7 +587,7 @@ long CTrEvidPlanDokl::FindOrCreateAnZdroje(const CRsEvidPlan& plan)
         lookup->SetUsed();
     means.RemoveUnusedLookups();
     means.SetFilter(OwnRows(u"Prostr.nUzlu"_s, OwnNode(), u"Prostr.NazProstr"_s, plan.m_strNazProstr));
-    OpenOr(means, u"Chyba otevření Prostr!"_s);
+    means.OpenOrThrow();
     long meansKey = 0;
     if (means.IsEOF()) {
         means.AddNew();
@@ -611,7 +604,7 @@ long CTrEvidPlanDokl::FindOrCreateAnZdroje(const CRsEvidPlan& plan)
     }
 
     if (!m_pAnZdroje->IsOpen())
-        OpenOr(*m_pAnZdroje, u"Chyba otevření AnZdroje!"_s);
+        m_pAnZdroje->OpenOrThrow();
     CRsAnZdroje& resource = *m_pAnZdroje;
     resource.AddNew();
     resource.m_nProstr = meansKey;
@@ -629,7 +622,7 @@ void CTrEvidPlanDokl::FillProstr(const CRsEvidPlan& plan, CRsProstr& means)
         types.SetFilter(
             SqlKeyTerm(u"nTypuVys"_s, QLatin1StringView(" = "), GetDatabase()->GetTypeKey(kMeansTypesRoot)) +
             u" AND NazTypu = "_s + SqlTextLiteral(plan.m_strNazTypuProstr));
-        OpenOr(types, u"Chyba otevření Typy!"_s);
+        types.OpenOrThrow();
         if (types.IsEOF())
             ZyrThrowDbError(u"Hodnota typu prostředku '"_s + plan.m_strNazTypuProstr + u"' není přípustná! (Plán: '"_s +
                             plan.m_strIdeEvidPlan + u"')"_s);
