@@ -103,6 +103,8 @@ public:
     CZyrMemoRecords& GetRecordKeys() { return m_recordKeys; }
     // What the wizard collected (after the preparation) or what the batch set.
     const CTrWizPrenChoice& GetChoice() const { return m_wizard; }
+    // The batch note the export wrote into its file's header.
+    const QString& GetNote() const { return m_strNote; }
 
     // ---- Results of an import run.
     bool IsImportDone() const { return m_bImportDone; }

@@ -1,17 +1,26 @@
 #include "stock/logistics/view/EvidZukaList.h"
 
+#include "exchange/update/TrEvidDoklNst.h"
 #include "framework/data/ZyrDataApp.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelCaptionIds.h"
 #include "product/core/QelCommandIds.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 
+#include <QItemSelectionModel>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -135,14 +144,42 @@ constexpr const char* kFilesHidden[] = {"EvidDokl.nSoub", "EvidDokl.nSoub2"};
 constexpr const char* kReceiptOrderHidden[] = {"EvidDokl.KodSkladu", "EvidDokl.nSoub"};
 constexpr const char* kPdfHidden[] = {"EvidDokl.nSoub"};
 
-// The transfer that sends the documents is not in the program yet: the question is asked, the answer told so.
-void SendEvidZukaDocuments(int count, const CEvidZukaSendTexts& texts)
+// The list's selected rows' keys from the top row down.
+std::vector<long> SelectedKeys(const CZyrListView& list)
 {
-    const QString question =
-        QString::fromUtf16(texts.question) + QStringLiteral(" (") + QString::number(count) + QStringLiteral(")?");
-    if (ZyrAsk(EZyrMessage::Question, question, EZyrButtons::YesNo, EZyrAnswer::No) != EZyrAnswer::Yes)
+    QModelIndexList selected = list.selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<long> keys;
+    for (const QModelIndex& index : selected)
+        keys.push_back(list.GetRowKey(index.row()));
+    return keys;
+}
+
+// Sends the chosen documents as update files; once they went, Yes opens the overview of the update files on the own
+// node. The list reloads whatever the answer.
+void SendEvidZukaDocuments(CZyrListView& list, const CEvidZukaSendTexts& texts)
+{
+    const QString count = QStringLiteral(" (") + QString::number(list.GetSelectedCount()) + u')';
+    if (!ZyrAskYes(QString::fromUtf16(texts.question) + count + u'?'))
         return;
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, QString::fromUtf16(texts.feature)));
+    CTrEvidDoklNst command(&list, texts.kind, SelectedKeys(list));
+    command.SetProgressFactory([&list](const QString& caption) { return CZyrProgressStatus::Open(caption, &list); });
+    if (!command.Execute()) {
+        ZyrSendCommand(&list, kCmdReload);
+        return;
+    }
+    if (CZyrFrameWnd* frame = list.GetParentFrame())
+        frame->ActivateView(&list);
+    const bool show = ZyrAskYes(QString::fromUtf16(texts.sent) + count + QStringLiteral(" byly odeslány (počet nst: ") +
+                                QString::number(command.GetGroups().size()) +
+                                QStringLiteral(").\n\nPřejete si zobrazit přehled aktualizačních nst?"));
+    ZyrSendCommand(&list, kCmdReload);
+    if (!show)
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurNode(param->GetOwnNode());
+    list.OpenDocument(kTplNstUpdList, nullptr);
 }
 
 } // namespace
@@ -151,7 +188,7 @@ template <typename Rs> bool CEvidZukaPrikList<Rs>::OnCommand(int nId, qintptr ar
 {
     if (nId != kCmdSendSelected)
         return CEvidZukaList<Rs>::OnCommand(nId, argument);
-    SendEvidZukaDocuments(this->GetSelectedCount(), m_texts);
+    SendEvidZukaDocuments(*this, m_texts);
     return true;
 }
 
@@ -184,7 +221,8 @@ CEvidZukaNprikList::CEvidZukaNprikList()
                          .newTemplateId = kTplEvidZukaNprikFormAdd,
                          .reportTemplateId = kRptEvidZukaNprikReport},
                         {.question = u"Přejete si odeslat vybrané naskladňovací příkazy",
-                         .feature = u"Odeslat vybrané naskladňovací příkazy"})
+                         .sent = u"Vybrané naskladňovací příkazy",
+                         .kind = CTrEvidDoklNst::kStockingOrders})
 {
 }
 
@@ -195,7 +233,8 @@ CEvidZukaVprikList::CEvidZukaVprikList()
                          .newTemplateId = kTplEvidZukaVprikFormAdd,
                          .reportTemplateId = kRptEvidZukaVprikReport},
                         {.question = u"Přejete si odeslat vybrané vyskladňovací příkazy",
-                         .feature = u"Odeslat vybrané vyskladňovací příkazy"})
+                         .sent = u"Vybrané vyskladňovací příkazy",
+                         .kind = CTrEvidDoklNst::kUnstockingOrders})
 {
 }
 
@@ -206,7 +245,8 @@ CEvidZukaPvstList::CEvidZukaPvstList()
                          .newTemplateId = kTplEvidZukaPvstFormAdd,
                          .reportTemplateId = kRptEvidZukaPvstReport},
                         {.question = u"Přejete si odeslat vybrané povolení ke vstupu",
-                         .feature = u"Odeslat vybrané povolení ke vstupu"})
+                         .sent = u"Vybrané povolení ke vstupu",
+                         .kind = CTrEvidDoklNst::kEntryPermits})
 {
 }
 

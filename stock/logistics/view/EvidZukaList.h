@@ -22,7 +22,9 @@ struct CEvidZukaListKind
 struct CEvidZukaSendTexts
 {
     const char16_t* question;
-    const char16_t* feature;
+    // The start of the closing question once they went.
+    const char16_t* sent;
+    long kind;
 };
 
 // A node's logistics documents of one kind, newest identifier first; a document is never deleted here.

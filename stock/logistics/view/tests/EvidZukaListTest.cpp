@@ -142,7 +142,9 @@ TEST_P(EvidZukaListTest, WhoMayAddAndDeleteFollowsTheNodesDesignation)
     EXPECT_FALSE(Enabled(*other, kCmdSendSelected));
 }
 
-// The send asks with the count of the chosen orders; the transfer itself is not in the program yet.
+// The send asks with the count of the chosen orders. An order that names its node goes out as one update file and the
+// closing question counts the files; Yes opens their overview on the own node. A permit that names neither a node nor a
+// branch stops the send with its text, and nothing is marked.
 TEST_P(EvidZukaListTest, TheSendAsksWithTheCountOfTheChosenDocuments)
 {
     SetDesignation(5);
@@ -155,15 +157,39 @@ TEST_P(EvidZukaListTest, TheSendAsksWithTheCountOfTheChosenDocuments)
     ZyrSendCommand(orders, kCmdSendSelected);
     EXPECT_EQ(Boxes(), u"Přejete si odeslat vybrané naskladňovací příkazy (2)?"_s);
 
+    Db().ExecuteSQL(u"UPDATE EvidDokl SET GidUzlu = '{cizi}' WHERE nEvidDokl = 110"_s);
+    orders = Open<CRsEvidZukaNprik, CEvidZukaNprikList>(kTplEvidZukaNprikList);
+    ASSERT_NE(orders, nullptr);
+    orders->selectionModel()->clearSelection();
+    const int n1 = orders->FindRowByKey(110);
+    ASSERT_GE(n1, 0);
+    orders->selectionModel()->select(orders->model()->index(n1, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_boxes.m_texts.clear();
+    m_boxes.m_answer = EZyrAnswer::Yes;
+    Param().SetCurNode(m_nOtherNode);
+    {
+        COpenRecorder recorder;
+        ZyrSendCommand(orders, kCmdSendSelected);
+        EXPECT_EQ(Boxes(),
+                  u"Přejete si odeslat vybrané naskladňovací příkazy (1)?|Vybrané naskladňovací příkazy (1) byly "
+                  "odeslány (počet nst: 1).\n\nPřejete si zobrazit přehled aktualizačních nst?"_s);
+        ASSERT_EQ(recorder.TemplateIds(), std::vector{kTplNstUpdList});
+        EXPECT_EQ(recorder.Last().context.CurNode, m_nOwnNode);
+    }
+    const QStringList sent = Rows(u"SELECT IdeEvidDokl, JeZasl, NazNst FROM EvidDokl WHERE JeZasl = 'A'"_s);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].startsWith(u"N-1|A|NP_XXX_"_s)) << sent[0].toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazNst, GidUzlu FROM Nst"_s), QStringList{sent[0].section(u'|', 2) + u"|{cizi}"_s});
+
     auto* permits = Open<CRsEvidZukaPvst, CEvidZukaPvstList>(kTplEvidZukaPvstList);
     ASSERT_NE(permits, nullptr);
     permits->selectionModel()->select(permits->model()->index(0, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     m_boxes.m_texts.clear();
-    m_boxes.m_answer = EZyrAnswer::Yes;
     ZyrSendCommand(permits, kCmdSendSelected);
-    EXPECT_EQ(Boxes(), u"Přejete si odeslat vybrané povolení ke vstupu (1)?|"_s +
-                           ZyrUiFormatString(kStrFeatureNotBuilt, u"Odeslat vybrané povolení ke vstupu"_s));
+    EXPECT_EQ(Boxes(), u"Přejete si odeslat vybrané povolení ke vstupu (1)?|U dokladu 'P-1' není uvedena pobočka!"_s);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl WHERE JeZasl = 'A'"_s), QStringList{u"1"_s});
 }
 
 // The permit's completeness reads "Úplné?", the others' "Úplný?"; the newest identifier comes first, and a time shows
