@@ -13,6 +13,7 @@
 #include "measures/view/MeasuresModule.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -64,6 +65,8 @@
 #include "stock/logistics/view/EvidZukaPvstForm.h"
 #include "stock/logistics/view/EvidZukaVprikForm.h"
 #include "stock/logistics/view/EvidZukaVysklForm.h"
+#include "stock/operations/view/TrEvidDel.h"
+#include "stock/operations/view/TrWizChangeEvidInventSkup.h"
 #include "stock/plans/view/EvidPlanList.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
@@ -186,12 +189,22 @@ bool RunTpkvCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
     return done;
 }
 
+// The merge of the group the calling form handed over through the context.
+bool RunChangeEvidInventSkup(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    CQelParam* param = QelGetParam();
+    CTrWizChangeEvidInventSkup command(QelRequestCaller(request), param ? param->GetCurInventSkup() : 0);
+    return command.Execute();
+}
+
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
         {u"CTrZepoCheck", RunZepoCheck},
         {u"CTrZepoCheckProt", RunZepoCheckProt},
         {u"CTrTpkvCheck", RunTpkvCheck},
+        {u"CTrEvidDel", QelRunOnStack<CTrEvidDel>()},
+        {u"CTrWizChangeEvidInventSkup", RunChangeEvidInventSkup},
     };
     QelRegisterCommandRunners(runners);
 }
