@@ -19,6 +19,8 @@
 namespace {
 
 constexpr long kRowsetRows = 500;
+const QString kKey = QStringLiteral("AnZdroje.nAnZdroje");
+const QString kLastDocument = QStringLiteral("MAX(EvidDokl.DatEvidDokl)");
 
 bool AskWithSheet(CEvidDelPage& page, QObject* callingWindow)
 {
@@ -37,10 +39,7 @@ CZyrParamGlobal* Param()
 
 } // namespace
 
-CTrEvidDel::CTrEvidDel(Ask ask) : m_ask(ask ? std::move(ask) : Ask(&AskWithSheet)), m_progressFactory(&OpenProgress)
-{
-    SetMessages(kStrNuloveOdstraneny, 0);
-}
+CTrEvidDel::CTrEvidDel(Ask ask) : m_ask(ask ? std::move(ask) : Ask(&AskWithSheet)), m_progressFactory(&OpenProgress) {}
 
 CTrEvidDel::~CTrEvidDel() = default;
 
@@ -108,7 +107,7 @@ void CTrEvidDel::SelectKeys(const CZyrDateTime& date)
     items->Initialize();
     items->m_pEvidDokl->SetUsed();
     zdroje.SetSelectListOnly(true);
-    zdroje.SetMultiFetch(kRowsetRows, QStringLiteral("AnZdroje.nAnZdroje, MAX(EvidDokl.DatEvidDokl)"));
+    zdroje.SetMultiFetch(kRowsetRows, kKey + QStringLiteral(", ") + kLastDocument);
     zdroje.SetFilter(QStringLiteral("AnZdroje.nUzlu = ") + QString::number(Param() ? Param()->GetOwnNode() : 0) +
                      QStringLiteral(" AND AnZdroje.MnoUct = 0 AND EvidDokl.DatEvidDokl IS NOT NULL"));
     zdroje.SetGroupBy(zdroje.GetSourceName() + QStringLiteral(".nAnZdroje"));
@@ -118,10 +117,10 @@ void CTrEvidDel::SelectKeys(const CZyrDateTime& date)
     const QString last = date.FormatYmd(QStringLiteral("."));
     for (; !zdroje.IsEOF(); zdroje.MoveNextRow()) {
         CZyrDateTime lastDocument;
-        if (!lastDocument.ParseText(zdroje.GetFieldText(1, true, true), true))
+        if (!lastDocument.ParseText(zdroje.GetFieldTextByName(kLastDocument, true, true)))
             continue;
         if (lastDocument.FormatYmd(QStringLiteral(".")) <= last)
-            m_keys.push_back(zdroje.GetFieldText(0, true, true).toLong());
+            m_keys.push_back(zdroje.GetFieldTextByName(kKey, true, true).toLong());
     }
     zdroje.Close();
 }
@@ -158,5 +157,6 @@ bool CTrEvidDel::Exec()
             ZyrThrowDbError(QStringLiteral("Předčasné ukončení uživatelem !"));
         progress->StepIt();
     }
+    SetResultText(ZyrUiString(kStrNuloveOdstraneny));
     return true;
 }
