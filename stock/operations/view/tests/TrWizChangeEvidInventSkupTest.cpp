@@ -195,8 +195,8 @@ TEST_P(TrWizChangeEvidInventSkupTest, AFailedDeleteOrACancelRollsTheWholeMergeBa
         SProgressLog log;
         log.cancelAt = c.cancelAt;
         EXPECT_FALSE(Merge(20, u"G2"_s, log));
-        ASSERT_FALSE(m_boxes.m_texts.isEmpty());
-        EXPECT_TRUE(m_boxes.m_texts.last().contains(c.box)) << m_boxes.m_texts.last().toStdString();
+        EXPECT_EQ(m_boxes.m_texts,
+                  QStringList({u"Počet nalezených záznamů pro sloučení: 4\n\nPřejete si pokračovat ?"_s, c.box}));
         EXPECT_EQ(Everything(), before);
     }
 }
