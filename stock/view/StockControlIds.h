@@ -223,3 +223,5 @@ inline constexpr int kInventuraZepo = 8556;
 inline constexpr int kGrpInventSklady = 9064;
 inline constexpr int kGrpInventUdal = 9065;
 inline constexpr int kGrpInventOss = 9066;
+inline constexpr int kInventSkupCilova = 9178;
+inline constexpr int kInventSkupSlucovana = 9179;

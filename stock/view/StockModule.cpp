@@ -13,6 +13,7 @@
 #include "measures/view/MeasuresModule.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -65,6 +66,8 @@
 #include "stock/logistics/view/EvidZukaVprikForm.h"
 #include "stock/logistics/view/EvidZukaVysklForm.h"
 #include "stock/operations/view/TrEvidPlanDokl.h"
+#include "stock/operations/view/TrEvidDel.h"
+#include "stock/operations/view/TrWizChangeEvidInventSkup.h"
 #include "stock/plans/view/EvidPlanList.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
@@ -200,6 +203,14 @@ bool RunEvidPlanDokl(const CQelRoutedCommand&, CZyrParamCreate* request)
     return true;
 }
 
+// The merge of the group the calling form handed over through the context.
+bool RunChangeEvidInventSkup(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    CQelParam* param = QelGetParam();
+    CTrWizChangeEvidInventSkup command(QelRequestCaller(request), param ? param->GetCurInventSkup() : 0);
+    return command.Execute();
+}
+
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
@@ -207,6 +218,8 @@ void RegisterCommandRunners()
         {u"CTrZepoCheckProt", RunZepoCheckProt},
         {u"CTrTpkvCheck", RunTpkvCheck},
         {u"CTrEvidPlanDokl", RunEvidPlanDokl},
+        {u"CTrEvidDel", QelRunOnStack<CTrEvidDel>()},
+        {u"CTrWizChangeEvidInventSkup", RunChangeEvidInventSkup},
     };
     QelRegisterCommandRunners(runners);
 }

@@ -13,6 +13,7 @@
 #include "product/core/QelControlIds.h"
 #include "product/entity/QelField.h"
 #include "stock/documents/RsEvidDokl.h"
+#include "stock/operations/view/OnePageWizard.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockEd.h"
 
@@ -109,14 +110,5 @@ bool CEvidVydToPrePage::OnCommand(int nId, qintptr argument)
 
 bool CEvidVydToPrePage::RunInSheet(CEvidVydToPrePage& page, QObject* callingWindow, const SheetRunner& run)
 {
-    int result = kCmdCancel;
-    {
-        CZyrPropertySheetEx sheet(page.GetVariant().titleId, qobject_cast<QWidget*>(callingWindow));
-        sheet.AddPage(&page);
-        sheet.SetWizardButtons(CZyrPropertySheetEx::kWizardFinish);
-        result = run ? run(sheet) : sheet.DoModal();
-        // The page outlives the sheet, which must not delete it with its widgets.
-        page.setParent(nullptr);
-    }
-    return result == kCmdWizFinish;
+    return COnePageWizard::Run(page, page.GetVariant().titleId, callingWindow, run);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "framework/ui/ZyrPropertyPageEx.h"
+#include "stock/operations/view/OnePageWizard.h"
 #include "stock/operations/view/TrEvidVydToPre.h"
-
-#include <functional>
 
 class CRsEvidDokl;
 
@@ -13,8 +12,7 @@ class CRsEvidDokl;
 class CEvidVydToPrePage : public CZyrPropertyPageEx
 {
 public:
-    // Runs the sheet to its end and answers its result; the tests answer it themselves.
-    using SheetRunner = std::function<int(CZyrPropertySheetEx&)>;
+    using SheetRunner = COnePageWizard::SheetRunner;
 
     explicit CEvidVydToPrePage(const CTrEvidVydToPre::SVariant& variant);
 

@@ -83,10 +83,14 @@ void CEvidInventSkupForm::Merge()
 {
     if (!SaveIfEditing())
         return;
+    const long key = ScopeKey();
     if (!RunScopeCommand(kSloucitSkupinu, u"CTrWizChangeEvidInventSkup",
                          u"Sloučit s jinou inventurní skupinou a smazat"))
         return;
     ZyrWarn(QStringLiteral("Inventurní skupina byla sloučena!"));
+    // The merge committed on a connection of its own: the reload must not find the group still there.
+    CRsEvidInventSkup merged;
+    merged.OpenWaitForNoRows(key);
     CEntityForm::OnCommand(kCmdReload, 0);
 }
 

@@ -83,6 +83,7 @@ bool CStockScopeForm::RunScopeCommand(int nId, const char16_t* className, const 
         return false;
     SetScope(*param, key);
     CQelParamCreate request;
+    request.m_pCallerView = this;
     return runner(CQelRoutedCommand{nId, CQelRoutedCommand::Standard, caption, className}, &request);
 }
 

@@ -207,15 +207,17 @@ TEST_P(RecordStoreFormViewTest, AStandardGroupNameSelectsItsAccountingGroupAndIt
     }
 }
 
-// The merge comes with the stock operations; till then it says so and changes nothing.
-TEST_P(RecordStoreFormViewTest, TheMergeSaysItIsNotThereYet)
+// The button runs the merge of the form's group: a group alone in its accounting group is refused by the merge
+// itself, and nothing changes.
+TEST_P(RecordStoreFormViewTest, TheMergeRunsForTheFormsGroup)
 {
     auto* form =
         Open<CRsEvidInventSkup, CEvidInventSkupForm>(kTplEvidInventSkupForm, u"EvidInventSkup.nEvidInventSkup = 20"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
     ZyrSendCommand(form, kSloucitSkupinu);
-    EXPECT_EQ(m_boxes.m_texts,
-              QStringList{ZyrUiFormatString(kStrFeatureNotBuilt, u"Sloučit s jinou inventurní skupinou a smazat"_s)});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pro sloučení inventurní skupiny:\n'Pozemky'\nnebyla nalezena jiná inv. "
+                                           "skupin s účetní skupinou:\n'MAJ.31 - pozemky - p'.\n\nSloučení inv. "
+                                           "skupiny proto nelze použít!"_s});
     EXPECT_EQ(Rows(u"SELECT nEvidInventSkup FROM EvidInventSkup"_s), QStringList{u"20"_s});
 }
 
