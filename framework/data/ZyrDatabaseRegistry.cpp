@@ -74,8 +74,8 @@ const CZyrRegisteredTable* RegisteredTableOf(CZyrDatabase* database, const CZyrR
         return nullptr;
     recordset->Initialize();
     auto table = std::make_unique<CZyrRegisteredTable>();
-    table->info = CZyrRecordsetInfo{recordset->GetDefaultSQL(), recordset->GetGuidColumn(), recordset->GetKeyColumn(),
-                                    recordset->GetWbsColumn(), recordset->GetParentColumn(), recordsetClass};
+    table->info = CZyrRecordsetInfo{recordset->GetDefaultSQL(), recordset->GetGuidColumn(),   recordset->GetKeyColumn(),
+                                    recordset->GetWbsColumn(),  recordset->GetParentColumn(), recordsetClass};
     recordset->GetForeignKeys(table->foreignKeys);
     recordset->GetParentForeignKey(table->foreignKeys);
     table->schema = TableSchemaOf(*recordset);
