@@ -157,12 +157,18 @@ function(zyr_test_program name sources gui test_depends)
     zyr_test_code(${program})
     zyr_use_pch(${program} TESTS LINKS ${name} ${test_main} ${test_depends})
     # Sources are compiled from the build folder and ccache makes their paths relative to it:
-    # tests that find their data beside their source (__FILE__) run from there too. Each case is
-    # labelled with its library, so that a run can choose the cases of some libraries.
-    gtest_discover_tests(${program}
-        DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name} FIXTURES_REQUIRED ${program}_ready)
+    # tests that find their data beside their source (__FILE__) run from there too. Each test is
+    # labelled with its library, so that a run can choose the cases of some libraries. The cases
+    # are listed when ctest starts, once per build of the program (cmake/ZyrTestBatches.cmake).
+    set(batches ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches.cmake)
+    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${program}_include.cmake CONTENT
+"if(NOT EXISTS [==[${batches}]==] OR [==[$<TARGET_FILE:${program}>]==] IS_NEWER_THAN [==[${batches}]==])
+    include([==[${PROJECT_SOURCE_DIR}/cmake/ZyrTestBatches.cmake]==])
+    zyr_write_test_batches([==[$<TARGET_FILE:${program}>]==] [==[${batches}]==] [==[${CMAKE_BINARY_DIR}]==] [==[${name}]==] [==[${program}_ready]==])
+endif()
+include([==[${batches}]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${program}_include.cmake)
     # The ready databases the cases start from are made before any of them runs, so that no case
     # waits while another builds one.
     add_test(NAME ${program}.ready COMMAND ${program} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

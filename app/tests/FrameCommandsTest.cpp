@@ -3,6 +3,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrReportFrame.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrReportset.h"
@@ -171,7 +172,7 @@ TEST_P(FrameCommandsTest, AnUntouchedNewRecordPrintsTheEmptyListAndClosesWithout
     App().m_boxes.m_texts.clear();
 
     bool chosen = false;
-    QTimer::singleShot(0, [&chosen] {
+    QTimer::singleShot(0, CaseObject(), [&chosen] {
         auto* dialog = dynamic_cast<CZyrSelectReportDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
@@ -234,7 +235,7 @@ TEST_P(FrameCommandsTest, TheSearchButtonOfAListOpensItsSearchPage)
             frame->grab().save(u"%1/search-%2.png"_s.arg(folder).arg(l.templateId));
 
         const std::type_info* shown = nullptr;
-        QTimer::singleShot(0, [&shown] {
+        QTimer::singleShot(0, CaseObject(), [&shown] {
             auto* sheet = dynamic_cast<CWizQOpen*>(QApplication::activeModalWidget());
             if (!sheet)
                 return;

@@ -1,6 +1,7 @@
 #include "app/ShellCommandIds.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
@@ -62,7 +63,7 @@ protected:
     template <class Sheet> bool RunCommand(int id, CZyrParamCreate* request, std::function<void(Sheet&)> steps)
     {
         m_bShown = false;
-        QTimer::singleShot(0, [this, steps] {
+        QTimer::singleShot(0, CaseObject(), [this, steps] {
             auto* sheet = dynamic_cast<Sheet*>(QApplication::activeModalWidget());
             m_bShown = sheet != nullptr;
             if (sheet && steps)
@@ -162,7 +163,7 @@ TEST_P(InsertWizardsTest, TheEventCommandMakesTheResolutionAndOpensItsForm)
     ASSERT_NE(form, nullptr);
     bool real = false;
     m_bShown = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, CaseObject(), [&] {
         auto* sheet = dynamic_cast<CWizInsKu*>(QApplication::activeModalWidget());
         m_bShown = sheet != nullptr;
         if (!sheet)

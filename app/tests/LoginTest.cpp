@@ -3,6 +3,7 @@
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "product/core/QelPasswordCipher.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 // Fills the login dialog when it shows and ends it with OK, or cancels it.
 void AnswerLoginDialog(const QString& name, const QString& password, bool ok, bool* shown)
 {
-    QTimer::singleShot(0, [=] {
+    QTimer::singleShot(0, CaseObject(), [=] {
         auto* dialog = dynamic_cast<CZyrLoginDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;

@@ -3,6 +3,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListView.h"
@@ -116,7 +117,7 @@ protected:
 // Answers the threat's copy dialog with the name.
 void AnswerThreatCopy(const QString& name)
 {
-    QTimer::singleShot(0, [=] {
+    QTimer::singleShot(0, CaseObject(), [=] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* dialog = dynamic_cast<COhrozeniCopyDialog*>(window); dialog && dialog->isVisible()) {
                 qobject_cast<QLineEdit*>(ZyrFindControl(dialog, kNewName))->setText(name);
@@ -131,7 +132,7 @@ void AnswerThreatCopy(const QString& name)
 // Answers the person's copy wizard with the organisation and the identifier.
 void AnswerPersonCopy(const QString& organisation, const QString& identifier)
 {
-    QTimer::singleShot(0, [=] {
+    QTimer::singleShot(0, CaseObject(), [=] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window); sheet && sheet->isVisible()) {
                 auto* page = FindChildOfClass<COsobyPage>(sheet);

@@ -1,5 +1,6 @@
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
@@ -26,7 +27,7 @@ using namespace Qt::StringLiterals;
 // Finishes the new-report page as it is proposed; says when no page appeared.
 void FinishProposedPage(bool& shown)
 {
-    QTimer::singleShot(0, [&shown] {
+    QTimer::singleShot(0, CaseObject(), [&shown] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window);
                 sheet && sheet->isVisible() && FindChildOfClass<CHlasNewPage>(sheet)) {
@@ -41,7 +42,7 @@ void FinishProposedPage(bool& shown)
 // Names the template on the template page and finishes it; says when no page appeared.
 void FinishTemplatePage(const QString& identifier, bool& shown)
 {
-    QTimer::singleShot(0, [identifier, &shown] {
+    QTimer::singleShot(0, CaseObject(), [identifier, &shown] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* sheet = dynamic_cast<CZyrPropertySheetEx*>(window);
             CHlasPage* page = sheet && sheet->isVisible() ? FindChildOfClass<CHlasPage>(sheet) : nullptr;

@@ -10,6 +10,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -120,7 +121,7 @@ TEST_F(QelDocManagerTest, TheSearchIdsAreTheSheetsCodesAndTheirNeighboursKeepThe
          {std::pair{kQryEvidZukaNaskl, QStringLiteral("Vyhledat položky naskladnění")},
           std::pair{kQryEvidZukaVyskl, QStringLiteral("Vyhledat Vyhledat položky vyskladnění")}}) {
         QString shown;
-        QTimer::singleShot(0, [&shown] {
+        QTimer::singleShot(0, CaseObject(), [&shown] {
             auto* sheet = dynamic_cast<CWizQOpen*>(QApplication::activeModalWidget());
             if (!sheet)
                 return;

@@ -13,6 +13,7 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ProgramPath.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -97,7 +98,7 @@ TEST_P(QelZyrStartTest, TheBoxesAreTitledByTheProgramWithItsEditionAsItsWindowsA
         ASSERT_NE(app, nullptr) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
         app->SetMessageService(&app->GetScreenBoxes());
         QString title;
-        QTimer::singleShot(0, [&title] {
+        QTimer::singleShot(0, CaseObject(), [&title] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 title = box->windowTitle();
                 box->accept();
@@ -454,7 +455,7 @@ TEST_P(QelZyrShellStartTest, TheProgramShowsTheMainFrameWithTheEditionsMenuTheTr
     app->m_boxes.m_texts.clear();
     tree->setFocus();
     bool shown = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, CaseObject(), [&] {
         auto* sheet = dynamic_cast<CWizQOpen*>(QApplication::activeModalWidget());
         shown = sheet && dynamic_cast<CWizQKpObj*>(sheet->GetQueryPage());
         if (sheet)

@@ -2,6 +2,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrReportColumn.h"
 #include "framework/report/ZyrReportDocument.h"
 #include "framework/report/ZyrReportDrawInfo.h"
@@ -218,7 +219,7 @@ protected:
             request.m_pListView = list;
         }
         m_offered.clear();
-        QTimer::singleShot(0, [this, title] {
+        QTimer::singleShot(0, CaseObject(), [this, title] {
             auto* dialog = dynamic_cast<CZyrSelectReportDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;

@@ -2,6 +2,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrReportDocument.h"
 #include "framework/report/ZyrReportFrame.h"
 #include "framework/report/ZyrReportPrinter.h"
@@ -86,7 +87,7 @@ std::vector<CZyrReportFrame*> ReportFrames()
 
 void InTheSelection(std::function<void(CZyrSelectReportDialog*)> step)
 {
-    QTimer::singleShot(0, [step] {
+    QTimer::singleShot(0, CaseObject(), [step] {
         auto* dialog = dynamic_cast<CZyrSelectReportDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog) << "no selection dialog";
         step(dialog);

@@ -9,12 +9,14 @@
 #include "framework/data/ZyrTransactionScope.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -45,6 +47,44 @@ std::optional<EZyrSqlDialect> CreatedDialect(DbmsKind kind)
     }
 }
 
+// What one recordset class gives the table registry.
+struct CZyrRegisteredTable
+{
+    CZyrRecordsetInfo info;
+    std::vector<CZyrRecordsetFkInfo> foreignKeys;
+    CZyrTableSchema schema;
+    std::vector<CZyrForeignKey> dependants;
+};
+
+const CZyrRegisteredTable* RegisteredTableOf(CZyrDatabase* database, const CZyrRecordsetClass* recordsetClass)
+{
+    if (!recordsetClass)
+        return nullptr;
+    // What a class declares is the same on every database object, and making a recordset with its
+    // lookups is what costs: every database object of the process after the first reads it here.
+    static QMutex mutex;
+    static std::unordered_map<const CZyrRecordsetClass*, std::unique_ptr<const CZyrRegisteredTable>> registered;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto found = registered.find(recordsetClass); found != registered.end())
+            return found->second.get();
+    }
+    const std::unique_ptr<CZyrRecordset> recordset = recordsetClass->CreateObject(database);
+    if (!recordset)
+        return nullptr;
+    recordset->Initialize();
+    auto table = std::make_unique<CZyrRegisteredTable>();
+    table->info = CZyrRecordsetInfo{recordset->GetDefaultSQL(), recordset->GetGuidColumn(),   recordset->GetKeyColumn(),
+                                    recordset->GetWbsColumn(),  recordset->GetParentColumn(), recordsetClass};
+    recordset->GetForeignKeys(table->foreignKeys);
+    recordset->GetParentForeignKey(table->foreignKeys);
+    table->schema = TableSchemaOf(*recordset);
+    table->dependants = ForeignKeysOfDependants(*recordset);
+    const QMutexLocker lock(&mutex);
+    // A class that another thread registered meanwhile keeps the first record.
+    return registered.try_emplace(recordsetClass, std::move(table)).first->second.get();
+}
+
 } // namespace
 
 void CZyrDatabase::RegisterTables()
@@ -57,26 +97,19 @@ void CZyrDatabase::RegisterTables()
 
 void CZyrDatabase::RegisterTable(const CZyrRecordsetClass* recordsetClass)
 {
-    if (!recordsetClass)
+    const CZyrRegisteredTable* registered = RegisteredTableOf(this, recordsetClass);
+    if (!registered)
         return;
-    const std::unique_ptr<CZyrRecordset> recordset = recordsetClass->CreateObject(this);
-    if (!recordset)
-        return;
-    recordset->Initialize();
-    m_tableInfos.push_back(CZyrRecordsetInfo{recordset->GetDefaultSQL(), recordset->GetGuidColumn(),
-                                             recordset->GetKeyColumn(), recordset->GetWbsColumn(),
-                                             recordset->GetParentColumn(), recordsetClass});
-    recordset->GetForeignKeys(m_fkInfos);
-    recordset->GetParentForeignKey(m_fkInfos);
-    const CZyrTableSchema schema = TableSchemaOf(*recordset);
+    m_tableInfos.push_back(registered->info);
+    m_fkInfos.insert(m_fkInfos.end(), registered->foreignKeys.begin(), registered->foreignKeys.end());
+    const CZyrTableSchema& schema = registered->schema;
     const auto known = std::find_if(m_tableSchemas.begin(), m_tableSchemas.end(),
                                     [&schema](const CZyrTableSchema& other) { return other.table == schema.table; });
     if (known == m_tableSchemas.end())
         m_tableSchemas.push_back(schema);
     else
         known->Merge(schema);
-    const std::vector<CZyrForeignKey> dependants = ForeignKeysOfDependants(*recordset);
-    m_dependantKeys.insert(m_dependantKeys.end(), dependants.begin(), dependants.end());
+    m_dependantKeys.insert(m_dependantKeys.end(), registered->dependants.begin(), registered->dependants.end());
 }
 
 void CZyrDatabase::AddDeclaredForeignKeys()

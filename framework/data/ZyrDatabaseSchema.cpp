@@ -29,8 +29,57 @@ struct CStoredCatalog
     QHash<QString, QSet<QString>> indexes;
 };
 
+// The server's own catalog in two statements: the driver's catalog functions take many times as
+// long. Like them it reports every schema but the system's, and types by their short names.
+CStoredCatalog ReadPostgreSqlCatalog(CDatabase& database)
+{
+    CStoredCatalog stored;
+    {
+        COdbcStatement catalog(database);
+        catalog.ExecDirect(QStringLiteral(
+            "SELECT c.relname, a.attname, t.typname, a.atttypmod FROM pg_catalog.pg_class c "
+            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+            "LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+            "LEFT JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+            "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+            "AND n.nspname !~ '^pg_'"));
+        while (catalog.Fetch()) {
+            const QString table = catalog.GetText(0).value_or(QString()).toLower();
+            stored.tables.insert(table);
+            const std::optional<QString> name = catalog.GetText(1);
+            if (!name)
+                continue;
+            CStoredColumn column;
+            column.typeName = catalog.GetText(2).value_or(QString());
+            // The type's modifier holds a text's length, and a number's precision and scale, after
+            // four bytes of header.
+            const qint64 modifier = catalog.GetLong(3).value_or(-1) - 4;
+            if (modifier >= 0 && column.typeName == QLatin1String("numeric")) {
+                column.size = int((modifier >> 16) & 0xffff);
+                column.digits = int(modifier & 0xffff);
+            } else if (modifier >= 0) {
+                column.size = int(modifier);
+            }
+            stored.columns[table].insert(name->toLower(), column);
+        }
+    }
+    // The driver describes the indexes of one table a call; the server's catalog answers for
+    // every table it finds as the driver does, on the search path.
+    COdbcStatement catalog(database);
+    catalog.ExecDirect(QStringLiteral("SELECT t.relname, i.relname FROM pg_catalog.pg_index x "
+                                      "JOIN pg_catalog.pg_class t ON t.oid = x.indrelid "
+                                      "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
+                                      "WHERE pg_catalog.pg_table_is_visible(t.oid)"));
+    while (catalog.Fetch())
+        stored.indexes[catalog.GetText(0).value_or(QString()).toLower()].insert(
+            catalog.GetText(1).value_or(QString()).toLower());
+    return stored;
+}
+
 CStoredCatalog ReadCatalog(CDatabase& database)
 {
+    if (database.Kind() == DbmsKind::PostgreSql)
+        return ReadPostgreSqlCatalog(database);
     CStoredCatalog stored;
     {
         COdbcStatement catalog(database);
@@ -55,19 +104,6 @@ CStoredCatalog ReadCatalog(CDatabase& database)
             stored.columns[catalog.GetText(table).value_or(QString()).toLower()].insert(
                 catalog.GetText(name).value_or(QString()).toLower(), column);
         }
-    }
-    if (database.Kind() == DbmsKind::PostgreSql) {
-        // The driver describes the indexes of one table a call; the server's catalog answers for
-        // every table it finds as the driver does, on the search path.
-        COdbcStatement catalog(database);
-        catalog.ExecDirect(QStringLiteral("SELECT t.relname, i.relname FROM pg_catalog.pg_index x "
-                                          "JOIN pg_catalog.pg_class t ON t.oid = x.indrelid "
-                                          "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
-                                          "WHERE pg_catalog.pg_table_is_visible(t.oid)"));
-        while (catalog.Fetch())
-            stored.indexes[catalog.GetText(0).value_or(QString()).toLower()].insert(
-                catalog.GetText(1).value_or(QString()).toLower());
-        return stored;
     }
     for (const QString& table : std::as_const(stored.tables)) {
         COdbcStatement catalog(database);

@@ -7,6 +7,7 @@
 #include "app/seed/tests/SeedTestSupport.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -38,7 +39,7 @@ template <typename Window> Window* ShownWindow()
 // given is picked, an empty name cancels.
 void AnswerChoice(const QString& dataSource, const QString& screenshot = QString())
 {
-    QTimer::singleShot(0, [=] {
+    QTimer::singleShot(0, CaseObject(), [=] {
         QInputDialog* choice = ShownWindow<QInputDialog>();
         ASSERT_NE(choice, nullptr);
         if (!screenshot.isEmpty())
@@ -73,7 +74,7 @@ protected:
     // Runs the steps on the wizard once it is shown; a wizard the steps left open is cancelled.
     static void OnWizard(std::function<void(CWizCreasql&)> steps)
     {
-        QTimer::singleShot(0, [steps] {
+        QTimer::singleShot(0, CaseObject(), [steps] {
             CWizCreasql* wizard = ShownWindow<CWizCreasql>();
             ASSERT_NE(wizard, nullptr);
             steps(*wizard);

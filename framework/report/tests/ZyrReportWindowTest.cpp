@@ -1,5 +1,6 @@
 #include "ReportTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrPreviewView.h"
 #include "framework/report/ZyrPrintInfo.h"
 #include "framework/report/ZyrPrintingDialog.h"
@@ -78,7 +79,7 @@ public:
 // Runs the step inside the next modal dialog of the class; the step ends the dialog.
 template <typename T> void InTheNextDialog(std::function<void(T*)> step)
 {
-    QTimer::singleShot(0, [step] {
+    QTimer::singleShot(0, CaseObject(), [step] {
         auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog) << "no such dialog is open";
         step(dialog);
@@ -636,7 +637,7 @@ TEST_P(ZyrReportWindowTest, FailuresAreToldAndLeaveNothingBehind)
     // "Storno" in the status dialog aborts the job: no file, no partial one.
     const QString pdf = OutputPath(QStringLiteral("cancelled.pdf"));
     SaveAs(pdf, [] {
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, CaseObject(), [] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* status = dynamic_cast<CZyrPrintingDialog*>(window); status && status->isVisible()) {
                     EXPECT_EQ(status->GetField(CZyrPrintingDialog::kPort), "do cancelled.pdf");

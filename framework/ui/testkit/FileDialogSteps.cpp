@@ -1,5 +1,7 @@
 #include "framework/ui/testkit/FileDialogSteps.h"
 
+#include "framework/platform/tests/support/CaseObject.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +20,7 @@ constexpr int kEventSliceMs = 50;
 
 void InTheFileDialog(const std::function<void(QFileDialog*)>& step)
 {
-    QTimer::singleShot(0, [step] {
+    QTimer::singleShot(0, CaseObject(), [step] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         step(dialog);

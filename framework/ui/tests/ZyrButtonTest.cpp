@@ -93,12 +93,18 @@ public:
     CZyrButton* Active() const { return dynamic_cast<CZyrButton*>(GetControl(kAktivni)); }
 };
 
+// The caption once per process, whichever form a case opens first.
+void AddCaptions()
+{
+    [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapAktivni, "Aktivní"}}), true);
+}
+
 class ZyrButtonTest : public UiDatabaseTest
 {
 protected:
     template <class Form = CButtonForm> Form* OpenForm(const QString& flag = QStringLiteral("'A'"))
     {
-        [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapAktivni, "Aktivní"}}), true);
+        AddCaptions();
         CreateFixture(2);
         ZyrDb().ExecuteSQL(QStringLiteral("UPDATE Osoby SET JeAktivni = %1 WHERE nOsoby = 1").arg(flag));
         CZyrParamCreate request;

@@ -1,6 +1,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -298,7 +299,7 @@ TEST(ZyrMessageBox, AScreenBoxShowsTheIconOfItsKindItsButtonsAndEnterAnswersTheD
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<Button> shown;
         Button enter = Button::NoButton;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             icon = box->icon();

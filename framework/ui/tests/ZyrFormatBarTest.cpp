@@ -1,6 +1,7 @@
 #include "framework/ui/ZyrFormatBar.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrColorMenu.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -242,7 +243,7 @@ TEST_F(FormatBarTest, TheParagraphDialogWorksInTwipsOfTheCurrentUnit)
 
     // The bar's paragraph command opens the dialog on the selection and applies it after OK.
     Select(0, 3);
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, CaseObject(), [] {
         auto* dialog = dynamic_cast<CZyrFormatParaDlg*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         ZyrSetWindowText(ZyrFindControl(dialog, CZyrFormatParaDlg::kIdLeft), QStringLiteral("2"));

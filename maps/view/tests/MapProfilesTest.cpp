@@ -1,5 +1,6 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapPodkl.h"
@@ -168,7 +169,7 @@ TEST_P(MapProfilesTest, TheListRemembersItsRowAndShowsItInTheMap)
     EXPECT_EQ(Param().GetMemoryMapProfil(), key);
     EXPECT_TRUE(list->IsCommandEnabled(kCmdAddFromStored));
     QString asked;
-    QTimer::singleShot(0, [&asked] {
+    QTimer::singleShot(0, CaseObject(), [&asked] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             asked = dialog->windowTitle();
             dialog->reject();

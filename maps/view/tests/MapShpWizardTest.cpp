@@ -1,5 +1,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "maps/engine/view/layers/MapObject.h"
@@ -52,7 +53,7 @@ protected:
     bool Run(CTrWizMapShp& command, long kind, const Steps& steps)
     {
         command.SetObjectKind(kind);
-        QTimer::singleShot(0, [steps] {
+        QTimer::singleShot(0, CaseObject(), [steps] {
             auto* sheet = dynamic_cast<CWizMapShp*>(QApplication::activeModalWidget());
             if (!sheet) {
                 ADD_FAILURE() << "no wizard shown";

@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -290,7 +291,7 @@ TEST_P(MapStylesTest, TheLabelFontButtonRoundTripsItsSize)
     ASSERT_NE(form, nullptr);
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept);
-        QTimer::singleShot(0, [accept] {
+        QTimer::singleShot(0, CaseObject(), [accept] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* dialog = dynamic_cast<CZyrFontDialog*>(window); dialog && dialog->isVisible()) {
                     if (accept)

@@ -5,6 +5,7 @@
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrListView.h"
@@ -182,7 +183,7 @@ protected:
     bool ShowWithWizard(const std::function<bool(CWizMapZakr&)>& drive)
     {
         bool driven = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* wizard = dynamic_cast<CWizMapZakr*>(QApplication::activeModalWidget());
             driven = wizard != nullptr;
             if (!wizard)

@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapPodkl.h"
@@ -69,7 +70,7 @@ protected:
     // they leave it open.
     void Press(CMapProfilForm* form, int button, const std::function<void(QWidget*)>& steps)
     {
-        QTimer::singleShot(0, [steps] {
+        QTimer::singleShot(0, CaseObject(), [steps] {
             QWidget* modal = QApplication::activeModalWidget();
             steps(modal);
             if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())

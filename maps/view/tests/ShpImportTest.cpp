@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/util/testkit/TestProgress.h"
@@ -58,7 +59,7 @@ protected:
         CTrImportShpData command(nullptr, file);
         STestProgressLog unused;
         command.SetProgressFactory(TestProgressOf(progress ? *progress : unused));
-        QTimer::singleShot(0, [answer] {
+        QTimer::singleShot(0, CaseObject(), [answer] {
             auto* sheet = dynamic_cast<CWizMapShp*>(QApplication::activeModalWidget());
             if (!sheet)
                 return;
@@ -230,7 +231,7 @@ TEST_P(ShpImportTest, TheProgressNamesTheShapeAndThePointOfALongPart)
     CTrImportShpData command(nullptr, Write(lines, u"linie"_s));
     QStringList texts;
     command.SetProgressFactory([&texts] { return std::make_unique<CTextLog>(texts); });
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, CaseObject(), [] {
         auto* sheet = dynamic_cast<CWizMapShp*>(QApplication::activeModalWidget());
         ASSERT_TRUE(sheet);
         ZyrSendCommand(sheet, kCmdWizNext);

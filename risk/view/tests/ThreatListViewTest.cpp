@@ -1,5 +1,6 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/engine/view/objectfields/ShowInMap.h"
@@ -517,7 +518,7 @@ TEST_P(ThreatListViewTest, ShowInMapHandsOverTheMapObjectsOfTheThreats)
 // Answers the copy dialog when it shows: the name typed and "Ano", or "Ne".
 void AnswerCopy(const QString& name, bool yes)
 {
-    QTimer::singleShot(0, [=] {
+    QTimer::singleShot(0, CaseObject(), [=] {
         COhrozeniCopyDialog* dialog = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* shown = dynamic_cast<COhrozeniCopyDialog*>(window); shown && shown->isVisible())

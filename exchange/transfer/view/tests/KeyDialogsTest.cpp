@@ -3,6 +3,7 @@
 #include "exchange/transfer/view/PswSecDialog.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeModule.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
 #include "product/core/QelPasswordCipher.h"
@@ -120,7 +121,7 @@ TEST_P(KeyDialogsTest, TheNodeFormsButtonShowsTheFingerprintOfTheNodeShown)
     ASSERT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CQelRsUzle>()));
     QApplication::processEvents();
     QString shown = u"<no dialog>"_s;
-    QTimer::singleShot(0, [&shown] {
+    QTimer::singleShot(0, CaseObject(), [&shown] {
         if (auto* dialog = dynamic_cast<CHashViewDialog*>(QApplication::activeModalWidget())) {
             shown = Shown(*dialog, kFingerprintEdit);
             dialog->accept();

@@ -1,6 +1,7 @@
 #include "maps/engine/view/mapwindow/ZyrMapFrame.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
@@ -184,7 +185,7 @@ TEST_F(ZyrMapFrameTest, TheScaleDialogZoomsToTheChosenOrTypedScale)
         app.m_messages.m_boxes.clear();
         QStringList items;
         bool stayedOpen = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* dialog = dynamic_cast<CMapMeasureDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             KeepGrab(dialog->grab().toImage());

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "measures/view/MeasuresTemplateIds.h"
@@ -54,7 +55,7 @@ protected:
     // Runs the command from the caller; the user's steps on the sheet once it shows.
     bool Run(CTrWizInsKu& command, std::function<void(CWizInsKu&)> steps)
     {
-        QTimer::singleShot(0, [steps] {
+        QTimer::singleShot(0, CaseObject(), [steps] {
             if (auto* sheet = dynamic_cast<CWizInsKu*>(QApplication::activeModalWidget()))
                 steps(*sheet);
             else

@@ -1,6 +1,7 @@
 #include "notify/insert/view/WizInsOrgRow.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
@@ -70,7 +71,7 @@ protected:
     // Runs the command from the caller; the user's steps on the sheet once it shows.
     bool Run(CTrWizInsOrgRow& command, const SWizInsOrgRowDecl& decl, std::function<void(CWizInsOrgRow&)> steps)
     {
-        QTimer::singleShot(0, [steps] {
+        QTimer::singleShot(0, CaseObject(), [steps] {
             if (auto* sheet = dynamic_cast<CWizInsOrgRow*>(QApplication::activeModalWidget()))
                 steps(*sheet);
             else

@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
@@ -157,7 +158,7 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
 // or the identifier typed; the name the page then shows.
 void AnswerGroup(long picked, const QString& typed, QString* shownName, const QString& shot = QString())
 {
-    QTimer::singleShot(0, [=] {
+    QTimer::singleShot(0, CaseObject(), [=] {
         CZyrPropertySheetEx* sheet = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrTransaction.h"
 #include "framework/office/tests/OfficeTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -399,7 +400,7 @@ TEST_P(TrQelWrdProstrTest, TheResourceFormsAndListStartTheCatalogue)
 {
     SKIP_WITHOUT_OFFICE_SUITE();
     const auto finish = [this] {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, CaseObject(), [this] {
             auto* sheet = dynamic_cast<CWrdProstrSheet*>(QApplication::activeModalWidget());
             ASSERT_NE(sheet, nullptr);
             m_page = StateOf(sheet->m_page);
@@ -493,7 +494,7 @@ TEST_P(TrQelWrdProstrTest, TheFormAndTheListStartTheCatalogue)
     auto* form = OpenInFrame<CRsProstr>(m_frames, new CProstrForm, kTplProstrForm, u"Prostr.nProstr = 20"_s);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     form->GetTabs()->setCurrentIndex(CProstrForm::kTabParametry);
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, CaseObject(), [&] {
         auto* sheet = dynamic_cast<CWrdProstrSheet*>(QApplication::activeModalWidget());
         ASSERT_NE(sheet, nullptr);
         m_page = StateOf(sheet->m_page);
@@ -512,7 +513,7 @@ TEST_P(TrQelWrdProstrTest, TheFormAndTheListStartTheCatalogue)
     list->LoadAllRows();
     for (const bool newPage : {true, false}) {
         SCOPED_TRACE(newPage ? "each on a new page" : "one after another");
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* sheet = dynamic_cast<CWrdProstrSheet*>(QApplication::activeModalWidget());
             ASSERT_NE(sheet, nullptr);
             m_page = StateOf(sheet->m_page);

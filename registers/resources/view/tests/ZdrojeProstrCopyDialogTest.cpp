@@ -1,5 +1,6 @@
 #include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "product/core/QelControlIds.h"
@@ -56,7 +57,7 @@ TEST(ZdrojeProstrCopyDialogTest, OnlyAnoCopiesWithWhatTheEditsTook)
         SCOPED_TRACE(c.title);
         SZdrojeProstrCopyNames names = kProposed;
         QStringList shown;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* dialog = dynamic_cast<CZdrojeProstrCopyDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             for (const int id : {kNazAnZdroje, kIdeAnZdroje})

@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -164,7 +165,7 @@ TEST_P(ZdrojeProstrListViewTest, AResourceGoesIntoMemoryOnlyInAListOfTheOwnNodeA
     EXPECT_TRUE(Enabled(*list, kCmdAddFromStored));
     // The copy dialog proposes the next identifier; "Ano" copies, and the list shows the copy.
     QStringList proposed;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, CaseObject(), [&] {
         auto* dialog = dynamic_cast<CZdrojeProstrCopyDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         for (const int id : {kNovyIdeAnZdroje, kNovyNazAnZdroje})
@@ -193,7 +194,7 @@ TEST_P(ZdrojeProstrListViewTest, ALogisticsListCopiesWithoutTheDialogAndWithoutA
     auto* list = OpenList();
     ASSERT_TRUE(list);
     bool asked = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, CaseObject(), [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             asked = true;
             modal->close();

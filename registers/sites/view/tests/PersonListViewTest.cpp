@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
@@ -264,7 +265,7 @@ TEST_P(PersonListViewTest, ThePersonsOfUnitsAndOfFunctionsListARowPerFunction)
 // with a shot file the page is saved there first.
 void AnswerCopy(const QString& organisation, const QString& identifier, const QString& shot = QString())
 {
-    QTimer::singleShot(0, [=] {
+    QTimer::singleShot(0, CaseObject(), [=] {
         CZyrPropertySheetEx* sheet = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())
@@ -344,7 +345,7 @@ TEST_P(PersonListViewTest, AnUnknownOrganisationOfTheCopyIsCorrectedOnTheWizards
     bool stayed = false;
     QString typed;
     m_boxes.m_texts.clear();
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, CaseObject(), [&] {
         CZyrPropertySheetEx* sheet = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())

@@ -3,6 +3,7 @@
 #include "framework/document/ZyrDocContent.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
@@ -278,7 +279,7 @@ TEST_P(EvidDoklPreFormTest, TheFillButtonsSaveFirstAddTheTypedDocumentAndReadThe
     ZyrSetWindowText(form->GetControl(kNazDuvodu), u"Převzetí"_s);
     m_boxes.m_texts.clear();
     QString title;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, CaseObject(), [&] {
         CZyrPropertySheetEx* sheet = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())
@@ -312,7 +313,7 @@ TEST_P(EvidDoklPreFormTest, TheProtocolsPdfHasNoSizeLimitAndOpensUnderItsName)
     file.close();
     auto* form = OpenPosted();
     ASSERT_NE(form, nullptr) << Boxes().toStdString();
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, CaseObject(), [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;

@@ -1,6 +1,7 @@
 #include "stock/documents/view/EvidDoklPriForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
@@ -231,7 +232,7 @@ TEST_P(EvidDoklPriFormTest, APdfIsStoredUpToItsLimitAndTheCertificateTakesALarge
         ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
         // The file is chosen in the dialog the command opens.
         QString suffix;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;

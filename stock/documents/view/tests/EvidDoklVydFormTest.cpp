@@ -1,6 +1,7 @@
 #include "stock/documents/view/EvidDoklVydForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
@@ -125,7 +126,7 @@ TEST_P(EvidDoklVydFormTest, CreateReceiptMakesTheReceiptOfTheIssueAndOpensIt)
     COpenRecorder recorder;
     for (const bool ano : {false, true}) {
         bool asked = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* dialog = dynamic_cast<CEvidVydToPriDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             asked = true;

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDatabase.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/entity/QelEntityCaptions.h"
@@ -38,7 +39,7 @@ inline bool InsertZukaPdf(CEvidZukaForm& form, int command, const QString& path,
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return false;
     file.close();
-    QTimer::singleShot(0, [path] {
+    QTimer::singleShot(0, CaseObject(), [path] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();

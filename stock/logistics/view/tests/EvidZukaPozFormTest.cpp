@@ -1,6 +1,7 @@
 #include "stock/logistics/view/EvidZukaPozForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
@@ -216,7 +217,7 @@ TEST_P(EvidZukaPozFormTest, APdfOfUpTo16MbIsStoredAndShownUnderTheRequestsName)
         ASSERT_TRUE(file.resize(c.size));
         file.close();
         // The file dialog picks the file as the user would.
-        QTimer::singleShot(0, [path] {
+        QTimer::singleShot(0, CaseObject(), [path] {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 dialog->selectFile(path);
                 static_cast<QDialog*>(dialog)->accept();

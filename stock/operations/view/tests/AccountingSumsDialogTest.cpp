@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "product/core/QelTemplateIds.h"
@@ -72,7 +73,7 @@ protected:
     {
         m_boxes.m_texts.clear();
         std::optional<QString> shown;
-        QTimer::singleShot(0, [&shown] {
+        QTimer::singleShot(0, CaseObject(), [&shown] {
             auto* dialog = dynamic_cast<CEvidUctSumDlg*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
