@@ -1,5 +1,6 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/update/TrWizSetUpdate.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "setup/QelZyrSetup.h"
 #include "setup/testkit/ZyrSetCabinetWriter.h"
 #include "setup/testkit/ZyrSetTestHome.h"
@@ -95,7 +96,7 @@ protected:
     // Runs the installer with the arguments; the wizard is answered on its page by the action.
     void Run(const QStringList& arguments, const std::function<void(CZyrSetSheetEx&)>& answer)
     {
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* sheet = dynamic_cast<CZyrSetSheetEx*>(QApplication::activeModalWidget());
             ASSERT_NE(sheet, nullptr);
             answer(*sheet);

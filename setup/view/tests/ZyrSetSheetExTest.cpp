@@ -1,5 +1,6 @@
 #include "setup/view/ZyrSetSheetEx.h"
 
+#include "framework/platform/tests/support/CaseObject.h"
 #include "setup/view/ZyrSetPageExPath.h"
 #include "setup/view/ZyrSetWidgetPrompt.h"
 
@@ -81,7 +82,7 @@ TEST(ZyrSetSheetExTest, ThePagesFollowInOrderOrTheFolderPageStandsAlone)
         CChoosingPrompt prompt;
         std::vector<SPageSeen> seen;
         QString finishedWith;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* sheet = dynamic_cast<CZyrSetSheetEx*>(QApplication::activeModalWidget());
             ASSERT_NE(sheet, nullptr);
             for (size_t page = 0; page < c.pages.size(); ++page) {
@@ -103,7 +104,7 @@ TEST(ZyrSetSheetExTest, TheWizardLeftGivesNoFolder)
     for (const bool pathOnly : {false, true}) {
         SCOPED_TRACE(pathOnly);
         CChoosingPrompt prompt;
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, CaseObject(), [] {
             auto* sheet = dynamic_cast<QWizard*>(QApplication::activeModalWidget());
             ASSERT_NE(sheet, nullptr);
             sheet->button(QWizard::CancelButton)->click();

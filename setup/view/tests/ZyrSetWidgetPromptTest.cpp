@@ -1,5 +1,6 @@
 #include "setup/view/ZyrSetWidgetPrompt.h"
 
+#include "framework/platform/tests/support/CaseObject.h"
 #include "setup/ZyrSetStrings.h"
 #include "setup/view/ZyrSetProgress.h"
 
@@ -48,7 +49,7 @@ TEST(ZyrSetWidgetPromptTest, ABoxHasNoOwnerStaysOnTopAndWarns)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         SBoxSeen seen;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             seen = {box->windowTitle(),
@@ -100,7 +101,7 @@ TEST(ZyrSetWidgetPromptTest, AQuestionOffersItsButtonsWithItsDefaultAndAnswersBy
         QMessageBox::StandardButton defaulted = QMessageBox::NoButton;
         bool onTop = false;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, CaseObject(), [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             offered = box->standardButtons();
