@@ -79,6 +79,7 @@
 #include "stock/records/view/EvidUdalForm.h"
 #include "stock/records/view/EvidUdalList.h"
 #include "stock/records/view/SpravceSoubList.h"
+#include "stock/reports/view/TrQelWrdZdroje.h"
 #include "stock/reserves/NstUpdateFileStore.h"
 #include "stock/reserves/view/NstForm.h"
 #include "stock/reserves/view/NstList.h"
@@ -192,6 +193,7 @@ void RegisterCommandRunners()
         {u"CTrZepoCheck", RunZepoCheck},
         {u"CTrZepoCheckProt", RunZepoCheckProt},
         {u"CTrTpkvCheck", RunTpkvCheck},
+        {u"CTrQelWrdZdroje", CTrQelWrdZdroje::Run},
     };
     QelRegisterCommandRunners(runners);
 }

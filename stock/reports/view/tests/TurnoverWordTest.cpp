@@ -8,6 +8,7 @@
 #include "stock/reports/view/TrEvidWrdObraty.h"
 #include "stock/reports/view/TrEvidWrdStavyObraty.h"
 #include "stock/reports/view/tests/WordPdfPages.h"
+#include "stock/reports/view/tests/WordTableRows.h"
 #include "stock/view/StockTemplateIds.h"
 
 #include <QScopeGuard>
@@ -83,27 +84,7 @@ protected:
 
     const CZyrDocModel& Model() { return m_word.GetActiveDocument().model; }
 
-    // The rows of the story's tables, each the texts of its cells joined by "|".
-    static QStringList Rows(const CZyrDocStory& story)
-    {
-        QStringList rows;
-        for (const CZyrDocBlock& block : story) {
-            const auto* table = std::get_if<CZyrDocTable>(&block);
-            if (!table)
-                continue;
-            for (const CZyrDocRow& row : table->rows) {
-                QStringList cells;
-                for (const CZyrDocCell& cell : row.cells) {
-                    QStringList texts;
-                    for (const CZyrDocParagraph& paragraph : cell.paragraphs)
-                        texts << paragraph.Text();
-                    cells << texts.join(u'/');
-                }
-                rows << cells.join(u'|');
-            }
-        }
-        return rows;
-    }
+    static QStringList Rows(const CZyrDocStory& story) { return WordTableRows(story); }
 
     static QString Joined(const QStringList& rows) { return rows.join(u'\n'); }
 
