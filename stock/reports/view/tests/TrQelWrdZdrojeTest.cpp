@@ -1,6 +1,7 @@
 #include "stock/reports/view/TrQelWrdZdroje.h"
 
 #include "framework/document/ZyrDocContent.h"
+#include "framework/document/ZyrOfficeConverter.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "product/core/QelTemplateIds.h"
@@ -11,10 +12,12 @@
 #include "registers/resources/view/means/ZdrojeProstrList.h"
 #include "stock/documents/view/EvidDoklPolOrgList.h"
 #include "stock/records/view/EvidUctList.h"
+#include "stock/reports/view/tests/WordPdfPages.h"
 #include "stock/reports/view/tests/WordTableRows.h"
 #include "stock/view/StockTemplateIds.h"
 
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -112,6 +115,14 @@ TEST_P(TrQelWrdZdrojeTest, TheMovementListPrintsCardsAndTotals)
     expected << u"Přijato: 6|Vydáno: 2|Stav: 4"_s << u"Cena za příjem: 12,00|Cena za výdej: 4,00|Cena stav: 8,00"_s;
     EXPECT_EQ(rows.join(u'\n'), expected.join(u'\n'));
     EXPECT_TRUE(Body().contains(u"\rCelkem:\r"_s));
+
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    QTemporaryDir folder;
+    const QString pdf = WordPdfPages(m_word.GetActiveDocument().model, folder.path(), u"karty"_s).join(u' ');
+    for (const QString& text : {u"Přehled vydaných a vrácených PKW"_s, u"Vydáno pro organizaci: Obec"_s, u"Celkem:"_s,
+                                u"Stav: 4"_s, u"Cena stav: 8,00"_s})
+        EXPECT_TRUE(pdf.contains(text)) << text.toStdString() << "\n" << pdf.toStdString();
 }
 
 // The balance of a QMT node's accounting items: the node's name on every card, the QMT row, and an
