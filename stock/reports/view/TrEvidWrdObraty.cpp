@@ -163,9 +163,9 @@ bool CTrEvidWrdObraty::IsNewItemGroup() const
 
 bool CTrEvidWrdObraty::IsNewClassGroup() const
 {
-    return IsNewItemGroup() || m_current.means != m_class.means || m_current.priceIndex != m_class.priceIndex ||
-           m_current.organisation != m_class.organisation || m_current.store != m_class.store ||
-           m_current.nomenclature != m_class.nomenclature;
+    return m_current.organisation != m_class.organisation || m_current.store != m_class.store ||
+           m_current.nomenclature != m_class.nomenclature || m_current.means != m_class.means ||
+           m_current.priceIndex != m_class.priceIndex;
 }
 
 QString CTrEvidWrdObraty::PeriodText() const
