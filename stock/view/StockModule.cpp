@@ -83,6 +83,7 @@
 #include "stock/records/view/EvidUdalForm.h"
 #include "stock/records/view/EvidUdalList.h"
 #include "stock/records/view/SpravceSoubList.h"
+#include "stock/reports/view/TrQelWrdZdroje.h"
 #include "stock/reserves/NstUpdateFileStore.h"
 #include "stock/reserves/view/NstForm.h"
 #include "stock/reserves/view/NstList.h"
@@ -220,6 +221,7 @@ void RegisterCommandRunners()
         {u"CTrEvidPlanDokl", RunEvidPlanDokl},
         {u"CTrEvidDel", QelRunOnStack<CTrEvidDel>()},
         {u"CTrWizChangeEvidInventSkup", RunChangeEvidInventSkup},
+        {u"CTrQelWrdZdroje", CTrQelWrdZdroje::Run},
     };
     QelRegisterCommandRunners(runners);
 }

@@ -110,6 +110,29 @@ TEST(ZyrMsWordSections, HeaderFooterStepsAndLinks)
     EXPECT_THROW(word.SetLinkToPrevious(false), CZyrComError);
 }
 
+// An unlinked header that began with a table, emptied, takes a new table at its start: the caret
+// stands in its one paragraph, not in a cell of the table that is gone.
+TEST(ZyrMsWordSections, AnEmptiedHeaderStartsAtItsParagraph)
+{
+    COfficeTestWord t;
+    CZyrMsWord& word = t.word;
+    ASSERT_TRUE(word.NewDocument(QString(), QString(), true, false, false));
+    word.ShowPageHeader();
+    word.InsertTable(5.0, 0);
+    word.TypeText(QStringLiteral("Z1"));
+    word.ShowMainDocument();
+    word.InsertSectionBreak();
+    word.ShowPageHeader();
+    word.SetLinkToPrevious(false);
+    word.ClearStory();
+    EXPECT_FALSE(word.IsInTable());
+    word.InsertTable(4.0, 0);
+    word.TypeText(QStringLiteral("Z2"));
+    const CZyrDocModel& model = word.GetActiveDocument().model;
+    EXPECT_EQ(ZyrDocStoryText(*model.m_sections[1].header), QStringLiteral("Z2\r\r"));
+    EXPECT_EQ(ZyrDocStoryText(*model.m_sections[0].header), QStringLiteral("Z1\r\r"));
+}
+
 // A step goes to the header or the footer of the next or the previous section, the kind it is in;
 // past the first or the last section the view stays. So stepping back and forth ends in the story
 // it began in, in the first section as in a later one.

@@ -17,6 +17,8 @@
 #include "stock/documents/view/EvidDoklPolRows.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/records/view/EvidUctList.h"
+#include "stock/reports/view/TrEvidWrdObraty.h"
+#include "stock/reports/view/TrEvidWrdStavyObraty.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -112,11 +114,6 @@ void AddUnitColumns(CZyrListView& list)
         list.AddKeyColumn(QLatin1String(hidden));
 }
 
-void ShowWordNotBuilt()
-{
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kWordText));
-}
-
 } // namespace
 
 CEvidDoklPolObratyList::CEvidDoklPolObratyList()
@@ -162,7 +159,11 @@ void CEvidDoklPolObratyList::DefineColumns()
 
 void CEvidDoklPolObratyList::ExportToWord()
 {
-    ShowWordNotBuilt();
+    if (!m_pSet)
+        return;
+    CTrEvidWrdObraty report(this);
+    report.SetSource(Record());
+    report.Execute();
 }
 
 void CEvidDoklPolObratyList::OpenDetail()
@@ -219,7 +220,11 @@ void CEvidDoklPolStavyObratyList::DefineColumns()
 
 void CEvidDoklPolStavyObratyList::ExportToWord()
 {
-    ShowWordNotBuilt();
+    if (!m_pSet)
+        return;
+    CTrEvidWrdStavyObraty report(this);
+    report.SetSource(Record());
+    report.Execute();
 }
 
 void CEvidDoklPolStavyObratyList::OpenDetail()

@@ -9,6 +9,7 @@
 #include "product/entity/QelEntityCaptions.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "stock/documents/view/EvidDoklPolRows.h"
+#include "stock/reports/view/TrQelWrdZdroje.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -126,5 +127,7 @@ CEvidDoklPolOrgDList::CEvidDoklPolOrgDList() : CEvidDoklPolOrgList(kOrgDGroups, 
 
 void CEvidDoklPolOrgDList::ExportToWord()
 {
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kWordText));
+    CTrQelWrdZdroje summary(CTrQelWrdZdroje::kIssuedReturned);
+    summary.SetSource(m_pSet);
+    summary.Execute();
 }

@@ -145,6 +145,9 @@ bool CTrEvidWrd2011::Exec()
     case kPre:
         WritePre();
         break;
+    case kObraty:
+        WriteObraty();
+        break;
     default:
         break;
     }

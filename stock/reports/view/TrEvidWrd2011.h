@@ -32,6 +32,8 @@ public:
     static constexpr int kPod = 7;
     static constexpr int kPriQmt = 8;
     static constexpr int kVydQmt = 9;
+    // The turnover overview of a list's rows, written by a subclass.
+    static constexpr int kObraty = 10;
     static constexpr int kVydQmtProd = 11;
 
     explicit CTrEvidWrd2011(QObject* owner);
@@ -65,11 +67,20 @@ public:
 protected:
     // One item: its table rows and its part of the sums.
     virtual void WriteItemRow();
+    // The body of the turnover kind.
+    virtual void WriteObraty() {}
 
-private:
     void Choose(int kind, long nEvidDokl);
     CZyrMsWord& Word() const { return *m_pWord; }
+    void SetLandscape();
+    bool InsertLogo(const QString& name);
+    void Type(const QString& text, int size, bool bold);
+    // Appends table rows below the table that ends the document; the caret in the last one.
+    void AddTableRows(int count);
+    // A one-row table of the widths at the caret, the caret in its first cell.
+    void InsertTableOfWidths(const std::vector<double>& widths);
 
+private:
     // ---- Frame.
     // Whether any item of the document fits the condition on the items and their means.
     bool Probe(const QString& condition);
@@ -78,12 +89,10 @@ private:
     // The item recordset of the document with its accounting items and their means, not opened.
     CRsEvidDoklPol& PrepareItems();
     bool IsTpkvStore() const;
-    void SetLandscape();
     void SetPortrait();
     void SetPageView();
     void WritePageHeader();
     void WritePageNumber();
-    bool InsertLogo(const QString& name);
     // The header of a later section: its own, with the sheet numbers only.
     void ClearPageHeader();
     void WriteTitle(const QString& title);
@@ -147,11 +156,6 @@ private:
     std::vector<double> ItemWidths() const;
 
     // ---- Typing helpers.
-    void Type(const QString& text, int size, bool bold);
-    // Appends table rows below the table that ends the document; the caret in the last one.
-    void AddTableRows(int count);
-    // A one-row table of the widths at the caret, the caret in its first cell.
-    void InsertTableOfWidths(const std::vector<double>& widths);
     void MoveCells(int count);
 
     int m_nKind = kNone;

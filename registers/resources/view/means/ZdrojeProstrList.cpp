@@ -14,6 +14,7 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/BaseForm.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelParamCreate.h"
@@ -70,6 +71,8 @@ constexpr int kCapMnoNezaj = 5706;
 
 const QString kWordText = QStringLiteral("Vytvořit dokument katalog");
 const QString kSumWordText = QStringLiteral("Vytvořit dokument MS Word");
+// The kind of the means summary that writes the calculation of the means.
+constexpr int kSumWordMode = 1;
 
 } // namespace
 
@@ -357,9 +360,18 @@ void CZdrojeProstrList::AddFromStored()
 
 void CZdrojeProstrList::ExportToWord()
 {
-    // The summary of the means is a document of its own, not built yet.
+    // The calculation of the means is written by the stock module, when the program has it.
     if (m_nOverviewKind == kOverviewSumNazProstr) {
-        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kSumWordText));
+        const CQelCommandRunner runner = QelFindCommandRunner(QStringLiteral("CTrQelWrdZdroje"));
+        if (!runner) {
+            ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kSumWordText));
+            return;
+        }
+        CQelCommandParam request;
+        request.m_pCallerView = this;
+        request.m_nExportMode = kSumWordMode;
+        runner(CQelRoutedCommand{0, CQelRoutedCommand::Standard, u"Vytvořit dokument MS Word", u"CTrQelWrdZdroje"},
+               &request);
         return;
     }
     CTrQelWrdProstr word(this);

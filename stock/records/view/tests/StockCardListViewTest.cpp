@@ -1,4 +1,6 @@
 #include "exchange/transfer/TrWizPren.h"
+#include "framework/document/ZyrDocContent.h"
+#include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -12,6 +14,7 @@
 #include "stock/view/StockTemplateIds.h"
 
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -168,10 +171,10 @@ TEST_P(StockCardListViewTest, FiveCardsTakeTheGenitivePlural)
     EXPECT_EQ(Boxes(), u"Přejete si opravdu 5 záznamů exportovat ?"_s);
 }
 
-// The Word balance of the means is offered and says that it is not there yet, in each list.
-TEST_P(StockCardListViewTest, TheWordDocumentSaysItIsNotThereYet)
+// The Word balance of the means is offered and written from the cards each list shows.
+TEST_P(StockCardListViewTest, TheWordDocumentIsTheBalanceOfTheCards)
 {
-    const QString notBuilt = ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit dokument MS Word"_s);
+    const auto quit = qScopeGuard([] { GetWord().Quit(); });
     for (const bool qmt : {false, true}) {
         SCOPED_TRACE(qmt);
         CEvidUctList* list =
@@ -179,8 +182,13 @@ TEST_P(StockCardListViewTest, TheWordDocumentSaysItIsNotThereYet)
         ASSERT_TRUE(list) << Boxes().toStdString();
         EXPECT_TRUE(list->CanExportToWord());
         m_boxes.m_texts.clear();
+        GetWord().Quit();
         ZyrSendCommand(list, kCmdExportWord);
-        EXPECT_EQ(Boxes(), notBuilt);
+        EXPECT_EQ(Boxes(), QString());
+        ASSERT_EQ(GetWord().GetDocuments().size(), 1u);
+        const QString text = ZyrDocStoryText(GetWord().GetActiveDocument().model.m_sections.front().body);
+        EXPECT_TRUE(text.startsWith(u"Bilance prostředků\r"_s)) << text.toStdString();
+        EXPECT_EQ(text.count(u"Název zdroje: "_s), list->GetRowCount());
     }
 }
 
