@@ -356,3 +356,11 @@ inline constexpr int kStrPlanPriCopied = 2711;
 inline constexpr int kStrPlanPriNotCopied = 2712;
 inline constexpr int kStrPlanVydCopied = 2713;
 inline constexpr int kStrPlanVydNotCopied = 2714;
+// The planned-means list.
+inline constexpr int kCapGidZepo = 5530;
+inline constexpr int kCapTypMat = 5531;
+inline constexpr int kCapDatVlozeni = 5532;
+inline constexpr int kCapSkp1Zepo = 5533;
+inline constexpr int kCapSkp2Zepo = 5534;
+inline constexpr int kCapSpecZepo = 5535;
+inline constexpr int kStrPlanProstrProgress = 3315;
