@@ -24,6 +24,7 @@
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
 #include "stock/plans/RsEvidPlan.h"
+#include "stock/plans/RsEvidPlanProstr.h"
 #include "stock/records/RsEvidInvent.h"
 #include "stock/reserves/RsNst.h"
 #include "stock/reserves/RsZepoDoc.h"
@@ -81,6 +82,8 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoStavSpar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKont>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKontSpar>());
+    // The means offered for receipt plans, after the plans.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidPlanProstr>());
     // The registers of transfer files, by kind.
     ZYR_REGISTER_RECORDSET_CLASS(CRsNstArchiv);
     ZYR_REGISTER_RECORDSET_CLASS(CRsNstUpdate);
@@ -131,4 +134,6 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidPlanVyd);
     // The accounting items with the sums of their movements, which the stock state summary lists.
     ZYR_REGISTER_RECORDSET_CLASS(CRsAnZdrojeProstrObmenyParPohyby);
+    // The list and form of the planned means name it.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsEvidPlanProstr);
 }

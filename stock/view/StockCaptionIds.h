@@ -367,3 +367,11 @@ inline constexpr int kStrZadaniDatumu = 3259;
 inline constexpr int kStrSlouceniSkupiny = 3330;
 inline constexpr int kStrZadaniSkupiny = 3331;
 inline constexpr int kStrSlouceniSkupinyProgress = 3332;
+// The planned-means list.
+inline constexpr int kCapGidZepo = 5530;
+inline constexpr int kCapTypMat = 5531;
+inline constexpr int kCapDatVlozeni = 5532;
+inline constexpr int kCapSkp1Zepo = 5533;
+inline constexpr int kCapSkp2Zepo = 5534;
+inline constexpr int kCapSpecZepo = 5535;
+inline constexpr int kStrPlanProstrProgress = 3315;

@@ -225,3 +225,13 @@ inline constexpr int kGrpInventUdal = 9065;
 inline constexpr int kGrpInventOss = 9066;
 inline constexpr int kInventSkupCilova = 9178;
 inline constexpr int kInventSkupSlucovana = 9179;
+// The planned-means form.
+inline constexpr int kGrpPrenosZepo = 9074;
+inline constexpr int kGrpKlicZepo = 9073;
+inline constexpr int kTypMat = 9068;
+inline constexpr int kGidZepo = 9065;
+inline constexpr int kDatInsPlanProstr = 9062;
+inline constexpr int kSkp1Zepo = 9069;
+inline constexpr int kSkp2Zepo = 9071;
+inline constexpr int kSpecZepo = 6061;
+inline constexpr int kSarze = 6564;

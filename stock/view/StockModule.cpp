@@ -70,6 +70,8 @@
 #include "stock/operations/view/TrWizChangeEvidInventSkup.h"
 #include "stock/plans/view/EvidPlanList.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
+#include "stock/plans/view/EvidPlanProstrForm.h"
+#include "stock/plans/view/EvidPlanProstrList.h"
 #include "stock/plans/view/EvidPlanVydForm.h"
 #include "stock/records/view/EvidInventForm.h"
 #include "stock/records/view/EvidInventList.h"
@@ -137,7 +139,8 @@ void RegisterMenus()
     ZyrRegisterToolBar(
         kToolBarRefUzlyList,
         {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře prostředek ochraňovatele")}});
-    ZyrRegisterToolBar(kToolBarMoveToReceiptPlan, {{kCmdMoveToReceiptPlan, QString()}});
+    ZyrRegisterToolBar(kToolBarMoveToReceiptPlan,
+                       {{kCmdMoveToReceiptPlan, QStringLiteral("Přenese vybrané prostředky do plánu příjmů")}});
     ZyrRegisterToolBar(kToolBarSendIssuePlans, {{kCmdSendIssuePlans, QStringLiteral("Odešle vybrané plány výdejů")}});
     ZyrRegisterToolBar(kToolBarIssuesFromPlans,
                        {{kCmdIssuesFromPlans, QStringLiteral("Vytvoří výdejky z vybraných plánů výdejů")},
@@ -146,8 +149,9 @@ void RegisterMenus()
                        {{kCmdSendReceiptPlans, QStringLiteral("Odešle vybrané plány příjmů")}});
     ZyrRegisterToolBar(kToolBarReceiptsFromPlans,
                        {{kCmdReceiptsFromPlans, QStringLiteral("Vytvoří příjemky z vybraných plánů příjmů")}});
-    ZyrRegisterToolBar(kToolBarShowReserveMeans, {{kCmdShowReserveMeans, QString()}});
-    ZyrRegisterToolBar(kToolBarShowAllMeans, {{kCmdShowAllMeans, QString()}});
+    ZyrRegisterToolBar(kToolBarShowReserveMeans,
+                       {{kCmdShowReserveMeans, QStringLiteral("Zobrazí jen prostředky státních hmotných rezerv")}});
+    ZyrRegisterToolBar(kToolBarShowAllMeans, {{kCmdShowAllMeans, QStringLiteral("Zobrazí všechny prostředky")}});
 }
 
 // The register comparison; the list of check results that started it shows the new result, whatever the outcome.
@@ -383,4 +387,7 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidZukaInventList);
     ZYR_REGISTER_VIEW_CLASS(CEvidPlanPriList);
     ZYR_REGISTER_VIEW_CLASS(CEvidPlanVydList);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanProstrForm);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanProstrFormAdd);
+    ZYR_REGISTER_VIEW_CLASS(CEvidPlanProstrList);
 }

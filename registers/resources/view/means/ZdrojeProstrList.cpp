@@ -4,6 +4,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrFrameToolBar.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -49,7 +50,6 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 
-#include <QToolBar>
 #include <algorithm>
 #include <initializer_list>
 
@@ -156,7 +156,7 @@ bool CZdrojeProstrList::AcceptRecord(CRsAnZdrojeProstr& means)
     if (GetExtraColumnsFlag())
         means.UseSmluvniUrovne();
     if (m_bOpenedFromTreeItem)
-        ShowToolBar(kToolBarShowAccountingRowsOnly, true);
+        ZyrShowFrameToolBar(GetParentFrame(), kToolBarShowAccountingRowsOnly, true);
     return true;
 }
 
@@ -418,13 +418,6 @@ void CZdrojeProstrList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
     CEntityList::OpenDocument(nTemplateId, pParam);
 }
 
-void CZdrojeProstrList::ShowToolBar(int nToolBarId, bool bVisible)
-{
-    CZyrFrameWnd* frame = GetParentFrame();
-    if (auto* bar = frame ? frame->findChild<QToolBar*>(QStringLiteral("ToolBar%1").arg(nToolBarId)) : nullptr)
-        bar->setVisible(bVisible);
-}
-
 void CZdrojeProstrList::ShowAccountingRows(bool bOnly)
 {
     if (!m_pSet)
@@ -434,8 +427,8 @@ void CZdrojeProstrList::ShowAccountingRows(bool bOnly)
     else
         Record().RemoveFilter(m_strAccountingFilter);
     ZyrSendCommand(this, kCmdReload);
-    ShowToolBar(kToolBarShowAllRows, bOnly);
-    ShowToolBar(kToolBarShowAccountingRowsOnly, !bOnly);
+    ZyrShowFrameToolBar(GetParentFrame(), kToolBarShowAllRows, bOnly);
+    ZyrShowFrameToolBar(GetParentFrame(), kToolBarShowAccountingRowsOnly, !bOnly);
 }
 
 bool CZdrojeProstrList::OnCommand(int nId, qintptr argument)

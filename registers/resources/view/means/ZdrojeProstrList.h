@@ -48,7 +48,6 @@ protected:
 
 private:
     void ShowAccountingRows(bool bOnly);
-    void ShowToolBar(int nToolBarId, bool bVisible);
 
     long m_nOverviewKind;
     QString m_strAccountingFilter;
