@@ -659,9 +659,10 @@ void CZyrMsWord::ClearStory()
     CZyrDocModel& model = EditDocument();
     if (model.m_active.eStory == EZyrDocStory::Body)
         throw CZyrComError(kZyrErrorFail, QStringLiteral("Výběr není v záhlaví ani v zápatí."));
-    const CZyrDocPosition start = model.StartOfStory(model.m_active);
-    model.StoryAt(start) = CZyrDocStory{CZyrDocParagraph{}};
-    model.SetCaret(start);
+    const CZyrDocPosition story = model.StartOfStory(model.m_active);
+    model.StoryAt(story) = CZyrDocStory{CZyrDocParagraph{}};
+    // The start of the emptied story, which no longer opens with a table.
+    model.SetCaret(model.StartOfStory(story));
 }
 
 void CZyrMsWord::HandOver()

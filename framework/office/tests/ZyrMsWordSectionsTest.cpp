@@ -110,6 +110,30 @@ TEST(ZyrMsWordSections, HeaderFooterStepsAndLinks)
     EXPECT_THROW(word.SetLinkToPrevious(false), CZyrComError);
 }
 
+// A section's own header, copied from one that opens with a table, empties to a plain paragraph that
+// takes the new text, and the header it was copied from keeps its table.
+TEST(ZyrMsWordSections, AnEmptiedHeaderThatOpenedWithATableTakesNewText)
+{
+    COfficeTestWord t;
+    CZyrMsWord& word = t.word;
+    ASSERT_TRUE(word.NewDocument(QString(), QString(), true, false, false));
+    word.ShowPageHeader();
+    word.InsertTable(5.0, 0);
+    word.TypeText(QStringLiteral("Buňka"));
+    word.ShowMainDocument();
+    word.InsertSectionBreak();
+    word.ShowPageHeader();
+    word.SetLinkToPrevious(false);
+    word.ClearStory();
+    word.TypeText(QStringLiteral("Nové"));
+    const CZyrDocModel& model = word.GetActiveDocument().model;
+    ASSERT_TRUE(model.m_sections[1].header.has_value());
+    EXPECT_EQ(ZyrDocStoryText(*model.m_sections[1].header), QStringLiteral("Nové\r"));
+    ASSERT_TRUE(model.m_sections[0].header.has_value());
+    EXPECT_TRUE(std::holds_alternative<CZyrDocTable>(model.m_sections[0].header->front()));
+    EXPECT_TRUE(ZyrDocStoryText(*model.m_sections[0].header).startsWith(QStringLiteral("Buňka\r")));
+}
+
 // A step goes to the header or the footer of the next or the previous section, the kind it is in;
 // past the first or the last section the view stays. So stepping back and forth ends in the story
 // it began in, in the first section as in a later one.
