@@ -339,6 +339,31 @@ TEST_P(InventoryWordTest, AnInventoryWithoutAnEventPrintsAListPerEventAndTheirRe
     ExpectIn(pages[3], {u"KS3"_s, u"Vichřice"_s});
 }
 
+// An event whose identifier is an empty text heads its list as one without a number, and the list
+// takes the movements without an event, not those of the empty identifier.
+TEST_P(InventoryWordTest, AnEventWithAnEmptyIdentifierListsTheMovementsWithoutAnEvent)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(u"INSERT INTO Udal (nUdal, gUdal, nUzlu, IdeEvidUdal, NazEvidUdal) VALUES "
+                    "(33, 'G-U-33', %1, '', 'Prázdná')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, nEvidSkladu, "
+                    "nEvidInventSkup, nUdal, NazOrg1, NazOrg2) VALUES (504, 'G-D-504', %1, 0, 'P-504', 11, 20, 33, "
+                    "'Správa', 'Dárce')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) "
+                    "VALUES (630, 'G-I-630', %1, 504, 6, 1, 9)"_s.arg(node));
+    ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetInventUdal(45, false); })) << m_strError.toStdString();
+    const QStringList sheets = Sections();
+    // The four lists on six sheets, the recapitulation of four rows over two sheets of three rows.
+    ASSERT_EQ(sheets.size(), 8) << Joined(sheets).toStdString();
+    ExpectInOrder(sheets[0], {u"Materiál Evid.č.mim.udál.: Počet listů:"_s,
+                              u"Název mim.udál.: Bez evidenčního čísla mimořádné události List číslo:"_s,
+                              u"1. Správa Dodavatel Deka C ks 4 40,00 0 0,00 4 40,00"_s, u"Úhrnem - převádí se"_s});
+    EXPECT_FALSE(sheets[0].contains(u"Dárce"_s)) << sheets[0].toStdString();
+    ExpectInOrder(sheets[6], {u"1. Bez evidenčního čísla mimořádné události 1"_s, u"2. KS1 Povodeň 2"_s,
+                              u"3. KS2 Požár 3"_s, u"Úhrnem - převádí se"_s});
+    ExpectInOrder(sheets[7], {u"Převedeno"_s, u"4. KS3 Vichřice 6"_s, u"Úhrnem - převádí se X 37 370,00"_s});
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(InventoryWordTest);
 
 } // namespace ZYR_UNITY_ID
