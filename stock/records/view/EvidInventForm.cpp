@@ -5,7 +5,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "measures/RsUdal.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -15,6 +14,7 @@
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/operations/view/EvidUctSumDlg.h"
+#include "stock/reports/view/TrEvidWrd2011.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCb.h"
 #include "stock/view/StockControlIds.h"
@@ -189,10 +189,8 @@ bool CEvidInventForm::OnCommand(int nId, qintptr argument)
         OpenMovements(kTplEvidDoklPolOrgDList);
         return true;
     case kInventurniSeznam:
-        RunInventoryDocument(QString::fromUtf8(kInventoryListCaption));
-        return true;
     case kInventuraKrizSit:
-        RunInventoryDocument(QString::fromUtf8(kCrisisInventoryCaption));
+        RunInventoryDocument(nId);
         return true;
     case kInventuraZepo:
         OpenScopeList(kTplEvidZepoQmtList);
@@ -221,11 +219,16 @@ void CEvidInventForm::ShowAccountingState(long)
     CEvidUctSumDlg::ShowInventory(Record(), false, this);
 }
 
-void CEvidInventForm::RunInventoryDocument(const QString& caption)
+void CEvidInventForm::RunInventoryDocument(int nId)
 {
     if (!SaveIfEditing())
         return;
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
+    CTrEvidWrd2011 writer(this);
+    if (nId == kInventuraKrizSit)
+        writer.SetInventUdal(Record().m_nEvidInvent, false);
+    else
+        writer.SetInvent(Record().m_nEvidInvent, false);
+    writer.Execute();
 }
 
 void CEvidInventForm::OpenMovements(int nTemplateId)

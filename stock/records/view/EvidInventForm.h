@@ -30,8 +30,9 @@ protected:
     // The store and the inventory group.
     void SetScope(CQelParam& param, long key) const override;
     void ShowAccountingState(long key) override;
-    // Saves an edited record first; the inventory documents are not written yet.
-    void RunInventoryDocument(const QString& caption);
+    // Saves an edited record first, then writes the inventory list (or, for the crisis situations, the
+    // inventory of the events) into a new document.
+    virtual void RunInventoryDocument(int nId);
 
 private:
     // The receipts and issues by organisation of the template, of the chosen group and crisis situation.

@@ -10,6 +10,7 @@
 #include "product/entity/QelParamCreate.h"
 #include "stock/logistics/view/LogisticsControlIds.h"
 #include "stock/operations/view/EvidUctSumDlg.h"
+#include "stock/reports/view/TrEvidWrd2011.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCb.h"
 #include "stock/view/StockControlIds.h"
@@ -108,7 +109,7 @@ bool CEvidInventZukaForm::OnCommand(int nId, qintptr argument)
         return true;
     if (nId == kInventurniSeznam) {
         if (HasOrgUnit(nId))
-            RunInventoryDocument(QStringLiteral("Vytvořit dokument inventurní seznam"));
+            RunInventoryDocument(nId);
         return true;
     }
     if (nId == kUcetniPolozky) {
@@ -169,6 +170,15 @@ long CEvidInventZukaForm::ScopeKey() const
 void CEvidInventZukaForm::SetScope(CQelParam& param, long key) const
 {
     param.SetCurSklad(key);
+}
+
+void CEvidInventZukaForm::RunInventoryDocument(int)
+{
+    if (!SaveIfEditing())
+        return;
+    CTrEvidWrd2011 writer(this);
+    writer.SetInventZuka(Record().m_nEvidInvent);
+    writer.Execute();
 }
 
 void CEvidInventZukaForm::ShowAccountingState(long)

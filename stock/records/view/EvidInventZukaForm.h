@@ -18,6 +18,8 @@ protected:
     long ScopeKey() const override;
     void SetScope(CQelParam& param, long key) const override;
     void ShowAccountingState(long key) override;
+    // The logistics inventory list of the OSS unit.
+    void RunInventoryDocument(int nId) override;
 
 private:
     // The chosen OSS and unit; false, with the message of the command, when one of them is missing.

@@ -29,6 +29,9 @@
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/RsEvidDoklPolVaz.h"
+#include "stock/records/RsEvidInvent.h"
+#include "stock/reports/view/InventSum.h"
+#include "stock/reports/view/MimUdalSum.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -68,7 +71,8 @@ CTrEvidWrd2011::CTrEvidWrd2011(CZyrTransaction* parent) : CZyrTransaction(parent
 CTrEvidWrd2011::~CTrEvidWrd2011()
 {
     for (CZyrRecordset* set :
-         std::initializer_list<CZyrRecordset*>{m_pItems.get(), m_pDokl.get(), m_pProstrPar.get(), m_pAnZdrojePar.get()})
+         std::initializer_list<CZyrRecordset*>{m_pItems.get(), m_pDokl.get(), m_pProstrPar.get(), m_pAnZdrojePar.get(),
+                                               m_pInventItems.get(), m_pInvent.get(), m_pUdalItems.get()})
         if (set && set->IsOpen())
             set->Close();
 }
@@ -77,6 +81,41 @@ void CTrEvidWrd2011::Choose(int kind, long nEvidDokl)
 {
     m_nKind = kind;
     m_nEvidDokl = nEvidDokl;
+}
+
+void CTrEvidWrd2011::ChooseInvent(int kind, long nEvidInvent, bool append)
+{
+    m_nKind = kind;
+    m_nEvidInvent = nEvidInvent;
+    m_bAppend = append;
+}
+
+void CTrEvidWrd2011::SetInvent(long nEvidInvent, bool append)
+{
+    ChooseInvent(kInvent, nEvidInvent, append);
+}
+
+void CTrEvidWrd2011::SetInventZuka(long nEvidInvent)
+{
+    ChooseInvent(kInventZuka, nEvidInvent, false);
+}
+
+void CTrEvidWrd2011::SetInventBulk()
+{
+    ChooseInvent(kInventBulk, -1, true);
+}
+
+void CTrEvidWrd2011::SetInventUdal(long nEvidInvent, bool append)
+{
+    ChooseInvent(kInventUdal, nEvidInvent, append);
+}
+
+void CTrEvidWrd2011::SetInventHeading(const QString& reference, const QString& annex, const QString& copy)
+{
+    m_bHeadingGiven = true;
+    m_strCisloJednaci = reference;
+    m_strPrilohaCislo = annex;
+    m_strVytiskCislo = copy;
 }
 
 bool CTrEvidWrd2011::DoPrepare()
@@ -130,7 +169,10 @@ bool CTrEvidWrd2011::Exec()
 {
     const CZyrWaitCursor wait;
     m_pWord = m_pOwnWord ? m_pOwnWord : &GetWord();
-    if (!m_pWord->NewDocument(QString(), QString(), true, false, false))
+    // A bulk run with nothing written before its recapitulation has no document to append to.
+    if (m_bAppend && !m_pWord->GetDocuments().empty())
+        m_pWord->InsertSectionBreak();
+    else if (!m_pWord->NewDocument(QString(), QString(), true, false, false))
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít soubor Microsoft Word !"));
     SetPageView();
     switch (m_nKind) {
@@ -147,6 +189,16 @@ bool CTrEvidWrd2011::Exec()
         break;
     case kObraty:
         WriteObraty();
+        break;
+    case kInvent:
+    case kInventZuka:
+        WriteInventList();
+        break;
+    case kInventBulk:
+        WriteStoreRecap();
+        break;
+    case kInventUdal:
+        WriteUdalInventory();
         break;
     default:
         break;
@@ -503,12 +555,7 @@ void CTrEvidWrd2011::ReadMeansParams()
     m_strSuklSupplement.clear();
     m_strPackage.clear();
     CZyrDatabase* database = GetDatabase();
-    if (!m_pProstrPar) {
-        m_pProstrPar = std::make_unique<CRsProstrPar>(database);
-        m_pProstrPar->InitializeWithoutLookups();
-    } else if (m_pProstrPar->IsOpen()) {
-        m_pProstrPar->Close();
-    }
+    PrepareMeansParams();
     m_pProstrPar->SetFilter(
         SqlKeyTerm(QStringLiteral("nProstr"), QLatin1StringView(" = "), m_pItems->m_pAnZdroje->m_nProstr));
     if (!m_pProstrPar->Open())
@@ -530,15 +577,31 @@ void CTrEvidWrd2011::ReadMeansParams()
 
 CRsAnZdrojePar& CTrEvidWrd2011::PrepareItemParams()
 {
+    PrepareAccountItemParams();
+    m_pAnZdrojePar->SetFilter(
+        SqlKeyTerm(QStringLiteral("nAnZdroje"), QLatin1StringView(" = "), m_pItems->m_pAnZdroje->m_nAnZdroje));
+    return *m_pAnZdrojePar;
+}
+
+void CTrEvidWrd2011::PrepareAccountItemParams()
+{
     if (!m_pAnZdrojePar) {
         m_pAnZdrojePar = std::make_unique<CRsAnZdrojePar>(GetDatabase());
         m_pAnZdrojePar->InitializeWithoutLookups();
     } else if (m_pAnZdrojePar->IsOpen()) {
         m_pAnZdrojePar->Close();
     }
-    m_pAnZdrojePar->SetFilter(
-        SqlKeyTerm(QStringLiteral("nAnZdroje"), QLatin1StringView(" = "), m_pItems->m_pAnZdroje->m_nAnZdroje));
     // In reading order, so that of two rows of one type the later one counts.
     m_pAnZdrojePar->SetSort(QStringLiteral("nAnZdrojePar"));
-    return *m_pAnZdrojePar;
+}
+
+void CTrEvidWrd2011::PrepareMeansParams()
+{
+    if (!m_pProstrPar) {
+        m_pProstrPar = std::make_unique<CRsProstrPar>(GetDatabase());
+        m_pProstrPar->InitializeWithoutLookups();
+    } else if (m_pProstrPar->IsOpen()) {
+        m_pProstrPar->Close();
+    }
+    m_pProstrPar->SetSort(QStringLiteral("nProstrPar"));
 }

@@ -29,16 +29,6 @@ constexpr int kItemColumns = 10;
 constexpr int kQuantityDecimals = 5;
 constexpr int kPriceDecimals = 9;
 
-// A plain decimal as the rows show it: the locale's separator, no trailing zeros.
-QString Shown(const QString& plain, int decimals)
-{
-    if (plain.isEmpty())
-        return QString();
-    CZyrNumber number(decimals);
-    number.SetText(plain);
-    return number.Format(true);
-}
-
 // The quantity in another unit: empty without a coefficient, whole when the means round it.
 QString UnitQuantity(const QString& quantity, const QString& coefficient, const QString& rounded)
 {
@@ -57,6 +47,15 @@ void AddTo(CZyrNumber& sum, const QString& plain)
 }
 
 } // namespace
+
+QString CTrEvidWrd2011::Shown(const QString& plain, int decimals)
+{
+    if (plain.isEmpty())
+        return QString();
+    CZyrNumber number(decimals);
+    number.SetText(plain);
+    return number.Format(true);
+}
 
 int CTrEvidWrd2011::StackedRows() const
 {

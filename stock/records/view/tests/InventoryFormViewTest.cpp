@@ -1,7 +1,6 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptions.h"
@@ -115,12 +114,9 @@ TEST_P(InventoryFormViewTest, EachCommandOpensItsListOnlyForItsScope)
          {allGroups},
          {kTplEvidDoklPolOrgList},
          u"IdeEvidUdal IS NOT NULL"_s},
-        {"inventory list",
-         40,
-         kInventurniSeznam,
-         {ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit dokument inventurní seznam"_s)},
-         {},
-         {}},
+        // The documents are written without a message.
+        {"inventory list", 40, kInventurniSeznam, {}, {}, {}},
+        {"crisis inventory", 41, kInventuraKrizSit, {}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

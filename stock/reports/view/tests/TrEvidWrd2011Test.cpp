@@ -13,7 +13,7 @@
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "stock/documents/view/EvidDoklPriForm.h"
 #include "stock/documents/view/EvidDoklVydForm.h"
-#include "stock/reports/view/tests/WordPdfPages.h"
+#include "stock/reports/view/tests/EvidWordTest.h"
 #include "stock/view/StockControlIds.h"
 
 #include <QFile>
@@ -54,12 +54,12 @@ protected:
 // issue 102 in S2 with R01 to R04; issue 103 with R21 (a registered name only); issue 104 with R20
 // and R01 to R04; a QMT issue 105 with sale prices; transfer 106 from S2 (R01, R02 out to R11,
 // R12 in); issue 107 without items.
-class TrEvidWrd2011Test : public RegisterViewTest
+class TrEvidWrd2011Test : public EvidWordTest
 {
 protected:
     void SetUp() override
     {
-        RegisterViewTest::SetUp();
+        EvidWordTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         QStringList resources;
@@ -139,42 +139,7 @@ protected:
              })
             Db().ExecuteSQL(QString(sql).replace(u"%N"_s, QString::number(m_nOwnNode)));
     }
-
-    QString TypeKey(const QString& guid)
-    {
-        const QStringList keys = Rows(u"SELECT nTypu FROM Typy WHERE gTypu = '"_s + guid + u"'"_s);
-        EXPECT_EQ(keys.size(), 1) << guid.toStdString();
-        return keys.value(0);
-    }
-
-    // Runs the writer chosen by the setter on the test's office object; false with the text shown.
-    bool Write(const std::function<void(CTrEvidWrd2011&)>& choose, CTrEvidWrd2011* writer = nullptr)
-    {
-        CTrEvidWrd2011 own(static_cast<QObject*>(nullptr));
-        CTrEvidWrd2011& command = writer ? *writer : own;
-        command.SetMsWord(&m_word);
-        choose(command);
-        const bool ok = command.Execute();
-        m_strError = command.GetErrorText();
-        m_nSheets = command.GetSheetCount();
-        return ok;
-    }
-
-    const CZyrDocModel& Model() { return m_word.GetActiveDocument().model; }
-
-    QStringList Pages(const QString& name) { return WordPdfPages(Model(), m_folder.path(), name); }
-
-    QTemporaryDir m_folder;
-    CZyrMsWord m_word;
-    QString m_strError;
-    int m_nSheets = 0;
 };
-
-#define SKIP_WITHOUT_SUITE()                                                                                           \
-    do {                                                                                                               \
-        if (CZyrOfficeConverter::Program().isEmpty())                                                                  \
-            ZYR_MISSING_TOOL("the office suite (soffice) is not installed");                                           \
-    } while (false)
 
 // The full QMT issue still has its signature and RUVL tables end a page, and the office suite lays the spacer
 // between them and the closing paragraph on a sheet of its own, which shows nothing but the page header.
@@ -183,12 +148,6 @@ void ExpectOnlyHeaders(const QStringList& pages, int from)
     static const QRegularExpression header(u"^(\\(Logo TPKV\\) Kortaxa )?List č. \\d+/\\d+$"_s);
     for (int i = from; i < pages.size(); ++i)
         EXPECT_TRUE(header.match(pages[i]).hasMatch()) << pages[i].toStdString();
-}
-
-void ExpectIn(const QString& page, const QStringList& texts)
-{
-    for (const QString& text : texts)
-        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in: " << page.toStdString();
 }
 
 TEST_P(TrEvidWrd2011Test, AReceiptOfTheClientAuthorityHasItsHeaderPartiesSumsAndThreeCopies)
