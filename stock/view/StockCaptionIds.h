@@ -356,3 +356,8 @@ inline constexpr int kStrPlanPriCopied = 2711;
 inline constexpr int kStrPlanPriNotCopied = 2712;
 inline constexpr int kStrPlanVydCopied = 2713;
 inline constexpr int kStrPlanVydNotCopied = 2714;
+// The custodians' catalogue workbooks and the last-change audit: their wizards and pages.
+inline constexpr int kStrZepoProstrXls = 3277;
+inline constexpr int kStrZepoProstrXlsPar = 3278;
+inline constexpr int kStrUpdateCheck = 3281;
+inline constexpr int kStrUpdateCheckPar = 3282;

@@ -37,6 +37,7 @@
 #include "stock/checks/TrZepoCheck.h"
 #include "stock/checks/view/TrTpkvCheck.h"
 #include "stock/checks/view/TrZepoCheckProt.h"
+#include "stock/checks/view/TrZepoProstrXls.h"
 #include "stock/documents/view/EvidDoklList.h"
 #include "stock/documents/view/EvidDoklPodForm.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
@@ -186,12 +187,21 @@ bool RunTpkvCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
     return done;
 }
 
+// The custodians' catalogue workbooks over the calling window.
+bool RunZepoProstrXls(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    CTrZepoProstrXls command = caller ? CTrZepoProstrXls(caller) : CTrZepoProstrXls();
+    return command.Execute();
+}
+
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
         {u"CTrZepoCheck", RunZepoCheck},
         {u"CTrZepoCheckProt", RunZepoCheckProt},
         {u"CTrTpkvCheck", RunTpkvCheck},
+        {u"CTrZepoProstrXls", RunZepoProstrXls},
     };
     QelRegisterCommandRunners(runners);
 }
