@@ -4,6 +4,7 @@
 #include "app/QelCommandLineInfo.h"
 #include "app/QelCore.h"
 #include "app/QelDocManager.h"
+#include "app/QelListViewCaptions.h"
 #include "app/QelShellRegistration.h"
 #include "app/QelTableCaptions.h"
 #include "app/QelTemplateRegistration.h"
@@ -210,6 +211,11 @@ QString CQelClientApp::GetAppTitle() const
 QString CQelClientApp::GetTableCaption(const QString& table) const
 {
     return QelTableCaption(table);
+}
+
+std::vector<SQelListViewCaption> CQelClientApp::GetListViewCaptions() const
+{
+    return QelListViewCaptions();
 }
 
 CQelCore* CQelClientApp::GetQelCore()

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class CQelClientVersion;
+class CZyrRecordsetClass;
 class CZyrDatabase;
 class CZyrUser;
 class QWidget;
@@ -48,6 +50,13 @@ public:
     bool IsGoverningNode() const;
 };
 
+// A list view that the shell's templates offer, with the recordset class of its rows and its caption.
+struct SQelListViewCaption
+{
+    const CZyrRecordsetClass* recordsetClass = nullptr;
+    QString caption;
+};
+
 // The application object as the shell's pieces see it: the edition, user, context and database it
 // runs with, its command-line run, its log and its reload after data were replaced wholesale.
 class CQelShellApp
@@ -85,6 +94,10 @@ public:
     virtual bool ReloadAfterDataChange() { return true; }
     // The folder of the program file, with the help pages and the guideline documents.
     virtual QString GetProgramFolder() const;
+
+    // The list views of the templates in their order: the lists and the forms with a list below them, by the
+    // template's recordset class; none without the shell's templates.
+    virtual std::vector<SQelListViewCaption> GetListViewCaptions() const { return {}; }
 
     // The id under which a command's template is registered.
     virtual int MapTemplateId(int nId) const;

@@ -375,3 +375,8 @@ inline constexpr int kCapSkp1Zepo = 5533;
 inline constexpr int kCapSkp2Zepo = 5534;
 inline constexpr int kCapSpecZepo = 5535;
 inline constexpr int kStrPlanProstrProgress = 3315;
+// The custodians' catalogue workbooks and the last-change audit: their wizards and pages.
+inline constexpr int kStrZepoProstrXls = 3277;
+inline constexpr int kStrZepoProstrXlsPar = 3278;
+inline constexpr int kStrUpdateCheck = 3281;
+inline constexpr int kStrUpdateCheckPar = 3282;

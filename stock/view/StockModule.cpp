@@ -35,9 +35,12 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "risk/RiskTables.h"
 #include "stock/StockTables.h"
+#include "stock/checks/TrUpdateCheck.h"
 #include "stock/checks/TrZepoCheck.h"
 #include "stock/checks/view/TrTpkvCheck.h"
 #include "stock/checks/view/TrZepoCheckProt.h"
+#include "stock/checks/view/TrZepoProstrXls.h"
+#include "stock/checks/view/UpdateCheckPage.h"
 #include "stock/documents/view/EvidDoklList.h"
 #include "stock/documents/view/EvidDoklPodForm.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
@@ -216,6 +219,24 @@ bool RunChangeEvidInventSkup(const CQelRoutedCommand&, CZyrParamCreate* request)
     return command.Execute();
 }
 
+// The custodians' catalogue workbooks over the calling window.
+bool RunZepoProstrXls(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    CTrZepoProstrXls command = caller ? CTrZepoProstrXls(caller) : CTrZepoProstrXls();
+    return command.Execute();
+}
+
+// The last-change audit over the calling window.
+bool RunUpdateCheck(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    CTrUpdateCheck command = caller ? CTrUpdateCheck(caller) : CTrUpdateCheck();
+    command.SetProgressFactory(
+        [](QObject* parent) { return CZyrProgressStatus::Open(ZyrUiString(kStrUpdateCheck), parent); });
+    return command.Execute();
+}
+
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
@@ -226,6 +247,8 @@ void RegisterCommandRunners()
         {u"CTrEvidDel", QelRunOnStack<CTrEvidDel>()},
         {u"CTrWizChangeEvidInventSkup", RunChangeEvidInventSkup},
         {u"CTrQelWrdZdroje", CTrQelWrdZdroje::Run},
+        {u"CTrZepoProstrXls", RunZepoProstrXls},
+        {u"CTrUpdateCheck", RunUpdateCheck},
     };
     QelRegisterCommandRunners(runners);
 }
@@ -261,6 +284,9 @@ void QelRegisterStockModule()
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
     CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
+    CTrUpdateCheck::SetSheetFactory([](QObject* caller) -> std::unique_ptr<CUpdateCheckSheet> {
+        return std::make_unique<CUpdateCheckWizard>(qobject_cast<QWidget*>(caller));
+    });
     // The sending commands keep the update files they make in the register of transfer files.
     static CNstUpdateFileStore updateFiles;
     CQelUpdateFileStore::Install(&updateFiles);

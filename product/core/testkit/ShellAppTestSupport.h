@@ -85,6 +85,7 @@ public:
     }
     QString GetProgramFolder() const override { return m_strProgramFolder; }
     bool HasGsmFlag() const override { return m_bGsm; }
+    std::vector<SQelListViewCaption> GetListViewCaptions() const override { return m_listViewCaptions; }
 
     std::unique_ptr<CQelClientVersion> m_pEdition = std::make_unique<CTestProductVersion>();
     std::unique_ptr<CTestShellUser> m_pUser;
@@ -97,4 +98,5 @@ public:
     int m_nReloads = 0;
     QString m_strProgramFolder;
     bool m_bGsm = false;
+    std::vector<SQelListViewCaption> m_listViewCaptions;
 };

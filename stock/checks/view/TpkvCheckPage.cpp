@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/QelControlIds.h"
-#include "product/entity/NazUzluGidCb.h"
+#include "stock/checks/view/CheckPageParts.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockControlIds.h"
 
@@ -16,16 +16,6 @@ namespace {
 
 const QString kYes = QStringLiteral("A");
 const QString kNo = QStringLiteral("N");
-
-QWidget* NodeField(const CZyrControlDecl&)
-{
-    return new CNazUzluGCb;
-}
-
-CZyrControlDecl Text(const char* text)
-{
-    return {.id = kZyrStaticText, .field = ZyrTextField, .label = QString::fromUtf8(text), .fill = EZyrFill::Row};
-}
 
 CZyrControlDecl Check(int id, const char* caption)
 {
@@ -40,7 +30,7 @@ CZyrControlDecl Check(ETpkvKind kind)
 void AddTexts(std::vector<CZyrControlDecl>& controls, std::initializer_list<const char*> lines)
 {
     for (const char* line : lines)
-        controls.push_back(Text(line));
+        controls.push_back(CheckText(line));
 }
 
 // The buttons, the node and the dates under the kinds.
@@ -59,7 +49,7 @@ void AddSelection(std::vector<CZyrControlDecl>& controls, bool tpkvOnly)
                         .field = ZyrCommandButtonField,
                         .label = "Zrušit výběr všech kontrol",
                         .row = tpkvOnly ? kTpkvKinds[kTpkvUcelUziti].checkId : kVybratVse});
-    controls.push_back({.id = kNodeControl, .field = NodeField, .label = "Název uzlu:"});
+    controls.push_back({.id = kNodeControl, .field = CheckNodeField, .label = "Název uzlu:"});
     AddTexts(controls, {"Pro kontrolu dat můžete zadat časové rozmezí. Budou kontrolována pouze ta data, která byla ",
                         "v zadaném časovém rozmezí změněna."});
     controls.push_back({.id = kDatOd, .field = ZyrDateField, .label = "Datum změny záznamu od: "});
@@ -95,13 +85,13 @@ void AddCommonKinds(std::vector<CZyrControlDecl>& controls, bool qmt)
                   "předch. roku"});
     }
     controls.push_back(Check(kTpkvNd));
-    controls.push_back(Text("- musí být všechny kódy platné"));
+    controls.push_back(CheckText("- musí být všechny kódy platné"));
     controls.back().row = kTpkvKinds[kTpkvNd].checkId;
     controls.push_back(Check(kTpkvUcelUziti));
-    controls.push_back(Text("- musí být všechny kódy platné"));
+    controls.push_back(CheckText("- musí být všechny kódy platné"));
     controls.back().row = kTpkvKinds[kTpkvUcelUziti].checkId;
     controls.push_back(Check(kTpkvArchivace));
-    controls.push_back(Text("- alespoň 1x ročně"));
+    controls.push_back(CheckText("- alespoň 1x ročně"));
     controls.back().row = kTpkvKinds[kTpkvArchivace].checkId;
 }
 
@@ -200,15 +190,9 @@ bool CTpkvCheckPage::OnInitDialog()
 {
     if (!CZyrPropertyPageEx::OnInitDialog())
         return false;
-    auto node = std::make_unique<CRsUzle>();
-    node->InitializeWithoutLookups();
-    // Nothing is read: the record only holds the chosen node and is never saved.
-    node->SetFilter(QStringLiteral("1 = 0"));
-    if (!node->Open())
+    m_pNode = CheckBindNodeRecord(*this, QString());
+    if (!m_pNode)
         return false;
-    node->AddNew();
-    m_pNode = std::move(node);
-    static_cast<CNazUzluGCb*>(GetControl(kNodeControl))->Bind(this, kNodeControl, &m_pNode->m_gUzlu, m_pNode.get());
     UpdateData(false);
     return true;
 }
@@ -229,9 +213,7 @@ void CTpkvCheckPage::DoDataExchange(CDataExchange* pDX)
     }
     if (GetControl(kTpkvCheckOnlyTpkv))
         DDX_CheckAN(pDX, kTpkvCheckOnlyTpkv, m_strTpkvOnly);
-    if (m_pNode)
-        static_cast<CNazUzluGCb*>(GetControl(kNodeControl))
-            ->DoFieldExchange(pDX, kNodeControl, m_pNode->m_gUzlu, m_pNode.get());
+    CheckExchangeNode(*this, pDX, m_pNode.get());
     DDX_FieldDateTime(pDX, kDatOd, m_from, nullptr, 0, true, false);
     DDX_FieldDateTime(pDX, kDatDo, m_to, nullptr, 0, true, false);
 }

@@ -14,12 +14,12 @@
 #include "framework/util/ZyrRtfFile.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/NazUzluGidCb.h"
+#include "stock/checks/CheckNodes.h"
 #include "stock/checks/view/ZepoCheckProtPage.h"
 #include "stock/reserves/RsZepoKont.h"
 #include "stock/reserves/RsZepoKontSpar.h"
 
 #include <QStringList>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -96,25 +96,14 @@ bool CTrZepoCheckProt::Exec()
     progress->SetRange(0, GetStepCount());
     progress->SetStep(1);
 
-    CRsUzle nodes(GetDatabase());
-    nodes.InitializeWithoutLookups();
-    nodes.SetSort(QStringLiteral("PorUzlu, NazUzlu"));
-    if (!IsAllNodes())
-        nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(m_pSheet->m_page.GetNodeGuid()));
-    if (!nodes.Open())
+    const std::optional<std::vector<SCheckNode>> nodes = ReadCheckNodes(GetDatabase(), m_pSheet->m_page.GetNodeGuid());
+    if (!nodes)
         return false;
-    std::vector<QString> guids;
-    std::map<QString, QString> names;
-    for (; !nodes.IsEOF(); nodes.MoveNext()) {
-        guids.push_back(nodes.m_gUzlu);
-        names[nodes.m_gUzlu] = nodes.m_strNazUzlu;
-    }
-    nodes.Close();
 
     int written = 0;
-    for (const QString& guid : guids) {
+    for (const SCheckNode& node : *nodes) {
         ++written;
-        CreateProt(written, guid, names[guid],
+        CreateProt(written, node.guid, node.name,
                    QStringLiteral("Uzel ") + QString::number(written) + QStringLiteral(", vytváření protokolu, "),
                    *progress);
     }

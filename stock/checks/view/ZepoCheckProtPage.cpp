@@ -4,25 +4,20 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ListViewEx.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/util/SystemFunctions.h"
-#include "framework/util/ZyrFolders.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/RsTypy.h"
 #include "product/entity/NazUzluGidCb.h"
+#include "stock/checks/view/CheckPageParts.h"
 #include "stock/reserves/RsZepoKont.h"
 #include "stock/reserves/RsZepoKontSpar.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockControlIds.h"
-
-#include <QFileInfo>
 
 const std::array<SZepoProtGroup, 3> kZepoProtGroups{{
     {EZepoCheckArea::Stores, kChybyEvidSklady, "evidenční sklady", "Počet chyb v evidenčních skladech:\t\t\t",
@@ -38,54 +33,25 @@ namespace {
 const QString kYes = QStringLiteral("A");
 const QString kNo = QStringLiteral("N");
 
-QWidget* FolderField(const CZyrControlDecl&)
-{
-    auto* edit = new QLineEdit;
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 60);
-    return edit;
-}
-
-QWidget* NodeField(const CZyrControlDecl&)
-{
-    return new CNazUzluGCb;
-}
-
-CZyrControlDecl Text(const char* text)
-{
-    return {.id = kZyrStaticText, .field = ZyrTextField, .label = QString::fromUtf8(text), .fill = EZyrFill::Row};
-}
-
 // The groups with their buttons, the node, the kinds that grow with the page and the folder under them.
 const CZyrFormDecl kDeclaration{
     .templateId = CZepoCheckProtPage::kTemplate,
     .controls =
         {
-            Text("Budou vytvořeny protokoly pro vybrané chyby a ochraňovatele podle zvolených parametrů:"),
+            CheckText("Budou vytvořeny protokoly pro vybrané chyby a ochraňovatele podle zvolených parametrů:"),
             {.id = kChybyEvidSklady, .field = ZyrCheckField, .label = "Chyby v evidenčních skladech"},
             {.id = kVybratVse, .field = ZyrCommandButtonField, .label = "Vybrat vše", .row = kChybyEvidSklady},
             {.id = kChybyKatalog, .field = ZyrCheckField, .label = "Chyby v katalogu prostředků"},
             {.id = kZrusitVse, .field = ZyrCommandButtonField, .label = "Zrušit vše", .row = kChybyKatalog},
             {.id = kChybyUctStavy, .field = ZyrCheckField, .label = "Chyby v účetních stavech"},
-            {.id = kNodeControl, .field = NodeField, .label = "Název uzlu:"},
+            {.id = kNodeControl, .field = CheckNodeField, .label = "Název uzlu:"},
             {.id = kListWizFtpUpdateSelFile, .field = ZyrListPlaceField, .resize = EZyrResize::BottomRight},
             {.id = kSmazatAdresata, .field = ZyrCommandButtonField, .label = "Odstranit vybrané typy chyb"},
-            Text("Zadejte složku, do které se uloží protokoly:"),
-            {.id = kSlozkaProtokolu, .field = FolderField, .fill = EZyrFill::Row},
+            CheckText("Zadejte složku, do které se uloží protokoly:"),
+            {.id = kSlozkaProtokolu, .field = CheckFolderField, .fill = EZyrFill::Row},
             {.id = kBrowseFile, .field = ZyrCommandButtonField, .label = "Vyhledat...", .row = kSlozkaProtokolu},
         },
 };
-
-QString WithSlash(const QString& folder)
-{
-    return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-// An installed program's folder cannot take the files: the user's documents then.
-QString StartFolder()
-{
-    const QString program = QString::fromStdString(GetProgramFolder());
-    return QFileInfo(program).isWritable() ? program : GetDocumentsFolder();
-}
 
 long OwnNode()
 {
@@ -97,7 +63,7 @@ long OwnNode()
 
 CZepoCheckProtPage::CZepoCheckProtPage()
     : CZyrPropertyPageListEx(kDeclaration, kListWizFtpUpdateSelFile, 0, kStrZepoCheckProt, kStrZepoCheckProtPar),
-      m_strFolder(StartFolder())
+      m_strFolder(CheckStartFolder())
 {
     setWindowTitle(ZyrUiString(kStrZepoCheckProt));
     m_groups.fill(kYes);
@@ -107,16 +73,9 @@ CZepoCheckProtPage::~CZepoCheckProtPage() = default;
 
 bool CZepoCheckProtPage::OnInitDialog()
 {
-    auto node = std::make_unique<CRsUzle>();
-    node->InitializeWithoutLookups();
-    // Nothing is read: the record only holds the chosen node and is never saved.
-    node->SetFilter(QStringLiteral("1 = 0"));
-    if (!node->Open())
+    m_pNode = CheckBindNodeRecord(*this, CNazUzluGidCb::kAllNodesValue);
+    if (!m_pNode)
         return false;
-    node->AddNew();
-    node->m_gUzlu = CNazUzluGidCb::kAllNodesValue;
-    m_pNode = std::move(node);
-    static_cast<CNazUzluGCb*>(GetControl(kNodeControl))->Bind(this, kNodeControl, &m_pNode->m_gUzlu, m_pNode.get());
     auto kinds = std::make_unique<CRsZepoKont>();
     kinds->Initialize();
     if (!EditRecordset(kinds.release()) || !CZyrPropertyPageListEx::OnInitDialog())
@@ -137,9 +96,7 @@ void CZepoCheckProtPage::DoDataExchange(CDataExchange* pDX)
     CZyrPropertyPageListEx::DoDataExchange(pDX);
     for (std::size_t group = 0; group < kZepoProtGroups.size(); ++group)
         DDX_CheckAN(pDX, kZepoProtGroups[group].checkId, m_groups[group]);
-    if (m_pNode)
-        static_cast<CNazUzluGCb*>(GetControl(kNodeControl))
-            ->DoFieldExchange(pDX, kNodeControl, m_pNode->m_gUzlu, m_pNode.get());
+    CheckExchangeNode(*this, pDX, m_pNode.get());
     DDX_FieldText(pDX, kSlozkaProtokolu, m_strFolder, nullptr);
 }
 
@@ -235,11 +192,8 @@ void CZepoCheckProtPage::Refill()
 void CZepoCheckProtPage::BrowseFolder()
 {
     UpdateData(true);
-    CZyrFolderDialog dialog(QStringLiteral("Vyberte složku:"), m_strFolder, this);
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_strFolder = WithSlash(dialog.GetPath());
-    UpdateData(false);
+    if (CheckBrowseFolder(this, m_strFolder))
+        UpdateData(false);
 }
 
 bool CZepoCheckProtPage::OnWizardFinish()
@@ -266,7 +220,7 @@ QString CZepoCheckProtPage::GetNodeGuid() const
 
 QString CZepoCheckProtPage::GetFolder() const
 {
-    return WithSlash(m_strFolder);
+    return CheckFolderWithSlash(m_strFolder);
 }
 
 CZepoCheckProtSheet::CZepoCheckProtSheet(QWidget* parent) : CZyrPropertySheetEx(kStrZepoCheckProt, parent) {}

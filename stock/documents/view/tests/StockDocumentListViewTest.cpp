@@ -1,3 +1,4 @@
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "product/core/QelTemplateIds.h"

@@ -1,0 +1,20 @@
+#include "stock/checks/CheckNodes.h"
+
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrSqlText.h"
+
+std::optional<std::vector<SCheckNode>> ReadCheckNodes(CZyrDatabase* database, const QString& guid)
+{
+    CRsUzle nodes(database);
+    nodes.InitializeWithoutLookups();
+    nodes.SetSort(QStringLiteral("PorUzlu, NazUzlu"));
+    if (guid != QStringLiteral("*"))
+        nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(guid));
+    if (!nodes.Open())
+        return std::nullopt;
+    std::vector<SCheckNode> read;
+    for (; !nodes.IsEOF(); nodes.MoveNext())
+        read.push_back({.guid = nodes.m_gUzlu, .name = nodes.m_strNazUzlu});
+    nodes.Close();
+    return read;
+}
