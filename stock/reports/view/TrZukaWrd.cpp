@@ -62,12 +62,6 @@ QString Quantity(const QString& plain)
     return number.Format(true);
 }
 
-void ThrowOpenFailure()
-{
-    // The recordset has reported the database's error itself.
-    ZyrThrowDbError(QString());
-}
-
 } // namespace
 
 CTrZukaWrd::CTrZukaWrd(QObject* owner) : CZyrTransaction(owner) {}
@@ -125,8 +119,7 @@ void CTrZukaWrd::WriteDocument()
     SetPortrait();
     try {
         CRsEvidDokl& document = OpenDokl();
-        if (!document.Open())
-            ThrowOpenFailure();
+        document.OpenOrThrow();
         if (document.IsEOF())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se najít doklad !"));
         Word().SetTopMargin(1);
@@ -230,8 +223,7 @@ QString CTrZukaWrd::GetTitle() const
 QString CTrZukaWrd::GetItemParamsText()
 {
     CRsAnZdrojePar& params = PrepareItemParams();
-    if (!params.Open())
-        ThrowOpenFailure();
+    params.OpenOrThrow();
     QString text;
     for (; !params.IsEOF(); params.MoveNextRow()) {
         QString value = params.m_strHodnParText;
@@ -255,8 +247,7 @@ bool CTrZukaWrd::InsertLogo(const QString& name)
     CZyrParamGlobal* param = ZyrAppParamGlobal();
     pictures.SetFilter(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), param ? param->GetOwnNode() : 0) +
                        QStringLiteral(" AND NazObr = ") + SqlTextLiteral(name));
-    if (!pictures.Open())
-        ThrowOpenFailure();
+    pictures.OpenOrThrow();
     if (pictures.IsEOF() || pictures.m_DataObr.GetLength() == 0)
         return false;
     const QString path = SaveLongBinaryToTempJpg(pictures.m_DataObr);
@@ -481,8 +472,7 @@ void CTrZukaWrd::WriteOsobyTable()
 {
     Paragraphs(2);
     CRsEvidDoklOsoby& persons = PrepareOsoby();
-    if (!persons.Open())
-        ThrowOpenFailure();
+    persons.OpenOrThrow();
     WriteRow({4, 2, 4, 7},
              {QStringLiteral("Osoba"), QStringLiteral("Os. čís."), QStringLiteral("Spojení"),
               QStringLiteral("Zaměstnanec OJ OSS")},
@@ -501,8 +491,7 @@ void CTrZukaWrd::WriteItemsTable()
 {
     Word().TypeParagraph();
     CRsEvidDoklPol& items = PrepareItems();
-    if (!items.Open())
-        ThrowOpenFailure();
+    items.OpenOrThrow();
     WriteRow({2, 7, 2, 6},
              {QStringLiteral("Id. čís."), QStringLiteral("Název zboží"), QStringLiteral("Množství"),
               QStringLiteral("Další údaje")},
@@ -567,8 +556,7 @@ void CTrZukaWrd::WriteProtocolSignatures()
     CZyrMsWord& word = Word();
     Bold(QStringLiteral("Za ukladatele:"));
     CRsEvidDoklOsoby& persons = PrepareOsoby();
-    if (!persons.Open())
-        ThrowOpenFailure();
+    persons.OpenOrThrow();
     int count = 0;
     for (; !persons.IsEOF(); persons.MoveNextRow()) {
         Regular(count++ == 0 ? QStringLiteral("\t") : QStringLiteral("\t\t\t"));
@@ -624,8 +612,7 @@ void CTrZukaWrd::WriteItemCards()
 {
     Word().TypeParagraph();
     CRsEvidDoklPol& items = PrepareItems();
-    if (!items.Open())
-        ThrowOpenFailure();
+    items.OpenOrThrow();
     const CKodSkladu storeKinds;
     for (; !items.IsEOF(); items.MoveNextRow()) {
         const CRsAnZdrojeProstr& accounting = *items.m_pAnZdroje;
