@@ -37,13 +37,11 @@ QString KeyTerm(const char* column, long key)
 
 // The keys of the rows of the filter, in the sort's order, so that each row is copied from a
 // recordset of its own.
-template <class Rows, class Key>
-std::vector<long> KeysOf(Rows& rows, const QString& filter, const char* sort, Key key, const QString& failure)
+template <class Rows, class Key> std::vector<long> KeysOf(Rows& rows, const QString& filter, const char* sort, Key key)
 {
     rows.SetFilter(filter);
     rows.SetSort(QLatin1String(sort));
-    if (!rows.Open())
-        ZyrThrowDbError(failure);
+    rows.OpenOrThrow();
     std::vector<long> keys;
     for (; !rows.IsEOF(); rows.MoveNextRow())
         keys.push_back(rows.*key);
@@ -51,12 +49,11 @@ std::vector<long> KeysOf(Rows& rows, const QString& filter, const char* sort, Ke
     return keys;
 }
 
-// Opens the recordset at the key for a copy; false when the row is gone. A failing open says the text.
-bool OpenAt(CZyrRecordset& rows, long key, const QString& failure)
+// Opens the recordset at the key for a copy; false when the row is gone.
+bool OpenAt(CZyrRecordset& rows, long key)
 {
     rows.SetKeyFilter(key);
-    if (!rows.Open())
-        ZyrThrowDbError(failure);
+    rows.OpenOrThrow();
     return !rows.IsEOF();
 }
 
@@ -152,8 +149,7 @@ bool CTrCopyZukaDokl::Exec()
     CRsEvidDokl document(GetDatabase());
     document.InitializeWithoutLookups();
     document.SetKeyFilter(m_nSourceKey);
-    if (!document.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka EvidDokl nelze otevřít."));
+    document.OpenOrThrow();
     if (document.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt doklad, který se má kopírovat!"));
 
@@ -220,14 +216,13 @@ bool CTrCopyZukaDokl::Exec()
 
 void CTrCopyZukaDokl::CopyPersons()
 {
-    const QString failure = QStringLiteral("Tabulka EvidDoklOsoby nelze otevřít.");
     CRsEvidDoklOsoby persons(GetDatabase());
     persons.InitializeWithoutLookups();
-    for (const long key : KeysOf(persons, KeyTerm("nEvidDokl", m_nSourceKey), "nEvidDoklOsoby",
-                                 &CRsEvidDoklOsoby::m_nEvidDoklOsoby, failure)) {
+    for (const long key :
+         KeysOf(persons, KeyTerm("nEvidDokl", m_nSourceKey), "nEvidDoklOsoby", &CRsEvidDoklOsoby::m_nEvidDoklOsoby)) {
         CRsEvidDoklOsoby person(GetDatabase());
         person.InitializeWithoutLookups();
-        if (!OpenAt(person, key, failure))
+        if (!OpenAt(person, key))
             continue;
         person.AddNew();
         person.LoadCopiedValues(false);
@@ -240,17 +235,16 @@ void CTrCopyZukaDokl::CopyPersons()
 
 void CTrCopyZukaDokl::CopyItems()
 {
-    const QString failure = QStringLiteral("Tabulka EvidDoklPol nelze otevřít.");
     const long direction = m_pTarget->GetZnam();
     CRsEvidDoklPol items(GetDatabase());
     items.InitializeWithoutLookups();
     for (const long key :
-         KeysOf(items, KeyTerm("nEvidDokl", m_nSourceKey), "nEvidDoklPol", &CRsEvidDoklPol::m_nEvidDoklPol, failure)) {
+         KeysOf(items, KeyTerm("nEvidDokl", m_nSourceKey), "nEvidDoklPol", &CRsEvidDoklPol::m_nEvidDoklPol)) {
         CRsEvidDoklPol item(GetDatabase());
         item.Initialize();
         item.m_pAnZdroje->SetUsed();
         item.RemoveUnusedLookups();
-        if (!OpenAt(item, key, failure))
+        if (!OpenAt(item, key))
             continue;
         const long accounting = GetItemAccountingItem(*item.m_pAnZdroje);
         item.AddNew();
@@ -269,8 +263,7 @@ void CTrCopyZukaDokl::OpenOwnAccountingItems(CRsAnZdroje& accounting, const QStr
     accounting.SetFilter(KeyTerm("nUzlu", m_nOwnNode));
     accounting.AddFilter(KeyTerm("KodTypu", CRsAnZdroje::kMeans));
     accounting.AddFilter(QStringLiteral("IdeAnZdroje = ") + SqlTextLiteral(identifier));
-    if (!accounting.Open())
-        ZyrThrowDbError(QStringLiteral("Tabulka AnZdroje nelze otevřít."));
+    accounting.OpenOrThrow();
 }
 
 long CTrCopyZukaDokl::GetItemAccountingItem(const CRsAnZdroje& accounting)
@@ -302,9 +295,8 @@ long CTrCopyZukaDokl::GetItemAccountingItem(const CRsAnZdroje& accounting)
 
 long CTrCopyZukaDokl::CopyAccountingItem(long sourceKey)
 {
-    const QString failure = QStringLiteral("Tabulka AnZdroje nelze otevřít.");
     CRsAnZdroje resource(GetDatabase(), false);
-    if (!OpenAt(resource, sourceKey, failure))
+    if (!OpenAt(resource, sourceKey))
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt zdroj, který se má kopírovat!"));
     const long description = CRsDoc::WriteCopyOf(GetDatabase(), resource.m_nDocPopAnZdroje);
     resource.AddNew();
@@ -319,14 +311,13 @@ long CTrCopyZukaDokl::CopyAccountingItem(long sourceKey)
     const long newKey = resource.GetKey();
     resource.Close();
 
-    const QString parameterFailure = QStringLiteral("Tabulka AnZdrojePar nelze otevřít.");
     CRsAnZdrojePar parameters(GetDatabase());
     parameters.InitializeWithoutLookups();
-    for (const long key : KeysOf(parameters, KeyTerm("nAnZdroje", sourceKey), "nAnZdrojePar",
-                                 &CRsAnZdrojePar::m_nAnZdrojePar, parameterFailure)) {
+    for (const long key :
+         KeysOf(parameters, KeyTerm("nAnZdroje", sourceKey), "nAnZdrojePar", &CRsAnZdrojePar::m_nAnZdrojePar)) {
         CRsAnZdrojePar parameter(GetDatabase());
         parameter.InitializeWithoutLookups();
-        if (!OpenAt(parameter, key, parameterFailure))
+        if (!OpenAt(parameter, key))
             continue;
         parameter.AddNew();
         parameter.LoadCopiedValues(false);
