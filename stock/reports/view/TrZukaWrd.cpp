@@ -285,6 +285,7 @@ void CTrZukaWrd::WriteCell(const QString& text, bool header)
         Bold(text);
     } else {
         Word().ClearShading();
+        Word().SetFont(kArial, kHeaderFontSize);
         Regular(text);
     }
 }
@@ -298,7 +299,7 @@ void CTrZukaWrd::WriteRow(const std::vector<double>& widths, const std::vector<Q
         Word().InsertTableColumn(widths[i]);
         WriteCell(texts[i], header);
     }
-    Word().EndOfDocument();
+    EndTable();
 }
 
 void CTrZukaWrd::AppendRow(const std::vector<QString>& texts, bool header)
@@ -310,7 +311,13 @@ void CTrZukaWrd::AppendRow(const std::vector<QString>& texts, bool header)
             Word().MoveRightWords(EZyrExtend::Move, 1);
         WriteCell(texts[i], header);
     }
+    EndTable();
+}
+
+void CTrZukaWrd::EndTable()
+{
     Word().EndOfDocument();
+    Word().SetFont(kArial, kFontSize);
 }
 
 // ---- Header.

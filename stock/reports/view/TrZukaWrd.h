@@ -80,6 +80,8 @@ private:
     // One more row below the table that ends the document, its cells typed in order.
     void AppendRow(const std::vector<QString>& texts, bool header);
     void WriteCell(const QString& text, bool header);
+    // The caret after the table that ends the document, in the body's font.
+    void EndTable();
 
     int m_nKind = kNone;
     long m_nEvidDokl = 0;
