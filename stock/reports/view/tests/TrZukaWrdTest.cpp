@@ -4,6 +4,7 @@
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "stock/reports/view/tests/WordPdfPages.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -125,10 +126,15 @@ protected:
 
 TEST_P(TrZukaWrdTest, ADispatchOrderShowsItsPersonsItemsAndTheReceiptOrderItComesFrom)
 {
+    QFile settings(SettingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("\r\n[Zuka]\r\nNazOdboru=Odbor logistiky\r\n");
+    settings.close();
     ASSERT_TRUE(Write(300, &CTrZukaWrd::SetVprik));
     const QString header = Header();
     EXPECT_TRUE(header.contains(u"(Logo TPKV) "_s)) << header.toStdString();
-    EXPECT_TRUE(header.contains(u"SKLADY A.S."_s)) << header.toStdString();
+    // The department set in the settings stands under the operator.
+    EXPECT_TRUE(header.contains(u"SKLADY A.S.\rOdbor logistiky"_s)) << header.toStdString();
     EXPECT_TRUE(header.contains(u"V Praze dne: 5.3.2024\rDoklad: V-300\rPříkaz: VP-3\rList č. "_s))
         << header.toStdString();
     EXPECT_TRUE(header.contains(u"VYSKLADŇOVACÍ PŘÍKAZ"_s)) << header.toStdString();
