@@ -46,6 +46,7 @@
 #include "risk/view/threats/OhrozeniCopyDialog.h"
 #include "stock/operations/view/EvidDoklCopyDialog.h"
 #include "stock/operations/view/EvidUctSumDlg.h"
+#include "stock/operations/view/EvidZukaCopyDialog.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -256,9 +257,12 @@ std::vector<SWalkDialog> ModuleDialogs(const QString& module)
                  [](CWalkKeep& keep) {
                      return keep.Keep(std::make_unique<CEvidDoklCopyDialog>(u"P-0007"_s, u"P-0008"_s, 20));
                  }},
-                {u"CEvidDoklReverseCopyDialog"_s, [](CWalkKeep& keep) {
+                {u"CEvidDoklReverseCopyDialog"_s,
+                 [](CWalkKeep& keep) {
                      return keep.Keep(std::make_unique<CEvidDoklReverseCopyDialog>(u"P-0007"_s, u"P-0008"_s, 20));
-                 }}};
+                 }},
+                {u"CEvidZukaCopyDialog"_s,
+                 [](CWalkKeep& keep) { return keep.Keep(std::make_unique<CEvidZukaCopyDialog>(u"N-0008"_s, 20)); }}};
     }
     return {};
 }

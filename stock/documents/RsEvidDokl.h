@@ -76,6 +76,9 @@ public:
 
     // The identifier a save gives the row when it has none: the next of its node's series of its kind.
     QString ProposeIdentifier() { return NextIdentifier(m_nKodEvidDokl); }
+    // A new row numbered, and its reference number filled, as its save does, without saving it: what a
+    // document derived from another takes over.
+    bool NumberNewRow() { return BeforeSave(); }
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     // A document found again by its lookup is matched by its identifier, not by the old one.

@@ -10,7 +10,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/QelControlIds.h"
 #include "product/core/QelTemplateIds.h"
@@ -18,6 +17,7 @@
 #include "product/entity/BaseForm.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelNodeScope.h"
+#include "product/entity/QelParamCreate.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgCb.h"
 #include "registers/persons/RsOsoby.h"
@@ -33,7 +33,9 @@
 #include "stock/logistics/view/LogisticsEd.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
+#include "stock/operations/view/TrCopyZukaDokl.h"
 #include "stock/records/view/StockPdfCommands.h"
+#include "stock/reports/view/TrZukaWrd.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -66,16 +68,31 @@ constexpr SFollowUp kFollowUps[] = {
     {kPvstList, kTplEvidZukaPvstList},
 };
 
-// The chain's next documents, which the copy command makes.
+// The chain's next documents, which the copy command makes, and the forms that show them.
 struct SChainStep
 {
     int button;
-    const char* caption;
+    long newKind;
+    int templateId;
 };
 constexpr SChainStep kChainSteps[] = {
-    {kVytvoritNprik, "Vytvořit naskladňovací příkaz"}, {kVytvoritVprik, "Vytvořit vyskladňovací příkaz"},
-    {kVytvoritPvst, "Vytvořit povolení ke vstupu"},    {kVytvoritNaskl, "Vytvořit naskladnění"},
-    {kVytvoritVyskl, "Vytvořit vyskladnění"},
+    {kVytvoritNprik, CRsEvidDokl::kReceiptOrder, kTplEvidZukaNprikForm},
+    {kVytvoritVprik, CRsEvidDokl::kDispatchOrder, kTplEvidZukaVprikForm},
+    {kVytvoritPvst, CRsEvidDokl::kEntryPermit, kTplEvidZukaPvstForm},
+    {kVytvoritNaskl, CRsEvidDokl::kReceiptIntoStore, kTplEvidZukaNasklForm},
+    {kVytvoritVyskl, CRsEvidDokl::kDispatchFromStore, kTplEvidZukaVysklForm},
+};
+
+// The Word layout of each document kind's form.
+struct SWordKind
+{
+    long kind;
+    void (CTrZukaWrd::*set)(long nEvidDokl);
+};
+constexpr SWordKind kWordKinds[] = {
+    {CRsEvidDokl::kReceiptOrder, &CTrZukaWrd::SetNprik},      {CRsEvidDokl::kDispatchOrder, &CTrZukaWrd::SetVprik},
+    {CRsEvidDokl::kEntryPermit, &CTrZukaWrd::SetPvst},        {CRsEvidDokl::kReceiptIntoStore, &CTrZukaWrd::SetNaskl},
+    {CRsEvidDokl::kDispatchFromStore, &CTrZukaWrd::SetVyskl},
 };
 
 } // namespace
@@ -313,11 +330,38 @@ void CEvidZukaCommands::NewPerson()
     m_form.ShowRecordValues({kNazOrgStruktPov1, kNazOrgStruktPov2});
 }
 
-void CEvidZukaCommands::RunNotBuilt(const QString& caption)
+void CEvidZukaCommands::RunChainStep(long newKind, int templateId)
 {
-    if (!m_form.SaveIfEditing())
+    CRsEvidDokl* document = Document();
+    if (!document || !m_form.SaveIfEditing())
         return;
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, caption));
+    CTrCopyZukaDokl command(document->m_nEvidDokl, newKind, &m_form);
+    if (!command.Execute())
+        return;
+    const long key = command.GetNewKey();
+    if (key <= 0)
+        return;
+    // The command wrote the document on its own connection: it opens once this one reads it.
+    CRsEvidDokl created(document->GetDatabase());
+    created.InitializeWithoutLookups();
+    if (!created.OpenWaitForRows(key))
+        return;
+    created.Close();
+    CQelParamCreate request;
+    request.m_strFilter = QStringLiteral("EvidDokl.nEvidDokl = ") + QString::number(key);
+    m_form.OpenDocument(templateId, &request);
+}
+
+void CEvidZukaCommands::RunWord()
+{
+    CRsEvidDokl* document = Document();
+    if (!document || !m_form.SaveIfEditing())
+        return;
+    CTrZukaWrd writer(&m_form);
+    for (const SWordKind& kind : kWordKinds)
+        if (kind.kind == document->GetKind())
+            (writer.*kind.set)(document->m_nEvidDokl);
+    writer.Execute();
 }
 
 bool CEvidZukaCommands::RunPdf(int nId)
@@ -367,12 +411,12 @@ bool CEvidZukaCommands::OnCommand(int nId)
     }
     for (const SChainStep& step : kChainSteps) {
         if (step.button == nId) {
-            RunNotBuilt(QString::fromUtf8(step.caption));
+            RunChainStep(step.newKind, step.templateId);
             return true;
         }
     }
     if (m_kind.wordButton && nId == m_kind.wordButton) {
-        RunNotBuilt(QString::fromUtf8(m_kind.wordCaption));
+        RunWord();
         return true;
     }
     switch (nId) {

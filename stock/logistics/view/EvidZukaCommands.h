@@ -17,8 +17,7 @@ class CZyrRecordset;
 // What the shared commands of one logistics form differ by: whether a branch node may only view and delete its
 // documents, which quantity of a picked resource an open document's item takes (none: the item keeps its own), whether
 // it takes the resource's area too (the dispatch) and its store (the receipt and the dispatch), the pdf's
-// temporary-name prefix and removal question, those of the attachments where the form keeps them, and its Word button
-// with the button's caption.
+// temporary-name prefix and removal question, those of the attachments where the form keeps them, and its Word button.
 struct SEvidZukaFormKind
 {
     bool viewOnlyOnBranch = false;
@@ -30,7 +29,6 @@ struct SEvidZukaFormKind
     const char* attachmentsPrefix = nullptr;
     const char* attachmentsQuestion = nullptr;
     int wordButton = 0;
-    const char* wordCaption = nullptr;
 };
 
 // The commands that the six logistics document forms share, owned by each form: the "O ... více" buttons, the person,
@@ -84,7 +82,9 @@ private:
     bool TakeMeans(long means);
     bool TakeResource(CZyrRecordset* pPicked);
     void NewPerson();
-    void RunNotBuilt(const QString& caption);
+    // The chain's next document of the kind, opened in its form when made.
+    void RunChainStep(long newKind, int templateId);
+    void RunWord();
     bool RunPdf(int nId);
 
     CBaseForm& m_form;

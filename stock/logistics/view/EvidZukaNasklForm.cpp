@@ -30,7 +30,6 @@ const SEvidZukaFormKind kKind{
     .attachmentsPrefix = "Přílohy k naskladnění ",
     .attachmentsQuestion = "Přejete si opravdu odstranit pdf přílohy k naskladnění '",
     .wordButton = kWordPrijem,
-    .wordCaption = "Vytvořit doc protokol o naskladnění",
 };
 
 constexpr int kReceiptTab = 0;

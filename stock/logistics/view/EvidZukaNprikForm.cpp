@@ -28,7 +28,6 @@ const SEvidZukaFormKind kKind{
     .pdfPrefix = "Naskladňovací příkaz ",
     .pdfQuestion = "Přejete si opravdu odstranit pdf dokument z naskladňovacího příkazu '",
     .wordButton = kWordPrijem,
-    .wordCaption = "Vytvořit doc naskladňovací příkaz",
 };
 
 constexpr int kOrderTab = 0;

@@ -18,7 +18,6 @@ const SEvidZukaFormKind kKind{
     .pdfPrefix = "Povoleni ke vstupu ",
     .pdfQuestion = "Přejete si opravdu odstranit pdf dokument z povolení ke vstupu '",
     .wordButton = kWordPvst,
-    .wordCaption = "Vytvořit doc povolení ke vstupu",
 };
 
 constexpr int kPermitTab = 0;

@@ -25,7 +25,6 @@ const SEvidZukaFormKind kKind{
     .pdfPrefix = "Vyskladňovací příkaz ",
     .pdfQuestion = "Přejete si opravdu odstranit pdf dokument z vyskladňovacího příkazu '",
     .wordButton = kWordVydej,
-    .wordCaption = "Vytvořit doc vyskladňovací příkaz",
 };
 
 constexpr int kOrderTab = 0;

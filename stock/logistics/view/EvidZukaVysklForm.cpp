@@ -30,7 +30,6 @@ const SEvidZukaFormKind kKind{
     .attachmentsPrefix = "Přílohy k vyskladnění ",
     .attachmentsQuestion = "Přejete si opravdu odstranit pdf přílohy k vyskladnění '",
     .wordButton = kWordVydej,
-    .wordCaption = "Vytvořit doc protokol o vyskladnění",
 };
 
 constexpr int kDispatchTab = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "framework/data/ZyrDatabase.h"
+#include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/entity/QelEntityCaptions.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/logistics/view/EvidZukaForm.h"
@@ -77,12 +79,28 @@ protected:
     }
     static QString Text(CEvidZukaForm& form, int id) { return ZyrGetWindowText(form.GetControl(id)); }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
-    // The command answers that its feature is not built yet, by its caption.
-    void ExpectNotBuilt(CEvidZukaForm& form, int command, const QString& caption)
+    // The chain command asks for the new document's identifier; "Ne" makes nothing and says so.
+    void ExpectChainCancelled(CEvidZukaForm& form, int command)
+    {
+        m_boxes.m_texts.clear();
+        COpenRecorder recorder;
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        ZyrSendCommand(&form, command);
+        EXPECT_TRUE(recorder.m_opened.empty());
+        EXPECT_EQ(Boxes(), QStringLiteral("Vytváření dokladu bylo zrušeno !"));
+    }
+    // The Word command writes the form's document under the title, without a message.
+    void ExpectWordWritten(CEvidZukaForm& form, int command, const QString& title)
     {
         m_boxes.m_texts.clear();
         ZyrSendCommand(&form, command);
-        EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, caption));
+        EXPECT_EQ(Boxes(), QString());
+        const CZyrDocSection& section = GetWord().GetActiveDocument().model.m_sections.front();
+        ASSERT_TRUE(section.header.has_value());
+        EXPECT_TRUE(ZyrDocStoryText(*section.header).contains(title)) << title.toStdString();
     }
     // The form's window with the tab page in front, grabbed under the name.
     static void GrabTab(CEvidZukaForm& form, int tab, const QString& name)

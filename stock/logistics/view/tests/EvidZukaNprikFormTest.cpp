@@ -104,12 +104,8 @@ TEST_P(EvidZukaNprikFormTest, ABranchOnlyViewsAndDeletesOrdersAndMakesItsReceipt
     ASSERT_FALSE(form->GetControl(kVytvoritNaskl)->isHidden());
     EXPECT_EQ(qobject_cast<QAbstractButton*>(form->GetControl(kVytvoritNaskl))->text(), u"Vytvořit naskladnění "_s);
     GrabTab(*form, 2, u"1691-items"_s);
-    COpenRecorder recorder;
-    m_boxes.m_texts.clear();
-    ZyrSendCommand(form, kVytvoritNaskl);
-    EXPECT_TRUE(recorder.m_opened.empty());
-    EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit naskladnění"_s));
-    ExpectNotBuilt(*form, kWordPrijem, u"Vytvořit doc naskladňovací příkaz"_s);
+    ExpectChainCancelled(*form, kVytvoritNaskl);
+    ExpectWordWritten(*form, kWordPrijem, u"NASKLADŇOVACÍ PŘÍKAZ"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidZukaNprikFormTest);

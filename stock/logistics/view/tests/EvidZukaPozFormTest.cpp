@@ -327,9 +327,14 @@ TEST_P(EvidZukaPozFormTest, TheChainAndTheFollowUpItemListOfAQuotedIdentifierOpe
     auto* form = OpenRequest(101);
     ASSERT_NE(form, nullptr);
     COpenRecorder recorder;
+    // The chain asks for the new identifier; "Ne" makes nothing.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
     ZyrSendCommand(form, kVytvoritNprik);
     EXPECT_TRUE(recorder.m_opened.empty());
-    EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit naskladňovací příkaz"_s));
+    EXPECT_TRUE(Boxes().contains(u"Vytváření dokladu bylo zrušeno !"_s)) << Boxes().toStdString();
 }
 
 TEST_P(EvidZukaPozFormTest, TheRequestItemOverviewListsTheNodesItemsWithAResourceAndAStockCardsOwnOnly)

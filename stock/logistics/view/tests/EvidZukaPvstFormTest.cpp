@@ -91,7 +91,7 @@ TEST_P(EvidZukaPvstFormTest, ABranchOnlyViewsPermitsAndDeletesEvenACompleteOne)
     EXPECT_FALSE(form->IsEditable());
     EXPECT_TRUE(form->CanDelete());
     EXPECT_EQ(qobject_cast<QAbstractButton*>(form->GetControl(kJeStavAktDokl))->text(), u"Je úplné?"_s);
-    ExpectNotBuilt(*form, kWordPvst, u"Vytvořit doc povolení ke vstupu"_s);
+    ExpectWordWritten(*form, kWordPvst, u"POVOLENÍ KE VSTUPU"_s);
     GrabWindow(*form->window(), u"1711"_s);
     GrabTab(*form, 1, u"1711-persons"_s);
 

@@ -109,12 +109,9 @@ TEST_P(EvidZukaVprikFormTest, ABranchOnlyViewsAndDeletesOrdersAndMakesItsDispatc
     ASSERT_FALSE(form->GetControl(kVytvoritVyskl)->isHidden());
     EXPECT_EQ(qobject_cast<QAbstractButton*>(form->GetControl(kVytvoritVyskl))->text(), u"Vytvořit vyskladnění "_s);
     GrabTab(*form, 2, u"1695-items"_s);
+    ExpectChainCancelled(*form, kVytvoritVyskl);
+    ExpectWordWritten(*form, kWordVydej, u"VYSKLADŇOVACÍ PŘÍKAZ"_s);
     COpenRecorder recorder;
-    m_boxes.m_texts.clear();
-    ZyrSendCommand(form, kVytvoritVyskl);
-    EXPECT_TRUE(recorder.m_opened.empty());
-    EXPECT_EQ(Boxes(), ZyrUiFormatString(kStrFeatureNotBuilt, u"Vytvořit vyskladnění"_s));
-    ExpectNotBuilt(*form, kWordVydej, u"Vytvořit doc vyskladňovací příkaz"_s);
     // The request behind the order opens from it.
     ZyrSendCommand(form, kPozadavekVice);
     ASSERT_EQ(recorder.m_opened.size(), 1U);

@@ -172,7 +172,7 @@ TEST_P(EvidZukaVysklFormTest, TheBranchChangesAnOpenDispatchAndKeepsItsTwoPdfsAp
     EXPECT_FALSE(form->CanDelete());
     EXPECT_FALSE(form->GetItemList()->CanAddNew());
     EXPECT_FALSE(form->GetPersonList()->CanAddNew());
-    ExpectNotBuilt(*form, kWordVydej, u"Vytvořit doc protokol o vyskladnění"_s);
+    ExpectWordWritten(*form, kWordVydej, u"PROTOKOL O VYSKLADNĚNÍ"_s);
 }
 
 TEST_P(EvidZukaVysklFormTest, TheDocumentAndTheAttachmentsPdfsAreShownEachUnderItsOwnName)
