@@ -38,8 +38,9 @@ const char* const kSums[] = {
     "(sum((EvidDoklPol.Mno * EvidDoklPol.Znam) + (EvidDoklPol.Mno * (EvidDoklPol.Znam - 1)))) AS MnoStav",
     "(sum(AnZdroje.CenJednPresn * EvidDoklPol.Mno * EvidDoklPol.Znam)) AS CenPrijem",
     "(sum(AnZdroje.CenJednPresn * -1 * EvidDoklPol.Mno * (EvidDoklPol.Znam - 1))) AS CenVydej",
-    "(sum((AnZdroje.CenJednPresn * EvidDoklPol.Mno * EvidDoklPol.Znam) + "
-    "(AnZdroje.CenJednPresn * EvidDoklPol.Mno * (EvidDoklPol.Znam - 1)))) AS CenStav",
+    // One element in two lines.
+    ("(sum((AnZdroje.CenJednPresn * EvidDoklPol.Mno * EvidDoklPol.Znam) + "
+     "(AnZdroje.CenJednPresn * EvidDoklPol.Mno * (EvidDoklPol.Znam - 1)))) AS CenStav"),
 };
 const char* const kSumNames[] = {"MnoPrijem", "MnoVydej", "MnoStav", "CenPrijem", "CenVydej", "CenStav"};
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class CZyrParamCreate;
+struct CZyrParamCreate;
 class CZyrRecordset;
 struct CQelRoutedCommand;
 
