@@ -2,6 +2,8 @@
 
 #include "framework/data/ZyrUniqFilter.h"
 #include "measures/RsUdal.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
@@ -71,4 +73,17 @@ void CRsEvidInvent::DefineUniqueKey()
           std::pair{&m_strNazOrgStrukt1, "NazOrgStrukt1"}, std::pair{&m_strNazOrgStrukt2, "NazOrgStrukt2"}})
         unique.AddText(member, QLatin1String(column));
     AddUniqueFilter(unique);
+}
+
+CRsBudovy* CRsEvidInvent::UseStoreBuilding()
+{
+    m_pEvidInventSkup->SetUsed();
+    CRsEvidSklady* store = m_pEvidSklady;
+    store->SetUsed();
+    store->Initialize();
+    CRsBudovy* building = store->m_pBudovy;
+    building->SetUsed();
+    building->Initialize();
+    building->m_pOrg->SetUsed();
+    return building;
 }

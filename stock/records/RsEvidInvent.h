@@ -2,6 +2,7 @@
 
 #include "framework/data/RsBase.h"
 
+class CRsBudovy;
 class CRsEvidInventSkup;
 class CRsEvidSklady;
 class CRsSklady;
@@ -37,6 +38,10 @@ public:
     CZyrLookup<CRsEvidSklady> m_pEvidSklady;
     CZyrLookup<CRsUdal> m_pUdal;
     CZyrLookup<CRsSklady> m_pSklady;
+
+    // Joins the group, the record store, its building and the building's organisation into the query, after
+    // Initialize; the building, for joining more of it.
+    CRsBudovy* UseStoreBuilding();
 
 protected:
     // A new inventory is named "Inventura", dated today and prints 15 items per page.

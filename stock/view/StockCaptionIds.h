@@ -380,3 +380,8 @@ inline constexpr int kStrZepoProstrXls = 3277;
 inline constexpr int kStrZepoProstrXlsPar = 3278;
 inline constexpr int kStrUpdateCheck = 3281;
 inline constexpr int kStrUpdateCheckPar = 3282;
+// The bulk inventory's wizard.
+inline constexpr int kStrHromInventura = 3078;
+inline constexpr int kStrHromInventuraPar = 3079;
+inline constexpr int kStrHromInventuraSel = 3080;
+inline constexpr int kStrHromInventuraPage = 6330;

@@ -235,3 +235,6 @@ inline constexpr int kSkp1Zepo = 9069;
 inline constexpr int kSkp2Zepo = 9071;
 inline constexpr int kSpecZepo = 6061;
 inline constexpr int kSarze = 6564;
+inline constexpr int kNazOrgInvent = 7300;
+inline constexpr int kPrilohaCisloInvent = 7842;
+inline constexpr int kInventHromList = 6585;

@@ -11,6 +11,8 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
 #include "measures/view/MeasuresModule.h"
+#include "plan/PlanTables.h"
+#include "plan/view/PlanModule.h"
 #include "product/core/QelCommandIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
@@ -71,6 +73,7 @@
 #include "stock/operations/view/TrEvidDel.h"
 #include "stock/operations/view/TrEvidPlanDokl.h"
 #include "stock/operations/view/TrWizChangeEvidInventSkup.h"
+#include "stock/operations/view/TrWizInvent.h"
 #include "stock/plans/view/EvidPlanList.h"
 #include "stock/plans/view/EvidPlanPriForm.h"
 #include "stock/plans/view/EvidPlanProstrForm.h"
@@ -249,6 +252,7 @@ void RegisterCommandRunners()
         {u"CTrQelWrdZdroje", CTrQelWrdZdroje::Run},
         {u"CTrZepoProstrXls", RunZepoProstrXls},
         {u"CTrUpdateCheck", RunUpdateCheck},
+        {u"CTrWizInvent", QelRunOnStack<CTrWizInvent>()},
     };
     QelRegisterCommandRunners(runners);
 }
@@ -275,6 +279,8 @@ void QelRegisterStockModule()
     QelRegisterQueryModule();
     QelRegisterMapsTables();
     QelRegisterRiskTables();
+    QelRegisterPlanTables();
+    QelRegisterPlanModule();
     QelRegisterStockTables();
     RegisterMenus();
     RegisterCommandRunners();

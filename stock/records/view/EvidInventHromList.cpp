@@ -9,11 +9,9 @@
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/organisations/RsAdresy.h"
-#include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/view/SitesCaptionIds.h"
-#include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/view/StockCaptionIds.h"
 
 namespace {
@@ -45,16 +43,10 @@ bool CEvidInventHromList::AcceptRecord(CRsEvidInvent& inventories)
             .AddLookup(&inventories.m_nUzlu, QStringLiteral("nUzlu"),
                        std::make_unique<CRsUzle>(inventories.GetDatabase()))
             ->SetUsed();
-    inventories.m_pEvidInventSkup->SetUsed();
+    CRsBudovy* building = inventories.UseStoreBuilding();
     CRsEvidSklady* store = inventories.m_pEvidSklady;
-    store->SetUsed();
-    store->Initialize();
     store->m_pDruhZasob->SetUsed();
     store->m_pRezorty->SetUsed();
-    CRsBudovy* building = store->m_pBudovy;
-    building->SetUsed();
-    building->Initialize();
-    building->m_pOrg->SetUsed();
     CRsAdresy* address = building->m_pAdresy;
     address->SetUsed();
     address->Initialize();

@@ -102,14 +102,8 @@ void CTrEvidWrd2011::OpenInvent()
         m_pInvent = std::make_unique<CRsEvidInvent>(GetDatabase());
         CRsEvidInvent& inventory = *m_pInvent;
         inventory.Initialize();
-        inventory.m_pEvidInventSkup->SetUsed();
+        CRsBudovy* building = inventory.UseStoreBuilding();
         CRsEvidSklady* store = inventory.m_pEvidSklady;
-        store->SetUsed();
-        store->Initialize();
-        CRsBudovy* building = store->m_pBudovy;
-        building->SetUsed();
-        building->Initialize();
-        building->m_pOrg->SetUsed();
         CRsAdresyBudovy* address = building->m_pAdresy;
         address->SetUsed();
         address->Initialize();
