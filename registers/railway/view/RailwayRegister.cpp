@@ -6,6 +6,7 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
@@ -30,6 +31,7 @@
 #include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/RsVlakyVozyOrg.h"
 #include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/TrInterniQXRInfra.h"
 #include "registers/railway/TrWizPrenMelta.h"
 #include "registers/railway/view/InfraDopravnyForm.h"
 #include "registers/railway/view/InfraDopravnyList.h"
@@ -83,7 +85,8 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/railway/view/RailwayCaptions.inc"
 };
 
-// The timetable exchange: its wizard, then the chosen transfer on the command's own connection.
+// The timetable exchange: its wizard, then the chosen transfer on the command's own connection; the take-over
+// of a source node's infrastructure, whose GUID follows the command id on the command line.
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
@@ -91,6 +94,11 @@ void RegisterCommandRunners()
          [](const CQelRoutedCommand&, CZyrParamCreate*) {
              CTrWizPrenMelta command;
              return CWizPrenMelta::RunCommand(command);
+         }},
+        {u"CTrInterniQXRInfra",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrInterniQXRInfra command(QelCommandLineParam(0));
+             return command.Execute();
          }},
     };
     QelRegisterCommandRunners(runners);
