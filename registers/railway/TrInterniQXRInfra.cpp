@@ -41,53 +41,6 @@ struct SInfraCopyTable
 
 namespace {
 
-// The car series take every data column over.
-const std::initializer_list<const char16_t*> kSeriesColumns = {
-    u"DruhVozu",
-    u"NazRadyVozu",
-    u"KonstrSkup",
-    u"CisInterval",
-    u"MaxRychlostVozu",
-    u"HmoVozu",
-    u"SirkaVozu",
-    u"VyskaVozu",
-    u"DelkaVozu",
-    u"RozvorVozu",
-    u"MnoVozu",
-    u"MnoOddSezeni",
-    u"MnoOddLezeni",
-    u"MnoMistSezeni",
-    u"MnoMistStani",
-    u"MnoLuzek",
-    u"MnoNaprav",
-    u"HmoLoznaA100",
-    u"HmoLoznaB100",
-    u"HmoLoznaC100",
-    u"HmoLoznaC90",
-    u"HmoLoznaD100",
-    u"LoznaDelkaVozu",
-    u"LoznaSirkaVozu",
-    u"LoznaPlochaVozu",
-    u"LoznyProstorVozu",
-    u"TypDveriVozu",
-    u"SirkaDveriVozu",
-    u"VyskaDveriVozu",
-    u"MnoDveriVozu",
-    u"TypDveriVozuC",
-    u"SirkaDveriVozuC",
-    u"VyskaDveriVozuC",
-    u"MnoDveriVozuC",
-    u"OtvorStresniMno",
-    u"OtvorStresniPrum",
-    u"OtvorStresniVyska",
-    u"OtvorStresniSirka",
-    u"VyskaPodlahyTKVozu",
-    u"VymenRezimVozu",
-    u"TypPodlahyVozu",
-    u"DoplVybavaVozu",
-    u"Pozn",
-};
-
 // In copy order: parents before the rows that refer to them.
 const SInfraCopyTable kTrate = {
     u"InfraTrate", {u"IdeTrate", u"NazTrate"}, {u"TridaTrate", u"TypTrate", u"RozchodTrate"}, {}, true};
@@ -138,7 +91,8 @@ const SInfraCopyTable kTunely = {u"InfraTunely",
                                  {u"ZacTunelu", u"DelkaTunelu", u"Pozn"},
                                  {{u"nInfraUseku", u"InfraUseky", false}},
                                  false};
-const SInfraCopyTable kVozy = {u"VlakyVozy", {u"IdeRadyVozu"}, kSeriesColumns, {}, false};
+// The car series take every data column over through the series' own copy.
+const SInfraCopyTable kVozy = {u"VlakyVozy", {u"IdeRadyVozu"}, {}, {}, false};
 
 const CZyrColumn& ColumnOf(const CZyrRecordset& rows, const char16_t* name)
 {
@@ -174,17 +128,6 @@ void CopyColumns(CZyrRecordset& from, CZyrRecordset& to, std::initializer_list<c
     }
 }
 
-QString OpenFailure(const SInfraCopyTable& table)
-{
-    return QStringLiteral("Nepodařilo se otevřít tabulku ") + QString::fromUtf16(table.table) + QStringLiteral(" !");
-}
-
-void OpenOrFail(CZyrRecordset& rows, const SInfraCopyTable& table)
-{
-    if (!rows.Open())
-        ZyrThrowDbError(OpenFailure(table));
-}
-
 } // namespace
 
 CTrInterniQXRInfra::CTrInterniQXRInfra(const QString& sourceNodeGuid) : m_strSourceGuid(sourceNodeGuid) {}
@@ -208,16 +151,16 @@ bool CTrInterniQXRInfra::Exec()
     m_keyPairs.Clear();
 
     // Children first, so that a parent's delete meets no copied row that still refers to it.
-    RemovePrevious<CRsVlakyVozy>(kVozy);
-    RemovePrevious<CRsInfraTunely>(kTunely);
-    RemovePrevious<CRsInfraMostyPole>(kMostyPole);
-    RemovePrevious<CRsInfraMosty>(kMosty);
-    RemovePrevious<CRsInfraRampy>(kRampy);
-    RemovePrevious<CRsInfraKoleje>(kKoleje);
-    RemovePrevious<CRsInfraUseky>(kUseky);
-    RemovePrevious<CRsInfraDopravny>(kDopravny);
-    RemovePrevious<CRsInfraVlecky>(kVlecky);
-    RemovePrevious<CRsInfraTrate>(kTrate);
+    RemovePrevious<CRsVlakyVozy>();
+    RemovePrevious<CRsInfraTunely>();
+    RemovePrevious<CRsInfraMostyPole>();
+    RemovePrevious<CRsInfraMosty>();
+    RemovePrevious<CRsInfraRampy>();
+    RemovePrevious<CRsInfraKoleje>();
+    RemovePrevious<CRsInfraUseky>();
+    RemovePrevious<CRsInfraDopravny>();
+    RemovePrevious<CRsInfraVlecky>();
+    RemovePrevious<CRsInfraTrate>();
     if (m_strSourceGuid.isEmpty())
         return true;
 
@@ -246,14 +189,13 @@ long CTrInterniQXRInfra::FindSourceNode()
     CRsUzle nodes(GetDatabase());
     nodes.Initialize();
     nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(m_strSourceGuid));
-    if (!nodes.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku Uzle !"));
+    nodes.OpenOrThrow();
     const long key = nodes.IsEOF() ? 0 : nodes.m_nUzlu;
     nodes.Close();
     return key;
 }
 
-template <class T> void CTrInterniQXRInfra::RemovePrevious(const SInfraCopyTable& table)
+template <class T> void CTrInterniQXRInfra::RemovePrevious()
 {
     std::vector<long> keys;
     {
@@ -261,7 +203,7 @@ template <class T> void CTrInterniQXRInfra::RemovePrevious(const SInfraCopyTable
         rows.Initialize();
         rows.AddFilter(MakeEqualsCondition(QStringLiteral("nUzlu"), m_nOwnNode));
         rows.AddFilter(SqlTextTerm(QStringLiteral("w_osoins"), kMarker));
-        OpenOrFail(rows, table);
+        rows.OpenOrThrow();
         for (; !rows.IsEOF(); rows.MoveNext())
             keys.push_back(rows.GetKey());
         rows.Close();
@@ -282,7 +224,7 @@ template <class T> void CTrInterniQXRInfra::CopyTable(const SInfraCopyTable& tab
     source.Initialize();
     target.Initialize();
     source.AddFilter(MakeEqualsCondition(QStringLiteral("nUzlu"), m_nSourceNode));
-    OpenOrFail(source, table);
+    source.OpenOrThrow();
 
     const auto setKeys = [&](bool match) {
         for (const SInfraCopyKey& key : table.keys) {
@@ -310,7 +252,7 @@ template <class T> void CTrInterniQXRInfra::CopyTable(const SInfraCopyTable& tab
         static_cast<CZyrRecordset&>(target).DefineUniqueKey();
         const QString unique = target.GetUniqueCondition();
         target.SetFilter(unique);
-        OpenOrFail(target, table);
+        target.OpenOrThrow();
         const bool adding = target.IsEOF() || unique.isEmpty();
         if (adding) {
             target.AddNew();
@@ -319,6 +261,8 @@ template <class T> void CTrInterniQXRInfra::CopyTable(const SInfraCopyTable& tab
             target.Edit();
         }
         CopyColumns(source, target, table.copied);
+        if constexpr (std::is_same_v<T, CRsVlakyVozy>)
+            target.CopyFrom(source);
         setKeys(false);
         target.m_w_osoins = kMarker;
         if (!target.Update())

@@ -24,7 +24,7 @@ public:
     CTablePkZdrCil& AddKeyPair(const QString& table, long sourceKey, long targetKey);
 
 private:
-    template <class T> void RemovePrevious(const SInfraCopyTable& table);
+    template <class T> void RemovePrevious();
     template <class T> void CopyTable(const SInfraCopyTable& table);
     long FindSourceNode();
 

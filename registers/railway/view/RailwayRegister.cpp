@@ -31,6 +31,7 @@
 #include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/RsVlakyVozyOrg.h"
 #include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/TrImportDrazniUrad.h"
 #include "registers/railway/TrInterniQXRInfra.h"
 #include "registers/railway/TrWizPrenMelta.h"
 #include "registers/railway/view/InfraDopravnyForm.h"
@@ -86,7 +87,8 @@ constexpr SZyrStringRow kCaptions[] = {
 };
 
 // The timetable exchange: its wizard, then the chosen transfer on the command's own connection; the take-over
-// of a source node's infrastructure, whose GUID follows the command id on the command line.
+// of a source node's infrastructure, whose GUID follows the command id on the command line; the import of the
+// rail-vehicle register.
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
@@ -100,6 +102,7 @@ void RegisterCommandRunners()
              CTrInterniQXRInfra command(QelCommandLineParam(0));
              return command.Execute();
          }},
+        {u"CTrImportDrazniUrad", QelRunOnStack<CTrImportDrazniUrad>()},
     };
     QelRegisterCommandRunners(runners);
 }
