@@ -154,16 +154,20 @@ TEST_F(QelDocManagerTest, EveryModuleOfTheProgramRunsTheCommandClassesItOwns)
         {"registers/codes", u"CTrTpOpaFromDoc"},
         {"measures", u"CTrImportKatList"},
         {"measures", u"CTrExportKatList"},
+        {"registers/railway", u"CTrInterniQXRInfra"},
+        {"registers/railway", u"CTrImportDrazniUrad"},
     };
     for (const auto& [owner, className] : owners)
         EXPECT_TRUE(QelFindCommandRunner(QString::fromUtf16(className))) << owner;
-    EXPECT_FALSE(QelFindCommandRunner(QStringLiteral("CTrImportDrazniUrad"))) << "a command not in the program yet";
 }
 
 TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)
 {
+    // A command whose module registered no runner for its class.
+    const CQelCommandRunner built = QelReplaceCommandClass(QStringLiteral("CTrImportDrazniUrad"), {});
     EXPECT_FALSE(m_manager.OpenTemplate(kCmdImportDrazniUrad, nullptr)) << "a command not carried out";
     EXPECT_EQ(TakeBoxes(), QStringList{"Funkce \"Import drážního úřadu\" zatím není v programu k dispozici."});
+    QelReplaceCommandClass(QStringLiteral("CTrImportDrazniUrad"), built);
 
     RecordAllCommands();
     std::vector<int> expected;

@@ -6,6 +6,7 @@
 #include "product/core/QelTemplateIds.h"
 #include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
@@ -30,6 +31,8 @@
 #include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/RsVlakyVozyOrg.h"
 #include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/TrImportDrazniUrad.h"
+#include "registers/railway/TrInterniQXRInfra.h"
 #include "registers/railway/TrWizPrenMelta.h"
 #include "registers/railway/view/InfraDopravnyForm.h"
 #include "registers/railway/view/InfraDopravnyList.h"
@@ -83,7 +86,9 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/railway/view/RailwayCaptions.inc"
 };
 
-// The timetable exchange: its wizard, then the chosen transfer on the command's own connection.
+// The timetable exchange: its wizard, then the chosen transfer on the command's own connection; the take-over
+// of a source node's infrastructure, whose GUID follows the command id on the command line; the import of the
+// rail-vehicle register.
 void RegisterCommandRunners()
 {
     const SQelCommandRunnerRow runners[] = {
@@ -92,6 +97,12 @@ void RegisterCommandRunners()
              CTrWizPrenMelta command;
              return CWizPrenMelta::RunCommand(command);
          }},
+        {u"CTrInterniQXRInfra",
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrInterniQXRInfra command(QelCommandLineParam(0));
+             return command.Execute();
+         }},
+        {u"CTrImportDrazniUrad", QelRunOnStack<CTrImportDrazniUrad>()},
     };
     QelRegisterCommandRunners(runners);
 }
