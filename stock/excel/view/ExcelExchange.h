@@ -67,6 +67,9 @@ public:
     // The copies of force groups from other nodes' databases.
     static constexpr int kTableForceGroups = 2000;
     static constexpr int kTableRegionalForceGroups = 2001;
+    // The catalogue of means and their parameters.
+    static constexpr int kTableMeansCatalogue = 11;
+    static constexpr int kTableMeansParameters = 19;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

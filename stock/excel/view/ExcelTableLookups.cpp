@@ -57,6 +57,12 @@ long CExcelTable::FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, cons
                                QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazProstrSml"), name));
 }
 
+QString CExcelTable::FindProstrKeyText(const CZyrMsExcelColumn* column)
+{
+    CRsProstr catalogue(GetExchange()->GetDatabase());
+    return KeyTextByName(catalogue, QString(), QStringLiteral("NazProstr"), ValueOf(column));
+}
+
 void CExcelTable::UseFoundOrMade(CZyrRecordset& lookup)
 {
     lookup.SetUsed();
