@@ -33,6 +33,8 @@
 #include "stock/excel/view/ExcelTableQelProstrPar.h"
 #include "stock/excel/view/ExcelTableQelRizHodn.h"
 #include "stock/excel/view/ExcelTableQelRizMista.h"
+#include "stock/excel/view/ExcelTableQelSklady.h"
+#include "stock/excel/view/ExcelTableQelSkupiny.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
 #include "stock/excel/view/ExcelTableUzleZdrojeSilSkupRiz.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
@@ -254,6 +256,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelProstr>(this, tableNumber);
     case kTableMeansParameters:
         return std::make_unique<CExcelTableQelProstrPar>(this, tableNumber);
+    case kTableWarehouses:
+        return std::make_unique<CExcelTableQelSklady>(this, tableNumber);
+    case kTableGroups:
+        return std::make_unique<CExcelTableQelSkupiny>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -70,6 +70,9 @@ public:
     // The catalogue of means and their parameters.
     static constexpr int kTableMeansCatalogue = 11;
     static constexpr int kTableMeansParameters = 19;
+    // The node's warehouses and crisis-management groups.
+    static constexpr int kTableWarehouses = 18;
+    static constexpr int kTableGroups = 31;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

@@ -81,6 +81,9 @@ public:
     // Marks a lookup used: the stored record that its typed values name is linked as it is, or
     // made of them.
     static void UseFoundOrMade(CZyrRecordset& lookup);
+    // Marks a code-list lookup used that neither inserts nor writes: the sheet shows its text and
+    // the row writes the key of an existing value itself.
+    static void UseCodeListReadOnly(CZyrRecordset& lookup);
     // Marks the organisation lookup used: the organisation of the name is linked, or made with only
     // its name. It is no owner's own, and a code that several organisations share picks none.
     static void UseOrgByName(CRsOrg& orgs);

@@ -70,6 +70,14 @@ void CExcelTable::UseFoundOrMade(CZyrRecordset& lookup)
     lookup.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
 }
 
+void CExcelTable::UseCodeListReadOnly(CZyrRecordset& lookup)
+{
+    lookup.SetUsed();
+    lookup.Initialize();
+    lookup.SetLookupPolicy(EZyrLookupPolicy::Find);
+    lookup.SetReadOnly(true);
+}
+
 void CExcelTable::UseOrgByName(CRsOrg& orgs)
 {
     UseFoundOrMade(orgs);

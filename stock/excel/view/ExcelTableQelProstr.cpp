@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelProstr.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/RsTypy.h"
 #include "registers/codes/RsCzCpa.h"
@@ -73,11 +72,8 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelProstr::CreateRecordset()
     set->Initialize();
     // A workbook filled by hand may repeat a user code; the name stays unique in the node.
     set->SkipUzivKodUniqueKey();
-    // The kinds are the program's own list: the row writes the key of an existing kind.
-    set->m_pTypy->SetUsed();
-    set->m_pTypy->Initialize();
-    set->m_pTypy->SetLookupPolicy(EZyrLookupPolicy::Find);
-    set->m_pTypy->SetReadOnly(true);
+    // The kinds are the program's own list.
+    UseCodeListReadOnly(*set->m_pTypy);
     for (CZyrRecordset* code : std::initializer_list<CZyrRecordset*>{
              set->m_pMJ, set->m_pMJMan, set->m_pMJPom, set->m_pSkp, set->m_pNd, set->m_pCzCpa, set->m_pNomen})
         UseFoundOrMade(*code);

@@ -1,6 +1,5 @@
 #include "stock/excel/view/ExcelTableQelProstrPar.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/SqlCodes.h"
@@ -53,13 +52,9 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelProstrPar::CreateRecordset()
     UseFoundOrMade(*set->m_pProstr);
     UseFoundOrMade(*set->m_pProstr->m_pMJ);
     set->m_pProstr->RemoveUnusedLookups();
-    // The parameters are the program's own list: the row writes the key of an existing one. The
-    // sheet names the parameter as the catalogue names the kind.
+    // The parameters are the program's own list; the sheet names one as the catalogue names a kind.
     set->m_pTypyPar->SetSourceName(QStringLiteral("Typy"));
-    set->m_pTypyPar->SetUsed();
-    set->m_pTypyPar->Initialize();
-    set->m_pTypyPar->SetLookupPolicy(EZyrLookupPolicy::Find);
-    set->m_pTypyPar->SetReadOnly(true);
+    UseCodeListReadOnly(*set->m_pTypyPar);
     set->RemoveUnusedLookups();
     return set;
 }
