@@ -29,8 +29,12 @@
 #include "stock/excel/view/ExcelTableQelPracov.h"
 #include "stock/excel/view/ExcelTableQelPracovSpoje.h"
 #include "stock/excel/view/ExcelTableQelPriciny.h"
+#include "stock/excel/view/ExcelTableQelProstr.h"
+#include "stock/excel/view/ExcelTableQelProstrPar.h"
 #include "stock/excel/view/ExcelTableQelRizHodn.h"
 #include "stock/excel/view/ExcelTableQelRizMista.h"
+#include "stock/excel/view/ExcelTableQelSklady.h"
+#include "stock/excel/view/ExcelTableQelSkupiny.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
 #include "stock/excel/view/ExcelTableUzleZdrojeSilSkupRiz.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
@@ -248,6 +252,14 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableUzleZdrojeSilSkup>(this, tableNumber);
     case kTableRegionalForceGroups:
         return std::make_unique<CExcelTableUzleZdrojeSilSkupRiz>(this, tableNumber);
+    case kTableMeansCatalogue:
+        return std::make_unique<CExcelTableQelProstr>(this, tableNumber);
+    case kTableMeansParameters:
+        return std::make_unique<CExcelTableQelProstrPar>(this, tableNumber);
+    case kTableWarehouses:
+        return std::make_unique<CExcelTableQelSklady>(this, tableNumber);
+    case kTableGroups:
+        return std::make_unique<CExcelTableQelSkupiny>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -67,6 +67,12 @@ public:
     // The copies of force groups from other nodes' databases.
     static constexpr int kTableForceGroups = 2000;
     static constexpr int kTableRegionalForceGroups = 2001;
+    // The catalogue of means and their parameters.
+    static constexpr int kTableMeansCatalogue = 11;
+    static constexpr int kTableMeansParameters = 19;
+    // The node's warehouses and crisis-management groups.
+    static constexpr int kTableWarehouses = 18;
+    static constexpr int kTableGroups = 31;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

@@ -8,6 +8,7 @@
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/platform/SqlCodes.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrNumber.h"
 #include "maps/engine/objects/MapDataTypes.h"
@@ -44,6 +45,12 @@ const CZyrColumn* DeclaredColumn(const CZyrRecordset& set, const void* member)
     return nullptr;
 }
 
+[[noreturn]] void ThrowTooLong(const QString& text, int length)
+{
+    ZyrThrowDbError(QStringLiteral("Délka '") + text + QStringLiteral("' smí být maximálně ") +
+                    QString::number(length) + QStringLiteral(" znaků !"));
+}
+
 } // namespace
 
 CExcelTable::CExcelTable(CExcelExchange* exchange, int tableNumber) : CZyrMsExcelExchangeTable(exchange, tableNumber) {}
@@ -66,7 +73,10 @@ std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedColumn(const char* field
 std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width,
                                                              int alignment)
 {
-    return ComputedColumn(field, header, width, false, alignment);
+    auto column = ComputedColumn(field, header, width, false, alignment);
+    // No query has the column: it is a text, whatever the recordset's fields are.
+    column->m_nSqlType = SqlType::VarChar;
+    return column;
 }
 
 std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn()
@@ -138,8 +148,7 @@ void CExcelTable::CheckTextFits(const CZyrRecordset& set, const QString& text, c
 {
     // PostgreSQL refuses a longer text and SQLite would keep it whole: both refuse it here.
     if (!TextFits(set, text, field))
-        ZyrThrowDbError(QStringLiteral("Délka '") + text + QStringLiteral("' smí být maximálně ") +
-                        QString::number(DeclaredColumn(set, field)->length) + QStringLiteral(" znaků !"));
+        ThrowTooLong(text, DeclaredColumn(set, field)->length);
 }
 
 bool CExcelTable::TextFits(const CZyrRecordset& set, const QString& text, const QString* field)
@@ -224,6 +233,12 @@ QString CExcelTable::DecimalCellText(const CZyrMsExcelColumn* column)
 
 void CExcelTable::GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
 {
+    const CZyrColumn* declared = DeclaredColumn(set, &field);
+    GetCellDecimal(field, column, declared ? declared->scale : 0, set);
+}
+
+void CExcelTable::GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, int decimals, CZyrRecordset& set)
+{
     if (!IsPresent(column))
         return;
     const QString text = DecimalCellText(column);
@@ -231,10 +246,20 @@ void CExcelTable::GetCellDecimal(QString& field, const CZyrMsExcelColumn* column
         set.SetFieldNull(&field);
         return;
     }
-    const CZyrColumn* declared = DeclaredColumn(set, &field);
-    CZyrNumber value(declared ? declared->scale : 0);
+    CZyrNumber value(decimals);
     value.SetText(text);
     field = value.GetText();
+}
+
+void CExcelTable::SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set)
+{
+    const QString value = ValueOf(column);
+    if (value != value.trimmed()) {
+        const CZyrColumn* declared = DeclaredColumn(set, &field);
+        ThrowTooLong(value, declared ? declared->length : static_cast<int>(value.trimmed().size()));
+    }
+    CheckTextFits(set, value, &field);
+    field = value;
 }
 
 void CExcelTable::UseMapObject(CRsShp& shp, long dataType)

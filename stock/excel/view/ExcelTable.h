@@ -58,21 +58,32 @@ public:
     // A decimal number with a comma or a point, stored as plain text at the field's decimals;
     // empty gives NULL, anything else fails the row. An absent column leaves the field.
     static void GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);
+    // The same at the given decimals, whatever the field's column keeps (a unit's coefficient).
+    static void GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, int decimals, CZyrRecordset& set);
     // The column's decimal number as plain text with a point; empty for an empty cell, anything
     // else fails the row.
     static QString DecimalCellText(const CZyrMsExcelColumn* column);
+    // The field takes the column's text, refused when it is longer than the field's column or has
+    // blanks around it (a code that would be found under another spelling).
+    static void SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set);
 
     // ---- Lookups in the own node: the key of the first row named by the value, or the NULL
     // stand-in when none is.
     long FindOrgByName(CRsOrg& orgs, const CZyrMsExcelColumn* column);
     long FindSmlouvaByIde(CRsSmlouvy& contracts, const CZyrMsExcelColumn* column);
     long FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, const QString& name);
+    // The key of the own node's catalogue means named by the column, as a number text (the NULL
+    // stand-in when none).
+    QString FindProstrKeyText(const CZyrMsExcelColumn* column);
     // The means of the column's name with the unit of the catalogue's means of that name ("-"
     // when the catalogue has none); an empty value changes nothing.
     void SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means);
     // Marks a lookup used: the stored record that its typed values name is linked as it is, or
     // made of them.
     static void UseFoundOrMade(CZyrRecordset& lookup);
+    // Marks a code-list lookup used that neither inserts nor writes: the sheet shows its text and
+    // the row writes the key of an existing value itself.
+    static void UseCodeListReadOnly(CZyrRecordset& lookup);
     // Marks the organisation lookup used: the organisation of the name is linked, or made with only
     // its name. It is no owner's own, and a code that several organisations share picks none.
     static void UseOrgByName(CRsOrg& orgs);

@@ -57,11 +57,25 @@ long CExcelTable::FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, cons
                                QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazProstrSml"), name));
 }
 
+QString CExcelTable::FindProstrKeyText(const CZyrMsExcelColumn* column)
+{
+    CRsProstr catalogue(GetExchange()->GetDatabase());
+    return KeyTextByName(catalogue, QString(), QStringLiteral("NazProstr"), ValueOf(column));
+}
+
 void CExcelTable::UseFoundOrMade(CZyrRecordset& lookup)
 {
     lookup.SetUsed();
     lookup.Initialize();
     lookup.SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+}
+
+void CExcelTable::UseCodeListReadOnly(CZyrRecordset& lookup)
+{
+    lookup.SetUsed();
+    lookup.Initialize();
+    lookup.SetLookupPolicy(EZyrLookupPolicy::Find);
+    lookup.SetReadOnly(true);
 }
 
 void CExcelTable::UseOrgByName(CRsOrg& orgs)
