@@ -78,6 +78,24 @@ protected:
         return Product().m_messages.Texts() + Product().m_messages.m_questions;
     }
 
+    // The workbook export of the own node's sheet of the number; the messages it showed.
+    QStringList Export(int sheet)
+    {
+        CTrWizPrenChoice choice;
+        choice.direction = 0;
+        choice.exportMode = 3;
+        choice.excelNode = 1;
+        choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = sheet});
+        Product().m_bCommandLine = false;
+        Product().m_messages.m_messages.clear();
+        Product().m_messages.m_questions.clear();
+        CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
+        m_opened.clear();
+        CTrWizPren command;
+        command.Execute();
+        return Product().m_messages.Texts() + Product().m_messages.m_questions;
+    }
+
     // A sheet of the name: the header, then the rows.
     static void AddSheet(CZyrWorkbook& book, const QString& name, const QList<QStringList>& rows)
     {

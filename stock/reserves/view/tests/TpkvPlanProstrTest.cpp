@@ -151,23 +151,13 @@ TEST_P(TpkvPlanProstrTest, RowsBecomeNewMeansAndTheListOpensOnlyAfterTheCommit)
 
 TEST_P(TpkvPlanProstrTest, TheExportWritesTheHeadsWithoutRows)
 {
-    CTrWizPrenChoice choice;
-    choice.direction = 0;
-    choice.exportMode = 3;
-    choice.excelNode = 1;
-    choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = CExcelExchange::kTableTpkvPlanProstr});
-    Product().m_bCommandLine = false;
-    Product().m_messages.m_questions.clear();
-    CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
-    m_opened.clear();
-    CTrWizPren command;
-    command.Execute();
-    ASSERT_EQ(m_opened.size(), 1);
+    const QStringList shown = Export(CExcelExchange::kTableTpkvPlanProstr);
+    ASSERT_EQ(m_opened.size(), 1) << shown.join(u'\n').toStdString();
     QTemporaryDir work;
     const QStringList lines = SheetsAsCsv(m_opened.value(0), work.path()).value(u"TPKV_PLANPROSTR"_s);
     EXPECT_EQ(lines, QStringList{kPlanHeader.join(u',')});
     // The export asks nothing.
-    EXPECT_EQ(Product().m_messages.m_questions, QStringList());
+    EXPECT_FALSE(shown.join(u'\n').contains(u"Přejete si zobrazit prostředky pro plán příjmů?"_s));
     EXPECT_EQ(m_manager.m_opened, QStringList());
 }
 

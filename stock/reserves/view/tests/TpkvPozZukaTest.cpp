@@ -86,17 +86,8 @@ TEST_P(TpkvPozZukaTest, TheExportListsTheRequestsByDateWithTheirStateText)
 {
     Exec(u"UPDATE EvidDokl SET DatEvidDokl = {d '2026-02-01'}, KodPoz = 6 WHERE nEvidDokl = 960"_s);
     Exec(u"UPDATE EvidDokl SET DatEvidDokl = {d '2026-01-15'}, KodPoz = 5 WHERE nEvidDokl = 961"_s);
-    CTrWizPrenChoice choice;
-    choice.direction = 0;
-    choice.exportMode = 3;
-    choice.excelNode = 1;
-    choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = CExcelExchange::kTableTpkvPozZuka});
-    Product().m_bCommandLine = false;
-    CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
-    m_opened.clear();
-    CTrWizPren command;
-    command.Execute();
-    ASSERT_EQ(m_opened.size(), 1);
+    const QStringList shown = Export(CExcelExchange::kTableTpkvPozZuka);
+    ASSERT_EQ(m_opened.size(), 1) << shown.join(u'\n').toStdString();
     CZyrWorkbook book;
     ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened.value(0), book));
     const CZyrWorksheet* sheet = SheetOf(book, u"TPKV_POZZUKA"_s);
