@@ -66,18 +66,8 @@ protected:
         CTrWizPrenChoice choice;
         choice.direction = 1;
         choice.importFile = file;
-        Product().m_bCommandLine = false;
-        Product().m_messages.m_messages.clear();
-        Product().m_messages.m_questions.clear();
-        CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
-        m_opened.clear();
-        CTrWizPren command;
-        if (importMode >= 0)
-            command.SetImportMode(importMode);
-        command.Execute();
-        return Product().m_messages.Texts() + Product().m_messages.m_questions;
+        return Run(choice, importMode);
     }
-
     // The workbook export of the own node's sheet of the number; the messages it showed.
     QStringList Export(int sheet)
     {
@@ -86,12 +76,19 @@ protected:
         choice.exportMode = 3;
         choice.excelNode = 1;
         choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = sheet});
+        return Run(choice, -1);
+    }
+    // The transfer command run as the choice says; the messages it showed.
+    QStringList Run(const CTrWizPrenChoice& choice, int importMode)
+    {
         Product().m_bCommandLine = false;
         Product().m_messages.m_messages.clear();
         Product().m_messages.m_questions.clear();
         CTrWizPren::SetSheetFactory([choice](QObject*) { return std::make_unique<CChosenWizard>(choice); });
         m_opened.clear();
         CTrWizPren command;
+        if (importMode >= 0)
+            command.SetImportMode(importMode);
         command.Execute();
         return Product().m_messages.Texts() + Product().m_messages.m_questions;
     }
