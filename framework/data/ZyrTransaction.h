@@ -54,6 +54,11 @@ public:
     virtual bool OpenRecordsets(CZyrDatabase*) { return true; }
     virtual bool Exec() { return true; }
 
+    // Runs the report once the run's work is committed, and never when it is undone: at the end
+    // of this run, or, when the run joined the transaction of the command it runs in, at that
+    // command's commit. A report that fails is shown; the work stays kept.
+    void ReportAfterCommit(std::function<void()> report);
+
     void SetMessages(int successId, int failureId);
     void SetQuiet() { m_bQuiet = true; }
     bool IsQuiet() const { return m_bQuiet; }
@@ -92,11 +97,6 @@ protected:
     // run itself opens it only after the preparation, so that a cancel leaves no connection); false when it does not
     // open.
     bool OpenDatabase();
-
-    // Runs the report once the run's work is committed, and never when it is undone: at the end
-    // of this run, or, when the run joined the transaction of the command it runs in, at that
-    // command's commit. A report that fails is shown; the work stays kept.
-    void ReportAfterCommit(std::function<void()> report);
 
     QString m_strResultText;
 

@@ -44,6 +44,8 @@
 #include "stock/reserves/view/ExcelTableTPKVCrst.h"
 #include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
 #include "stock/reserves/view/ExcelTableTPKVKatalog.h"
+#include "stock/reserves/view/ExcelTableTPKVPlanProstr.h"
+#include "stock/reserves/view/ExcelTableTPKVPozZuka.h"
 #include "stock/reserves/view/ExcelTableTPKVSoupravy.h"
 #include "stock/reserves/view/ExcelTableTPKVZdroje.h"
 #include "stock/reserves/view/ExcelTableTPKVZdrojeQmt.h"
@@ -234,6 +236,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVZdrojeZuka>(this, tableNumber);
     case kTableTpkvResourcesZukaUstr:
         return std::make_unique<CExcelTableTPKVZdrojeZukaUstr>(this, tableNumber);
+    case kTableTpkvPlanProstr:
+        return std::make_unique<CExcelTableTPKVPlanProstr>(this, tableNumber);
+    case kTableTpkvPozZuka:
+        return std::make_unique<CExcelTableTPKVPozZuka>(this, tableNumber);
     case kTableTpkvCatalogue:
         return std::make_unique<CExcelTableTPKVKatalog>(this, tableNumber);
     case kTableTpkvSets:

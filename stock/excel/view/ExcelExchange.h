@@ -59,6 +59,10 @@ public:
     static constexpr int kTableTpkvResourcesQmt = 1029;
     static constexpr int kTableTpkvResourcesZuka = 1030;
     static constexpr int kTableTpkvResourcesZukaUstr = 1036;
+    // The authority's plan of means for receipt plans.
+    static constexpr int kTableTpkvPlanProstr = 1035;
+    // The units' requests to the logistics department.
+    static constexpr int kTableTpkvPozZuka = 1031;
     // The authority's catalogue and sets of means.
     static constexpr int kTableTpkvCatalogue = 1024;
     static constexpr int kTableTpkvSets = 1025;

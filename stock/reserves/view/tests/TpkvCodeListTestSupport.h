@@ -66,6 +66,21 @@ protected:
         CTrWizPrenChoice choice;
         choice.direction = 1;
         choice.importFile = file;
+        return Run(choice, importMode);
+    }
+    // The workbook export of the own node's sheet of the number; the messages it showed.
+    QStringList Export(int sheet)
+    {
+        CTrWizPrenChoice choice;
+        choice.direction = 0;
+        choice.exportMode = 3;
+        choice.excelNode = 1;
+        choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = sheet});
+        return Run(choice, -1);
+    }
+    // The transfer command run as the choice says; the messages it showed.
+    QStringList Run(const CTrWizPrenChoice& choice, int importMode)
+    {
         Product().m_bCommandLine = false;
         Product().m_messages.m_messages.clear();
         Product().m_messages.m_questions.clear();
