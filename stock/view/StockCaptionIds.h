@@ -380,3 +380,12 @@ inline constexpr int kStrZepoProstrXls = 3277;
 inline constexpr int kStrZepoProstrXlsPar = 3278;
 inline constexpr int kStrUpdateCheck = 3281;
 inline constexpr int kStrUpdateCheckPar = 3282;
+// The decision system's decisions and daily quantity changes.
+inline constexpr int kCapRecBortek = 6380;
+inline constexpr int kCapKodPlanVytv = 6382;
+inline constexpr int kCapPopPlanChyba = 6386;
+inline constexpr int kCapDatPlanVytv = 6396;
+inline constexpr int kCapZaznamBortek = 6401;
+inline constexpr int kCapPopBortekChyba = 6403;
+inline constexpr int kCapMnoNyni = 6405;
+inline constexpr int kCapGAnZdrojeBortek = 6407;
