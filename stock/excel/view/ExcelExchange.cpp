@@ -40,6 +40,7 @@
 #include "stock/reserves/view/ExcelTableTPKVCrst.h"
 #include "stock/reserves/view/ExcelTableTPKVCzCpa.h"
 #include "stock/reserves/view/ExcelTableTPKVKatalog.h"
+#include "stock/reserves/view/ExcelTableTPKVRozhodnuti.h"
 #include "stock/reserves/view/ExcelTableTPKVSoupravy.h"
 #include "stock/reserves/view/ExcelTableTPKVZdroje.h"
 #include "stock/reserves/view/ExcelTableTPKVZdrojeQmt.h"
@@ -248,6 +249,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableUzleZdrojeSilSkup>(this, tableNumber);
     case kTableRegionalForceGroups:
         return std::make_unique<CExcelTableUzleZdrojeSilSkupRiz>(this, tableNumber);
+    case kTableTpkvDecisions:
+        return std::make_unique<CExcelTableTPKVRozhodnuti>(this, tableNumber);
     default:
         return nullptr;
     }

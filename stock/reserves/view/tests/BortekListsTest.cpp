@@ -88,12 +88,12 @@ TEST_P(BortekListsTest, DecisionsShowTheirPlanStatesAndTotals)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(ListColumnTexts(list, "BortekRozh.RecBortek"),
               (QStringList{u"106"_s, u"105"_s, u"104"_s, u"103"_s, u"102"_s, u"101"_s}));
-    EXPECT_EQ(ListColumnTexts(list, "varKodPlanVytv"), (QStringList{QString(), QString(), u"Vytvořen"_s,
-                                                                    u"Nelze vytvořit"_s, u"Připraveno"_s, u"Vloženo"_s}));
+    EXPECT_EQ(ListColumnTexts(list, "varKodPlanVytv"),
+              (QStringList{QString(), QString(), u"Vytvořen"_s, u"Nelze vytvořit"_s, u"Připraveno"_s, u"Vloženo"_s}));
     EXPECT_EQ(ListColumnTexts(list, "varCenCelk"),
               (QStringList{QString(), QString(), QString(), QString(), u"4.32"_s, u"21.00"_s}));
-    EXPECT_EQ(ListColumnHeads(list, {"BortekRozh.RecBortek", "varKodPlanVytv", "BortekRozh.PopPlanChyba",
-                                     "varCenCelk", "BortekRozh.IdeEvidUdal", "BortekRozh.Jkpov"}),
+    EXPECT_EQ(ListColumnHeads(list, {"BortekRozh.RecBortek", "varKodPlanVytv", "BortekRozh.PopPlanChyba", "varCenCelk",
+                                     "BortekRozh.IdeEvidUdal", "BortekRozh.Jkpov"}),
               (QStringList{u"Č. Bortek 90"_s, u"Plán? 100"_s, u"Popis vytv. plánu 200"_s, u"Cena celkem 90"_s,
                            u"Evid.č.kriz.sit. 120"_s, u"JKPOV 100"_s}));
     EXPECT_FALSE(list->CanAddNew());
