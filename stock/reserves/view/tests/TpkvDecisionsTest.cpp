@@ -39,7 +39,8 @@ TEST(TpkvDecisionNumberTest, APointCountsAsTheDecimalCommaAndBlanksAreSkipped)
             << c.cell;
 }
 
-// This node 1 holds resource R1; node 2 holds a newer R1 and R2, node 3 an older R2; R9 is nowhere.
+// This node 1 holds resource R1 and event U-9; node 2 holds a newer R1, R2 and event U-8, node 3 an
+// older R2; R9 is nowhere.
 class TpkvDecisionsTest : public TpkvCodeListTest
 {
 protected:
@@ -55,6 +56,9 @@ protected:
         Exec(u"DELETE FROM AnZdroje WHERE IdeAnZdroje IN ('R1', 'R2')"_s);
         Exec(u"DELETE FROM Prostr WHERE nProstr IN (925, 926, 927)"_s);
         Exec(u"DELETE FROM MJ WHERE nMJ = 905"_s);
+        Exec(u"DELETE FROM Udal WHERE nUdal IN (940, 941)"_s);
+        Exec(u"INSERT INTO Udal (nUdal, gUdal, nUzlu, IdeEvidUdal, NazEvidUdal) VALUES "
+             "(940, 'G-UD-940', 1, 'U-9', 'Povodeň'), (941, 'G-UD-941', 2, 'U-8', 'Cizí událost')"_s);
         Exec(u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (905, 'G-MJ-905', 1, 'ks9', 'N')"_s);
         Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, Jkpov) VALUES "
              "(925, 'G-P-925', 1, 'Deka', 905, 'JK-1'), (926, 'G-P-926', 2, 'Stan', 905, 'JK-2'), "
@@ -74,7 +78,8 @@ protected:
     QStringList Plans()
     {
         return Rows(u"SELECT IdeAnZdroje, NazAnZdroje, NazProstr, IdeMJ, Jkpov, Partie, Mno, CenIndex, "
-                    "COALESCE(GidUzlu, ''), JeBortek, COALESCE(NazDuvodu, ''), NazOrgOchr, NazOrgDokl, KodEvidPlan "
+                    "COALESCE(GidUzlu, ''), JeBortek, COALESCE(NazDuvodu, ''), NazOrgOchr, NazOrgDokl, KodEvidPlan, "
+                    "COALESCE(NazEvidUdal, '') "
                     "FROM EvidPlan ORDER BY IdeAnZdroje, nEvidPlan"_s);
     }
 };
@@ -98,14 +103,19 @@ TEST_P(TpkvDecisionsTest, EachRowBecomesAnIssuePlanCompletedFromItsResource)
         const QString file = SavedSheet(u"TPKV_ROZHODNUTI"_s,
                                         {kHeader, DecisionRow(u"R1"_s, u"R-17"_s, u"12.5"_s, u"1"_s),
                                          DecisionRow(u"R2"_s, u"R-18"_s, u"12,5"_s, u""_s),
-                                         DecisionRow(u"R9"_s, u"R-19"_s, u"3"_s, u"1 234,5"_s)},
+                                         [] {
+                                             // An event of another node is not this plan's.
+                                             QStringList row = DecisionRow(u"R9"_s, u"R-19"_s, u"3"_s, u"1 234,5"_s);
+                                             row[11] = u"U-8"_s;
+                                             return row;
+                                         }()},
                                         u"rozhodnuti.xlsx"_s);
         const QStringList shown = Import(file);
         const QStringList expected = {
-            u"R1|Deky vlastní|Deka|ks9|JK-1|L1|12.50000|7||A|Rozhodnutí předsedy Kortaxy č. R-17|Ochránce|Příjemce|1"_s,
-            u"R2|Stany nové|Stan|ks9|JK-2|L3|12.50000|2|U-2|A|Rozhodnutí předsedy Kortaxy č. R-18|Ochránce|Příjemce|1"_s,
+            u"R1|Deky vlastní|Deka|ks9|JK-1|L1|12.50000|7||A|Rozhodnutí předsedy Kortaxy č. R-17|Ochránce|Příjemce|1|Povodeň"_s,
+            u"R2|Stany nové|Stan|ks9|JK-2|L3|12.50000|2|U-2|A|Rozhodnutí předsedy Kortaxy č. R-18|Ochránce|Příjemce|1|Povodeň"_s,
             u"R9|<NULL>|Z listu|bal|JK-L|<NULL>|3.00000|3|"_s + unknownNode +
-                u"|A|Rozhodnutí předsedy Kortaxy č. R-19|Ochránce|Příjemce|1"_s,
+                u"|A|Rozhodnutí předsedy Kortaxy č. R-19|Ochránce|Příjemce|1|"_s,
         };
         const QStringList plans = Plans();
         EXPECT_EQ(plans.size(), 3) << shown.join(u'\n').toStdString();
