@@ -26,6 +26,8 @@
 #include "stock/plans/RsEvidPlan.h"
 #include "stock/plans/RsEvidPlanProstr.h"
 #include "stock/records/RsEvidInvent.h"
+#include "stock/reserves/RsBortekRozh.h"
+#include "stock/reserves/RsBortekZdroje.h"
 #include "stock/reserves/RsNst.h"
 #include "stock/reserves/RsZepoDoc.h"
 #include "stock/reserves/RsZepoDokl.h"
@@ -84,6 +86,9 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZepoKontSpar>());
     // The means offered for receipt plans, after the plans.
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidPlanProstr>());
+    // The decision system's rows, which only arrive with transfer files.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsBortekRozh>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsBortekZdroje>());
     // The registers of transfer files, by kind.
     ZYR_REGISTER_RECORDSET_CLASS(CRsNstArchiv);
     ZYR_REGISTER_RECORDSET_CLASS(CRsNstUpdate);
@@ -120,6 +125,9 @@ void QelRegisterStockTables()
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidZukaPrik);
     // The inventory templates name it.
     ZYR_REGISTER_RECORDSET_CLASS(CRsEvidInvent);
+    // The decision system's lists name them.
+    ZYR_REGISTER_RECORDSET_CLASS(CRsBortekRozh);
+    ZYR_REGISTER_RECORDSET_CLASS(CRsBortekZdroje);
     // A missing counter item is the copy of its source item, written in the stock command's transaction.
     CEvidCounterItem::SetResourceCopy([](CZyrTransaction& parent, long sourceKey, const QString& identifier,
                                          const QString& name, long group, long store) {

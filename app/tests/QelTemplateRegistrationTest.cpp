@@ -354,6 +354,10 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         // The transfer-file registers are titled as overviews; the update list's help is spelled its own way.
         {kTplNstList, u"Přehled archivních nst"_s, u"Přehled archivních nst"_s, u"nst_formlist.htm"_s},
         {kTplNstUpdList, u"Přehled aktualizačních nst"_s, u"Přehled aktualizačních nst"_s, u"nstUpd_formlist.htm"_s},
+        {kTplBortekRozhList, u"Přehled rozhodnutí z Bortek"_s, u"Přehled rozhodnutí z Bortek"_s,
+         u"bortek_rozh_list.htm?"_s},
+        {kTplBortekZdrojeList, u"Přehled denních změn množství"_s, u"Přehled denních změn množství"_s,
+         u"bortek_zdroje_list.htm?"_s},
     };
     const std::set<int> ownStrings = {kTplZdrojeSilyList,
                                       kTplZdrojeSluzbyList,
@@ -380,7 +384,9 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
                                       kTplZepoCheckUctStavList,
                                       kTplZepoCheckUzlyList,
                                       kTplNstList,
-                                      kTplNstUpdList};
+                                      kTplNstUpdList,
+                                      kTplBortekRozhList,
+                                      kTplBortekZdrojeList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

@@ -385,3 +385,12 @@ inline constexpr int kStrHromInventura = 3078;
 inline constexpr int kStrHromInventuraPar = 3079;
 inline constexpr int kStrHromInventuraSel = 3080;
 inline constexpr int kStrHromInventuraPage = 6330;
+// The decision system's decisions and daily quantity changes.
+inline constexpr int kCapRecBortek = 6380;
+inline constexpr int kCapKodPlanVytv = 6382;
+inline constexpr int kCapPopPlanChyba = 6386;
+inline constexpr int kCapDatPlanVytv = 6396;
+inline constexpr int kCapZaznamBortek = 6401;
+inline constexpr int kCapPopBortekChyba = 6403;
+inline constexpr int kCapMnoNyni = 6405;
+inline constexpr int kCapGAnZdrojeBortek = 6407;

@@ -93,6 +93,8 @@
 #include "stock/records/view/SpravceSoubList.h"
 #include "stock/reports/view/TrQelWrdZdroje.h"
 #include "stock/reserves/NstUpdateFileStore.h"
+#include "stock/reserves/view/BortekRozhList.h"
+#include "stock/reserves/view/BortekZdrojeList.h"
 #include "stock/reserves/view/NstForm.h"
 #include "stock/reserves/view/NstList.h"
 #include "stock/reserves/view/NstUpdForm.h"
@@ -422,4 +424,6 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CEvidPlanProstrForm);
     ZYR_REGISTER_VIEW_CLASS(CEvidPlanProstrFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CEvidPlanProstrList);
+    ZYR_REGISTER_VIEW_CLASS(CBortekRozhList);
+    ZYR_REGISTER_VIEW_CLASS(CBortekZdrojeList);
 }

@@ -46,6 +46,7 @@
 #include "stock/reserves/view/ExcelTableTPKVKatalog.h"
 #include "stock/reserves/view/ExcelTableTPKVPlanProstr.h"
 #include "stock/reserves/view/ExcelTableTPKVPozZuka.h"
+#include "stock/reserves/view/ExcelTableTPKVRozhodnuti.h"
 #include "stock/reserves/view/ExcelTableTPKVSoupravy.h"
 #include "stock/reserves/view/ExcelTableTPKVZdroje.h"
 #include "stock/reserves/view/ExcelTableTPKVZdrojeQmt.h"
@@ -266,6 +267,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelSklady>(this, tableNumber);
     case kTableGroups:
         return std::make_unique<CExcelTableQelSkupiny>(this, tableNumber);
+    case kTableTpkvDecisions:
+        return std::make_unique<CExcelTableTPKVRozhodnuti>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -68,6 +68,8 @@ public:
     static constexpr int kTableTpkvSets = 1025;
     // The register's account states.
     static constexpr int kTableZepoStates = 1028;
+    // The decision system's issue decisions.
+    static constexpr int kTableTpkvDecisions = 1034;
     // The copies of force groups from other nodes' databases.
     static constexpr int kTableForceGroups = 2000;
     static constexpr int kTableRegionalForceGroups = 2001;
