@@ -2,6 +2,8 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableCSUObce.h"
+#include "stock/excel/view/ExcelTableCSUObceRP.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyHzs.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyHzsCopy.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyImis.h"
@@ -100,8 +102,10 @@ constexpr CRegistryRow kRegistry[] = {
      .caption = u"Kontakty QBV z povodňových komisí"},
     {.number = CExcelExchange::kTableStaffContacts, .code = u"QbvKontaktyImis", .caption = u"Kontakty QBV z Imis"},
     {.number = CExcelExchange::kTableHygieneContacts, .code = u"QbvKontaktyKhs", .caption = u"Kontakty QBV z Khs"},
-    {.number = 1001, .code = u"CSUObceRP", .caption = u"Obce s rozšířenou působností"},
-    {.number = 1002, .code = u"CSUObce", .caption = u"Obce"},
+    {.number = CExcelExchange::kTableMunicipalitiesWithExtendedPowers,
+     .code = u"CSUObceRP",
+     .caption = u"Obce s rozšířenou působností"},
+    {.number = CExcelExchange::kTableMunicipalities, .code = u"CSUObce", .caption = u"Obce"},
     {.number = 16, .code = u"QelZkr", .caption = u"Zkratky"},
     {.number = 17, .code = u"QelNsrk", .caption = u"Nsrk"},
     {.number = 20, .code = u"QelRizMista", .caption = u"Místa vzniku mimořádných událostí"},
@@ -248,6 +252,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableUzleZdrojeSilSkup>(this, tableNumber);
     case kTableRegionalForceGroups:
         return std::make_unique<CExcelTableUzleZdrojeSilSkupRiz>(this, tableNumber);
+    case kTableMunicipalitiesWithExtendedPowers:
+        return std::make_unique<CExcelTableCSUObceRP>(this, tableNumber);
+    case kTableMunicipalities:
+        return std::make_unique<CExcelTableCSUObce>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -67,6 +67,9 @@ public:
     // The copies of force groups from other nodes' databases.
     static constexpr int kTableForceGroups = 2000;
     static constexpr int kTableRegionalForceGroups = 2001;
+    // The statistical office's territorial lists.
+    static constexpr int kTableMunicipalitiesWithExtendedPowers = 1001;
+    static constexpr int kTableMunicipalities = 1002;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

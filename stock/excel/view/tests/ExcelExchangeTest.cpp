@@ -83,7 +83,7 @@ TEST(ExcelExchangeTest, TheFactoryGivesOnlyLandedSheetsWithTheExportRestrictions
 {
     COneSheetExchange exchange(nullptr);
     exchange.Init();
-    for (const int number : {0, 35, 1003, 1007, 11, 1001, 1031})
+    for (const int number : {0, 35, 1003, 1007, 11, 1031})
         EXPECT_EQ(exchange.CreateTableObject(number), nullptr) << number;
     const struct
     {
