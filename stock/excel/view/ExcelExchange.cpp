@@ -14,6 +14,7 @@
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
 #include "stock/excel/view/ExcelTableQelKoefDopad.h"
+#include "stock/excel/view/ExcelTableQelMapObj.h"
 #include "stock/excel/view/ExcelTableQelMnoRok.h"
 #include "stock/excel/view/ExcelTableQelNebLatky.h"
 #include "stock/excel/view/ExcelTableQelNsrk.h"
@@ -119,7 +120,7 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = 26, .code = u"QelOhrozeni", .caption = u"Ohrožení"},
     {.number = 27, .code = u"QelOhrozPric", .caption = u"Příčiny ohrožení"},
     {.number = 28, .code = u"QelOhrozDusl", .caption = u"Důsledky ohrožení"},
-    {.number = 14, .code = u"QelMapObj", .caption = u"Mapové objekty"},
+    {.number = CExcelExchange::kTableMapObjects, .code = u"QelMapObj", .caption = u"Mapové objekty"},
     {.number = 15, .code = u"QelNebLatky", .caption = u"Nebezpečné látky"},
     {.number = 1, .code = u"QelOrgHlavni", .caption = u"Hlavní údaje o organizacích"},
     {.number = 2, .code = u"QelOrgSpojeni", .caption = u"Spojení na organizace"},
@@ -256,6 +257,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableCSUObceRP>(this, tableNumber);
     case kTableMunicipalities:
         return std::make_unique<CExcelTableCSUObce>(this, tableNumber);
+    case kTableMapObjects:
+        return std::make_unique<CExcelTableQelMapObj>(this, tableNumber);
     default:
         return nullptr;
     }

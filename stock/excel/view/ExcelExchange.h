@@ -70,6 +70,8 @@ public:
     // The statistical office's territorial lists.
     static constexpr int kTableMunicipalitiesWithExtendedPowers = 1001;
     static constexpr int kTableMunicipalities = 1002;
+    // The map objects with their geometry.
+    static constexpr int kTableMapObjects = 14;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 
