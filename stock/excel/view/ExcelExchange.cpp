@@ -36,6 +36,9 @@
 #include "stock/excel/view/ExcelTableQelRizMista.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
 #include "stock/excel/view/ExcelTableUzleZdrojeSilSkupRiz.h"
+#include "stock/excel/view/ExcelTableZelDopravny.h"
+#include "stock/excel/view/ExcelTableZelTrate.h"
+#include "stock/excel/view/ExcelTableZelUseky.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
@@ -67,9 +70,9 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = CExcelExchange::kTableRegionalForceGroups,
      .code = u"UzleZdrojeSilSkupRiz",
      .caption = u"Přenos rizikových skupin zdrojů sil z uzlů"},
-    {.number = 1004, .code = u"ZelDopravny", .caption = u"Železniční dopravny"},
-    {.number = 1005, .code = u"ZelTrate", .caption = u"Železniční tratě"},
-    {.number = 1006, .code = u"ZelUseky", .caption = u"Železniční úseky"},
+    {.number = CExcelExchange::kTableTrafficPoints, .code = u"ZelDopravny", .caption = u"Železniční dopravny"},
+    {.number = CExcelExchange::kTableRailwayLines, .code = u"ZelTrate", .caption = u"Železniční tratě"},
+    {.number = CExcelExchange::kTableLineSections, .code = u"ZelUseky", .caption = u"Železniční úseky"},
     {.number = 1027, .code = u"CZ-CPA", .caption = u"Klasifikace produkce CZ-CPA"},
     {.number = 1020, .code = u"TPKV_CMJ", .caption = u"Číselník měrných jednotek TPKV"},
     {.number = 1021, .code = u"TPKV_CND", .caption = u"Číselník nezbytných dodávek"},
@@ -259,6 +262,12 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableCSUObce>(this, tableNumber);
     case kTableMapObjects:
         return std::make_unique<CExcelTableQelMapObj>(this, tableNumber);
+    case kTableTrafficPoints:
+        return std::make_unique<CExcelTableZelDopravny>(this, tableNumber);
+    case kTableRailwayLines:
+        return std::make_unique<CExcelTableZelTrate>(this, tableNumber);
+    case kTableLineSections:
+        return std::make_unique<CExcelTableZelUseky>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -72,6 +72,10 @@ public:
     static constexpr int kTableMunicipalities = 1002;
     // The map objects with their geometry.
     static constexpr int kTableMapObjects = 14;
+    // The railway register's lists.
+    static constexpr int kTableTrafficPoints = 1004;
+    static constexpr int kTableRailwayLines = 1005;
+    static constexpr int kTableLineSections = 1006;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 
