@@ -30,6 +30,7 @@
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
+#include "registers/railway/RailwayTables.h"
 #include "registers/resources/view/ResourcesRegister.h"
 #include "registers/services/view/ServicesRegister.h"
 #include "registers/sites/SitesTables.h"
@@ -284,6 +285,7 @@ void QelRegisterStockModule()
     QelRegisterPlanTables();
     QelRegisterPlanModule();
     QelRegisterStockTables();
+    QelRegisterRailwayTables();
     RegisterMenus();
     RegisterCommandRunners();
     ZYR_REGISTER_RECORDSET_CLASS(CRsSoub);

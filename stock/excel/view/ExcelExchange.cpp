@@ -2,6 +2,8 @@
 
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableCSUObce.h"
+#include "stock/excel/view/ExcelTableCSUObceRP.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyHzs.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyHzsCopy.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyImis.h"
@@ -12,6 +14,7 @@
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
 #include "stock/excel/view/ExcelTableQelKoefDopad.h"
+#include "stock/excel/view/ExcelTableQelMapObj.h"
 #include "stock/excel/view/ExcelTableQelMnoRok.h"
 #include "stock/excel/view/ExcelTableQelNebLatky.h"
 #include "stock/excel/view/ExcelTableQelNsrk.h"
@@ -37,6 +40,9 @@
 #include "stock/excel/view/ExcelTableQelSkupiny.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
 #include "stock/excel/view/ExcelTableUzleZdrojeSilSkupRiz.h"
+#include "stock/excel/view/ExcelTableZelDopravny.h"
+#include "stock/excel/view/ExcelTableZelTrate.h"
+#include "stock/excel/view/ExcelTableZelUseky.h"
 #include "stock/reserves/view/ExcelTableTPKVCdz.h"
 #include "stock/reserves/view/ExcelTableTPKVCmj.h"
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
@@ -71,9 +77,9 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = CExcelExchange::kTableRegionalForceGroups,
      .code = u"UzleZdrojeSilSkupRiz",
      .caption = u"Přenos rizikových skupin zdrojů sil z uzlů"},
-    {.number = 1004, .code = u"ZelDopravny", .caption = u"Železniční dopravny"},
-    {.number = 1005, .code = u"ZelTrate", .caption = u"Železniční tratě"},
-    {.number = 1006, .code = u"ZelUseky", .caption = u"Železniční úseky"},
+    {.number = CExcelExchange::kTableTrafficPoints, .code = u"ZelDopravny", .caption = u"Železniční dopravny"},
+    {.number = CExcelExchange::kTableRailwayLines, .code = u"ZelTrate", .caption = u"Železniční tratě"},
+    {.number = CExcelExchange::kTableLineSections, .code = u"ZelUseky", .caption = u"Železniční úseky"},
     {.number = 1027, .code = u"CZ-CPA", .caption = u"Klasifikace produkce CZ-CPA"},
     {.number = 1020, .code = u"TPKV_CMJ", .caption = u"Číselník měrných jednotek TPKV"},
     {.number = 1021, .code = u"TPKV_CND", .caption = u"Číselník nezbytných dodávek"},
@@ -107,8 +113,10 @@ constexpr CRegistryRow kRegistry[] = {
      .caption = u"Kontakty QBV z povodňových komisí"},
     {.number = CExcelExchange::kTableStaffContacts, .code = u"QbvKontaktyImis", .caption = u"Kontakty QBV z Imis"},
     {.number = CExcelExchange::kTableHygieneContacts, .code = u"QbvKontaktyKhs", .caption = u"Kontakty QBV z Khs"},
-    {.number = 1001, .code = u"CSUObceRP", .caption = u"Obce s rozšířenou působností"},
-    {.number = 1002, .code = u"CSUObce", .caption = u"Obce"},
+    {.number = CExcelExchange::kTableMunicipalitiesWithExtendedPowers,
+     .code = u"CSUObceRP",
+     .caption = u"Obce s rozšířenou působností"},
+    {.number = CExcelExchange::kTableMunicipalities, .code = u"CSUObce", .caption = u"Obce"},
     {.number = 16, .code = u"QelZkr", .caption = u"Zkratky"},
     {.number = 17, .code = u"QelNsrk", .caption = u"Nsrk"},
     {.number = 20, .code = u"QelRizMista", .caption = u"Místa vzniku mimořádných událostí"},
@@ -122,7 +130,7 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = 26, .code = u"QelOhrozeni", .caption = u"Ohrožení"},
     {.number = 27, .code = u"QelOhrozPric", .caption = u"Příčiny ohrožení"},
     {.number = 28, .code = u"QelOhrozDusl", .caption = u"Důsledky ohrožení"},
-    {.number = 14, .code = u"QelMapObj", .caption = u"Mapové objekty"},
+    {.number = CExcelExchange::kTableMapObjects, .code = u"QelMapObj", .caption = u"Mapové objekty"},
     {.number = 15, .code = u"QelNebLatky", .caption = u"Nebezpečné látky"},
     {.number = 1, .code = u"QelOrgHlavni", .caption = u"Hlavní údaje o organizacích"},
     {.number = 2, .code = u"QelOrgSpojeni", .caption = u"Spojení na organizace"},
@@ -269,6 +277,18 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelSkupiny>(this, tableNumber);
     case kTableTpkvDecisions:
         return std::make_unique<CExcelTableTPKVRozhodnuti>(this, tableNumber);
+    case kTableMunicipalitiesWithExtendedPowers:
+        return std::make_unique<CExcelTableCSUObceRP>(this, tableNumber);
+    case kTableMunicipalities:
+        return std::make_unique<CExcelTableCSUObce>(this, tableNumber);
+    case kTableMapObjects:
+        return std::make_unique<CExcelTableQelMapObj>(this, tableNumber);
+    case kTableTrafficPoints:
+        return std::make_unique<CExcelTableZelDopravny>(this, tableNumber);
+    case kTableRailwayLines:
+        return std::make_unique<CExcelTableZelTrate>(this, tableNumber);
+    case kTableLineSections:
+        return std::make_unique<CExcelTableZelUseky>(this, tableNumber);
     default:
         return nullptr;
     }

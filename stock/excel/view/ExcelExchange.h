@@ -79,6 +79,15 @@ public:
     // The node's warehouses and crisis-management groups.
     static constexpr int kTableWarehouses = 18;
     static constexpr int kTableGroups = 31;
+    // The statistical office's territorial lists.
+    static constexpr int kTableMunicipalitiesWithExtendedPowers = 1001;
+    static constexpr int kTableMunicipalities = 1002;
+    // The map objects with their geometry.
+    static constexpr int kTableMapObjects = 14;
+    // The railway register's lists.
+    static constexpr int kTableTrafficPoints = 1004;
+    static constexpr int kTableRailwayLines = 1005;
+    static constexpr int kTableLineSections = 1006;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

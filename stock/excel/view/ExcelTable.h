@@ -94,6 +94,14 @@ public:
     QString FindPersonKeyText(const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* ident);
     // The key of the own node's workplace named by the column.
     QString FindPracovKeyText(const CZyrMsExcelColumn* column);
+    // The key of the own node's municipality with extended powers named by the column.
+    QString FindOrpKeyText(const CZyrMsExcelColumn* column);
+    // The key of the own node's map object of the name, identifier and kind name (a name that is
+    // no kind finds none).
+    QString FindShpKeyText(const CZyrMsExcelColumn* name, const CZyrMsExcelColumn* ident,
+                           const CZyrMsExcelColumn* kind);
+    // The first shape object of the map object of the key text.
+    QString FindShpObjKeyText(const QString& shpKey);
     // The key of the direct child of the code-list root (by its GUID) named by the cell; the NULL
     // stand-in for an empty cell. Any other name fails the row.
     long FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelColumn* column);

@@ -6,6 +6,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "product/core/RsTypy.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/RsOrp.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/organisations/RsOrg.h"
@@ -160,4 +161,10 @@ QString CExcelTable::GetResourceKeyCondition(const CZyrMsExcelColumn* identColum
     // The base filter of the sheet's recordset gives way to the key condition, which carries it.
     return SqlAnd(SqlAnd(NodeCondition(), m_pRecordset->GetBaseFilter()),
                   SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".IdeAnZdroje"), ValueOf(identColumn)));
+}
+
+QString CExcelTable::FindOrpKeyText(const CZyrMsExcelColumn* column)
+{
+    CRsOrp municipalities(GetExchange()->GetDatabase());
+    return KeyTextByName(municipalities, QString(), QStringLiteral("NazOrp"), ValueOf(column));
 }
