@@ -1,6 +1,9 @@
 #include "product/entity/QelCommandRunners.h"
 
+#include "framework/data/ZyrDataApp.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistry.h"
+#include "product/entity/QelEntityCaptions.h"
 
 #include <utility>
 
@@ -49,6 +52,16 @@ void QelRegisterCommandRunners(std::span<const SQelCommandRunnerRow> rows)
 CQelCommandRunner QelFindCommandRunner(const QString& className)
 {
     return Runners().Find(className);
+}
+
+bool QelRunCommandClass(const char16_t* className, const char16_t* caption, CZyrParamCreate* pRequest)
+{
+    const CQelCommandRunner runner = QelFindCommandRunner(QString::fromUtf16(className));
+    if (!runner) {
+        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, QString::fromUtf16(caption)));
+        return false;
+    }
+    return runner(CQelRoutedCommand{0, CQelRoutedCommand::Standard, caption, className}, pRequest);
 }
 
 CQelCommandRunner QelReplaceCommandClass(const QString& className, CQelCommandRunner runner)

@@ -29,6 +29,9 @@ void QelRegisterRoutedCommands(std::span<const CQelRoutedCommand> commands);
 const std::vector<CQelRoutedCommand>& QelRegisteredRoutedCommands();
 // The runner of the class; empty when no module registered one.
 CQelCommandRunner QelFindCommandRunner(const QString& className);
+// Runs the class's runner on the request as the command of the caption; without a runner it says that the
+// caption's feature is not built yet and gives false.
+bool QelRunCommandClass(const char16_t* className, const char16_t* caption, CZyrParamCreate* pRequest);
 // Puts a stand-in runner in place of the command object's (an empty runner: none) and gives back
 // the runner it replaced.
 CQelCommandRunner QelReplaceCommandClass(const QString& className, CQelCommandRunner runner);

@@ -264,16 +264,11 @@ long CEvidPlanListBase::RunOnSelection(const char16_t* className, const char16_t
 {
     if (!ZyrAskYes(question))
         return -1;
-    const CQelCommandRunner runner = QelFindCommandRunner(QString::fromUtf16(className));
-    if (!runner) {
-        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, QString::fromUtf16(caption)));
-        return -1;
-    }
     CQelCommandParam request;
     request.m_pCallerView = this;
     request.m_nExportMode = kind;
     request.m_recordKeys = SelectedKeys();
-    if (!runner(CQelRoutedCommand{0, CQelRoutedCommand::Standard, caption, className}, &request))
+    if (!QelRunCommandClass(className, caption, &request))
         return -1;
     return request.m_nProblems;
 }

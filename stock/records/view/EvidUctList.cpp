@@ -47,8 +47,6 @@
 
 namespace {
 
-const QString kWordDocument = QStringLiteral("Vytvořit dokument MS Word");
-
 // The Word document of the cards: the balance of the means.
 constexpr int kWordBalanceMode = 2;
 
@@ -276,16 +274,10 @@ void CEvidUctList::DefineColumns()
 
 void CEvidUctList::ExportToWord()
 {
-    const CQelCommandRunner runner = QelFindCommandRunner(QStringLiteral("CTrQelWrdZdroje"));
-    if (!runner) {
-        ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kWordDocument));
-        return;
-    }
     CQelCommandParam request;
     request.m_pCallerView = this;
     request.m_nExportMode = kWordBalanceMode;
-    runner(CQelRoutedCommand{0, CQelRoutedCommand::Standard, u"Vytvořit dokument MS Word", u"CTrQelWrdZdroje"},
-           &request);
+    QelRunCommandClass(u"CTrQelWrdZdroje", u"Vytvořit dokument MS Word", &request);
 }
 
 void CEvidUctList::ExportSelected()

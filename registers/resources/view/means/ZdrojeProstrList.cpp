@@ -362,16 +362,10 @@ void CZdrojeProstrList::ExportToWord()
 {
     // The calculation of the means is written by the stock module, when the program has it.
     if (m_nOverviewKind == kOverviewSumNazProstr) {
-        const CQelCommandRunner runner = QelFindCommandRunner(QStringLiteral("CTrQelWrdZdroje"));
-        if (!runner) {
-            ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, kSumWordText));
-            return;
-        }
         CQelCommandParam request;
         request.m_pCallerView = this;
         request.m_nExportMode = kSumWordMode;
-        runner(CQelRoutedCommand{0, CQelRoutedCommand::Standard, u"Vytvořit dokument MS Word", u"CTrQelWrdZdroje"},
-               &request);
+        QelRunCommandClass(u"CTrQelWrdZdroje", u"Vytvořit dokument MS Word", &request);
         return;
     }
     CTrQelWrdProstr word(this);
