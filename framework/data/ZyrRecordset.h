@@ -665,6 +665,8 @@ private:
     QString ParentOutline(long parentKey);
     // Opens the one-value query of the column's largest value on the recordset.
     void OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter) const;
+    // True when a row within the base filter holds the text in the column, ignoring case.
+    bool HoldsText(const QString& column, const QString& text) const;
     const CZyrDatabase* KindDatabase() const;
     // A short, long or text value of a one-value query as a long; the fallback for anything else.
     static long VariantToLong(const CDBVariant& value, long fallback);

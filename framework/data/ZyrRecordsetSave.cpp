@@ -538,6 +538,10 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
         result = result.rightJustified(width, QLatin1Char('0'));
     }
     result = usedPrefix + result;
+    // The text maximum misses a larger number written narrower ("R2" sorts above "R003"), so
+    // the first free number after it is taken instead of handing out a taken one twice.
+    for (qlonglong next = digits.toLongLong() + 2; HoldsText(column, result); ++next)
+        result = usedPrefix + QString::number(next).rightJustified(width, QLatin1Char('0'));
 
     const int size = GetFieldPrecisionByName(column);
     if (size > 0 && result.size() > size)

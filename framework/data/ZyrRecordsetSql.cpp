@@ -117,6 +117,20 @@ void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool
     maximum.Open(snapshot, select.Render(maximum.m_pDatabase ? maximum.m_pDatabase->Kind() : DbmsKind::Other));
 }
 
+bool CZyrRecordset::HoldsText(const QString& column, const QString& text) const
+{
+    const CZyrSelect select{.columns = QStringLiteral("count(*)"),
+                            .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
+                            .where = SqlAnd(GetOpenBaseFilter(), SqlTextEquals(column, text))};
+    CRecordset count(m_d->m_pZyrDatabase);
+    count.Open(forwardOnly, select.Render(m_d->m_pZyrDatabase ? m_d->m_pZyrDatabase->Kind() : DbmsKind::Other));
+    if (count.IsEOF())
+        return false;
+    CDBVariant value;
+    count.GetFieldValue(0, value);
+    return VariantToLong(value, 0) > 0;
+}
+
 long CZyrRecordset::VariantToLong(const CDBVariant& value, long fallback)
 {
     switch (value.m_dwType) {

@@ -404,6 +404,8 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         {{"998", "999"}, 3, {}, "1000", true},
         {{"7", "OS003"}, 2, "OS", "OS004", false},
         {{"X12"}, 5, {}, "X00013", false},
+        {{"R1", "R2", "R003"}, 3, {}, "R004", false},
+        {{"R1", "R2", "r003", "R004"}, 3, {}, "R005", false},
         {{"X99999"}, 3, {}, {}, true},
     };
     for (const Case& c : cases) {
