@@ -4,6 +4,7 @@
 #include "stock/excel/view/ExcelTable.h"
 #include "stock/excel/view/ExcelTableCSUObce.h"
 #include "stock/excel/view/ExcelTableCSUObceRP.h"
+#include "stock/excel/view/ExcelTableQXRSklady.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyHzs.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyHzsCopy.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyImis.h"
@@ -98,7 +99,7 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = 1008, .code = u"TPKVPz", .caption = u"Pohotovostní zásoby ze TPKV"},
     {.number = 1009, .code = u"TPKVPzAdd", .caption = u"Pohotovostní zásoby ze TPKV přidat"},
     {.number = 1028, .code = u"ZEPO_STAVY", .caption = u"Stavy prostředků z ZEPO"},
-    {.number = 1010, .code = u"QXRSklady", .caption = u"Sklady QXR"},
+    {.number = CExcelExchange::kTableQxrStores, .code = u"QXRSklady", .caption = u"Sklady QXR"},
     {.number = 1011, .code = u"QXRPzAdd", .caption = u"Pohotovostní zásoby z QXR přidat"},
     {.number = 1012, .code = u"QXRMajetekAdd", .caption = u"Majetek z QXR přidat"},
     {.number = CExcelExchange::kTableIntranetContacts,
@@ -289,6 +290,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableZelTrate>(this, tableNumber);
     case kTableLineSections:
         return std::make_unique<CExcelTableZelUseky>(this, tableNumber);
+    case kTableQxrStores:
+        return std::make_unique<CExcelTableQXRSklady>(this, tableNumber);
     default:
         return nullptr;
     }

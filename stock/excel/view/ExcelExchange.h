@@ -88,6 +88,8 @@ public:
     static constexpr int kTableTrafficPoints = 1004;
     static constexpr int kTableRailwayLines = 1005;
     static constexpr int kTableLineSections = 1006;
+    // The railway operator's stores, which clear the own node first.
+    static constexpr int kTableQxrStores = 1010;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

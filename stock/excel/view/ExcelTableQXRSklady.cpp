@@ -1,0 +1,254 @@
+#include "stock/excel/view/ExcelTableQXRSklady.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransaction.h"
+#include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/platform/Recordset.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsEvidSklady.h"
+#include "registers/sites/RsSklady.h"
+#include "stock/excel/view/ExcelExchange.h"
+#include "stock/excel/view/QxrOperator.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum EQxrSkladyColumn : size_t
+{
+    kPracSkup,
+    kOrgJedn,
+    kUloziste,
+    kCislo,
+};
+
+QString WithoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// The key and the name of every row of the node in the table.
+std::vector<std::pair<long, QString>> NodeRows(CZyrDatabase& database, const QString& table, const QString& key,
+                                               const QString& name, long node)
+{
+    CRecordset rows(&database);
+    rows.SetRowsetSize(100);
+    rows.Open(CRecordset::snapshot,
+              QStringLiteral("SELECT ") + key + QStringLiteral(", ") + name + QStringLiteral(" FROM ") + table +
+                  QStringLiteral(" WHERE nUzlu = ") + QString::number(node),
+              CRecordset::readOnly | CRecordset::useMultiRowFetch);
+    std::vector<std::pair<long, QString>> found;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        for (long row = 0; row < rows.GetRowsFetched(); ++row)
+            found.emplace_back(rows.RowsetText(row, 0).toLong(), rows.RowsetText(row, 1));
+    }
+    return found;
+}
+
+// One delete of its own, so that a refusal (the row is still referred to) undoes nothing else and
+// the import goes on; false when the database refused it.
+bool DeleteLogged(CZyrDatabase& database, const QString& table, const QString& where, const QString& guidColumn)
+{
+    CZyrTransactionScope scope(database);
+    database.SetSqlTable(table);
+    database.SetSqlWhere(where);
+    if (!database.DeleteWithHistory(guidColumn))
+        return false;
+    scope.Commit();
+    return true;
+}
+
+// A row that cannot be deleted is marked instead.
+void DeleteElseMark(CZyrDatabase& database, const QString& table, const QString& where, const QString& guidColumn,
+                    const QString& assignments)
+{
+    if (DeleteLogged(database, table, where, guidColumn))
+        return;
+    CZyrTransactionScope scope(database);
+    database.SetSqlTable(table);
+    database.SetSqlWhere(where);
+    if (database.SqlUpdate(assignments))
+        scope.Commit();
+}
+
+struct SNamedTable
+{
+    const char16_t* table;
+    const char16_t* key;
+    const char16_t* guid;
+    const char16_t* name;
+};
+
+// Registers whose refused rows keep their name with " *" after it.
+constexpr SNamedTable kNamedTables[] = {
+    {u"Sklady", u"nSkladu", u"gSkladu", u"NazSkladu"},
+    {u"EvidSklady", u"nEvidSkladu", u"gEvidSkladu", u"NazEvidSkladu"},
+    {u"EvidInventSkup", u"nEvidInventSkup", u"gEvidInventSkup", u"NazEvidInventSkup"},
+    {u"Budovy", u"nBudovy", u"gBudovy", u"NazBudovy"},
+};
+
+QString KeyTerm(const QString& column, long key)
+{
+    return column + QStringLiteral(" = ") + QString::number(key);
+}
+
+} // namespace
+
+CExcelTableQXRSklady::CExcelTableQXRSklady(CExcelExchange* exchange, int tableNumber)
+    : CExcelTable(exchange, tableNumber)
+{
+}
+
+CExcelTableQXRSklady::~CExcelTableQXRSklady() = default;
+
+void CExcelTableQXRSklady::DefineColumns()
+{
+    AddColumn(ComputedColumn("PracSkup", "Pracovní skupina", 100, true));
+    AddColumn(ComputedColumn("OrgJedn", "Organizační jednotka", 100, true));
+    AddColumn(ComputedColumn("Uloziste", "Úložiště", 100, true));
+    AddColumn(ComputedColumn("Cislo", "Číslo", 100, true));
+}
+
+std::unique_ptr<CZyrRecordset> CExcelTableQXRSklady::CreateRecordset()
+{
+    CZyrDatabase* database = GetExchange()->GetDatabase();
+    auto set = std::make_unique<CRsSklady>(database);
+    set->Initialize();
+    UseFoundOrMade(*set->m_pBudovy);
+    set->RemoveUnusedLookups();
+    m_pEvidSklady = std::make_unique<CRsEvidSklady>(database);
+    m_pEvidSklady->Initialize();
+    UseFoundOrMade(*m_pEvidSklady->m_pBudovy);
+    m_pEvidSklady->RemoveUnusedLookups();
+    return set;
+}
+
+QString CExcelTableQXRSklady::StoreName() const
+{
+    return WithoutTrailingBlanks(WithoutTrailingBlanks(At(kPracSkup)->GetValue()) + QStringLiteral(" - ") +
+                                 At(kUloziste)->GetValue() + QStringLiteral(" - ") +
+                                 WithoutTrailingBlanks(At(kCislo)->GetValue()));
+}
+
+QString CExcelTableQXRSklady::GetRecordCondition()
+{
+    return NodeCondition() + QStringLiteral(" AND ") +
+           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazSkladu"), StoreName());
+}
+
+void CExcelTableQXRSklady::BeforeImport()
+{
+    // The sheet replaces registers the user did not name, so nothing goes without a Yes.
+    if (!ZyrAskYesNo(EZyrMessage::Question,
+                     QStringLiteral("Import odstraní z vlastního uzlu zdroje, prostředky, sklady, evidenční sklady, "
+                                    "inventární skupiny, budovy, zpracovatele a organizace. Pokračovat ?"),
+                     EZyrDefaultButton::No))
+        ZyrThrowDbError(QStringLiteral("Import předčasně ukončen uživatelem !"));
+    ClearOwnNode();
+    m_nProcessorOrg = FindOrMakeProcessor();
+}
+
+void CExcelTableQXRSklady::ClearOwnNode()
+{
+    CZyrDatabase& database = *GetExchange()->GetDatabase();
+    const long node = GetOwnNode();
+    for (const auto& [key, name] : NodeRows(database, QStringLiteral("AnZdroje"), QStringLiteral("nAnZdroje"),
+                                            QStringLiteral("IdeAnZdroje"), node)) {
+        const QString where = KeyTerm(QStringLiteral("nAnZdroje"), key);
+        DeleteLogged(database, QStringLiteral("AnZdrojePar"), where, QStringLiteral("gAnZdrojePar"));
+        DeleteElseMark(database, QStringLiteral("AnZdroje"), where, QStringLiteral("gAnZdroje"),
+                       QStringLiteral("MnoDod = NULL, MnoDodPoz = NULL, MnoDodSml = NULL, MnoStav = NULL"));
+    }
+    for (const auto& [key, name] :
+         NodeRows(database, QStringLiteral("Prostr"), QStringLiteral("nProstr"), QStringLiteral("NazProstr"), node))
+        DeleteElseMark(database, QStringLiteral("Prostr"), KeyTerm(QStringLiteral("nProstr"), key),
+                       QStringLiteral("gProstr"), QStringLiteral("UzivRozlis = 'QXR *'"));
+    for (const SNamedTable& named : kNamedTables) {
+        const QString table = QString::fromUtf16(named.table);
+        const QString keyColumn = QString::fromUtf16(named.key);
+        const QString nameColumn = QString::fromUtf16(named.name);
+        for (const auto& [key, name] : NodeRows(database, table, keyColumn, nameColumn, node))
+            DeleteElseMark(database, table, KeyTerm(keyColumn, key), QString::fromUtf16(named.guid),
+                           nameColumn + QStringLiteral(" = ") + SqlTextLiteral(name + QStringLiteral(" *")));
+    }
+
+    CRsZpr processors(&database);
+    processors.InitForDelete();
+    for (const auto& [key, name] :
+         NodeRows(database, QStringLiteral("Zpr"), QStringLiteral("nZpr"), QStringLiteral("NazZpr"), node)) {
+        processors.SetKeyFilter(key);
+        processors.OpenOrThrow();
+        if (!processors.IsEOF())
+            processors.Delete();
+        processors.Close();
+    }
+    for (const auto& [key, name] :
+         NodeRows(database, QStringLiteral("Org"), QStringLiteral("nOrg"), QStringLiteral("NazOrg"), node)) {
+        const QString where = KeyTerm(QStringLiteral("nOrg"), key);
+        DeleteLogged(database, QStringLiteral("OrgStrukt"), where, QStringLiteral("gOrgStrukt"));
+        DeleteLogged(database, QStringLiteral("Org"), where, QStringLiteral("gOrg"));
+    }
+}
+
+long CExcelTableQXRSklady::FindOrMakeProcessor()
+{
+    CRsZpr processor(GetExchange()->GetDatabase());
+    processor.Initialize();
+    UseFoundOrMade(*processor.m_pOrg);
+    processor.RemoveUnusedLookups();
+    const QString department = QString::fromUtf16(kQxrDepartment);
+    processor.SetFilter(MakeNodeCondition(processor) + QStringLiteral(" AND ") +
+                        SqlTextEquals(processor.GetSourceName() + QStringLiteral(".NazZpr"), department));
+    processor.OpenOrThrow();
+    if (processor.IsEOF()) {
+        processor.AddNew();
+        processor.m_strNazZpr = department;
+        processor.m_pOrg->m_strNazOrg = QStringLiteral("Velorail, a.s.");
+        processor.Update();
+    }
+    const long org = processor.m_nOrg;
+    processor.Close();
+    return org;
+}
+
+void CExcelTableQXRSklady::StoreRow()
+{
+    if (m_nProcessorOrg <= 0 || m_nProcessorOrg == kPseudoNullLong)
+        ZyrThrowDbError(QStringLiteral("Nebyl nalezen zpracovatel !"));
+    auto& store = static_cast<CRsSklady&>(*m_pRecordset);
+    const QString number = WithoutTrailingBlanks(At(kCislo)->GetValue());
+    const QString place = WithoutTrailingBlanks(At(kUloziste)->GetValue());
+    const QString name = StoreName();
+    CheckTextFits(name, &store.m_strNazSkladu);
+    CheckTextFits(number, &store.m_strIdeSkladu);
+    store.m_strIdeSkladu = number;
+    store.m_strNazSkladu = name;
+    store.m_strJeZdroje = QStringLiteral("A");
+    store.m_strJePohotZas = QStringLiteral("A");
+    store.m_pBudovy->m_strNazBudovy = place;
+    store.m_pBudovy->m_nOrg = m_nProcessorOrg;
+
+    // The record store is always added: the operator's sheets find it by the store's number.
+    CRsEvidSklady& evid = *m_pEvidSklady;
+    if (evid.IsOpen())
+        evid.Close();
+    if (!evid.OpenEmpty())
+        ZyrThrowDbError(QStringLiteral("EvidSklady se nepodařilo otevřít !"));
+    evid.AddNew();
+    evid.m_strNazEvidSkladu = name;
+    evid.m_strIdeEvidSkladu = number;
+    evid.m_pBudovy->m_strNazBudovy = place;
+    evid.m_pBudovy->m_nOrg = m_nProcessorOrg;
+    evid.Update();
+    evid.Close();
+}
