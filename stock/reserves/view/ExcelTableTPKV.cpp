@@ -4,10 +4,13 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/CodeListRules.h"
+#include "product/core/QelParam.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 #include <QSet>
@@ -184,4 +187,18 @@ void CExcelTableTPKV::DeleteTpkvCancelled(CZyrRecordset& set)
 void CExcelTableTPKV::DeleteCancelled(CZyrRecordset& set)
 {
     DeleteCancelledWhere(set, MakeNodeCondition(set));
+}
+
+void CExcelTableTPKV::OpenOwnNodeListAfterCommit(int templateId) const
+{
+    auto open = [templateId] {
+        if (CQelParam* param = QelGetParam())
+            param->SetCurNode(param->GetOwnNode());
+        if (CZyrDocManager* manager = ZyrGetDocManager())
+            manager->OpenTemplate(templateId, nullptr);
+    };
+    if (CZyrTransaction* command = static_cast<CExcelExchange*>(GetExchange())->GetCommand())
+        command->ReportAfterCommit(open);
+    else
+        open();
 }

@@ -55,6 +55,9 @@ protected:
         set->Initialize();
         return set;
     }
+    // Opens the own node's list of the template once the import is committed (at once when no
+    // command runs it): a list on the application's connection sees the rows only then.
+    void OpenOwnNodeListAfterCommit(int templateId) const;
 
 private:
     static void Save(CZyrRecordset& set);

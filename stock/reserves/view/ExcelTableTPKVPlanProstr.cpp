@@ -1,10 +1,7 @@
 #include "stock/reserves/view/ExcelTableTPKVPlanProstr.h"
 
-#include "framework/data/ZyrTransaction.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrParamCreate.h"
-#include "product/core/QelParam.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/plans/RsEvidPlanProstr.h"
 #include "stock/view/StockTemplateIds.h"
@@ -12,14 +9,6 @@
 namespace {
 
 constexpr int kPlanWidth = 90;
-
-void OpenPlannedMeans()
-{
-    if (CQelParam* param = QelGetParam())
-        param->SetCurNode(param->GetOwnNode());
-    if (CZyrDocManager* manager = ZyrGetDocManager())
-        manager->OpenTemplate(kTplEvidPlanProstrList, nullptr);
-}
 
 } // namespace
 
@@ -102,9 +91,5 @@ void CExcelTableTPKVPlanProstr::AfterImport()
     if (!ZyrAskYes(QStringLiteral("Při importu xls došlo ke změně prostředků pro plán příjmů.\n\n"
                                   "Přejete si zobrazit prostředky pro plán příjmů?")))
         return;
-    // A list on the application's connection sees the rows only once the import is committed.
-    if (CZyrTransaction* command = static_cast<CExcelExchange*>(GetExchange())->GetCommand())
-        command->ReportAfterCommit(&OpenPlannedMeans);
-    else
-        OpenPlannedMeans();
+    OpenOwnNodeListAfterCommit(kTplEvidPlanProstrList);
 }

@@ -4,7 +4,6 @@
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrParamCreate.h"
 #include "framework/util/NumberText.h"
 #include "measures/RsUdal.h"
 #include "product/core/KodEnums.h"
@@ -224,9 +223,5 @@ void CExcelTableTPKVRozhodnuti::AfterImport()
     if (!m_bImported ||
         !ZyrAskYes(QStringLiteral("Při importu xls došlo ke změně plánu výdejů.\n\nPřejete si zobrazit plán výdejů?")))
         return;
-    if (CQelParam* param = QelGetParam())
-        param->SetCurNode(param->GetOwnNode());
-    CZyrParamCreate request;
-    if (CZyrDocManager* manager = ZyrGetDocManager())
-        manager->OpenTemplate(kTplEvidPlanVydList, &request);
+    OpenOwnNodeListAfterCommit(kTplEvidPlanVydList);
 }

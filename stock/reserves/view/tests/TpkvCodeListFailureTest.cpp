@@ -97,16 +97,7 @@ TEST_P(TpkvCodeListFailureTest, AWorkbookThatFailsLeavesEveryCodeListAsItWas)
          u"List se jménem: 'TPKV_CND' neobsahuje povinný sloupec s názvem 'KODMJ' !"_s},
         {"the purposes without their unit", [&] { return Book(u"bez-k-mj.xlsx"_s, u"TPKV_CPKW"_s, u"K_MJ"_s); },
          u"List se jménem: 'TPKV_CPKW' neobsahuje povinný sloupec s názvem 'K_MJ' !"_s},
-        {"a truncated workbook",
-         [&] {
-             QFile whole(Book(u"cely.xlsx"_s));
-             EXPECT_TRUE(whole.open(QIODevice::ReadOnly));
-             const QByteArray bytes = whole.readAll();
-             QFile out(truncated);
-             EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-             out.write(bytes.left(bytes.size() / 2));
-             return truncated;
-         },
+        {"a truncated workbook", [&] { return Truncated(Book(u"cely.xlsx"_s), u"useknuty.xlsx"_s); },
          u"Nepodařilo se otevřít soubor '%1' !"_s.arg(truncated)},
         {"none of the six sheets",
          [&] {

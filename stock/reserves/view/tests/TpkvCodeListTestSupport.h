@@ -116,6 +116,18 @@ protected:
         EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
         return path;
     }
+    // The first half of the file saved under the name: a workbook that cannot be opened.
+    QString Truncated(const QString& file, const QString& name)
+    {
+        QFile whole(file);
+        EXPECT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        const QString path = m_folder.filePath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(bytes.size() / 2));
+        return path;
+    }
     // The workbook as LibreOffice saves it again in the format ("xlsx", "xls"); "native" keeps the file.
     QString Converted(const QString& file, const QString& format)
     {

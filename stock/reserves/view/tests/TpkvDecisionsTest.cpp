@@ -1,6 +1,11 @@
 #include "TpkvCodeListTestSupport.h"
 #include "product/core/QelParam.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "stock/reserves/view/ExcelTableTPKVRozhodnuti.h"
+#include "stock/view/StockTemplateIds.h"
+
+#include <deque>
+#include <functional>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -133,7 +138,7 @@ TEST_P(TpkvDecisionsTest, EachRowBecomesAnIssuePlanCompletedFromItsResource)
 }
 
 // An over-long custodian fails its row alone and the import goes on after the Yes; an empty
-// quantity ends the sheet and leaves the database as before, as does a workbook without the sheet.
+// quantity ends the sheet and leaves the database as before.
 TEST_P(TpkvDecisionsTest, ABadRowLeavesNothingOfItself)
 {
     QStringList longCustodian = DecisionRow(u"R1"_s, u"R-1"_s, u"1"_s, u"1"_s);
@@ -166,10 +171,85 @@ TEST_P(TpkvDecisionsTest, ABadRowLeavesNothingOfItself)
             << shown.join(u'\n').toStdString();
         EXPECT_TRUE(shown.join(u'\n').contains(c.error)) << shown.join(u'\n').toStdString();
     }
+}
 
-    Seed();
-    Import(SavedSheet(u"JINY_LIST"_s, {kHeader, DecisionRow(u"R1"_s, u"R-1"_s, u"1"_s, u"1"_s)}, u"jiny.xlsx"_s));
-    EXPECT_EQ(Plans(), QStringList{});
+// The list of issue plans opens on this node after a Yes, and only once the import is committed:
+// it shows the new plans. A No, or an import stopped at a faulty row, opens nothing.
+TEST_P(TpkvDecisionsTest, TheYesOpensTheIssuePlansOfThisNodeAfterTheCommit)
+{
+    QStringList longCustodian = DecisionRow(u"R2"_s, u"R-2"_s, u"2"_s, u"1"_s);
+    longCustodian[3] = QString(300, u'x');
+    const QList<QStringList> good = {kHeader, DecisionRow(u"R1"_s, u"R-1"_s, u"1"_s, u"1"_s),
+                                     DecisionRow(u"R9"_s, u"R-9"_s, u"2"_s, u"1"_s)};
+    const struct
+    {
+        const char* what;
+        QList<QStringList> rows;
+        std::deque<bool> answers;
+        int plans;
+        QStringList opened;
+    } cases[] = {
+        {"shown", good, {true}, 2, {u"1799: 2 plans, node 1"_s}},
+        {"not shown", good, {false}, 2, {}},
+        {"stopped at the faulty row",
+         {kHeader, DecisionRow(u"R1"_s, u"R-1"_s, u"1"_s, u"1"_s), longCustodian},
+         {false},
+         0,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seed();
+        QelGetParam()->SetCurNode(2);
+        COpenRecorder recorder;
+        QStringList opened;
+        // What this test's own connection sees when the list opens.
+        recorder.m_onOpen = [&](int templateId, CZyrParamCreate*) {
+            opened << u"%1: %2 plans, node %3"_s.arg(templateId).arg(Plans().size()).arg(QelGetParam()->GetCurNode());
+            return true;
+        };
+        Product().m_messages.m_answers = c.answers;
+        const QStringList shown = Import(SavedSheet(u"TPKV_ROZHODNUTI"_s, c.rows, u"zobrazit.xlsx"_s));
+        EXPECT_EQ(Plans().size(), c.plans) << shown.join(u'\n').toStdString();
+        EXPECT_EQ(opened, c.opened) << shown.join(u'\n').toStdString();
+    }
+}
+
+// A workbook that cannot be read, or lacks the sheet, leaves the plans of an earlier import as
+// they were and says why.
+TEST_P(TpkvDecisionsTest, AWorkbookThatCannotBeImportedChangesNothing)
+{
+    const QString whole = SavedSheet(
+        u"TPKV_ROZHODNUTI"_s,
+        {kHeader, DecisionRow(u"R1"_s, u"R-1"_s, u"1"_s, u"1"_s), DecisionRow(u"R2"_s, u"R-2"_s, u"2"_s, u"1"_s)},
+        u"cely.xlsx"_s);
+    const QString truncated = m_folder.filePath(u"useknuty.xlsx"_s);
+    const QString other = m_folder.filePath(u"jiny.xlsx"_s);
+    const struct
+    {
+        const char* what;
+        std::function<QString()> file;
+        QString error;
+    } cases[] = {
+        {"a truncated workbook", [&] { return Truncated(whole, u"useknuty.xlsx"_s); },
+         u"Nepodařilo se otevřít soubor '%1' !"_s.arg(truncated)},
+        {"a workbook without the sheet",
+         [&] {
+             return SavedSheet(u"JINY_LIST"_s, {kHeader, DecisionRow(u"R1"_s, u"R-1"_s, u"1"_s, u"1"_s)},
+                               u"jiny.xlsx"_s);
+         },
+         u"V souboru '%1' nebyla pro import nalezena žádná standardizovaná tabulka !"_s.arg(other)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seed();
+        Import(whole);
+        const QStringList before = Plans();
+        ASSERT_EQ(before.size(), 2);
+        const QStringList shown = Import(c.file());
+        EXPECT_EQ(Plans(), before);
+        EXPECT_TRUE(shown.contains(c.error)) << shown.join(u'\n').toStdString();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvDecisionsTest);
