@@ -56,8 +56,10 @@ protected:
         return set;
     }
 
-private:
+    // Writes the set's row; a refused write ends the sheet with the table's name.
     static void Save(CZyrRecordset& set);
+
+private:
     void MarkCancelled(CZyrRecordset& set, QString& cancelled, const QString& condition, QString* code,
                        const QString& codeColumn);
     void DeleteCancelledWhere(CZyrRecordset& set, const QString& condition);
