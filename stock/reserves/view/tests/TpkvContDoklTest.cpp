@@ -92,7 +92,7 @@ QList<QStringList> Gap(int rows)
 
 const SItem kKnownItem{
     u"Konzerva masová"_s, u"pp-1"_s, u"11"_s, u"5"_s, u"P-1"_s, u"1"_s, u"KRT"_s, u"20"_s, u"6"_s, u"ks"_s, u"120"_s};
-const SItem kNewItem{u"Deka vlněná"_s, u"pp-2"_s,    u"44"_s, u"123"_s, u"D-9"_s, u"4"_s,
+const SItem kNewItem{u"Deka vlněná"_s, u"pp-2"_s,  u"44"_s, u"123"_s, u"D-9"_s, u"4"_s,
                      u"PAL"_s,         u"3,333"_s, u"3"_s,  u"KS"_s,  u"10"_s};
 const SItem kQuotedItem{
     u"Konzerva masová"_s, u"pp-3"_s, u"11"_s, u"5"_s, u"P'2"_s, u"2"_s, u"KRT"_s, u"25"_s, u"4"_s, u"ks"_s, u"100"_s};
@@ -130,7 +130,7 @@ protected:
     // The rows of the query, each number as the same text on both kinds of database.
     QStringList Values(const QString& sql)
     {
-        static const QRegularExpression number(u"^-?\\d+(\\.\\d+)?(e-?\\d+)?$"_s);
+        static const QRegularExpression number(u"^-?(0|[1-9]\\d*)(\\.\\d+)?(e-?\\d+)?$"_s);
         QStringList rows = Rows(sql);
         for (QString& row : rows) {
             QStringList cells = row.split(u'|');
@@ -319,6 +319,65 @@ TEST_P(TpkvContDoklTest, TheCaptionsNameTheStorageFirmOfTheSettings)
                   QString::fromUtf16(c.receipts));
         EXPECT_EQ(exchange.FindTable(CExcelExchange::kTableContractIssues)->m_strCaption, QString::fromUtf16(c.issues));
     }
+}
+
+// Up to forty empty rows inside a form are passed over; the forty-first ends it, and what follows is lost.
+TEST_P(TpkvContDoklTest, FortyEmptyRowsArePassedOverAndTheFortyFirstEndsTheForm)
+{
+    const struct
+    {
+        int gap;
+        QStringList items;
+    } cases[] = {
+        {40, {u"8781|6"_s, u"8782|4"_s}},
+        {41, {u"8781|6"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gap);
+        QList<QStringList> rows = Page(SHeader(), {kKnownItem, kQuotedItem});
+        rows = rows.mid(0, 10) + Gap(c.gap) + rows.mid(10);
+        const QString texts = Import(Form(rows)).join(u'\n');
+        EXPECT_EQ(Values(u"SELECT p.nAnZdroje, p.Mno FROM EvidDoklPol p JOIN EvidDokl d ON d.nEvidDokl = p.nEvidDokl "
+                         "WHERE d.IdeEvidDokl = '2026/15' ORDER BY p.nEvidDoklPol"_s),
+                  c.items)
+            << texts.toStdString();
+        Exec(u"DELETE FROM EvidDoklPol"_s);
+        Exec(u"DELETE FROM EvidDokl WHERE IdeEvidDokl = '2026/15'"_s);
+    }
+}
+
+// A receipt at a price the node's resource does not have, or of no quantity, brings a new resource.
+TEST_P(TpkvContDoklTest, AReceiptAtAnotherPriceOrOfNoQuantityMakesANewResource)
+{
+    SItem otherPrice = kKnownItem;
+    otherPrice.unitPrice = u"21"_s;
+    otherPrice.total = u"126"_s;
+    SItem noQuantity = kNewItem;
+    noQuantity.quantity = u"0"_s;
+    const struct
+    {
+        const char* name;
+        SItem item;
+        QString resource;
+    } cases[] = {
+        {"another price", otherPrice, u"Konzerva masová|P-1|pp-1|21"_s},
+        {"no quantity", noQuantity, u"Deka vlněná|D-9|pp-2|-1"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString texts = Import(Form(Page(SHeader(), {c.item}))).join(u'\n');
+        EXPECT_EQ(Values(u"SELECT m.NazProstr, r.Partie, r.Podpol, COALESCE(r.CenJednPresn, -1) FROM EvidDoklPol p "
+                         "JOIN EvidDokl d ON d.nEvidDokl = p.nEvidDokl JOIN AnZdroje r ON r.nAnZdroje = p.nAnZdroje "
+                         "JOIN Prostr m ON m.nProstr = r.nProstr WHERE d.IdeEvidDokl = '2026/15' "
+                         "AND r.nAnZdroje NOT IN (8781, 8782, 8783, 8784)"_s),
+                  QStringList{c.resource})
+            << texts.toStdString();
+        Exec(u"DELETE FROM EvidDoklPol"_s);
+        Exec(u"DELETE FROM EvidDokl WHERE IdeEvidDokl = '2026/15'"_s);
+    }
+    // The means of a row of no quantity has no coefficient of its handling unit.
+    EXPECT_EQ(Values(u"SELECT COALESCE(KoefMJMan, -1) FROM Prostr WHERE NazProstr = 'Deka vlněná'"_s),
+              QStringList{u"-1"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvContDoklTest);
