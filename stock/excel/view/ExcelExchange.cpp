@@ -59,6 +59,8 @@
 #include "stock/reserves/view/ExcelTableTPKVZdrojeQmt.h"
 #include "stock/reserves/view/ExcelTableTPKVZdrojeZuka.h"
 #include "stock/reserves/view/ExcelTableTPKVZdrojeZukaUstr.h"
+#include "stock/reserves/view/ExcelTableTpkvContPri.h"
+#include "stock/reserves/view/ExcelTableTpkvContVyd.h"
 #include "stock/reserves/view/ExcelTableZepoStavy.h"
 
 namespace {
@@ -153,10 +155,8 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = 34, .code = u"QelEvidDoklVyd", .caption = u"Výdejky"},
     {.number = 32, .code = u"QelZepoStav", .caption = u"Stav ZEPO"},
     {.number = 40, .code = u"QelSmlouvyProstr", .caption = u"Smluvní věcné prostředky"},
-    {.number = CExcelExchange::kTableContractReceipts,
-     .code = u"TPKV_CONT_PRI",
-     .caption = u"Příjemky smluvního skladu"},
-    {.number = CExcelExchange::kTableContractIssues, .code = u"TPKV_CONT_VYD", .caption = u"Výdejky smluvního skladu"},
+    {.number = CExcelExchange::kTableContractReceipts, .code = u"TPKV_CONT_PRI", .caption = u"Příjemky"},
+    {.number = CExcelExchange::kTableContractIssues, .code = u"TPKV_CONT_VYD", .caption = u"Výdejky"},
 };
 
 } // namespace
@@ -166,9 +166,13 @@ void CExcelExchange::ListTables()
     m_nExportNode = -1;
     m_nExportProcessor = -1;
     m_gExportCustodian.clear();
-    for (const CRegistryRow& row : kRegistry)
-        AddTemplate(std::make_unique<CZyrMsExcelExchangeTemplate>(row.number, QString::fromUtf16(row.code),
-                                                                  QString::fromUtf16(row.caption)));
+    for (const CRegistryRow& row : kRegistry) {
+        QString caption = QString::fromUtf16(row.caption);
+        // The storage firm of the installation is named after its forms' captions.
+        if (row.number == kTableContractReceipts || row.number == kTableContractIssues)
+            caption = CExcelTableTpkvContDokl::SheetCaption(caption);
+        AddTemplate(std::make_unique<CZyrMsExcelExchangeTemplate>(row.number, QString::fromUtf16(row.code), caption));
+    }
 }
 
 std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
@@ -292,6 +296,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableZelUseky>(this, tableNumber);
     case kTableQxrStores:
         return std::make_unique<CExcelTableQXRSklady>(this, tableNumber);
+    case kTableContractReceipts:
+        return std::make_unique<CExcelTableTpkvContPri>(this, tableNumber);
+    case kTableContractIssues:
+        return std::make_unique<CExcelTableTpkvContVyd>(this, tableNumber);
     default:
         return nullptr;
     }

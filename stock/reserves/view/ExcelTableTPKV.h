@@ -59,8 +59,10 @@ protected:
     // command runs it): a list on the application's connection sees the rows only then.
     void OpenOwnNodeListAfterCommit(int templateId) const;
 
-private:
+    // Writes the set's row; a refused write ends the sheet with the table's name.
     static void Save(CZyrRecordset& set);
+
+private:
     void MarkCancelled(CZyrRecordset& set, QString& cancelled, const QString& condition, QString* code,
                        const QString& codeColumn);
     void DeleteCancelledWhere(CZyrRecordset& set, const QString& condition);

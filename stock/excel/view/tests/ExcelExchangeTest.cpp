@@ -65,8 +65,8 @@ TEST(ExcelExchangeTest, InitListsTheStandardisedTablesOnceInProcessingOrder)
         {1, u"QelOrgHlavni", u"Hlavní údaje o organizacích"},
         {2, u"QelOrgSpojeni", u"Spojení na organizace"},
         {32, u"QelZepoStav", u"Stav ZEPO"},
-        {1032, u"TPKV_CONT_PRI", u"Příjemky smluvního skladu"},
-        {1033, u"TPKV_CONT_VYD", u"Výdejky smluvního skladu"},
+        {1032, u"TPKV_CONT_PRI", u"Příjemky"},
+        {1033, u"TPKV_CONT_VYD", u"Výdejky"},
     };
     for (const auto& sample : samples) {
         const CZyrMsExcelExchangeTemplate* found = exchange.FindTable(sample.number);
@@ -83,7 +83,7 @@ TEST(ExcelExchangeTest, TheFactoryGivesOnlyLandedSheetsWithTheExportRestrictions
 {
     COneSheetExchange exchange(nullptr);
     exchange.Init();
-    for (const int number : {0, 35, 1003, 1007, 12, 1032})
+    for (const int number : {0, 35, 1003, 1007, 12, 33})
         EXPECT_EQ(exchange.CreateTableObject(number), nullptr) << number;
     const struct
     {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// One item row of a storage firm's printed receipt or issue form, as the sheet read it: the
+// numbers already as plain decimal text, the units in lower case.
+struct CContDoklRow
+{
+    QString orgName;
+    QString subItem;
+    QString batch;
+    QString name;
+    QString unit;
+    QString handlingUnit;
+    QString quantity;
+    QString handlingQuantity;
+    QString unitPrice;
+    QString totalPrice;
+    QString computedUnitPrice;
+    QString itemPrice;
+    QString jkpov;
+};
