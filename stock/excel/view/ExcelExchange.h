@@ -88,6 +88,9 @@ public:
     static constexpr int kTableTrafficPoints = 1004;
     static constexpr int kTableRailwayLines = 1005;
     static constexpr int kTableLineSections = 1006;
+    // The authority's emergency stocks, replaced or added.
+    static constexpr int kTableTpkvEmergencyStocks = 1008;
+    static constexpr int kTableTpkvEmergencyStocksAdd = 1009;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 
