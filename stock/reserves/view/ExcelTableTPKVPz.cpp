@@ -19,6 +19,8 @@
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/reserves/PzCatalogueRule.h"
 #include "stock/reserves/PzKits.h"
+#include "stock/reserves/view/ExcelTableTPKV.h"
+#include "stock/reserves/view/ExcelTableTPKVResource.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -48,11 +50,10 @@ const QString kPzKindKitMaterial = QStringLiteral("7FB98980-6A84-4176-B9FB-D2AEB
 const QString kPzKindUnsorted = QStringLiteral("FDE301BD-A28F-42B4-A3A3-5E54C47AA25D");
 const QString kPzTpkv = QStringLiteral("TPKV");
 
-std::unique_ptr<CZyrMsExcelColumn> PzColumn(const char* field, const char* caption, int alignment = kZyrAlignLeft)
+std::unique_ptr<CZyrMsExcelColumn> PzAmountColumn(const char* field, const char* caption)
 {
-    auto column = std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(caption), 100,
-                                                      alignment, true);
-    column->m_bComputed = true;
+    auto column = TpkvColumn(field, caption);
+    column->m_nAlignment = kZyrAlignRight;
     return column;
 }
 
@@ -63,12 +64,6 @@ QString PzInFrontOfKit(const QString& text, const QString& kit)
     if (at < 0)
         return text;
     return at == 0 ? QString() : text.left(at - 1);
-}
-
-void PzEmptyLookup(long& reference, CZyrRecordset& lookup)
-{
-    reference = kPseudoNullLong;
-    lookup.ClearLookupText();
 }
 
 void PzSetNumber(QString& field, const CZyrNumber& value, CZyrRecordset& set)
@@ -85,19 +80,19 @@ CExcelTableTPKVPz::~CExcelTableTPKVPz() = default;
 
 void CExcelTableTPKVPz::DefineColumns()
 {
-    AddColumn(PzColumn("SkupSkladu", "Skupina skladů"));
-    AddColumn(PzColumn("IdeSkladu", "Sklad"));
-    AddColumn(PzColumn("NazSkladu", "Název skladu"));
-    AddColumn(PzColumn("KodSkp", "SKP"));
-    AddColumn(PzColumn("NazSkp", "Název SKP"));
-    AddColumn(PzColumn("Index", "Index"));
-    AddColumn(PzColumn("Jkpov", "Klasifikace JKPOV"));
-    AddColumn(PzColumn("NazProstr", "Popis materiálu"));
-    AddColumn(PzColumn("IdeMJ", "MJ"));
-    AddColumn(PzColumn("MnoEvid", "Množství evidenční", kZyrAlignRight));
-    AddColumn(PzColumn("CenaMJ", "Cena/MJ", kZyrAlignRight));
-    AddColumn(PzColumn("CenaCelk", "Celkem Kč", kZyrAlignRight));
-    AddColumn(PzColumn("Podpolozka", "Podpoložka"));
+    AddColumn(TpkvColumn("SkupSkladu", "Skupina skladů"));
+    AddColumn(TpkvColumn("IdeSkladu", "Sklad"));
+    AddColumn(TpkvColumn("NazSkladu", "Název skladu"));
+    AddColumn(TpkvColumn("KodSkp", "SKP"));
+    AddColumn(TpkvColumn("NazSkp", "Název SKP"));
+    AddColumn(TpkvColumn("Index", "Index"));
+    AddColumn(TpkvColumn("Jkpov", "Klasifikace JKPOV"));
+    AddColumn(TpkvColumn("NazProstr", "Popis materiálu"));
+    AddColumn(TpkvColumn("IdeMJ", "MJ"));
+    AddColumn(PzAmountColumn("MnoEvid", "Množství evidenční"));
+    AddColumn(PzAmountColumn("CenaMJ", "Cena/MJ"));
+    AddColumn(PzAmountColumn("CenaCelk", "Celkem Kč"));
+    AddColumn(TpkvColumn("Podpolozka", "Podpoložka"));
 }
 
 std::unique_ptr<CZyrRecordset> CExcelTableTPKVPz::CreateRecordset()
@@ -285,7 +280,9 @@ void CExcelTableTPKVPz::ResolveKitItem(const QString& kit)
     const QString userCode = m_pProstr->m_strUzivKod;
     m_pProstr->Close();
     const QString digit = CPzKits::GetKitDigit(kit);
-    At(kPzNazProstr)->SetValue(PzInFrontOfKit(name, kit));
+    // The whole name, kit included: cut in front of the kit it would normalise to another means than the match,
+    // whose user code it would then repeat.
+    At(kPzNazProstr)->SetValue(name);
     const qsizetype at = userCode.indexOf(kit);
     const QString number = at < 0 ? userCode : userCode.mid(at + kit.size());
     At(kPzJkpov)->SetValue((digit + number).leftJustified(12, QLatin1Char('0')));
@@ -381,7 +378,7 @@ void CExcelTableTPKVPz::StoreRow()
     set.m_strNazAnZdroje = resourceName;
 
     CRsProstr& means = *set.m_pProstr;
-    PzEmptyLookup(set.m_nProstr, means);
+    CExcelTableTPKVResource::ResetLookup(set.m_nProstr, means);
     CheckTextFits(means, meansName, &means.m_strNazProstr);
     means.m_strNazProstr = meansName;
     means.m_nTypuProstr =
@@ -390,19 +387,19 @@ void CExcelTableTPKVPz::StoreRow()
     CheckTextFits(means, code, &means.m_strJkpov);
     means.m_strJkpov = code;
     if (const QString unit = Cell(kPzIdeMJ).toLower(); !unit.isEmpty()) {
-        PzEmptyLookup(means.m_nMJ, *means.m_pMJ);
+        CExcelTableTPKVResource::ResetLookup(means.m_nMJ, *means.m_pMJ);
         CheckTextFits(*means.m_pMJ, unit, &means.m_pMJ->m_strIdeMJ);
         means.m_pMJ->m_strIdeMJ = unit;
     }
     if (const QString skp = Cell(kPzKodSkp); !skp.isEmpty()) {
-        PzEmptyLookup(means.m_nSkp, *means.m_pSkp);
+        CExcelTableTPKVResource::ResetLookup(means.m_nSkp, *means.m_pSkp);
         CheckTextFits(*means.m_pSkp, skp, &means.m_pSkp->m_strKodSkp);
         means.m_pSkp->m_strKodSkp = skp;
     }
-    PzEmptyLookup(set.m_nSkupiny, *set.m_pSkupiny);
+    CExcelTableTPKVResource::ResetLookup(set.m_nSkupiny, *set.m_pSkupiny);
     set.m_pSkupiny->m_strIdeSkupiny = kPzTpkv;
     AddQuantities(set);
-    PzEmptyLookup(set.m_nSkladu, *set.m_pSklady);
+    CExcelTableTPKVResource::ResetLookup(set.m_nSkladu, *set.m_pSklady);
     set.m_pSklady->m_strNazSkladu = store;
     set.m_pSklady->m_strIdeSkladu = storeIdent;
     m_strPendingIdent.clear();

@@ -1,4 +1,5 @@
 #include "TpkvCodeListTestSupport.h"
+#include "stock/reserves/PzCatalogueRule.h"
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -114,6 +115,36 @@ TEST_P(TpkvEmergencyStocksTest, TheReplacingSheetDeletesWhatIsFreeAndEmptiesOrMa
             u"TPKV-N-00001|Lano, S:%1|Lano|TPKV|111|ks|1234|Sklad Brno|TPKV|4|<NULL>|<NULL>|4"_s.arg(brno),
             u"U1|Použitý|O'Brienův stan|TPKV'X *|<NULL>|<NULL>|<NULL>|<NULL>|TPKV KPQBV|<NULL>|<NULL>|<NULL>|<NULL>"_s}));
     EXPECT_TRUE(shown.join(u'\n').contains(u"List: 'TPKVPz' počet řádků: 1 z 1"_s)) << Shown(shown);
+    // The name rules that lack their new text are named in the log.
+    QStringList inactive;
+    for (const int rule : PzInactiveCatalogueRules())
+        inactive << QString::number(rule);
+    ASSERT_FALSE(inactive.isEmpty());
+    QFile log(Product().LogPath());
+    const QString written = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    EXPECT_TRUE(
+        written.contains(u"Pravidla názvů materiálu bez nového textu se nepoužijí: "_s + inactive.join(u", "_s)))
+        << written.toStdString();
+}
+
+TEST_P(TpkvEmergencyStocksTest, AKitItemWithASpecialCodeTakesTheAuthoritysMeansOfItsKit)
+{
+    Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, UzivKod, UzivRozlis) VALUES "
+         "(990, 'G-P-990', 1, 'Nosník TMS', 'TMS123', 'TPKV')"_s);
+    const QStringList kit = {
+        u"SK"_s,         u"S1"_s, u"Sklad Praha"_s, u"28112100"_s, u"Mosty"_s, u"7"_s, u"424132160000"_s,
+        u"Nosník TMS"_s, u"KS"_s, u"2"_s,           u"10"_s,       u"20"_s,    u"u"_s};
+    // The adding sheet: the replacing one would first clear the authority's means it is to find.
+    const QString file = SavedSheet(u"TPKVPzAdd"_s, {kPzHeader, kit}, u"pz.xlsx"_s);
+    const QStringList shown = Import(file);
+    const QString praha = StoreIdent(u"Sklad Praha"_s);
+    EXPECT_EQ(
+        Resources(),
+        QStringList{u"TMS123%1|Nosník TMS, S:%1|Nosník TMS|TPKV|112300000000|ks|28112100|Sklad Praha|TPKV|2|<NULL>|"
+                    "<NULL>|2"_s.arg(praha)})
+        << Shown(shown);
+    EXPECT_EQ(Rows(u"SELECT nProstr FROM AnZdroje WHERE nUzlu = 1 AND IdeAnZdroje = 'TMS123%1'"_s.arg(praha)),
+              QStringList{u"990"_s});
 }
 
 TEST_P(TpkvEmergencyStocksTest, ASecondReplacingImportGivesTheSameStocksAndTheAddingOneAddsThemAgain)
