@@ -257,6 +257,16 @@ TEST_P(TpkvEmergencyStocksTest, BadInputLeavesTheDatabaseAsItWasOrFailsOnlyItsRo
         << "the clearing did not run";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Prostr WHERE nProstr = 990"_s), QStringList{u"1"_s});
 
+    // No to going on after a failed row ends the import early: the clearing goes back with the rows.
+    const QString failing = SavedSheet(u"TPKVPz"_s,
+                                       {kPzHeader, PzRow(u"Sklad Praha"_s, u"101"_s, u"Deka"_s, u"1"_s, u"u"_s),
+                                        PzRow(u"Sklad Praha"_s, u"103"_s, u"Lopata"_s, u"12,5x"_s, u"u"_s)},
+                                       u"konec.xlsx"_s);
+    const QStringList ended = Import(failing);
+    EXPECT_TRUE(ended.join(u'\n').contains(u"Import předčasně ukončen uživatelem !"_s)) << Shown(ended);
+    EXPECT_EQ(Rows(u"SELECT IdeAnZdroje FROM AnZdroje WHERE nUzlu = 1 AND KodTypu = 1"_s), QStringList{u"V1"_s});
+    EXPECT_EQ(Rows(u"SELECT UzivRozlis FROM Prostr WHERE nProstr = 990"_s), QStringList{u"TPKV"_s});
+
     const struct
     {
         const char* what;
