@@ -53,6 +53,7 @@
 #include "stock/reserves/view/ExcelTableTPKVKatalog.h"
 #include "stock/reserves/view/ExcelTableTPKVPlanProstr.h"
 #include "stock/reserves/view/ExcelTableTPKVPozZuka.h"
+#include "stock/reserves/view/ExcelTableTPKVPzAdd.h"
 #include "stock/reserves/view/ExcelTableTPKVRozhodnuti.h"
 #include "stock/reserves/view/ExcelTableTPKVSoupravy.h"
 #include "stock/reserves/view/ExcelTableTPKVZdroje.h"
@@ -300,6 +301,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTpkvContPri>(this, tableNumber);
     case kTableContractIssues:
         return std::make_unique<CExcelTableTpkvContVyd>(this, tableNumber);
+    case kTableTpkvEmergencyStocks:
+        return std::make_unique<CExcelTableTPKVPz>(this, tableNumber);
+    case kTableTpkvEmergencyStocksAdd:
+        return std::make_unique<CExcelTableTPKVPzAdd>(this, tableNumber);
     default:
         return nullptr;
     }

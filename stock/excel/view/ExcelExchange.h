@@ -90,6 +90,9 @@ public:
     static constexpr int kTableLineSections = 1006;
     // The railway operator's stores, which clear the own node first.
     static constexpr int kTableQxrStores = 1010;
+    // The authority's emergency stocks, replaced or added.
+    static constexpr int kTableTpkvEmergencyStocks = 1008;
+    static constexpr int kTableTpkvEmergencyStocksAdd = 1009;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 
