@@ -50,8 +50,15 @@ bool CTrQelWrd::Exec()
     } catch (const CZyrComError&) {
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nastavit okraje dokumentu !"));
     }
-    WriteContent();
-    SetFooter();
+    try {
+        WriteContent();
+        SetFooter();
+    } catch (...) {
+        // A document that failed half-way is not handed to the user as if it were the result.
+        if (!m_bContinue)
+            m_pWord->CloseDocument();
+        throw;
+    }
     return true;
 }
 

@@ -8,7 +8,8 @@ class CZyrMsWord;
 // and the catalogue sheets. Its run opens a new document in the program's office object (or goes
 // on in the open one after a section break), switches to the print layout, sets margins of
 // 1.5 cm, lets the subclass write and puts "page/pages" centred into the footer. The document is
-// left open: the shell hands it to the user when the command ends.
+// left open: the shell hands it to the user when the command ends. A run that fails while writing
+// closes the document it created.
 class CTrQelWrd : public CZyrTransaction
 {
 public:

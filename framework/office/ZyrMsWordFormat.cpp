@@ -1,5 +1,6 @@
 #include "framework/document/ZyrDocSelection.h"
 #include "framework/document/ZyrDocStyles.h"
+#include "framework/office/WordFaultInjection.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/util/NumberText.h"
 
@@ -102,6 +103,7 @@ constexpr std::array<SColorIndex, 14> kColorIndexes{{
 
 void CZyrMsWord::TypeText(const QString& text)
 {
+    CWordFaultInjection::OnType(text);
     CZyrDocModel& model = EditDocument();
     ZyrDocCollapse(model, true);
     QString typed = text;

@@ -1,4 +1,5 @@
 #include "ExcelRegisterSheetTest.h"
+#include "WorkbookPagesWizard.h"
 #include "framework/platform/tests/support/TestTools.h"
 
 namespace {
@@ -68,15 +69,8 @@ protected:
         u"Trasa|T1|1|Hasiči|<NULL>|A|4|0|1|1100|2100"_s,    u"Trasa|T1|1|Hasiči|<NULL>|A|4|0|2|1225|2200"_s,
         u"Zóna O'Hara|Z1|2|Správa|<NULL>|A|6|0|0|0|0"_s,    u"Zóna O'Hara|Z1|2|Správa|<NULL>|A|6|0|1|500|0"_s,
         u"Zóna O'Hara|Z1|2|Správa|<NULL>|A|6|0|2|500|500"_s};
-};
-
-TEST_P(ExcelMapObjectsSheetTest, ObjectsTravelWithTheirGeometryAndAReimportReplacesIt)
-{
-    if (CZyrOfficeConverter::Program().isEmpty())
-        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
-    ASSERT_EQ(Geometry(kOwnNode), kStored);
-    const QString file = ExportConverted(CExcelExchange::kTableMapObjects, kOwnNode, u"mapobj.xlsx"_s);
-    const QList<QStringList> expected = {
+    // The own node's sheet as the office suite keeps it.
+    static inline const QList<QStringList> kExported = {
         kHeader,
         {"Hasiči", "Bod", "Hydrant", "H1", "", "", "Bod", "0", "0", "1,5", "2,5", "U školy"},
         {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "0", "10", "20", ""},
@@ -86,7 +80,15 @@ TEST_P(ExcelMapObjectsSheetTest, ObjectsTravelWithTheirGeometryAndAReimportRepla
         {"Správa", "Plocha", "Zóna O'Hara", "Z1", "", "", "Polygon", "0", "1", "5", "0", ""},
         {"Správa", "Plocha", "Zóna O'Hara", "Z1", "", "", "Polygon", "0", "2", "5", "5", ""},
     };
-    EXPECT_EQ(SheetRows(file, u"QelMapObj"_s, 12), expected) << "one row per point, the kinds by name";
+};
+
+TEST_P(ExcelMapObjectsSheetTest, ObjectsTravelWithTheirGeometryAndAReimportReplacesIt)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    ASSERT_EQ(Geometry(kOwnNode), kStored);
+    const QString file = ExportConverted(CExcelExchange::kTableMapObjects, kOwnNode, u"mapobj.xlsx"_s);
+    EXPECT_EQ(SheetRows(file, u"QelMapObj"_s, 12), kExported) << "one row per point, the kinds by name";
 
     SetOwnNode(kEmptyNode);
     Import(file);
@@ -107,6 +109,46 @@ TEST_P(ExcelMapObjectsSheetTest, ObjectsTravelWithTheirGeometryAndAReimportRepla
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZyrDel WHERE gDel LIKE 'G-D-%'"_s), QStringList{u"7"_s});
     EXPECT_EQ(Rows(u"SELECT nShp FROM Shp WHERE nUzlu = 1 ORDER BY nShp"_s), (QStringList{u"60"_s, u"61"_s, u"62"_s}))
         << "the objects themselves are kept";
+}
+
+// The user's road: the map objects' box ticked on the wizard's register page for the own node; the workbook handed
+// over holds that one register sheet, which another node imports with the same geometry.
+TEST_P(ExcelMapObjectsSheetTest, TheWizardsWorkbookPagesExportTheObjectsForAnotherNode)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    // The register page offers the nodes by name.
+    const QString ownName = u"Vlastní uzel"_s;
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) SELECT %2, 'U-%2', '%1' "
+         "WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = %2)"_s.arg(ownName)
+             .arg(kOwnNode));
+    Exec(u"UPDATE Uzle SET NazUzlu = '%1' WHERE nUzlu = %2"_s.arg(ownName).arg(kOwnNode));
+    // 6849: the box "Mapové objekty".
+    CTrWizPren::SetSheetFactory(
+        [ownName](QObject*) { return std::make_unique<CWorkbookPagesWizard>(ownName, QList<int>{6849}); });
+    Product().m_bCommandLine = false;
+    Product().m_messages.m_messages.clear();
+    m_opened.clear();
+    CTrWizPren command;
+    EXPECT_TRUE(command.Execute()) << Product().m_messages.Texts().join(u'\n').toStdString();
+    ASSERT_EQ(m_opened.size(), 1) << Product().m_messages.Texts().join(u'\n').toStdString();
+    const QString file = Converted(m_opened[0], u"pruvodce.xlsx"_s);
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+    // The new workbook's spare sheets keep their numbers; the one ticked box gives the one named sheet.
+    QStringList named;
+    for (const auto& sheet : book.m_sheets) {
+        bool numbered = false;
+        sheet->m_strName.toInt(&numbered);
+        if (!numbered)
+            named << sheet->m_strName;
+    }
+    EXPECT_EQ(named, QStringList{u"QelMapObj"_s});
+    EXPECT_EQ(SheetRows(file, u"QelMapObj"_s, 12), kExported);
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(Geometry(kEmptyNode), kStored);
 }
 
 TEST_P(ExcelMapObjectsSheetTest, RowsFormObjectsByTheirNameIdentifierAndKind)

@@ -2,6 +2,7 @@
 
 #include "framework/document/ZyrDocContent.h"
 #include "framework/document/ZyrOfficeConverter.h"
+#include "framework/office/WordFaultInjection.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "product/core/QelTemplateIds.h"
@@ -173,6 +174,41 @@ TEST_P(TrQelWrdZdrojeTest, TheMeansSummaryPrintsItsCalculation)
     EXPECT_EQ(m_boxes.m_texts,
               QStringList{u"Funkce sestavy zdrojů do MS Word nebyla pro typ = '3' implementována !"_s});
     EXPECT_TRUE(m_word.GetDocuments().empty());
+}
+
+// The office program failing in the title, in the middle of the second card or in the totals: the
+// layer's error is shown and no half-written document is left to hand over.
+TEST_P(TrQelWrdZdrojeTest, AnOfficeFailureWhileWritingLeavesNoDocument)
+{
+    auto* list = Open<CRsEvidDoklPoh, CEvidDoklPolOrgDList>(kTplEvidDoklPolOrgDList);
+    ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    const struct
+    {
+        const char* where;
+        QString typed;
+        int nth;
+    } cases[] = {
+        {"title", u"Přehled vydaných"_s, 1},
+        {"second card", u"Vydáno pro organizaci"_s, 2},
+        {"totals", u"Celkem:"_s, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        m_boxes.m_texts.clear();
+        CTrQelWrdZdroje summary(CTrQelWrdZdroje::kIssuedReturned);
+        summary.SetMsWord(&m_word);
+        summary.SetSource(list->GetRecordset());
+        const CWordFaultInjection fault(c.typed, c.nth);
+        EXPECT_FALSE(summary.Execute());
+        EXPECT_TRUE(fault.HasFired());
+        EXPECT_EQ(m_boxes.m_texts, QStringList{u"Dokument MS Word se nepodařilo vygenerovat  !"_s});
+        EXPECT_TRUE(m_word.GetDocuments().empty());
+    }
+    // The same office object writes the whole summary once nothing fails.
+    const QStringList rows = Write(*list, CTrQelWrdZdroje::kIssuedReturned, false);
+    EXPECT_EQ(rows.last(), u"Cena za příjem: 12,00|Cena za výdej: 4,00|Cena stav: 8,00"_s);
+    EXPECT_EQ(m_word.GetDocuments().size(), 1u);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrQelWrdZdrojeTest);
