@@ -5,6 +5,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "product/core/KodEnums.h"
