@@ -90,6 +90,9 @@ public:
     static constexpr int kTableLineSections = 1006;
     // The railway operator's stores, which clear the own node first.
     static constexpr int kTableQxrStores = 1010;
+    // The railway operator's emergency stocks and property, added after its stores.
+    static constexpr int kTableQxrStocks = 1011;
+    static constexpr int kTableQxrProperty = 1012;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 
