@@ -208,6 +208,27 @@ TEST_P(ExcelQxrResourceSheetsTest, PropertyNotesAndSkpZeroAreKeptAsTheirRulesSay
                                          u"S1|Číslo inventární|1234|<NULL>"_s}));
 }
 
+TEST_P(ExcelQxrResourceSheetsTest, OneWorkbookOfTheThreeSheetsClearsFirstWhateverTheSheetOrder)
+{
+    Product().m_messages.m_answers = {true};
+    const QString shown =
+        Import(Book(u"qxr-vse.xlsx"_s,
+                    {{.name = u"QXRMajetekAdd"_s,
+                      .header = kPropertyHeader,
+                      .rows = {PropertyRow("1234", "S1", "Dvůr", "Vrták", "1")}},
+                     {.name = u"QXRPzAdd"_s,
+                      .header = kStockHeader,
+                      .rows = {StockRow("7", "K", "u", "ks", "1", "1", "Lopata")}},
+                     {.name = u"QXRSklady"_s,
+                      .header = {"Pracovní skupina", "Organizační jednotka", "Úložiště", "Číslo"},
+                      .rows = {{"Dílna", "Provoz", "Hala 1", "7 K"}, {"Sklad", "Provoz", "Dvůr", "123"}}}}))
+            .join(u'\n');
+    const QStringList resources = Resources();
+    ASSERT_EQ(resources.size(), 2) << shown.toStdString();
+    EXPECT_EQ(resources.at(0).section(u'|', 0, 0) + u'|' + resources.at(0).section(u'|', 9, 9), u"PZ 7345|Dílna"_s);
+    EXPECT_EQ(resources.at(1).section(u'|', 0, 0) + u'|' + resources.at(1).section(u'|', 9, 9), u"S1|Sklad"_s);
+}
+
 TEST_P(ExcelQxrResourceSheetsTest, BadRowsFailAloneWithTheirTextsAndStoreNothingOfThemselves)
 {
     const QString longName(256, u'x');
