@@ -4,6 +4,8 @@
 #include "stock/excel/view/ExcelTable.h"
 #include "stock/excel/view/ExcelTableCSUObce.h"
 #include "stock/excel/view/ExcelTableCSUObceRP.h"
+#include "stock/excel/view/ExcelTableQXRMajetekAdd.h"
+#include "stock/excel/view/ExcelTableQXRPzAdd.h"
 #include "stock/excel/view/ExcelTableQXRSklady.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyHzs.h"
 #include "stock/excel/view/ExcelTableQbvKontaktyHzsCopy.h"
@@ -103,8 +105,8 @@ constexpr CRegistryRow kRegistry[] = {
     {.number = 1009, .code = u"TPKVPzAdd", .caption = u"Pohotovostní zásoby ze TPKV přidat"},
     {.number = 1028, .code = u"ZEPO_STAVY", .caption = u"Stavy prostředků z ZEPO"},
     {.number = CExcelExchange::kTableQxrStores, .code = u"QXRSklady", .caption = u"Sklady QXR"},
-    {.number = 1011, .code = u"QXRPzAdd", .caption = u"Pohotovostní zásoby z QXR přidat"},
-    {.number = 1012, .code = u"QXRMajetekAdd", .caption = u"Majetek z QXR přidat"},
+    {.number = CExcelExchange::kTableQxrStocks, .code = u"QXRPzAdd", .caption = u"Pohotovostní zásoby z QXR přidat"},
+    {.number = CExcelExchange::kTableQxrProperty, .code = u"QXRMajetekAdd", .caption = u"Majetek z QXR přidat"},
     {.number = CExcelExchange::kTableIntranetContacts,
      .code = u"QbvKontaktyIntranet",
      .caption = u"Kontakty QBV z Intranetu"},
@@ -305,6 +307,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableTPKVPz>(this, tableNumber);
     case kTableTpkvEmergencyStocksAdd:
         return std::make_unique<CExcelTableTPKVPzAdd>(this, tableNumber);
+    case kTableQxrStocks:
+        return std::make_unique<CExcelTableQXRPzAdd>(this, tableNumber);
+    case kTableQxrProperty:
+        return std::make_unique<CExcelTableQXRMajetekAdd>(this, tableNumber);
     default:
         return nullptr;
     }

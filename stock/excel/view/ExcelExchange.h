@@ -93,6 +93,9 @@ public:
     // The authority's emergency stocks, replaced or added.
     static constexpr int kTableTpkvEmergencyStocks = 1008;
     static constexpr int kTableTpkvEmergencyStocksAdd = 1009;
+    // The railway operator's emergency stocks and property, added after its stores.
+    static constexpr int kTableQxrStocks = 1011;
+    static constexpr int kTableQxrProperty = 1012;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

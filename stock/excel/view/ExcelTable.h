@@ -87,6 +87,9 @@ public:
     // Marks the organisation lookup used: the organisation of the name is linked, or made with only
     // its name. It is no owner's own, and a code that several organisations share picks none.
     static void UseOrgByName(CRsOrg& orgs);
+    // Empties a lookup's reference and its identifying text: saving then finds the row of the
+    // code the caller sets, or adds it.
+    static void ResetLookup(long& reference, CZyrRecordset& lookup);
     // The key of the own node's organisation named by the column, as a number text (the NULL
     // stand-in, which no row has, when there is none).
     QString FindOrgKeyText(const CZyrMsExcelColumn* column);

@@ -85,6 +85,12 @@ void CExcelTable::UseOrgByName(CRsOrg& orgs)
     orgs.SkipIdeOrgUniqueKey();
 }
 
+void CExcelTable::ResetLookup(long& reference, CZyrRecordset& lookup)
+{
+    reference = kPseudoNullLong;
+    lookup.ClearLookupText();
+}
+
 QString CExcelTable::FindOrgKeyText(const CZyrMsExcelColumn* column)
 {
     CRsOrg orgs(GetExchange()->GetDatabase());

@@ -7,13 +7,11 @@
 #include "framework/data/ZyrTransaction.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/Recordset.h"
-#include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsSklady.h"
 #include "stock/excel/view/ExcelExchange.h"
-#include "stock/excel/view/QxrOperator.h"
 
 #include <utility>
 #include <vector>
@@ -27,15 +25,6 @@ enum EQxrSkladyColumn : size_t
     kUloziste,
     kCislo,
 };
-
-QString WithoutTrailingBlanks(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    text.truncate(end);
-    return text;
-}
 
 // The key and the name of every row of the node in the table.
 std::vector<std::pair<long, QString>> NodeRows(CZyrDatabase& database, const QString& table, const QString& key,
@@ -105,7 +94,7 @@ QString KeyTerm(const QString& column, long key)
 } // namespace
 
 CExcelTableQXRSklady::CExcelTableQXRSklady(CExcelExchange* exchange, int tableNumber)
-    : CExcelTable(exchange, tableNumber)
+    : CExcelTableQXR(exchange, tableNumber)
 {
 }
 
@@ -155,7 +144,7 @@ void CExcelTableQXRSklady::BeforeImport()
                      EZyrDefaultButton::No))
         ZyrThrowDbError(QStringLiteral("Import předčasně ukončen uživatelem !"));
     ClearOwnNode();
-    m_nProcessorOrg = FindOrMakeProcessor();
+    CExcelTableQXR::BeforeImport();
 }
 
 void CExcelTableQXRSklady::ClearOwnNode()
@@ -200,31 +189,9 @@ void CExcelTableQXRSklady::ClearOwnNode()
     }
 }
 
-long CExcelTableQXRSklady::FindOrMakeProcessor()
-{
-    CRsZpr processor(GetExchange()->GetDatabase());
-    processor.Initialize();
-    UseFoundOrMade(*processor.m_pOrg);
-    processor.RemoveUnusedLookups();
-    const QString department = QString::fromUtf16(kQxrDepartment);
-    processor.SetFilter(MakeNodeCondition(processor) + QStringLiteral(" AND ") +
-                        SqlTextEquals(processor.GetSourceName() + QStringLiteral(".NazZpr"), department));
-    processor.OpenOrThrow();
-    if (processor.IsEOF()) {
-        processor.AddNew();
-        processor.m_strNazZpr = department;
-        processor.m_pOrg->m_strNazOrg = QStringLiteral("Velorail, a.s.");
-        processor.Update();
-    }
-    const long org = processor.m_nOrg;
-    processor.Close();
-    return org;
-}
-
 void CExcelTableQXRSklady::StoreRow()
 {
-    if (m_nProcessorOrg <= 0 || m_nProcessorOrg == kPseudoNullLong)
-        ZyrThrowDbError(QStringLiteral("Nebyl nalezen zpracovatel !"));
+    const long processorOrg = ProcessorOrg();
     auto& store = static_cast<CRsSklady&>(*m_pRecordset);
     const QString number = WithoutTrailingBlanks(At(kCislo)->GetValue());
     const QString place = WithoutTrailingBlanks(At(kUloziste)->GetValue());
@@ -236,7 +203,7 @@ void CExcelTableQXRSklady::StoreRow()
     store.m_strJeZdroje = QStringLiteral("A");
     store.m_strJePohotZas = QStringLiteral("A");
     store.m_pBudovy->m_strNazBudovy = place;
-    store.m_pBudovy->m_nOrg = m_nProcessorOrg;
+    store.m_pBudovy->m_nOrg = processorOrg;
 
     // The record store is always added: the operator's sheets find it by the store's number.
     CRsEvidSklady& evid = *m_pEvidSklady;
@@ -248,7 +215,7 @@ void CExcelTableQXRSklady::StoreRow()
     evid.m_strNazEvidSkladu = name;
     evid.m_strIdeEvidSkladu = number;
     evid.m_pBudovy->m_strNazBudovy = place;
-    evid.m_pBudovy->m_nOrg = m_nProcessorOrg;
+    evid.m_pBudovy->m_nOrg = processorOrg;
     evid.Update();
     evid.Close();
 }

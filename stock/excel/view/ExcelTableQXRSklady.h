@@ -1,13 +1,13 @@
 #pragma once
 
-#include "stock/excel/view/ExcelTable.h"
+#include "stock/excel/view/ExcelTableQXR.h"
 
 class CRsEvidSklady;
 
 // The railway operator's list of stores: the import first clears the own node's stock registers
 // and makes the operator's processor, then turns every row into one store with its building and
 // one record store of the same number, which the operator's stock sheets later name.
-class CExcelTableQXRSklady : public CExcelTable
+class CExcelTableQXRSklady : public CExcelTableQXR
 {
 public:
     CExcelTableQXRSklady(CExcelExchange* exchange, int tableNumber);
@@ -24,9 +24,6 @@ private:
     QString StoreName() const;
     // The own node's stock registers, deleted where nothing refers to them and marked otherwise.
     void ClearOwnNode();
-    // The operator's department processor, found or made; its organisation's key.
-    long FindOrMakeProcessor();
 
     std::unique_ptr<CRsEvidSklady> m_pEvidSklady;
-    long m_nProcessorOrg = 0;
 };

@@ -23,12 +23,6 @@ QString CExcelTableTPKVResource::GetRecordCondition()
     return GetResourceKeyCondition(IdentColumn());
 }
 
-void CExcelTableTPKVResource::ResetLookup(long& reference, CZyrRecordset& lookup)
-{
-    reference = kPseudoNullLong;
-    lookup.ClearLookupText();
-}
-
 std::unique_ptr<CZyrRecordset> CExcelTableTPKVResource::NewResourceRecordset(bool owners) const
 {
     auto set = NewRecordset<CRsAnZdrojeProstr>();

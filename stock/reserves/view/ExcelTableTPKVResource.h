@@ -16,10 +16,6 @@ public:
     // The own node's resource of means whose identifier is the cell's text.
     QString GetRecordCondition() override;
 
-    // Empties a lookup's reference and its identifying text: saving then finds the row of the
-    // code the caller sets, or adds it.
-    static void ResetLookup(long& reference, CZyrRecordset& lookup);
-
 protected:
     // The current row's text of the column; empty for a column the workbook lacks.
     static QString CellText(const CZyrMsExcelColumn* column);

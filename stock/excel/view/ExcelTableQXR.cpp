@@ -1,0 +1,51 @@
+#include "stock/excel/view/ExcelTableQXR.h"
+
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
+#include "stock/excel/view/ExcelExchange.h"
+#include "stock/excel/view/QxrOperator.h"
+
+void CExcelTableQXR::BeforeImport()
+{
+    m_nProcessorOrg = FindOrMakeProcessor();
+}
+
+long CExcelTableQXR::ProcessorOrg() const
+{
+    if (!ZyrIsSetKey(m_nProcessorOrg))
+        ZyrThrowDbError(QStringLiteral("Nebyl nalezen zpracovatel !"));
+    return m_nProcessorOrg;
+}
+
+QString CExcelTableQXR::WithoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+long CExcelTableQXR::FindOrMakeProcessor()
+{
+    CRsZpr processor(GetExchange()->GetDatabase());
+    processor.Initialize();
+    UseFoundOrMade(*processor.m_pOrg);
+    processor.RemoveUnusedLookups();
+    const QString department = QString::fromUtf16(kQxrDepartment);
+    processor.SetFilter(MakeNodeCondition(processor) + QStringLiteral(" AND ") +
+                        SqlTextEquals(processor.GetSourceName() + QStringLiteral(".NazZpr"), department));
+    processor.OpenOrThrow();
+    if (processor.IsEOF()) {
+        processor.AddNew();
+        processor.m_strNazZpr = department;
+        processor.m_pOrg->m_strNazOrg = QString::fromUtf16(kQxrOrganisation);
+        processor.Update();
+    }
+    const long org = processor.m_nOrg;
+    processor.Close();
+    return org;
+}
