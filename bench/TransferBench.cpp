@@ -24,10 +24,22 @@
 //   - the foreign keys, deferred and checked at once before the deletions, are one query of the
 //     referenced table per row and key: 0.9 s, 0.02 s a key for NULLs and 0.19 s for a key that
 //     holds a value in 30,000 rows; pg_restore adds them after the rows with one join each;
-//   - at 300,000 rows the fresh import's server time grows 5.6 times for 3 times the rows and the
-//     re-import, which writes nothing, waits 11 s on the server where it waited 0.1 s at 100,000
-//     rows; the database (145 MB) then outgrows the server's 128 MB of shared buffers, the likely
-//     cause, not yet taken apart.
+//   - at 300,000 rows the fresh import's server time grew 5.6 times for 3 times the rows and the
+//     re-import, which writes nothing, waited 11 s on the server where it waited 0.1 s at 100,000
+//     rows. The cause was the lookup of the deletion entries, 500 GUIDs a statement: from the
+//     sixth execution of the reused statement on, PostgreSQL ran its generic plan, which against
+//     Osoby filled in the same transaction and never analysed (reltuples -1) was a scan of the
+//     whole table with the list as an array of parameters, not hashed, so every row was compared
+//     with 500 GUIDs in the ICU collation: 1.35 s a chunk at 90,000 rows, 16 s for the 6,000
+//     entries of a 300,000-row file. A custom plan of the same list (literal array, hashed) takes
+//     8 ms; `IN (VALUES ...)` was tried and is worse (the planner, taking the table for one row,
+//     nests a full index scan under the 500 values: 1.75 s a chunk at 30,000 rows). A statement
+//     prepared for each chunk is planned for its values: the chunks take milliseconds, the fresh
+//     import 12.8 s instead of 22.7 s, the re-import 4.1 s instead of 13.6 s;
+//   - the full restore's commit takes 17.9 s of its 33.7 s at 300,000 rows: the rows it deleted
+//     are checked against each foreign key that refers to their table (Osoby has 14), one query
+//     of the re-inserted key each; a TRUNCATE would avoid them but is refused for tables that
+//     other tables refer to.
 #include "BenchFixture.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrSignFile.h"

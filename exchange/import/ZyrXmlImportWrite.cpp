@@ -56,9 +56,12 @@ QString RunForgivable(CZyrDatabase& database, const std::function<void()>& state
 QHash<QString, long> SelectByGuids(CZyrDatabase& database, const QString& select, const QString& guidColumn,
                                    const QStringList& guids)
 {
-    COdbcStatement& statement =
-        database.PreparedStatement(select + QStringLiteral(" WHERE ") + guidColumn + QStringLiteral(" IN (") +
-                                   QStringList(guids.size(), QStringLiteral("?")).join(u',') + QLatin1Char(')'));
+    // A statement of its own for each call, planned for the GUIDs it binds: PostgreSQL gives a
+    // statement run again and again one plan for any values, which for a table filled in this
+    // transaction (no statistics yet) compares every row with every GUID.
+    COdbcStatement statement(database);
+    statement.Prepare(select + QStringLiteral(" WHERE ") + guidColumn + QStringLiteral(" IN (") +
+                      QStringList(guids.size(), QStringLiteral("?")).join(u',') + QLatin1Char(')'));
     for (qsizetype i = 0; i < guids.size(); ++i)
         statement.BindParameter(int(i) + 1, guids[i]);
     statement.Execute();
