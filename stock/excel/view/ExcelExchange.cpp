@@ -38,6 +38,8 @@
 #include "stock/excel/view/ExcelTableQelRizMista.h"
 #include "stock/excel/view/ExcelTableQelSklady.h"
 #include "stock/excel/view/ExcelTableQelSkupiny.h"
+#include "stock/excel/view/ExcelTableQelZdrojeProstr.h"
+#include "stock/excel/view/ExcelTableQelZdrojeSily.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
 #include "stock/excel/view/ExcelTableUzleZdrojeSilSkupRiz.h"
 #include "stock/excel/view/ExcelTableZelDopravny.h"
@@ -289,6 +291,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableZelTrate>(this, tableNumber);
     case kTableLineSections:
         return std::make_unique<CExcelTableZelUseky>(this, tableNumber);
+    case kTableMeansResources:
+        return std::make_unique<CExcelTableQelZdrojeProstr>(this, tableNumber);
+    case kTableForcesResources:
+        return std::make_unique<CExcelTableQelZdrojeSily>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -88,6 +88,9 @@ public:
     static constexpr int kTableTrafficPoints = 1004;
     static constexpr int kTableRailwayLines = 1005;
     static constexpr int kTableLineSections = 1006;
+    // The resources of material means and of forces.
+    static constexpr int kTableMeansResources = 12;
+    static constexpr int kTableForcesResources = 13;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

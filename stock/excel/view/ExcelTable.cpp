@@ -79,15 +79,15 @@ std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, 
     return column;
 }
 
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn()
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn(bool mandatory)
 {
     return std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"), QStringLiteral("Hierarchický kód"),
-                                                     100, kZyrAlignLeft, true);
+                                                     100, kZyrAlignLeft, mandatory);
 }
 
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitTreeNameColumn()
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitTreeNameColumn(bool mandatory)
 {
-    return ComputedColumn("varNazOrgStruktTree", "Název org.jedn.", 250, true);
+    return ComputedColumn("varNazOrgStruktTree", "Název org.jedn.", 250, mandatory);
 }
 
 void CExcelTable::FetchWithUnitName()

@@ -157,10 +157,10 @@ protected:
     // key column beside it.
     static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width,
                                                            int alignment = kZyrAlignLeft);
-    // The mandatory unit code "Hierarchický kód", shown below the organisation's root.
-    static std::unique_ptr<CZyrMsExcelColumn> UnitCodeColumn();
-    // The mandatory unit name "Název org.jedn." as the recordset indents it in its tree.
-    static std::unique_ptr<CZyrMsExcelColumn> UnitTreeNameColumn();
+    // The unit code "Hierarchický kód", shown below the organisation's root.
+    static std::unique_ptr<CZyrMsExcelColumn> UnitCodeColumn(bool mandatory = true);
+    // The unit name "Název org.jedn." as the recordset indents it in its tree.
+    static std::unique_ptr<CZyrMsExcelColumn> UnitTreeNameColumn(bool mandatory = true);
     // The sheet's columns and the unit's name, from which the tree name is made.
     void FetchWithUnitName();
     CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
