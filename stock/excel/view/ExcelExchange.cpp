@@ -38,6 +38,7 @@
 #include "stock/excel/view/ExcelTableQelRizMista.h"
 #include "stock/excel/view/ExcelTableQelSklady.h"
 #include "stock/excel/view/ExcelTableQelSkupiny.h"
+#include "stock/excel/view/ExcelTableQelSmlouvyProstr.h"
 #include "stock/excel/view/ExcelTableQelZdrojeProstr.h"
 #include "stock/excel/view/ExcelTableQelZdrojeSily.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
@@ -295,6 +296,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelZdrojeProstr>(this, tableNumber);
     case kTableForcesResources:
         return std::make_unique<CExcelTableQelZdrojeSily>(this, tableNumber);
+    case kTableContractMeans:
+        return std::make_unique<CExcelTableQelSmlouvyProstr>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -91,6 +91,8 @@ public:
     // The resources of material means and of forces.
     static constexpr int kTableMeansResources = 12;
     static constexpr int kTableForcesResources = 13;
+    // The means the node's contracts cover.
+    static constexpr int kTableContractMeans = 40;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

@@ -70,13 +70,19 @@ std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedColumn(const char* field
     return column;
 }
 
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width,
-                                                             int alignment)
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ImportOnlyColumn(const char* field, const char* header, int width,
+                                                                 int alignment)
 {
     auto column = ComputedColumn(field, header, width, false, alignment);
     // No query has the column: it is a text, whatever the recordset's fields are.
     column->m_nSqlType = SqlType::VarChar;
     return column;
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width,
+                                                             int alignment)
+{
+    return ImportOnlyColumn(field, header, width, alignment);
 }
 
 std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn(bool mandatory)

@@ -153,8 +153,10 @@ protected:
     // A column of a value the recordset computes from the fields it fetches: exported, never fetched.
     static std::unique_ptr<CZyrMsExcelColumn> ComputedColumn(const char* field, const char* header, int width,
                                                              bool mandatory = false, int alignment = kZyrAlignLeft);
-    // A column that is never fetched and exports empty; on import it carries a new value for the
-    // key column beside it.
+    // A text column that is never fetched and exports empty: its value serves the import alone.
+    static std::unique_ptr<CZyrMsExcelColumn> ImportOnlyColumn(const char* field, const char* header, int width,
+                                                               int alignment = kZyrAlignLeft);
+    // The same carrying a new value for the key column beside it.
     static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width,
                                                            int alignment = kZyrAlignLeft);
     // The unit code "Hierarchický kód", shown below the organisation's root.
