@@ -13,6 +13,7 @@
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
+#include "stock/excel/view/ExcelTableQelEvidZepoStav.h"
 #include "stock/excel/view/ExcelTableQelKoefDopad.h"
 #include "stock/excel/view/ExcelTableQelMapObj.h"
 #include "stock/excel/view/ExcelTableQelMnoRok.h"
@@ -298,6 +299,8 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelZdrojeSily>(this, tableNumber);
     case kTableContractMeans:
         return std::make_unique<CExcelTableQelSmlouvyProstr>(this, tableNumber);
+    case kTableRegisterStockState:
+        return std::make_unique<CExcelTableQelEvidZepoStav>(this, tableNumber);
     default:
         return nullptr;
     }

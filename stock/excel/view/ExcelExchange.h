@@ -93,6 +93,8 @@ public:
     static constexpr int kTableForcesResources = 13;
     // The means the node's contracts cover.
     static constexpr int kTableContractMeans = 40;
+    // The register's stock state of the resources of means.
+    static constexpr int kTableRegisterStockState = 32;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

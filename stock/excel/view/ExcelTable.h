@@ -66,6 +66,17 @@ public:
     // The field takes the column's text, refused when it is longer than the field's column or has
     // blanks around it (a code that would be found under another spelling).
     static void SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set);
+    // Whether the sheet has the column and the row's cell of it holds a text.
+    static bool IsCellFilled(const CZyrMsExcelColumn* column);
+    // Whether the field is empty and the row's cell of the column holds a text.
+    static bool IsEmptyAndCellFilled(const QString& field, const CZyrMsExcelColumn* column);
+    // An empty field takes the text of a present column; a filled one stays.
+    static void FillTextIfEmpty(QString& field, const CZyrMsExcelColumn* column);
+    // A filled cell names the lookup's record anew by its identifying text; an empty one leaves
+    // the record the row already has.
+    static void SetLookupTextWhenFilled(CZyrRecordset& lookup, QString& field, const CZyrMsExcelColumn* column);
+    // The same only while the lookup's identifying text is empty: a record already named stays.
+    static void FillLookupTextIfEmpty(CZyrRecordset& lookup, QString& field, const CZyrMsExcelColumn* column);
 
     // ---- Lookups in the own node: the key of the first row named by the value, or the NULL
     // stand-in when none is.

@@ -34,27 +34,14 @@ void CExcelTableQelZdroje::UseSharedLookups(CRsAnZdroje& set) const
     UseFoundOrMade(*set.m_pSmlouvy);
 }
 
-bool CExcelTableQelZdroje::IsFilled(const CZyrMsExcelColumn* column)
-{
-    return column && column->IsFound() && !column->GetValue().isEmpty();
-}
-
-void CExcelTableQelZdroje::SetWhenFilled(CZyrRecordset& lookup, QString& field, const CZyrMsExcelColumn* column)
-{
-    if (!IsFilled(column))
-        return;
-    lookup.ClearLookupText();
-    field = column->GetValue();
-}
-
 void CExcelTableQelZdroje::SetUnit(CRsAnZdroje& set, const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code,
                                    const CZyrMsExcelColumn* treeName)
 {
-    if (!IsFilled(treeName))
+    if (!IsCellFilled(treeName))
         return;
-    if (!IsFilled(org))
+    if (!IsCellFilled(org))
         ZyrThrowDbError(QStringLiteral("Byl vyplněn název organizační jednotky.\nNení ale vyplněn název organizace."));
-    if (!IsFilled(code))
+    if (!IsCellFilled(code))
         ZyrThrowDbError(QStringLiteral("Byl vyplněn název organizační jednotky.\nNení ale vyplněn hierarchický kód."));
     CRsOrgStrukt& unit = *set.m_pOrgStrukt;
     GetCellText(unit.m_pOrg->m_strNazOrg, org);

@@ -24,8 +24,6 @@ protected:
     // under its organisation's root, the processor and the contract. Two resources of a kind may
     // share a name.
     void UseSharedLookups(CRsAnZdroje& set) const;
-    // A filled cell names the lookup's record anew; an empty one leaves the resource's record.
-    static void SetWhenFilled(CZyrRecordset& lookup, QString& field, const CZyrMsExcelColumn* column);
     // The unit of the organisation and its code, when the row names a unit by its tree name.
     void SetUnit(CRsAnZdroje& set, const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code,
                  const CZyrMsExcelColumn* treeName);
@@ -34,5 +32,4 @@ protected:
     static void SetQuantities(CRsAnZdroje& set, const CZyrMsExcelColumn* stav, const CZyrMsExcelColumn* stavPoz,
                               const CZyrMsExcelColumn* dod, const CZyrMsExcelColumn* dodPoz,
                               const CZyrMsExcelColumn* dodSml);
-    static bool IsFilled(const CZyrMsExcelColumn* column);
 };

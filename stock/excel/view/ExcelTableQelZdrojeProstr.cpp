@@ -90,8 +90,8 @@ void CExcelTableQelZdrojeProstr::StoreRow()
     GetCellText(set.m_strNazAnZdroje, At(kProstrNaz));
     GetCellText(set.m_strObchNazAnZdroje, At(kProstrObchNaz));
     SetProstrWithUnit(At(kProstrNazProstr), *set.m_pProstr);
-    SetWhenFilled(*set.m_pUcelUziti, set.m_pUcelUziti->m_strIdeUcelUziti, At(kProstrUcelUziti));
-    SetWhenFilled(*set.m_pSkupiny, set.m_pSkupiny->m_strIdeSkupiny, At(kProstrSkupina));
+    SetLookupTextWhenFilled(*set.m_pUcelUziti, set.m_pUcelUziti->m_strIdeUcelUziti, At(kProstrUcelUziti));
+    SetLookupTextWhenFilled(*set.m_pSkupiny, set.m_pSkupiny->m_strIdeSkupiny, At(kProstrSkupina));
     GetCellText(set.m_pOrg->m_strNazOrg, At(kProstrOrg));
     SetUnit(set, At(kProstrOrg), At(kProstrWbs), At(kProstrTreeName));
     GetCellText(set.m_strPodpol, At(kProstrPodpol));
@@ -100,6 +100,6 @@ void CExcelTableQelZdrojeProstr::StoreRow()
     SetQuantities(set, At(kProstrMnoStav), At(kProstrMnoStavPoz), At(kProstrMnoDod), At(kProstrMnoDodPoz),
                   At(kProstrMnoDodSml));
     GetCellText(set.m_pOrgZpr->m_strNazOrg, At(kProstrOrgZpr));
-    SetWhenFilled(*set.m_pSklady, set.m_pSklady->m_strNazSkladu, At(kProstrSklad));
+    SetLookupTextWhenFilled(*set.m_pSklady, set.m_pSklady->m_strNazSkladu, At(kProstrSklad));
     GetCellText(set.m_pSmlouvy->m_strIdeSmlouvy, At(kProstrSmlouva));
 }

@@ -92,21 +92,21 @@ QString CExcelTableQelZdrojeSily::GetExportOrderBy()
 
 void CExcelTableQelZdrojeSily::SetFunction(CRsAnZdroje& set)
 {
-    if (!IsFilled(At(kSilyFunkce)))
+    if (!IsCellFilled(At(kSilyFunkce)))
         return;
-    if (!IsFilled(At(kSilyTreeName)))
+    if (!IsCellFilled(At(kSilyTreeName)))
         ZyrThrowDbError(QStringLiteral("Byl vyplněn název funkce.\nNení ale vyplněn název organizační jednotky."));
     GetCellText(set.m_pFunkce->m_strNazFunkce, At(kSilyFunkce));
 }
 
 void CExcelTableQelZdrojeSily::SetPerson(CRsAnZdroje& set)
 {
-    if (IsFilled(At(kSilyIdeOsoby)) || IsFilled(At(kSilyPrijmeni)) || IsFilled(At(kSilyJmeno))) {
-        if (!IsFilled(At(kSilyOrg)))
+    if (IsCellFilled(At(kSilyIdeOsoby)) || IsCellFilled(At(kSilyPrijmeni)) || IsCellFilled(At(kSilyJmeno))) {
+        if (!IsCellFilled(At(kSilyOrg)))
             ZyrThrowDbError(QStringLiteral("Při vkládání osoby musí být vyplněn název organizace !"));
-        if (!IsFilled(At(kSilyIdeOsoby)))
+        if (!IsCellFilled(At(kSilyIdeOsoby)))
             ZyrThrowDbError(QStringLiteral("Při vkládání osoby musí být vyplněn identifikátor osoby !"));
-        if (!IsFilled(At(kSilyPrijmeni)))
+        if (!IsCellFilled(At(kSilyPrijmeni)))
             ZyrThrowDbError(QStringLiteral("Při vkládání osoby musí být vyplněno příjmení osoby !"));
     }
     CRsOsoby& person = *set.m_pOsoby;
@@ -121,7 +121,7 @@ void CExcelTableQelZdrojeSily::StoreRow()
     auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
     SetFieldRenamed(set.m_strIdeAnZdroje, At(kSilyIde), At(kSilyIdeNew));
     GetCellText(set.m_strNazAnZdroje, At(kSilyNaz));
-    SetWhenFilled(*set.m_pSkupiny, set.m_pSkupiny->m_strIdeSkupiny, At(kSilySkupina));
+    SetLookupTextWhenFilled(*set.m_pSkupiny, set.m_pSkupiny->m_strIdeSkupiny, At(kSilySkupina));
     GetCellText(set.m_pOrg->m_strNazOrg, At(kSilyOrg));
     SetUnit(set, At(kSilyOrg), At(kSilyWbs), At(kSilyTreeName));
     SetFunction(set);
