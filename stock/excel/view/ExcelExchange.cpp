@@ -13,6 +13,7 @@
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
+#include "stock/excel/view/ExcelTableQelEvidDokl.h"
 #include "stock/excel/view/ExcelTableQelEvidZepoStav.h"
 #include "stock/excel/view/ExcelTableQelKoefDopad.h"
 #include "stock/excel/view/ExcelTableQelMapObj.h"
@@ -301,6 +302,10 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQelSmlouvyProstr>(this, tableNumber);
     case kTableRegisterStockState:
         return std::make_unique<CExcelTableQelEvidZepoStav>(this, tableNumber);
+    case kTableReceipts:
+        return std::make_unique<CExcelTableQelEvidDoklPri>(this, tableNumber);
+    case kTableIssues:
+        return std::make_unique<CExcelTableQelEvidDoklVyd>(this, tableNumber);
     default:
         return nullptr;
     }

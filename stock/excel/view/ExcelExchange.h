@@ -95,6 +95,9 @@ public:
     static constexpr int kTableContractMeans = 40;
     // The register's stock state of the resources of means.
     static constexpr int kTableRegisterStockState = 32;
+    // Receipts and issues with their items.
+    static constexpr int kTableReceipts = 33;
+    static constexpr int kTableIssues = 34;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

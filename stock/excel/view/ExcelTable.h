@@ -164,6 +164,9 @@ protected:
     // A column of a value the recordset computes from the fields it fetches: exported, never fetched.
     static std::unique_ptr<CZyrMsExcelColumn> ComputedColumn(const char* field, const char* header, int width,
                                                              bool mandatory = false, int alignment = kZyrAlignLeft);
+    // The same of a text the recordset computes: no query has the column, so it is not looked for.
+    static std::unique_ptr<CZyrMsExcelColumn> ComputedTextColumn(const char* field, const char* header, int width,
+                                                                 bool mandatory = false, int alignment = kZyrAlignLeft);
     // A text column that is never fetched and exports empty: its value serves the import alone.
     static std::unique_ptr<CZyrMsExcelColumn> ImportOnlyColumn(const char* field, const char* header, int width,
                                                                int alignment = kZyrAlignLeft);

@@ -18,8 +18,7 @@ protected:
             return;
         Exec(u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy, NazSmlouvy) VALUES "
              "(811, 'G-S-811', 1, 'S-1', 'První')"_s);
-        Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ) VALUES "
-             "(831, 'G-PR-831', 1, 'Čerpadlo', 901)"_s);
+        InsertCatalogueMeans();
     }
     // The node's contract items: contract, means, unit, prices as stored, price index.
     QStringList Items(long node)
@@ -66,6 +65,8 @@ TEST_P(ExcelContractMeansSheetTest, ContractMeansExportThroughTheOfficeSuiteAndR
                            u"Lopata|ks|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"_s, u"Stan O'Hara|bal|SK1|J1|N1|C1|D1"_s}))
         << "the means the catalogue lacked are added with the row's unit and codes";
 
+    EXPECT_EQ(ExportShown(QList{CExcelExchange::kTableContractMeans}, kOwnNode), QStringList())
+        << "every column is read without a warning";
     const QString file = ExportConverted(CExcelExchange::kTableContractMeans, kOwnNode, u"smlouvy.xlsx"_s);
     const QList<QStringList> exported = SheetRows(file, u"QelSmlouvyProstr"_s, 11);
     ASSERT_EQ(exported.size(), 4);

@@ -93,15 +93,7 @@ TEST_P(ExcelMeansCatalogueTest, CatalogueAndParametersExportAndRecreateTheCatalo
     ASSERT_EQ(Parameters(kOwnNode), parameters);
 
     const QList<int> tables = {CExcelExchange::kTableMeansCatalogue, CExcelExchange::kTableMeansParameters};
-    {
-        CTrWizPrenChoice choice;
-        choice.direction = 0;
-        choice.exportMode = 3;
-        choice.excelNode = kOwnNode;
-        for (const int sheet : tables)
-            choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = sheet});
-        EXPECT_EQ(RunCommand(choice), QStringList()) << "every column is read without a warning";
-    }
+    EXPECT_EQ(ExportShown(tables, kOwnNode), QStringList()) << "every column is read without a warning";
     const QString file = Export(tables, kOwnNode);
     const QList<QStringList> exported = SheetRows(file, u"QelProstr"_s, 17);
     ASSERT_EQ(exported.size(), 3);

@@ -16,8 +16,7 @@ protected:
         ExcelRegisterSheetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ) VALUES "
-             "(831, 'G-PR-831', 1, 'Čerpadlo', 901)"_s);
+        InsertCatalogueMeans();
     }
     // The node's resources of means: identifier, name, record store, batch texts, price index,
     // means with its nomenclature and unit, register quantity in thousandths, register total and
@@ -78,6 +77,8 @@ TEST_P(ExcelRegisterStockStateTest, StockStatesExportThroughTheOfficeSuiteAndRec
     ASSERT_EQ(States(kOwnNode), states)
         << "the catalogue means takes the row's codes; a means outside it is made with the unit \"-\"";
 
+    EXPECT_EQ(ExportShown(QList{CExcelExchange::kTableRegisterStockState}, kOwnNode), QStringList())
+        << "every column is read without a warning";
     const QString file = ExportConverted(CExcelExchange::kTableRegisterStockState, kOwnNode, u"zepo.xlsx"_s);
     const QList<QStringList> exported = SheetRows(file, u"QelZepoStav"_s, 18);
     ASSERT_EQ(exported.size(), 3);

@@ -21,8 +21,7 @@ protected:
              "NazOrgStrukt, JePobocka) VALUES (100, 'G-R-10', 1, 10, NULL, NULL, 'G-R-10', 'Struktura organizace', "
              "'N'), "
              "(101, 'G-U-101', 1, 10, 100, 1, 'G-R-10.00001', 'Vedení', 'N')"_s);
-        Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ) VALUES "
-             "(831, 'G-PR-831', 1, 'Čerpadlo', 901)"_s);
+        InsertCatalogueMeans();
     }
     // The node's resources of means: identifier, name, trade name, means and its unit, batch
     // texts, purpose, store, organisation, unit, processor, group, the quantities in thousandths.
@@ -147,6 +146,7 @@ TEST_P(ExcelResourceSheetsTest, ResourcesExportThroughTheOfficeSuiteAndRecreateU
     // With the catalogue, whose units the resources' means take.
     const QList<int> tables = {CExcelExchange::kTableMeansCatalogue, CExcelExchange::kTableMeansResources,
                                CExcelExchange::kTableForcesResources};
+    EXPECT_EQ(ExportShown(tables, kOwnNode), QStringList()) << "every column is read without a warning";
     const QString file = ExportConverted(tables, kOwnNode, u"zdroje.xlsx"_s);
     const QList<QStringList> exportedMeans = SheetRows(file, u"QelZdrojeProstr"_s, 21);
     ASSERT_EQ(exportedMeans.size(), 3);

@@ -70,7 +70,8 @@ TEST_P(ExcelStoresGroupsTest, StoresAndGroupsExportAndRecreateThemInAnEmptyNode)
     ASSERT_EQ(Groups(kOwnNode), groups) << "a name shared by two groups";
 
     const QList<int> tables = {CExcelExchange::kTableWarehouses, CExcelExchange::kTableGroups};
-    const QString file = Export(tables, kOwnNode);
+    EXPECT_EQ(ExportShown(tables, kOwnNode), QStringList()) << "every column is read without a warning";
+    const QString file = m_opened.value(0);
     const QList<QStringList> exportedStores = SheetRows(file, u"QelSklady"_s, 14);
     ASSERT_EQ(exportedStores.size(), 3);
     EXPECT_EQ(exportedStores.at(0), kStoresHeader);
