@@ -188,10 +188,18 @@ TEST_P(ExcelStockDocumentSheetsTest, AFailingRowStopsTheImportAndTheRunKeepsNoth
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString shown =
-            Import(DocumentBook(false, {Row(false, "P3", "R3"), Row(false, "P3", "R4"), Row(false, "P4", "R6"), c.row}))
-                .join(u'\n');
+        const QString book =
+            DocumentBook(false, {Row(false, "P3", "R3"), Row(false, "P3", "R4"), Row(false, "P4", "R6"), c.row});
+        m_opened.clear();
+        const QString shown = Import(book).join(u'\n');
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.message))) << shown.toStdString();
+        // The workbook handed back with the refused row marked.
+        ASSERT_EQ(m_opened.size(), 1);
+        const QList<QStringList> marked = SheetRows(m_opened.value(0), u"QelEvidDoklPri"_s, 49);
+        ASSERT_EQ(marked.size(), 5);
+        EXPECT_EQ(marked[4].value(47), u"*"_s) << "the refused row is marked beside its cells";
+        EXPECT_TRUE(marked[4].value(48).contains(QString::fromUtf8(c.message))) << marked[4].value(48).toStdString();
+        EXPECT_EQ(marked[3].value(47), QString());
         EXPECT_EQ(Documents(kOwnNode), documents) << "the documents of the rows before are gone with the run";
         EXPECT_EQ(Items(kOwnNode), items);
     }
