@@ -16,6 +16,8 @@
 #include "stock/excel/view/ExcelTableQelBudovy.h"
 #include "stock/excel/view/ExcelTableQelDuslSkup.h"
 #include "stock/excel/view/ExcelTableQelDusledky.h"
+#include "stock/excel/view/ExcelTableQelEvidDokl.h"
+#include "stock/excel/view/ExcelTableQelEvidZepoStav.h"
 #include "stock/excel/view/ExcelTableQelKoefDopad.h"
 #include "stock/excel/view/ExcelTableQelMapObj.h"
 #include "stock/excel/view/ExcelTableQelMnoRok.h"
@@ -41,6 +43,9 @@
 #include "stock/excel/view/ExcelTableQelRizMista.h"
 #include "stock/excel/view/ExcelTableQelSklady.h"
 #include "stock/excel/view/ExcelTableQelSkupiny.h"
+#include "stock/excel/view/ExcelTableQelSmlouvyProstr.h"
+#include "stock/excel/view/ExcelTableQelZdrojeProstr.h"
+#include "stock/excel/view/ExcelTableQelZdrojeSily.h"
 #include "stock/excel/view/ExcelTableQelZkr.h"
 #include "stock/excel/view/ExcelTableUzleZdrojeSilSkupRiz.h"
 #include "stock/excel/view/ExcelTableZelDopravny.h"
@@ -311,6 +316,18 @@ std::unique_ptr<CExcelTable> CExcelExchange::CreateSheet(int tableNumber)
         return std::make_unique<CExcelTableQXRPzAdd>(this, tableNumber);
     case kTableQxrProperty:
         return std::make_unique<CExcelTableQXRMajetekAdd>(this, tableNumber);
+    case kTableMeansResources:
+        return std::make_unique<CExcelTableQelZdrojeProstr>(this, tableNumber);
+    case kTableForcesResources:
+        return std::make_unique<CExcelTableQelZdrojeSily>(this, tableNumber);
+    case kTableContractMeans:
+        return std::make_unique<CExcelTableQelSmlouvyProstr>(this, tableNumber);
+    case kTableRegisterStockState:
+        return std::make_unique<CExcelTableQelEvidZepoStav>(this, tableNumber);
+    case kTableReceipts:
+        return std::make_unique<CExcelTableQelEvidDoklPri>(this, tableNumber);
+    case kTableIssues:
+        return std::make_unique<CExcelTableQelEvidDoklVyd>(this, tableNumber);
     default:
         return nullptr;
     }

@@ -96,6 +96,16 @@ public:
     // The railway operator's emergency stocks and property, added after its stores.
     static constexpr int kTableQxrStocks = 1011;
     static constexpr int kTableQxrProperty = 1012;
+    // The resources of material means and of forces.
+    static constexpr int kTableMeansResources = 12;
+    static constexpr int kTableForcesResources = 13;
+    // The means the node's contracts cover.
+    static constexpr int kTableContractMeans = 40;
+    // The register's stock state of the resources of means.
+    static constexpr int kTableRegisterStockState = 32;
+    // Receipts and issues with their items.
+    static constexpr int kTableReceipts = 33;
+    static constexpr int kTableIssues = 34;
 
     using CZyrMsExcelExchange::CZyrMsExcelExchange;
 

@@ -70,24 +70,36 @@ std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedColumn(const char* field
     return column;
 }
 
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width,
-                                                             int alignment)
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedTextColumn(const char* field, const char* header, int width,
+                                                                   bool mandatory, int alignment)
 {
-    auto column = ComputedColumn(field, header, width, false, alignment);
+    auto column = ComputedColumn(field, header, width, mandatory, alignment);
     // No query has the column: it is a text, whatever the recordset's fields are.
     column->m_nSqlType = SqlType::VarChar;
     return column;
 }
 
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn()
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ImportOnlyColumn(const char* field, const char* header, int width,
+                                                                 int alignment)
 {
-    return std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"), QStringLiteral("Hierarchický kód"),
-                                                     100, kZyrAlignLeft, true);
+    return ComputedTextColumn(field, header, width, false, alignment);
 }
 
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitTreeNameColumn()
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width,
+                                                             int alignment)
 {
-    return ComputedColumn("varNazOrgStruktTree", "Název org.jedn.", 250, true);
+    return ImportOnlyColumn(field, header, width, alignment);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn(bool mandatory)
+{
+    return std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"), QStringLiteral("Hierarchický kód"),
+                                                     100, kZyrAlignLeft, mandatory);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitTreeNameColumn(bool mandatory)
+{
+    return ComputedTextColumn("varNazOrgStruktTree", "Název org.jedn.", 250, mandatory);
 }
 
 void CExcelTable::FetchWithUnitName()

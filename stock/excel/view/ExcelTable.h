@@ -66,6 +66,17 @@ public:
     // The field takes the column's text, refused when it is longer than the field's column or has
     // blanks around it (a code that would be found under another spelling).
     static void SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set);
+    // Whether the sheet has the column and the row's cell of it holds a text.
+    static bool IsCellFilled(const CZyrMsExcelColumn* column);
+    // Whether the field is empty and the row's cell of the column holds a text.
+    static bool IsEmptyAndCellFilled(const QString& field, const CZyrMsExcelColumn* column);
+    // An empty field takes the text of a present column; a filled one stays.
+    static void FillTextIfEmpty(QString& field, const CZyrMsExcelColumn* column);
+    // A filled cell names the lookup's record anew by its identifying text; an empty one leaves
+    // the record the row already has.
+    static void SetLookupTextWhenFilled(CZyrRecordset& lookup, QString& field, const CZyrMsExcelColumn* column);
+    // The same only while the lookup's identifying text is empty: a record already named stays.
+    static void FillLookupTextIfEmpty(CZyrRecordset& lookup, QString& field, const CZyrMsExcelColumn* column);
 
     // ---- Lookups in the own node: the key of the first row named by the value, or the NULL
     // stand-in when none is.
@@ -156,14 +167,19 @@ protected:
     // A column of a value the recordset computes from the fields it fetches: exported, never fetched.
     static std::unique_ptr<CZyrMsExcelColumn> ComputedColumn(const char* field, const char* header, int width,
                                                              bool mandatory = false, int alignment = kZyrAlignLeft);
-    // A column that is never fetched and exports empty; on import it carries a new value for the
-    // key column beside it.
+    // The same of a text the recordset computes: no query has the column, so it is not looked for.
+    static std::unique_ptr<CZyrMsExcelColumn> ComputedTextColumn(const char* field, const char* header, int width,
+                                                                 bool mandatory = false, int alignment = kZyrAlignLeft);
+    // A text column that is never fetched and exports empty: its value serves the import alone.
+    static std::unique_ptr<CZyrMsExcelColumn> ImportOnlyColumn(const char* field, const char* header, int width,
+                                                               int alignment = kZyrAlignLeft);
+    // The same carrying a new value for the key column beside it.
     static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width,
                                                            int alignment = kZyrAlignLeft);
-    // The mandatory unit code "Hierarchický kód", shown below the organisation's root.
-    static std::unique_ptr<CZyrMsExcelColumn> UnitCodeColumn();
-    // The mandatory unit name "Název org.jedn." as the recordset indents it in its tree.
-    static std::unique_ptr<CZyrMsExcelColumn> UnitTreeNameColumn();
+    // The unit code "Hierarchický kód", shown below the organisation's root.
+    static std::unique_ptr<CZyrMsExcelColumn> UnitCodeColumn(bool mandatory = true);
+    // The unit name "Název org.jedn." as the recordset indents it in its tree.
+    static std::unique_ptr<CZyrMsExcelColumn> UnitTreeNameColumn(bool mandatory = true);
     // The sheet's columns and the unit's name, from which the tree name is made.
     void FetchWithUnitName();
     CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }

@@ -174,3 +174,33 @@ QString CExcelTable::FindOrpKeyText(const CZyrMsExcelColumn* column)
     CRsOrp municipalities(GetExchange()->GetDatabase());
     return KeyTextByName(municipalities, QString(), QStringLiteral("NazOrp"), ValueOf(column));
 }
+
+bool CExcelTable::IsCellFilled(const CZyrMsExcelColumn* column)
+{
+    return column && column->IsFound() && !column->GetValue().isEmpty();
+}
+
+bool CExcelTable::IsEmptyAndCellFilled(const QString& field, const CZyrMsExcelColumn* column)
+{
+    return field.isEmpty() && IsCellFilled(column);
+}
+
+void CExcelTable::FillTextIfEmpty(QString& field, const CZyrMsExcelColumn* column)
+{
+    if (field.isEmpty() && column && column->IsFound())
+        field = column->GetValue();
+}
+
+void CExcelTable::SetLookupTextWhenFilled(CZyrRecordset& lookup, QString& field, const CZyrMsExcelColumn* column)
+{
+    if (!IsCellFilled(column))
+        return;
+    lookup.ClearLookupText();
+    field = column->GetValue();
+}
+
+void CExcelTable::FillLookupTextIfEmpty(CZyrRecordset& lookup, QString& field, const CZyrMsExcelColumn* column)
+{
+    if (IsEmptyAndCellFilled(field, column))
+        SetLookupTextWhenFilled(lookup, field, column);
+}

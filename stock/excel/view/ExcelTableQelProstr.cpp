@@ -38,11 +38,6 @@ constexpr int kCoefficientDecimals = 4;
 
 const QString kKindsOfMeansRoot = QStringLiteral("5C37F183-C02A-4585-89A5-9CF98C552ABB");
 
-bool IsFilled(const CZyrMsExcelColumn* column)
-{
-    return column && column->IsFound() && !column->GetValue().isEmpty();
-}
-
 } // namespace
 
 void CExcelTableQelProstr::DefineColumns()
@@ -96,7 +91,7 @@ void CExcelTableQelProstr::StoreRow()
     auto& set = static_cast<CRsProstr&>(*m_pRecordset);
     SetFieldRenamed(set.m_strNazProstr, At(kProstrNaz), At(kProstrNazNew));
     // An empty kind keeps the item's kind.
-    if (IsFilled(At(kProstrTyp)))
+    if (IsCellFilled(At(kProstrTyp)))
         SetLongOrNull(set.m_nTypuProstr, FindTypeKeyByName(kKindsOfMeansRoot, At(kProstrTyp)), set);
     GetCellText(set.m_pMJ->m_strIdeMJ, At(kProstrMJ));
     GetCellText(set.m_strUzivKod, At(kProstrUzivKod));
@@ -111,7 +106,7 @@ void CExcelTableQelProstr::StoreRow()
     // An empty handling or auxiliary unit leaves the item without it.
     for (const auto& [lookup, column] : {std::pair{static_cast<CRsMJ*>(set.m_pMJMan), kProstrMJMan},
                                          std::pair{static_cast<CRsMJ*>(set.m_pMJPom), kProstrMJPom}}) {
-        if (!IsFilled(At(column))) {
+        if (!IsCellFilled(At(column))) {
             lookup->m_strIdeMJ.clear();
             continue;
         }

@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/platform/SqlCodes.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/RsTypy.h"
@@ -39,9 +38,7 @@ void CExcelTableQelProstrPar::DefineColumns()
     AddColumn(SheetColumn("NazProstr", "Název prostředku", 300, true));
     AddColumn(SheetColumn("Typy.NazTypu", "Parametr", 200, true));
     // The shown value is a text of either stored value.
-    auto value = ComputedColumn("varHodnPar", "Hodnota", 80, true);
-    value->m_nSqlType = SqlType::VarChar;
-    AddColumn(std::move(value));
+    AddColumn(ComputedTextColumn("varHodnPar", "Hodnota", 80, true));
     AddColumn(SheetColumn("Pozn", "Poznámka", 400));
 }
 

@@ -34,7 +34,7 @@ void CExcelTableQelSklady::DefineColumns()
     AddColumn(SheetColumn("NazSkladu", "Název skladu", 300, true));
     AddColumn(RenameColumn("NazSkladuNew", "Nový název skladu", 100));
     AddColumn(SheetColumn("IdeSkladu", "Ident. skladu", 100));
-    AddColumn(ComputedColumn("varKodSkladu", "Typ skladu", 160));
+    AddColumn(ComputedTextColumn("varKodSkladu", "Typ skladu", 160));
     AddColumn(SheetColumn("NazBudovy", "Název budovy (areálu)", 300));
     AddColumn(SheetColumn("NazPracov", "Název pracoviště", 300));
     AddColumn(SheetColumn("Plocha", "Skl.plocha[m2]", 100, false, kZyrAlignRight));

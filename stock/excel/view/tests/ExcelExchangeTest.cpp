@@ -83,7 +83,7 @@ TEST(ExcelExchangeTest, TheFactoryGivesOnlyLandedSheetsWithTheExportRestrictions
 {
     COneSheetExchange exchange(nullptr);
     exchange.Init();
-    for (const int number : {0, 35, 1003, 1007, 12, 33})
+    for (const int number : {0, 35, 1003, 1007})
         EXPECT_EQ(exchange.CreateTableObject(number), nullptr) << number;
     const struct
     {

@@ -76,6 +76,8 @@ protected:
 
 TEST_P(ExcelMeansCatalogueTest, CatalogueAndParametersExportAndRecreateTheCatalogueInAnEmptyNode)
 {
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
     Import(CatalogueBook({
         {m_kind, "Čerpadlo", "", "ks", "U1", "A", "S1", "J1", "N1", "C1", "O1", "kg", "1,5", "A", "bal", "12", "N"},
         {m_otherKind, "Stan O'Brien", "", "kus", "U1", "", "", "", "", "", "", "", "", "", "", "", ""},
@@ -93,16 +95,8 @@ TEST_P(ExcelMeansCatalogueTest, CatalogueAndParametersExportAndRecreateTheCatalo
     ASSERT_EQ(Parameters(kOwnNode), parameters);
 
     const QList<int> tables = {CExcelExchange::kTableMeansCatalogue, CExcelExchange::kTableMeansParameters};
-    {
-        CTrWizPrenChoice choice;
-        choice.direction = 0;
-        choice.exportMode = 3;
-        choice.excelNode = kOwnNode;
-        for (const int sheet : tables)
-            choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = sheet});
-        EXPECT_EQ(RunCommand(choice), QStringList()) << "every column is read without a warning";
-    }
-    const QString file = Export(tables, kOwnNode);
+    EXPECT_EQ(ExportShown(tables, kOwnNode), QStringList()) << "every column is read without a warning";
+    const QString file = Converted(m_opened.value(0), u"katalog-kancelar.xlsx"_s);
     const QList<QStringList> exported = SheetRows(file, u"QelProstr"_s, 17);
     ASSERT_EQ(exported.size(), 3);
     EXPECT_EQ(exported.at(0), kCatalogueHeader);
@@ -116,7 +110,7 @@ TEST_P(ExcelMeansCatalogueTest, CatalogueAndParametersExportAndRecreateTheCatalo
     EXPECT_EQ(Parameters(kEmptyNode), parameters);
     Import(file);
     EXPECT_EQ(Parameters(kEmptyNode), parameters) << "a second import finds every parameter by its value";
-    const QString again = Export(tables, kEmptyNode);
+    const QString again = ExportConverted(tables, kEmptyNode, u"katalog-znovu.xlsx"_s);
     EXPECT_EQ(SheetRows(again, u"QelProstr"_s, 17), exported);
     EXPECT_EQ(SheetRows(again, u"QelProstrPar"_s, 4), SheetRows(file, u"QelProstrPar"_s, 4));
 }

@@ -28,6 +28,12 @@ protected:
                             "WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = 3)"));
     }
     void SetOwnNode(long node) { Product().TestCore().TestParam().m_nOwnNode = node; }
+    // The own node's catalogue means "Čerpadlo", counted in "ks".
+    void InsertCatalogueMeans()
+    {
+        Exec(QStringLiteral("INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ) VALUES "
+                            "(831, 'G-PR-831', 1, 'Čerpadlo', 901)"));
+    }
     // The name of the code-list value with the GUID.
     QString KindName(const char16_t* guid)
     {

@@ -56,6 +56,8 @@ protected:
 
 TEST_P(ExcelStoresGroupsTest, StoresAndGroupsExportAndRecreateThemInAnEmptyNode)
 {
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
     Import(StoreBook({
         {"Sklad O'Hary", "", "S1", "Netemperovaný vnitřní", "Areál", "Výdejna", "120", "40", "A", "N", "A", "N", "N",
          "A"},
@@ -70,7 +72,8 @@ TEST_P(ExcelStoresGroupsTest, StoresAndGroupsExportAndRecreateThemInAnEmptyNode)
     ASSERT_EQ(Groups(kOwnNode), groups) << "a name shared by two groups";
 
     const QList<int> tables = {CExcelExchange::kTableWarehouses, CExcelExchange::kTableGroups};
-    const QString file = Export(tables, kOwnNode);
+    EXPECT_EQ(ExportShown(tables, kOwnNode), QStringList()) << "every column is read without a warning";
+    const QString file = Converted(m_opened.value(0), u"sklady-kancelar.xlsx"_s);
     const QList<QStringList> exportedStores = SheetRows(file, u"QelSklady"_s, 14);
     ASSERT_EQ(exportedStores.size(), 3);
     EXPECT_EQ(exportedStores.at(0), kStoresHeader);
@@ -86,7 +89,7 @@ TEST_P(ExcelStoresGroupsTest, StoresAndGroupsExportAndRecreateThemInAnEmptyNode)
     Import(file);
     EXPECT_EQ(Stores(kEmptyNode), stores);
     EXPECT_EQ(Groups(kEmptyNode), groups);
-    const QString again = Export(tables, kEmptyNode);
+    const QString again = ExportConverted(tables, kEmptyNode, u"sklady-znovu.xlsx"_s);
     EXPECT_EQ(SheetRows(again, u"QelSklady"_s, 14), exportedStores);
     EXPECT_EQ(SheetRows(again, u"QelSkupiny"_s, 5), exportedGroups);
 }

@@ -81,18 +81,31 @@ protected:
         command.Execute();
         return Product().m_messages.Texts() + Product().m_messages.m_questions;
     }
-    // The workbook export of the sheets for the node; the workbook handed over.
-    QString Export(const QList<int>& sheets, long node)
+    // The messages of the workbook export of the sheets (with the conditions the wizard's page
+    // hands) for the node; the workbook handed over is the one opened.
+    QStringList ExportShown(const QList<CTrWizPrenChoice::SExcelSheet>& sheets, long node)
     {
         CTrWizPrenChoice choice;
         choice.direction = 0;
         choice.exportMode = 3;
         choice.excelNode = node;
-        for (const int sheet : sheets)
-            choice.excelSheets.append(CTrWizPrenChoice::SExcelSheet{.number = sheet});
+        choice.excelSheets = sheets;
         m_opened.clear();
-        RunCommand(choice);
+        const QStringList shown = RunCommand(choice);
         EXPECT_EQ(m_opened.size(), 1);
+        return shown;
+    }
+    QStringList ExportShown(const QList<int>& sheets, long node)
+    {
+        QList<CTrWizPrenChoice::SExcelSheet> chosen;
+        for (const int sheet : sheets)
+            chosen.append(CTrWizPrenChoice::SExcelSheet{.number = sheet});
+        return ExportShown(chosen, node);
+    }
+    // The workbook export of the sheets for the node; the workbook handed over.
+    QString Export(const QList<int>& sheets, long node)
+    {
+        ExportShown(sheets, node);
         return m_opened.value(0);
     }
     QStringList Import(const QString& file, int importMode = -1)
