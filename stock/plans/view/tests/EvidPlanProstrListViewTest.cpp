@@ -1,5 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "product/core/QelControlIds.h"
 #include "product/core/QelMenuIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
