@@ -134,6 +134,7 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
+        m_begun = m_command.nsecsElapsed();
         LoadProject();
         m_load = Seconds(timer);
         m_model.Check();
@@ -149,6 +150,7 @@ public:
         m_tasks = Seconds(timer);
         WriteResourceBalances();
         m_balances = Seconds(timer);
+        m_finished = m_command.nsecsElapsed();
         return true;
     }
     // Inserts of the four plans, updates of states and delays, and the plan mark.
@@ -164,6 +166,11 @@ public:
         return statements;
     }
 
+    // The whole command's clock: what lies before its first phase and after its last one is its
+    // connection and transaction.
+    QElapsedTimer m_command;
+    qint64 m_begun = 0;
+    qint64 m_finished = 0;
     double m_load = 0, m_compute = 0, m_delete = 0, m_events = 0, m_projects = 0, m_tasks = 0, m_balances = 0;
 };
 
@@ -188,15 +195,18 @@ int RunPlanWriteBench(int tasks)
     StoreMeasure(*app.GetDatabase(), QelGetParam()->GetOwnNode(), tasks);
     const double stored = Seconds(timer);
     CTrTimedCalc calc;
+    calc.m_command.start();
     const bool ok = calc.Execute();
+    const double commit = double(calc.m_command.nsecsElapsed() - calc.m_finished) / 1e9;
     const double total = Seconds(timer);
     if (!ok) {
         std::fprintf(stderr, "the computation failed: %s\n", qPrintable(calc.GetErrorText()));
         return 1;
     }
     std::printf("%d tasks stored in %.2f s; load %.3f s, Check+Compute %.3f s, delete %.3f s, events %.3f s, "
-                "projects %.3f s, tasks %.3f s, balances %.3f s, with commit %.3f s; %ld statements\n",
+                "projects %.3f s, tasks %.3f s, balances %.3f s, opening %.3f s, commit %.3f s, with commit %.3f s; "
+                "%ld statements\n",
                 tasks, stored, calc.m_load, calc.m_compute, calc.m_delete, calc.m_events, calc.m_projects, calc.m_tasks,
-                calc.m_balances, total, calc.Statements());
+                calc.m_balances, double(calc.m_begun) / 1e9, commit, total, calc.Statements());
     return 0;
 }

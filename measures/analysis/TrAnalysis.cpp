@@ -76,13 +76,12 @@ long long SecondsSince(const CZyrDateTime& start, const CZyrDateTime& date)
     return static_cast<long long>(days * 86400.0);
 }
 
-// "column IN (k1,k2,...)": the rows of all the keys in one query.
-QString KeysCondition(const QString& column, const QStringList& keys)
+} // namespace
+
+QString CTrAnalysis::KeysCondition(const QString& column, const QStringList& keys)
 {
     return column + QStringLiteral(" IN (") + keys.join(u',') + QLatin1Char(')');
 }
-
-} // namespace
 
 CTrAnalysis::CTrAnalysis(long mainKey, QObject* parentWindow) : CZyrTransaction(parentWindow), m_nMainKey(mainKey) {}
 

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CRsAnHrany;
@@ -81,6 +82,8 @@ protected:
     std::unique_ptr<CRsAnHrany> m_pEdgeRow;
 
 private:
+    // "column IN (k1,k2,...)": the rows of all the keys in one query.
+    static QString KeysCondition(const QString& column, const QStringList& keys);
     // The condition of the column on the keys of every project of the structure: one query reads
     // the rows of them all.
     QString ProjectCondition(const QString& column) const;

@@ -19,6 +19,8 @@
 #include "measures/network/ZyrAnalysisResource.h"
 #include "measures/network/ZyrAnalysisTime.h"
 
+#include <QHash>
+
 namespace {
 
 // A numeric plan value as the plan tables have always held it: plain text of 15 significant digits.
@@ -181,24 +183,32 @@ void CTrAnalysis::WriteTaskPlan()
     CPlanRows rows(database, CRsAnVystHrany(&database), QStringLiteral("AnVystHrany"),
                    QStringLiteral("nAnHrany,CasZac,CasKon,RezCelk,RezNez,RezVol,RezZav,WBSKod,w_datupd"), m_nMainKey,
                    m_nMainNode, qint64(m_model.GetTime()->GetEdges().size()));
+    // The delays of the fixed starts go back through the task rows with their saving rules, all
+    // of them read by one query.
+    QHash<long, long> delays;
     for (const CZyrAnalysisEdge& edge : m_model.GetTime()->GetEdges()) {
         (rows.Next() << edge.GetKey() << edge.GetStart() << edge.GetFinish() << edge.GetTotalFloat()
                      << edge.GetIndependentFloat() << edge.GetFreeFloat() << edge.GetDependentFloat()
                      << SqlValue(Outline(edge.GetPrj())) << rows.Written())
             .EndRow();
-        if (!edge.HasFixedStart() || m_foreignEdges.contains(edge.GetKey()))
-            continue;
-        m_pEdgeRow->SetKeyFilter(edge.GetKey());
-        m_pEdgeRow->OpenOrThrow();
-        if (!m_pEdgeRow->IsEOF()) {
-            m_pEdgeRow->Edit();
-            m_pEdgeRow->m_nCasZpo = long(edge.GetStart() - edge.GetFromEarliest());
-            if (!m_pEdgeRow->Update())
-                ZyrThrowDbError(database.GetSqlError());
-        }
-        m_pEdgeRow->Close();
+        if (edge.HasFixedStart() && !m_foreignEdges.contains(edge.GetKey()))
+            delays.insert(edge.GetKey(), long(edge.GetStart() - edge.GetFromEarliest()));
     }
     rows.Flush();
+    if (delays.isEmpty())
+        return;
+    QStringList keys;
+    for (auto delay = delays.cbegin(); delay != delays.cend(); ++delay)
+        keys << QString::number(delay.key());
+    m_pEdgeRow->SetFilter(KeysCondition(QStringLiteral("nAnHrany"), keys));
+    m_pEdgeRow->OpenOrThrow();
+    for (; !m_pEdgeRow->IsEOF(); m_pEdgeRow->MoveNextRow()) {
+        m_pEdgeRow->Edit();
+        m_pEdgeRow->m_nCasZpo = delays.value(m_pEdgeRow->m_nAnHrany);
+        if (!m_pEdgeRow->Update())
+            ZyrThrowDbError(database.GetSqlError());
+    }
+    m_pEdgeRow->Close();
 }
 
 void CTrAnalysis::DeleteLinkPlan()

@@ -142,6 +142,18 @@ TEST_P(PlanComputationTest, AComputedMeasureReplacesItsPlansAndLeavesThoseOfOthe
     EXPECT_EQ(Keys(u"SELECT nAnVystHrany FROM AnVystHrany"_s), (QList<long>{40, 41, 42, 43, 44}));
 }
 
+TEST_P(PlanComputationTest, EveryFixedStartGetsTheDelayItsStartImplies)
+{
+    // Task 81 of the procedure dated half an hour after the measure's start, beside 83.
+    Exec(u"UPDATE AnHrany SET DatZac = {ts '2026-01-01 08:30:00'}, CasZpo = 50 WHERE nAnHrany = 81"_s);
+    CTrAnCalc command(70, nullptr);
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    EXPECT_EQ(Rows(u"SELECT nAnHrany, CasZac FROM AnVystHrany WHERE nAnPrjHlv = 70 ORDER BY nAnHrany"_s),
+              (QStringList{u"80|0"_s, u"81|1800"_s, u"82|5400"_s, u"83|7200"_s}));
+    EXPECT_EQ(Rows(u"SELECT nAnHrany, CasZpo FROM AnHrany ORDER BY nAnHrany"_s),
+              (QStringList{u"80|<NULL>"_s, u"81|1800"_s, u"82|<NULL>"_s, u"83|7200"_s}));
+}
+
 TEST_P(PlanComputationTest, RowsOfAnotherNodeKeepTheirStateMarkAndDelayWhileThePlanIsWritten)
 {
     const long other = m_nNode + 1;

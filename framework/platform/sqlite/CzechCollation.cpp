@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -176,7 +177,19 @@ Element ReadElement(std::string_view text, std::size_t& pos)
 // "ch".
 std::size_t SharedPrefix(std::string_view a, std::string_view b)
 {
-    std::size_t n = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    // Eight bytes at a time first: keys of one series (GUIDs counting up) share most of their text.
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    for (std::uint64_t x = 0, y = 0; n + sizeof(x) <= shorter; n += sizeof(x)) {
+        std::memcpy(&x, a.data() + n, sizeof(x));
+        std::memcpy(&y, b.data() + n, sizeof(y));
+        if (x != y) {
+            break;
+        }
+    }
+    while (n < shorter && a[n] == b[n]) {
+        ++n;
+    }
     const auto insideCharacter = [n](std::string_view text) {
         return n < text.size() && Utf8::IsContinuation(text[n]);
     };

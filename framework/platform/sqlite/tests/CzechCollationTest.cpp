@@ -76,6 +76,15 @@ TEST(CzechCollationTest, OrdersPairs)
         {"α", "ж"},
         // Texts equal at every level still differ in their bytes.
         {"ü", "ǖ"},
+        // Long shared beginnings: the difference after them, and the walk resuming at the start of
+        // the character or of the "ch" that straddles the shared bytes.
+        {"5D1C2A3B-0000-4000-8000-00000000000A", "5D1C2A3B-0000-4000-8000-00000000000B"},
+        {"5D1C2A3B-0000-4000-8000-0000000000F0", "5D1C2A3B-0000-4000-8000-000000000100"},
+        {"abcdefghij", "abcdefghijk"},
+        {"abcdefgci", "abcdefgch"},
+        {"abcdefghijklmnoci", "abcdefghijklmnoch"},
+        {"abcdefgž", "abcdefgŽ"},
+        {"abcdefghijklmnož", "abcdefghijklmnoŽ"},
     };
     for (const Case& c : cases) {
         EXPECT_LT(CzechCollation::Compare(c.before, c.after), 0) << c.before << " < " << c.after;
