@@ -2,6 +2,7 @@
 
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/transfer/view/WizPren.h"
+#include "exchange/view/ExchangeControlIds.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
@@ -15,15 +16,14 @@
 class CWorkbookPagesWizard : public CTrWizPrenSheet
 {
 public:
-    static constexpr int kExcelExport = 7903;
-
     CWorkbookPagesWizard(QString nodeName, QList<int> boxes) : m_strNodeName(std::move(nodeName)), m_boxes(boxes) {}
 
     bool Run(CTrWizPrenChoice& choice) override
     {
         m_sheet.Open(choice);
         Next();
-        Click(m_sheet.m_pageSelExp, kExcelExport);
+        // The fourth export option: single tables to Excel.
+        Click(m_sheet.m_pageSelExp, kFirstOption + 3);
         Next();
         EXPECT_EQ(ActivePage(), CWizPren::kPageXls);
         auto* node = dynamic_cast<CZyrComboBox*>(ZyrFindControl(&m_sheet.m_pageXls, kNodeControl));
