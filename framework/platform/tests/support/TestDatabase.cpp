@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <cstdlib>
-#include <deque>
 #include <fcntl.h>
 #include <iostream>
 #include <stdexcept>
@@ -344,31 +343,17 @@ int MakeReadyDatabases()
     // kinds of one suite share the process: its fixture does the same for each.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kReadyVariable), QStringLiteral("case"));
-    // Most suites find their recipe built by one before them and only start: a few run at once,
-    // and two that need the same recipe wait for the one that builds it.
-    constexpr int kAtOnce = 4;
     int failed = 0;
-    std::deque<std::pair<QString, std::unique_ptr<QProcess>>> running;
-    const auto finishFirst = [&] {
-        auto& [filter, process] = running.front();
-        if (!process->waitForFinished(-1) || process->exitStatus() != QProcess::NormalExit ||
-            process->exitCode() != 0) {
+    for (const QString& filter : std::as_const(suites)) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
             std::cerr << "the ready databases of " << filter.toStdString() << " could not be made\n";
             ++failed;
         }
-        running.pop_front();
-    };
-    for (const QString& filter : std::as_const(suites)) {
-        if (running.size() == kAtOnce)
-            finishFirst();
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-        running.emplace_back(filter, std::move(process));
     }
-    while (!running.empty())
-        finishFirst();
     std::cout << cases << " cases of " << suites.size() << " suites gave their ready databases, " << failed
               << " failed\n";
     return failed == 0 ? 0 : 1;
