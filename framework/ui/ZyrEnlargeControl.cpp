@@ -24,7 +24,12 @@ const QAbstractScrollArea* ScrollAreaOf(const QWidget* form)
 
 QWidget* CZyrEnlargeControl::GetControl() const
 {
-    return ZyrFindControl(m_pForm, m_nCtrlId);
+    // The form's layout asks for the control several times in every pass: a search of the whole form
+    // each time made typing into a large form slow. A control replaced or taken out of the form is
+    // looked up anew.
+    if (!m_pControl || ZyrGetControlId(m_pControl) != m_nCtrlId || !m_pForm || !m_pForm->isAncestorOf(m_pControl))
+        m_pControl = ZyrFindControl(m_pForm, m_nCtrlId);
+    return m_pControl;
 }
 
 QLabel* CZyrEnlargeControl::GetLabel() const

@@ -43,6 +43,7 @@ protected:
     QRect m_rcDesign;
     QPoint m_ptLabelDesign;
     QPointer<QWidget> m_pForm;
+    mutable QPointer<QWidget> m_pControl;
     bool m_bAttachedRule = false;
     bool m_bDesignShown = false;
     int m_nCtrlId;

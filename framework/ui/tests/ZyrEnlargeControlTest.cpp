@@ -83,6 +83,45 @@ TEST(EnlargeControlTest, ARuleActsOnlyOnceAttached)
     EXPECT_EQ(rule.GetDesignRect(), QRect(5, 5, 40, 20));
 }
 
+// The rule acts on the control that holds its id in the form now: one put in place of the first, or
+// one that came after the first was taken out of the form (which the rule leaves where it is).
+TEST(EnlargeControlTest, ARuleActsOnTheControlThatHoldsItsIdNow)
+{
+    const struct
+    {
+        const char* name;
+        void (*change)(QWidget& form, QWidget* first, QWidget* next);
+    } cases[] = {
+        {"replaced", [](QWidget& form, QWidget*, QWidget* next) { ZyrReplaceControl(next, &form, 10); }},
+        {"taken out",
+         [](QWidget&, QWidget* first, QWidget* next) {
+             first->setParent(nullptr);
+             ZyrSetControlId(next, 10);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        QPointer<QWidget> first = new QWidget(&form);
+        ZyrSetControlId(first, 10);
+        first->setGeometry(5, 5, 40, 20);
+        CZyrECBottomRight rule(10);
+        rule.Attach(&form);
+        rule.Apply(100, 100);
+        ASSERT_EQ(first->geometry(), QRect(5, 5, 140, 120));
+        auto* next = new QWidget(&form);
+        next->setGeometry(0, 0, 10, 10);
+        c.change(form, first, next);
+        rule.Apply(50, 50);
+        EXPECT_EQ(rule.GetControl(), next);
+        EXPECT_EQ(next->geometry(), QRect(5, 5, 90, 70));
+        if (first) {
+            EXPECT_EQ(first->geometry(), QRect(5, 5, 140, 120));
+        }
+        delete first.data();
+    }
+}
+
 constexpr int kItems = 101;
 constexpr int kPick = 102;
 constexpr int kName = 103;

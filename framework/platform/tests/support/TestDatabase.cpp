@@ -2,6 +2,7 @@
 
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcStatement.h"
+#include "framework/platform/tests/support/DatabaseDropper.h"
 #include "framework/platform/tests/support/TestTools.h"
 
 #include <QAtomicInt>
@@ -198,11 +199,8 @@ CTestDatabase::~CTestDatabase()
 {
     if (m_pgDatabase.isEmpty())
         return;
-    try {
-        m_pMaintenance->ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgDatabase));
-    } catch (const CDBException& e) {
-        ADD_FAILURE() << "dropping the test database failed: " << e.what();
-    }
+    m_pMaintenance.reset();
+    CDatabaseDropper::Instance().Drop(m_pgMaintenance, m_pgDatabase);
 }
 
 void DatabaseTest::SetUp()

@@ -1,4 +1,5 @@
 #include "framework/platform/Utf8Locale.h"
+#include "framework/platform/tests/support/DatabaseDropper.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -28,5 +29,6 @@ int main(int argc, char** argv)
     EnsureUtf8CType();
     if (ReadyDatabasesRun())
         return MakeReadyDatabases();
+    testing::AddGlobalTestEnvironment(new CDatabaseDropsEnvironment);
     return RUN_ALL_TESTS();
 }

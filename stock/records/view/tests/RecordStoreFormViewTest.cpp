@@ -222,6 +222,7 @@ TEST_P(RecordStoreFormViewTest, TheMergeRunsForTheFormsGroup)
 }
 
 // The merge runs the command object of its class for the group: only its success says so, a refusal says nothing more.
+// A merge that succeeds has deleted the group, as the form waits to see before it reloads.
 TEST_P(RecordStoreFormViewTest, AMergeThatTheCommandCarriesOutIsReported)
 {
     auto* form =
@@ -233,6 +234,8 @@ TEST_P(RecordStoreFormViewTest, AMergeThatTheCommandCarriesOutIsReported)
         const CQelCommandRunner previous =
             QelReplaceCommandClass(u"CTrWizChangeEvidInventSkup"_s, [&](const CQelRoutedCommand&, CZyrParamCreate*) {
                 group = Param().GetContext().CurInventSkup;
+                if (merged)
+                    Db().ExecuteSQL(u"DELETE FROM EvidInventSkup WHERE nEvidInventSkup = 20"_s);
                 return merged;
             });
         m_boxes.m_texts.clear();
@@ -240,6 +243,7 @@ TEST_P(RecordStoreFormViewTest, AMergeThatTheCommandCarriesOutIsReported)
         QelReplaceCommandClass(u"CTrWizChangeEvidInventSkup"_s, previous);
         EXPECT_EQ(group, 20);
         EXPECT_EQ(m_boxes.m_texts, merged ? QStringList{u"Inventurní skupina byla sloučena!"_s} : QStringList());
+        EXPECT_EQ(Rows(u"SELECT nEvidInventSkup FROM EvidInventSkup"_s), merged ? QStringList() : QStringList{u"20"_s});
     }
 }
 
