@@ -16,8 +16,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -45,7 +43,8 @@ protected:
              "WbsKpObj) VALUES "
              "(60, 'G-KO-60', %1, 50, 30, NULL, NULL, 'Krizový plán kraje', 201, 'G-KO-60'), "
              "(61, 'G-KO-61', %1, 50, 30, 60, 1, 'Opatření kraje', 15, 'G-KO-60.00001'), "
-             "(63, 'G-KO-63', %1, 50, 30, 60, 2, 'Úvod', 0, 'G-KO-60.00002')"_s.arg(own));
+             "(63, 'G-KO-63', %1, 50, 30, 60, 2, 'Úvod', 0, 'G-KO-60.00002'), "
+             "(64, 'G-KO-64', %1, 50, 30, 60, 3, 'Budovy zpracovatele', 7, 'G-KO-60.00003')"_s.arg(own));
         QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
         QelGetParam()->SetCurKp(50);
         QelGetParam()->SetCurZpr(30);
@@ -81,27 +80,15 @@ protected:
         }
         return nullptr;
     }
-    static void ExpectWholeAtFirstSize(CZyrRecordView* form, const QString& name)
-    {
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_NE(form, nullptr);
-        QWidget* frame = form->window();
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            frame->grab().save(folder + u'/' + name + u".png"_s);
-        EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
-        ExpectWholeOnEveryTab(form->GetScrollArea()->viewport(), form->GetContent());
-    }
-
     CZyrTreeView* m_pTree = nullptr;
 };
 
 // The windows of a document open whole at their first size with its data: every name and kind is read whole.
 TEST_P(PlanWindowsTest, TheDocumentsWindowsOpenWholeWithItsData)
 {
-    ExpectWholeAtFirstSize(OpenFromTree(61, CBaseKpForm::kCmdProperties), u"properties"_s);
+    ExpectFormWhole(OpenFromTree(61, CBaseKpForm::kCmdProperties), u"properties"_s);
     CZyrRecordView* text = OpenFromTree(63, kCmdDetail);
-    ExpectWholeAtFirstSize(text, u"text-chapter"_s);
+    ExpectFormWhole(text, u"text-chapter"_s);
     ASSERT_NE(text, nullptr);
     std::vector<QWidget*> before;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -113,7 +100,8 @@ TEST_P(PlanWindowsTest, TheDocumentsWindowsOpenWholeWithItsData)
         if (window->isVisible() && std::ranges::find(before, window) == before.end())
             comment = FindChildOfClass<CZyrRecordView>(window);
     }
-    ExpectWholeAtFirstSize(comment, u"comment"_s);
+    ExpectFormWhole(comment, u"comment"_s);
+    ExpectFormWhole(OpenFromTree(64, kCmdDetail), u"processor-chapter"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanWindowsTest);

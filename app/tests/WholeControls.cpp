@@ -1,6 +1,7 @@
 #include "app/tests/WholeControls.h"
 
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrRecordView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -159,6 +162,17 @@ void ExpectWholeOnEveryTab(const QWidget* area, const QWidget* content)
         }
         tabs->setCurrentIndex(first);
     }
+}
+
+void ExpectFormWhole(const CZyrRecordView* form, const QString& name)
+{
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_NE(form, nullptr);
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u'/' + name + u".png"_s);
+    EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->GetScrollArea()->verticalScrollBar()->isVisible());
+    ExpectWholeOnEveryTab(form->GetScrollArea()->viewport(), form->GetContent());
 }
 
 void WriteGeometry(const QString& key, const QWidget* area, const QWidget* content, const char* phase)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+class CZyrRecordView;
 class QWidget;
 
 // What the user sees of a window's controls at the size it opened with; the walks over forms, dialogs and wizard
@@ -29,6 +30,10 @@ void ExpectWholeIn(const QWidget* area, const QWidget* content);
 // The same on every tab page of the content in turn, as the user opens them; the tabs are left on the pages they
 // showed.
 void ExpectWholeOnEveryTab(const QWidget* area, const QWidget* content);
+
+// The form's window as the user sees it at its size: no scroll bar, and every tab page whole; with QELZYR_GRAB_DIR set,
+// the window is grabbed under the name first.
+void ExpectFormWhole(const CZyrRecordView* form, const QString& name);
 
 // With QELZYR_GEOMETRY_FILE set, appends where every control and label under the content lies in the area, after the
 // key and the phase, so that a change of a declaration can be compared with the places before it.

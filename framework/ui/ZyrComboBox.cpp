@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -413,6 +414,15 @@ void CZyrComboBox::FillFromRecordset()
         addItem(GetItemText());
         m_pListSet->MoveNextRow();
     }
+    FitLongestItem();
+}
+
+void CZyrComboBox::FitLongestItem()
+{
+    qsizetype longest = 0;
+    for (int i = 0; i < count(); ++i)
+        longest = std::max(longest, itemText(i).size());
+    setMinimumContentsLength(std::max(minimumContentsLength(), int(std::min<qsizetype>(longest, kZyrMostShownChars))));
 }
 
 // ---- Binding.

@@ -126,6 +126,9 @@ protected:
     QString* GetBoundValue() const { return m_pValue; }
     // The column as declared, "Alias.Column" when it is a lookup's.
     const QString& GetDeclaredColumn() const { return m_strDeclaredColumn; }
+    // An item longer than its column's natural width shows whole once it is chosen: the combo asks for the room of
+    // its longest item, up to a line.
+    void FitLongestItem();
 
 private:
     void OnEditTextChanged();

@@ -80,6 +80,7 @@ void CZyrComboBoxWithN::FillFromRecordset()
             addItem(GetItemText(), qlonglong(key));
         list->MoveNextRow();
     }
+    FitLongestItem();
 }
 
 bool CZyrComboBoxWithN::Bind(QWidget* pParent, int nId, long* pValue, CZyrRecordset* pSet)

@@ -33,6 +33,9 @@ void ZyrSetLimitedText(QWidget* edit, const QString& text, int nMaxLength);
 // a short code short, a long name long, within bounds; 0 or less: a length the column does not
 // declare.
 int ZyrFieldChars(int nLength);
+// A value the user reads whole (a text shown read only, a chosen item) asks for room up to a line of this many
+// characters, beyond its field's natural size.
+inline constexpr int kZyrMostShownChars = 100;
 
 // The window that has the keyboard focus lies in the same top-level window as the control.
 bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other);

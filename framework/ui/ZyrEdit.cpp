@@ -28,9 +28,8 @@ QSize CZyrEdit::sizeHint() const
     // A value shown for reading only is read whole, as the user does not scroll it into view: the hint adds what
     // its text needs beyond the room of the line edit's own characters, up to a line of a text's length.
     if (isReadOnly()) {
-        constexpr int kMostShownChars = 100;
         const int room = own - kLineEditChars * fontMetrics().horizontalAdvance(u'x');
-        const int most = kMostShownChars * fontMetrics().averageCharWidth();
+        const int most = kZyrMostShownChars * fontMetrics().averageCharWidth();
         hint.rwidth() = std::max(hint.width(), std::min(fontMetrics().horizontalAdvance(text()), most) + room);
     }
     return hint;

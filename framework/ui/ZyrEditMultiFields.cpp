@@ -1,16 +1,38 @@
 #include "framework/ui/ZyrEditMultiFields.h"
 
+#include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+
+#include <algorithm>
 
 CZyrEditMultiFields::CZyrEditMultiFields(const QString& columnName, QWidget* parent) : CZyrEdit(columnName, parent) {}
 
 bool CZyrEditMultiFields::Bind(QWidget* pParent, int nId, CZyrRecordset* pSet)
 {
-    if (Attach(pParent, nId, pSet))
+    if (Attach(pParent, nId, pSet)) {
         OnFieldsReset();
+        if (const int length = GetMaxLength(); length > 0)
+            SetTextLimit(length);
+    }
     return IsAttached();
+}
+
+int CZyrEditMultiFields::GetMaxLength()
+{
+    int length = 0;
+    for (int i = 0; i < m_fields.GetCount(); ++i) {
+        const CZyrRecordset* set = m_fields.GetRecordset(i);
+        if (!set)
+            return -1;
+        const auto& columns = set->GetColumns();
+        const auto column = std::ranges::find(columns, static_cast<void*>(m_fields.GetField(i)), &CZyrColumn::member);
+        if (column == columns.end() || column->type != EZyrColumnType::Varchar)
+            return -1;
+        length += column->length + (i > 0 ? int(m_fields.GetSeparator(i - 1).size()) : 0);
+    }
+    return length > 0 ? length : -1;
 }
 
 bool CZyrEditMultiFields::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)

@@ -5,7 +5,9 @@
 
 // The read-only show of a value joined from several fields (a whole address, a full name): the
 // edit shows the joined texts when the form loads and never stores anything. Derived edits add
-// their fields in OnFieldsReset, which runs whenever the edit gets another recordset.
+// their fields in OnFieldsReset, which runs whenever the edit gets another recordset. Bound, the edit
+// is as long as its fields' columns and the separators between them, so that its first size has room
+// for a whole value.
 class CZyrEditMultiFields : public CZyrEdit
 {
 public:
@@ -20,7 +22,7 @@ public:
     void Exchange(CDataExchange* pDX) override;
     void ExchangeValue(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet) override;
     void ValidateRequired(CDataExchange* pDX, int nCaptionId) override;
-    int GetMaxLength() override { return -1; }
+    int GetMaxLength() override;
     int GetDecimals() override { return -1; }
     int GetFieldType() override { return -1; }
 

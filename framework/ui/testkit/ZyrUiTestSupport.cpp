@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 void CScriptedMessages::ShowMessage(EZyrMessage kind, const QString& text)
 {
@@ -290,4 +292,16 @@ void TypeInto(QWidget* widget, const QString& text)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &press);
     }
+}
+
+bool ShowsCurrentTextWhole(QComboBox* combo)
+{
+    combo->resize(combo->sizeHint());
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.rect = combo->rect();
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return combo->fontMetrics().horizontalAdvance(combo->currentText()) <= field.width();
 }

@@ -189,3 +189,5 @@ private:
 
 // Types the text into the widget as key presses, as a user would.
 void TypeInto(QWidget* widget, const QString& text);
+// Whether the combo, at its natural size, has the room to show its current text whole.
+bool ShowsCurrentTextWhole(QComboBox* combo);

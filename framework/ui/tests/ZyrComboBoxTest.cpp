@@ -272,6 +272,22 @@ TEST_P(ZyrComboBoxTest, LeavingForAnotherFrameDoesNotCommit)
     EXPECT_EQ(form->m_committed, std::vector<int>({kOrg}));
 }
 
+// A stored name longer than its column's natural width is read whole when it is the record's.
+TEST_P(ZyrComboBoxTest, TheRecordsLongNameShowsWhole)
+{
+    CreateFixture(2);
+    const QString longest = "Krajské ředitelství Hasičského záchranného sboru Středočeského kraje";
+    Exec("UPDATE Org SET NazOrg = '" + longest + "' WHERE nOrg = (SELECT nOrg FROM Osoby WHERE nOsoby = 1)");
+    CZyrParamCreate request;
+    request.m_strFilter = "Osoby.nOsoby=1";
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
+    auto* form = new CComboForm;
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    ASSERT_EQ(form->Org()->currentText(), longest);
+    EXPECT_TRUE(ShowsCurrentTextWhole(form->Org()));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrComboBoxTest);
 
 } // namespace ZYR_UNITY_ID

@@ -101,6 +101,25 @@ TEST_P(ZyrComboBoxWithNTest, AKeyOutsideTheListIsShownInactiveAndCannotBeChosenA
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE nOsoby = 2 AND nOrg IS NULL"), QStringList({"1"}));
 }
 
+// A name longer than its column's natural width is read whole once chosen: the combo asks for the room of its longest
+// item.
+TEST_P(ZyrComboBoxWithNTest, TheChosenLongestItemShowsWhole)
+{
+    CreateFixture(2);
+    const QString longest = "Krajské ředitelství Hasičského záchranného sboru Středočeského kraje";
+    Exec("INSERT INTO Org VALUES (3, '" + longest + "')");
+    CZyrParamCreate request;
+    request.m_strFilter = "Osoby.nOsoby=2";
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
+    auto* form = new CKeyForm;
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    COrgKeyCombo* org = form->Org();
+    Choose(org, longest);
+    ASSERT_EQ(org->currentText(), longest);
+    EXPECT_TRUE(ShowsCurrentTextWhole(org));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrComboBoxWithNTest);
 
 } // namespace ZYR_UNITY_ID

@@ -135,8 +135,12 @@ void CSitParForm::UpdateControlStates()
         return;
     // Values stored for another format stay in the table: the form only hides them.
     const long format = Record().m_nKodSitPar;
-    ShowSet(true, format == CRsSitPar::kFormatText);
-    ShowSet(false, format == CRsSitPar::kFormatNumber);
+    const bool text = format == CRsSitPar::kFormatText;
+    const bool number = format == CRsSitPar::kFormatNumber;
+    ShowSet(true, text);
+    ShowSet(false, number);
+    // A format without allowed values leaves no empty box behind.
+    ZyrShowControl(GetControl(kGroupHodnoty), text || number);
 }
 
 void CSitParForm::OnRecordShown()

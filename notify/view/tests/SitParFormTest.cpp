@@ -8,6 +8,7 @@
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "product/core/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
@@ -42,7 +43,8 @@ protected:
         Param().SetCurNode(m_nOwnNode);
         return OpenInFrame<CRsSitPar>(m_frames, new View, templateId, filter);
     }
-    // The value sets shown: "T" for the texts, "N" for the numbers; each set whole or not at all.
+    // The value sets shown: "T" for the texts, "N" for the numbers, each set whole or not at all, after "box:" when
+    // their box "Povinné hodnoty" shows.
     static QString ShownSets(CZyrRecordView* form)
     {
         const auto shown = [form](std::initializer_list<int> ids) {
@@ -53,7 +55,9 @@ protected:
         };
         const QString texts = shown({kHodnParText, kPorText, kNewText, kHodnParNumCb});
         const QString numbers = shown({kHodnParNum, kPorNum, kNewNum, kNumList});
-        return (texts.isEmpty() ? QString() : u"T:"_s + texts) + (numbers.isEmpty() ? QString() : u"N:"_s + numbers);
+        const QWidget* box = form->GetControl(kGroupHodnoty);
+        return (box && !box->isHidden() ? u"box:"_s : QString()) + (texts.isEmpty() ? QString() : u"T:"_s + texts) +
+               (numbers.isEmpty() ? QString() : u"N:"_s + numbers);
     }
     QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
 };
@@ -65,8 +69,8 @@ TEST_P(SitParFormTest, TheFormatShowsTheTextOrTheNumberValuesOrNone)
         long key;
         QString shown;
     } cases[] = {
-        {1, u"T:all"_s},
-        {2, u"N:all"_s},
+        {1, u"box:T:all"_s},
+        {2, u"box:N:all"_s},
         {3, QString()},
         {4, QString()},
     };
@@ -86,14 +90,14 @@ TEST_P(SitParFormTest, SwitchingTheFormatHidesTheAllowedTextsWithoutDeletingThem
     auto* form = Open(kTplSitParForm, u"SitPar.nSitPar = 1"_s);
     ASSERT_NE(form, nullptr);
     UserChooses(form, kKodSitPar, u"Číslo"_s);
-    EXPECT_EQ(ShownSets(form), u"N:all"_s) << "the set follows the format before the save";
+    EXPECT_EQ(ShownSets(form), u"box:N:all"_s) << "the set follows the format before the save";
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Rows(u"SELECT KodSitPar FROM SitPar WHERE nSitPar = 1"_s), QStringList{u"1"_s});
     EXPECT_EQ(Rows(u"SELECT HodnParText FROM SitParHodn WHERE nSitPar = 1"_s), QStringList{u"nízká"_s});
     UserChooses(form, kKodSitPar, u"Text"_s);
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(ShownSets(form), u"T:all"_s);
+    EXPECT_EQ(ShownSets(form), u"box:T:all"_s);
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(kHodnParText)), u"nízká"_s);
 }
 

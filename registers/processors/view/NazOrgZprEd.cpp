@@ -16,6 +16,18 @@ void AddOwnerFields(CZyrEditMultiFields& edit, QString* name, CZyrRecordset* own
 
 } // namespace
 
+CNazOrgZprEd::CNazOrgZprEd(QWidget* parent) : CZyrEditMultiFields(QStringLiteral("NazZpr"), parent)
+{
+    setReadOnly(true);
+    SetEditable(false);
+}
+
+CNazOrgResEd::CNazOrgResEd(QWidget* parent) : CZyrEditMultiFields(QStringLiteral("NazRes"), parent)
+{
+    setReadOnly(true);
+    SetEditable(false);
+}
+
 void CNazOrgZprEd::OnFieldsReset()
 {
     if (auto* processor = dynamic_cast<CRsZpr*>(GetRecordset()))

@@ -4,11 +4,11 @@
 
 // A processor shown as one text: its department's name, ", " and its organisation's name.
 // Bound to the processor lookup of another record, the edit shows that row whenever the form
-// exchanges with a record that is no processor.
+// exchanges with a record that is no processor. The processor is edited in its own form, never here.
 class CNazOrgZprEd : public CZyrEditMultiFields
 {
 public:
-    explicit CNazOrgZprEd(QWidget* parent = nullptr) : CZyrEditMultiFields(QStringLiteral("NazZpr"), parent) {}
+    explicit CNazOrgZprEd(QWidget* parent = nullptr);
     void OnFieldsReset() override;
     void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override;
 };
@@ -18,7 +18,7 @@ public:
 class CNazOrgResEd : public CZyrEditMultiFields
 {
 public:
-    explicit CNazOrgResEd(QWidget* parent = nullptr) : CZyrEditMultiFields(QStringLiteral("NazRes"), parent) {}
+    explicit CNazOrgResEd(QWidget* parent = nullptr);
     void OnFieldsReset() override;
     void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override;
 };
