@@ -17,7 +17,8 @@ public:
     static const std::vector<int>& GetSearchIds();
     // Null for an id that is not a routed command.
     static const CQelRoutedCommand* FindCommand(int nId);
-    static std::vector<CQelRoutedCommand> GetCommands();
+    // Every routed command: the shell's own and the modules'.
+    static const std::vector<CQelRoutedCommand>& GetCommands();
 
 protected:
     virtual void OpenSearch(CZyrParamCreate* pRequest, int nQueryId);

@@ -194,36 +194,55 @@ endfunction()
 # a source spends most of its compile time on the headers it shares with its neighbours. Sources
 # group only where their file-local names differ (scripts/source-batches.py); when a change gives
 # a source a file-local name that a neighbour in its group has too, configuring again regroups them.
+# All libraries are grouped in one run of the script once they are declared (zyr_write_product_batches),
+# so that the interpreter starts once, not once per library.
 set(ZYR_PRODUCT_BATCH 8 CACHE STRING "Product sources compiled as one translation unit (1: each on its own)")
 # The system interpreter first: a version manager's shim in front of it costs a tenth of a second a call.
 find_program(ZYR_PYTHON python3 HINTS /usr/bin REQUIRED)
-function(zyr_product_batches name sources out)
-    set(cpp)
-    set(others)
-    foreach(source IN LISTS sources)
-        if(source MATCHES "\\.cpp$")
-            list(APPEND cpp ${source})
-        else()
-            list(APPEND others ${source})
-        endif()
-    endforeach()
+function(zyr_product_batches name sources)
+    set(cpp ${sources})
+    list(FILTER cpp INCLUDE REGEX "\\.cpp$")
     list(LENGTH cpp count)
-    if(ZYR_PRODUCT_BATCH LESS_EQUAL 1 OR count LESS 2)
-        set(${out} ${sources} PARENT_SCOPE)
+    if(ZYR_PRODUCT_BATCH GREATER 1 AND count GREATER 1)
+        set_property(GLOBAL APPEND PROPERTY ZYR_BATCHED_LIBRARIES ${name})
+        set_target_properties(${name} PROPERTIES ZYR_BATCHED_SOURCES "${cpp}")
+    endif()
+endfunction()
+
+# Groups the sources of every library zyr_product_batches marked: the libraries with their sources go
+# to the script in one listing, and the groups come back as one listing of CMake that sets each
+# library's files to compile, which then take the place of its sources. Run once every library is
+# declared and before anything reads the libraries' sources.
+function(zyr_write_product_batches)
+    get_property(libraries GLOBAL PROPERTY ZYR_BATCHED_LIBRARIES)
+    if(NOT libraries)
         return()
     endif()
+    set(folder ${CMAKE_BINARY_DIR}/batches)
+    set(requests)
+    foreach(name IN LISTS libraries)
+        get_target_property(cpp ${name} ZYR_BATCHED_SOURCES)
+        string(APPEND requests "${name};${cpp}\n")
+    endforeach()
+    file(WRITE ${folder}/requests.txt "${requests}")
     execute_process(
-        COMMAND ${ZYR_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/source-batches.py ${ZYR_PRODUCT_BATCH}
-                ${CMAKE_BINARY_DIR}/batches ${name} ${cpp}
-        OUTPUT_VARIABLE batches COMMAND_ERROR_IS_FATAL ANY)
-    set(${out} ${batches} ${others} PARENT_SCOPE)
+        COMMAND ${ZYR_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/source-batches.py ${ZYR_PRODUCT_BATCH} ${folder}
+                ${folder}/requests.txt ${folder}/listing.cmake
+        COMMAND_ERROR_IS_FATAL ANY)
+    include(${folder}/listing.cmake)
+    foreach(name IN LISTS libraries)
+        get_target_property(cpp ${name} ZYR_BATCHED_SOURCES)
+        get_target_property(sources ${name} SOURCES)
+        list(REMOVE_ITEM sources ${cpp})
+        set_property(TARGET ${name} PROPERTY SOURCES ${ZYR_BATCHES_${name}} ${sources})
+    endforeach()
 endfunction()
 
 # A product library: shared, so that the test programs and the program load one copy of it instead of each
 # holding its own; DEPENDS is what its headers expose to its users too, USES what only its sources use.
 function(zyr_product_library name sources include depends uses)
-    zyr_product_batches(${name} "${sources}" sources)
     add_library(${name} SHARED ${sources})
+    zyr_product_batches(${name} "${sources}")
     # No export macro: every symbol is exported, and the objects compile as those of a static library would.
     # Not -Bsymbolic-functions, though it takes a quarter off a test process's symbol lookups: a template function
     # instantiated both here and in its user would have two addresses (the chapter kind table compares them).

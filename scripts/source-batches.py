@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Groups a library's sources into batches, each one translation unit that includes its sources in turn.
+"""Groups libraries' sources into batches, each one translation unit that includes its sources in turn.
 
 Two sources share a batch only when they declare no file-local name alike: a name of an unnamed
 namespace, a static function or variable, or an alias at namespace scope. Such names are free to
@@ -10,9 +10,11 @@ names. A source that includes its own moc or uic output or defines a macro stays
 Each batch file includes its sources by paths relative to itself, so that a clone in another folder
 reuses the compiler cache, and is written only when its text changes.
 
-usage: source-batches.py SIZE FOLDER NAME SOURCE...
+usage: source-batches.py SIZE FOLDER REQUESTS LISTING
 
-Prints the files to compile, separated by ';': the batches, then the sources left on their own.
+REQUESTS holds a line per library: its name and its sources, separated by ';'. LISTING is written as
+CMake that sets ZYR_BATCHES_<name> to each library's files to compile: its batches, then its sources
+left on their own.
 """
 import os
 import re
@@ -124,12 +126,11 @@ def write_if_changed(path, text):
         out.write(text)
 
 
-def main(argv):
-    size, folder, name = int(argv[1]), argv[2], argv[3]
-    sources = sorted(argv[4:])
+def batch_library(size, folder, name, sources):
+    """The files to compile for one library: its batches, written into folder, then its lone sources."""
     alone = []
     batches = []  # [sources, names]
-    for source in sources:
+    for source in sorted(sources):
         with open(source, encoding="utf-8") as text:
             if ALONE.search(text.read()):
                 alone.append(source)
@@ -142,7 +143,6 @@ def main(argv):
                 break
         else:
             batches.append([[source], set(names)])
-    os.makedirs(folder, exist_ok=True)
     files = []
     for number, (members, _) in enumerate(batches):
         text = "".join(
@@ -151,7 +151,21 @@ def main(argv):
         path = os.path.join(folder, f"{name}_{number}.cpp")
         write_if_changed(path, text)
         files.append(path)
-    print(";".join(files + alone), end="")
+    return files + alone
+
+
+def main(argv):
+    size, folder, requests, listing = int(argv[1]), argv[2], argv[3], argv[4]
+    os.makedirs(folder, exist_ok=True)
+    lines = []
+    with open(requests, encoding="utf-8") as text:
+        for request in text.read().splitlines():
+            if not request:
+                continue
+            name, *sources = request.split(";")
+            files = batch_library(size, folder, name, sources)
+            lines.append(f"set(ZYR_BATCHES_{name} [==[{';'.join(files)}]==])\n")
+    write_if_changed(listing, "".join(lines))
 
 
 if __name__ == "__main__":

@@ -181,6 +181,7 @@ void AppStartedTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     ASSERT_NE(Start(), nullptr);
+    AfterStart(QString::number(QelGetParam()->GetOwnNode()));
 }
 
 void AppStartedTest::TearDown()

@@ -135,4 +135,6 @@ class AppStartedTest : public AppDatabaseTest
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The case's own preparation once the program has started, with the own node's key as text.
+    virtual void AfterStart(const QString& /*own*/) {}
 };

@@ -45,11 +45,8 @@ public:
 class CodeListTemplatesTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString&) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         App().SetMessageService(&m_boxes);
         m_nOwnNode = QelGetParam()->GetOwnNode();
     }

@@ -28,12 +28,8 @@ using namespace Qt::StringLiterals;
 class CooperationRoadTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString& own) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const QString own = QString::number(QelGetParam()->GetOwnNode());
         for (const QString& sql : {
                  u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Alfa'), "
                  "(2, 'G-O-2', %1, 'Beta'), (3, 'G-O-3', %1, 'Gama')"_s,

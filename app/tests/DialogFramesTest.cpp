@@ -315,13 +315,7 @@ std::string DialogCaseName(const testing::TestParamInfo<TestDbKind>& info)
 class DialogFramesTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
-    {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
-    }
+    void AfterStart(const QString&) override { QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode()); }
     QString CaseModule() const
     {
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -28,12 +28,8 @@ using namespace Qt::StringLiterals;
 class FormListToolbarTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString& own) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const QString own = QString::number(QelGetParam()->GetOwnNode());
         for (const QString& sql : {
                  u"INSERT INTO Cinnosti (nCinnosti, gCinnosti, nUzlu, NazCinnosti) VALUES "
                  "(1, 'G-C-1', %1, 'Doprava'), (2, 'G-C-2', %1, 'Zdravotnictví')"_s,

@@ -42,11 +42,8 @@ void Grab(QWidget& widget, const QString& name)
 class InsertWizardsTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString&) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         m_nOwn = QelGetParam()->GetOwnNode();
         const QString own = QString::number(m_nOwn);
         const QString other = QString::number(m_nOwn + 1);

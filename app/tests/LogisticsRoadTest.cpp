@@ -39,14 +39,11 @@ using namespace Qt::StringLiterals;
 class LogisticsRoadTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString& own) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         Exec(u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, JeStavAkt, CisloJednaci2) "
              "VALUES (100, 'G-ED-100', %1, 4, 'R-1', 'N', 'OSS-1'), (101, 'G-ED-101', %1, 5, 'N-1', 'N', 'OSS-1'), "
-             "(102, 'G-ED-102', %1, 6, 'S-1', 'N', 'OSS-1')"_s.arg(QelGetParam()->GetOwnNode()));
+             "(102, 'G-ED-102', %1, 6, 'S-1', 'N', 'OSS-1')"_s.arg(own));
     }
     void SetDesignation(int designation)
     {

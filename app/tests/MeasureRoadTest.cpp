@@ -23,12 +23,8 @@ using namespace Qt::StringLiterals;
 class MeasureRoadTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString& own) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const QString own = QString::number(QelGetParam()->GetOwnNode());
         App().GetDatabase()->ExecuteSQL(
             u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr) VALUES (1, 'G-Z-1', %1, 'Krizový štáb')"_s.arg(own));
     }

@@ -42,12 +42,8 @@ using namespace Qt::StringLiterals;
 class MemoryCommandsTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString& own) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const QString own = QString::number(QelGetParam()->GetOwnNode());
         for (
             QString sql : {
                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', #, 'Alfa'), (2, 'G-O-2', #, 'Beta')"_s,

@@ -27,12 +27,8 @@ using namespace Qt::StringLiterals;
 class PlanWindowsTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString& own) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const QString own = QString::number(QelGetParam()->GetOwnNode());
         Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', %1, "
              "'Krajský úřad Středočeského kraje')"_s.arg(own));
         Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, NazZpr) VALUES (30, 'G-Z-30', %1, 10, "

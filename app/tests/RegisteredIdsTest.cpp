@@ -37,11 +37,8 @@ const char* const kEditions[] = {"", "ADMIN", "PKLT", "RVLT", "TPKV"};
 class RegisteredIdsTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString&) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         for (const auto& docTemplate : Manager().GetTemplates())
             m_templates.insert(docTemplate->GetTemplateId());
         for (const CQelRoutedCommand& command : CQelDocManager::GetCommands())

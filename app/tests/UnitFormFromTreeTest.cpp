@@ -27,11 +27,8 @@ using namespace Qt::StringLiterals;
 class UnitFormFromTreeTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString&) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         const long own = QelGetParam()->GetOwnNode();
         auto* database = App().GetDatabase();
         database->ExecuteSQL(

@@ -20,11 +20,8 @@ using namespace Qt::StringLiterals;
 class UzivFormTest : public AppStartedTest
 {
 protected:
-    void SetUp() override
+    void AfterStart(const QString&) override
     {
-        AppStartedTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         AddUser(u"admin"_s, u"a"_s, [](CRsUziv& u) { u.m_strJeAdmin = u"A"_s; });
         AddUser(u"pisar"_s, u"Stare1"_s, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
     }

@@ -120,16 +120,16 @@ CZyrRecordset* CZyrRecordset::AttachDeleteDependant(std::unique_ptr<CZyrRecordse
 {
     dependant->SetOmKeyMode(how == EZyrDependant::Detach);
     dependant->SetCascadeChild(how == EZyrDependant::Cascade);
-    // The dependant's own preparation may ask whose delete takes it along.
-    dependant->SetParentSet(this);
+    // Attached first: the dependant's own preparation may ask whose delete takes it along.
+    CZyrRecordset* child = AttachChild(column, relationName, false, std::move(dependant));
     if (how == EZyrDependant::Delete) {
-        dependant->SetDeleteDependants(m_d->m_bDeleteDependants);
-        dependant->InitForDelete();
+        child->SetDeleteDependants(m_d->m_bDeleteDependants);
+        child->InitForDelete();
     } else {
-        dependant->Initialize();
+        child->Initialize();
     }
-    dependant->RemoveUnusedLookups();
-    return AttachChild(column, relationName, false, std::move(dependant));
+    child->RemoveUnusedLookups();
+    return child;
 }
 
 CZyrRecordset* CZyrRecordset::AddDeleteDependantOfTable(const QString& table, const QString& column,

@@ -1,5 +1,6 @@
 """Runs scripts/source-batches.py on small sources and reads which of them share a translation unit."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -61,10 +62,23 @@ CASES = [
 ]
 
 
+def run(folder, size, libraries):
+    """Runs the script on the libraries (name -> sources) and gives each library's files to compile."""
+    requests = os.path.join(folder, "requests.txt")
+    with open(requests, "w", encoding="utf-8") as text:
+        text.write("".join(";".join([name] + sources) + "\n" for name, sources in libraries.items()))
+    listing = os.path.join(folder, "listing.cmake")
+    subprocess.run([sys.executable, SCRIPT, str(size), os.path.join(folder, "batches"), requests, listing],
+                   check=True, capture_output=True, text=True)
+    with open(listing, encoding="utf-8") as text:
+        found = re.findall(r"set\(ZYR_BATCHES_(\w+) \[==\[(.*)\]==\]\)", text.read())
+    return {name: files.split(";") for name, files in found}
+
+
 def groups(folder, listed):
     """The sources each listed file compiles: a batch's includes, or the source itself."""
     found = []
-    for path in listed.split(";"):
+    for path in listed:
         if os.path.dirname(path) == os.path.join(folder, "batches"):
             with open(path, encoding="utf-8") as batch:
                 found.append({os.path.basename(line.split('"')[1]) for line in batch if line.startswith("#include")})
@@ -73,19 +87,32 @@ def groups(folder, listed):
     return found
 
 
+def write_sources(folder, sources):
+    paths = []
+    for name, text in sources.items():
+        paths.append(os.path.join(folder, name))
+        os.makedirs(os.path.dirname(paths[-1]), exist_ok=True)
+        with open(paths[-1], "w", encoding="utf-8") as source:
+            source.write(f'#include "{os.path.basename(name)[:-4]}.h"\n\n#include <QString>\n\n' + text)
+    return paths
+
+
 class SourceBatchesTest(unittest.TestCase):
     def test_cases(self):
         for case, size, sources, expected in CASES:
             with self.subTest(case), tempfile.TemporaryDirectory() as folder:
-                paths = []
-                for name, text in sources.items():
-                    paths.append(os.path.join(folder, name))
-                    with open(paths[-1], "w", encoding="utf-8") as source:
-                        source.write(f'#include "{name[:-4]}.h"\n\n#include <QString>\n\n' + text)
-                listed = subprocess.run(
-                    [sys.executable, SCRIPT, str(size), os.path.join(folder, "batches"), "zyr_lib"] + paths,
-                    check=True, capture_output=True, text=True).stdout
-                self.assertEqual(groups(folder, listed), expected)
+                listed = run(folder, size, {"zyr_lib": write_sources(folder, sources)})
+                self.assertEqual(groups(folder, listed["zyr_lib"]), expected)
+
+    def test_libraries_of_one_run_are_grouped_each_on_its_own(self):
+        with tempfile.TemporaryDirectory() as folder:
+            one = write_sources(folder, {"one/A.cpp": "void CA::Run() {}\n", "one/B.cpp": LIST_COLUMNS})
+            two = write_sources(folder, {"two/A.cpp": FORM_COLUMNS, "two/C.cpp": "void CC::Run() {}\n"})
+            listed = run(folder, 8, {"zyr_one": one, "zyr_two": two})
+            self.assertEqual(sorted(listed), ["zyr_one", "zyr_two"])
+            self.assertEqual(groups(folder, listed["zyr_one"]), [{"A.cpp", "B.cpp"}])
+            self.assertEqual(groups(folder, listed["zyr_two"]), [{"A.cpp", "C.cpp"}])
+            self.assertEqual([os.path.basename(path) for path in listed["zyr_two"]], ["zyr_two_0.cpp"])
 
     def test_a_batch_includes_its_sources_relative_to_itself_and_is_not_rewritten_unchanged(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -93,14 +120,14 @@ class SourceBatchesTest(unittest.TestCase):
             os.makedirs(os.path.dirname(source))
             with open(source, "w", encoding="utf-8") as text:
                 text.write("void CA::Run() {}\n")
-            batches = os.path.join(folder, "build", "batches")
-            command = [sys.executable, SCRIPT, "8", batches, "zyr_lib", source]
-            listed = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+            build = os.path.join(folder, "build")
+            os.makedirs(build)
+            listed = run(build, 8, {"zyr_lib": [source]})["zyr_lib"][0]
             with open(listed, encoding="utf-8") as batch:
                 self.assertEqual(batch.read(), '#include "../../src/A.cpp"\n')
             written = os.stat(listed).st_mtime_ns
             os.utime(listed, ns=(written - 10**9, written - 10**9))
-            subprocess.run(command, check=True, capture_output=True, text=True)
+            run(build, 8, {"zyr_lib": [source]})
             self.assertEqual(os.stat(listed).st_mtime_ns, written - 10**9)
 
 

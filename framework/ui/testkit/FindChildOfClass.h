@@ -18,9 +18,6 @@ template <typename T> QList<T*> FindChildrenOfClass(const QWidget* widget)
 // The first of them, or null.
 template <typename T> T* FindChildOfClass(const QWidget* widget)
 {
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        if (auto* found = dynamic_cast<T*>(child))
-            return found;
-    }
-    return nullptr;
+    const QList<T*> found = FindChildrenOfClass<T>(widget);
+    return found.isEmpty() ? nullptr : found.first();
 }

@@ -4,6 +4,8 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "stock/documents/RsEvidDokl.h"
 
+#include <algorithm>
+
 namespace {
 namespace ZYR_UNITY_ID {
 
@@ -114,16 +116,23 @@ protected:
                 own.push_back(&column);
         return own;
     }
-    // A value of the column's type told apart by the column's place: texts fill the whole width.
-    static void Fill(const CZyrColumn& column, int place)
+    // The number that tells the column apart by its place among the own columns: an integer column's
+    // value, the key of a lookup's row, the parts of a date.
+    static int PlaceValue(const CRsEvidDokl& rows, const CZyrColumn& column)
+    {
+        const std::vector<const CZyrColumn*> own = OwnColumns(rows);
+        return 1001 + static_cast<int>(std::ranges::find(own, &column) - own.begin());
+    }
+    // A value of the column's type from its place's value: texts fill the whole width.
+    static void Fill(const CZyrColumn& column, int value)
     {
         switch (column.type) {
         case EZyrColumnType::Integer:
-            *static_cast<long*>(column.member) = 1000 + place;
+            *static_cast<long*>(column.member) = value;
             break;
         case EZyrColumnType::Timestamp:
             *static_cast<CZyrDateTime*>(column.member) =
-                CZyrDateTime(2026, 1 + place % 12, 1 + place % 28, 8, place % 60, 0);
+                CZyrDateTime(2026, 1 + value % 12, 1 + value % 28, 8, value % 60, 0);
             break;
         default:
             *static_cast<QString*>(column.member) = (column.name + u'-').repeated(255).left(255);
@@ -175,26 +184,22 @@ TEST_P(StockDocumentColumnsTest, AnOlderTableGetsTheMissingColumnsAndEveryColumn
     // The columns of the lookups refer to rows of other tables: the rows their filled values name exist.
     {
         CRsEvidDokl rows(&ZyrDb());
-        int place = 0;
         for (const CZyrColumn* column : OwnColumns(rows)) {
-            ++place;
             for (const auto& lookup : rows.GetLookups()) {
                 if (lookup->GetFkColumn() != column->name)
                     continue;
                 Exec(u"INSERT INTO %1 (%2, %3) VALUES (%4, 'G-%1-%4')"_s
                          .arg(lookup->GetDefaultSQL(), lookup->GetKeyColumn(), lookup->GetGuidColumn())
-                         .arg(1000 + place));
+                         .arg(PlaceValue(rows, *column)));
             }
         }
     }
     QStringList saved;
     ASSERT_TRUE(Save<CRsEvidDokl>([&saved](CRsEvidDokl& rows) {
-        int place = 0;
         for (const CZyrColumn* column : OwnColumns(rows)) {
-            ++place;
             if (column->name == u"nEvidDokl"_s || column->name == u"gEvidDokl"_s)
                 continue;
-            Fill(*column, place);
+            Fill(*column, PlaceValue(rows, *column));
             rows.SetFieldNull(column->member, false);
             saved << column->name + u'=' + Text(*column);
         }
