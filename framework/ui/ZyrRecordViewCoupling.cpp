@@ -82,6 +82,25 @@ bool CZyrRecordView::IsDetailWithMasterSet() const
     return IsDetailForControl() && GetDocument()->HasMasterRecordset();
 }
 
+bool CZyrRecordView::IsOnCallerRow() const
+{
+    return m_pSet && GetDocument() && GetDocument()->GetCallerRow() == m_pSet;
+}
+
+bool CZyrRecordView::UseInParent()
+{
+    CZyrRecordView* parent = IsOnCallerRow() ? GetParentForm() : nullptr;
+    // What the user typed in the parent meanwhile is kept; where both show a column, the detail's value wins,
+    // and the parent shows it, so that its own save does not write the old one back.
+    if (parent && !parent->UpdateFormData(true))
+        return false;
+    if (!UpdateFormData(true))
+        return false;
+    if (parent)
+        parent->UpdateFormData(false);
+    return true;
+}
+
 bool CZyrRecordView::IsDetailWithoutControl() const
 {
     const CZyrFrameWnd* frame = GetParentFrame();
@@ -156,7 +175,8 @@ void CZyrRecordView::OnInitialUpdate()
     ShowDeclaredControls();
     UpdateControlStates();
     SelectReportTemplate();
-    if (m_pSet && !m_pSet->IsOpen())
+    // The parent's row is fetched with the parent's record.
+    if (m_pSet && !m_pSet->IsOpen() && !IsOnCallerRow())
         m_pSet->Open();
     BindControls();
     EmbedDetailLists();
@@ -568,7 +588,7 @@ bool CZyrRecordView::OnDetailCommand(int nId)
                     m_bPassingToParent = false;
                 }
             }
-        } else if (frame && !frame->m_bPick && !UpdateFormData(true)) {
+        } else if (frame && !frame->m_bPick && !UseInParent()) {
             return true;
         }
         CloseFrame();
