@@ -51,26 +51,37 @@ protected:
         CZyrMultiDocTemplate* docTemplate = Manager().FindTemplate(templateId);
         return docTemplate ? FindChildOfClass<Form>(docTemplate->FindOpenFrame()) : nullptr;
     }
+    // The profile's form, opened in the own node.
+    static CMapProfilForm* OpenProfile()
+    {
+        QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+        CZyrParamCreate request;
+        request.m_strFilter = u"MapPodkl.nMapPodkl = 901"_s;
+        if (!Manager().OpenTemplate(kTplMapProfilForm, &request))
+            return nullptr;
+        QApplication::processEvents();
+        return OpenForm<CMapProfilForm>(kTplMapProfilForm);
+    }
+    // "Upřesnit zobrazování..." of the file shown in the profile's form.
+    static CMapAtribForm* EditFileStyle(CMapProfilForm* profile)
+    {
+        ZyrSendCommand(profile, kUpresnitZobrazovani);
+        QApplication::processEvents();
+        return OpenForm<CMapAtribForm>(kTplMapAtribForm);
+    }
 };
 
 // "Upřesnit zobrazování..." of a new file edits the new file's own style, and what the user chose there is saved with
 // the file; the file shown before keeps its style.
 TEST_P(MapProfileStyleTest, TheStyleOfANewFileIsItsOwnAndIsSavedWithIt)
 {
-    QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
-    CZyrParamCreate request;
-    request.m_strFilter = u"MapPodkl.nMapPodkl = 901"_s;
-    ASSERT_TRUE(Manager().OpenTemplate(kTplMapProfilForm, &request));
-    QApplication::processEvents();
-    auto* profile = OpenForm<CMapProfilForm>(kTplMapProfilForm);
+    CMapProfilForm* profile = OpenProfile();
     ASSERT_NE(profile, nullptr);
     ASSERT_EQ(ZyrGetWindowText(profile->GetControl(kNazSoub)), u"stat.shp"_s);
 
     ZyrSendCommand(profile, kNovySoubor);
     ZyrSetWindowText(profile->GetControl(kNazSoub), u"reky.shp"_s);
-    ZyrSendCommand(profile, kUpresnitZobrazovani);
-    QApplication::processEvents();
-    auto* style = OpenForm<CMapAtribForm>(kTplMapAtribForm);
+    CMapAtribForm* style = EditFileStyle(profile);
     ASSERT_NE(style, nullptr);
     auto* colour = dynamic_cast<CZyrComboBoxColor*>(style->GetControl(kKodBarvy));
     ASSERT_NE(colour, nullptr);
@@ -90,6 +101,25 @@ TEST_P(MapProfileStyleTest, TheStyleOfANewFileIsItsOwnAndIsSavedWithIt)
     EXPECT_EQ(Rows(u"SELECT s.NazSoub, a.KodBarvy FROM MapPodklSoub s LEFT JOIN MapAtrib a ON a.nMapAtrib = "
                    "s.nMapAtrib WHERE s.nMapPodkl = 901 ORDER BY s.PorSoub, s.NazSoub"_s),
               (QStringList{u"stat.shp|%1"_s.arg(kRed), u"reky.shp|%1"_s.arg(kBlue)}));
+}
+
+// The style form works on the profile's row, so it closes with the profile's window instead of
+// outliving the row.
+TEST_P(MapProfileStyleTest, TheStyleWindowClosesWithTheProfile)
+{
+    CMapProfilForm* profile = OpenProfile();
+    ASSERT_NE(profile, nullptr);
+    CMapAtribForm* style = EditFileStyle(profile);
+    ASSERT_NE(style, nullptr);
+    auto* colour = dynamic_cast<CZyrComboBoxColor*>(style->GetControl(kKodBarvy));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->ShownColour(), kRed) << "the style of the file shown";
+    const QPointer<QWidget> window = style->window();
+
+    profile->window()->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapProfileStyleTest);

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
@@ -209,6 +210,15 @@ void CZyrRecordView::OnDestroy()
         m_pMasterList->RemoveRelatedView(this);
     for (CZyrListView* list : m_detailLists)
         list->DestroyView();
+    // A detail that edits this form's row cannot outlive the row.
+    for (CZyrFrameWnd* frame : OwnedFrames(GetParentFrame())) {
+        const auto& views = frame->GetViews();
+        if (std::any_of(views.begin(), views.end(), [this](CZyrView* view) {
+                auto* form = dynamic_cast<CZyrRecordView*>(view);
+                return form && form->IsOnCallerRow() && form->GetParentForm() == this;
+            }))
+            frame->close();
+    }
 }
 
 // ---- The data exchange protocol.
