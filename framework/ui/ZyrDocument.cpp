@@ -7,6 +7,8 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
 
+#include <typeinfo>
+
 CZyrDocument::CZyrDocument(const CZyrParamCreate& request, int nTemplateId)
     : m_pRequest(request.Clone()), m_nTemplateId(nTemplateId), m_strSort(request.m_strSort)
 {
@@ -25,6 +27,13 @@ CZyrListView* CZyrDocument::GetMasterList() const
 CZyrRecordView* CZyrDocument::GetParentForm() const
 {
     return dynamic_cast<CZyrRecordView*>(m_pRequest->m_pCallerView.data());
+}
+
+CZyrRecordset* CZyrDocument::GetCallerRow() const
+{
+    const CZyrParamCreate& request = *m_pRequest;
+    const bool ofField = request.m_bDetail && request.m_nCallerControlId > 0 && !request.m_pMasterRecordset;
+    return ofField ? request.m_pRecordset : nullptr;
 }
 
 void CZyrDocument::SetListFetch(long nBatchSize, const QString& selectList)
@@ -85,6 +94,13 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
     m_forms.push_back(form);
     if (!form->PrepareRecordset(recordset))
         return false;
+    // A copy of its own would show some other row of the table, and what the user chose there would never
+    // reach the parent's row, which is the one saved.
+    if (CZyrRecordset* row = GetCallerRow(); row && !bFormInFrame && typeid(*row) == typeid(*recordset)) {
+        form->SetRecordset(row);
+        form->OnInitialUpdate();
+        return true;
+    }
     if (!m_pRequest->m_strFilter.isEmpty())
         recordset->SetFilter(m_pRequest->m_strFilter);
     if (form->IsAddForm()) {

@@ -43,6 +43,9 @@ public:
     CZyrRecordView* GetParentForm() const;
     CZyrRecordset* GetMasterRecordset() const { return m_pRequest->m_pMasterRecordset; }
     bool HasMasterRecordset() const { return m_pRequest->m_pMasterRecordset != nullptr; }
+    // The row of its own that the parent form hands to a detail of one of its fields: the detail's
+    // form edits that row in place, unsaved as it may be. Null for every other request.
+    CZyrRecordset* GetCallerRow() const;
     qintptr GetMasterObject() const { return m_pRequest->m_masterObject; }
 
     int GetTemplateId() const { return m_nTemplateId; }

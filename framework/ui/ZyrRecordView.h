@@ -171,6 +171,8 @@ public:
     bool IsDetailForControl() const;
     bool IsDetailWithMasterSet() const;
     bool IsDetailWithoutControl() const;
+    // A detail of a field that edits the parent's own row (GetCallerRow of its document).
+    bool IsOnCallerRow() const;
     CZyrRecordView* GetParentForm() const;
     long GetCurrentKey() const;
     void FindRowInMaster();
@@ -237,6 +239,8 @@ private:
     bool HoldsRecord() const;
     bool IsReadOnlyDocument() const;
     bool OnDetailCommand(int nId);
+    // "Použít" of a detail on the parent's row: the chosen values into the row, shown by the parent.
+    bool UseInParent();
     bool OnUpdateDetailCommand(CZyrCmdUI& cmdUI);
     bool OnUpdateMove(CZyrCmdUI& cmdUI);
     void UpdateEnter(CZyrCmdUI& cmdUI);

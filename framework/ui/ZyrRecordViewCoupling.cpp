@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
@@ -80,6 +81,25 @@ bool CZyrRecordView::IsDetailForControl() const
 bool CZyrRecordView::IsDetailWithMasterSet() const
 {
     return IsDetailForControl() && GetDocument()->HasMasterRecordset();
+}
+
+bool CZyrRecordView::IsOnCallerRow() const
+{
+    return m_pSet && GetDocument() && GetDocument()->GetCallerRow() == m_pSet;
+}
+
+bool CZyrRecordView::UseInParent()
+{
+    CZyrRecordView* parent = IsOnCallerRow() ? GetParentForm() : nullptr;
+    // What the user typed in the parent meanwhile is kept; where both show a column, the detail's value wins,
+    // and the parent shows it, so that its own save does not write the old one back.
+    if (parent && !parent->UpdateFormData(true))
+        return false;
+    if (!UpdateFormData(true))
+        return false;
+    if (parent)
+        parent->UpdateFormData(false);
+    return true;
 }
 
 bool CZyrRecordView::IsDetailWithoutControl() const
@@ -156,7 +176,8 @@ void CZyrRecordView::OnInitialUpdate()
     ShowDeclaredControls();
     UpdateControlStates();
     SelectReportTemplate();
-    if (m_pSet && !m_pSet->IsOpen())
+    // The parent's row is fetched with the parent's record.
+    if (m_pSet && !m_pSet->IsOpen() && !IsOnCallerRow())
         m_pSet->Open();
     BindControls();
     EmbedDetailLists();
@@ -189,6 +210,15 @@ void CZyrRecordView::OnDestroy()
         m_pMasterList->RemoveRelatedView(this);
     for (CZyrListView* list : m_detailLists)
         list->DestroyView();
+    // A detail that edits this form's row cannot outlive the row.
+    for (CZyrFrameWnd* frame : OwnedFrames(GetParentFrame())) {
+        const auto& views = frame->GetViews();
+        if (std::any_of(views.begin(), views.end(), [this](CZyrView* view) {
+                auto* form = dynamic_cast<CZyrRecordView*>(view);
+                return form && form->IsOnCallerRow() && form->GetParentForm() == this;
+            }))
+            frame->close();
+    }
 }
 
 // ---- The data exchange protocol.
@@ -568,7 +598,7 @@ bool CZyrRecordView::OnDetailCommand(int nId)
                     m_bPassingToParent = false;
                 }
             }
-        } else if (frame && !frame->m_bPick && !UpdateFormData(true)) {
+        } else if (frame && !frame->m_bPick && !UseInParent()) {
             return true;
         }
         CloseFrame();
