@@ -26,20 +26,20 @@ enum EQxrSkladyColumn : size_t
     kCislo,
 };
 
-// The key and the name of every row of the node in the table.
+// The key of every row of the node in the table, with the text of the name column when one is given.
 std::vector<std::pair<long, QString>> NodeRows(CZyrDatabase& database, const QString& table, const QString& key,
-                                               const QString& name, long node)
+                                               long node, const QString& name = QString())
 {
     CRecordset rows(&database);
     rows.SetRowsetSize(100);
     rows.Open(CRecordset::snapshot,
-              QStringLiteral("SELECT ") + key + QStringLiteral(", ") + name + QStringLiteral(" FROM ") + table +
-                  QStringLiteral(" WHERE nUzlu = ") + QString::number(node),
+              QStringLiteral("SELECT ") + key + (name.isEmpty() ? QString() : QStringLiteral(", ") + name) +
+                  QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE nUzlu = ") + QString::number(node),
               CRecordset::readOnly | CRecordset::useMultiRowFetch);
     std::vector<std::pair<long, QString>> found;
     for (; !rows.IsEOF(); rows.MoveNext()) {
         for (long row = 0; row < rows.GetRowsFetched(); ++row)
-            found.emplace_back(rows.RowsetText(row, 0).toLong(), rows.RowsetText(row, 1));
+            found.emplace_back(rows.RowsetText(row, 0).toLong(), name.isEmpty() ? QString() : rows.RowsetText(row, 1));
     }
     return found;
 }
@@ -151,38 +151,34 @@ void CExcelTableQXRSklady::ClearOwnNode()
 {
     CZyrDatabase& database = *GetExchange()->GetDatabase();
     const long node = GetOwnNode();
-    for (const auto& [key, name] : NodeRows(database, QStringLiteral("AnZdroje"), QStringLiteral("nAnZdroje"),
-                                            QStringLiteral("IdeAnZdroje"), node)) {
+    for (const auto& [key, name] : NodeRows(database, QStringLiteral("AnZdroje"), QStringLiteral("nAnZdroje"), node)) {
         const QString where = KeyTerm(QStringLiteral("nAnZdroje"), key);
         DeleteLogged(database, QStringLiteral("AnZdrojePar"), where, QStringLiteral("gAnZdrojePar"));
         DeleteElseMark(database, QStringLiteral("AnZdroje"), where, QStringLiteral("gAnZdroje"),
                        QStringLiteral("MnoDod = NULL, MnoDodPoz = NULL, MnoDodSml = NULL, MnoStav = NULL"));
     }
-    for (const auto& [key, name] :
-         NodeRows(database, QStringLiteral("Prostr"), QStringLiteral("nProstr"), QStringLiteral("NazProstr"), node))
+    for (const auto& [key, name] : NodeRows(database, QStringLiteral("Prostr"), QStringLiteral("nProstr"), node))
         DeleteElseMark(database, QStringLiteral("Prostr"), KeyTerm(QStringLiteral("nProstr"), key),
                        QStringLiteral("gProstr"), QStringLiteral("UzivRozlis = 'QXR *'"));
     for (const SNamedTable& named : kNamedTables) {
         const QString table = QString::fromUtf16(named.table);
         const QString keyColumn = QString::fromUtf16(named.key);
         const QString nameColumn = QString::fromUtf16(named.name);
-        for (const auto& [key, name] : NodeRows(database, table, keyColumn, nameColumn, node))
+        for (const auto& [key, name] : NodeRows(database, table, keyColumn, node, nameColumn))
             DeleteElseMark(database, table, KeyTerm(keyColumn, key), QString::fromUtf16(named.guid),
                            nameColumn + QStringLiteral(" = ") + SqlTextLiteral(name + QStringLiteral(" *")));
     }
 
     CRsZpr processors(&database);
     processors.InitForDelete();
-    for (const auto& [key, name] :
-         NodeRows(database, QStringLiteral("Zpr"), QStringLiteral("nZpr"), QStringLiteral("NazZpr"), node)) {
+    for (const auto& [key, name] : NodeRows(database, QStringLiteral("Zpr"), QStringLiteral("nZpr"), node)) {
         processors.SetKeyFilter(key);
         processors.OpenOrThrow();
         if (!processors.IsEOF())
             processors.Delete();
         processors.Close();
     }
-    for (const auto& [key, name] :
-         NodeRows(database, QStringLiteral("Org"), QStringLiteral("nOrg"), QStringLiteral("NazOrg"), node)) {
+    for (const auto& [key, name] : NodeRows(database, QStringLiteral("Org"), QStringLiteral("nOrg"), node)) {
         const QString where = KeyTerm(QStringLiteral("nOrg"), key);
         DeleteLogged(database, QStringLiteral("OrgStrukt"), where, QStringLiteral("gOrgStrukt"));
         DeleteLogged(database, QStringLiteral("Org"), where, QStringLiteral("gOrg"));
