@@ -6,7 +6,8 @@
 // its values pasted into the text (the road of the plan writers before the bulk writer, on a
 // tenth of the rows) and through COPY ... FROM STDIN by psql on the same rows. Every writer starts
 // on an empty table; the writers take turns, one round to warm up and then five rounds of which
-// each writer's median rate counts.
+// each writer's median rate counts; on the embedded file the median of each one's commit is given
+// beside it.
 #include "bench/BenchStockRows.h"
 #include "bench/RsZasoby.h"
 #include "framework/data/ZyrBulkWriter.h"
@@ -124,11 +125,19 @@ long CountRows(CDatabase& database)
     return count.Fetch() ? long(count.GetLong(0).value_or(0)) : 0;
 }
 
-// ---- The writers; each returns the seconds from connecting to the commit.
+// ---- The writers; each returns the seconds from connecting to the commit, and of them the
+// commit's own where the writer sees it: on the embedded file the commit's disk work (the WAL of the
+// framework's connections and its checkpoint against the C API's rollback journal) stands apart
+// from the writing itself.
+struct Timing
+{
+    double seconds;
+    double commit = -1;
+};
 
 // Runs a writer of the framework in one transaction on a connection of its own and checks that
 // it wrote every row.
-double WriteInTransaction(const QString& connect, const char* what, size_t rows,
+Timing WriteInTransaction(const QString& connect, const char* what, size_t rows,
                           const std::function<void(CZyrDatabase&)>& write)
 {
     QElapsedTimer timer;
@@ -137,10 +146,11 @@ double WriteInTransaction(const QString& connect, const char* what, size_t rows,
     db.OpenEx(connect);
     db.BeginTrans();
     write(db);
+    const double written = Seconds(timer);
     db.CommitTrans();
     const double seconds = Seconds(timer);
     Check(CountRows(db) == long(rows), what);
-    return seconds;
+    return {seconds, seconds - written};
 }
 
 void WriteThroughWriter(CZyrDatabase& db, const std::vector<Row>& rows)
@@ -179,7 +189,7 @@ void WriteThroughRecordset(CZyrDatabase& db, const std::vector<Row>& rows)
     rs.Close();
 }
 
-double WriteNatively(const QString& path, const std::vector<Row>& rows)
+Timing WriteNatively(const QString& path, const std::vector<Row>& rows)
 {
     // What the C API is given ready: the texts of the timestamps in SQLite's stored form.
     std::vector<QByteArray> received;
@@ -233,10 +243,11 @@ double WriteNatively(const QString& path, const std::vector<Row>& rows)
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
+    const double written = Seconds(timer);
     CheckSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
     const double seconds = Seconds(timer);
     sqlite3_close(db);
-    return seconds;
+    return {seconds, seconds - written};
 }
 
 // The road the plan writers took before the bulk writer: one INSERT per row, every value pasted
@@ -306,7 +317,7 @@ QByteArray CopyText(const std::vector<Row>& rows)
 }
 
 // psql reaches the server of the ODBC connect string; the password goes in its environment.
-double CopyByPsql(const QString& connect, const QString& copyFile)
+Timing CopyByPsql(const QString& connect, const QString& copyFile)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PGHOST"), ConnectStringValue(connect, QStringLiteral("Server")));
@@ -322,15 +333,16 @@ double CopyByPsql(const QString& connect, const QString& copyFile)
     psql.start(QStringLiteral("psql"), {QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
                                         QStringLiteral("-c"), QStringLiteral("COPY Zasoby FROM STDIN")});
     Check(psql.waitForFinished(-1) && psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0, "psql");
-    return Seconds(timer);
+    return {Seconds(timer)};
 }
 
 struct Writer
 {
     const char* name;
     long rows;
-    std::function<double()> run;
+    std::function<Timing()> run;
     std::vector<double> rates;
+    std::vector<double> commits;
 };
 
 // A writer of the framework on its own connection, in one transaction.
@@ -342,6 +354,7 @@ Writer FrameworkWriter(const char* name, const QString& connect, const std::vect
             [=, &rows] {
                 return WriteInTransaction(connect, name, rows.size(), [&](CZyrDatabase& db) { write(db, rows); });
             },
+            {},
             {}};
 }
 
@@ -352,9 +365,11 @@ void MeasureInTurns(std::vector<Writer>& writers, const std::function<void()>& e
     for (int round = 0; round <= kRounds; ++round) {
         for (Writer& writer : writers) {
             emptyTable();
-            const double seconds = writer.run();
-            if (round > 0)
-                writer.rates.push_back(double(writer.rows) / seconds);
+            const Timing timing = writer.run();
+            if (round > 0) {
+                writer.rates.push_back(double(writer.rows) / timing.seconds);
+                writer.commits.push_back(timing.commit);
+            }
         }
     }
 }
@@ -382,14 +397,14 @@ void MeasureSqlite(const std::vector<Row>& rows)
     std::vector<Writer> writers = {
         FrameworkWriter("bulk writer", connect, rows, WriteThroughWriter),
         FrameworkWriter("recordset insert", connect, rows, WriteThroughRecordset),
-        {"C API", kRows, [&] { return WriteNatively(path, rows); }, {}},
+        {"C API", kRows, [&] { return WriteNatively(path, rows); }, {}, {}},
     };
     MeasureInTurns(writers, emptyTable);
     const double native = Median(writers[2].rates);
     std::printf("SQLite, embedded file:\n");
     for (const Writer& writer : writers)
-        std::printf("  %-28s %10.0f rows/s (%.2f of the C API)\n", writer.name, Median(writer.rates),
-                    Median(writer.rates) / native);
+        std::printf("  %-28s %10.0f rows/s (%.2f of the C API), commit %.3f s\n", writer.name, Median(writer.rates),
+                    Median(writer.rates) / native, Median(writer.commits));
 }
 
 void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
@@ -412,7 +427,7 @@ void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
         std::vector<Writer> writers = {
             FrameworkWriter("bulk writer", connect, rows, WriteThroughWriter),
             FrameworkWriter("one INSERT per row", connect, perRowRows, WritePerRow),
-            {"COPY FROM STDIN by psql", kRows, [&] { return CopyByPsql(connect, copyFile); }, {}},
+            {"COPY FROM STDIN by psql", kRows, [&] { return CopyByPsql(connect, copyFile); }, {}, {}},
         };
         MeasureInTurns(writers, [&] { bench.ExecuteSQL(QStringLiteral("TRUNCATE Zasoby")); });
         const double copyRate = Median(writers[2].rates);

@@ -36,8 +36,10 @@ CZyrBulkWriter& CZyrBulkWriter::operator<<(const QString& text)
 
 CZyrBulkWriter& CZyrBulkWriter::operator<<(const CZyrDateTime& date)
 {
+    // The parts are taken once: the NULL marker is known by them, as IsNullDate knows it.
+    static constexpr SqlTimestamp kNullMarker{9999, 12, 31, 0, 0, 0, 0};
     SqlTimestamp timestamp;
-    if (date.IsNullDate() || !ZyrDateTimeToTimestamp(date, timestamp))
+    if (!ZyrDateTimeToTimestamp(date, timestamp) || timestamp == kNullMarker)
         return *this << SqlNull{SqlType::TypeTimestamp};
     Add(timestamp);
     return *this;

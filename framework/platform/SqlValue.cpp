@@ -1,5 +1,6 @@
 #include "framework/platform/SqlValue.h"
 
+#include <cstring>
 #include <iterator>
 
 QString SqlTimestamp::ToCanonicalText() const
@@ -10,8 +11,43 @@ QString SqlTimestamp::ToCanonicalText() const
 
 int SqlTimestamp::WriteCanonicalText(char* text) const
 {
-    // By hand, as rowsets give the text of a timestamp in every row and writers bind one; each
-    // field as "%0Nd" writes it.
+    const unsigned int millis = fraction / 1000000;
+    // By hand, as rowsets give the text of a timestamp in every row and writers bind one: a
+    // timestamp whose fields keep within their widths, as nearly every one does, is laid out two
+    // digits at a time.
+    const auto within = [](int value, int limit) { return value >= 0 && value < limit; };
+    if (within(year, 10000) && within(month, 100) && within(day, 100) && within(hour, 100) && within(minute, 100) &&
+        within(second, 100) && millis < 1000) {
+        static constexpr char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        char* end = text;
+        const auto pair = [&](int value) {
+            std::memcpy(end, kPairs + 2 * value, 2);
+            end += 2;
+        };
+        const auto separator = [&](char c) { *end++ = c; };
+        pair(year / 100);
+        pair(year % 100);
+        separator('-');
+        pair(month);
+        separator('-');
+        pair(day);
+        separator(' ');
+        pair(hour);
+        separator(':');
+        pair(minute);
+        separator(':');
+        pair(second);
+        if (millis != 0) {
+            separator('.');
+            separator(char('0' + millis / 100));
+            pair(int(millis % 100));
+        }
+        return int(end - text);
+    }
+    // Any other field as "%0Nd" writes it.
     int length = 0;
     const auto put = [&](long long value, int width) {
         if (value < 0) {
@@ -42,7 +78,6 @@ int SqlTimestamp::WriteCanonicalText(char* text) const
     put(minute, 2);
     separator(':');
     put(second, 2);
-    const unsigned int millis = fraction / 1000000;
     if (millis != 0) {
         separator('.');
         put(millis, 3);

@@ -3,7 +3,6 @@
 #include "framework/platform/DbStatement.h"
 
 #include <QByteArray>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -140,9 +139,9 @@ private:
     std::unique_ptr<CSqliteConnection> m_pReader;
     sqlite3_stmt* m_readerStmt = nullptr;
     std::map<int, SqlValue> m_parameters;
-    // A buffer for each parameter that only grows, in a deque, whose growth moves no text that
-    // SQLite points to.
-    std::deque<std::vector<char>> m_boundTexts;
+    // A buffer for each parameter that only grows; growing the list moves each buffer's storage
+    // along as it stands, so no text that SQLite points to moves.
+    std::vector<std::vector<char>> m_boundTexts;
     // The buffer of the parameter, of at least size bytes.
     char* BoundTextBuffer(int number, size_t size);
     std::vector<COdbcColumn> m_columns;
