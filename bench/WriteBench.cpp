@@ -1,8 +1,7 @@
 // Writes 200,000 rows of 12 columns (key, GUID, texts, money, decimal, double, two timestamps,
 // flag, node) into one table in one transaction: on the embedded file through the bulk writer,
 // through the recordset's own insert path (AddNew and Update per row) and through the SQLite C API
-// with one prepared statement, on the file's rollback journal and once more on the WAL as the
-// program's connections write; and, when QELZYR_TEST_PG gives a PostgreSQL server (the maintenance
+// with one prepared statement; and, when QELZYR_TEST_PG gives a PostgreSQL server (the maintenance
 // connect string of the tests' cluster), through the bulk writer, through one INSERT per row with
 // its values pasted into the text (the road of the plan writers before the bulk writer, on a
 // tenth of the rows) and through COPY ... FROM STDIN by psql on the same rows. Every writer starts
@@ -190,9 +189,7 @@ void WriteThroughRecordset(CZyrDatabase& db, const std::vector<Row>& rows)
     rs.Close();
 }
 
-// Journal: the file's own rollback journal, or (likeProgram) the WAL, synchronous level and
-// transaction cache that the program's connections take, which the commit's disk work follows.
-Timing WriteNatively(const QString& path, const std::vector<Row>& rows, bool likeProgram = false)
+Timing WriteNatively(const QString& path, const std::vector<Row>& rows)
 {
     // What the C API is given ready: the texts of the timestamps in SQLite's stored form.
     std::vector<QByteArray> received;
@@ -209,11 +206,6 @@ Timing WriteNatively(const QString& path, const std::vector<Row>& rows, bool lik
     timer.start();
     sqlite3* db = nullptr;
     CheckSqlite(sqlite3_open(path.toUtf8().constData(), &db), db);
-    if (likeProgram)
-        CheckSqlite(sqlite3_exec(db,
-                                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -65536",
-                                 nullptr, nullptr, nullptr),
-                    db);
     CheckSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt* insert = nullptr;
     CheckSqlite(sqlite3_prepare_v3(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1,
@@ -406,7 +398,6 @@ void MeasureSqlite(const std::vector<Row>& rows)
         FrameworkWriter("bulk writer", connect, rows, WriteThroughWriter),
         FrameworkWriter("recordset insert", connect, rows, WriteThroughRecordset),
         {"C API", kRows, [&] { return WriteNatively(path, rows); }, {}, {}},
-        {"C API, WAL as the program", kRows, [&] { return WriteNatively(path, rows, true); }, {}, {}},
     };
     MeasureInTurns(writers, emptyTable);
     const double native = Median(writers[2].rates);
@@ -414,8 +405,6 @@ void MeasureSqlite(const std::vector<Row>& rows)
     for (const Writer& writer : writers)
         std::printf("  %-28s %10.0f rows/s (%.2f of the C API), commit %.3f s\n", writer.name, Median(writer.rates),
                     Median(writer.rates) / native, Median(writer.commits));
-    std::printf("  bulk writer against the C API on the WAL as the program: %.2f\n",
-                Median(writers[0].rates) / Median(writers[3].rates));
 }
 
 void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
