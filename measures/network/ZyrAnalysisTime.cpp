@@ -28,9 +28,11 @@ bool FitsPlan(qint64 time)
                                 QStringLiteral("Vypočtený čas hrany %1 přesahuje rozsah plánu.").arg(edge->GetKey()));
 }
 
-// Time above kind above requirement index, so that the numbers sort as the events must.
+// Time above kind above requirement index, so that the numbers sort as the events must. The bit
+// below the kind marks a one-shot change; sorting reads only time and kind.
 constexpr int kIndexBits = 31;
-constexpr quint64 kIndexMask = (quint64(1) << kIndexBits) - 1;
+constexpr quint64 kOneShot = quint64(1) << 30;
+constexpr quint64 kIndexMask = kOneShot - 1;
 
 quint64 EventOrder(qint64 time, int kind, quint64 index)
 {
@@ -361,20 +363,26 @@ CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges()
         prj->ResetTaskCounts();
     Moments moments;
     moments.orders.reserve(2 * m_needCount);
-    moments.needs.reserve(m_needCount);
+    moments.requirements.reserve(m_needCount);
     quint64 index = 0;
     for (const CZyrAnalysisEdge& edge : m_edges) {
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
             edge.GetPrj()->CountTask(edge.GetState());
-        if (edge.GetNeedCount() == 0)
+        if (!edge.GetFirstNeed())
             continue;
         const qint64 start = edge.GetStart();
         const qint64 finish = start + edge.GetDuration();
         for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
-            moments.needs.push_back(need);
-            moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index));
-            if (!need->IsOneShot())
+            moments.requirements.push_back({.need = need,
+                                            .edge = need->GetEdge(),
+                                            .resource = need->GetResource(),
+                                            .signedQuantity = need->GetSign() * need->GetQuantity()});
+            if (need->IsOneShot()) {
+                moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index | kOneShot));
+            } else {
+                moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index));
                 moments.orders.push_back(EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index));
+            }
         }
     }
     return moments;
@@ -437,50 +445,48 @@ void CZyrAnalysisTime::ComputeResources(const Moments& moments)
     const std::vector<quint64>& orders = moments.orders;
     m_events.reserve(orders.size());
     // The requirements lie in the order of adding, the moments in that of the course: each one's
-    // entry in the table and then the requirement itself are fetched while those before are applied.
-    constexpr size_t kAhead = 16;
+    // entry is fetched well before its event is applied, one line of the table an event.
+    constexpr size_t kAhead = 48;
+    const Requirement* requirements = moments.requirements.data();
     for (size_t i = 0; i < orders.size(); ++i) {
-        if (i + 2 * kAhead < orders.size())
-            __builtin_prefetch(&moments.needs[orders[i + 2 * kAhead] & kIndexMask]);
         if (i + kAhead < orders.size())
-            __builtin_prefetch(moments.needs[orders[i + kAhead] & kIndexMask]);
+            __builtin_prefetch(&requirements[orders[i + kAhead] & kIndexMask]);
         const quint64 order = orders[i];
-        CZyrAnalysisEdgeNeed* need = moments.needs[order & kIndexMask];
-        CZyrAnalysisEvent& event =
-            m_events.emplace_back(CZyrAnalysisEvent{.time = qint64(order >> 32) + std::numeric_limits<qint32>::min(),
-                                                    .edge = need->GetEdge(),
-                                                    .need = need,
-                                                    .kind = int((order >> kIndexBits) & 1)});
-        CZyrAnalysisResource* resource = need->GetResource();
+        const Requirement& requirement = requirements[order & kIndexMask];
+        const qint64 time = qint64(order >> 32) + std::numeric_limits<qint32>::min();
+        const int kind = int((order >> kIndexBits) & 1);
+        CZyrAnalysisResource& resource = *requirement.resource;
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.
-        if (resource->m_momentOpen && (resource->m_momentTime != event.time || resource->m_momentKind != event.kind))
-            TakeExtremes(*resource);
-        const double signedQuantity = need->GetSign() * need->GetQuantity();
+        if (resource.m_momentOpen && (resource.m_momentTime != time || resource.m_momentKind != kind))
+            TakeExtremes(resource);
         // A one-shot change leaves the need alone, so its need-time keeps accumulating.
-        const bool needChanges = !need->IsOneShot();
+        const bool needChanges = (order & kOneShot) == 0;
         double stateChange = 0;
         double needChange = 0;
         double needTime = 0;
         if (needChanges) {
-            needTime = double(event.time - resource->m_needChangeTime) * resource->m_need;
-            needChange = event.kind == CZyrAnalysisEvent::kKindStart ? signedQuantity : -signedQuantity;
+            needTime = double(time - resource.m_needChangeTime) * resource.m_need;
+            needChange = kind == CZyrAnalysisEvent::kKindStart ? requirement.signedQuantity : -requirement.signedQuantity;
+            resource.m_needChangeTime = time;
         } else {
-            stateChange = signedQuantity;
+            stateChange = requirement.signedQuantity;
         }
-        event.stateChange = stateChange;
-        event.stateAfter = resource->m_state + stateChange;
-        event.needChange = needChange;
-        event.needAfter = resource->m_need + needChange;
-        event.needTimeAfter = resource->m_needTime + needTime;
-        resource->m_state = event.stateAfter;
-        resource->m_need = event.needAfter;
-        resource->m_needTime = event.needTimeAfter;
-        if (needChanges)
-            resource->m_needChangeTime = event.time;
-        resource->m_momentOpen = true;
-        resource->m_momentTime = event.time;
-        resource->m_momentKind = event.kind;
+        resource.m_state += stateChange;
+        resource.m_need += needChange;
+        resource.m_needTime += needTime;
+        m_events.push_back({.time = time,
+                            .edge = requirement.edge,
+                            .need = requirement.need,
+                            .kind = kind,
+                            .stateChange = stateChange,
+                            .stateAfter = resource.m_state,
+                            .needChange = needChange,
+                            .needAfter = resource.m_need,
+                            .needTimeAfter = resource.m_needTime});
+        resource.m_momentOpen = true;
+        resource.m_momentTime = time;
+        resource.m_momentKind = kind;
     }
     for (const auto& resource : m_resources) {
         if (resource->m_momentOpen)

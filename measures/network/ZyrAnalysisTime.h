@@ -102,12 +102,21 @@ private:
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
     // Puts the earliest and latest times and the start shifts into the nodes.
     void BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest);
+    // What applying an event reads of its requirement, side by side, so that an event fetches
+    // one entry instead of the requirement and then its edge and resource.
+    struct Requirement
+    {
+        CZyrAnalysisEdgeNeed* need;
+        CZyrAnalysisEdge* edge;
+        CZyrAnalysisResource* resource;
+        double signedQuantity;
+    };
     // The events to be: the place of each in the course as one number (time, kind and the index
     // of its requirement), and the requirements by index, so that sorting moves 8 bytes an event.
     struct Moments
     {
         std::vector<quint64> orders;
-        std::vector<CZyrAnalysisEdgeNeed*> needs;
+        std::vector<Requirement> requirements;
     };
     // Counts every task in its project and collects the moments of the requirements, in the
     // order of adding.
