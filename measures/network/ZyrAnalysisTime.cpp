@@ -94,12 +94,21 @@ CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
     return resource;
 }
 
+std::vector<const CZyrAnalysisNode*> CZyrAnalysisTime::GetOrderedNodes() const
+{
+    std::vector<const CZyrAnalysisNode*> ordered(m_placeOfNode.size());
+    auto node = m_nodes.begin();
+    for (const quint32 place : m_placeOfNode)
+        ordered[place] = &*node++;
+    return ordered;
+}
+
 void CZyrAnalysisTime::Check()
 {
     // The edges' ends give each node's count of predecessors, which it waits for, and of
     // successors; one walk over the counts finds the candidates for both terminals. The refusals
     // of the start node still come before those of the end node.
-    m_ordered.clear();
+    m_placeOfNode.clear();
     m_startNode = nullptr;
     const size_t nodeCount = m_nodes.size();
     std::vector<quint32> waiting(nodeCount);
@@ -214,21 +223,19 @@ std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, s
 void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
                                    const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes)
 {
-    std::vector<quint32> number(order.size());
+    m_placeOfNode.resize(order.size());
     for (quint32 place = 0; place < quint32(order.size()); ++place)
-        number[order[place]] = place;
-    m_ordered.resize(order.size());
+        m_placeOfNode[order[place]] = place;
     m_firstOut.resize(order.size() + 1);
     m_placeOfEdge.resize(m_edges.size());
     m_outTo.resize(m_edges.size());
     quint32 slot = 0;
     for (size_t place = 0; place < order.size(); ++place) {
         const quint32 node = order[place];
-        m_ordered[place] = &m_nodes[node];
         m_firstOut[place] = slot;
         for (quint32 from = firstOut[node]; from < firstOut[node + 1]; ++from, ++slot) {
             m_placeOfEdge[edgeIndexes[from]] = slot;
-            m_outTo[slot] = number[targets[from]];
+            m_outTo[slot] = m_placeOfNode[targets[from]];
         }
     }
     m_firstOut.back() = slot;
@@ -236,11 +243,12 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
 
 void CZyrAnalysisTime::Compute()
 {
+    std::vector<qint32> starts;
     {
         const std::vector<EdgeTimes> times = GatherTimes();
-        BackwardPass(times, ForwardPass(times));
+        BackwardPass(times, ForwardPass(times, starts));
     }
-    Moments moments = WalkEdges();
+    Moments moments = WalkEdges(std::move(starts));
     ComputeProjectStates();
     SortMoments(moments.orders);
     ComputeResources(moments);
@@ -271,13 +279,15 @@ std::vector<CZyrAnalysisTime::EdgeTimes> CZyrAnalysisTime::GatherTimes() const
     return times;
 }
 
-std::vector<qint32> CZyrAnalysisTime::ForwardPass(const std::vector<EdgeTimes>& times) const
+std::vector<qint32> CZyrAnalysisTime::ForwardPass(const std::vector<EdgeTimes>& times,
+                                                  std::vector<qint32>& starts) const
 {
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
     // holds them; a time that does not is refused once the pass is through.
-    const size_t count = m_ordered.size();
+    const size_t count = m_placeOfNode.size();
     std::vector<qint32> earliest(count, 0);
+    starts.resize(times.size());
     bool outOfRange = false;
     for (size_t node = 0; node < count; ++node) {
         const qint64 from = earliest[node];
@@ -287,6 +297,7 @@ std::vector<qint32> CZyrAnalysisTime::ForwardPass(const std::vector<EdgeTimes>& 
                 outOfRange = true;
                 continue;
             }
+            starts[slot] = qint32(edge.StartAfter(from));
             qint32& to = earliest[m_outTo[slot]];
             to = std::max(to, qint32(edge.ArrivalAfter(from)));
         }
@@ -300,12 +311,9 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const std::vector<
 {
     // The times before the first node with such an edge are whole, so the edge named is the one
     // that a walk over each node's incoming edges meets first.
-    std::vector<quint32> number(m_nodes.size());
-    for (quint32 place = 0; place < quint32(m_ordered.size()); ++place)
-        number[size_t(m_ordered[place]->m_index)] = place;
-    for (const CZyrAnalysisNode* node : m_ordered) {
+    for (const CZyrAnalysisNode* node : GetOrderedNodes()) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            if (!TimesOf(*edge).Fit(earliest[number[size_t(edge->GetFrom()->m_index)]]))
+            if (!TimesOf(*edge).Fit(earliest[m_placeOfNode[size_t(edge->GetFrom()->m_index)]]))
                 return edge;
         }
     }
@@ -316,16 +324,13 @@ void CZyrAnalysisTime::BackwardPass(const std::vector<EdgeTimes>& times, const s
 {
     // From the end back: each node's latest time and the first start of a real successor, looking
     // through links of no time, computed once per node as every successor comes later in the order.
-    const size_t count = m_ordered.size();
+    const size_t count = m_placeOfNode.size();
     const qint64 endTime = earliest.back();
     std::vector<qint32> latest(count);
     std::vector<qint32> firstRealStart(count);
+    std::vector<bool> delivering(count);
     latest.back() = qint32(endTime);
     firstRealStart.back() = qint32(endTime);
-    CZyrAnalysisNode& end = *m_ordered.back();
-    end.m_earliest = endTime;
-    end.m_latest = endTime;
-    end.m_startShift = 0;
     for (size_t node = count - 1; node-- > 0;) {
         const qint64 from = earliest[node];
         qint64 last = endTime;
@@ -347,14 +352,21 @@ void CZyrAnalysisTime::BackwardPass(const std::vector<EdgeTimes>& times, const s
         }
         latest[node] = qint32(last);
         firstRealStart[node] = qint32(first);
-        CZyrAnalysisNode& target = *m_ordered[node];
-        target.m_earliest = from;
-        target.m_latest = last;
-        target.m_startShift = delivers && from < first ? first - from : 0;
+        delivering[node] = delivers;
+    }
+    // The nodes take their times in the order they lie in, not in that of the passes.
+    auto node = m_nodes.begin();
+    for (const quint32 place : m_placeOfNode) {
+        const qint64 from = earliest[place];
+        const qint64 first = firstRealStart[place];
+        node->m_earliest = from;
+        node->m_latest = latest[place];
+        node->m_startShift = delivering[place] && from < first ? first - from : 0;
+        ++node;
     }
 }
 
-CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges()
+CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(std::vector<qint32> starts)
 {
     // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
     // its kind (returns before takings) and the index of its requirement in the order of adding, so
@@ -365,12 +377,14 @@ CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges()
     moments.orders.reserve(2 * m_needCount);
     moments.requirements.reserve(m_needCount);
     quint64 index = 0;
+    auto place = m_placeOfEdge.begin();
     for (const CZyrAnalysisEdge& edge : m_edges) {
+        const quint32 slot = *place++;
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
             edge.GetPrj()->CountTask(edge.GetState());
         if (!edge.GetFirstNeed())
             continue;
-        const qint64 start = edge.GetStart();
+        const qint64 start = starts[slot];
         const qint64 finish = start + edge.GetDuration();
         for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
             moments.requirements.push_back({.need = need,

@@ -42,7 +42,8 @@ public:
     const std::vector<std::unique_ptr<CZyrAnalysisResource>>& GetResources() const { return m_resources; }
 
     CZyrAnalysisNode* GetStartNode() const { return m_startNode; }
-    const std::vector<CZyrAnalysisNode*>& GetOrderedNodes() const { return m_ordered; }
+    // The nodes in the order Check found.
+    std::vector<const CZyrAnalysisNode*> GetOrderedNodes() const;
     const std::vector<CZyrAnalysisEvent>& GetEvents() const { return m_events; }
 
 private:
@@ -95,8 +96,9 @@ private:
     // The times of the edges that Check laid out, read from the edges in the order of adding, so
     // that what was set after Check counts.
     std::vector<EdgeTimes> GatherTimes() const;
-    // The earliest time of every node, in the order of the nodes.
-    std::vector<qint32> ForwardPass(const std::vector<EdgeTimes>& times) const;
+    // The earliest time of every node, in the order of the nodes; starts gets each edge's start,
+    // in the order of the layout.
+    std::vector<qint32> ForwardPass(const std::vector<EdgeTimes>& times, std::vector<qint32>& starts) const;
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
@@ -119,8 +121,8 @@ private:
         std::vector<Requirement> requirements;
     };
     // Counts every task in its project and collects the moments of the requirements, in the
-    // order of adding.
-    Moments WalkEdges();
+    // order of adding; the edges' starts come from the forward pass, so that no node is read.
+    Moments WalkEdges(std::vector<qint32> starts);
     // Passes the task counts up the project tree and derives the projects' states.
     void ComputeProjectStates();
     // Orders the moments as the course takes them.
@@ -132,11 +134,12 @@ private:
 
     CZyrAnalysis* m_model;
     CZyrAnalysisNode* m_startNode = nullptr;
-    std::vector<CZyrAnalysisNode*> m_ordered;
-    // The network as Check lays it out for the passes: the nodes numbered in their order, the
-    // outgoing edges of node n in the places from m_firstOut[n] to m_firstOut[n + 1], with the
-    // number of each one's to node in m_outTo, so that each pass sweeps arrays; m_placeOfEdge
-    // gives each edge's place, by its index in m_edges.
+    // The network as Check lays it out for the passes: the nodes numbered in their order (each
+    // one's number in m_placeOfNode, by its index in m_nodes), the outgoing edges of node n in the
+    // places from m_firstOut[n] to m_firstOut[n + 1], with the number of each one's to node in
+    // m_outTo, so that each pass sweeps arrays; m_placeOfEdge gives each edge's place, by its
+    // index in m_edges.
+    std::vector<quint32> m_placeOfNode;
     std::vector<quint32> m_firstOut;
     std::vector<quint32> m_outTo;
     std::vector<quint32> m_placeOfEdge;
