@@ -481,7 +481,8 @@ void CZyrAnalysisTime::ComputeResources(const Moments& moments)
         double needTime = 0;
         if (needChanges) {
             needTime = double(time - resource.m_needChangeTime) * resource.m_need;
-            needChange = kind == CZyrAnalysisEvent::kKindStart ? requirement.signedQuantity : -requirement.signedQuantity;
+            needChange =
+                kind == CZyrAnalysisEvent::kKindStart ? requirement.signedQuantity : -requirement.signedQuantity;
             resource.m_needChangeTime = time;
         } else {
             stateChange = requirement.signedQuantity;
