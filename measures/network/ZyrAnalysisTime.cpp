@@ -39,6 +39,13 @@ quint64 EventOrder(qint64 time, int kind, quint64 index)
     return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << kIndexBits) | index;
 }
 
+// Asks for both cache lines an object may lie across.
+template <typename T> void FetchWhole(const T* object)
+{
+    __builtin_prefetch(object);
+    __builtin_prefetch(reinterpret_cast<const char*>(object) + sizeof(T) - 1);
+}
+
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 {
     return prj->GetStru() ? prj->GetStru()->GetParent() : nullptr;
@@ -47,6 +54,12 @@ CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 } // namespace
 
 CZyrAnalysisTime::CZyrAnalysisTime(CZyrAnalysis* model) : m_model(model) {}
+
+void CZyrAnalysisTime::FetchEdgeAhead(size_t index) const
+{
+    if (index < m_edges.size())
+        FetchWhole(&m_edges[index]);
+}
 
 CZyrAnalysisTime::~CZyrAnalysisTime() = default;
 
@@ -273,9 +286,10 @@ bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
 std::vector<CZyrAnalysisTime::EdgeTimes> CZyrAnalysisTime::GatherTimes() const
 {
     std::vector<EdgeTimes> times(m_placeOfEdge.size());
-    auto edge = m_edges.begin();
-    for (quint32 place : m_placeOfEdge)
-        times[place] = TimesOf(*edge++);
+    for (size_t edge = 0; edge < m_placeOfEdge.size(); ++edge) {
+        FetchEdgeAhead(edge + kEdgesAhead);
+        times[m_placeOfEdge[edge]] = TimesOf(m_edges[edge]);
+    }
     return times;
 }
 
@@ -377,9 +391,15 @@ CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(std::vector<qint32> starts
     moments.orders.reserve(2 * m_needCount);
     moments.requirements.reserve(m_needCount);
     quint64 index = 0;
-    auto place = m_placeOfEdge.begin();
-    for (const CZyrAnalysisEdge& edge : m_edges) {
-        const quint32 slot = *place++;
+    for (size_t at = 0; at < m_placeOfEdge.size(); ++at) {
+        FetchEdgeAhead(at + kEdgesAhead);
+        // The requirements of an edge already fetched, halfway there.
+        if (at + kEdgesAhead / 2 < m_edges.size()) {
+            if (const CZyrAnalysisEdgeNeed* ahead = m_edges[at + kEdgesAhead / 2].GetFirstNeed())
+                FetchWhole(ahead);
+        }
+        const CZyrAnalysisEdge& edge = m_edges[at];
+        const quint32 slot = m_placeOfEdge[at];
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
             edge.GetPrj()->CountTask(edge.GetState());
         if (!edge.GetFirstNeed())

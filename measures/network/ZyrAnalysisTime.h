@@ -66,6 +66,10 @@ private:
     };
 
     CZyrAnalysisNode* FindOrAddNode(int key);
+    // The edges' blocks lie between others in memory, too far apart for the processor to see a
+    // stream: the walks over them ask for the edge this many places ahead.
+    static constexpr size_t kEdgesAhead = 16;
+    void FetchEdgeAhead(size_t index) const;
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
     // Orders the nodes behind the start node; waiting holds each node's count of incoming edges,
