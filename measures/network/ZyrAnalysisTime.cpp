@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <numeric>
 
@@ -440,18 +441,23 @@ void CZyrAnalysisTime::SortMoments(std::vector<quint64>& orders)
 {
     // The moments come in the order of their requirements, so sorting by time and kind alone, a
     // digit at a time from the lowest and each round keeping the order of the one before, leaves
-    // ties in that order: no comparisons, a few sweeps whatever the times.
-    constexpr int kDigitBits = 11;
-    constexpr quint64 kDigitMask = (quint64(1) << kDigitBits) - 1;
+    // ties in that order: no comparisons, a few sweeps whatever the times. The digits are as narrow
+    // as the fewest sweeps allow: fewer places to fill at once keep the writes in the caches.
+    constexpr int kMaxDigitBits = 11;
     if (orders.size() < 2)
         return;
     const auto [lowest, highest] = std::minmax_element(orders.begin(), orders.end());
     const quint64 low = *lowest >> kIndexBits;
-    const quint64 range = (*highest >> kIndexBits) - low;
+    const int rangeBits = std::bit_width((*highest >> kIndexBits) - low);
+    if (rangeBits == 0)
+        return;
+    const int sweeps = (rangeBits + kMaxDigitBits - 1) / kMaxDigitBits;
+    const int digitBits = (rangeBits + sweeps - 1) / sweeps;
+    const quint64 digitMask = (quint64(1) << digitBits) - 1;
     std::vector<quint64> sorted(orders.size());
-    for (int shift = 0; (range >> shift) != 0; shift += kDigitBits) {
-        const auto digit = [&](quint64 order) { return size_t((((order >> kIndexBits) - low) >> shift) & kDigitMask); };
-        std::vector<size_t> places(kDigitMask + 2);
+    for (int shift = 0; shift < rangeBits; shift += digitBits) {
+        const auto digit = [&](quint64 order) { return size_t((((order >> kIndexBits) - low) >> shift) & digitMask); };
+        std::vector<size_t> places(digitMask + 2);
         for (quint64 order : orders)
             ++places[digit(order) + 1];
         std::partial_sum(places.begin(), places.end(), places.begin());
