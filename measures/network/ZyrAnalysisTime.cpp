@@ -257,12 +257,17 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
 
 void CZyrAnalysisTime::Compute()
 {
-    std::vector<qint32> starts;
+    // The arrays of the passes are written whole before they are read, so they are not cleared
+    // first; each one is let go before the next stage makes its own.
+    Moments moments;
     {
-        const std::vector<EdgeTimes> times = GatherTimes();
-        BackwardPass(times, ForwardPass(times, starts));
+        const auto starts = std::make_unique_for_overwrite<qint32[]>(m_placeOfEdge.size());
+        {
+            const auto times = GatherTimes();
+            BackwardPass(times.get(), ForwardPass(times.get(), starts.get()));
+        }
+        moments = WalkEdges(starts.get());
     }
-    Moments moments = WalkEdges(std::move(starts));
     ComputeProjectStates();
     SortMoments(moments.orders);
     ComputeResources(moments);
@@ -284,9 +289,9 @@ bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
     return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
 }
 
-std::vector<CZyrAnalysisTime::EdgeTimes> CZyrAnalysisTime::GatherTimes() const
+std::unique_ptr<CZyrAnalysisTime::EdgeTimes[]> CZyrAnalysisTime::GatherTimes() const
 {
-    std::vector<EdgeTimes> times(m_placeOfEdge.size());
+    auto times = std::make_unique_for_overwrite<EdgeTimes[]>(m_placeOfEdge.size());
     for (size_t edge = 0; edge < m_placeOfEdge.size(); ++edge) {
         FetchEdgeAhead(edge + kEdgesAhead);
         times[m_placeOfEdge[edge]] = TimesOf(m_edges[edge]);
@@ -294,15 +299,13 @@ std::vector<CZyrAnalysisTime::EdgeTimes> CZyrAnalysisTime::GatherTimes() const
     return times;
 }
 
-std::vector<qint32> CZyrAnalysisTime::ForwardPass(const std::vector<EdgeTimes>& times,
-                                                  std::vector<qint32>& starts) const
+std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, qint32* starts) const
 {
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
     // holds them; a time that does not is refused once the pass is through.
     const size_t count = m_placeOfNode.size();
     std::vector<qint32> earliest(count, 0);
-    starts.resize(times.size());
     bool outOfRange = false;
     for (size_t node = 0; node < count; ++node) {
         const qint64 from = earliest[node];
@@ -335,17 +338,17 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const std::vector<
     return nullptr;
 }
 
-void CZyrAnalysisTime::BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest)
+void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const std::vector<qint32>& earliest)
 {
     // From the end back: each node's latest time and the first start of a real successor, looking
     // through links of no time, computed once per node as every successor comes later in the order.
     const size_t count = m_placeOfNode.size();
     const qint64 endTime = earliest.back();
-    std::vector<qint32> latest(count);
-    std::vector<qint32> firstRealStart(count);
+    const auto latest = std::make_unique_for_overwrite<qint32[]>(count);
+    const auto firstRealStart = std::make_unique_for_overwrite<qint32[]>(count);
     std::vector<bool> delivering(count);
-    latest.back() = qint32(endTime);
-    firstRealStart.back() = qint32(endTime);
+    latest[count - 1] = qint32(endTime);
+    firstRealStart[count - 1] = qint32(endTime);
     for (size_t node = count - 1; node-- > 0;) {
         const qint64 from = earliest[node];
         qint64 last = endTime;
@@ -381,7 +384,7 @@ void CZyrAnalysisTime::BackwardPass(const std::vector<EdgeTimes>& times, const s
     }
 }
 
-CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(std::vector<qint32> starts)
+CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(const qint32* starts)
 {
     // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
     // its kind (returns before takings) and the index of its requirement in the order of adding, so

@@ -81,14 +81,15 @@ private:
     void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
                      const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes);
     // An edge's times as the passes read them, gathered side by side in the order of the layout.
+    // Without initial values, so that an array of them is not cleared before it is gathered.
     struct EdgeTimes
     {
-        qint64 total = 0;
+        qint64 total;
         // The fixed start, or the delay after the from node's time.
-        qint32 offset = 0;
-        qint32 duration = 0;
-        bool fixed = false;
-        bool delivery = false;
+        qint32 offset;
+        qint32 duration;
+        bool fixed;
+        bool delivery;
 
         qint64 StartAfter(qint64 fromEarliest) const { return fixed ? offset : fromEarliest + offset; }
         // A fixed start stands for the from node's time and the delay, unbounded by either.
@@ -99,15 +100,15 @@ private:
     static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge);
     // The times of the edges that Check laid out, read from the edges in the order of adding, so
     // that what was set after Check counts.
-    std::vector<EdgeTimes> GatherTimes() const;
+    std::unique_ptr<EdgeTimes[]> GatherTimes() const;
     // The earliest time of every node, in the order of the nodes; starts gets each edge's start,
     // in the order of the layout.
-    std::vector<qint32> ForwardPass(const std::vector<EdgeTimes>& times, std::vector<qint32>& starts) const;
+    std::vector<qint32> ForwardPass(const EdgeTimes* times, qint32* starts) const;
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
     // Puts the earliest and latest times and the start shifts into the nodes.
-    void BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest);
+    void BackwardPass(const EdgeTimes* times, const std::vector<qint32>& earliest);
     // What applying an event reads of its requirement, side by side, so that an event fetches
     // one entry instead of the requirement and then its edge and resource.
     struct Requirement
@@ -126,7 +127,7 @@ private:
     };
     // Counts every task in its project and collects the moments of the requirements, in the
     // order of adding; the edges' starts come from the forward pass, so that no node is read.
-    Moments WalkEdges(std::vector<qint32> starts);
+    Moments WalkEdges(const qint32* starts);
     // Passes the task counts up the project tree and derives the projects' states.
     void ComputeProjectStates();
     // Orders the moments as the course takes them.
