@@ -56,13 +56,13 @@ CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 
 CZyrAnalysisTime::CZyrAnalysisTime(CZyrAnalysis* model) : m_model(model) {}
 
+CZyrAnalysisTime::~CZyrAnalysisTime() = default;
+
 void CZyrAnalysisTime::FetchEdgeAhead(size_t index) const
 {
     if (index < m_edges.size())
         FetchWhole(&m_edges[index]);
 }
-
-CZyrAnalysisTime::~CZyrAnalysisTime() = default;
 
 CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj)
 {
