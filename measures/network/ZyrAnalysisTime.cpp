@@ -47,6 +47,27 @@ template <typename T> void FetchWhole(const T* object)
     __builtin_prefetch(reinterpret_cast<const char*>(object) + sizeof(T) - 1);
 }
 
+// The edges' blocks lie between others in memory, too far apart for the processor to see a
+// stream: the walks over them ask for the edge this many places ahead.
+constexpr size_t kEdgesAhead = 16;
+
+// Runs a number of places ahead of a walk over the items, one step for each of the walk's.
+template <typename Item> class Lookahead
+{
+public:
+    Lookahead(const std::deque<Item>& items, size_t distance)
+        : m_at(items.begin() + std::ptrdiff_t(std::min(distance, items.size()))), m_end(items.end())
+    {
+    }
+
+    // The item ahead, or none once past the end.
+    const Item* Next() { return m_at == m_end ? nullptr : &*m_at++; }
+
+private:
+    typename std::deque<Item>::const_iterator m_at;
+    typename std::deque<Item>::const_iterator m_end;
+};
+
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 {
     return prj->GetStru() ? prj->GetStru()->GetParent() : nullptr;
@@ -57,12 +78,6 @@ CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 CZyrAnalysisTime::CZyrAnalysisTime(CZyrAnalysis* model) : m_model(model) {}
 
 CZyrAnalysisTime::~CZyrAnalysisTime() = default;
-
-void CZyrAnalysisTime::FetchEdgeAhead(size_t index) const
-{
-    if (index < m_edges.size())
-        FetchWhole(&m_edges[index]);
-}
 
 CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj)
 {
@@ -273,16 +288,6 @@ void CZyrAnalysisTime::Compute()
     ComputeResources(moments);
 }
 
-CZyrAnalysisTime::EdgeTimes CZyrAnalysisTime::TimesOf(const CZyrAnalysisEdge& edge)
-{
-    const bool fixed = edge.HasFixedStart();
-    return {.total = edge.GetTotalTime(),
-            .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
-            .duration = edge.GetDuration(),
-            .fixed = fixed,
-            .delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery};
-}
-
 bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
 {
     const qint64 start = StartAfter(fromEarliest);
@@ -292,9 +297,12 @@ bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
 std::unique_ptr<CZyrAnalysisTime::EdgeTimes[]> CZyrAnalysisTime::GatherTimes() const
 {
     auto times = std::make_unique_for_overwrite<EdgeTimes[]>(m_placeOfEdge.size());
-    for (size_t edge = 0; edge < m_placeOfEdge.size(); ++edge) {
-        FetchEdgeAhead(edge + kEdgesAhead);
-        times[m_placeOfEdge[edge]] = TimesOf(m_edges[edge]);
+    Lookahead ahead(m_edges, kEdgesAhead);
+    auto edge = m_edges.begin();
+    for (const quint32 place : m_placeOfEdge) {
+        if (const CZyrAnalysisEdge* next = ahead.Next())
+            FetchWhole(next);
+        times[place] = TimesOf(*edge++);
     }
     return times;
 }
@@ -395,15 +403,16 @@ CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(const qint32* starts)
     moments.orders.reserve(2 * m_needCount);
     moments.requirements.reserve(m_needCount);
     quint64 index = 0;
-    for (size_t at = 0; at < m_placeOfEdge.size(); ++at) {
-        FetchEdgeAhead(at + kEdgesAhead);
-        // The requirements of an edge already fetched, halfway there.
-        if (at + kEdgesAhead / 2 < m_edges.size()) {
-            if (const CZyrAnalysisEdgeNeed* ahead = m_edges[at + kEdgesAhead / 2].GetFirstNeed())
-                FetchWhole(ahead);
-        }
-        const CZyrAnalysisEdge& edge = m_edges[at];
-        const quint32 slot = m_placeOfEdge[at];
+    Lookahead edgesAhead(m_edges, kEdgesAhead);
+    // The requirements of an edge already fetched, halfway there.
+    Lookahead needsAhead(m_edges, kEdgesAhead / 2);
+    auto at = m_edges.begin();
+    for (const quint32 slot : m_placeOfEdge) {
+        if (const CZyrAnalysisEdge* next = edgesAhead.Next())
+            FetchWhole(next);
+        if (const CZyrAnalysisEdge* next = needsAhead.Next(); next && next->GetFirstNeed())
+            FetchWhole(next->GetFirstNeed());
+        const CZyrAnalysisEdge& edge = *at++;
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
             edge.GetPrj()->CountTask(edge.GetState());
         if (!edge.GetFirstNeed())

@@ -66,10 +66,6 @@ private:
     };
 
     CZyrAnalysisNode* FindOrAddNode(int key);
-    // The edges' blocks lie between others in memory, too far apart for the processor to see a
-    // stream: the walks over them ask for the edge this many places ahead.
-    static constexpr size_t kEdgesAhead = 16;
-    void FetchEdgeAhead(size_t index) const;
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
     // Orders the nodes behind the start node; waiting holds each node's count of incoming edges,
@@ -97,7 +93,15 @@ private:
         // Whether the start, the finish and the arrival fit the plan's range.
         bool Fit(qint64 fromEarliest) const;
     };
-    static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge);
+    static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge)
+    {
+        const bool fixed = edge.HasFixedStart();
+        return {.total = edge.GetTotalTime(),
+                .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
+                .duration = edge.GetDuration(),
+                .fixed = fixed,
+                .delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery};
+    }
     // The times of the edges that Check laid out, read from the edges in the order of adding, so
     // that what was set after Check counts.
     std::unique_ptr<EdgeTimes[]> GatherTimes() const;
