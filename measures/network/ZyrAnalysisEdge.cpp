@@ -22,6 +22,14 @@ qint64 CZyrAnalysisEdge::GetIndependentFloat() const
     return std::max<qint64>(0, m_to->GetEarliest() - m_from->GetLatest() - GetTotalTime());
 }
 
+int CZyrAnalysisEdge::GetNeedCount() const
+{
+    int count = 0;
+    for (const CZyrAnalysisEdgeNeed* need = GetFirstNeed(); need; need = need->GetNext())
+        ++count;
+    return count;
+}
+
 CZyrAnalysisEdgeNeed* CZyrAnalysisEdge::GetNeed(int index) const
 {
     CZyrAnalysisEdgeNeed* need = GetFirstNeed();
@@ -37,5 +45,4 @@ void CZyrAnalysisEdge::AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need)
     while (*last)
         last = &(*last)->m_next;
     *last = std::move(need);
-    ++m_needCount;
 }

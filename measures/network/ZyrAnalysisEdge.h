@@ -51,7 +51,9 @@ public:
     qint64 GetIndependentFloat() const;
     qint64 GetDependentFloat() const { return m_to->GetLatest() - m_from->GetLatest() - GetTotalTime(); }
 
-    int GetNeedCount() const { return m_needCount; }
+    // Counted along the chain, so that an edge holds no count of its own: it then fills 80 bytes,
+    // six to a block of the network's edge store instead of five.
+    int GetNeedCount() const;
     CZyrAnalysisEdgeNeed* GetNeed(int index) const;
     // The requirements in the order of adding, each one leading to the next.
     CZyrAnalysisEdgeNeed* GetFirstNeed() const { return m_firstNeed.get(); }
@@ -72,7 +74,6 @@ private:
     int m_reserve = 0;
     int m_fixedStart = kNoFixedStart;
     int m_state = 0;
-    int m_needCount = 0;
     bool m_intensityDependent = false;
     CZyrAnalysisNode* m_from;
     CZyrAnalysisNode* m_to;

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <numeric>
 
@@ -28,14 +29,44 @@ bool FitsPlan(qint64 time)
                                 QStringLiteral("Vypočtený čas hrany %1 přesahuje rozsah plánu.").arg(edge->GetKey()));
 }
 
-// Time above kind above requirement index, so that the numbers sort as the events must.
+// Time above kind above requirement index, so that the numbers sort as the events must. The bit
+// below the kind marks a one-shot change; sorting reads only time and kind.
 constexpr int kIndexBits = 31;
-constexpr quint64 kIndexMask = (quint64(1) << kIndexBits) - 1;
+constexpr quint64 kOneShot = quint64(1) << 30;
+constexpr quint64 kIndexMask = kOneShot - 1;
 
 quint64 EventOrder(qint64 time, int kind, quint64 index)
 {
     return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << kIndexBits) | index;
 }
+
+// Asks for both cache lines an object may lie across.
+template <typename T> void FetchWhole(const T* object)
+{
+    __builtin_prefetch(object);
+    __builtin_prefetch(reinterpret_cast<const char*>(object) + sizeof(T) - 1);
+}
+
+// The edges' blocks lie between others in memory, too far apart for the processor to see a
+// stream: the walks over them ask for the edge this many places ahead.
+constexpr size_t kEdgesAhead = 16;
+
+// Runs a number of places ahead of a walk over the items, one step for each of the walk's.
+template <typename Item> class Lookahead
+{
+public:
+    Lookahead(const std::deque<Item>& items, size_t distance)
+        : m_at(items.begin() + std::ptrdiff_t(std::min(distance, items.size()))), m_end(items.end())
+    {
+    }
+
+    // The item ahead, or none once past the end.
+    const Item* Next() { return m_at == m_end ? nullptr : &*m_at++; }
+
+private:
+    typename std::deque<Item>::const_iterator m_at;
+    typename std::deque<Item>::const_iterator m_end;
+};
 
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 {
@@ -92,12 +123,21 @@ CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
     return resource;
 }
 
+std::vector<const CZyrAnalysisNode*> CZyrAnalysisTime::GetOrderedNodes() const
+{
+    std::vector<const CZyrAnalysisNode*> ordered(m_placeOfNode.size());
+    auto node = m_nodes.begin();
+    for (const quint32 place : m_placeOfNode)
+        ordered[place] = &*node++;
+    return ordered;
+}
+
 void CZyrAnalysisTime::Check()
 {
     // The edges' ends give each node's count of predecessors, which it waits for, and of
     // successors; one walk over the counts finds the candidates for both terminals. The refusals
     // of the start node still come before those of the end node.
-    m_ordered.clear();
+    m_placeOfNode.clear();
     m_startNode = nullptr;
     const size_t nodeCount = m_nodes.size();
     std::vector<quint32> waiting(nodeCount);
@@ -212,21 +252,19 @@ std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, s
 void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
                                    const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes)
 {
-    std::vector<quint32> number(order.size());
+    m_placeOfNode.resize(order.size());
     for (quint32 place = 0; place < quint32(order.size()); ++place)
-        number[order[place]] = place;
-    m_ordered.resize(order.size());
+        m_placeOfNode[order[place]] = place;
     m_firstOut.resize(order.size() + 1);
     m_placeOfEdge.resize(m_edges.size());
     m_outTo.resize(m_edges.size());
     quint32 slot = 0;
     for (size_t place = 0; place < order.size(); ++place) {
         const quint32 node = order[place];
-        m_ordered[place] = &m_nodes[node];
         m_firstOut[place] = slot;
         for (quint32 from = firstOut[node]; from < firstOut[node + 1]; ++from, ++slot) {
             m_placeOfEdge[edgeIndexes[from]] = slot;
-            m_outTo[slot] = number[targets[from]];
+            m_outTo[slot] = m_placeOfNode[targets[from]];
         }
     }
     m_firstOut.back() = slot;
@@ -234,24 +272,20 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
 
 void CZyrAnalysisTime::Compute()
 {
+    // The arrays of the passes are written whole before they are read, so they are not cleared
+    // first; each one is let go before the next stage makes its own.
+    Moments moments;
     {
-        const std::vector<EdgeTimes> times = GatherTimes();
-        BackwardPass(times, ForwardPass(times));
+        const auto starts = std::make_unique_for_overwrite<qint32[]>(m_placeOfEdge.size());
+        {
+            const auto times = GatherTimes();
+            BackwardPass(times.get(), ForwardPass(times.get(), starts.get()));
+        }
+        moments = WalkEdges(starts.get());
     }
-    Moments moments = WalkEdges();
     ComputeProjectStates();
     SortMoments(moments.orders);
     ComputeResources(moments);
-}
-
-CZyrAnalysisTime::EdgeTimes CZyrAnalysisTime::TimesOf(const CZyrAnalysisEdge& edge)
-{
-    const bool fixed = edge.HasFixedStart();
-    return {.total = edge.GetTotalTime(),
-            .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
-            .duration = edge.GetDuration(),
-            .fixed = fixed,
-            .delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery};
 }
 
 bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
@@ -260,21 +294,25 @@ bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
     return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
 }
 
-std::vector<CZyrAnalysisTime::EdgeTimes> CZyrAnalysisTime::GatherTimes() const
+std::unique_ptr<CZyrAnalysisTime::EdgeTimes[]> CZyrAnalysisTime::GatherTimes() const
 {
-    std::vector<EdgeTimes> times(m_placeOfEdge.size());
+    auto times = std::make_unique_for_overwrite<EdgeTimes[]>(m_placeOfEdge.size());
+    Lookahead ahead(m_edges, kEdgesAhead);
     auto edge = m_edges.begin();
-    for (quint32 place : m_placeOfEdge)
+    for (const quint32 place : m_placeOfEdge) {
+        if (const CZyrAnalysisEdge* next = ahead.Next())
+            FetchWhole(next);
         times[place] = TimesOf(*edge++);
+    }
     return times;
 }
 
-std::vector<qint32> CZyrAnalysisTime::ForwardPass(const std::vector<EdgeTimes>& times) const
+std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, qint32* starts) const
 {
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
     // holds them; a time that does not is refused once the pass is through.
-    const size_t count = m_ordered.size();
+    const size_t count = m_placeOfNode.size();
     std::vector<qint32> earliest(count, 0);
     bool outOfRange = false;
     for (size_t node = 0; node < count; ++node) {
@@ -285,6 +323,7 @@ std::vector<qint32> CZyrAnalysisTime::ForwardPass(const std::vector<EdgeTimes>& 
                 outOfRange = true;
                 continue;
             }
+            starts[slot] = qint32(edge.StartAfter(from));
             qint32& to = earliest[m_outTo[slot]];
             to = std::max(to, qint32(edge.ArrivalAfter(from)));
         }
@@ -298,32 +337,26 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const std::vector<
 {
     // The times before the first node with such an edge are whole, so the edge named is the one
     // that a walk over each node's incoming edges meets first.
-    std::vector<quint32> number(m_nodes.size());
-    for (quint32 place = 0; place < quint32(m_ordered.size()); ++place)
-        number[size_t(m_ordered[place]->m_index)] = place;
-    for (const CZyrAnalysisNode* node : m_ordered) {
+    for (const CZyrAnalysisNode* node : GetOrderedNodes()) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            if (!TimesOf(*edge).Fit(earliest[number[size_t(edge->GetFrom()->m_index)]]))
+            if (!TimesOf(*edge).Fit(earliest[m_placeOfNode[size_t(edge->GetFrom()->m_index)]]))
                 return edge;
         }
     }
     return nullptr;
 }
 
-void CZyrAnalysisTime::BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest)
+void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const std::vector<qint32>& earliest)
 {
     // From the end back: each node's latest time and the first start of a real successor, looking
     // through links of no time, computed once per node as every successor comes later in the order.
-    const size_t count = m_ordered.size();
+    const size_t count = m_placeOfNode.size();
     const qint64 endTime = earliest.back();
-    std::vector<qint32> latest(count);
-    std::vector<qint32> firstRealStart(count);
-    latest.back() = qint32(endTime);
-    firstRealStart.back() = qint32(endTime);
-    CZyrAnalysisNode& end = *m_ordered.back();
-    end.m_earliest = endTime;
-    end.m_latest = endTime;
-    end.m_startShift = 0;
+    const auto latest = std::make_unique_for_overwrite<qint32[]>(count);
+    const auto firstRealStart = std::make_unique_for_overwrite<qint32[]>(count);
+    std::vector<bool> delivering(count);
+    latest[count - 1] = qint32(endTime);
+    firstRealStart[count - 1] = qint32(endTime);
     for (size_t node = count - 1; node-- > 0;) {
         const qint64 from = earliest[node];
         qint64 last = endTime;
@@ -345,14 +378,21 @@ void CZyrAnalysisTime::BackwardPass(const std::vector<EdgeTimes>& times, const s
         }
         latest[node] = qint32(last);
         firstRealStart[node] = qint32(first);
-        CZyrAnalysisNode& target = *m_ordered[node];
-        target.m_earliest = from;
-        target.m_latest = last;
-        target.m_startShift = delivers && from < first ? first - from : 0;
+        delivering[node] = delivers;
+    }
+    // The nodes take their times in the order they lie in, not in that of the passes.
+    auto node = m_nodes.begin();
+    for (const quint32 place : m_placeOfNode) {
+        const qint64 from = earliest[place];
+        const qint64 first = firstRealStart[place];
+        node->m_earliest = from;
+        node->m_latest = latest[place];
+        node->m_startShift = delivering[place] && from < first ? first - from : 0;
+        ++node;
     }
 }
 
-CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges()
+CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(const qint32* starts)
 {
     // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
     // its kind (returns before takings) and the index of its requirement in the order of adding, so
@@ -361,20 +401,35 @@ CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges()
         prj->ResetTaskCounts();
     Moments moments;
     moments.orders.reserve(2 * m_needCount);
-    moments.needs.reserve(m_needCount);
+    moments.requirements.reserve(m_needCount);
     quint64 index = 0;
-    for (const CZyrAnalysisEdge& edge : m_edges) {
+    Lookahead edgesAhead(m_edges, kEdgesAhead);
+    // The requirements of an edge already fetched, halfway there.
+    Lookahead needsAhead(m_edges, kEdgesAhead / 2);
+    auto at = m_edges.begin();
+    for (const quint32 slot : m_placeOfEdge) {
+        if (const CZyrAnalysisEdge* next = edgesAhead.Next())
+            FetchWhole(next);
+        if (const CZyrAnalysisEdge* next = needsAhead.Next(); next && next->GetFirstNeed())
+            FetchWhole(next->GetFirstNeed());
+        const CZyrAnalysisEdge& edge = *at++;
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
             edge.GetPrj()->CountTask(edge.GetState());
-        if (edge.GetNeedCount() == 0)
+        if (!edge.GetFirstNeed())
             continue;
-        const qint64 start = edge.GetStart();
+        const qint64 start = starts[slot];
         const qint64 finish = start + edge.GetDuration();
         for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
-            moments.needs.push_back(need);
-            moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index));
-            if (!need->IsOneShot())
+            moments.requirements.push_back({.need = need,
+                                            .edge = need->GetEdge(),
+                                            .resource = need->GetResource(),
+                                            .signedQuantity = need->GetSign() * need->GetQuantity()});
+            if (need->IsOneShot()) {
+                moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index | kOneShot));
+            } else {
+                moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index));
                 moments.orders.push_back(EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index));
+            }
         }
     }
     return moments;
@@ -398,18 +453,23 @@ void CZyrAnalysisTime::SortMoments(std::vector<quint64>& orders)
 {
     // The moments come in the order of their requirements, so sorting by time and kind alone, a
     // digit at a time from the lowest and each round keeping the order of the one before, leaves
-    // ties in that order: no comparisons, a few sweeps whatever the times.
-    constexpr int kDigitBits = 11;
-    constexpr quint64 kDigitMask = (quint64(1) << kDigitBits) - 1;
+    // ties in that order: no comparisons, a few sweeps whatever the times. The digits are as narrow
+    // as the fewest sweeps allow: fewer places to fill at once keep the writes in the caches.
+    constexpr int kMaxDigitBits = 11;
     if (orders.size() < 2)
         return;
     const auto [lowest, highest] = std::minmax_element(orders.begin(), orders.end());
     const quint64 low = *lowest >> kIndexBits;
-    const quint64 range = (*highest >> kIndexBits) - low;
+    const int rangeBits = std::bit_width((*highest >> kIndexBits) - low);
+    if (rangeBits == 0)
+        return;
+    const int sweeps = (rangeBits + kMaxDigitBits - 1) / kMaxDigitBits;
+    const int digitBits = (rangeBits + sweeps - 1) / sweeps;
+    const quint64 digitMask = (quint64(1) << digitBits) - 1;
     std::vector<quint64> sorted(orders.size());
-    for (int shift = 0; (range >> shift) != 0; shift += kDigitBits) {
-        const auto digit = [&](quint64 order) { return size_t((((order >> kIndexBits) - low) >> shift) & kDigitMask); };
-        std::vector<size_t> places(kDigitMask + 2);
+    for (int shift = 0; shift < rangeBits; shift += digitBits) {
+        const auto digit = [&](quint64 order) { return size_t((((order >> kIndexBits) - low) >> shift) & digitMask); };
+        std::vector<size_t> places(digitMask + 2);
         for (quint64 order : orders)
             ++places[digit(order) + 1];
         std::partial_sum(places.begin(), places.end(), places.begin());
@@ -437,50 +497,49 @@ void CZyrAnalysisTime::ComputeResources(const Moments& moments)
     const std::vector<quint64>& orders = moments.orders;
     m_events.reserve(orders.size());
     // The requirements lie in the order of adding, the moments in that of the course: each one's
-    // entry in the table and then the requirement itself are fetched while those before are applied.
-    constexpr size_t kAhead = 16;
+    // entry is fetched well before its event is applied, one line of the table an event.
+    constexpr size_t kAhead = 48;
+    const Requirement* requirements = moments.requirements.data();
     for (size_t i = 0; i < orders.size(); ++i) {
-        if (i + 2 * kAhead < orders.size())
-            __builtin_prefetch(&moments.needs[orders[i + 2 * kAhead] & kIndexMask]);
         if (i + kAhead < orders.size())
-            __builtin_prefetch(moments.needs[orders[i + kAhead] & kIndexMask]);
+            __builtin_prefetch(&requirements[orders[i + kAhead] & kIndexMask]);
         const quint64 order = orders[i];
-        CZyrAnalysisEdgeNeed* need = moments.needs[order & kIndexMask];
-        CZyrAnalysisEvent& event =
-            m_events.emplace_back(CZyrAnalysisEvent{.time = qint64(order >> 32) + std::numeric_limits<qint32>::min(),
-                                                    .edge = need->GetEdge(),
-                                                    .need = need,
-                                                    .kind = int((order >> kIndexBits) & 1)});
-        CZyrAnalysisResource* resource = need->GetResource();
+        const Requirement& requirement = requirements[order & kIndexMask];
+        const qint64 time = qint64(order >> 32) + std::numeric_limits<qint32>::min();
+        const int kind = int((order >> kIndexBits) & 1);
+        CZyrAnalysisResource& resource = *requirement.resource;
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.
-        if (resource->m_momentOpen && (resource->m_momentTime != event.time || resource->m_momentKind != event.kind))
-            TakeExtremes(*resource);
-        const double signedQuantity = need->GetSign() * need->GetQuantity();
+        if (resource.m_momentOpen && (resource.m_momentTime != time || resource.m_momentKind != kind))
+            TakeExtremes(resource);
         // A one-shot change leaves the need alone, so its need-time keeps accumulating.
-        const bool needChanges = !need->IsOneShot();
+        const bool needChanges = (order & kOneShot) == 0;
         double stateChange = 0;
         double needChange = 0;
         double needTime = 0;
         if (needChanges) {
-            needTime = double(event.time - resource->m_needChangeTime) * resource->m_need;
-            needChange = event.kind == CZyrAnalysisEvent::kKindStart ? signedQuantity : -signedQuantity;
+            needTime = double(time - resource.m_needChangeTime) * resource.m_need;
+            needChange =
+                kind == CZyrAnalysisEvent::kKindStart ? requirement.signedQuantity : -requirement.signedQuantity;
+            resource.m_needChangeTime = time;
         } else {
-            stateChange = signedQuantity;
+            stateChange = requirement.signedQuantity;
         }
-        event.stateChange = stateChange;
-        event.stateAfter = resource->m_state + stateChange;
-        event.needChange = needChange;
-        event.needAfter = resource->m_need + needChange;
-        event.needTimeAfter = resource->m_needTime + needTime;
-        resource->m_state = event.stateAfter;
-        resource->m_need = event.needAfter;
-        resource->m_needTime = event.needTimeAfter;
-        if (needChanges)
-            resource->m_needChangeTime = event.time;
-        resource->m_momentOpen = true;
-        resource->m_momentTime = event.time;
-        resource->m_momentKind = event.kind;
+        resource.m_state += stateChange;
+        resource.m_need += needChange;
+        resource.m_needTime += needTime;
+        m_events.push_back({.time = time,
+                            .edge = requirement.edge,
+                            .need = requirement.need,
+                            .kind = kind,
+                            .stateChange = stateChange,
+                            .stateAfter = resource.m_state,
+                            .needChange = needChange,
+                            .needAfter = resource.m_need,
+                            .needTimeAfter = resource.m_needTime});
+        resource.m_momentOpen = true;
+        resource.m_momentTime = time;
+        resource.m_momentKind = kind;
     }
     for (const auto& resource : m_resources) {
         if (resource->m_momentOpen)

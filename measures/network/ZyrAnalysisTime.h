@@ -42,7 +42,8 @@ public:
     const std::vector<std::unique_ptr<CZyrAnalysisResource>>& GetResources() const { return m_resources; }
 
     CZyrAnalysisNode* GetStartNode() const { return m_startNode; }
-    const std::vector<CZyrAnalysisNode*>& GetOrderedNodes() const { return m_ordered; }
+    // The nodes in the order Check found.
+    std::vector<const CZyrAnalysisNode*> GetOrderedNodes() const;
     const std::vector<CZyrAnalysisEvent>& GetEvents() const { return m_events; }
 
 private:
@@ -76,14 +77,15 @@ private:
     void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
                      const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes);
     // An edge's times as the passes read them, gathered side by side in the order of the layout.
+    // Without initial values, so that an array of them is not cleared before it is gathered.
     struct EdgeTimes
     {
-        qint64 total = 0;
+        qint64 total;
         // The fixed start, or the delay after the from node's time.
-        qint32 offset = 0;
-        qint32 duration = 0;
-        bool fixed = false;
-        bool delivery = false;
+        qint32 offset;
+        qint32 duration;
+        bool fixed;
+        bool delivery;
 
         qint64 StartAfter(qint64 fromEarliest) const { return fixed ? offset : fromEarliest + offset; }
         // A fixed start stands for the from node's time and the delay, unbounded by either.
@@ -91,27 +93,45 @@ private:
         // Whether the start, the finish and the arrival fit the plan's range.
         bool Fit(qint64 fromEarliest) const;
     };
-    static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge);
+    static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge)
+    {
+        const bool fixed = edge.HasFixedStart();
+        return {.total = edge.GetTotalTime(),
+                .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
+                .duration = edge.GetDuration(),
+                .fixed = fixed,
+                .delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery};
+    }
     // The times of the edges that Check laid out, read from the edges in the order of adding, so
     // that what was set after Check counts.
-    std::vector<EdgeTimes> GatherTimes() const;
-    // The earliest time of every node, in the order of the nodes.
-    std::vector<qint32> ForwardPass(const std::vector<EdgeTimes>& times) const;
+    std::unique_ptr<EdgeTimes[]> GatherTimes() const;
+    // The earliest time of every node, in the order of the nodes; starts gets each edge's start,
+    // in the order of the layout.
+    std::vector<qint32> ForwardPass(const EdgeTimes* times, qint32* starts) const;
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
     // Puts the earliest and latest times and the start shifts into the nodes.
-    void BackwardPass(const std::vector<EdgeTimes>& times, const std::vector<qint32>& earliest);
+    void BackwardPass(const EdgeTimes* times, const std::vector<qint32>& earliest);
+    // What applying an event reads of its requirement, side by side, so that an event fetches
+    // one entry instead of the requirement and then its edge and resource.
+    struct Requirement
+    {
+        CZyrAnalysisEdgeNeed* need;
+        CZyrAnalysisEdge* edge;
+        CZyrAnalysisResource* resource;
+        double signedQuantity;
+    };
     // The events to be: the place of each in the course as one number (time, kind and the index
     // of its requirement), and the requirements by index, so that sorting moves 8 bytes an event.
     struct Moments
     {
         std::vector<quint64> orders;
-        std::vector<CZyrAnalysisEdgeNeed*> needs;
+        std::vector<Requirement> requirements;
     };
     // Counts every task in its project and collects the moments of the requirements, in the
-    // order of adding.
-    Moments WalkEdges();
+    // order of adding; the edges' starts come from the forward pass, so that no node is read.
+    Moments WalkEdges(const qint32* starts);
     // Passes the task counts up the project tree and derives the projects' states.
     void ComputeProjectStates();
     // Orders the moments as the course takes them.
@@ -123,11 +143,12 @@ private:
 
     CZyrAnalysis* m_model;
     CZyrAnalysisNode* m_startNode = nullptr;
-    std::vector<CZyrAnalysisNode*> m_ordered;
-    // The network as Check lays it out for the passes: the nodes numbered in their order, the
-    // outgoing edges of node n in the places from m_firstOut[n] to m_firstOut[n + 1], with the
-    // number of each one's to node in m_outTo, so that each pass sweeps arrays; m_placeOfEdge
-    // gives each edge's place, by its index in m_edges.
+    // The network as Check lays it out for the passes: the nodes numbered in their order (each
+    // one's number in m_placeOfNode, by its index in m_nodes), the outgoing edges of node n in the
+    // places from m_firstOut[n] to m_firstOut[n + 1], with the number of each one's to node in
+    // m_outTo, so that each pass sweeps arrays; m_placeOfEdge gives each edge's place, by its
+    // index in m_edges.
+    std::vector<quint32> m_placeOfNode;
     std::vector<quint32> m_firstOut;
     std::vector<quint32> m_outTo;
     std::vector<quint32> m_placeOfEdge;
