@@ -26,6 +26,14 @@
 #include <crypto++/rsa.h>
 #include <stdexcept>
 
+namespace {
+
+// What the program's tables declare is worked out once in the ready-database run, not again in the
+// process of each suite.
+[[maybe_unused]] const bool g_declaredOnce = AddReadyRunPreparation([] { CQelDb().GetTableSchemas(); });
+
+} // namespace
+
 const CTestKeys& TestKeys()
 {
     static const CTestKeys keys = [] {

@@ -5,6 +5,12 @@
 #include <cassert>
 #include <utility>
 
+namespace {
+
+thread_local bool t_bExempt = false;
+
+} // namespace
+
 CDbFaultInjection::CDbFaultInjection(int nth, QString sqlState) : m_nNth(nth), m_strSqlState(std::move(sqlState))
 {
     Arm();
@@ -35,9 +41,14 @@ void CDbFaultInjection::Arm()
     assert(!previous && "one injected fault at a time");
 }
 
+void CDbFaultInjection::ExemptThisThread()
+{
+    t_bExempt = true;
+}
+
 void CDbFaultInjection::Check(const QString& sql)
 {
-    if (m_bFired || m_bFetch)
+    if (m_bFired || m_bFetch || t_bExempt)
         return;
     ++m_nSeen;
     const bool hit = m_strContaining.isEmpty() ? m_nSeen == m_nNth : sql.contains(m_strContaining, Qt::CaseInsensitive);
@@ -47,7 +58,7 @@ void CDbFaultInjection::Check(const QString& sql)
 
 void CDbFaultInjection::CheckFetch(const QString& sql)
 {
-    if (m_bFired || !m_bFetch || !sql.contains(m_strContaining, Qt::CaseInsensitive))
+    if (m_bFired || !m_bFetch || t_bExempt || !sql.contains(m_strContaining, Qt::CaseInsensitive))
         return;
     if (++m_nSeen == m_nNth)
         Fire(QStringLiteral("čtení výsledku příkazu"), sql);

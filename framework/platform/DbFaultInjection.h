@@ -27,6 +27,10 @@ public:
 
     bool HasFired() const { return m_bFired; }
 
+    // The calling thread's statements and fetches are not checked from now on: a thread of the test harness (making
+    // or dropping the cases' databases) runs beside the case and none of the code under test.
+    static void ExemptThisThread();
+
     // The execute paths call this with each statement's text; a single test when nothing is armed.
     static void OnStatement(const QString& sql)
     {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -144,6 +145,36 @@ TEST_P(DbFaultInjectionTest, TheChosenFetchFailsAfterTheRowsBeforeIt)
         EXPECT_EQ(state, c.fails ? QStringLiteral("08S01") : QString());
         EXPECT_EQ(fault.HasFired(), c.fails);
     }
+}
+
+// A thread that serves the tests runs beside the case: its statements and fetches neither fail nor count, and the
+// case's own statement still fails where chosen.
+TEST_P(DbFaultInjectionTest, AnExemptThreadNeitherFailsNorCounts)
+{
+    Exec(QStringLiteral("CREATE TABLE Hodnoty (n %1)").arg(Type("int")));
+    const CDbFaultInjection counted(1, QStringLiteral("40001"));
+    QString beside;
+    std::thread([&] {
+        CDbFaultInjection::ExemptThisThread();
+        try {
+            CDatabase other;
+            other.OpenEx(ConnectString());
+            COdbcStatement statement(other);
+            statement.ExecDirect(QStringLiteral("SELECT n FROM Hodnoty"));
+            statement.Fetch();
+        } catch (const CDBException& e) {
+            beside = e.m_strError;
+        }
+    }).join();
+    EXPECT_EQ(beside, QString());
+    EXPECT_FALSE(counted.HasFired());
+    try {
+        Exec(QStringLiteral("INSERT INTO Hodnoty (n) VALUES (1)"));
+        ADD_FAILURE() << "the case's first statement ran";
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.m_strSqlState, QStringLiteral("40001"));
+    }
+    EXPECT_TRUE(counted.HasFired());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(DbFaultInjectionTest);

@@ -17,6 +17,10 @@ void UseProductDatabase(CTestDataApp& app, bool productContext)
         app.TestCore().m_createParamGlobal = [] { return std::make_unique<CQelParam>(); };
 }
 
+// What the product's tables declare is worked out once in the ready-database run, not again in the
+// process of each suite.
+[[maybe_unused]] const bool g_declaredOnce = AddReadyRunPreparation([] { CQelDbBase().GetTableSchemas(); });
+
 } // namespace
 
 const CReadyDatabase* SeededProductTest::ReadyDatabase()

@@ -1,6 +1,8 @@
 #include "framework/platform/tests/support/DatabaseDropper.h"
 
 #include "framework/platform/Database.h"
+#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/tests/support/DatabaseCopier.h"
 
 #include <map>
 #include <memory>
@@ -40,6 +42,7 @@ CDatabaseDropper::~CDatabaseDropper()
 
 void CDatabaseDropper::Run()
 {
+    CDbFaultInjection::ExemptThisThread();
     // One maintenance connection per cluster, kept for the run.
     std::map<QString, std::unique_ptr<CDatabase>> connections;
     std::unique_lock lock(m_mutex);
@@ -73,6 +76,11 @@ void CDatabaseDropper::Run()
 
 void CDatabaseDropsEnvironment::TearDown()
 {
+    try {
+        CDatabaseCopier::Instance().Finish();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the test database made ahead could not be made: " << e.what();
+    }
     for (const QString& error : CDatabaseDropper::Instance().Finish())
         ADD_FAILURE() << "dropping the test database failed: " << error.toStdString();
 }

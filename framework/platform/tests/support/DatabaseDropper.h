@@ -40,7 +40,8 @@ private:
     std::thread m_thread;
 };
 
-// Waits for the drops at the end of the run; a drop that failed fails the run.
+// At the end of the run drops the copy made ahead that no case took and waits for the drops; a drop
+// that failed fails the run.
 class CDatabaseDropsEnvironment : public testing::Environment
 {
 public:

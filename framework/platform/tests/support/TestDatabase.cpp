@@ -2,22 +2,26 @@
 
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcStatement.h"
+#include "framework/platform/tests/support/DatabaseCopier.h"
 #include "framework/platform/tests/support/DatabaseDropper.h"
 #include "framework/platform/tests/support/TestTools.h"
 
 #include <QAtomicInt>
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QSet>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -105,12 +109,17 @@ QString ReadySqliteFile(const CReadyDatabase& ready)
     return readyPath;
 }
 
+QString ReadyPostgreSqlName(const QByteArray& hash)
+{
+    return QStringLiteral("zyrready_") + QString::fromLatin1(hash);
+}
+
 // The name of the ready PostgreSQL database of the recipe in the cluster, built first when this
 // build of the program has none there.
 QString ReadyPostgreSqlDatabase(CDatabase& maintenance, const QString& maintenanceConnect, const CReadyDatabase& ready)
 {
     const QByteArray hash = ReadyHash(TestDbKind::PostgreSql, ready);
-    const QString readyName = QStringLiteral("zyrready_") + QString::fromLatin1(hash);
+    const QString readyName = ReadyPostgreSqlName(hash);
     // One process builds, the others wait; a failure ends the lock with the connection.
     const qint64 lock = hash.toLongLong(nullptr, 16);
     QueryRows(maintenance, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(lock));
@@ -133,6 +142,41 @@ QString ReadyPostgreSqlDatabase(CDatabase& maintenance, const QString& maintenan
     return readyName;
 }
 
+// The ready PostgreSQL database of the recipe, looked up in the cluster once per process: nothing
+// drops a ready database while the run lasts.
+QString KnownReadyPostgreSqlDatabase(const QString& maintenanceConnect, const CReadyDatabase& ready)
+{
+    static QSet<QString> known;
+    const QString readyName = ReadyPostgreSqlName(ReadyHash(TestDbKind::PostgreSql, ready));
+    const QString cluster = maintenanceConnect + QLatin1Char('\n') + readyName;
+    if (!known.contains(cluster)) {
+        CDatabaseCopier::Instance().WithMaintenance(maintenanceConnect, [&](CDatabase& maintenance) {
+            ReadyPostgreSqlDatabase(maintenance, maintenanceConnect, ready);
+        });
+        known.insert(cluster);
+    }
+    return readyName;
+}
+
+// Whether a case after the running one is still to run in this process, which a copy made ahead
+// would serve.
+bool CasesToCome()
+{
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    const testing::TestSuite* suite = unit.current_test_suite();
+    const testing::TestInfo* current = unit.current_test_info();
+    if (!suite || !current)
+        return false;
+    bool after = false;
+    for (int t = 0; t < suite->total_test_count(); ++t) {
+        const testing::TestInfo* info = suite->GetTestInfo(t);
+        if (after && info->should_run())
+            return true;
+        after = after || info == current;
+    }
+    return false;
+}
+
 } // namespace
 
 CTestDatabase::CTestDatabase(TestDbKind kind, const CReadyDatabase* ready) : m_kind(kind)
@@ -149,15 +193,8 @@ CTestDatabase::CTestDatabase(TestDbKind kind, const CReadyDatabase* ready) : m_k
         m_unavailable = QStringLiteral("QELZYR_TEST_PG is not set (no PostgreSQL test cluster)");
         return;
     }
-    // One connection makes the database and drops it.
-    m_pMaintenance = std::make_unique<CDatabase>();
-    m_pMaintenance->OpenEx(m_pgMaintenance);
-    if (ready) {
-        CloneReadyPostgreSql(*ready);
-        return;
-    }
-    m_pgDatabase = QStringLiteral("zyrtest_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
-    m_pMaintenance->ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
+    const QString templateName = ready ? KnownReadyPostgreSqlDatabase(m_pgMaintenance, *ready) : QString();
+    m_pgDatabase = CDatabaseCopier::Instance().Copy(m_pgMaintenance, templateName, CasesToCome());
     m_connect = WithConnectStringValue(m_pgMaintenance, QStringLiteral("Database"), m_pgDatabase);
 }
 
@@ -169,16 +206,6 @@ void CTestDatabase::CopyReadySqlite(const CReadyDatabase& ready)
         !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser))
         throw std::runtime_error("cannot copy the ready database " + readyPath.toStdString());
     m_connect = SqliteConnectString(copy);
-}
-
-void CTestDatabase::CloneReadyPostgreSql(const CReadyDatabase& ready)
-{
-    const QString readyName = ReadyPostgreSqlDatabase(*m_pMaintenance, m_pgMaintenance, ready);
-    m_pgDatabase = QStringLiteral("zyrtest_%1_%2").arg(getpid()).arg(g_databaseCounter.fetchAndAddRelaxed(1));
-    // A copy of the files beats writing every page through the log for a database of this size.
-    m_pMaintenance->ExecuteSQL(
-        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY = FILE_COPY").arg(m_pgDatabase, readyName));
-    m_connect = WithConnectStringValue(m_pgMaintenance, QStringLiteral("Database"), m_pgDatabase);
 }
 
 void CTestDatabase::MakeReady(TestDbKind kind, const CReadyDatabase& ready)
@@ -199,7 +226,6 @@ CTestDatabase::~CTestDatabase()
 {
     if (m_pgDatabase.isEmpty())
         return;
-    m_pMaintenance.reset();
     CDatabaseDropper::Instance().Drop(m_pgMaintenance, m_pgDatabase);
 }
 
@@ -308,6 +334,22 @@ CTestTemporaryFolder::~CTestTemporaryFolder()
         qputenv("TMPDIR", m_previous);
 }
 
+namespace {
+
+std::vector<std::function<void()>>& ReadyRunPreparations()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+} // namespace
+
+bool AddReadyRunPreparation(std::function<void()> step)
+{
+    ReadyRunPreparations().push_back(std::move(step));
+    return true;
+}
+
 bool ReadyDatabasesRun()
 {
     return qEnvironmentVariable(kReadyVariable) == QLatin1String("all");
@@ -340,16 +382,34 @@ int MakeReadyDatabases()
     }
     // Each suite in a process of its own, as ctest runs a case: what one fixture registers or
     // leaves behind in the process does not change the recipe or the database of another. The
-    // kinds of one suite share the process: its fixture does the same for each.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kReadyVariable), QStringLiteral("case"));
+    // process is a copy of this one, which has run no case yet, so it starts as the program
+    // does, without loading the program again. The kinds of one suite share the process: its
+    // fixture does the same for each.
+    for (const std::function<void()>& step : ReadyRunPreparations())
+        step();
+    if (QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() != 1) {
+        std::cerr << "the ready databases are made in copies of this process, which must have one thread\n";
+        return 1;
+    }
     int failed = 0;
     for (const QString& filter : std::as_const(suites)) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            qputenv(kReadyVariable, "case");
+            GTEST_FLAG_SET(filter, filter.toStdString());
+            testing::AddGlobalTestEnvironment(new CDatabaseDropsEnvironment);
+            const int result = RUN_ALL_TESTS();
+            std::cout.flush();
+            std::cerr.flush();
+            std::fflush(nullptr);
+            // What the copy holds of this process is this process's to end.
+            ::_exit(result);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             std::cerr << "the ready databases of " << filter.toStdString() << " could not be made\n";
             ++failed;
         }

@@ -51,14 +51,12 @@ public:
 
 private:
     void CopyReadySqlite(const CReadyDatabase& ready);
-    void CloneReadyPostgreSql(const CReadyDatabase& ready);
 
     TestDbKind m_kind;
     QTemporaryDir m_folder;
     QString m_connect;
     QString m_unavailable;
     QString m_pgMaintenance;
-    std::unique_ptr<CDatabase> m_pMaintenance;
     QString m_pgDatabase;
 };
 
@@ -110,6 +108,10 @@ private:
 };
 // The exit code of the run: 0 when every ready database was made.
 int MakeReadyDatabases();
+// Adds a step that the run of MakeReadyDatabases takes once before it makes a process for each
+// suite: what each of them would work out again in the same way (what the registered tables
+// declare) is then worked out once. A step must leave no thread running.
+bool AddReadyRunPreparation(std::function<void()> step);
 
 // The rows the query selects, each as its column texts joined by "|", NULL as "<NULL>".
 QStringList QueryRows(CDatabase& database, const QString& sql);
