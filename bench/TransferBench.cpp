@@ -39,7 +39,26 @@
 //   - the full restore's commit takes 17.9 s of its 33.7 s at 300,000 rows: the rows it deleted
 //     are checked against each foreign key that refers to their table (Osoby has 14), one query
 //     of the re-inserted key each; a TRUNCATE would avoid them but is refused for tables that
-//     other tables refer to.
+//     other tables refer to. Every referencing column of those keys has an index of its own
+//     (pg_constraint against pg_index), so each check is one index probe: what costs is their
+//     number, the deleted rows times the keys that refer to their table;
+//   - a batch of the bulk writer on the server (log_min_duration_statement = 0, 500 rows of 12
+//     columns): the bind, which reads the literal into the table's records through the columns'
+//     input functions, 2.4 ms; the execute, the inserts with their indexes, 2.0 ms; psqlODBC's
+//     own RELEASE and SAVEPOINT before each statement 0.05 to 0.2 ms. Reading 20,000 rows of
+//     Osoby as one array of its row type took 100 ms, as ten arrays of single columns 105 ms:
+//     an array per column reads no faster. Batches of 500 rows instead of 4096 values (71 rows
+//     of Org, 89 of Osoby) save that fixed part per statement; a batch of pictures ends at 2 MiB
+//     of literal, so that the memory in flight stays that of a few rows;
+//   - on the client (callgrind of the fresh import, 10,000 rows): building the batches' literals
+//     took 77 million of the import's 1,306 million instructions, with a QString grown by an
+//     out-of-line append per field and a number text allocated per value; as plain UTF-16 code
+//     units 30 million. psqlODBC's own conversion of the bound literal to UTF-8 takes 44 million.
+//     Reading a transfer date-time built the Czech locale anew for every value: 38 million, 24
+//     with the locale taken once;
+//   - at 300,000 rows on a loaded machine the key checks before the deletions (SET CONSTRAINTS
+//     ALL IMMEDIATE) took 4.1 s of the fresh import, one query of the referenced table per
+//     row and key as above.
 #include "BenchFixture.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrSignFile.h"

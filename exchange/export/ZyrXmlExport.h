@@ -137,9 +137,15 @@ private:
     {
         CODBCFieldInfo info;
         QString element;
+        // Binary data that travel as Base64 text.
+        bool base64 = false;
+        // The element's tags, written once for the table rather than for every value.
+        QString startTag;
+        QString endTag;
+        QString emptyElement;
     };
     // Appends the column's element to the row's markup.
-    void WriteFieldValue(const QString& value, const CColumn& column, bool binaryData);
+    static void WriteFieldValue(QString& row, const QString& value, const CColumn& column);
     std::vector<CColumn> m_columns;
     QString m_strTable;
     // The markup of the current row's elements, kept from row to row.

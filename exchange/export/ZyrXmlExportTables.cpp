@@ -129,6 +129,17 @@ void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
             recordset->GetODBCFieldInfo(i, column.info);
             column.element = ZyrDeclaredColumnSpelling(*GetDatabase(), recordset->GetDefaultSQL(),
                                                        column.info.m_strName, recordset.get());
+            // The element as the engine writes one: Base64 text is plain ASCII whose line ends
+            // readers skip.
+            column.base64 = recordset->HasBinaryData() && ZyrIsTransferBinaryType(column.info.m_nSQLType);
+            const QString start =
+                u'<' + column.element +
+                (column.base64
+                     ? QStringLiteral(" xmlns:dt=\"urn:schemas-microsoft-com:datatypes\" dt:dt=\"bin.base64\"")
+                     : QString());
+            column.startTag = start + u'>';
+            column.endTag = QStringLiteral("</") + column.element + u'>';
+            column.emptyElement = start + QStringLiteral("/>");
             m_columns.push_back(column);
         }
         while (!recordset->IsEOF()) {
@@ -150,7 +161,7 @@ void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
             if (clearGid && m_columns[size_t(i)].element == recordset->GetGuidColumn())
                 value.clear();
             FilterFieldValue(m_strTable, m_columns[size_t(i)].element, value);
-            WriteFieldValue(value, m_columns[size_t(i)], recordset->HasBinaryData());
+            WriteFieldValue(m_strRow, value, m_columns[size_t(i)]);
         }
         // The row goes to the file as one insertion, not one per value.
         if (!m_pDocument->AddElementMarkup(QStringLiteral("Row"), m_strRow, CZyrXmlDocument::kAddNoLineBreak))
@@ -184,25 +195,16 @@ QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, 
     });
 }
 
-void CZyrXmlExport::WriteFieldValue(const QString& value, const CColumn& column, bool binaryData)
+void CZyrXmlExport::WriteFieldValue(QString& row, const QString& value, const CColumn& column)
 {
-    // The element as the engine writes one: a text's "&", "<" and ">" are references already, and
-    // Base64 text is plain ASCII whose line ends readers skip.
-    const bool base64 = binaryData && ZyrIsTransferBinaryType(column.info.m_nSQLType);
-    QString& row = m_strRow;
-    row += u'<';
-    row += column.element;
-    if (base64)
-        row += QStringLiteral(" xmlns:dt=\"urn:schemas-microsoft-com:datatypes\" dt:dt=\"bin.base64\"");
+    // A text's "&", "<" and ">" become references.
     if (value.isEmpty()) {
-        row += QStringLiteral("/>");
+        row += column.emptyElement;
         return;
     }
-    row += u'>';
-    row += base64 ? value : ZyrTransferXmlText(value);
-    row += QStringLiteral("</");
-    row += column.element;
-    row += u'>';
+    row += column.startTag;
+    row += column.base64 ? value : ZyrTransferXmlText(value);
+    row += column.endTag;
 }
 
 void CZyrXmlExport::ExportDeleted()

@@ -39,16 +39,22 @@ QString ReadTransferSetting(const QString& key)
 
 SqlTimestamp ZyrImportTime(const QString& text)
 {
+    // Peers write date-times in the Czech form, the header in its fixed one; both read so. The
+    // locale's patterns are taken once: a file holds a date-time or more in every row.
+    static const CUserLocale czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     COleDateTime value;
-    // Peers write date-times in the Czech form, the header in its fixed one; both read so.
-    if (text.isEmpty() || !value.ParseDateTime(text, 0, CUserLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic))))
+    if (text.isEmpty() || !value.ParseDateTime(text, 0, czech))
         return SqlTimestamp{};
-    return SqlTimestamp{.year = value.GetYear(),
-                        .month = value.GetMonth(),
-                        .day = value.GetDay(),
-                        .hour = value.GetHour(),
-                        .minute = value.GetMinute(),
-                        .second = value.GetSecond(),
+    // The parts from one conversion of the value, not one each.
+    SYSTEMTIME time;
+    if (!value.GetAsSystemTime(time))
+        return SqlTimestamp{.year = -1, .month = -1, .day = -1, .hour = -1, .minute = -1, .second = -1, .fraction = 0};
+    return SqlTimestamp{.year = time.wYear,
+                        .month = time.wMonth,
+                        .day = time.wDay,
+                        .hour = time.wHour,
+                        .minute = time.wMinute,
+                        .second = time.wSecond,
                         .fraction = 0};
 }
 

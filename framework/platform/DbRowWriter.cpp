@@ -38,57 +38,81 @@ QString RecordKey(const QString& column)
     return key;
 }
 
+// The array literal of a batch, built as plain UTF-16 code units: a batch has some ten thousand
+// fields, most of them short or NULL, so every append stays inline and nothing is allocated per
+// value.
+using RecordLiteral = std::u16string;
+
+void AppendAscii(RecordLiteral& literal, const char* text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        literal.push_back(char16_t(uchar(text[i])));
+}
+
 // A field of a record that stands as an element of an array literal: quoted for the record where
 // its text would be read otherwise (empty, white space, the record's and the quoting's own
 // characters), and every quote and backslash of the record escaped once more for the array.
-void AppendRecordText(QString& literal, QStringView text)
+void AppendRecordText(RecordLiteral& literal, QStringView text)
 {
     const auto special = [](char16_t c) {
         return c <= u' ' || c == u'"' || c == u'\\' || c == u'(' || c == u')' || c == u',';
     };
-    if (!text.isEmpty() && std::none_of(text.begin(), text.end(), [&](QChar c) { return special(c.unicode()); })) {
-        literal += text;
+    const char16_t* begin = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* end = begin + text.size();
+    if (begin != end && std::none_of(begin, end, special)) {
+        literal.append(begin, end);
         return;
     }
-    literal += QStringLiteral("\\\"");
-    qsizetype plain = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c != u'"' && c != u'\\')
-            continue;
-        literal += text.sliced(plain, i - plain);
-        literal += c == u'"' ? QStringLiteral("\\\"\\\"") : QStringLiteral("\\\\\\\\");
-        plain = i + 1;
+    literal += u"\\\"";
+    for (const char16_t* c = begin; c != end; ++c) {
+        if (*c == u'"')
+            literal += u"\\\"\\\"";
+        else if (*c == u'\\')
+            literal += u"\\\\\\\\";
+        else
+            literal += *c;
     }
-    literal += text.sliced(plain);
-    literal += QStringLiteral("\\\"");
+    literal += u"\\\"";
 }
 
 // A value as the text that the column's input function reads as the bound value (a NULL adds
 // nothing: an empty field of a record is NULL), doubles in their shortest exact form, bytes in
 // bytea's hex form, times in their canonical text.
-void AppendRecordValue(QString& literal, const SqlValue& value)
+void AppendRecordValue(RecordLiteral& literal, const SqlValue& value)
 {
     if (const auto* integer = std::get_if<qint64>(&value)) {
-        literal += QString::number(*integer);
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof(digits), *integer);
+        AppendAscii(literal, digits, size_t(written.ptr - digits));
     } else if (const auto* real = std::get_if<double>(&value)) {
         if (std::isnan(*real)) {
-            literal += QStringLiteral("NaN");
+            literal += u"NaN";
         } else if (std::isinf(*real)) {
-            literal += *real > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+            literal += *real > 0 ? u"Infinity" : u"-Infinity";
         } else {
             char digits[32];
             const auto written = std::to_chars(digits, digits + sizeof(digits), *real);
-            literal += QLatin1String(digits, written.ptr);
+            AppendAscii(literal, digits, size_t(written.ptr - digits));
         }
     } else if (const auto* text = std::get_if<QString>(&value)) {
         AppendRecordText(literal, *text);
     } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-        literal += QStringLiteral("\\\"\\\\\\\\x");
-        literal += QLatin1String(bytes->toHex());
-        literal += QStringLiteral("\\\"");
+        static constexpr char kHex[] = "0123456789abcdef";
+        literal += u"\\\"\\\\\\\\x";
+        const size_t at = literal.size();
+        literal.resize(at + 2 * size_t(bytes->size()));
+        char16_t* out = literal.data() + at;
+        for (const char byte : *bytes) {
+            *out++ = char16_t(kHex[(uchar(byte) >> 4) & 0xF]);
+            *out++ = char16_t(kHex[uchar(byte) & 0xF]);
+        }
+        literal += u"\\\"";
     } else if (const auto* time = std::get_if<SqlTimestamp>(&value)) {
-        AppendRecordText(literal, time->ToCanonicalText());
+        char text[SqlTimestamp::kCanonicalTextSize];
+        const int length = time->WriteCanonicalText(text);
+        char16_t wide[SqlTimestamp::kCanonicalTextSize];
+        std::copy(text, text + length, wide);
+        AppendRecordText(literal, QStringView(wide, length));
     }
 }
 
@@ -99,9 +123,12 @@ CDbRowWriter::CDbRowWriter(CDatabase& database, const QString& table, const QStr
     : m_database(database), m_mode(mode), m_strTable(table), m_columns(columns),
       m_strSql(WriteStatement(table, columns, mode, keyColumn, conditions)),
       m_nParameters(int(columns.size()) + (mode == Mode::Update ? 1 + int(conditions.join(QString()).count(u'?')) : 0)),
+      m_bOneStatement(mode == Mode::Insert && database.Kind() == DbmsKind::PostgreSql),
       // A batch sent as one statement stays well within what psqlODBC can bind: with some 7,500
       // parameters in one statement it drops the connection, with more it corrupts its memory.
-      m_nBatchRows(qBound(1, batchRows, qMax(1, kMaxStatementParameters / qMax(m_nParameters, 1))))
+      // PostgreSQL's inserts bind one parameter for the whole batch.
+      m_nBatchRows(
+          qMax(1, m_bOneStatement ? batchRows : qMin(batchRows, kMaxStatementParameters / qMax(m_nParameters, 1))))
 {
     m_values.reserve(size_t(m_nParameters) * size_t(m_nBatchRows));
 }
@@ -114,7 +141,16 @@ void CDbRowWriter::EndRow()
             SqlReturn::Error, QStringLiteral("07002"), 0,
             QStringLiteral("Řádek tabulky '%1' nemá hodnotu pro každý sloupec zápisu: %2").arg(m_strTable, m_strSql));
     }
-    if (m_values.size() >= size_t(m_nParameters) * size_t(m_nBatchRows))
+    if (m_bOneStatement && !m_values.empty()) {
+        // The batch's literal, about: two bytes a character, four a byte (its hex digits).
+        for (auto value = m_values.end() - m_nParameters; value != m_values.end(); ++value) {
+            if (const auto* text = std::get_if<QString>(&*value))
+                m_nBatchBytes += 2 * size_t(text->size());
+            else if (const auto* bytes = std::get_if<QByteArray>(&*value))
+                m_nBatchBytes += 4 * size_t(bytes->size());
+        }
+    }
+    if (m_values.size() >= size_t(m_nParameters) * size_t(m_nBatchRows) || m_nBatchBytes >= kMaxLiteralBytes)
         Flush();
 }
 
@@ -123,10 +159,11 @@ qint64 CDbRowWriter::Flush()
     if (m_values.empty())
         return 0;
     const qint64 rows = qint64(m_values.size() / size_t(m_nParameters));
+    m_nBatchBytes = 0;
     int failedRow = -1;
     try {
         const qint64 changed =
-            m_mode == Mode::Insert && rows > 1 && m_database.Kind() == DbmsKind::PostgreSql
+            m_bOneStatement && rows > 1
                 ? InsertAsOneStatement(rows, failedRow)
                 : m_database.PreparedStatement(m_strSql).ExecuteBatch(m_values, m_nParameters, failedRow);
         m_values.clear();
@@ -149,26 +186,28 @@ qint64 CDbRowWriter::InsertAsOneStatement(qint64 rows, int& failedRow)
     // looks up in every record, and the statement is the same for every batch.
     if (m_recordPlaces.empty())
         ReadRecordPlaces();
-    QString literal;
-    literal.reserve(qsizetype(m_values.size()) * 12);
+    RecordLiteral literal;
+    literal.reserve(m_nLiteralSize);
     literal += u'{';
     for (size_t row = 0; row < size_t(rows); ++row) {
         const SqlValue* values = m_values.data() + row * size_t(m_nParameters);
-        literal += row == 0 ? QStringLiteral("\"(") : QStringLiteral(",\"(");
+        literal += row == 0 ? u"\"(" : u",\"(";
         for (size_t field = 0; field < m_recordPlaces.size(); ++field) {
             if (field > 0)
                 literal += u',';
             if (const int place = m_recordPlaces[field]; place >= 0)
                 AppendRecordValue(literal, values[place]);
         }
-        literal += QStringLiteral(")\"");
+        literal += u")\"";
     }
     literal += u'}';
+    m_nLiteralSize = qMax(m_nLiteralSize, literal.size());
     const QString columns = m_columns.join(u',');
     const QString sql =
         QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM unnest(CAST(? AS %1[]))").arg(m_strTable, columns);
     try {
-        return m_database.PreparedStatement(sql).ExecuteBatch({SqlValue(std::move(literal))}, 1, failedRow, int(rows));
+        return m_database.PreparedStatement(sql).ExecuteBatch(
+            {SqlValue(QString::fromUtf16(literal.data(), qsizetype(literal.size())))}, 1, failedRow, int(rows));
     } catch (const CDBException&) {
         if (failedRow >= 0)
             throw;

@@ -24,6 +24,9 @@ public:
     };
     static constexpr int kBatchRows = 500;
     static constexpr int kMaxStatementParameters = 4096;
+    // A batch sent as one literal ends once its values fill about this many bytes of it: rows of
+    // pictures must not hold megabytes in flight.
+    static constexpr size_t kMaxLiteralBytes = size_t(1) << 21;
 
     CDbRowWriter(CDatabase& database, const QString& table, const QStringList& columns, Mode mode = Mode::Insert,
                  const QString& keyColumn = QString(), int batchRows = kBatchRows,
@@ -55,9 +58,15 @@ private:
     QStringList m_columns;
     QString m_strSql;
     int m_nParameters;
+    // PostgreSQL's inserts: the batch goes as one statement of one parameter.
+    bool m_bOneStatement;
     int m_nBatchRows;
     std::vector<SqlValue> m_values;
     // For each field of the table's row type, the writer's column that fills it, -1 for none.
     std::vector<int> m_recordPlaces;
     qint64 m_nRowsSent = 0;
+    // The longest literal of a batch so far, reserved for the next.
+    size_t m_nLiteralSize = 0;
+    // The bytes of texts and binary values of the batch that waits, as its literal will hold them.
+    size_t m_nBatchBytes = 0;
 };

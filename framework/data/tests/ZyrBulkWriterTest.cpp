@@ -282,6 +282,33 @@ TEST_P(ZyrBulkWriterTest, AnUpdateChangesTheRowsItsKeysName)
                            QStringLiteral("5|změněný 5|50")}));
 }
 
+// Rows of large binary values do not wait for a full batch where the batch travels as one text
+// (PostgreSQL): each such row goes once it ends, and every value reads back whole.
+TEST_P(ZyrBulkWriterTest, RowsOfLargeBinaryValuesGoBeforeTheirBatchIsFull)
+{
+    constexpr int kRows = 3;
+    constexpr qsizetype kBytes = qsizetype(CDbRowWriter::kMaxLiteralBytes / 2);
+    CZyrBulkWriter writer(ZyrDb(), QStringLiteral("Zapisy"), {QStringLiteral("nZapisy"), QStringLiteral("DataZapisu")},
+                          CDbRowWriter::Mode::Insert, QString(), 100);
+    QStringList expected;
+    for (int key = 1; key <= kRows; ++key) {
+        writer << key << SqlValue(QByteArray(kBytes, char('a' + key)));
+        writer.EndRow();
+        expected << QStringLiteral("%1|%2|%3").arg(key).arg(kBytes).arg(QChar(u'a' + key));
+    }
+    if (ZyrDb().IsPostgreSql()) {
+        EXPECT_EQ(writer.RowsSent(), kRows);
+    }
+    writer.Flush();
+    EXPECT_EQ(writer.RowsSent(), kRows);
+    const QString firstByte = ZyrDb().IsPostgreSql()
+                                  ? QStringLiteral("convert_from(substring(DataZapisu from 1 for 1), 'UTF8')")
+                                  : QStringLiteral("CAST(substr(DataZapisu, 1, 1) AS TEXT)");
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT nZapisy, LENGTH(DataZapisu), %1 FROM Zapisy ORDER BY nZapisy").arg(firstByte)),
+        expected);
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrBulkWriterTest);
 
 } // namespace ZYR_UNITY_ID
