@@ -152,6 +152,9 @@ long CZyrRecordset::GetFieldLong(int nIndex)
         if (!IsDateType(type) && type != SqlType::Numeric && type != SqlType::Decimal && type != kSqlMoney) {
             if (const std::optional<qint64> value = RowsetLong(m_d->m_nRowsetIndex, column))
                 return long(*value);
+            // A NULL reads as the empty text.
+            if (GetRowStatus(m_d->m_nRowsetIndex) == SqlRowStatus::Success && RowsetIsNull(m_d->m_nRowsetIndex, column))
+                return 0;
         }
     }
     return TextToLong(GetFieldText(nIndex, true, true));
