@@ -128,7 +128,7 @@ void StoreMeasure(CZyrDatabase& database, long node, int tasks)
 class CTrTimedCalc : public CTrAnalysis
 {
 public:
-    CTrTimedCalc() : CTrAnalysis(kMain, static_cast<QObject*>(nullptr)) {}
+    CTrTimedCalc() : CTrAnalysis(kMain, static_cast<QObject*>(nullptr)) { SetRefersOnlyToRowsRead(); }
 
     bool Exec() override
     {

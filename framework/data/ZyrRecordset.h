@@ -554,6 +554,9 @@ public:
     // Field 0 is the key column unless select-list-only; -n is the n-th pseudo-column.
     QString GetFieldText(int nIndex, bool raw = false, bool trim = false);
     QString GetFieldTextByName(const QString& name, bool raw = false, bool trim = false);
+    // TextToLong of the field's raw text, read from the rowset without making the text where it
+    // holds an integer column's digits: loaders read keys from every row.
+    long GetFieldLong(int nIndex);
     virtual bool TrimsTrailingZeros(int nField) const;
 
     // ---- The recordset's part in the data transfer (ZyrRecordsetTransfer.h): what the export, the import and the

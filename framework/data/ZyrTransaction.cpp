@@ -211,8 +211,10 @@ bool CZyrTransaction::Execute()
         return false;
     }
 
+    // The checks come back after the transaction has ended, whatever ends it.
+    std::optional<CDbUncheckedForeignKeys> unchecked;
     std::optional<CZyrTransactionScope> scope;
-    if (!BeginScope(scope))
+    if (!BeginScope(scope, unchecked))
         return false;
     bool ok = false;
     try {
@@ -230,6 +232,7 @@ bool CZyrTransaction::Execute()
     const bool joined =
         scope ? scope->IsSavepoint() : m_pDatabase && m_pDatabase->IsOpen() && m_pDatabase->InTransaction();
     ok = EndScope(scope, ok);
+    unchecked.reset();
     RunReports(ok, joined, outer);
 
     CloseRecordsets();
@@ -279,7 +282,8 @@ void CZyrTransaction::RunReports(bool ok, bool joined, CZyrTransaction* outer)
     }
 }
 
-bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope)
+bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope,
+                                 std::optional<CDbUncheckedForeignKeys>& unchecked)
 {
     try {
         if (m_bUseDatabase && !OpenDatabase())
@@ -287,6 +291,8 @@ bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope)
         // A nested command never opens the database; it keeps its work apart only on an open one.
         if (!m_bUseTransaction || !(m_bUseDatabase || m_pParent) || !m_pDatabase->IsOpen())
             return true;
+        if (m_bRefersOnlyToRowsRead && !m_pParent)
+            unchecked.emplace(*m_pDatabase);
         scope.emplace(*m_pDatabase);
     } catch (const CDBException& e) {
         ReportError(ZyrPrefixError("CZyrTransaction::BeginScope", e.m_strError));

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrTransactionScope.h"
+#include "framework/platform/DbUncheckedForeignKeys.h"
 
 #include <QString>
 #include <functional>
@@ -63,6 +64,10 @@ public:
     void SetQuiet() { m_bQuiet = true; }
     bool IsQuiet() const { return m_bQuiet; }
     void SetUseTransaction(bool use) { m_bUseTransaction = use; }
+    // For a command whose rows refer only to rows it reads within its own transaction: the
+    // embedded database skips the row-by-row foreign key checks of its writes
+    // (CDbUncheckedForeignKeys). A step of another command checks as that command does.
+    void SetRefersOnlyToRowsRead() { m_bRefersOnlyToRowsRead = true; }
     bool UsesDatabase() const { return m_bUseDatabase; }
     bool HasParent() const { return m_pParent != nullptr; }
     void SetRight(long rightCode, long rightRecord);
@@ -105,7 +110,7 @@ private:
     void AskViewRight();
     // Opens what the run needs and the scope of its work: false, with the failure reported, when
     // the database cannot be opened or the transaction begun.
-    bool BeginScope(std::optional<CZyrTransactionScope>& scope);
+    bool BeginScope(std::optional<CZyrTransactionScope>& scope, std::optional<CDbUncheckedForeignKeys>& unchecked);
     // Keeps or undoes the run's work by its outcome; false when keeping it failed.
     bool EndScope(std::optional<CZyrTransactionScope>& scope, bool ok);
     // The reports of a kept run: run now, or handed to the outer command whose transaction holds
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<CZyrDatabase> m_pOwnDatabase;
     bool m_bUseDatabase = true;
     bool m_bUseTransaction = true;
+    bool m_bRefersOnlyToRowsRead = false;
     CZyrDatabase* m_pDatabase = nullptr;
     QString m_strErrorText;
     bool m_bQuiet = false;

@@ -50,5 +50,8 @@ public:
     virtual int RowsFetched() const = 0;
     virtual bool RowsetIsNull(int row, int column) const = 0;
     virtual QString RowsetText(int row, int column) const = 0;
+    // The value as an integer where its text is plain decimal digits (DecimalInteger), without
+    // making the text; none for NULL and any other text.
+    virtual std::optional<qint64> RowsetLong(int row, int column) const = 0;
     virtual std::optional<SqlTimestamp> RowsetTimestamp(int row, int column) const = 0;
 };

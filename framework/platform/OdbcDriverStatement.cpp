@@ -1,5 +1,6 @@
 #include "framework/platform/OdbcDriverStatement.h"
 
+#include "framework/platform/DecimalInteger.h"
 #include "framework/platform/OdbcDiagnostics.h"
 #include "framework/platform/OdbcDriverConnection.h"
 #include "framework/platform/OdbcEscapes.h"
@@ -843,6 +844,15 @@ QString COdbcDriverStatement::RowsetText(int row, int column) const
         length = qMin<qsizetype>(indicator / qsizetype(sizeof(SQLWCHAR)), c.width - 1);
     }
     return FromSqlWChar(text, length);
+}
+
+std::optional<qint64> COdbcDriverStatement::RowsetLong(int row, int column) const
+{
+    const RowsetColumn& c = m_rowset.at(size_t(column));
+    if (c.timestamp || c.indicators.at(size_t(row)) == SQL_NULL_DATA)
+        return std::nullopt;
+    const QString text = RowsetText(row, column);
+    return DecimalInteger(text.utf16(), text.utf16() + text.size());
 }
 
 std::optional<SqlTimestamp> COdbcDriverStatement::RowsetTimestamp(int row, int column) const

@@ -52,6 +52,7 @@ public:
     int RowsFetched() const override { return int(m_rowsFetched); }
     bool RowsetIsNull(int row, int column) const override;
     QString RowsetText(int row, int column) const override;
+    std::optional<qint64> RowsetLong(int row, int column) const override;
     std::optional<SqlTimestamp> RowsetTimestamp(int row, int column) const override;
 
 private:

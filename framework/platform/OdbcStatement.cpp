@@ -214,6 +214,11 @@ QString COdbcStatement::RowsetText(int row, int column) const
     return Statement().RowsetText(row, column);
 }
 
+std::optional<qint64> COdbcStatement::RowsetLong(int row, int column) const
+{
+    return Statement().RowsetLong(row, column);
+}
+
 std::optional<SqlTimestamp> COdbcStatement::RowsetTimestamp(int row, int column) const
 {
     return Statement().RowsetTimestamp(row, column);

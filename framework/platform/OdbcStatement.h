@@ -88,6 +88,7 @@ public:
     int RowsFetched() const;
     bool RowsetIsNull(int row, int column) const;
     QString RowsetText(int row, int column) const;
+    std::optional<qint64> RowsetLong(int row, int column) const;
     std::optional<SqlTimestamp> RowsetTimestamp(int row, int column) const;
 
 private:

@@ -296,6 +296,11 @@ QString CRecordset::RowsetText(long row, int column) const
     return GetRowStatus(row) == SqlRowStatus::Success ? m_pStatement->RowsetText(int(row), column) : QString();
 }
 
+std::optional<qint64> CRecordset::RowsetLong(long row, int column) const
+{
+    return GetRowStatus(row) == SqlRowStatus::Success ? m_pStatement->RowsetLong(int(row), column) : std::nullopt;
+}
+
 std::optional<SqlTimestamp> CRecordset::RowsetTimestamp(long row, int column) const
 {
     return GetRowStatus(row) == SqlRowStatus::Success ? m_pStatement->RowsetTimestamp(int(row), column) : std::nullopt;

@@ -100,6 +100,7 @@ public:
     unsigned short GetRowStatus(long row) const;
     bool RowsetIsNull(long row, int column) const;
     QString RowsetText(long row, int column) const;
+    std::optional<qint64> RowsetLong(long row, int column) const;
     std::optional<SqlTimestamp> RowsetTimestamp(long row, int column) const;
 
     short GetODBCFieldCount() const { return short(m_rgODBCFieldInfos.size()); }

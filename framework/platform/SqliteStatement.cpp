@@ -1,6 +1,7 @@
 #include "framework/platform/SqliteStatement.h"
 
 #include "framework/platform/DbException.h"
+#include "framework/platform/DecimalInteger.h"
 #include "framework/platform/OdbcEscapes.h"
 #include "framework/platform/RowsetScroll.h"
 #include "framework/platform/SqliteCatalog.h"
@@ -586,6 +587,17 @@ QString CSqliteStatement::RowsetText(int row, int column) const
     if (text.size() > c.maxTextLength)
         text.truncate(c.maxTextLength);
     return text;
+}
+
+std::optional<qint64> CSqliteStatement::RowsetLong(int row, int column) const
+{
+    const RowsetColumn& c = m_rowset.at(size_t(column));
+    if (c.timestamp || c.null.at(size_t(row)))
+        return std::nullopt;
+    const size_t start = row == 0 ? 0 : c.textEnds[size_t(row - 1)];
+    // As many characters as RowsetText keeps: the digits that it gives are ASCII.
+    const size_t length = qMin(c.textEnds[size_t(row)] - start, size_t(c.maxTextLength));
+    return DecimalInteger(c.text.data() + start, c.text.data() + start + length);
 }
 
 std::optional<SqlTimestamp> CSqliteStatement::RowsetTimestamp(int row, int column) const

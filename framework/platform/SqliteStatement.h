@@ -55,6 +55,7 @@ public:
     int RowsFetched() const override { return m_nRowsFetched; }
     bool RowsetIsNull(int row, int column) const override;
     QString RowsetText(int row, int column) const override;
+    std::optional<qint64> RowsetLong(int row, int column) const override;
     std::optional<SqlTimestamp> RowsetTimestamp(int row, int column) const override;
 
     // A result being read keeps the connection's read snapshot from its first step: every other

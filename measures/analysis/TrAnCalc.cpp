@@ -13,7 +13,11 @@ bool CTrAnCheck::Exec()
     return true;
 }
 
-CTrAnCalc::CTrAnCalc(long mainKey, QObject* parentWindow) : CTrAnalysis(mainKey, parentWindow) {}
+CTrAnCalc::CTrAnCalc(long mainKey, QObject* parentWindow) : CTrAnalysis(mainKey, parentWindow)
+{
+    // The plan rows refer to the projects, tasks and resources that the computation has read.
+    SetRefersOnlyToRowsRead();
+}
 
 bool CTrAnCalc::Exec()
 {

@@ -45,7 +45,11 @@ public:
         const int index = m_indexes.value(name);
         return index == 0 ? QString() : m_rows.GetFieldText(index, true, true);
     }
-    long Long(QLatin1StringView name) const { return CZyrRecordset::TextToLong(Text(name)); }
+    long Long(QLatin1StringView name) const
+    {
+        const int index = m_indexes.value(name);
+        return index == 0 ? 0 : m_rows.GetFieldLong(index);
+    }
     double Double(QLatin1StringView name) const { return Text(name).toDouble(); }
     // The date of the column, or the empty date when it has none.
     CZyrDateTime Date(QLatin1StringView name) const

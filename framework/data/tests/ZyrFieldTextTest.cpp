@@ -130,6 +130,49 @@ TEST_P(ZyrFieldTextTest, FieldsByNameKeyColumnAndSelectListOnly)
     EXPECT_TRUE(list.GetFieldText(0).isEmpty()); // no key column in front
 }
 
+// An integer read from the rowset is what the key text gives: every column type, NULLs, texts
+// that are no plain digits and integers too long for the rowset's own reading.
+TEST_P(ZyrFieldTextTest, AFieldReadAsAnIntegerIsTheNumberOfItsRawText)
+{
+    const QString columns = QStringLiteral(
+        "Osoby.nOrgStrukt, Osoby.nOsoby * -7, Osoby.nOsoby * 1000000000000000000, Osoby.nOsoby * 100000000000000000, "
+        "' 7', '12.75', Osoby.Prijmeni, Osoby.MzdaOsoby, Osoby.UvazOsoby, Osoby.KoefOsoby, Osoby.DatNaroz");
+    const struct
+    {
+        int field;
+        long first; // the value on the first row
+    } cases[] = {
+        {0, 1},                   // the key
+        {1, 2},                   // an integer column
+        {2, -7},                  // a negative integer
+        {3, 1000000000000000000}, // 19 digits
+        {4, 100000000000000000},  // 18 digits
+        {5, 7},                   // blanks before the digits
+        {6, 12},                  // a decimal text
+        {7, 0},                   // a name
+        {8, 1234},                // money
+        {9, 12},                  // a decimal column
+        {10, 1},                  // a double
+        {11, 17},                 // a date in the raw form
+    };
+    CRsFixOsoby rs(&ZyrDb());
+    rs.InitializeWithoutLookups();
+    rs.SetMultiFetch(2, columns);
+    ASSERT_TRUE(rs.Open());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(rs.GetFieldLong(c.field), c.first);
+    }
+    int rows = 0;
+    for (rs.MoveFirstRow(); !rs.IsEOF(); rs.MoveNextRow(), ++rows) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("row %1, field %2").arg(rows).arg(c.field).toStdString());
+            EXPECT_EQ(rs.GetFieldLong(c.field), CZyrRecordset::TextToLong(rs.GetFieldText(c.field, true, true)));
+        }
+    }
+    EXPECT_EQ(rows, 3); // the second rowset is read too
+}
+
 // A generic reader of a table that the transfer export reads column by column.
 class CRsSoub : public CZyrRecordset
 {

@@ -144,6 +144,62 @@ TEST_P(ZyrTransactionTest, CommandsWithinACommandShareItsConnectionAndKeepOrUndo
     }
 }
 
+// A command that refers only to rows it has read writes without the embedded database's foreign
+// key checks, and only within its own transaction: a step of another command is checked as that
+// command is, and the connection checks again once the command has ended, kept or undone.
+TEST_P(ZyrTransactionTest, OnlyACommandOfItsOwnThatRefersToRowsReadSkipsTheForeignKeyChecks)
+{
+    struct Case
+    {
+        const char* title;
+        bool refersToRowsRead;
+        bool underParent; // a step of an outer command that checks
+        bool succeeds;    // the step's own outcome
+        bool keptOnSqlite;
+    };
+    const Case cases[] = {
+        {"checked", false, false, true, false},
+        {"unchecked", true, false, true, true},
+        {"unchecked, but the work fails", true, false, false, false},
+        {"a step of a checked command", true, true, true, false},
+    };
+    // Contact 4 of a person who does not exist.
+    const QString dangling = QStringLiteral("INSERT INTO Spoje (nSpoje, nOsoby) VALUES (4, 99)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
+        const auto write = [&](CTrTest& self) {
+            self.GetDatabase()->ExecuteSQL(dangling);
+            return c.succeeds;
+        };
+        CTrTest outer;
+        CZyrDatabase* connection = nullptr;
+        outer.m_exec = [&](CTrTest& self) {
+            CTrTest step(&self);
+            if (c.refersToRowsRead)
+                step.SetRefersOnlyToRowsRead();
+            step.m_exec = write;
+            connection = self.GetDatabase();
+            return step.Execute();
+        };
+        if (!c.underParent) {
+            if (c.refersToRowsRead)
+                outer.SetRefersOnlyToRowsRead();
+            outer.m_exec = [&](CTrTest& self) {
+                connection = self.GetDatabase();
+                return write(self);
+            };
+        }
+        const bool kept = IsSqlite() && c.keptOnSqlite;
+        EXPECT_EQ(outer.Execute(), kept);
+        EXPECT_EQ(AddedContacts(), kept ? QStringList{QStringLiteral("4")} : QStringList());
+        ASSERT_NE(connection, nullptr);
+        Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
+        EXPECT_THROW(connection->ExecuteSQL(dangling), CDBException);
+        EXPECT_TRUE(AddedContacts().isEmpty());
+    }
+}
+
 TEST_P(ZyrTransactionTest, AFailedCommitOrAFailureOutsideTheDatabaseLeavesNoTransactionAndOneMessage)
 {
     struct Case
