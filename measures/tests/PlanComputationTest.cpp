@@ -100,6 +100,11 @@ TEST_P(PlanComputationTest, AComputedMeasureReplacesItsPlansAndLeavesThoseOfOthe
     CTrAnCalc command(70, nullptr);
     ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
     EXPECT_EQ(Messages(), QStringList{u"Výpočet plánů proběhl úspěšně !"_s});
+    // The embedded file writes the plan without its row-by-row key checks: every row written must
+    // still refer to a row that exists.
+    if (IsSqlite()) {
+        EXPECT_EQ(Rows(u"PRAGMA foreign_key_check"_s), QStringList());
+    }
 
     // The row of 99 naming 70 goes with 70's plan; the new keys follow the largest of the table.
     EXPECT_EQ(Rows(u"SELECT nAnVystPrj, nUzlu, nAnPrjHlv, nAnPrj, nAnPrjVys, CasZacPrv, CasZacPos, CasKonPrv, "
