@@ -76,9 +76,10 @@ void CDatabaseCopier::Make(const QString& maintenanceConnect, const QString& tem
 {
     CDatabase& maintenance = Maintenance(maintenanceConnect);
     // A copy of the files beats writing every page through the log for a database of this size.
-    maintenance.ExecuteSQL(templateName.isEmpty() ? QStringLiteral("CREATE DATABASE %1").arg(database)
-                                                  : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY = FILE_COPY")
-                                                        .arg(database, templateName));
+    maintenance.ExecuteSQL(
+        templateName.isEmpty()
+            ? QStringLiteral("CREATE DATABASE %1").arg(database)
+            : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY = FILE_COPY").arg(database, templateName));
 }
 
 QString CDatabaseCopier::NewName()
