@@ -3,20 +3,34 @@
 #include "measures/network/ZyrAnalysisEdgeChain.h"
 
 #include <QtGlobal>
+#include <vector>
 
 class CZyrAnalysisEdge;
 using CZyrAnalysisEdges = CZyrAnalysisEdgeChain<CZyrAnalysisEdge>;
 
-// One node of a network; its times are sums of task times and so are kept in 64 bits.
+// A node's times after a computation. The computation refuses a time beyond 32 bits; a start
+// shift is a difference of two such times.
+struct CZyrAnalysisNodeTimes
+{
+    qint32 earliest = 0;
+    qint32 latest = 0;
+    qint64 startShift = 0;
+};
+
+// One node of a network. Its times lie in the network's table of node times, by the node's
+// position, so that a computation writes them in one narrow sweep instead of visiting each node.
 class CZyrAnalysisNode
 {
 public:
-    CZyrAnalysisNode(int key, int index) : m_key(key), m_index(index) {}
+    CZyrAnalysisNode(int key, int index, const std::vector<CZyrAnalysisNodeTimes>* times)
+        : m_key(key), m_index(index), m_times(times)
+    {
+    }
 
     int GetKey() const { return m_key; }
-    qint64 GetEarliest() const { return m_earliest; }
-    qint64 GetLatest() const { return m_latest; }
-    qint64 GetStartShift() const { return m_startShift; }
+    qint64 GetEarliest() const { return Times().earliest; }
+    qint64 GetLatest() const { return Times().latest; }
+    qint64 GetStartShift() const { return Times().startShift; }
     CZyrAnalysisEdges GetIncoming() const;
     CZyrAnalysisEdges GetOutgoing() const;
 
@@ -26,12 +40,12 @@ public:
 private:
     friend class CZyrAnalysisTime;
 
-    qint64 m_earliest = 0;
-    qint64 m_latest = 0;
+    const CZyrAnalysisNodeTimes& Times() const { return (*m_times)[size_t(m_index)]; }
+
     int m_key;
-    // Position in the order of creation, for the per-node arrays of Check.
+    // Position in the order of creation, for the per-node arrays of Check and the node times.
     int m_index;
-    qint64 m_startShift = 0;
+    const std::vector<CZyrAnalysisNodeTimes>* m_times;
     // The first and last edge of each chain, to walk it and to append to it.
     CZyrAnalysisEdge* m_firstIn = nullptr;
     CZyrAnalysisEdge* m_lastIn = nullptr;

@@ -7,7 +7,7 @@
 class CZyrAnalysisResource
 {
 public:
-    explicit CZyrAnalysisResource(int key) : m_key(key) {}
+    CZyrAnalysisResource(int key, quint32 index) : m_key(key), m_index(index) {}
 
     int GetKey() const { return m_key; }
     double GetInitialState() const { return m_initialState; }
@@ -25,6 +25,8 @@ private:
     friend class CZyrAnalysisTime;
 
     int m_key;
+    // Position in the order of adding, for the per-requirement arrays of the computation.
+    quint32 m_index;
     double m_initialState = 0;
     double m_state = 0;
     double m_need = 0;

@@ -29,13 +29,11 @@ bool FitsPlan(qint64 time)
                                 QStringLiteral("Vypočtený čas hrany %1 přesahuje rozsah plánu.").arg(edge->GetKey()));
 }
 
-// Time above kind above requirement index, so that the numbers sort as the events must. The bit
-// below the kind marks a one-shot change; sorting reads only time and kind.
-constexpr int kIndexBits = 31;
-constexpr quint64 kOneShot = quint64(1) << 30;
-constexpr quint64 kIndexMask = kOneShot - 1;
+// Time above the event's code, whose top bit is the kind, so that the numbers sort as the events
+// must; sorting reads only time and kind.
+constexpr int kIndexBits = CZyrAnalysisEvents::kKindBit;
 
-quint64 EventOrder(qint64 time, int kind, quint64 index)
+quint64 EventOrder(qint64 time, int kind, quint32 index)
 {
     return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << kIndexBits) | index;
 }
@@ -102,7 +100,8 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
 {
     CZyrAnalysisNode*& node = m_nodeMap[key];
     if (!node) {
-        node = &m_nodes.emplace_back(key, int(m_nodes.size()));
+        m_nodeTimes.emplace_back();
+        node = &m_nodes.emplace_back(key, int(m_nodes.size()), &m_nodeTimes);
     }
     return node;
 }
@@ -117,7 +116,7 @@ CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 {
     CZyrAnalysisResource*& resource = m_resourceMap[key];
     if (!resource) {
-        m_resources.push_back(std::make_unique<CZyrAnalysisResource>(key));
+        m_resources.push_back(std::make_unique<CZyrAnalysisResource>(key, quint32(m_resources.size())));
         resource = m_resources.back().get();
     }
     return resource;
@@ -284,7 +283,7 @@ void CZyrAnalysisTime::Compute()
         moments = WalkEdges(starts.get());
     }
     ComputeProjectStates();
-    SortMoments(moments.orders);
+    SortMoments(moments.moments);
     ComputeResources(moments);
 }
 
@@ -380,15 +379,15 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const std::vector<qi
         firstRealStart[node] = qint32(first);
         delivering[node] = delivers;
     }
-    // The nodes take their times in the order they lie in, not in that of the passes.
-    auto node = m_nodes.begin();
-    for (const quint32 place : m_placeOfNode) {
+    // The nodes' times go into their table in the order of adding, not in that of the passes.
+    CZyrAnalysisNodeTimes* nodeTimes = m_nodeTimes.data();
+    for (size_t index = 0; index < m_placeOfNode.size(); ++index) {
+        const quint32 place = m_placeOfNode[index];
         const qint64 from = earliest[place];
         const qint64 first = firstRealStart[place];
-        node->m_earliest = from;
-        node->m_latest = latest[place];
-        node->m_startShift = delivering[place] && from < first ? first - from : 0;
-        ++node;
+        nodeTimes[index] = {.earliest = qint32(from),
+                            .latest = latest[place],
+                            .startShift = delivering[place] && from < first ? first - from : 0};
     }
 }
 
@@ -400,9 +399,12 @@ CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(const qint32* starts)
     for (const auto& prj : m_model->GetPrjs())
         prj->ResetTaskCounts();
     Moments moments;
-    moments.orders.reserve(2 * m_needCount);
-    moments.requirements.reserve(m_needCount);
-    quint64 index = 0;
+    moments.moments.reserve(2 * m_needCount);
+    moments.resources.reserve(m_needCount);
+    std::vector<CZyrAnalysisEvents::Requirement>& requirements = m_events.m_requirements;
+    requirements.clear();
+    requirements.reserve(m_needCount);
+    quint32 index = 0;
     Lookahead edgesAhead(m_edges, kEdgesAhead);
     // The requirements of an edge already fetched, halfway there.
     Lookahead needsAhead(m_edges, kEdgesAhead / 2);
@@ -420,15 +422,15 @@ CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(const qint32* starts)
         const qint64 start = starts[slot];
         const qint64 finish = start + edge.GetDuration();
         for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
-            moments.requirements.push_back({.need = need,
-                                            .edge = need->GetEdge(),
-                                            .resource = need->GetResource(),
-                                            .signedQuantity = need->GetSign() * need->GetQuantity()});
+            const double quantity = need->GetSign() * need->GetQuantity();
+            requirements.push_back({.need = need, .signedQuantity = quantity});
+            moments.resources.push_back(need->GetResource()->m_index);
             if (need->IsOneShot()) {
-                moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index | kOneShot));
+                moments.moments.push_back(
+                    {EventOrder(start, CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot), quantity});
             } else {
-                moments.orders.push_back(EventOrder(start, CZyrAnalysisEvent::kKindStart, index));
-                moments.orders.push_back(EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index));
+                moments.moments.push_back({EventOrder(start, CZyrAnalysisEvent::kKindStart, index), quantity});
+                moments.moments.push_back({EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index), -quantity});
             }
         }
     }
@@ -449,33 +451,45 @@ void CZyrAnalysisTime::ComputeProjectStates()
     }
 }
 
-void CZyrAnalysisTime::SortMoments(std::vector<quint64>& orders)
+void CZyrAnalysisTime::SortMoments(std::vector<Moment>& moments)
 {
     // The moments come in the order of their requirements, so sorting by time and kind alone, a
     // digit at a time from the lowest and each round keeping the order of the one before, leaves
     // ties in that order: no comparisons, a few sweeps whatever the times. The digits are as narrow
-    // as the fewest sweeps allow: fewer places to fill at once keep the writes in the caches.
+    // as the fewest sweeps allow: fewer places to fill at once keep the writes in the caches. One
+    // sweep counts the moments of every digit.
     constexpr int kMaxDigitBits = 11;
-    if (orders.size() < 2)
+    if (moments.size() < 2)
         return;
-    const auto [lowest, highest] = std::minmax_element(orders.begin(), orders.end());
-    const quint64 low = *lowest >> kIndexBits;
-    const int rangeBits = std::bit_width((*highest >> kIndexBits) - low);
+    const auto key = [](const Moment& moment) { return moment.order >> kIndexBits; };
+    quint64 low = key(moments.front());
+    quint64 high = low;
+    for (const Moment& moment : moments) {
+        low = std::min(low, key(moment));
+        high = std::max(high, key(moment));
+    }
+    const int rangeBits = std::bit_width(high - low);
     if (rangeBits == 0)
         return;
     const int sweeps = (rangeBits + kMaxDigitBits - 1) / kMaxDigitBits;
     const int digitBits = (rangeBits + sweeps - 1) / sweeps;
-    const quint64 digitMask = (quint64(1) << digitBits) - 1;
-    std::vector<quint64> sorted(orders.size());
-    for (int shift = 0; shift < rangeBits; shift += digitBits) {
-        const auto digit = [&](quint64 order) { return size_t((((order >> kIndexBits) - low) >> shift) & digitMask); };
-        std::vector<size_t> places(digitMask + 2);
-        for (quint64 order : orders)
-            ++places[digit(order) + 1];
-        std::partial_sum(places.begin(), places.end(), places.begin());
-        for (quint64 order : orders)
-            sorted[places[digit(order)]++] = order;
-        orders.swap(sorted);
+    const size_t digitMask = (size_t(1) << digitBits) - 1;
+    const size_t digits = digitMask + 2;
+    std::vector<size_t> places(size_t(sweeps) * digits);
+    for (const Moment& moment : moments) {
+        const quint64 value = key(moment) - low;
+        for (int sweep = 0; sweep < sweeps; ++sweep)
+            ++places[size_t(sweep) * digits + ((value >> (sweep * digitBits)) & digitMask) + 1];
+    }
+    std::vector<Moment> sorted(moments.size());
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        const int shift = sweep * digitBits;
+        const auto first = places.begin() + std::ptrdiff_t(size_t(sweep) * digits);
+        std::partial_sum(first, first + std::ptrdiff_t(digits), first);
+        size_t* place = &*first;
+        for (const Moment& moment : moments)
+            sorted[place[((key(moment) - low) >> shift) & digitMask]++] = moment;
+        moments.swap(sorted);
     }
 }
 
@@ -492,51 +506,47 @@ void CZyrAnalysisTime::ComputeResources(const Moments& moments)
         resource->m_maxBalance = 0;
         resource->m_momentOpen = false;
     }
-    // Each event is created and applied at once, so that its requirement is visited only once.
-    m_events.clear();
-    const std::vector<quint64>& orders = moments.orders;
-    m_events.reserve(orders.size());
-    // The requirements lie in the order of adding, the moments in that of the course: each one's
-    // entry is fetched well before its event is applied, one line of the table an event.
-    constexpr size_t kAhead = 48;
-    const Requirement* requirements = moments.requirements.data();
-    for (size_t i = 0; i < orders.size(); ++i) {
-        if (i + kAhead < orders.size())
-            __builtin_prefetch(&requirements[orders[i + kAhead] & kIndexMask]);
-        const quint64 order = orders[i];
-        const Requirement& requirement = requirements[order & kIndexMask];
+    // Each event is created and applied at once, from its moment alone.
+    std::vector<CZyrAnalysisEvents::Record>& records = m_events.m_records;
+    records.clear();
+    const std::vector<Moment>& course = moments.moments;
+    records.reserve(course.size());
+    // The requirements lie in the order of adding, the moments in that of the course: the index of
+    // each one's resource is fetched well before its event is applied.
+    constexpr size_t kAhead = 32;
+    const quint32* resourceOf = moments.resources.data();
+    for (size_t i = 0; i < course.size(); ++i) {
+        if (i + kAhead < course.size())
+            __builtin_prefetch(&resourceOf[course[i + kAhead].order & CZyrAnalysisEvents::kIndexMask]);
+        const quint64 order = course[i].order;
+        const auto code = quint32(order);
         const qint64 time = qint64(order >> 32) + std::numeric_limits<qint32>::min();
-        const int kind = int((order >> kIndexBits) & 1);
-        CZyrAnalysisResource& resource = *requirement.resource;
+        const int kind = int(code >> CZyrAnalysisEvents::kKindBit);
+        CZyrAnalysisResource& resource = *m_resources[resourceOf[code & CZyrAnalysisEvents::kIndexMask]];
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.
         if (resource.m_momentOpen && (resource.m_momentTime != time || resource.m_momentKind != kind))
             TakeExtremes(resource);
         // A one-shot change leaves the need alone, so its need-time keeps accumulating.
-        const bool needChanges = (order & kOneShot) == 0;
+        const bool needChanges = (code & CZyrAnalysisEvents::kOneShot) == 0;
         double stateChange = 0;
         double needChange = 0;
         double needTime = 0;
         if (needChanges) {
             needTime = double(time - resource.m_needChangeTime) * resource.m_need;
-            needChange =
-                kind == CZyrAnalysisEvent::kKindStart ? requirement.signedQuantity : -requirement.signedQuantity;
+            needChange = course[i].signedQuantity;
             resource.m_needChangeTime = time;
         } else {
-            stateChange = requirement.signedQuantity;
+            stateChange = course[i].signedQuantity;
         }
         resource.m_state += stateChange;
         resource.m_need += needChange;
         resource.m_needTime += needTime;
-        m_events.push_back({.time = time,
-                            .edge = requirement.edge,
-                            .need = requirement.need,
-                            .kind = kind,
-                            .stateChange = stateChange,
-                            .stateAfter = resource.m_state,
-                            .needChange = needChange,
-                            .needAfter = resource.m_need,
-                            .needTimeAfter = resource.m_needTime});
+        records.push_back({.code = code,
+                           .time = qint32(time),
+                           .stateAfter = resource.m_state,
+                           .needAfter = resource.m_need,
+                           .needTimeAfter = resource.m_needTime});
         resource.m_momentOpen = true;
         resource.m_momentTime = time;
         resource.m_momentKind = kind;

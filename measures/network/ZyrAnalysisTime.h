@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/network/ZyrAnalysisEdge.h"
-#include "measures/network/ZyrAnalysisEvent.h"
+#include "measures/network/ZyrAnalysisEvents.h"
 #include "measures/network/ZyrAnalysisNode.h"
 
 #include <QHash>
@@ -44,7 +44,7 @@ public:
     CZyrAnalysisNode* GetStartNode() const { return m_startNode; }
     // The nodes in the order Check found.
     std::vector<const CZyrAnalysisNode*> GetOrderedNodes() const;
-    const std::vector<CZyrAnalysisEvent>& GetEvents() const { return m_events; }
+    const CZyrAnalysisEvents& GetEvents() const { return m_events; }
 
 private:
     enum class Terminal
@@ -113,29 +113,28 @@ private:
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
     // Puts the earliest and latest times and the start shifts into the nodes.
     void BackwardPass(const EdgeTimes* times, const std::vector<qint32>& earliest);
-    // What applying an event reads of its requirement, side by side, so that an event fetches
-    // one entry instead of the requirement and then its edge and resource.
-    struct Requirement
+    // The place of an event in the course as one number (time, kind and the index of its
+    // requirement), with the quantity it applies, so that the course reads the events in order
+    // instead of fetching each one's requirement out of order.
+    struct Moment
     {
-        CZyrAnalysisEdgeNeed* need;
-        CZyrAnalysisEdge* edge;
-        CZyrAnalysisResource* resource;
+        quint64 order;
         double signedQuantity;
     };
-    // The events to be: the place of each in the course as one number (time, kind and the index
-    // of its requirement), and the requirements by index, so that sorting moves 8 bytes an event.
+    // The moments to be sorted and the index of each requirement's resource, by requirement.
     struct Moments
     {
-        std::vector<quint64> orders;
-        std::vector<Requirement> requirements;
+        std::vector<Moment> moments;
+        std::vector<quint32> resources;
     };
-    // Counts every task in its project and collects the moments of the requirements, in the
-    // order of adding; the edges' starts come from the forward pass, so that no node is read.
+    // Counts every task in its project and collects the requirements into the events' table and
+    // their moments, in the order of adding. The edges' starts come from the forward pass, so
+    // that no node is read.
     Moments WalkEdges(const qint32* starts);
     // Passes the task counts up the project tree and derives the projects' states.
     void ComputeProjectStates();
     // Orders the moments as the course takes them.
-    static void SortMoments(std::vector<quint64>& orders);
+    static void SortMoments(std::vector<Moment>& moments);
     // Creates the events in the order of the course and applies each to its resource.
     void ComputeResources(const Moments& moments);
     // Folds the resource's values after its last moment into its extremes.
@@ -152,9 +151,11 @@ private:
     std::vector<quint32> m_firstOut;
     std::vector<quint32> m_outTo;
     std::vector<quint32> m_placeOfEdge;
-    std::vector<CZyrAnalysisEvent> m_events;
+    CZyrAnalysisEvents m_events;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses.
     std::deque<CZyrAnalysisNode> m_nodes;
+    // The times of the nodes, in the order of adding; each node reads its own.
+    std::vector<CZyrAnalysisNodeTimes> m_nodeTimes;
     std::deque<CZyrAnalysisEdge> m_edges;
     // The indexes of each edge's from and to node, in the order of adding, for Check to read
     // without visiting the nodes and edges themselves.

@@ -1,0 +1,22 @@
+#include "measures/network/ZyrAnalysisEvents.h"
+
+#include "measures/network/ZyrAnalysisEdgeNeed.h"
+
+CZyrAnalysisEvent CZyrAnalysisEvents::At(size_t index) const
+{
+    const Record& record = m_records[index];
+    const Requirement& requirement = m_requirements[record.code & kIndexMask];
+    const int kind = int(record.code >> kKindBit);
+    const bool oneShot = (record.code & kOneShot) != 0;
+    const double quantity = requirement.signedQuantity;
+    // A one-shot change moves the state, any other the need: up at the start, down at the finish.
+    return {.time = record.time,
+            .edge = requirement.need->GetEdge(),
+            .need = requirement.need,
+            .kind = kind,
+            .stateChange = oneShot ? quantity : 0,
+            .stateAfter = record.stateAfter,
+            .needChange = oneShot ? 0 : (kind == CZyrAnalysisEvent::kKindStart ? quantity : -quantity),
+            .needAfter = record.needAfter,
+            .needTimeAfter = record.needTimeAfter};
+}
