@@ -33,9 +33,14 @@ bool FitsPlan(qint64 time)
 // must; sorting reads only time and kind.
 constexpr int kIndexBits = CZyrAnalysisEvents::kKindBit;
 
-quint64 EventOrder(qint64 time, int kind, quint32 index)
+quint64 EventOrder(qint64 time, quint32 code)
 {
-    return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << kIndexBits) | index;
+    return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | code;
+}
+
+quint32 EventCode(int kind, quint32 index)
+{
+    return (quint32(kind) << kIndexBits) | index;
 }
 
 // Asks for both cache lines an object may lie across.
@@ -275,12 +280,12 @@ void CZyrAnalysisTime::Compute()
     // first; each one is let go before the next stage makes its own.
     Moments moments;
     {
-        const auto starts = std::make_unique_for_overwrite<qint32[]>(m_placeOfEdge.size());
+        const auto spans = std::make_unique_for_overwrite<Span[]>(m_placeOfEdge.size());
         {
-            const auto times = GatherTimes();
-            BackwardPass(times.get(), ForwardPass(times.get(), starts.get()));
+            const auto times = WalkEdges(moments);
+            BackwardPass(times.get(), ForwardPass(times.get(), spans.get()));
         }
-        moments = WalkEdges(starts.get());
+        TimeMoments(moments.moments, spans.get());
     }
     ComputeProjectStates();
     SortMoments(moments.moments);
@@ -293,20 +298,7 @@ bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
     return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
 }
 
-std::unique_ptr<CZyrAnalysisTime::EdgeTimes[]> CZyrAnalysisTime::GatherTimes() const
-{
-    auto times = std::make_unique_for_overwrite<EdgeTimes[]>(m_placeOfEdge.size());
-    Lookahead ahead(m_edges, kEdgesAhead);
-    auto edge = m_edges.begin();
-    for (const quint32 place : m_placeOfEdge) {
-        if (const CZyrAnalysisEdge* next = ahead.Next())
-            FetchWhole(next);
-        times[place] = TimesOf(*edge++);
-    }
-    return times;
-}
-
-std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, qint32* starts) const
+std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans) const
 {
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
@@ -322,7 +314,8 @@ std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, qint32
                 outOfRange = true;
                 continue;
             }
-            starts[slot] = qint32(edge.StartAfter(from));
+            const auto start = qint32(edge.StartAfter(from));
+            spans[slot] = {start, start + edge.duration};
             qint32& to = earliest[m_outTo[slot]];
             to = std::max(to, qint32(edge.ArrivalAfter(from)));
         }
@@ -391,19 +384,14 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const std::vector<qi
     }
 }
 
-CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(const qint32* starts)
+std::unique_ptr<CZyrAnalysisTime::EdgeTimes[]> CZyrAnalysisTime::WalkEdges(Moments& moments)
 {
-    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
-    // its kind (returns before takings) and the index of its requirement in the order of adding, so
-    // that ties keep that order.
     for (const auto& prj : m_model->GetPrjs())
         prj->ResetTaskCounts();
-    Moments moments;
-    moments.moments.reserve(2 * m_needCount);
+    auto times = std::make_unique_for_overwrite<EdgeTimes[]>(m_placeOfEdge.size());
+    moments.requirements.reserve(m_needCount);
     moments.resources.reserve(m_needCount);
-    std::vector<CZyrAnalysisEvents::Requirement>& requirements = m_events.m_requirements;
-    requirements.clear();
-    requirements.reserve(m_needCount);
+    moments.moments.reserve(2 * m_needCount);
     quint32 index = 0;
     Lookahead edgesAhead(m_edges, kEdgesAhead);
     // The requirements of an edge already fetched, halfway there.
@@ -415,26 +403,37 @@ CZyrAnalysisTime::Moments CZyrAnalysisTime::WalkEdges(const qint32* starts)
         if (const CZyrAnalysisEdge* next = needsAhead.Next(); next && next->GetFirstNeed())
             FetchWhole(next->GetFirstNeed());
         const CZyrAnalysisEdge& edge = *at++;
+        times[slot] = TimesOf(edge);
         if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
             edge.GetPrj()->CountTask(edge.GetState());
-        if (!edge.GetFirstNeed())
-            continue;
-        const qint64 start = starts[slot];
-        const qint64 finish = start + edge.GetDuration();
+        const quint64 place = quint64(slot) << 32;
         for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
             const double quantity = need->GetSign() * need->GetQuantity();
-            requirements.push_back({.need = need, .signedQuantity = quantity});
+            moments.requirements.push_back({.need = need, .signedQuantity = quantity});
             moments.resources.push_back(need->GetResource()->m_index);
             if (need->IsOneShot()) {
                 moments.moments.push_back(
-                    {EventOrder(start, CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot), quantity});
+                    {place | EventCode(CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot), quantity});
             } else {
-                moments.moments.push_back({EventOrder(start, CZyrAnalysisEvent::kKindStart, index), quantity});
-                moments.moments.push_back({EventOrder(finish, CZyrAnalysisEvent::kKindFinish, index), -quantity});
+                moments.moments.push_back({place | EventCode(CZyrAnalysisEvent::kKindStart, index), quantity});
+                moments.moments.push_back({place | EventCode(CZyrAnalysisEvent::kKindFinish, index), -quantity});
             }
         }
     }
-    return moments;
+    return times;
+}
+
+void CZyrAnalysisTime::TimeMoments(std::vector<Moment>& moments, const Span* spans)
+{
+    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
+    // its kind (returns before takings) and the index of its requirement in the order of adding, so
+    // that ties keep that order.
+    for (Moment& moment : moments) {
+        const auto code = quint32(moment.order);
+        const Span& span = spans[moment.order >> 32];
+        const bool start = int(code >> kIndexBits) == CZyrAnalysisEvent::kKindStart;
+        moment.order = EventOrder(start ? span.start : span.finish, code);
+    }
 }
 
 void CZyrAnalysisTime::ComputeProjectStates()
@@ -493,7 +492,7 @@ void CZyrAnalysisTime::SortMoments(std::vector<Moment>& moments)
     }
 }
 
-void CZyrAnalysisTime::ComputeResources(const Moments& moments)
+void CZyrAnalysisTime::ComputeResources(Moments& moments)
 {
     for (const auto& resource : m_resources) {
         resource->m_state = resource->m_initialState;
@@ -555,6 +554,7 @@ void CZyrAnalysisTime::ComputeResources(const Moments& moments)
         if (resource->m_momentOpen)
             TakeExtremes(*resource);
     }
+    m_events.m_requirements.swap(moments.requirements);
 }
 
 void CZyrAnalysisTime::TakeExtremes(CZyrAnalysisResource& resource)

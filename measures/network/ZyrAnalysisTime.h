@@ -102,12 +102,15 @@ private:
                 .fixed = fixed,
                 .delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery};
     }
-    // The times of the edges that Check laid out, read from the edges in the order of adding, so
-    // that what was set after Check counts.
-    std::unique_ptr<EdgeTimes[]> GatherTimes() const;
-    // The earliest time of every node, in the order of the nodes; starts gets each edge's start,
-    // in the order of the layout.
-    std::vector<qint32> ForwardPass(const EdgeTimes* times, qint32* starts) const;
+    // An edge's start and finish as the forward pass finds them.
+    struct Span
+    {
+        qint32 start;
+        qint32 finish;
+    };
+    // The earliest time of every node, in the order of the nodes; spans gets each edge's start and
+    // finish, in the order of the layout.
+    std::vector<qint32> ForwardPass(const EdgeTimes* times, Span* spans) const;
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
@@ -121,22 +124,27 @@ private:
         quint64 order;
         double signedQuantity;
     };
-    // The moments to be sorted and the index of each requirement's resource, by requirement.
+    // The requirements by index, each one's resource, and the moments to be sorted.
     struct Moments
     {
-        std::vector<Moment> moments;
+        std::vector<CZyrAnalysisEvents::Requirement> requirements;
         std::vector<quint32> resources;
+        std::vector<Moment> moments;
     };
-    // Counts every task in its project and collects the requirements into the events' table and
-    // their moments, in the order of adding. The edges' starts come from the forward pass, so
-    // that no node is read.
-    Moments WalkEdges(const qint32* starts);
+    // One walk over the edges that Check laid out, in the order of adding, so that what was set
+    // after Check counts: gathers their times in the order of the layout, counts every task in its
+    // project and collects the requirements and their moments. A moment holds its edge's place
+    // until the forward pass gives it its time.
+    std::unique_ptr<EdgeTimes[]> WalkEdges(Moments& moments);
+    // Gives every moment its time, the start or the finish of its edge.
+    static void TimeMoments(std::vector<Moment>& moments, const Span* spans);
     // Passes the task counts up the project tree and derives the projects' states.
     void ComputeProjectStates();
     // Orders the moments as the course takes them.
     static void SortMoments(std::vector<Moment>& moments);
-    // Creates the events in the order of the course and applies each to its resource.
-    void ComputeResources(const Moments& moments);
+    // Creates the events in the order of the course and applies each to its resource; the
+    // requirements move into the events' table.
+    void ComputeResources(Moments& moments);
     // Folds the resource's values after its last moment into its extremes.
     static void TakeExtremes(CZyrAnalysisResource& resource);
 
