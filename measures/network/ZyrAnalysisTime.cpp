@@ -279,16 +279,19 @@ void CZyrAnalysisTime::Compute()
     // The arrays of the passes are written whole before they are read, so they are not cleared
     // first; each one is let go before the next stage makes its own.
     Moments moments;
+    Digits digits;
     {
         const auto spans = std::make_unique_for_overwrite<Span[]>(m_placeOfEdge.size());
+        Span bounds{};
         {
             const auto times = WalkEdges(moments);
-            BackwardPass(times.get(), ForwardPass(times.get(), spans.get()));
+            BackwardPass(times.get(), ForwardPass(times.get(), spans.get(), bounds));
         }
-        TimeMoments(moments.moments, spans.get());
+        digits = Digits(bounds);
+        TimeMoments(moments.moments, spans.get(), digits);
     }
     ComputeProjectStates();
-    SortMoments(moments.moments);
+    SortMoments(moments.moments, digits);
     ComputeResources(moments);
 }
 
@@ -298,7 +301,7 @@ bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
     return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
 }
 
-std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans) const
+std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds) const
 {
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
@@ -306,6 +309,8 @@ std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* 
     const size_t count = m_placeOfNode.size();
     std::vector<qint32> earliest(count, 0);
     bool outOfRange = false;
+    qint32 first = std::numeric_limits<qint32>::max();
+    qint32 last = std::numeric_limits<qint32>::min();
     for (size_t node = 0; node < count; ++node) {
         const qint64 from = earliest[node];
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
@@ -315,13 +320,17 @@ std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* 
                 continue;
             }
             const auto start = qint32(edge.StartAfter(from));
-            spans[slot] = {start, start + edge.duration};
+            const qint32 finish = start + edge.duration;
+            spans[slot] = {start, finish};
+            first = std::min({first, start, finish});
+            last = std::max({last, start, finish});
             qint32& to = earliest[m_outTo[slot]];
             to = std::max(to, qint32(edge.ArrivalAfter(from)));
         }
     }
     if (outOfRange)
         RefuseTime(FindFirstOutOfRange(earliest));
+    bounds = {first, last};
     return earliest;
 }
 
@@ -423,7 +432,7 @@ std::unique_ptr<CZyrAnalysisTime::EdgeTimes[]> CZyrAnalysisTime::WalkEdges(Momen
     return times;
 }
 
-void CZyrAnalysisTime::TimeMoments(std::vector<Moment>& moments, const Span* spans)
+void CZyrAnalysisTime::TimeMoments(std::vector<Moment>& moments, const Span* spans, Digits& digits)
 {
     // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
     // its kind (returns before takings) and the index of its requirement in the order of adding, so
@@ -433,6 +442,9 @@ void CZyrAnalysisTime::TimeMoments(std::vector<Moment>& moments, const Span* spa
         const Span& span = spans[moment.order >> 32];
         const bool start = int(code >> kIndexBits) == CZyrAnalysisEvent::kKindStart;
         moment.order = EventOrder(start ? span.start : span.finish, code);
+        const quint64 key = moment.order >> kIndexBits;
+        for (int sweep = 0; sweep < digits.sweeps; ++sweep)
+            ++digits.Places(sweep)[digits.Of(key, sweep) + 1];
     }
 }
 
@@ -450,44 +462,37 @@ void CZyrAnalysisTime::ComputeProjectStates()
     }
 }
 
-void CZyrAnalysisTime::SortMoments(std::vector<Moment>& moments)
+CZyrAnalysisTime::Digits::Digits(const Span& bounds)
 {
-    // The moments come in the order of their requirements, so sorting by time and kind alone, a
-    // digit at a time from the lowest and each round keeping the order of the one before, leaves
-    // ties in that order: no comparisons, a few sweeps whatever the times. The digits are as narrow
-    // as the fewest sweeps allow: fewer places to fill at once keep the writes in the caches. One
-    // sweep counts the moments of every digit.
+    // The digits are as narrow as the fewest sweeps allow: fewer places to fill at once keep the
+    // writes in the caches.
     constexpr int kMaxDigitBits = 11;
-    if (moments.size() < 2)
+    if (bounds.start > bounds.finish)
         return;
-    const auto key = [](const Moment& moment) { return moment.order >> kIndexBits; };
-    quint64 low = key(moments.front());
-    quint64 high = low;
-    for (const Moment& moment : moments) {
-        low = std::min(low, key(moment));
-        high = std::max(high, key(moment));
-    }
+    low = EventOrder(bounds.start, 0) >> kIndexBits;
+    const quint64 high = EventOrder(bounds.finish, EventCode(CZyrAnalysisEvent::kKindStart, 0)) >> kIndexBits;
     const int rangeBits = std::bit_width(high - low);
     if (rangeBits == 0)
         return;
-    const int sweeps = (rangeBits + kMaxDigitBits - 1) / kMaxDigitBits;
-    const int digitBits = (rangeBits + sweeps - 1) / sweeps;
-    const size_t digitMask = (size_t(1) << digitBits) - 1;
-    const size_t digits = digitMask + 2;
-    std::vector<size_t> places(size_t(sweeps) * digits);
-    for (const Moment& moment : moments) {
-        const quint64 value = key(moment) - low;
-        for (int sweep = 0; sweep < sweeps; ++sweep)
-            ++places[size_t(sweep) * digits + ((value >> (sweep * digitBits)) & digitMask) + 1];
-    }
+    sweeps = (rangeBits + kMaxDigitBits - 1) / kMaxDigitBits;
+    bits = (rangeBits + sweeps - 1) / sweeps;
+    values = size_t(1) << bits;
+    places.assign(size_t(sweeps) * (values + 1), 0);
+}
+
+void CZyrAnalysisTime::SortMoments(std::vector<Moment>& moments, Digits& digits)
+{
+    // The moments come in the order of their requirements, so sorting by time and kind alone, a
+    // digit at a time from the lowest and each round keeping the order of the one before, leaves
+    // ties in that order: no comparisons, a few sweeps whatever the times.
+    if (moments.size() < 2 || digits.sweeps == 0)
+        return;
     std::vector<Moment> sorted(moments.size());
-    for (int sweep = 0; sweep < sweeps; ++sweep) {
-        const int shift = sweep * digitBits;
-        const auto first = places.begin() + std::ptrdiff_t(size_t(sweep) * digits);
-        std::partial_sum(first, first + std::ptrdiff_t(digits), first);
-        size_t* place = &*first;
+    for (int sweep = 0; sweep < digits.sweeps; ++sweep) {
+        size_t* places = digits.Places(sweep);
+        std::partial_sum(places, places + digits.values + 1, places);
         for (const Moment& moment : moments)
-            sorted[place[((key(moment) - low) >> shift) & digitMask]++] = moment;
+            sorted[places[digits.Of(moment.order >> kIndexBits, sweep)]++] = moment;
         moments.swap(sorted);
     }
 }

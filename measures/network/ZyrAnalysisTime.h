@@ -109,8 +109,8 @@ private:
         qint32 finish;
     };
     // The earliest time of every node, in the order of the nodes; spans gets each edge's start and
-    // finish, in the order of the layout.
-    std::vector<qint32> ForwardPass(const EdgeTimes* times, Span* spans) const;
+    // finish, in the order of the layout, and bounds the earliest and the latest of them all.
+    std::vector<qint32> ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds) const;
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
@@ -136,12 +136,27 @@ private:
     // project and collects the requirements and their moments. A moment holds its edge's place
     // until the forward pass gives it its time.
     std::unique_ptr<EdgeTimes[]> WalkEdges(Moments& moments);
-    // Gives every moment its time, the start or the finish of its edge.
-    static void TimeMoments(std::vector<Moment>& moments, const Span* spans);
+    // How the moments are sorted: by time and kind above the lowest the edges' times allow, a digit
+    // a sweep, with each sweep's count of moments of every digit value after that value's place.
+    struct Digits
+    {
+        quint64 low = 0;
+        int bits = 0;
+        int sweeps = 0;
+        size_t values = 0;
+        std::vector<size_t> places;
+
+        Digits() = default;
+        explicit Digits(const Span& bounds);
+        size_t Of(quint64 key, int sweep) const { return ((key - low) >> (sweep * bits)) & (values - 1); }
+        size_t* Places(int sweep) { return places.data() + size_t(sweep) * (values + 1); }
+    };
+    // Gives every moment its time, the start or the finish of its edge, and counts its digits.
+    static void TimeMoments(std::vector<Moment>& moments, const Span* spans, Digits& digits);
     // Passes the task counts up the project tree and derives the projects' states.
     void ComputeProjectStates();
     // Orders the moments as the course takes them.
-    static void SortMoments(std::vector<Moment>& moments);
+    static void SortMoments(std::vector<Moment>& moments, Digits& digits);
     // Creates the events in the order of the course and applies each to its resource; the
     // requirements move into the events' table.
     void ComputeResources(Moments& moments);
