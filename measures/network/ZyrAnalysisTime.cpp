@@ -166,8 +166,8 @@ void CZyrAnalysisTime::Check()
     // The outgoing edges of each node side by side, as to nodes and edge indexes, so that the
     // ordering reads arrays; filling moves each start on to the next node's, the copy moves them back.
     std::partial_sum(firstOut.begin(), firstOut.end(), firstOut.begin());
-    std::vector<quint32> targets(m_edgeEnds.size());
-    std::vector<quint32> edgeIndexes(m_edgeEnds.size());
+    const auto targets = std::make_unique_for_overwrite<quint32[]>(m_edgeEnds.size());
+    const auto edgeIndexes = std::make_unique_for_overwrite<quint32[]>(m_edgeEnds.size());
     for (quint32 edge = 0; edge < quint32(m_edgeEnds.size()); ++edge) {
         const quint32 slot = firstOut[m_edgeEnds[edge].from]++;
         targets[slot] = m_edgeEnds[edge].to;
@@ -175,7 +175,7 @@ void CZyrAnalysisTime::Check()
     }
     std::copy_backward(firstOut.begin(), firstOut.end() - 1, firstOut.end());
     firstOut.front() = 0;
-    LayOutEdges(OrderNodes(end, waiting, firstOut, targets), firstOut, targets, edgeIndexes);
+    LayOutEdges(OrderNodes(end, waiting, firstOut, targets.get()), firstOut, targets.get(), edgeIndexes.get());
 }
 
 CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candidates& candidates) const
@@ -215,8 +215,7 @@ CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candi
 }
 
 std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, std::vector<quint32>& waiting,
-                                                  const std::vector<quint32>& firstOut,
-                                                  const std::vector<quint32>& targets)
+                                                  const std::vector<quint32>& firstOut, const quint32* targets)
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
@@ -254,7 +253,7 @@ std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, s
 }
 
 void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
-                                   const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes)
+                                   const quint32* targets, const quint32* edgeIndexes)
 {
     m_placeOfNode.resize(order.size());
     for (quint32 place = 0; place < quint32(order.size()); ++place)

@@ -72,10 +72,10 @@ private:
     // the targets of its outgoing edges lie from firstOut[index] to firstOut[index + 1].
     // Returns the indexes of the nodes in their order.
     std::vector<quint32> OrderNodes(const CZyrAnalysisNode* end, std::vector<quint32>& waiting,
-                                    const std::vector<quint32>& firstOut, const std::vector<quint32>& targets);
+                                    const std::vector<quint32>& firstOut, const quint32* targets);
     // Lays the outgoing edges out in the order of the nodes, each node's in the order of adding.
-    void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
-                     const std::vector<quint32>& targets, const std::vector<quint32>& edgeIndexes);
+    void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut, const quint32* targets,
+                     const quint32* edgeIndexes);
     // An edge's times as the passes read them, gathered side by side in the order of the layout.
     // Without initial values, so that an array of them is not cleared before it is gathered.
     struct EdgeTimes
