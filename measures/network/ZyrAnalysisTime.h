@@ -114,7 +114,7 @@ private:
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
-    // Puts the earliest and latest times and the start shifts into the nodes.
+    // Puts the earliest and latest times and the start shifts into the table of node times.
     void BackwardPass(const EdgeTimes* times, const std::vector<qint32>& earliest);
     // The place of an event in the course as one number (time, kind and the index of its
     // requirement), with the quantity it applies, so that the course reads the events in order
