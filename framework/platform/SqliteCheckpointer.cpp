@@ -1,6 +1,7 @@
 #include "framework/platform/SqliteCheckpointer.h"
 
 #include <sqlite3.h>
+#include <system_error>
 
 CSqliteCheckpointer::CSqliteCheckpointer(QByteArray path) : m_path(std::move(path)) {}
 
@@ -19,7 +20,14 @@ void CSqliteCheckpointer::Request()
     if (m_thread.joinable())
         m_thread.join();
     m_bRunning = true;
-    m_thread = std::thread([this] { Run(); });
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the copy runs here, as SQLite's own would have.
+        m_bRequested = m_bRunning = false;
+        lock.unlock();
+        Checkpoint(m_path);
+    }
 }
 
 void CSqliteCheckpointer::Wait()
