@@ -1,6 +1,7 @@
 #include "framework/platform/SqliteConnection.h"
 
 #include "framework/platform/DbException.h"
+#include "framework/platform/SqliteCheckpointer.h"
 #include "framework/platform/SqliteDescriptorLocks.h"
 #include "framework/platform/SqliteError.h"
 #include "framework/platform/SqliteStatement.h"
@@ -19,6 +20,9 @@ constexpr int kProgressSteps = 10000;
 // default, so that reading a large file does not keep it in memory.
 const char* const kTransactionCache = "PRAGMA cache_size = -65536";
 const char* const kReadingCache = "PRAGMA cache_size = -2000";
+// The log's length in pages from which a commit has it copied into the file: SQLite's own
+// automatic checkpoint's.
+constexpr int kCheckpointPages = 1000;
 
 // What the SQLite ODBC driver answers over the same file.
 const QString kDriverName = QStringLiteral("sqlite3odbc.so");
@@ -49,6 +53,13 @@ CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path
         if (!readOnly) {
             Run("PRAGMA journal_mode = WAL");
             Run("PRAGMA synchronous = NORMAL");
+            // The copy of the log into the file runs beside the program instead of inside the commit
+            // that fills the log: with synchronous = NORMAL a commit is durable only once copied
+            // anyway, and readers find the pages in the log until then.
+            if (const char* file = sqlite3_db_filename(m_db, "main"); file && *file) {
+                m_checkpointer = std::make_unique<CSqliteCheckpointer>(QByteArray(file));
+                sqlite3_wal_hook(m_db, Committed, this);
+            }
         }
     } catch (...) {
         sqlite3_close_v2(m_db);
@@ -58,7 +69,9 @@ CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path
 
 CSqliteConnection::~CSqliteConnection()
 {
-    // Closing rolls back what is not committed.
+    // The last copy ends first, so that the close of the file's last connection finds the log
+    // copied or copies the rest itself. Closing rolls back what is not committed.
+    m_checkpointer.reset();
     sqlite3_close_v2(m_db);
 }
 
@@ -92,6 +105,13 @@ void CSqliteConnection::SetDeadline(int timeoutSeconds)
     m_bHasDeadline = hasDeadline;
 }
 
+int CSqliteConnection::Committed(void* connection, sqlite3*, const char*, int pages)
+{
+    if (pages >= kCheckpointPages)
+        static_cast<CSqliteConnection*>(connection)->m_checkpointer->Request();
+    return SQLITE_OK;
+}
+
 int CSqliteConnection::Progress(void* connection)
 {
     return std::chrono::steady_clock::now() > static_cast<CSqliteConnection*>(connection)->m_deadline ? 1 : 0;
@@ -111,6 +131,10 @@ void CSqliteConnection::BeginTransaction(bool reading)
 {
     // The transaction starts from what is committed now.
     ReleaseSnapshots(nullptr);
+    // A write waits for the copy of the last one, so that it starts the log afresh and a run of
+    // large writes does not lengthen it without end.
+    if (!reading && m_checkpointer)
+        m_checkpointer->Wait();
     // A transaction that would write takes the file's write lock now, where a second writer
     // waits out the busy timeout: taken at its first write, after it has read, the lock fails
     // at once when another connection holds it.

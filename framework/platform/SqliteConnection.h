@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <set>
 
+class CSqliteCheckpointer;
 class CSqliteStatement;
 struct sqlite3;
 
@@ -46,6 +48,7 @@ public:
     void ReleaseSnapshots(const CSqliteStatement* running);
 
 private:
+    static int Committed(void* connection, sqlite3* db, const char* name, int pages);
     static int Progress(void* connection);
     void Run(const char* sql);
 
@@ -53,6 +56,7 @@ private:
     QString m_strConnect;
     QString m_strPath;
     std::set<CSqliteStatement*> m_statements;
+    std::unique_ptr<CSqliteCheckpointer> m_checkpointer;
     bool m_bHasDeadline = false;
     std::chrono::steady_clock::time_point m_deadline;
 };

@@ -483,10 +483,22 @@ void CSqliteStatement::BindRowset(int rowsetSize, const std::vector<COdbcRowsetB
 
 void CSqliteStatement::ReadRowsetRow(int row)
 {
+    // A cell's value is read from the statement's value object itself: the connections open without
+    // a mutex, where it serves as the column functions do at a fraction of their calls.
+    sqlite3_stmt* cursor = m_bHolding ? nullptr : Cursor();
     for (size_t c = 0; c < m_rowset.size(); ++c) {
         RowsetColumn& column = m_rowset[c];
-        const int index = int(c);
-        const int type = CellType(index);
+        sqlite3_value* value = cursor ? sqlite3_column_value(cursor, int(c)) : nullptr;
+        const HeldCell* held = cursor ? nullptr : &m_held[m_nHeldRow][c];
+        const auto bytes = [&] {
+            if (!value)
+                return std::string_view(held->bytes);
+            // A blob's bytes, or the text of any other value.
+            const void* data = sqlite3_value_blob(value);
+            return data ? std::string_view(static_cast<const char*>(data), size_t(sqlite3_value_bytes(value)))
+                        : std::string_view();
+        };
+        const int type = value ? sqlite3_value_type(value) : held->type;
         if (row == 0)
             column.text.clear();
         if (!column.timestamp)
@@ -496,26 +508,27 @@ void CSqliteStatement::ReadRowsetRow(int row)
             continue;
         }
         if (column.timestamp) {
-            const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(CellBytes(index));
+            const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(bytes());
             column.null[size_t(row)] = !timestamp;
             column.timestamps[size_t(row)] = timestamp.value_or(SqlTimestamp{});
         } else {
             if (type == SQLITE_BLOB) {
-                const QByteArray text = BinaryText(CellBytes(index));
+                const QByteArray text = BinaryText(bytes());
                 column.text.append(text.constData(), size_t(text.size()));
             } else if (type == SQLITE_INTEGER) {
                 // The same digits as SQLite's text of the value, without its conversion.
                 char digits[24];
-                const auto end = std::to_chars(digits, digits + sizeof digits, CellInteger(index)).ptr;
+                const qint64 integer = value ? sqlite3_value_int64(value) : held->integer;
+                const auto end = std::to_chars(digits, digits + sizeof digits, integer).ptr;
                 column.text.append(digits, size_t(end - digits));
             } else if (char real[kSqliteRealTextSize]; type == SQLITE_FLOAT) {
-                const size_t length = SqliteRealText(CellReal(index), real);
+                const size_t length = SqliteRealText(value ? sqlite3_value_double(value) : held->real, real);
                 if (length > 0)
                     column.text.append(real, length);
                 else
-                    column.text.append(CellBytes(index));
+                    column.text.append(bytes());
             } else {
-                column.text.append(CellBytes(index));
+                column.text.append(bytes());
             }
             column.textEnds[size_t(row)] = column.text.size();
             column.null[size_t(row)] = 0;

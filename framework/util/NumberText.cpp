@@ -158,17 +158,26 @@ QString RoundNumberText(const QString& text, int decimals)
 {
     const int n = std::max(decimals, 0);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
+    // A text short of decimals is padded in one allocation: lists pad a value in every row.
     if (point < 0) {
         if (n == 0)
             return text;
         QString padded;
         padded.reserve(text.size() + 1 + n);
-        padded.append(text).append(QLatin1Char('.')).append(QString(n, QLatin1Char('0')));
+        padded.append(text).append(QLatin1Char('.'));
+        padded.resize(padded.size() + n, QLatin1Char('0'));
         return padded;
     }
     const qsizetype fractionDigits = text.size() - point - 1;
-    if (fractionDigits <= n)
-        return fractionDigits == n ? text : text + QString(n - fractionDigits, QLatin1Char('0'));
+    if (fractionDigits <= n) {
+        if (fractionDigits == n)
+            return text;
+        QString padded;
+        padded.reserve(text.size() + n - fractionDigits);
+        padded.append(text);
+        padded.resize(text.size() + n - fractionDigits, QLatin1Char('0'));
+        return padded;
+    }
 
     // Lists round a value in every row: the digits are rounded in the result itself, a carry
     // running over the point.
@@ -223,7 +232,10 @@ QString DecimalValueText(const QString& text, int decimals, bool stripZeros)
         const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
         value = error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QStringLiteral("0");
     }
-    QString result = RoundNumberText(value, decimals);
+    // Zeros that the rounding would pad only to be stripped again are not padded.
+    const qsizetype point = value.indexOf(QLatin1Char('.'));
+    const bool shortOfDecimals = point < 0 || value.size() - point - 1 <= std::max(decimals, 0);
+    QString result = stripZeros && shortOfDecimals ? std::move(value) : RoundNumberText(value, decimals);
     if (result.front() == QLatin1Char('-') && std::all_of(result.cbegin() + 1, result.cend(), [](QChar c) {
             return c == QLatin1Char('0') || c == QLatin1Char('.');
         }))

@@ -82,6 +82,60 @@ TEST_F(SqliteConnectionTest, AnotherProcessNeverRemovesTheLogOfALiveConnection)
     EXPECT_EQ(countInOtherProcess(), QStringLiteral("2")) << "the write reached the database";
 }
 
+// What the file holds without its log: a copy of the file alone, opened on its own.
+long RowsInFileAlone(const QString& path, const QString& copy)
+{
+    for (const QString& file : {copy, copy + QStringLiteral("-wal"), copy + QStringLiteral("-shm")})
+        QFile::remove(file);
+    if (!QFile::copy(path, copy))
+        return -1;
+    CDatabase alone;
+    alone.OpenEx(SqliteConnectString(copy));
+    COdbcStatement count(alone);
+    count.ExecDirect(QStringLiteral("SELECT COUNT(*) FROM Zaznamy"));
+    return count.Fetch() ? long(count.GetLong(0).value_or(-1)) : -1;
+}
+
+TEST_F(SqliteConnectionTest, LargeWritesReachTheFileWhileTheLogKeepsTheLengthOfOne)
+{
+    constexpr long kRows = 20000; // about 2,000 pages of the log
+    const QString wal = Path() + QStringLiteral("-wal");
+    const QString copy = m_folder.filePath(QStringLiteral("copy.sqlite"));
+    m_db.ExecuteSQL(QStringLiteral("CREATE TABLE Zaznamy (nZaznamy INTEGER PRIMARY KEY, Text VARCHAR(400))"));
+    CDatabase reader;
+    reader.OpenEx(SqliteConnectString(Path()));
+    qint64 firstLog = 0;
+    for (long round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(m_db.BeginTrans());
+        // The next write starts once the last one is copied into the file.
+        if (round > 1) {
+            EXPECT_EQ(RowsInFileAlone(Path(), copy), (round - 1) * kRows);
+        }
+        m_db.ExecuteSQL(QStringLiteral("INSERT INTO Zaznamy (Text) SELECT hex(randomblob(200)) FROM "
+                                       "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "SELECT i FROM n)")
+                            .arg(kRows));
+        ASSERT_TRUE(m_db.CommitTrans());
+        COdbcStatement count(reader);
+        count.ExecDirect(QStringLiteral("SELECT COUNT(*) FROM Zaznamy"));
+        ASSERT_TRUE(count.Fetch());
+        EXPECT_EQ(count.GetLong(0).value_or(-1), round * kRows) << "another connection reads every committed row";
+        const qint64 log = QFileInfo(wal).size();
+        if (round == 1) {
+            firstLog = log;
+        } else {
+            // A log that kept the earlier writes would be twice as long or more.
+            EXPECT_LT(log, firstLog * 3 / 2) << "each write starts the log afresh";
+        }
+    }
+    // Closed right after the last commit, the file holds every row without its log.
+    reader.Close();
+    m_db.Close();
+    EXPECT_FALSE(QFile::exists(wal));
+    EXPECT_EQ(RowsInFileAlone(Path(), copy), 4 * kRows);
+}
+
 struct Failure
 {
     const char* sql;
