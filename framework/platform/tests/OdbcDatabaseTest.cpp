@@ -62,7 +62,7 @@ TEST_P(OdbcDatabaseTest, CzechTextRoundTripsAsParameterAndLiteral)
 // tabs, quotes and backslashes.
 TEST_P(OdbcDatabaseTest, LongTextsRoundTripAsParameters)
 {
-    const QString piece = kCzech + QStringLiteral("\r\n\t\"'\\ \U0001F600 ");
+    const QString sample = kCzech + QStringLiteral("\r\n\t\"'\\ \U0001F600 ");
     const struct
     {
         const char* title;
@@ -79,7 +79,7 @@ TEST_P(OdbcDatabaseTest, LongTextsRoundTripAsParameters)
     QStringList lengths;
     qint64 key = 0;
     for (const auto& c : cases) {
-        QString text = piece.repeated(c.length / piece.size() + 1).left(c.length);
+        QString text = sample.repeated(c.length / sample.size() + 1).left(c.length);
         if (text.back().isHighSurrogate())
             text.back() = u'x';
         insert.BindParameter(1, ++key);
