@@ -50,13 +50,12 @@ void AppendAscii(RecordLiteral& literal, const char* text, size_t length)
 }
 
 // A field of a record that stands as an element of an array literal: quoted for the record where
-// its text would be read otherwise (empty, white space, the record's and the quoting's own
-// characters), and every quote and backslash of the record escaped once more for the array.
+// its text would be read otherwise (empty, the record's and the quoting's own characters), and
+// every quote and backslash of the record escaped once more for the array. White space needs no
+// quotes: the element is quoted in the array and a record keeps every character of a field.
 void AppendRecordText(RecordLiteral& literal, QStringView text)
 {
-    const auto special = [](char16_t c) {
-        return c <= u' ' || c == u'"' || c == u'\\' || c == u'(' || c == u')' || c == u',';
-    };
+    const auto special = [](char16_t c) { return c == u'"' || c == u'\\' || c == u'(' || c == u')' || c == u','; };
     const char16_t* begin = reinterpret_cast<const char16_t*>(text.utf16());
     const char16_t* end = begin + text.size();
     if (begin != end && std::none_of(begin, end, special)) {
@@ -202,9 +201,11 @@ qint64 CDbRowWriter::InsertAsOneStatement(qint64 rows, int& failedRow)
     }
     literal += u'}';
     m_nLiteralSize = qMax(m_nLiteralSize, literal.size());
+    // The array stands in a subquery of its own: the planner, estimating the rows of unnest over
+    // a bound value, would read the whole literal once more only to count its elements.
     const QString columns = m_columns.join(u',');
     const QString sql =
-        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM unnest(CAST(? AS %1[]))").arg(m_strTable, columns);
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM unnest((SELECT CAST(? AS %1[])))").arg(m_strTable, columns);
     try {
         return m_database.PreparedStatement(sql).ExecuteBatch(
             {SqlValue(QString::fromUtf16(literal.data(), qsizetype(literal.size())))}, 1, failedRow, int(rows));

@@ -293,6 +293,15 @@ void COdbcDriverStatement::BindParameter(int number, const SqlValue& value)
         p.indicator = SQLLEN(text.size() * sizeof(SQLWCHAR));
     };
 
+    auto bindBytes = [&](SQLSMALLINT bytesCType, SQLSMALLINT bytesSqlType) {
+        cType = bytesCType;
+        sqlType = bytesSqlType;
+        columnSize = SQLULEN(qMax<qsizetype>(p.bytes.size(), 1));
+        buffer = p.bytes.data();
+        bufferLength = SQLLEN(p.bytes.size());
+        p.indicator = SQLLEN(p.bytes.size());
+    };
+
     if (const auto* null = std::get_if<SqlNull>(&value)) {
         sqlType = null->sqlType;
         cType = CTypeForSqlType(sqlType);
@@ -315,15 +324,18 @@ void COdbcDriverStatement::BindParameter(int number, const SqlValue& value)
         columnSize = 15;
         buffer = &p.real;
     } else if (const auto* text = std::get_if<QString>(&value)) {
-        bindText(*text);
+        if (text->size() > kLongTextThreshold && m_connection.Kind() == DbmsKind::PostgreSql) {
+            // psqlODBC converts a wide text to UTF-8 at some 35 instructions a character, eight
+            // times Qt's, which counts for a bulk writer's batch of 100,000 characters; the
+            // process's character locale is UTF-8, so the driver sends these bytes as they are.
+            p.bytes = text->toUtf8();
+            bindBytes(SQL_C_CHAR, SQL_LONGVARCHAR);
+        } else {
+            bindText(*text);
+        }
     } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
         p.bytes = *bytes;
-        cType = SQL_C_BINARY;
-        sqlType = SQL_LONGVARBINARY;
-        columnSize = SQLULEN(qMax<qsizetype>(p.bytes.size(), 1));
-        buffer = p.bytes.data();
-        bufferLength = SQLLEN(p.bytes.size());
-        p.indicator = SQLLEN(p.bytes.size());
+        bindBytes(SQL_C_BINARY, SQL_LONGVARBINARY);
     } else if (const auto* ts = std::get_if<SqlTimestamp>(&value)) {
         if (m_connection.Kind() == DbmsKind::Sqlite) {
             bindText(ts->ToCanonicalText());

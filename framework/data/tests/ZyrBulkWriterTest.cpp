@@ -242,6 +242,31 @@ TEST_P(ZyrBulkWriterTest, TextsOfTheRecordsOwnSyntaxReadBackAsWritten)
               QStringList{QString::number(std::size(texts))});
 }
 
+// A batch of a few hundred rows, whose array goes as one long text where the batch travels as one
+// (PostgreSQL), reads back character for character: Czech letters, a character outside the basic
+// plane, line ends and the record's and the array's own characters.
+TEST_P(ZyrBulkWriterTest, TextsOfALongBatchReadBackAsWritten)
+{
+    constexpr int kRows = 400;
+    const QString texts[] = {
+        QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy"),
+        QStringLiteral("\U0001F600 a \"uvozovky\" a \\ a (závorky, čárky)"),
+        QStringLiteral("řádek\r\ndruhý\ttabulátor"),
+        QStringLiteral(" "),
+    };
+    CZyrBulkWriter writer(ZyrDb(), QStringLiteral("Zapisy"), {QStringLiteral("nZapisy"), QStringLiteral("NazZapisu")},
+                          CDbRowWriter::Mode::Insert, QString(), kRows);
+    QStringList expected;
+    for (int key = 1; key <= kRows; ++key) {
+        const QString& text = texts[size_t(key) % std::size(texts)];
+        writer << key << SqlValue(text);
+        writer.EndRow();
+        expected << QStringLiteral("%1|%2").arg(key).arg(text);
+    }
+    writer.Flush();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nZapisy, NazZapisu FROM Zapisy ORDER BY nZapisy")), expected);
+}
+
 // A batch asked larger than one statement may bind (here 42,000 values) still writes every row:
 // the writer sends it in statements the connection takes.
 TEST_P(ZyrBulkWriterTest, ABatchOfMoreValuesThanAStatementBindsWritesEveryRow)

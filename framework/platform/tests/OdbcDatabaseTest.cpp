@@ -57,6 +57,46 @@ TEST_P(OdbcDatabaseTest, CzechTextRoundTripsAsParameterAndLiteral)
               QStringList({QStringLiteral("1"), QStringLiteral("2")}));
 }
 
+// Texts around and far over the length from which a bound text counts as long read back as
+// bound, character for character: Czech letters, a character outside the basic plane, line ends,
+// tabs, quotes and backslashes.
+TEST_P(OdbcDatabaseTest, LongTextsRoundTripAsParameters)
+{
+    const QString sample = kCzech + QStringLiteral("\r\n\t\"'\\ \U0001F600 ");
+    const struct
+    {
+        const char* title;
+        qsizetype length;
+    } cases[] = {
+        {"just short", 4000},
+        {"just long", 4001},
+        {"a hundred kilobytes", 100'000},
+    };
+    Exec(QStringLiteral("CREATE TABLE Texty (nTextu INTEGER PRIMARY KEY, Text TEXT)"));
+    COdbcStatement insert(Db());
+    insert.Prepare(QStringLiteral("INSERT INTO Texty (nTextu, Text) VALUES (?, ?)"));
+    QStringList expected;
+    QStringList lengths;
+    qint64 key = 0;
+    for (const auto& c : cases) {
+        QString text = sample.repeated(c.length / sample.size() + 1).left(c.length);
+        if (text.back().isHighSurrogate())
+            text.back() = u'x';
+        insert.BindParameter(1, ++key);
+        insert.BindParameter(2, text);
+        insert.Execute();
+        expected << text;
+        lengths << QString::number(text.size() - text.count(QChar(0xD83D)));
+    }
+    const QStringList read = Column(QStringLiteral("SELECT Text FROM Texty ORDER BY nTextu"));
+    ASSERT_EQ(read.size(), expected.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(cases[i].title);
+        EXPECT_TRUE(read[i] == expected[i]);
+    }
+    EXPECT_EQ(Column(QStringLiteral("SELECT LENGTH(Text) FROM Texty ORDER BY nTextu")), lengths);
+}
+
 TEST_P(OdbcDatabaseTest, DateAndTimestampLiteralsMatchBoundValues)
 {
     CreateGoods();
