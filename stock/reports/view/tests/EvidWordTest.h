@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/document/ZyrOfficeConverter.h"
+#include "framework/document/testkit/PdfChecks.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/office/tests/OfficeTestSupport.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "stock/reports/view/TrEvidWrd2011.h"
