@@ -6,9 +6,7 @@
 #include "app/ShellCaptionIds.h"
 #include "app/ShellCommandIds.h"
 #include "app/ShellTemplateIds.h"
-#include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/ZyrClassRegistry.h"
 
 #include <QHash>
 #include <span>
@@ -83,9 +81,7 @@ QHash<int, QString> RegisterNames()
         for (const SQelTemplateRow& row : rows) {
             if (!row.recordset || !ZyrUiString(row.id).isEmpty())
                 continue;
-            const std::unique_ptr<CZyrRecordset> shown =
-                ZyrCreateRecordsetOfClass(QString::fromUtf16(row.recordset), nullptr);
-            const QString table = shown ? shown->GetTableName() : QString();
+            const QString table = QelTableOfRecordsetClass(QString::fromUtf16(row.recordset));
             const QString caption = QelTableCaption(table);
             if (!table.isEmpty() && caption != table)
                 strings.insert(row.id, caption + QStringLiteral("\n\n") + caption + u'\n');

@@ -6,6 +6,7 @@
 #include "product/core/ZyrClassRegistry.h"
 
 #include <QHash>
+#include <QMutex>
 
 namespace {
 
@@ -32,14 +33,6 @@ bool IsList(R registration)
 QHash<QString, QString> Captions()
 {
     QHash<QString, QString> captions;
-    QHash<QString, QString> tables;
-    const auto tableOf = [&tables](const QString& recordset) {
-        if (!tables.contains(recordset)) {
-            const std::unique_ptr<CZyrRecordset> rows = ZyrCreateRecordsetOfClass(recordset, nullptr);
-            tables.insert(recordset, rows ? rows->GetTableName().toLower() : QString());
-        }
-        return tables.value(recordset);
-    };
     for (const bool ownClass : {true, false}) {
         for (const bool treeTitles : {true, false}) {
             for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
@@ -47,7 +40,7 @@ QHash<QString, QString> Captions()
                     if (!row.recordset || (treeTitles ? !row.caption || !row.treeItem : !IsList(row.registration)))
                         continue;
                     const QString recordset = QString::fromUtf16(row.recordset);
-                    const QString table = tableOf(recordset);
+                    const QString table = QelTableOfRecordsetClass(recordset).toLower();
                     if (table.isEmpty() || captions.contains(table) ||
                         (ownClass && recordset.compare(u"CRs"_s + table, Qt::CaseInsensitive) != 0))
                         continue;
@@ -63,6 +56,23 @@ QHash<QString, QString> Captions()
 }
 
 } // namespace
+
+QString QelTableOfRecordsetClass(const QString& recordset)
+{
+    // Making a recordset makes its lookups' recordsets too, and the templates name the same classes many times.
+    static QMutex mutex;
+    static QHash<QString, QString> tables;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto known = tables.constFind(recordset); known != tables.cend())
+            return *known;
+    }
+    const std::unique_ptr<CZyrRecordset> rows = ZyrCreateRecordsetOfClass(recordset, nullptr);
+    if (!rows)
+        return QString();
+    const QMutexLocker lock(&mutex);
+    return *tables.insert(recordset, rows->GetTableName());
+}
 
 QString QelTableCaption(const QString& table)
 {

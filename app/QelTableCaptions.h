@@ -6,3 +6,5 @@
 // main tree's item that opens a view of its rows, else the name of a list of them; the table's own name (in any case)
 // where no register shows it.
 QString QelTableCaption(const QString& table);
+// The table of the registered recordset class's rows; empty for a class that nobody registered (yet).
+QString QelTableOfRecordsetClass(const QString& recordset);

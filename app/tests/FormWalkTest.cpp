@@ -2,6 +2,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/TableRows.h"
+#include "app/tests/TablesSelect.h"
 #include "app/tests/ViewWalk.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
@@ -255,16 +256,16 @@ protected:
         if (m_digestTables.isEmpty()) {
             for (const CZyrRecordsetInfo& info : App().GetDatabase()->GetTableInfos())
                 m_digestTables << info.table;
-            if (IsSqlite())
-                m_sqliteRows = SqliteRowTexts();
+            const QHash<QString, QString> sqliteRows = IsSqlite() ? SqliteRowTexts() : QHash<QString, QString>();
+            const auto rowText = [&](const QString& table) {
+                return IsSqlite() ? sqliteRows.value(table.toLower()) : u"ROW(%1.*)::text"_s.arg(table);
+            };
+            m_pDigest = std::make_unique<CTablesSelect>(Db(), m_digestTables, rowText);
         }
         Digest digest;
         for (const QString& table : std::as_const(m_digestTables))
             digest[table];
-        const auto rowText = [this](const QString& table) {
-            return IsSqlite() ? m_sqliteRows.value(table.toLower()) : u"ROW(%1.*)::text"_s.arg(table);
-        };
-        for (const QString& row : SelectFromTables(Db(), m_digestTables, rowText))
+        for (const QString& row : m_pDigest->Rows())
             digest[row.section(u'|', 0, 0)].insert(row.section(u'|', 1));
         return digest;
     }
@@ -456,7 +457,8 @@ protected:
     long m_nForms = 0;
     int m_nSerial = 0;
     QStringList m_digestTables;
-    QHash<QString, QString> m_sqliteRows;
+    // Every row of the digest's tables, read by statements prepared once.
+    std::unique_ptr<CTablesSelect> m_pDigest;
     // Every row after the last save, until the next save takes it as its state before.
     std::optional<Digest> m_lastSaved;
 };

@@ -1,10 +1,10 @@
 #include "app/tests/TableRows.h"
 
+#include "app/tests/TablesSelect.h"
 #include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
-#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTableInfo.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
@@ -16,9 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// SQLite's limit of the terms of one compound SELECT.
-constexpr qsizetype kCompoundTerms = 500;
 
 // A recordset of the registered table, for its own queries.
 std::unique_ptr<CZyrRecordset> TableRecordset(CZyrDatabase& database, const QString& table)
@@ -215,12 +212,5 @@ QStringList TablesReferringTo(CZyrDatabase& database, const QString& table)
 QStringList SelectFromTables(CDatabase& database, const QStringList& tables,
                              const std::function<QString(const QString&)>& selectList)
 {
-    QStringList rows;
-    for (qsizetype first = 0; first < tables.size(); first += kCompoundTerms) {
-        QStringList terms;
-        for (const QString& table : tables.mid(first, kCompoundTerms))
-            terms << u"SELECT %1, %2 FROM %3"_s.arg(SqlTextLiteral(table), selectList(table), table);
-        rows << QueryRows(database, terms.join(u" UNION ALL "_s));
-    }
-    return rows;
+    return CTablesSelect(database, tables, selectList).Rows();
 }

@@ -4,6 +4,7 @@
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/ZyrZipArchive.h"
 #include "framework/document/testkit/PackageFiles.h"
+#include "framework/document/testkit/PdfChecks.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
@@ -48,20 +49,6 @@ inline QByteArray ToPdf(const QByteArray& document, const QString& extension = Q
     return pdf.value_or(QByteArray());
 }
 
-// The text of each page of the PDF, as pdftotext reads it.
-inline QStringList PdfPages(const QByteArray& pdf, const QString& folder, const QStringList& options = {})
-{
-    const QString path = folder + QStringLiteral("/doc.pdf");
-    WriteAll(path, pdf);
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), QStringList(options) << path << QStringLiteral("-"));
-    process.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 // The top-left corner of every word of a PDF's bounding-box text (pdftotext -bbox), by the word.
 inline std::map<QString, QPointF> WordCorners(const QString& boxes)
 {
@@ -73,19 +60,6 @@ inline std::map<QString, QPointF> WordCorners(const QString& boxes)
         corners[m.captured(3)] = QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
     }
     return corners;
-}
-
-// Renders the pages of the PDF as PNG files named after the test into the folder that
-// ZYR_RENDER_FOLDER names, for a look at them; nothing without it.
-inline void RenderPages(const QByteArray& pdf, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZYR_RENDER_FOLDER");
-    if (folder.isEmpty())
-        return;
-    const QString path = folder + u'/' + name + QStringLiteral(".pdf");
-    WriteAll(path, pdf);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), path, folder + u'/' + name});
 }
 
 #define SKIP_WITHOUT_OFFICE_SUITE()                                                                                    \

@@ -295,6 +295,11 @@ QStringList QueryRows(CDatabase& database, const QString& sql)
 {
     COdbcStatement statement(database);
     statement.ExecDirect(sql);
+    return FetchedRows(statement);
+}
+
+QStringList FetchedRows(COdbcStatement& statement)
+{
     QStringList rows;
     while (statement.Fetch()) {
         QStringList row;

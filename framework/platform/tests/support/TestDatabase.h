@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/platform/Database.h"
+#include "framework/platform/OdbcStatement.h"
 
 #include <QString>
 #include <QStringList>
@@ -115,6 +116,8 @@ bool AddReadyRunPreparation(std::function<void()> step);
 
 // The rows the query selects, each as its column texts joined by "|", NULL as "<NULL>".
 QStringList QueryRows(CDatabase& database, const QString& sql);
+// The rows of the statement's result, as QueryRows gives them.
+QStringList FetchedRows(COdbcStatement& statement);
 
 // Runs a step the database may refuse: the refusal's text, empty when the step ran through.
 QString DbRefusal(const std::function<void()>& step);

@@ -109,6 +109,12 @@ protected:
     // the document written, empty when nothing was written.
     QStringList Run(CTrQelWrdProstr& command, const std::function<void(CWrdProstrPage&)>& options, const QString& name)
     {
+        return PagesOf(Write(command, options, name), name);
+    }
+
+    // Runs the command as Run does; the document written, empty when nothing was written.
+    QByteArray Write(CTrQelWrdProstr& command, const std::function<void(CWrdProstrPage&)>& options, const QString& name)
+    {
         command.SetMsWord(&m_word.word);
         command.SetRunner([&](CWrdProstrSheet& sheet) {
             sheet.Start();
@@ -123,11 +129,15 @@ protected:
         m_boxes.m_texts.clear();
         m_bDone = command.Execute();
         EXPECT_EQ(m_boxes.m_texts, QStringList{});
-        return Pages(m_word.word, name);
+        return Document(m_word.word, name);
     }
 
     // The PDF pages of the active document of the office object, which is then closed.
-    QStringList Pages(CZyrMsWord& word, const QString& name)
+    QStringList Pages(CZyrMsWord& word, const QString& name) { return PagesOf(Document(word, name), name); }
+
+    // The active document of the office object as a .docx file, which is then closed; its model stays in m_model.
+    // Empty when the object holds no document.
+    QByteArray Document(CZyrMsWord& word, const QString& name)
     {
         if (word.GetDocuments().empty())
             return {};
@@ -137,7 +147,15 @@ protected:
         word.Quit();
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray pdf = ToPdf(file.readAll());
+        return file.readAll();
+    }
+
+    // The PDF pages of the document; none for no document.
+    QStringList PagesOf(const QByteArray& document, const QString& name)
+    {
+        if (document.isEmpty())
+            return {};
+        const QByteArray pdf = ToPdf(document);
         RenderPages(pdf, name);
         return PdfPages(pdf, m_folder.path());
     }
@@ -156,6 +174,18 @@ protected:
     static bool HasLine(const QStringList& lines, const QString& text)
     {
         return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(text); });
+    }
+
+    // The check that the pages hold a line with each present text and none with an absent one.
+    static CPdfChecks::PagesCheck HoldsLines(const QStringList& present, const QStringList& absent)
+    {
+        return [present, absent](const QStringList& pages) {
+            const QStringList lines = Lines(pages);
+            for (const QString& text : present)
+                EXPECT_TRUE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
+            for (const QString& text : absent)
+                EXPECT_FALSE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
+        };
     }
 
     QTemporaryDir m_folder;
@@ -230,11 +260,12 @@ TEST_P(TrQelWrdProstrTest, WritesTheChosenSectionsOfOneMeans)
          .present = {u"Lano"_s},
          .absent = {u"Název prvku soupravy"_s}},
     };
+    CPdfChecks checks;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CTrQelWrdProstr command(nullptr);
         command.SetMeansKey(c.means);
-        const QStringList lines = Lines(Run(
+        const QByteArray document = Write(
             command,
             [&](CWrdProstrPage& page) {
                 for (const int id : c.on)
@@ -242,13 +273,11 @@ TEST_P(TrQelWrdProstrTest, WritesTheChosenSectionsOfOneMeans)
                 for (const int id : c.off)
                     page.SetOn(id, false);
             },
-            u"catalogue"_s));
+            u"catalogue"_s);
         ASSERT_TRUE(m_bDone) << command.GetErrorText().toStdString();
-        for (const QString& text : c.present)
-            EXPECT_TRUE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
-        for (const QString& text : c.absent)
-            EXPECT_FALSE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
+        checks.Add(document, QString::fromUtf8(c.name), HoldsLines(c.present, c.absent));
     }
+    checks.ConvertAndCheck();
 }
 
 // The heading is a box of 4.32, 11.68 and 2 cm over two rows; the parameters a table of 11 and 7 cm, a row each.
@@ -320,6 +349,7 @@ TEST_P(TrQelWrdProstrTest, AResourceCataloguePrintsItsOwnItem)
          {u"OSS: Krajský sklad"_s, u"Čís.skladu:"_s, u"Poznámka: v regálu"_s, u"Ident.zdr.: R-1"_s},
          {u"Rezort:"_s, u"C.index:"_s, u"Cena/MJ:"_s, u"Název zdroje:"_s, u"R-2"_s}},
     };
+    CPdfChecks checks;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CTrQelWrdProstr command(nullptr);
@@ -327,7 +357,7 @@ TEST_P(TrQelWrdProstrTest, AResourceCataloguePrintsItsOwnItem)
         command.PresetOptions(c.resource);
         if (c.zuka)
             command.SetZukaNode();
-        const QStringList lines = Lines(Run(command, {}, u"resource"_s));
+        const QByteArray document = Write(command, {}, u"resource"_s);
         ASSERT_TRUE(m_bDone) << command.GetErrorText().toStdString();
         EXPECT_EQ(m_page.hidden, locked);
         // The item's table: the identifier's row shaded, the name's row below it merged and plain.
@@ -348,11 +378,9 @@ TEST_P(TrQelWrdProstrTest, AResourceCataloguePrintsItsOwnItem)
         EXPECT_EQ(shading.join(u" / "_s), u"0 0 / 0 0 0 0 / 10 10 10 10 / 0"_s);
         EXPECT_EQ(m_page.ticked, (std::set<int>{kWrdZakladniIdentifikace, kWrdObecneParametry, kWrdTextovyPopis,
                                                 kWrdUcetniPolozky, kWrdParametryPolozky}));
-        for (const QString& text : c.present)
-            EXPECT_TRUE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
-        for (const QString& text : c.absent)
-            EXPECT_FALSE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
+        checks.Add(document, QString::fromUtf8(c.name), HoldsLines(c.present, c.absent));
     }
+    checks.ConvertAndCheck();
 }
 
 // A means with a picture shows it in the heading's first cell instead of "Bez obrázku"; its description follows as
@@ -436,6 +464,7 @@ TEST_P(TrQelWrdProstrTest, TheResourceFormsAndListStartTheCatalogue)
          {u"OSS: Krajský sklad"_s, u"Poznámka: v regálu"_s},
          {u"R-2"_s, u"Název zdroje:"_s, u"Cena/MJ:"_s}},
     };
+    CPdfChecks checks;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CZyrRecordView* form = c.open();
@@ -445,11 +474,7 @@ TEST_P(TrQelWrdProstrTest, TheResourceFormsAndListStartTheCatalogue)
         ZyrSendCommand(form, kKatalogovyList);
         EXPECT_EQ(m_boxes.m_texts, QStringList{});
         EXPECT_EQ(m_page.hidden, (std::set<int>{kWrdUcetniPolozky, kWrdPolozkyVsechUzlu, kWrdNenuloveMnozstvi}));
-        const QStringList lines = Lines(Pages(GetWord(), u"resource-form"_s));
-        for (const QString& text : c.present)
-            EXPECT_TRUE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
-        for (const QString& text : c.absent)
-            EXPECT_FALSE(HasLine(lines, text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
+        checks.Add(Document(GetWord(), u"resource-form"_s), QString::fromUtf8(c.name), HoldsLines(c.present, c.absent));
     }
 
     auto* alone = OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrForm, kTplZdrojeProstrForm,
@@ -467,11 +492,14 @@ TEST_P(TrQelWrdProstrTest, TheResourceFormsAndListStartTheCatalogue)
     list->LoadAllRows();
     finish();
     ZyrSendCommand(list, kCmdExportWord);
-    const QStringList lines = Lines(Pages(GetWord(), u"resource-list"_s));
-    for (const char* text : {"Deka", "Ident.zdr.: R-1", "Vědro", "Ident.zdr.: V-1"})
-        EXPECT_TRUE(HasLine(lines, QString::fromUtf8(text))) << text << " in " << lines.join(u'|').toStdString();
-    for (const char* text : {"R-2", "Účetní položky"})
-        EXPECT_FALSE(HasLine(lines, QString::fromUtf8(text))) << text << " in " << lines.join(u'|').toStdString();
+    checks.Add(Document(GetWord(), u"resource-list"_s), u"the resource list"_s, [](const QStringList& pages) {
+        const QStringList lines = Lines(pages);
+        for (const char* text : {"Deka", "Ident.zdr.: R-1", "Vědro", "Ident.zdr.: V-1"})
+            EXPECT_TRUE(HasLine(lines, QString::fromUtf8(text))) << text << " in " << lines.join(u'|').toStdString();
+        for (const char* text : {"R-2", "Účetní položky"})
+            EXPECT_FALSE(HasLine(lines, QString::fromUtf8(text))) << text << " in " << lines.join(u'|').toStdString();
+    });
+    checks.ConvertAndCheck();
 }
 
 // A cancelled sheet writes nothing and says nothing.
@@ -504,8 +532,11 @@ TEST_P(TrQelWrdProstrTest, TheFormAndTheListStartTheCatalogue)
     ZyrSendCommand(form, kKatalogovyList);
     EXPECT_EQ(m_page.ticked, (std::set<int>{kWrdObecneParametry, kWrdNenuloveMnozstvi}));
     EXPECT_EQ(m_page.hidden, std::set<int>{});
-    const QStringList lines = Lines(Pages(GetWord(), u"form"_s));
-    EXPECT_TRUE(HasLine(lines, m_strKind + u": 2 m"_s)) << lines.join(u'|').toStdString();
+    CPdfChecks checks;
+    checks.Add(Document(GetWord(), u"form"_s), u"the form"_s, [this](const QStringList& pages) {
+        const QStringList lines = Lines(pages);
+        EXPECT_TRUE(HasLine(lines, m_strKind + u": 2 m"_s)) << lines.join(u'|').toStdString();
+    });
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
 
     auto* list = OpenInFrame<CRsProstr>(m_frames, new CProstrList, kTplProstrList, u"Prostr.nProstr IN (20, 21, 22)"_s);
@@ -524,11 +555,13 @@ TEST_P(TrQelWrdProstrTest, TheFormAndTheListStartTheCatalogue)
         });
         ZyrSendCommand(list, kCmdExportWord);
         EXPECT_TRUE(m_page.ticked.contains(kWrdZakladniIdentifikace));
-        const QStringList pages = Pages(GetWord(), u"list"_s);
-        EXPECT_EQ(pages.size(), newPage ? 3 : 1) << pages.join(u"\f"_s).toStdString();
-        const QStringList lines = Lines(pages);
-        for (const char* name : {"Deka", "Souprava", "Lano"})
-            EXPECT_TRUE(HasLine(lines, QString::fromUtf8(name))) << name;
+        checks.Add(Document(GetWord(), u"list"_s), newPage ? u"the list, each on a new page"_s : u"the list"_s,
+                   [newPage](const QStringList& pages) {
+                       EXPECT_EQ(pages.size(), newPage ? 3 : 1) << pages.join(u"\f"_s).toStdString();
+                       const QStringList lines = Lines(pages);
+                       for (const char* name : {"Deka", "Souprava", "Lano"})
+                           EXPECT_TRUE(HasLine(lines, QString::fromUtf8(name))) << name;
+                   });
         std::size_t breaks = 0;
         for (const CZyrDocBlock& block : m_model.m_sections.front().body)
             if (const auto* paragraph = std::get_if<CZyrDocParagraph>(&block))
@@ -536,6 +569,7 @@ TEST_P(TrQelWrdProstrTest, TheFormAndTheListStartTheCatalogue)
                     breaks += std::size_t(item.strText.count(u'\f'));
         EXPECT_EQ(breaks, newPage ? 2u : 0u);
     }
+    checks.ConvertAndCheck();
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TrQelWrdProstrTest);

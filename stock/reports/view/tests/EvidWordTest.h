@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/document/ZyrOfficeConverter.h"
+#include "framework/document/testkit/PdfChecks.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "product/entity/testkit/RegisterViewTest.h"
@@ -37,6 +38,19 @@ protected:
     const CZyrDocModel& Model() { return m_word.GetActiveDocument().model; }
 
     QStringList Pages(const QString& name) { return WordPdfPages(Model(), m_folder.path(), name); }
+
+    // Hands the active document to the checks, which convert it with others; its check gets the pages as Pages
+    // gives them.
+    void AddPages(CPdfChecks& checks, const QString& name, const std::function<void(const QStringList& pages)>& check)
+    {
+        const QString docx = m_folder.filePath(name + QStringLiteral(".docx"));
+        EXPECT_TRUE(CZyrDocxWriter::Write(Model(), docx));
+        checks.Add(ReadAll(docx), name, [check](QStringList pages) {
+            for (QString& page : pages)
+                page = page.simplified();
+            check(pages);
+        });
+    }
 
     QTemporaryDir m_folder;
     CZyrMsWord m_word;

@@ -198,87 +198,100 @@ TEST_P(TrEvidWrd2011Test, AReceiptOfTheClientAuthorityHasItsHeaderPartiesSumsAnd
 TEST_P(TrEvidWrd2011Test, IssuesRunOverSheetsAndTakeTheirSignaturesWhereTheyFit)
 {
     SKIP_WITHOUT_SUITE();
+    CPdfChecks checks;
     // Eleven items: five on the first sheet, six on the second, whose header has only the numbers.
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetVyd(101); })) << m_strError.toStdString();
     EXPECT_EQ(m_nSheets, 2);
-    QStringList pages = Pages(u"vydejka-11"_s);
-    ASSERT_EQ(pages.size(), 2) << pages.join(u"\n---\n"_s).toStdString();
-    ExpectIn(pages[0], {u"VÝDEJKA č. V-101"_s, u"List č. 1/2"_s, u"Deky 05"_s, u"Odběratel"_s});
-    EXPECT_FALSE(pages[0].contains(u"Deky 06"_s)) << pages[0].toStdString();
-    EXPECT_FALSE(pages[0].contains(u"RV002"_s)) << "a store of another authority";
-    EXPECT_TRUE(pages[1].startsWith(u"List č. 2/2 SKP"_s)) << pages[1].toStdString();
-    ExpectIn(pages[1], {u"vydané"_s, u"Deky 06"_s, u"Deky 11"_s, u"SOUČET"_s, u"137,50"_s,
-                        u"Vyhotoveno ve: 2 výtiscích o 2 listech"_s,
-                        u"Výtisk č.1 pro ochraňovatele, výtisk č.2 pro odběratele"_s});
-    EXPECT_FALSE(pages[1].contains(u"Kortaxa"_s));
-    EXPECT_FALSE(pages[1].contains(u"RUVL"_s));
-    int rows = 0;
-    for (const QString& page : pages)
-        rows += page.count(u"Deky "_s);
-    EXPECT_EQ(rows, 11);
+    AddPages(checks, u"vydejka-11"_s, [](const QStringList& pages) {
+        ASSERT_EQ(pages.size(), 2) << pages.join(u"\n---\n"_s).toStdString();
+        ExpectIn(pages[0], {u"VÝDEJKA č. V-101"_s, u"List č. 1/2"_s, u"Deky 05"_s, u"Odběratel"_s});
+        EXPECT_FALSE(pages[0].contains(u"Deky 06"_s)) << pages[0].toStdString();
+        EXPECT_FALSE(pages[0].contains(u"RV002"_s)) << "a store of another authority";
+        EXPECT_TRUE(pages[1].startsWith(u"List č. 2/2 SKP"_s)) << pages[1].toStdString();
+        ExpectIn(pages[1], {u"vydané"_s, u"Deky 06"_s, u"Deky 11"_s, u"SOUČET"_s, u"137,50"_s,
+                            u"Vyhotoveno ve: 2 výtiscích o 2 listech"_s,
+                            u"Výtisk č.1 pro ochraňovatele, výtisk č.2 pro odběratele"_s});
+        EXPECT_FALSE(pages[1].contains(u"Kortaxa"_s));
+        EXPECT_FALSE(pages[1].contains(u"RUVL"_s));
+        int rows = 0;
+        for (const QString& page : pages)
+            rows += page.count(u"Deky "_s);
+        EXPECT_EQ(rows, 11);
+    });
 
     // Four items leave no room for the signatures on the first sheet.
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetVyd(102); })) << m_strError.toStdString();
-    pages = Pages(u"vydejka-4"_s);
-    ASSERT_EQ(pages.size(), 2) << pages.join(u"\n---\n"_s).toStdString();
-    ExpectIn(pages[0], {u"Deky 04"_s, u"SOUČET"_s, u"50,00"_s});
-    EXPECT_FALSE(pages[0].contains(u"Vyhotovil"_s));
-    ExpectIn(pages[1], {u"List č. 2/2"_s, u"Vyhotovil"_s, u"Vyhotoveno ve: 2 výtiscích o 2 listech"_s});
+    AddPages(checks, u"vydejka-4"_s, [](const QStringList& pages) {
+        ASSERT_EQ(pages.size(), 2) << pages.join(u"\n---\n"_s).toStdString();
+        ExpectIn(pages[0], {u"Deky 04"_s, u"SOUČET"_s, u"50,00"_s});
+        EXPECT_FALSE(pages[0].contains(u"Vyhotovil"_s));
+        ExpectIn(pages[1], {u"List č. 2/2"_s, u"Vyhotovil"_s, u"Vyhotoveno ve: 2 výtiscích o 2 listech"_s});
+    });
 
     // Without items the header is followed by the zero sums and the signatures.
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetVyd(107); })) << m_strError.toStdString();
-    pages = Pages(u"vydejka-0"_s);
-    ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
-    ExpectIn(pages[0], {u"Množství vydané"_s, u"SOUČET"_s, u"0,00"_s, u"Vyhotoveno ve: 2 výtiscích o 1 listu"_s});
+    AddPages(checks, u"vydejka-0"_s, [](const QStringList& pages) {
+        ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
+        ExpectIn(pages[0], {u"Množství vydané"_s, u"SOUČET"_s, u"0,00"_s, u"Vyhotoveno ve: 2 výtiscích o 1 listu"_s});
+    });
+    checks.ConvertAndCheck();
 }
 
 TEST_P(TrEvidWrd2011Test, SuklDataAddTheirHeaderLineOrTheirColumns)
 {
     SKIP_WITHOUT_SUITE();
+    CPdfChecks checks;
     // Only a registered name: the name line in the header, no columns.
     CTrEvidWrd2011 names(static_cast<QObject*>(nullptr));
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetVyd(103); }, &names)) << m_strError.toStdString();
     EXPECT_FALSE(names.HasSuklItems());
     EXPECT_TRUE(names.HasSuklNames());
-    QStringList pages = Pages(u"sukl-nazev"_s);
-    ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
-    ExpectIn(pages[0], {u"/Registrovaný název SÚKL /Doplněk názvu SÚKL"_s, u"Masti /Mastix"_s});
-    EXPECT_FALSE(pages[0].contains(u"Kód SÚKL"_s));
+    AddPages(checks, u"sukl-nazev"_s, [](const QStringList& pages) {
+        ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
+        ExpectIn(pages[0], {u"/Registrovaný název SÚKL /Doplněk názvu SÚKL"_s, u"Masti /Mastix"_s});
+        EXPECT_FALSE(pages[0].contains(u"Kód SÚKL"_s));
+    });
 
     // SÚKL material: four stacked cells, four rows on the first sheet, the fifth on the next.
     CTrEvidWrd2011 material(static_cast<QObject*>(nullptr));
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetVyd(104); }, &material)) << m_strError.toStdString();
     EXPECT_TRUE(material.HasSuklItems());
-    pages = Pages(u"sukl-material"_s);
-    ASSERT_EQ(pages.size(), 2) << pages.join(u"\n---\n"_s).toStdString();
-    ExpectIn(pages[0], {u"Kód SÚKL"_s, u"Datum exspirace"_s, u"K-77"_s, u"Léky //"_s, u"Deky 03"_s});
-    EXPECT_FALSE(pages[0].contains(u"Deky 04"_s)) << pages[0].toStdString();
-    ExpectIn(pages[1], {u"Kód SÚKL"_s, u"Deky 04"_s});
+    AddPages(checks, u"sukl-material"_s, [](const QStringList& pages) {
+        ASSERT_EQ(pages.size(), 2) << pages.join(u"\n---\n"_s).toStdString();
+        ExpectIn(pages[0], {u"Kód SÚKL"_s, u"Datum exspirace"_s, u"K-77"_s, u"Léky //"_s, u"Deky 03"_s});
+        EXPECT_FALSE(pages[0].contains(u"Deky 04"_s)) << pages[0].toStdString();
+        ExpectIn(pages[1], {u"Kód SÚKL"_s, u"Deky 04"_s});
+    });
+    checks.ConvertAndCheck();
 }
 
 TEST_P(TrEvidWrd2011Test, AQmtIssueWithSalePricesAndATransfer)
 {
     SKIP_WITHOUT_SUITE();
+    CPdfChecks checks;
     CTrEvidWrd2011 qmt(static_cast<QObject*>(nullptr));
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetVydQmtProd(105); }, &qmt)) << m_strError.toStdString();
     EXPECT_FALSE(qmt.HasSuklNames()) << "QMT documents skip the SÚKL probes";
-    QStringList pages = Pages(u"qmt-prodejka"_s);
-    ASSERT_FALSE(pages.isEmpty());
-    ExpectOnlyHeaders(pages, 1);
-    // 3 and 2.5 ks; 1 and 1 bal rounded to whole units; 1.5 and 1.25 pal; sale totals 60 and 25.
-    ExpectIn(pages[0],
-             {u"VÝDEJKA S PRODEJNÍ CENOU č. Q-105"_s, u"List č. 1/"_s, u"Cena prod."_s, u"prod. v Kč (bez DPH)"_s,
-              u"Deka"_s, u"ks"_s, u"bal"_s, u"pal"_s, u"1,5"_s, u"1,25"_s, u"60,00"_s, u"25,00"_s, u"5,5"_s, u"2,75"_s,
-              u"85,00"_s, u"Vyskladnil"_s, u"Eva Malá"_s, u"RUVL - Osoba odpovědná za zaúčtování"_s, u"Kód pohybu:"_s});
-    EXPECT_FALSE(pages[0].contains(u"Deky 01"_s)) << "QMT rows name the means";
+    AddPages(checks, u"qmt-prodejka"_s, [](const QStringList& pages) {
+        ASSERT_FALSE(pages.isEmpty());
+        ExpectOnlyHeaders(pages, 1);
+        // 3 and 2.5 ks; 1 and 1 bal rounded to whole units; 1.5 and 1.25 pal; sale totals 60 and 25.
+        ExpectIn(pages[0], {u"VÝDEJKA S PRODEJNÍ CENOU č. Q-105"_s, u"List č. 1/"_s, u"Cena prod."_s,
+                            u"prod. v Kč (bez DPH)"_s, u"Deka"_s, u"ks"_s, u"bal"_s, u"pal"_s, u"1,5"_s, u"1,25"_s,
+                            u"60,00"_s, u"25,00"_s, u"5,5"_s, u"2,75"_s, u"85,00"_s, u"Vyskladnil"_s, u"Eva Malá"_s,
+                            u"RUVL - Osoba odpovědná za zaúčtování"_s, u"Kód pohybu:"_s});
+        EXPECT_FALSE(pages[0].contains(u"Deky 01"_s)) << "QMT rows name the means";
+    });
 
     ASSERT_TRUE(Write([](CTrEvidWrd2011& w) { w.SetPod(106); })) << m_strError.toStdString();
-    pages = Pages(u"prevodka"_s);
-    ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
-    ExpectIn(pages[0], {u"PŘEVODKA č. T-106"_s, u"Ze skladu: S2"_s, u"Na sklad: S1"_s, u"Z invent. skupiny: u"_s,
-                        u"Na invent. skupinu: v"_s, u"Organizace"_s, u"převed."_s, u"R01 R11"_s, u"R02 R12"_s,
-                        u"Za ochraňovatele"_s, u"Za organizaci"_s});
-    EXPECT_EQ(pages[0].count(u"Deky "_s), 2) << "only the outgoing items";
+    AddPages(checks, u"prevodka"_s, [](const QStringList& pages) {
+        ASSERT_EQ(pages.size(), 1) << pages.join(u"\n---\n"_s).toStdString();
+        ExpectIn(pages[0], {u"PŘEVODKA č. T-106"_s, u"Ze skladu: S2"_s, u"Na sklad: S1"_s, u"Z invent. skupiny: u"_s,
+                            u"Na invent. skupinu: v"_s, u"Organizace"_s, u"převed."_s, u"R01 R11"_s, u"R02 R12"_s,
+                            u"Za ochraňovatele"_s, u"Za organizaci"_s});
+        EXPECT_EQ(pages[0].count(u"Deky "_s), 2) << "only the outgoing items";
+    });
+    checks.ConvertAndCheck();
 }
 
 TEST_P(TrEvidWrd2011Test, FailuresKeepWhatWasWritten)
