@@ -11,27 +11,38 @@
 
 namespace {
 
+// A foreign key, or a plain index (its table stands for the referenced one).
 struct CCatalogKey
 {
     QString table;
     QString referencedTable;
     QString drop;
     QString add;
+    bool index = false;
 };
 
-// The foreign keys of the tables with their statements, table names as the server quotes them.
+// The foreign keys and plain indexes of the tables with their statements, table names as the
+// server quotes them. The primary, unique and constraint indexes stay: the import finds its rows
+// and refuses a GUID twice by them.
 std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tables)
 {
     QStringList names;
     for (const QString& table : tables)
         names << QStringLiteral("to_regclass(") + SqlTextLiteral(table) + QLatin1Char(')');
+    const QString oids = QStringLiteral("ANY (ARRAY[") + names.join(u',') + QStringLiteral("]::oid[])");
     COdbcStatement statement(database);
-    statement.Prepare(QStringLiteral(
-        "SELECT c.conrelid::regclass::text, c.confrelid::regclass::text, "
-        "format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
-        "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, pg_get_constraintdef(c.oid)) "
-        "FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ANY (ARRAY[") +
-                      names.join(u',') + QStringLiteral("]::oid[]) ORDER BY 1, c.conname"));
+    statement.Prepare(
+        QStringLiteral(
+            "SELECT c.conrelid::regclass::text, c.confrelid::regclass::text, "
+            "format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
+            "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, "
+            "pg_get_constraintdef(c.oid)), 0 FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
+        oids +
+        QStringLiteral(" UNION ALL SELECT i.indrelid::regclass::text, i.indrelid::regclass::text, "
+                       "format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid), 1 "
+                       "FROM pg_index i WHERE NOT i.indisunique AND NOT i.indisprimary AND NOT EXISTS (SELECT 1 FROM "
+                       "pg_constraint c WHERE c.conindid = i.indexrelid) AND i.indrelid = ") +
+        oids + QStringLiteral(" ORDER BY 5 DESC, 1, 3"));
     statement.Execute();
     std::vector<CCatalogKey> keys;
     while (statement.Fetch()) {
@@ -40,6 +51,7 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
         key.referencedTable = statement.GetText(1).value_or(QString());
         key.drop = statement.GetText(2).value_or(QString());
         key.add = statement.GetText(3).value_or(QString());
+        key.index = statement.GetLong(4).value_or(0) != 0;
         keys.push_back(std::move(key));
     }
     statement.CloseCursor();
@@ -68,10 +80,10 @@ CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& 
     if (!database.IsPostgreSql() || !database.InTransaction() || tables.isEmpty())
         return;
     std::vector<CCatalogKey> keys = ReadKeys(database, tables);
-    QSet<QString> referring;
+    QSet<QString> filled;
     for (const CCatalogKey& key : keys)
-        referring.insert(key.table);
-    const QSet<QString> empty = EmptyTables(database, referring);
+        filled.insert(key.table);
+    const QSet<QString> empty = EmptyTables(database, filled);
     std::erase_if(keys, [&](const CCatalogKey& key) { return !empty.contains(key.table); });
     if (keys.empty())
         return;
@@ -96,7 +108,7 @@ CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& 
         return;
     }
     for (const CCatalogKey& key : keys)
-        m_restore << key.add;
+        (key.index ? m_indexes : m_restore) << key.add;
 }
 
 CZyrKeysAfterRows::~CZyrKeysAfterRows()
@@ -111,17 +123,22 @@ CZyrKeysAfterRows::~CZyrKeysAfterRows()
 void CZyrKeysAfterRows::Restore()
 {
     // Once tried, never again: a key that failed has failed the transaction.
-    const QStringList statements = std::move(m_restore);
+    const QStringList indexes = std::move(m_indexes);
+    const QStringList keys = std::move(m_restore);
+    m_indexes.clear();
     m_restore.clear();
-    if (statements.isEmpty())
+    if (indexes.isEmpty() && keys.isEmpty())
         return;
-    // A key's check joins its two tables whole. The tables filled in this transaction have no
-    // statistics yet: without them the planner takes them for nearly empty and joins row by row,
-    // minutes for a hundred thousand rows.
+    // An index is built from the rows sorted once, not grown a row at a time. A key's check joins
+    // its two tables whole: the tables filled in this transaction have no statistics yet, without
+    // which the planner takes them for nearly empty and joins row by row, minutes for a hundred
+    // thousand rows.
     m_database.SetQueryTimeout(m_database.GetLongQueryTimeout());
     try {
+        for (const QString& statement : indexes)
+            m_database.ExecuteSQL(statement);
         m_database.ExecuteSQL(QStringLiteral("ANALYZE ") + m_filled.join(QStringLiteral(", ")));
-        for (const QString& statement : statements)
+        for (const QString& statement : keys)
             m_database.ExecuteSQL(statement);
     } catch (const CDBException&) {
         m_database.SetQueryTimeout(m_database.GetNormalQueryTimeout());

@@ -40,13 +40,17 @@ protected:
         Exec(u"DELETE FROM ImpClen"_s);
     }
 
-    // Every foreign key of the database with its definition.
+    // Every foreign key and index of the database with its definition.
     QStringList Keys()
     {
-        return Rows(IsSqlite() ? u"SELECT m.name, k.\"from\", k.\"table\", k.\"to\" FROM sqlite_master m, "
-                                 "pragma_foreign_key_list(m.name) k WHERE m.type = 'table' ORDER BY 1, 2"_s
-                               : u"SELECT conrelid::regclass::text, conname, pg_get_constraintdef(oid) FROM "
-                                 "pg_constraint WHERE contype = 'f' ORDER BY 1, 2"_s);
+        if (IsSqlite())
+            return Rows(u"SELECT m.name, k.\"from\", k.\"table\", k.\"to\" FROM sqlite_master m, "
+                        "pragma_foreign_key_list(m.name) k WHERE m.type = 'table' ORDER BY 1, 2"_s) +
+                   Rows(u"SELECT name, sql FROM sqlite_master WHERE type = 'index' ORDER BY 1"_s);
+        return Rows(u"SELECT conrelid::regclass::text, conname, pg_get_constraintdef(oid) FROM pg_constraint WHERE "
+                    "contype = 'f' ORDER BY 1, 2"_s) +
+               Rows(u"SELECT tablename, indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema() "
+                    "ORDER BY 1, 2"_s);
     }
 };
 
