@@ -32,11 +32,10 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
     const QString oids = QStringLiteral("ANY (ARRAY[") + names.join(u',') + QStringLiteral("]::oid[])");
     COdbcStatement statement(database);
     statement.Prepare(
-        QStringLiteral(
-            "SELECT c.conrelid::regclass::text, c.confrelid::regclass::text, "
-            "format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
-            "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, "
-            "pg_get_constraintdef(c.oid)), 0 FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
+        QStringLiteral("SELECT c.conrelid::regclass::text, c.confrelid::regclass::text, "
+                       "format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
+                       "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, "
+                       "pg_get_constraintdef(c.oid)), 0 FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
         oids +
         QStringLiteral(" UNION ALL SELECT i.indrelid::regclass::text, i.indrelid::regclass::text, "
                        "format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid), 1 "
@@ -75,11 +74,14 @@ QSet<QString> EmptyTables(CZyrDatabase& database, const QSet<QString>& tables)
 
 } // namespace
 
-CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& tables) : m_database(database)
+CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& tables, bool indexes)
+    : m_database(database)
 {
     if (!database.IsPostgreSql() || !database.InTransaction() || tables.isEmpty())
         return;
     std::vector<CCatalogKey> keys = ReadKeys(database, tables);
+    if (!indexes)
+        std::erase_if(keys, [](const CCatalogKey& key) { return key.index; });
     QSet<QString> filled;
     for (const CCatalogKey& key : keys)
         filled.insert(key.table);

@@ -15,8 +15,9 @@ class CZyrDatabase;
 class CZyrKeysAfterRows
 {
 public:
-    // The tables as the database names them.
-    CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& tables);
+    // The tables as the database names them. Without indexes the plain indexes stay: an import
+    // that looks rows up by their columns needs them while it writes.
+    CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& tables, bool indexes);
     // Puts back what is still off; a failure there is logged, for the transaction has failed then.
     ~CZyrKeysAfterRows();
     CZyrKeysAfterRows(const CZyrKeysAfterRows&) = delete;

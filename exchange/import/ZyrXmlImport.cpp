@@ -203,14 +203,15 @@ void CZyrXmlImport::Execute()
             DeleteAllTables();
         }
         // The keys of a table filled from empty are checked once for all its rows, before the
-        // deletions, which must fail on a row that still refers to theirs.
+        // deletions, which must fail on a row that still refers to theirs. Rows without GUID are
+        // looked up by their unique key, whose indexes stay.
         std::optional<CZyrKeysAfterRows> keys;
         if (database->InTransaction() && !m_bDeleteAll) {
             CZyrRecordset names(database);
             QStringList tables;
             for (const QString& table : m_vecTables)
                 tables << names.GetTableName(table);
-            keys.emplace(*database, tables);
+            keys.emplace(*database, tables, !m_bEmptyGidAllowed);
         }
         ImportTables();
         if (keys)

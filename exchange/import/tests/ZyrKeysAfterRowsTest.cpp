@@ -1,5 +1,6 @@
 #include "exchange/import/tests/ImportWriteFixture.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/platform/OdbcStatement.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,32 @@ protected:
         if (table == u"ImpClen"_s)
             GetDatabase()->ExecuteSQL(
                 u"INSERT INTO ImpClen (nImpClen, gImpClen, nUzlu, nImpSkup) VALUES (99, 'BAD', 2, 999)"_s);
+        CZyrXmlImport::AfterImportTable(table);
+    }
+};
+
+// A transfer type that takes rows without GUID; after the members' rows it reads the names of
+// their table's indexes through its own connection.
+class CNoGidImport : public CZyrXmlImport
+{
+public:
+    QStringList m_indexes;
+
+protected:
+    void InitTransferType() override { m_bEmptyGidAllowed = true; }
+    void AfterImportTable(const QString& table) override
+    {
+        if (table == u"ImpClen"_s) {
+            COdbcStatement statement(*GetDatabase());
+            statement.Prepare(GetDatabase()->IsPostgreSql()
+                                  ? u"SELECT indexname FROM pg_indexes WHERE tablename = 'impclen' ORDER BY 1"_s
+                                  : u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'ImpClen' "
+                                    "ORDER BY 1"_s);
+            statement.Execute();
+            while (statement.Fetch())
+                m_indexes << statement.GetText(0).value_or(QString());
+            statement.CloseCursor();
+        }
         CZyrXmlImport::AfterImportTable(table);
     }
 };
@@ -123,6 +150,19 @@ TEST_P(ZyrKeysAfterRowsTest, AnotherSessionOnTheTablesLetsTheImportCheckRowByRow
     other->Rollback();
     EXPECT_EQ(Rows(u"SELECT gImpClen, nImpSkup FROM ImpClen ORDER BY gImpClen"_s), QStringList{u"NC|3"_s});
     EXPECT_EQ(Keys(), keys);
+}
+
+TEST_P(ZyrKeysAfterRowsTest, AnImportOfRowsWithoutGuidKeepsTheIndexesItLooksThemUpBy)
+{
+    const QStringList indexes = Rows(IsSqlite() ? u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name "
+                                                  "= 'ImpClen' ORDER BY 1"_s
+                                                : u"SELECT indexname FROM pg_indexes WHERE tablename = 'impclen' "
+                                                  "ORDER BY 1"_s);
+    ASSERT_GT(indexes.size(), 1);
+    CNoGidImport importer;
+    EXPECT_EQ(Run(importer, File(kNodes + kGroupAndMember)), QString());
+    EXPECT_EQ(importer.m_indexes, indexes);
+    EXPECT_EQ(Rows(u"SELECT gImpClen, nImpSkup FROM ImpClen ORDER BY gImpClen"_s), QStringList{u"NC|3"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrKeysAfterRowsTest);
