@@ -58,7 +58,17 @@
 //     with the locale taken once;
 //   - at 300,000 rows on a loaded machine the key checks before the deletions (SET CONSTRAINTS
 //     ALL IMMEDIATE) took 4.1 s of the fresh import, one query of the referenced table per
-//     row and key as above.
+//     row and key as above;
+//   - the tables that the fresh import fills from empty now lose their foreign keys and plain
+//     indexes for the rows and get them back after them (CZyrKeysAfterRows). Added back on tables
+//     never analysed, the first key (Spoje to Osoby, 100,000 rows) ran past the statement
+//     timeout of 60 s: the planner, taking both tables for nearly empty, joined them row by row.
+//     After an ANALYZE of the filled tables (0.37 s at 100,000 rows) each key is checked in at
+//     most 16 ms (log_min_duration_statement = 0); with the keys off and the indexes still on,
+//     the inserts of Osoby's 30,000 rows took 0.56 s of the server's 2.4 s. Fresh import, same hour:
+//     4.66 s -> 3.94 s (keys) -> 3.07 s (keys and indexes) at 100,000 rows, 13.8 s -> 13.1 s
+//     -> 10.8 s at 300,000; the rest is the client's own 5.9 s (it grows 3.8 times from 100,000
+//     to 300,000 rows) and the server's inserts into the tables' primary and unique indexes.
 #include "BenchFixture.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrSignFile.h"

@@ -2,6 +2,7 @@
 
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/import/ZyrImportRecordset.h"
+#include "exchange/import/ZyrKeysAfterRows.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -201,7 +202,20 @@ void CZyrXmlImport::Execute()
             CheckWholeFile();
             DeleteAllTables();
         }
+        // The keys of a table filled from empty are checked once for all its rows, before the
+        // deletions, which must fail on a row that still refers to theirs. Rows without GUID are
+        // looked up by their unique key, whose indexes stay.
+        std::optional<CZyrKeysAfterRows> keys;
+        if (database->InTransaction() && !m_bDeleteAll) {
+            CZyrRecordset names(database);
+            QStringList tables;
+            for (const QString& table : m_vecTables)
+                tables << names.GetTableName(table);
+            keys.emplace(*database, tables, !m_bEmptyGidAllowed);
+        }
         ImportTables();
+        if (keys)
+            keys->Restore();
         ImportDeleted();
         LeaveRoot();
         AfterImport();

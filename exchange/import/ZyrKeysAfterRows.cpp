@@ -1,0 +1,150 @@
+#include "exchange/import/ZyrKeysAfterRows.h"
+
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrLogFailure.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransactionScope.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/OdbcStatement.h"
+
+#include <QSet>
+
+namespace {
+
+// A foreign key, or a plain index (its table stands for the referenced one).
+struct CCatalogKey
+{
+    QString table;
+    QString referencedTable;
+    QString drop;
+    QString add;
+    bool index = false;
+};
+
+// The foreign keys and plain indexes of the tables with their statements, table names as the
+// server quotes them. The primary, unique and constraint indexes stay: the import finds its rows
+// and refuses a GUID twice by them.
+std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tables)
+{
+    QStringList names;
+    for (const QString& table : tables)
+        names << QStringLiteral("to_regclass(") + SqlTextLiteral(table) + QLatin1Char(')');
+    const QString oids = QStringLiteral("ANY (ARRAY[") + names.join(u',') + QStringLiteral("]::oid[])");
+    COdbcStatement statement(database);
+    statement.Prepare(
+        QStringLiteral("SELECT c.conrelid::regclass::text, c.confrelid::regclass::text, "
+                       "format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
+                       "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, "
+                       "pg_get_constraintdef(c.oid)), 0 FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
+        oids +
+        QStringLiteral(" UNION ALL SELECT i.indrelid::regclass::text, i.indrelid::regclass::text, "
+                       "format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid), 1 "
+                       "FROM pg_index i WHERE NOT i.indisunique AND NOT i.indisprimary AND NOT EXISTS (SELECT 1 FROM "
+                       "pg_constraint c WHERE c.conindid = i.indexrelid) AND i.indrelid = ") +
+        oids + QStringLiteral(" ORDER BY 5 DESC, 1, 3"));
+    statement.Execute();
+    std::vector<CCatalogKey> keys;
+    while (statement.Fetch()) {
+        CCatalogKey key;
+        key.table = statement.GetText(0).value_or(QString());
+        key.referencedTable = statement.GetText(1).value_or(QString());
+        key.drop = statement.GetText(2).value_or(QString());
+        key.add = statement.GetText(3).value_or(QString());
+        key.index = statement.GetLong(4).value_or(0) != 0;
+        keys.push_back(std::move(key));
+    }
+    statement.CloseCursor();
+    return keys;
+}
+
+// Of the tables (as the server quotes them), those without a row.
+QSet<QString> EmptyTables(CZyrDatabase& database, const QSet<QString>& tables)
+{
+    QSet<QString> empty;
+    for (const QString& table : tables) {
+        COdbcStatement statement(database);
+        statement.Prepare(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" LIMIT 1"));
+        statement.Execute();
+        if (!statement.Fetch())
+            empty.insert(table);
+        statement.CloseCursor();
+    }
+    return empty;
+}
+
+} // namespace
+
+CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& tables, bool indexes)
+    : m_database(database)
+{
+    if (!database.IsPostgreSql() || !database.InTransaction() || tables.isEmpty())
+        return;
+    std::vector<CCatalogKey> keys = ReadKeys(database, tables);
+    if (!indexes)
+        std::erase_if(keys, [](const CCatalogKey& key) { return key.index; });
+    QSet<QString> filled;
+    for (const CCatalogKey& key : keys)
+        filled.insert(key.table);
+    const QSet<QString> empty = EmptyTables(database, filled);
+    std::erase_if(keys, [&](const CCatalogKey& key) { return !empty.contains(key.table); });
+    if (keys.empty())
+        return;
+    // Taking a key off locks its table and the table it refers to against every other session.
+    // The import does not wait for other users' work on them: it keeps the keys then.
+    QSet<QString> locked;
+    for (const CCatalogKey& key : keys)
+        locked << key.table << key.referencedTable;
+    try {
+        CZyrTransactionScope savepoint(database);
+        database.ExecuteSQL(QStringLiteral("LOCK TABLE ") + QStringList(locked.cbegin(), locked.cend()).join(u',') +
+                            QStringLiteral(" IN ACCESS EXCLUSIVE MODE NOWAIT"));
+        // A row written between the look and the lock keeps its table on the checks per row.
+        const QSet<QString> still = EmptyTables(database, locked);
+        std::erase_if(keys, [&](const CCatalogKey& key) { return !still.contains(key.table); });
+        for (const CCatalogKey& key : keys)
+            database.ExecuteSQL(key.drop);
+        savepoint.Commit();
+        m_filled = QStringList(still.cbegin(), still.cend());
+    } catch (const CDBException& e) {
+        ZyrLogFailure("CZyrKeysAfterRows", e);
+        return;
+    }
+    for (const CCatalogKey& key : keys)
+        (key.index ? m_indexes : m_restore) << key.add;
+}
+
+CZyrKeysAfterRows::~CZyrKeysAfterRows()
+{
+    try {
+        Restore();
+    } catch (const CDBException& e) {
+        ZyrLogFailure("~CZyrKeysAfterRows", e);
+    }
+}
+
+void CZyrKeysAfterRows::Restore()
+{
+    // Once tried, never again: a key that failed has failed the transaction.
+    const QStringList indexes = std::move(m_indexes);
+    const QStringList keys = std::move(m_restore);
+    m_indexes.clear();
+    m_restore.clear();
+    if (indexes.isEmpty() && keys.isEmpty())
+        return;
+    // An index is built from the rows sorted once, not grown a row at a time. A key's check joins
+    // its two tables whole: the tables filled in this transaction have no statistics yet, without
+    // which the planner takes them for nearly empty and joins row by row, minutes for a hundred
+    // thousand rows.
+    m_database.SetQueryTimeout(m_database.GetLongQueryTimeout());
+    try {
+        for (const QString& statement : indexes)
+            m_database.ExecuteSQL(statement);
+        m_database.ExecuteSQL(QStringLiteral("ANALYZE ") + m_filled.join(QStringLiteral(", ")));
+        for (const QString& statement : keys)
+            m_database.ExecuteSQL(statement);
+    } catch (const CDBException&) {
+        m_database.SetQueryTimeout(m_database.GetNormalQueryTimeout());
+        throw;
+    }
+    m_database.SetQueryTimeout(m_database.GetNormalQueryTimeout());
+}

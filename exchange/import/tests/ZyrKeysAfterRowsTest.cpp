@@ -1,0 +1,171 @@
+#include "exchange/import/tests/ImportWriteFixture.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/platform/OdbcStatement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+const QString kNodes = u"<Table Name=\"Uzle\"><Row><nUzlu>7</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu>"
+                       "</Row></Table>"_s;
+// Group SK3 as the sender numbers it (33) and a member of it: the members' table is empty before.
+const QString kGroupAndMember =
+    u"<Table Name=\"ImpSkup\"><Row><nImpSkup>33</nImpSkup><gImpSkup>SK3</gImpSkup><nUzlu>7</nUzlu></Row></Table>"
+    "<Table Name=\"ImpClen\"><Row><nImpClen>9</nImpClen><gImpClen>NC</gImpClen><nUzlu>7</nUzlu>"
+    "<nImpSkup>33</nImpSkup></Row></Table>"_s;
+
+// After the members' rows a hook writes one more that refers to no group.
+class CDanglingRowImport : public CZyrXmlImport
+{
+protected:
+    void AfterImportTable(const QString& table) override
+    {
+        if (table == u"ImpClen"_s)
+            GetDatabase()->ExecuteSQL(
+                u"INSERT INTO ImpClen (nImpClen, gImpClen, nUzlu, nImpSkup) VALUES (99, 'BAD', 2, 999)"_s);
+        CZyrXmlImport::AfterImportTable(table);
+    }
+};
+
+// A transfer type that takes rows without GUID; after the members' rows it reads the names of
+// their table's indexes through its own connection.
+class CNoGidImport : public CZyrXmlImport
+{
+public:
+    QStringList m_indexes;
+
+protected:
+    void InitTransferType() override { m_bEmptyGidAllowed = true; }
+    void AfterImportTable(const QString& table) override
+    {
+        if (table == u"ImpClen"_s) {
+            COdbcStatement statement(*GetDatabase());
+            statement.Prepare(GetDatabase()->IsPostgreSql()
+                                  ? u"SELECT indexname FROM pg_indexes WHERE tablename = 'impclen' ORDER BY 1"_s
+                                  : u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'ImpClen' "
+                                    "ORDER BY 1"_s);
+            statement.Execute();
+            while (statement.Fetch())
+                m_indexes << statement.GetText(0).value_or(QString());
+            statement.CloseCursor();
+        }
+        CZyrXmlImport::AfterImportTable(table);
+    }
+};
+
+class ZyrKeysAfterRowsTest : public ImportWriteTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportWriteTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(u"DELETE FROM ImpClen"_s);
+    }
+
+    // Every foreign key and index of the database with its definition.
+    QStringList Keys()
+    {
+        if (IsSqlite())
+            return Rows(u"SELECT m.name, k.\"from\", k.\"table\", k.\"to\" FROM sqlite_master m, "
+                        "pragma_foreign_key_list(m.name) k WHERE m.type = 'table' ORDER BY 1, 2"_s) +
+                   Rows(u"SELECT name, sql FROM sqlite_master WHERE type = 'index' ORDER BY 1"_s);
+        return Rows(u"SELECT conrelid::regclass::text, conname, pg_get_constraintdef(oid) FROM pg_constraint WHERE "
+                    "contype = 'f' ORDER BY 1, 2"_s) +
+               Rows(u"SELECT tablename, indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema() "
+                    "ORDER BY 1, 2"_s);
+    }
+};
+
+TEST_P(ZyrKeysAfterRowsTest, ATableFilledFromEmptyKeepsEveryKeyAndItsChecks)
+{
+    const QStringList keys = Keys();
+    ASSERT_FALSE(keys.isEmpty());
+    struct CCase
+    {
+        const char* name;
+        QString tables;
+        QString deleted{};
+        bool dangling = false;
+        QString thrown{};
+        QStringList members{};
+        QStringList groups{u"SK1"_s, u"SK2"_s, u"SK3"_s};
+        QStringList messages{};
+    };
+    const std::vector<CCase> cases = {
+        {.name = "the rows are written under their local references",
+         .tables = kNodes + kGroupAndMember,
+         .members = {u"NC|3"_s}},
+        {.name = "a deletion of a row that a new row refers to is reported and the import goes on",
+         .tables = kNodes + kGroupAndMember,
+         .deleted = Table(u"ImpSkup"_s, u"<g>SK3</g>"_s),
+         .members = {u"NC|3"_s},
+         .messages = {u"Záznam 'SK3' tabulky 'ImpSkup' se nepodařilo smazat: "_s}},
+        {.name = "a row that refers to no row fails the import and nothing stays",
+         .tables = kNodes + kGroupAndMember,
+         .dangling = true},
+        {.name = "a failure after the rows leaves nothing of them",
+         .tables = kNodes + kGroupAndMember +
+                   u"<Table Name=\"ExpHodn\"><Row><nExpHodn>5</nExpHodn><gExpHodn>H1</gExpHodn><RealHodn>1,5"
+                   "</RealHodn></Row></Table>"_s,
+         .thrown = u"Hodnotu '1,5' pole 'RealHodn' tabulky 'ExpHodn' nelze převést na číslo !"_s},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The embedded file's import lets such a row pass today; only the server's keys are taken off.
+        if (c.dangling && IsSqlite())
+            continue;
+        std::unique_ptr<CZyrXmlImport> importer =
+            c.dangling ? std::make_unique<CDanglingRowImport>() : std::make_unique<CZyrXmlImport>();
+        const QString thrown = Run(*importer, File(c.tables, c.deleted));
+        if (c.dangling)
+            EXPECT_FALSE(thrown.isEmpty());
+        else if (c.thrown.isEmpty())
+            EXPECT_EQ(thrown, QString());
+        else
+            EXPECT_TRUE(thrown.contains(c.thrown)) << thrown.toStdString();
+        EXPECT_EQ(Rows(u"SELECT gImpClen, nImpSkup FROM ImpClen ORDER BY gImpClen"_s), c.members);
+        EXPECT_EQ(Rows(u"SELECT gImpSkup FROM ImpSkup ORDER BY gImpSkup"_s), c.groups);
+        ExpectMessages(*importer, c.messages);
+        EXPECT_EQ(Keys(), keys);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_P(ZyrKeysAfterRowsTest, AnotherSessionOnTheTablesLetsTheImportCheckRowByRow)
+{
+    if (IsSqlite())
+        GTEST_SKIP() << "the embedded file has no locks of single tables";
+    const QStringList keys = Keys();
+    std::unique_ptr<CZyrDatabase> other = OtherConnection();
+    ASSERT_TRUE(other->BeginTrans());
+    other->ExecuteSQL(u"LOCK TABLE ImpSkup IN ACCESS SHARE MODE"_s);
+    CZyrXmlImport importer;
+    EXPECT_EQ(Run(importer, File(kNodes + kGroupAndMember)), QString());
+    other->Rollback();
+    EXPECT_EQ(Rows(u"SELECT gImpClen, nImpSkup FROM ImpClen ORDER BY gImpClen"_s), QStringList{u"NC|3"_s});
+    EXPECT_EQ(Keys(), keys);
+}
+
+TEST_P(ZyrKeysAfterRowsTest, AnImportOfRowsWithoutGuidKeepsTheIndexesItLooksThemUpBy)
+{
+    const QStringList indexes = Rows(IsSqlite() ? u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name "
+                                                  "= 'ImpClen' ORDER BY 1"_s
+                                                : u"SELECT indexname FROM pg_indexes WHERE tablename = 'impclen' "
+                                                  "ORDER BY 1"_s);
+    ASSERT_GT(indexes.size(), 1);
+    CNoGidImport importer;
+    EXPECT_EQ(Run(importer, File(kNodes + kGroupAndMember)), QString());
+    EXPECT_EQ(importer.m_indexes, indexes);
+    EXPECT_EQ(Rows(u"SELECT gImpClen, nImpSkup FROM ImpClen ORDER BY gImpClen"_s), QStringList{u"NC|3"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrKeysAfterRowsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
