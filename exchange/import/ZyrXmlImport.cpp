@@ -206,13 +206,8 @@ void CZyrXmlImport::Execute()
         // deletions, which must fail on a row that still refers to theirs. Rows without GUID are
         // looked up by their unique key, whose indexes stay.
         std::optional<CZyrKeysAfterRows> keys;
-        if (database->InTransaction() && !m_bDeleteAll) {
-            CZyrRecordset names(database);
-            QStringList tables;
-            for (const QString& table : m_vecTables)
-                tables << names.GetTableName(table);
-            keys.emplace(*database, tables, !m_bEmptyGidAllowed);
-        }
+        if (database->InTransaction() && !m_bDeleteAll)
+            keys.emplace(*database, DatabaseTables(), !m_bEmptyGidAllowed);
         ImportTables();
         if (keys)
             keys->Restore();
@@ -282,6 +277,17 @@ void CZyrXmlImport::LoadKeyColumns()
         info.strPkColumn = registered ? registered->keyColumn : QString();
         info.strGidColumn = registered ? registered->guidColumn : QString();
     }
+}
+
+QStringList CZyrXmlImport::DatabaseTables() const
+{
+    CZyrDatabase* database = GetDatabase();
+    CZyrRecordset names(database);
+    QStringList tables;
+    for (const QString& table : m_vecTables)
+        if (database->FindTableInfo(table))
+            tables << names.GetTableName(table);
+    return tables;
 }
 
 void CZyrXmlImport::Prepare()

@@ -150,6 +150,8 @@ protected:
     virtual void Init();
     virtual void SetDatabaseInfo();
     virtual void LoadKeyColumns();
+    // The transfer type's tables that the database has, as it names them.
+    QStringList DatabaseTables() const;
     virtual void LoadNodeInfo();
     virtual void Open();
     virtual void Prepare();

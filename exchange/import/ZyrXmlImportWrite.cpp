@@ -123,8 +123,7 @@ void CZyrXmlImport::ImportDeleted()
         // on; checked only at the commit, it would undo the whole import.
         CZyrDatabase& database = *GetDatabase();
         if (database.InTransaction() && !m_bDeleteAll)
-            database.ExecuteSQL(database.IsPostgreSql() ? QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE")
-                                                        : QStringLiteral("PRAGMA defer_foreign_keys = OFF"));
+            database.CheckDeferredForeignKeys(DatabaseTables());
         const int tables = int(m_vecTables.size());
         if (m_pProgress) {
             m_pProgress->SetRange(0, tables);

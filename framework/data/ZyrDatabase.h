@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,6 +71,10 @@ public:
     // Defers the foreign-key checks of the open transaction to its commit: for the one command
     // that deletes or restores rows in an order the references do not follow.
     void DeferForeignKeysToCommit();
+    // Ends that deferral: the checks deferred so far are made now (a broken reference throws) and
+    // each later statement is checked on its own. SQLite forgets what it has counted when its
+    // deferral ends, so the keys of the tables written meanwhile are checked here row by row.
+    void CheckDeferredForeignKeys(const QStringList& writtenTables);
     virtual bool CheckTypeKeys();
     virtual bool AfterOpen() { return true; }
     // The system table is readable, its rows are there and name and version are the required ones.

@@ -1,6 +1,8 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRenamedColumns.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionScope.h"
 #include "framework/platform/OdbcStatement.h"
 
@@ -185,6 +187,27 @@ void CZyrDatabase::DeferForeignKeysToCommit()
     // Both last until the transaction ends.
     ExecuteSQL(Kind() == DbmsKind::Sqlite ? QStringLiteral("PRAGMA defer_foreign_keys = ON")
                                           : QStringLiteral("SET CONSTRAINTS ALL DEFERRED"));
+}
+
+void CZyrDatabase::CheckDeferredForeignKeys(const QStringList& writtenTables)
+{
+    if (Kind() != DbmsKind::Sqlite) {
+        ExecuteSQL(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+        return;
+    }
+    for (const QString& table : writtenTables) {
+        COdbcStatement check(*this);
+        check.Prepare(QStringLiteral("PRAGMA foreign_key_check(") + SqlTextLiteral(table) + QLatin1Char(')'));
+        check.Execute();
+        if (check.Fetch()) {
+            const QString parent = check.GetText(2).value_or(QString());
+            check.CloseCursor();
+            ZyrThrowDbError(QStringLiteral("Záznam tabulky '%1' odkazuje na neexistující záznam tabulky '%2' !")
+                                .arg(table, parent));
+        }
+        check.CloseCursor();
+    }
+    ExecuteSQL(QStringLiteral("PRAGMA defer_foreign_keys = OFF"));
 }
 
 bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect,

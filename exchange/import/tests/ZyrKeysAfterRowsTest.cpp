@@ -116,9 +116,6 @@ TEST_P(ZyrKeysAfterRowsTest, ATableFilledFromEmptyKeepsEveryKeyAndItsChecks)
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // The embedded file's import lets such a row pass today; only the server's keys are taken off.
-        if (c.dangling && IsSqlite())
-            continue;
         std::unique_ptr<CZyrXmlImport> importer =
             c.dangling ? std::make_unique<CDanglingRowImport>() : std::make_unique<CZyrXmlImport>();
         const QString thrown = Run(*importer, File(c.tables, c.deleted));
