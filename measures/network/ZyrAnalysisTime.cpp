@@ -55,20 +55,20 @@ template <typename T> void FetchWhole(const T* object)
 constexpr size_t kEdgesAhead = 16;
 
 // Runs a number of places ahead of a walk over the items, one step for each of the walk's.
-template <typename Item> class Lookahead
+template <typename Items> class Lookahead
 {
 public:
-    Lookahead(const std::deque<Item>& items, size_t distance)
+    Lookahead(const Items& items, size_t distance)
         : m_at(items.begin() + std::ptrdiff_t(std::min(distance, items.size()))), m_end(items.end())
     {
     }
 
     // The item ahead, or none once past the end.
-    const Item* Next() { return m_at == m_end ? nullptr : &*m_at++; }
+    const typename Items::value_type* Next() { return m_at == m_end ? nullptr : &*m_at++; }
 
 private:
-    typename std::deque<Item>::const_iterator m_at;
-    typename std::deque<Item>::const_iterator m_end;
+    typename Items::const_iterator m_at;
+    typename Items::const_iterator m_end;
 };
 
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)

@@ -3,6 +3,7 @@
 #include "measures/network/ZyrAnalysisEdge.h"
 #include "measures/network/ZyrAnalysisEvents.h"
 #include "measures/network/ZyrAnalysisNode.h"
+#include "measures/network/ZyrHugePageAllocator.h"
 
 #include <QHash>
 #include <deque>
@@ -37,8 +38,10 @@ public:
     CZyrAnalysisNode* FindNode(int key) const { return m_nodeMap.value(key); }
     CZyrAnalysisEdge* FindEdge(int key) const { return m_edgeMap.value(key); }
     CZyrAnalysisResource* FindResource(int key) const { return m_resourceMap.value(key); }
-    const std::deque<CZyrAnalysisNode>& GetNodes() const { return m_nodes; }
-    const std::deque<CZyrAnalysisEdge>& GetEdges() const { return m_edges; }
+    using Nodes = std::deque<CZyrAnalysisNode, CZyrHugePageAllocator::For<CZyrAnalysisNode>>;
+    using Edges = std::deque<CZyrAnalysisEdge, CZyrHugePageAllocator::For<CZyrAnalysisEdge>>;
+    const Nodes& GetNodes() const { return m_nodes; }
+    const Edges& GetEdges() const { return m_edges; }
     const std::vector<std::unique_ptr<CZyrAnalysisResource>>& GetResources() const { return m_resources; }
 
     CZyrAnalysisNode* GetStartNode() const { return m_startNode; }
@@ -175,11 +178,13 @@ private:
     std::vector<quint32> m_outTo;
     std::vector<quint32> m_placeOfEdge;
     CZyrAnalysisEvents m_events;
-    // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses.
-    std::deque<CZyrAnalysisNode> m_nodes;
+    // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
+    // blocks lie in runs of huge pages, which go after them.
+    CZyrHugePageAllocator m_blockRuns;
+    Nodes m_nodes{Nodes::allocator_type(&m_blockRuns)};
     // The times of the nodes, in the order of adding; each node reads its own.
     std::vector<CZyrAnalysisNodeTimes> m_nodeTimes;
-    std::deque<CZyrAnalysisEdge> m_edges;
+    Edges m_edges{Edges::allocator_type(&m_blockRuns)};
     // The indexes of each edge's from and to node, in the order of adding, for Check to read
     // without visiting the nodes and edges themselves.
     struct Ends

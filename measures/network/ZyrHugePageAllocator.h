@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// The passes over a large network visit a million nodes and edges, whose blocks would otherwise
+// lie between other allocations on pages of 4 KiB, where nearly every visit misses the
+// processor's address cache. The blocks are therefore cut from runs of a few MiB, mapped aligned
+// to 2 MiB and advised for huge pages before anything touches them (a refused advice leaves
+// ordinary pages, nothing else). A block is never given back on its own: the runs go with the
+// allocator, which outlives the containers that use it.
+class CZyrHugePageAllocator
+{
+public:
+    static constexpr size_t kHugePage = size_t(2) << 20;
+    static constexpr size_t kRun = size_t(4) << 20;
+
+    CZyrHugePageAllocator() = default;
+    ~CZyrHugePageAllocator();
+    CZyrHugePageAllocator(const CZyrHugePageAllocator&) = delete;
+    CZyrHugePageAllocator& operator=(const CZyrHugePageAllocator&) = delete;
+
+    void* Allocate(size_t bytes, size_t alignment);
+
+    // The allocator of a standard container over the runs.
+    template <typename T> class For
+    {
+    public:
+        using value_type = T;
+
+        explicit For(CZyrHugePageAllocator* runs) noexcept : m_runs(runs) {}
+        template <typename U> For(const For<U>& other) noexcept : m_runs(other.m_runs) {}
+
+        T* allocate(size_t count) { return static_cast<T*>(m_runs->Allocate(count * sizeof(T), alignof(T))); }
+        void deallocate(T*, size_t) noexcept {}
+
+        template <typename U> bool operator==(const For<U>& other) const noexcept { return m_runs == other.m_runs; }
+
+    private:
+        template <typename U> friend class For;
+
+        CZyrHugePageAllocator* m_runs;
+    };
+
+private:
+    struct Run
+    {
+        char* start;
+        size_t length;
+    };
+
+    std::vector<Run> m_runs;
+    // The free part of the last run.
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+};
