@@ -128,16 +128,11 @@ CZyrAnalysisEdgeNeed* CZyrAnalysis::AddEdgeNeed(int edgeKey, int resourceKey, in
         throw CZyrAnalysisException(CZyrAnalysisException::kEdgeMissing,
                                     QStringLiteral("Hrana %1 nebyla nalezena.").arg(edgeKey));
     CZyrAnalysisResource* resource = AddResource(resourceKey);
-    std::unique_ptr<CZyrAnalysisEdgeNeed> need;
     if (oneShot != 0 && sign > 0)
-        need = std::make_unique<CZyrAENCrea>(resource, edge);
-    else if (oneShot != 0)
-        need = std::make_unique<CZyrAENCons>(resource, edge);
-    else
-        need = std::make_unique<CZyrAENNeed>(resource, edge);
-    CZyrAnalysisEdgeNeed* added = need.get();
-    Time().AddNeed(edge, std::move(need));
-    return added;
+        return Time().AddNeed<CZyrAENCrea>(edge, resource);
+    if (oneShot != 0)
+        return Time().AddNeed<CZyrAENCons>(edge, resource);
+    return Time().AddNeed<CZyrAENNeed>(edge, resource);
 }
 
 void CZyrAnalysis::Clear()

@@ -38,10 +38,10 @@ CZyrAnalysisEdgeNeed* CZyrAnalysisEdge::GetNeed(int index) const
     return need;
 }
 
-void CZyrAnalysisEdge::AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need)
+void CZyrAnalysisEdge::AddNeed(CZyrAnalysisEdgeNeed::Owner need)
 {
     // A task has a few requirements at most: finding the last one costs less than keeping it.
-    std::unique_ptr<CZyrAnalysisEdgeNeed>* last = &m_firstNeed;
+    CZyrAnalysisEdgeNeed::Owner* last = &m_firstNeed;
     while (*last)
         last = &(*last)->m_next;
     *last = std::move(need);

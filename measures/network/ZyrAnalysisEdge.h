@@ -1,11 +1,11 @@
 #pragma once
 
+#include "measures/network/ZyrAnalysisEdgeNeed.h"
 #include "measures/network/ZyrAnalysisNode.h"
 
 #include <QtGlobal>
 #include <memory>
 
-class CZyrAnalysisEdgeNeed;
 class CZyrAnalysisPrj;
 
 // One task or link of a network. Its start, finish and floats are derived on each call from the
@@ -57,7 +57,7 @@ public:
     CZyrAnalysisEdgeNeed* GetNeed(int index) const;
     // The requirements in the order of adding, each one leading to the next.
     CZyrAnalysisEdgeNeed* GetFirstNeed() const { return m_firstNeed.get(); }
-    void AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need);
+    void AddNeed(CZyrAnalysisEdgeNeed::Owner need);
 
 private:
     // The network links an edge into the chains of its nodes.
@@ -79,7 +79,7 @@ private:
     CZyrAnalysisNode* m_to;
     CZyrAnalysisPrj* m_prj;
     // The requirements chained through themselves: most tasks have one, which then needs no list.
-    std::unique_ptr<CZyrAnalysisEdgeNeed> m_firstNeed;
+    CZyrAnalysisEdgeNeed::Owner m_firstNeed;
     // The next edge that reaches the to node, and the next that leaves the from node.
     CZyrAnalysisEdge* m_nextIn = nullptr;
     CZyrAnalysisEdge* m_nextOut = nullptr;

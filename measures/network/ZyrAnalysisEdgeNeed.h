@@ -10,6 +10,14 @@ class CZyrAnalysisResource;
 class CZyrAnalysisEdgeNeed
 {
 public:
+    // Requirements lie in the network's block store, which keeps their memory: letting one go
+    // only ends its life.
+    struct End
+    {
+        void operator()(CZyrAnalysisEdgeNeed* need) const { need->~CZyrAnalysisEdgeNeed(); }
+    };
+    using Owner = std::unique_ptr<CZyrAnalysisEdgeNeed, End>;
+
     virtual ~CZyrAnalysisEdgeNeed() = default;
 
     CZyrAnalysisResource* GetResource() const { return m_resource; }
@@ -58,7 +66,7 @@ private:
     bool m_quantityScaled = false;
     bool m_timeScaled = false;
     int m_key = 0;
-    std::unique_ptr<CZyrAnalysisEdgeNeed> m_next;
+    Owner m_next;
 };
 
 // A quantity the task creates (or delivers) once, at its finish offset.

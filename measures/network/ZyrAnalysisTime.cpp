@@ -14,6 +14,7 @@
 #include <bit>
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -111,12 +112,6 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
     return node;
 }
 
-void CZyrAnalysisTime::AddNeed(CZyrAnalysisEdge* edge, std::unique_ptr<CZyrAnalysisEdgeNeed> need)
-{
-    edge->AddNeed(std::move(need));
-    ++m_needCount;
-}
-
 CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 {
     CZyrAnalysisResource*& resource = m_resourceMap[key];
@@ -143,9 +138,12 @@ void CZyrAnalysisTime::Check()
     // of the start node still come before those of the end node.
     m_placeOfNode.clear();
     m_startNode = nullptr;
+    const CZyrWorkArena::Scope scope(m_work);
     const size_t nodeCount = m_nodes.size();
-    std::vector<quint32> waiting(nodeCount);
-    std::vector<quint32> firstOut(nodeCount + 1);
+    quint32* const waiting = m_work.Take<quint32>(nodeCount);
+    quint32* const firstOut = m_work.Take<quint32>(nodeCount + 1);
+    std::fill_n(waiting, nodeCount, 0);
+    std::fill_n(firstOut, nodeCount + 1, 0);
     for (const Ends& ends : m_edgeEnds) {
         ++waiting[ends.to];
         ++firstOut[ends.from + 1];
@@ -165,17 +163,17 @@ void CZyrAnalysisTime::Check()
 
     // The outgoing edges of each node side by side, as to nodes and edge indexes, so that the
     // ordering reads arrays; filling moves each start on to the next node's, the copy moves them back.
-    std::partial_sum(firstOut.begin(), firstOut.end(), firstOut.begin());
-    const auto targets = std::make_unique_for_overwrite<quint32[]>(m_edgeEnds.size());
-    const auto edgeIndexes = std::make_unique_for_overwrite<quint32[]>(m_edgeEnds.size());
+    std::partial_sum(firstOut, firstOut + nodeCount + 1, firstOut);
+    quint32* const targets = m_work.Take<quint32>(m_edgeEnds.size());
+    quint32* const edgeIndexes = m_work.Take<quint32>(m_edgeEnds.size());
     for (quint32 edge = 0; edge < quint32(m_edgeEnds.size()); ++edge) {
         const quint32 slot = firstOut[m_edgeEnds[edge].from]++;
         targets[slot] = m_edgeEnds[edge].to;
         edgeIndexes[slot] = edge;
     }
-    std::copy_backward(firstOut.begin(), firstOut.end() - 1, firstOut.end());
-    firstOut.front() = 0;
-    LayOutEdges(OrderNodes(end, waiting, firstOut, targets.get()), firstOut, targets.get(), edgeIndexes.get());
+    std::copy_backward(firstOut, firstOut + nodeCount, firstOut + nodeCount + 1);
+    firstOut[0] = 0;
+    LayOutEdges(OrderNodes(end, waiting, firstOut, targets), firstOut, targets, edgeIndexes);
 }
 
 CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candidates& candidates) const
@@ -214,28 +212,30 @@ CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candi
     return candidates.node;
 }
 
-std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, std::vector<quint32>& waiting,
-                                                  const std::vector<quint32>& firstOut, const quint32* targets)
+const quint32* CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting, const quint32* firstOut,
+                                            const quint32* targets)
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
     // is ordered in one run and lies in neighbouring places.
+    // Every node but the end is ready once at most, so neither list outgrows the nodes.
     const auto endIndex = quint32(end->m_index);
-    std::vector<quint32> order;
-    order.reserve(m_nodes.size());
-    std::vector<quint32> ready = {quint32(m_startNode->m_index)};
-    while (!ready.empty()) {
-        const quint32 node = ready.back();
-        ready.pop_back();
-        order.push_back(node);
+    quint32* const order = m_work.Take<quint32>(m_nodes.size());
+    quint32* const ready = m_work.Take<quint32>(m_nodes.size());
+    size_t placed = 0;
+    size_t readyCount = 0;
+    ready[readyCount++] = quint32(m_startNode->m_index);
+    while (readyCount > 0) {
+        const quint32 node = ready[--readyCount];
+        order[placed++] = node;
         for (quint32 slot = firstOut[node]; slot < firstOut[node + 1]; ++slot) {
             const quint32 to = targets[slot];
             if (--waiting[to] == 0 && to != endIndex)
-                ready.push_back(to);
+                ready[readyCount++] = to;
         }
     }
-    order.push_back(endIndex);
-    if (order.size() == m_nodes.size())
+    order[placed++] = endIndex;
+    if (placed == m_nodes.size())
         return order;
 
     // The nodes still waiting for a predecessor: those of a cycle and those behind one.
@@ -252,17 +252,18 @@ std::vector<quint32> CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, s
                                 QStringLiteral("Uzly %1 tvoří zacyklení.").arg(keys.join(QLatin1Char(','))));
 }
 
-void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut,
-                                   const quint32* targets, const quint32* edgeIndexes)
+void CZyrAnalysisTime::LayOutEdges(const quint32* order, const quint32* firstOut, const quint32* targets,
+                                   const quint32* edgeIndexes)
 {
-    m_placeOfNode.resize(order.size());
-    for (quint32 place = 0; place < quint32(order.size()); ++place)
+    const size_t nodeCount = m_nodes.size();
+    m_placeOfNode.resize(nodeCount);
+    for (quint32 place = 0; place < quint32(nodeCount); ++place)
         m_placeOfNode[order[place]] = place;
-    m_firstOut.resize(order.size() + 1);
+    m_firstOut.resize(nodeCount + 1);
     m_placeOfEdge.resize(m_edges.size());
     m_outTo.resize(m_edges.size());
     quint32 slot = 0;
-    for (size_t place = 0; place < order.size(); ++place) {
+    for (size_t place = 0; place < nodeCount; ++place) {
         const quint32 node = order[place];
         m_firstOut[place] = slot;
         for (quint32 from = firstOut[node]; from < firstOut[node + 1]; ++from, ++slot) {
@@ -276,21 +277,23 @@ void CZyrAnalysisTime::LayOutEdges(const std::vector<quint32>& order, const std:
 void CZyrAnalysisTime::Compute()
 {
     // The arrays of the passes are written whole before they are read, so they are not cleared
-    // first; each one is let go before the next stage makes its own.
+    // first; those of the passes go back before the sort takes its own.
+    const CZyrWorkArena::Scope round(m_work);
     Moments moments;
+    moments.resources = m_work.Take<quint32>(m_needCount);
+    moments.moments = m_work.Take<Moment>(2 * m_needCount);
     Digits digits;
     {
-        const auto spans = std::make_unique_for_overwrite<Span[]>(m_placeOfEdge.size());
+        const CZyrWorkArena::Scope passes(m_work);
+        Span* const spans = m_work.Take<Span>(m_placeOfEdge.size());
         Span bounds{};
-        {
-            const auto times = WalkEdges(moments);
-            BackwardPass(times.get(), ForwardPass(times.get(), spans.get(), bounds));
-        }
+        const EdgeTimes* const times = WalkEdges(moments);
+        BackwardPass(times, ForwardPass(times, spans, bounds));
         digits = Digits(bounds);
-        TimeMoments(moments.moments, spans.get(), digits);
+        TimeMoments(moments, spans, digits);
     }
     ComputeProjectStates();
-    SortMoments(moments.moments, digits);
+    SortMoments(moments, digits);
     ComputeResources(moments);
 }
 
@@ -300,13 +303,14 @@ bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
     return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
 }
 
-std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds) const
+const qint32* CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds)
 {
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
     // holds them; a time that does not is refused once the pass is through.
     const size_t count = m_placeOfNode.size();
-    std::vector<qint32> earliest(count, 0);
+    qint32* const earliest = m_work.Take<qint32>(count);
+    std::fill_n(earliest, count, 0);
     bool outOfRange = false;
     qint32 first = std::numeric_limits<qint32>::max();
     qint32 last = std::numeric_limits<qint32>::min();
@@ -333,7 +337,7 @@ std::vector<qint32> CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* 
     return earliest;
 }
 
-const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const std::vector<qint32>& earliest) const
+const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const qint32* earliest) const
 {
     // The times before the first node with such an edge are whole, so the edge named is the one
     // that a walk over each node's incoming edges meets first.
@@ -346,17 +350,19 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const std::vector<
     return nullptr;
 }
 
-void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const std::vector<qint32>& earliest)
+void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earliest)
 {
     // From the end back: each node's latest time and the first start of a real successor, looking
     // through links of no time, computed once per node as every successor comes later in the order.
     const size_t count = m_placeOfNode.size();
-    const qint64 endTime = earliest.back();
-    const auto latest = std::make_unique_for_overwrite<qint32[]>(count);
-    const auto firstRealStart = std::make_unique_for_overwrite<qint32[]>(count);
-    std::vector<bool> delivering(count);
+    const qint64 endTime = earliest[count - 1];
+    const CZyrWorkArena::Scope scope(m_work);
+    qint32* const latest = m_work.Take<qint32>(count);
+    qint32* const firstRealStart = m_work.Take<qint32>(count);
+    bool* const delivering = m_work.Take<bool>(count);
     latest[count - 1] = qint32(endTime);
     firstRealStart[count - 1] = qint32(endTime);
+    delivering[count - 1] = false;
     for (size_t node = count - 1; node-- > 0;) {
         const qint64 from = earliest[node];
         qint64 last = endTime;
@@ -392,14 +398,13 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const std::vector<qi
     }
 }
 
-std::unique_ptr<CZyrAnalysisTime::EdgeTimes[]> CZyrAnalysisTime::WalkEdges(Moments& moments)
+const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
 {
     for (const auto& prj : m_model->GetPrjs())
         prj->ResetTaskCounts();
-    auto times = std::make_unique_for_overwrite<EdgeTimes[]>(m_placeOfEdge.size());
+    EdgeTimes* const times = m_work.Take<EdgeTimes>(m_placeOfEdge.size());
     moments.requirements.reserve(m_needCount);
-    moments.resources.reserve(m_needCount);
-    moments.moments.reserve(2 * m_needCount);
+    Moment* moment = moments.moments;
     quint32 index = 0;
     Lookahead edgesAhead(m_edges, kEdgesAhead);
     // The requirements of an edge already fetched, halfway there.
@@ -418,25 +423,26 @@ std::unique_ptr<CZyrAnalysisTime::EdgeTimes[]> CZyrAnalysisTime::WalkEdges(Momen
         for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
             const double quantity = need->GetSign() * need->GetQuantity();
             moments.requirements.push_back({.need = need, .signedQuantity = quantity});
-            moments.resources.push_back(need->GetResource()->m_index);
+            moments.resources[index] = need->GetResource()->m_index;
             if (need->IsOneShot()) {
-                moments.moments.push_back(
-                    {place | EventCode(CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot), quantity});
+                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot),
+                             quantity};
             } else {
-                moments.moments.push_back({place | EventCode(CZyrAnalysisEvent::kKindStart, index), quantity});
-                moments.moments.push_back({place | EventCode(CZyrAnalysisEvent::kKindFinish, index), -quantity});
+                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index), quantity};
+                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindFinish, index), -quantity};
             }
         }
     }
+    moments.count = size_t(moment - moments.moments);
     return times;
 }
 
-void CZyrAnalysisTime::TimeMoments(std::vector<Moment>& moments, const Span* spans, Digits& digits)
+void CZyrAnalysisTime::TimeMoments(Moments& moments, const Span* spans, Digits& digits)
 {
     // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
     // its kind (returns before takings) and the index of its requirement in the order of adding, so
     // that ties keep that order.
-    for (Moment& moment : moments) {
+    for (Moment& moment : std::span(moments.moments, moments.count)) {
         const auto code = quint32(moment.order);
         const Span& span = spans[moment.order >> 32];
         const bool start = int(code >> kIndexBits) == CZyrAnalysisEvent::kKindStart;
@@ -479,20 +485,20 @@ CZyrAnalysisTime::Digits::Digits(const Span& bounds)
     places.assign(size_t(sweeps) * (values + 1), 0);
 }
 
-void CZyrAnalysisTime::SortMoments(std::vector<Moment>& moments, Digits& digits)
+void CZyrAnalysisTime::SortMoments(Moments& moments, Digits& digits)
 {
     // The moments come in the order of their requirements, so sorting by time and kind alone, a
     // digit at a time from the lowest and each round keeping the order of the one before, leaves
     // ties in that order: no comparisons, a few sweeps whatever the times.
-    if (moments.size() < 2 || digits.sweeps == 0)
+    if (moments.count < 2 || digits.sweeps == 0)
         return;
-    std::vector<Moment> sorted(moments.size());
+    Moment* sorted = m_work.Take<Moment>(moments.count);
     for (int sweep = 0; sweep < digits.sweeps; ++sweep) {
         size_t* places = digits.Places(sweep);
         std::partial_sum(places, places + digits.values + 1, places);
-        for (const Moment& moment : moments)
+        for (const Moment& moment : std::span(moments.moments, moments.count))
             sorted[places[digits.Of(moment.order >> kIndexBits, sweep)]++] = moment;
-        moments.swap(sorted);
+        std::swap(moments.moments, sorted);
     }
 }
 
@@ -512,12 +518,12 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
     // Each event is created and applied at once, from its moment alone.
     std::vector<CZyrAnalysisEvents::Record>& records = m_events.m_records;
     records.clear();
-    const std::vector<Moment>& course = moments.moments;
+    const std::span<const Moment> course(moments.moments, moments.count);
     records.reserve(course.size());
     // The requirements lie in the order of adding, the moments in that of the course: the index of
     // each one's resource is fetched well before its event is applied.
     constexpr size_t kAhead = 32;
-    const quint32* resourceOf = moments.resources.data();
+    const quint32* resourceOf = moments.resources;
     for (size_t i = 0; i < course.size(); ++i) {
         if (i + kAhead < course.size())
             __builtin_prefetch(&resourceOf[course[i + kAhead].order & CZyrAnalysisEvents::kIndexMask]);

@@ -4,10 +4,12 @@
 #include "measures/network/ZyrAnalysisEvents.h"
 #include "measures/network/ZyrAnalysisNode.h"
 #include "measures/network/ZyrHugePageAllocator.h"
+#include "measures/network/ZyrWorkArena.h"
 
 #include <QHash>
 #include <deque>
 #include <memory>
+#include <new>
 #include <vector>
 
 class CZyrAnalysis;
@@ -30,8 +32,15 @@ public:
     virtual void Check();
 
     CZyrAnalysisEdge* AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj);
-    // Appends the requirement to the edge and counts it, so that Compute knows how many events to make room for.
-    void AddNeed(CZyrAnalysisEdge* edge, std::unique_ptr<CZyrAnalysisEdgeNeed> need);
+    // Makes a requirement of the kind in the block store, appends it to the edge and counts it, so
+    // that Compute knows how many events to make room for.
+    template <typename Need> Need* AddNeed(CZyrAnalysisEdge* edge, CZyrAnalysisResource* resource)
+    {
+        auto* need = new (m_blockRuns.Allocate(sizeof(Need), alignof(Need))) Need(resource, edge);
+        edge->AddNeed(CZyrAnalysisEdgeNeed::Owner(need));
+        ++m_needCount;
+        return need;
+    }
     // The resource of the key, created with initial state 0 when it is new.
     CZyrAnalysisResource* AddResource(int key);
 
@@ -73,12 +82,11 @@ private:
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
     // Orders the nodes behind the start node; waiting holds each node's count of incoming edges,
     // the targets of its outgoing edges lie from firstOut[index] to firstOut[index + 1].
-    // Returns the indexes of the nodes in their order.
-    std::vector<quint32> OrderNodes(const CZyrAnalysisNode* end, std::vector<quint32>& waiting,
-                                    const std::vector<quint32>& firstOut, const quint32* targets);
+    // Returns the indexes of the nodes in their order, taken from the working arrays.
+    const quint32* OrderNodes(const CZyrAnalysisNode* end, quint32* waiting, const quint32* firstOut,
+                              const quint32* targets);
     // Lays the outgoing edges out in the order of the nodes, each node's in the order of adding.
-    void LayOutEdges(const std::vector<quint32>& order, const std::vector<quint32>& firstOut, const quint32* targets,
-                     const quint32* edgeIndexes);
+    void LayOutEdges(const quint32* order, const quint32* firstOut, const quint32* targets, const quint32* edgeIndexes);
     // An edge's times as the passes read them, gathered side by side in the order of the layout.
     // Without initial values, so that an array of them is not cleared before it is gathered.
     struct EdgeTimes
@@ -111,14 +119,15 @@ private:
         qint32 start;
         qint32 finish;
     };
-    // The earliest time of every node, in the order of the nodes; spans gets each edge's start and
-    // finish, in the order of the layout, and bounds the earliest and the latest of them all.
-    std::vector<qint32> ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds) const;
+    // The earliest time of every node, in the order of the nodes, taken from the working arrays;
+    // spans gets each edge's start and finish, in the order of the layout, and bounds the earliest
+    // and the latest of them all.
+    const qint32* ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds);
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
-    const CZyrAnalysisEdge* FindFirstOutOfRange(const std::vector<qint32>& earliest) const;
+    const CZyrAnalysisEdge* FindFirstOutOfRange(const qint32* earliest) const;
     // Puts the earliest and latest times and the start shifts into the table of node times.
-    void BackwardPass(const EdgeTimes* times, const std::vector<qint32>& earliest);
+    void BackwardPass(const EdgeTimes* times, const qint32* earliest);
     // The place of an event in the course as one number (time, kind and the index of its
     // requirement), with the quantity it applies, so that the course reads the events in order
     // instead of fetching each one's requirement out of order.
@@ -127,18 +136,20 @@ private:
         quint64 order;
         double signedQuantity;
     };
-    // The requirements by index, each one's resource, and the moments to be sorted.
+    // The requirements by index, each one's resource, and the moments to be sorted; the last two
+    // in the working arrays, room for two moments a requirement.
     struct Moments
     {
         std::vector<CZyrAnalysisEvents::Requirement> requirements;
-        std::vector<quint32> resources;
-        std::vector<Moment> moments;
+        quint32* resources = nullptr;
+        Moment* moments = nullptr;
+        size_t count = 0;
     };
     // One walk over the edges that Check laid out, in the order of adding, so that what was set
     // after Check counts: gathers their times in the order of the layout, counts every task in its
     // project and collects the requirements and their moments. A moment holds its edge's place
     // until the forward pass gives it its time.
-    std::unique_ptr<EdgeTimes[]> WalkEdges(Moments& moments);
+    const EdgeTimes* WalkEdges(Moments& moments);
     // How the moments are sorted: by time and kind above the lowest the edges' times allow, a digit
     // a sweep, with each sweep's count of moments of every digit value after that value's place.
     struct Digits
@@ -155,11 +166,11 @@ private:
         size_t* Places(int sweep) { return places.data() + size_t(sweep) * (values + 1); }
     };
     // Gives every moment its time, the start or the finish of its edge, and counts its digits.
-    static void TimeMoments(std::vector<Moment>& moments, const Span* spans, Digits& digits);
+    static void TimeMoments(Moments& moments, const Span* spans, Digits& digits);
     // Passes the task counts up the project tree and derives the projects' states.
     void ComputeProjectStates();
-    // Orders the moments as the course takes them.
-    static void SortMoments(std::vector<Moment>& moments, Digits& digits);
+    // Orders the moments as the course takes them; the order may end in working arrays of its own.
+    void SortMoments(Moments& moments, Digits& digits);
     // Creates the events in the order of the course and applies each to its resource; the
     // requirements move into the events' table.
     void ComputeResources(Moments& moments);
@@ -167,6 +178,8 @@ private:
     static void TakeExtremes(CZyrAnalysisResource& resource);
 
     CZyrAnalysis* m_model;
+    // Where Check and Compute take their working arrays, round after round.
+    CZyrWorkArena m_work;
     CZyrAnalysisNode* m_startNode = nullptr;
     // The network as Check lays it out for the passes: the nodes numbered in their order (each
     // one's number in m_placeOfNode, by its index in m_nodes), the outgoing edges of node n in the
@@ -179,7 +192,7 @@ private:
     std::vector<quint32> m_placeOfEdge;
     CZyrAnalysisEvents m_events;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
-    // blocks lie in runs of huge pages, which go after them.
+    // blocks and the requirements lie in runs of huge pages, which go after them.
     CZyrHugePageAllocator m_blockRuns;
     Nodes m_nodes{Nodes::allocator_type(&m_blockRuns)};
     // The times of the nodes, in the order of adding; each node reads its own.

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <new>
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 CZyrHugePageAllocator::~CZyrHugePageAllocator()
 {
-    for (const Run& run : m_runs)
+    // The address checker keeps its marks past an unmapping: the next mapping there starts clean.
+    for (const Run& run : m_runs) {
+        ASAN_UNPOISON_MEMORY_REGION(run.start, run.length);
         munmap(run.start, run.length);
+    }
 }
 
 void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
@@ -15,11 +19,24 @@ void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
     auto* aligned = reinterpret_cast<char*>((reinterpret_cast<size_t>(m_next) + alignment - 1) & ~(alignment - 1));
     if (m_next && bytes <= size_t(m_end - aligned)) {
         m_next = aligned + bytes;
+        ASAN_UNPOISON_MEMORY_REGION(aligned, bytes);
         return aligned;
     }
-    // A new run, one huge page longer than asked for so that an aligned run lies inside; the rest is unmapped.
     const size_t length = (std::max(bytes, kRun) + kHugePage - 1) & ~(kHugePage - 1);
-    void* mapped = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    char* const start = MapAligned(length, PROT_READ | PROT_WRITE, 0);
+    madvise(start, length, MADV_HUGEPAGE);
+    // Under the address checker the run's free part stays poisoned until a block is cut from it.
+    ASAN_POISON_MEMORY_REGION(start + bytes, length - bytes);
+    m_runs.push_back({start, length});
+    m_next = start + bytes;
+    m_end = start + length;
+    return start;
+}
+
+char* CZyrHugePageAllocator::MapAligned(size_t length, int protection, int flags)
+{
+    // One huge page longer than asked for, so that an aligned range lies inside; the rest is unmapped.
+    void* mapped = mmap(nullptr, length + kHugePage, protection, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     auto* const start = static_cast<char*>(mapped);
@@ -27,9 +44,10 @@ void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
     if (before > 0)
         munmap(start, before);
     munmap(start + before + length, kHugePage - before);
-    madvise(start + before, length, MADV_HUGEPAGE);
-    m_runs.push_back({start + before, length});
-    m_next = start + before + bytes;
-    m_end = start + before + length;
     return start + before;
+}
+
+void CZyrHugePageAllocator::GiveBack(void* block, size_t bytes) noexcept
+{
+    ASAN_POISON_MEMORY_REGION(block, bytes);
 }

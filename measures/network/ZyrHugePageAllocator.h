@@ -21,6 +21,12 @@ public:
     CZyrHugePageAllocator& operator=(const CZyrHugePageAllocator&) = delete;
 
     void* Allocate(size_t bytes, size_t alignment);
+    // The block stays in its run; under the address checker it is poisoned, so that a use after
+    // it went is caught.
+    static void GiveBack(void* block, size_t bytes) noexcept;
+    // A fresh anonymous mapping of the length that starts on a huge page, with the protection
+    // and the further mapping flags given.
+    static char* MapAligned(size_t length, int protection, int flags);
 
     // The allocator of a standard container over the runs.
     template <typename T> class For
@@ -32,7 +38,7 @@ public:
         template <typename U> For(const For<U>& other) noexcept : m_runs(other.m_runs) {}
 
         T* allocate(size_t count) { return static_cast<T*>(m_runs->Allocate(count * sizeof(T), alignof(T))); }
-        void deallocate(T*, size_t) noexcept {}
+        void deallocate(T* block, size_t count) noexcept { GiveBack(block, count * sizeof(T)); }
 
         template <typename U> bool operator==(const For<U>& other) const noexcept { return m_runs == other.m_runs; }
 

@@ -1,0 +1,59 @@
+#include "measures/network/ZyrWorkArena.h"
+
+#include "measures/network/ZyrHugePageAllocator.h"
+
+#include <new>
+#include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
+
+namespace {
+
+constexpr size_t kHugePage = CZyrHugePageAllocator::kHugePage;
+// Address space only: a range is made usable a huge page at a time as the rounds need it.
+constexpr size_t kReserved = size_t(64) << 30;
+
+size_t RoundUp(size_t value, size_t step)
+{
+    return (value + step - 1) / step * step;
+}
+
+} // namespace
+
+CZyrWorkArena::~CZyrWorkArena()
+{
+    // The address checker keeps its marks past an unmapping: the next mapping there starts clean.
+    if (m_base) {
+        ASAN_UNPOISON_MEMORY_REGION(m_base, m_committed);
+        munmap(m_base, kReserved);
+    }
+}
+
+void* CZyrWorkArena::TakeBytes(size_t bytes)
+{
+    if (!m_base)
+        m_base = CZyrHugePageAllocator::MapAligned(kReserved, PROT_NONE, MAP_NORESERVE);
+    const size_t at = RoundUp(m_top, kAlignment);
+    const size_t top = at + bytes + kGap;
+    if (top > kReserved)
+        throw std::bad_alloc();
+    if (top > m_committed) {
+        // The pages are advised before anything touches them, so that they are faulted in whole.
+        const size_t committed = RoundUp(top, kHugePage);
+        if (mprotect(m_base + m_committed, committed - m_committed, PROT_READ | PROT_WRITE) != 0)
+            throw std::bad_alloc();
+        madvise(m_base + m_committed, committed - m_committed, MADV_HUGEPAGE);
+        ASAN_POISON_MEMORY_REGION(m_base + m_committed, committed - m_committed);
+        m_committed = committed;
+    }
+    ASAN_UNPOISON_MEMORY_REGION(m_base + at, bytes);
+    m_top = top;
+    return m_base + at;
+}
+
+void CZyrWorkArena::GiveBackTo(size_t top)
+{
+    if (top == m_top)
+        return;
+    ASAN_POISON_MEMORY_REGION(m_base + top, m_top - top);
+    m_top = top;
+}
