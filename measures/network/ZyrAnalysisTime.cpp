@@ -280,7 +280,7 @@ void CZyrAnalysisTime::Compute()
     // first; those of the passes go back before the sort takes its own.
     const CZyrWorkArena::Scope round(m_work);
     Moments moments;
-    moments.resources = m_work.Take<quint32>(m_needCount);
+    moments.changes = m_work.Take<Change>(m_needCount);
     moments.moments = m_work.Take<Moment>(2 * m_needCount);
     Digits digits;
     {
@@ -423,13 +423,12 @@ const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
         for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
             const double quantity = need->GetSign() * need->GetQuantity();
             moments.requirements.push_back({.need = need, .signedQuantity = quantity});
-            moments.resources[index] = need->GetResource()->m_index;
+            moments.changes[index] = {.signedQuantity = quantity, .resource = need->GetResource()->m_index};
             if (need->IsOneShot()) {
-                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot),
-                             quantity};
+                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot)};
             } else {
-                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index), quantity};
-                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindFinish, index), -quantity};
+                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index)};
+                *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindFinish, index)};
             }
         }
     }
@@ -442,7 +441,14 @@ void CZyrAnalysisTime::TimeMoments(Moments& moments, const Span* spans, Digits& 
     // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
     // its kind (returns before takings) and the index of its requirement in the order of adding, so
     // that ties keep that order.
-    for (Moment& moment : std::span(moments.moments, moments.count)) {
+    // The moments lie in the order of adding, their edges' spans in that of the layout: each
+    // moment's span is asked for a number of moments ahead.
+    constexpr size_t kAhead = 16;
+    Moment* const all = moments.moments;
+    for (size_t at = 0; at < moments.count; ++at) {
+        if (at + kAhead < moments.count)
+            __builtin_prefetch(&spans[all[at + kAhead].order >> 32]);
+        Moment& moment = all[at];
         const auto code = quint32(moment.order);
         const Span& span = spans[moment.order >> 32];
         const bool start = int(code >> kIndexBits) == CZyrAnalysisEvent::kKindStart;
@@ -520,18 +526,19 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
     records.clear();
     const std::span<const Moment> course(moments.moments, moments.count);
     records.reserve(course.size());
-    // The requirements lie in the order of adding, the moments in that of the course: the index of
-    // each one's resource is fetched well before its event is applied.
+    // The requirements lie in the order of adding, the moments in that of the course:
+    // each one's change is fetched well before its event is applied.
     constexpr size_t kAhead = 32;
-    const quint32* resourceOf = moments.resources;
+    const Change* changes = moments.changes;
     for (size_t i = 0; i < course.size(); ++i) {
         if (i + kAhead < course.size())
-            __builtin_prefetch(&resourceOf[course[i + kAhead].order & CZyrAnalysisEvents::kIndexMask]);
+            __builtin_prefetch(&changes[course[i + kAhead].order & CZyrAnalysisEvents::kIndexMask]);
         const quint64 order = course[i].order;
         const auto code = quint32(order);
         const qint64 time = qint64(order >> 32) + std::numeric_limits<qint32>::min();
         const int kind = int(code >> CZyrAnalysisEvents::kKindBit);
-        CZyrAnalysisResource& resource = *m_resources[resourceOf[code & CZyrAnalysisEvents::kIndexMask]];
+        const Change& change = changes[code & CZyrAnalysisEvents::kIndexMask];
+        CZyrAnalysisResource& resource = *m_resources[change.resource];
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.
         if (resource.m_momentOpen && (resource.m_momentTime != time || resource.m_momentKind != kind))
@@ -543,10 +550,10 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         double needTime = 0;
         if (needChanges) {
             needTime = double(time - resource.m_needChangeTime) * resource.m_need;
-            needChange = course[i].signedQuantity;
+            needChange = kind == CZyrAnalysisEvent::kKindStart ? change.signedQuantity : -change.signedQuantity;
             resource.m_needChangeTime = time;
         } else {
-            stateChange = course[i].signedQuantity;
+            stateChange = change.signedQuantity;
         }
         resource.m_state += stateChange;
         resource.m_need += needChange;

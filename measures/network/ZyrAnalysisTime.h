@@ -129,19 +129,24 @@ private:
     // Puts the earliest and latest times and the start shifts into the table of node times.
     void BackwardPass(const EdgeTimes* times, const qint32* earliest);
     // The place of an event in the course as one number (time, kind and the index of its
-    // requirement), with the quantity it applies, so that the course reads the events in order
-    // instead of fetching each one's requirement out of order.
+    // requirement): eight bytes, so that the sort moves as little as it can.
     struct Moment
     {
         quint64 order;
-        double signedQuantity;
     };
-    // The requirements by index, each one's resource, and the moments to be sorted; the last two
+    // What a requirement applies at its start and the index of its resource, side by side, so
+    // that the course fetches both with one read ahead.
+    struct Change
+    {
+        double signedQuantity;
+        quint32 resource;
+    };
+    // The requirements by index, each one's change, and the moments to be sorted; the last two
     // in the working arrays, room for two moments a requirement.
     struct Moments
     {
         std::vector<CZyrAnalysisEvents::Requirement> requirements;
-        quint32* resources = nullptr;
+        Change* changes = nullptr;
         Moment* moments = nullptr;
         size_t count = 0;
     };
