@@ -36,8 +36,4 @@ private:
     double m_maxBalance = 0;
     double m_minBalance = 0;
     qint64 m_needChangeTime = 0;
-    // The moment (time and kind) of the events applied since the extremes were last taken.
-    bool m_momentOpen = false;
-    qint64 m_momentTime = 0;
-    int m_momentKind = 0;
 };

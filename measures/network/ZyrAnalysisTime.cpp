@@ -508,18 +508,29 @@ void CZyrAnalysisTime::SortMoments(Moments& moments, Digits& digits)
     }
 }
 
+inline void CZyrAnalysisTime::RunningValues::TakeExtremes()
+{
+    minState = std::min(minState, state);
+    maxNeed = std::max(maxNeed, need);
+    const double balance = state - need;
+    minBalance = std::min(minBalance, balance);
+    maxBalance = std::max(maxBalance, balance);
+}
+
 void CZyrAnalysisTime::ComputeResources(Moments& moments)
 {
-    for (const auto& resource : m_resources) {
-        resource->m_state = resource->m_initialState;
-        resource->m_need = 0;
-        resource->m_needTime = 0;
-        resource->m_needChangeTime = 0;
-        resource->m_minState = resource->m_initialState;
-        resource->m_maxNeed = 0;
-        resource->m_minBalance = resource->m_initialState;
-        resource->m_maxBalance = 0;
-        resource->m_momentOpen = false;
+    RunningValues* const running = m_work.Take<RunningValues>(m_resources.size());
+    for (size_t index = 0; index < m_resources.size(); ++index) {
+        const double initial = m_resources[index]->m_initialState;
+        running[index] = {.state = initial,
+                          .need = 0,
+                          .needTime = 0,
+                          .needChangeTime = 0,
+                          .minState = initial,
+                          .maxNeed = 0,
+                          .minBalance = initial,
+                          .maxBalance = 0,
+                          .moment = RunningValues::kNoMoment};
     }
     // Each event is created and applied at once, from its moment alone.
     std::vector<CZyrAnalysisEvents::Record>& records = m_events.m_records;
@@ -537,49 +548,48 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         const auto code = quint32(order);
         const qint64 time = qint64(order >> 32) + std::numeric_limits<qint32>::min();
         const int kind = int(code >> CZyrAnalysisEvents::kKindBit);
+        const quint64 moment = order >> CZyrAnalysisEvents::kKindBit;
         const Change& change = changes[code & CZyrAnalysisEvents::kIndexMask];
-        CZyrAnalysisResource& resource = *m_resources[change.resource];
+        RunningValues& values = running[change.resource];
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.
-        if (resource.m_momentOpen && (resource.m_momentTime != time || resource.m_momentKind != kind))
-            TakeExtremes(resource);
+        if (values.moment != RunningValues::kNoMoment && values.moment != moment)
+            values.TakeExtremes();
         // A one-shot change leaves the need alone, so its need-time keeps accumulating.
         const bool needChanges = (code & CZyrAnalysisEvents::kOneShot) == 0;
         double stateChange = 0;
         double needChange = 0;
         double needTime = 0;
         if (needChanges) {
-            needTime = double(time - resource.m_needChangeTime) * resource.m_need;
+            needTime = double(time - values.needChangeTime) * values.need;
             needChange = kind == CZyrAnalysisEvent::kKindStart ? change.signedQuantity : -change.signedQuantity;
-            resource.m_needChangeTime = time;
+            values.needChangeTime = time;
         } else {
             stateChange = change.signedQuantity;
         }
-        resource.m_state += stateChange;
-        resource.m_need += needChange;
-        resource.m_needTime += needTime;
+        values.state += stateChange;
+        values.need += needChange;
+        values.needTime += needTime;
         records.push_back({.code = code,
                            .time = qint32(time),
-                           .stateAfter = resource.m_state,
-                           .needAfter = resource.m_need,
-                           .needTimeAfter = resource.m_needTime});
-        resource.m_momentOpen = true;
-        resource.m_momentTime = time;
-        resource.m_momentKind = kind;
+                           .stateAfter = values.state,
+                           .needAfter = values.need,
+                           .needTimeAfter = values.needTime});
+        values.moment = moment;
     }
-    for (const auto& resource : m_resources) {
-        if (resource->m_momentOpen)
-            TakeExtremes(*resource);
+    for (size_t index = 0; index < m_resources.size(); ++index) {
+        RunningValues& values = running[index];
+        if (values.moment != RunningValues::kNoMoment)
+            values.TakeExtremes();
+        CZyrAnalysisResource& resource = *m_resources[index];
+        resource.m_state = values.state;
+        resource.m_need = values.need;
+        resource.m_needTime = values.needTime;
+        resource.m_needChangeTime = values.needChangeTime;
+        resource.m_minState = values.minState;
+        resource.m_maxNeed = values.maxNeed;
+        resource.m_minBalance = values.minBalance;
+        resource.m_maxBalance = values.maxBalance;
     }
     m_events.m_requirements.swap(moments.requirements);
-}
-
-void CZyrAnalysisTime::TakeExtremes(CZyrAnalysisResource& resource)
-{
-    resource.m_minState = std::min(resource.m_minState, resource.m_state);
-    resource.m_maxNeed = std::max(resource.m_maxNeed, resource.m_need);
-    const double balance = resource.m_state - resource.m_need;
-    resource.m_minBalance = std::min(resource.m_minBalance, balance);
-    resource.m_maxBalance = std::max(resource.m_maxBalance, balance);
-    resource.m_momentOpen = false;
 }

@@ -176,11 +176,30 @@ private:
     void ComputeProjectStates();
     // Orders the moments as the course takes them; the order may end in working arrays of its own.
     void SortMoments(Moments& moments, Digits& digits);
+    // A resource's values while the course is applied, side by side by resource number, so that
+    // an event reads and writes one small record instead of the resource object behind a pointer.
+    struct RunningValues
+    {
+        // The moment of a resource that no event has opened since its extremes were taken.
+        static constexpr quint64 kNoMoment = ~quint64(0);
+
+        double state;
+        double need;
+        double needTime;
+        qint64 needChangeTime;
+        double minState;
+        double maxNeed;
+        double minBalance;
+        double maxBalance;
+        // The time and kind of the events applied since the extremes were last taken.
+        quint64 moment;
+
+        // Folds the values after the last moment into the extremes.
+        void TakeExtremes();
+    };
     // Creates the events in the order of the course and applies each to its resource; the
     // requirements move into the events' table.
     void ComputeResources(Moments& moments);
-    // Folds the resource's values after its last moment into its extremes.
-    static void TakeExtremes(CZyrAnalysisResource& resource);
 
     CZyrAnalysis* m_model;
     // Where Check and Compute take their working arrays, round after round.
