@@ -35,10 +35,18 @@ void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
 
 char* CZyrHugePageAllocator::MapAligned(size_t length, int protection, int flags)
 {
+    char* const start = TryMapAligned(length, protection, flags);
+    if (!start)
+        throw std::bad_alloc();
+    return start;
+}
+
+char* CZyrHugePageAllocator::TryMapAligned(size_t length, int protection, int flags)
+{
     // One huge page longer than asked for, so that an aligned range lies inside; the rest is unmapped.
     void* mapped = mmap(nullptr, length + kHugePage, protection, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);
     if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
+        return nullptr;
     auto* const start = static_cast<char*>(mapped);
     const size_t before = (kHugePage - reinterpret_cast<size_t>(start) % kHugePage) % kHugePage;
     if (before > 0)

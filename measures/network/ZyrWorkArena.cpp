@@ -9,8 +9,11 @@
 namespace {
 
 constexpr size_t kHugePage = CZyrHugePageAllocator::kHugePage;
-// Address space only: a range is made usable a huge page at a time as the rounds need it.
-constexpr size_t kReserved = size_t(64) << 30;
+// Address space only: a range is made usable a huge page at a time as the rounds need it. Where
+// the process's address space is limited (a set limit, a memory checker), a smaller range is
+// reserved, down to what any network of this program needs.
+constexpr size_t kMostReserved = size_t(64) << 30;
+constexpr size_t kLeastReserved = size_t(1) << 30;
 
 size_t RoundUp(size_t value, size_t step)
 {
@@ -24,17 +27,21 @@ CZyrWorkArena::~CZyrWorkArena()
     // The address checker keeps its marks past an unmapping: the next mapping there starts clean.
     if (m_base) {
         ASAN_UNPOISON_MEMORY_REGION(m_base, m_committed);
-        munmap(m_base, kReserved);
+        munmap(m_base, m_reserved);
     }
 }
 
 void* CZyrWorkArena::TakeBytes(size_t bytes)
 {
+    for (size_t reserved = kMostReserved; !m_base && reserved >= kLeastReserved; reserved /= 2) {
+        m_base = CZyrHugePageAllocator::TryMapAligned(reserved, PROT_NONE, MAP_NORESERVE);
+        m_reserved = m_base ? reserved : 0;
+    }
     if (!m_base)
-        m_base = CZyrHugePageAllocator::MapAligned(kReserved, PROT_NONE, MAP_NORESERVE);
+        throw std::bad_alloc();
     const size_t at = RoundUp(m_top, kAlignment);
     const size_t top = at + bytes + kGap;
-    if (top > kReserved)
+    if (top > m_reserved)
         throw std::bad_alloc();
     if (top > m_committed) {
         // The pages are advised before anything touches them, so that they are faulted in whole.

@@ -62,6 +62,7 @@ private:
     void GiveBackTo(size_t top);
 
     char* m_base = nullptr;
+    size_t m_reserved = 0;
     size_t m_committed = 0;
     size_t m_top = 0;
 };

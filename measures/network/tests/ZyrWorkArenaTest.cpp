@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sanitizer/asan_interface.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -104,6 +108,40 @@ TEST(ZyrWorkArenaTest, InnerScopeGivesBackOnlyItsOwn)
     auto* const next = arena.Take<unsigned char>(10);
     EXPECT_EQ(next, inner);
     EXPECT_TRUE(std::all_of(kept, kept + 1000, [](std::uint64_t value) { return value == 42U; }));
+}
+
+// Where the process may not reserve the arena's usual range (a limit on its address space, a
+// memory checker), the arena reserves a smaller one and the passes still get their arrays.
+TEST(ZyrWorkArenaTest, ALimitedAddressSpaceStillGetsItsArrays)
+{
+#ifdef ZYR_ADDRESS_CHECKED
+    GTEST_SKIP() << "the address checker's shadow memory needs an unlimited address space";
+#endif
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    ASSERT_GT(pages, 0U);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child lives only for the takes: what it finds is its exit code.
+        const rlimit limit{rlim_t(pages * size_t(sysconf(_SC_PAGESIZE)) + (size_t(8) << 30)), RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(2);
+        try {
+            CZyrWorkArena arena;
+            const CZyrWorkArena::Scope round(arena);
+            constexpr size_t kBytes = size_t(3) << 20;
+            auto* const array = arena.Take<unsigned char>(kBytes);
+            std::memset(array, 5, kBytes);
+            _exit(array[kBytes - 1] == 5 && arena.GetCommitted() >= kBytes ? 0 : 3);
+        } catch (const std::bad_alloc&) {
+            _exit(4);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no limit set, 3: contents lost, 4: no range reserved";
 }
 
 } // namespace ZYR_UNITY_ID
