@@ -269,6 +269,15 @@ protected:
     std::vector<const CZyrFieldInfo*> m_vecRowColumns;
     // The columns of the last rows by their place: the rows of a file carry them in one order.
     std::vector<const CZyrFieldInfo*> m_vecColumnLayout;
+    // The current table's columns that the row step reads for itself; none where it has no such column.
+    struct CKeyColumns
+    {
+        const CZyrFieldInfo* pPk = nullptr;
+        const CZyrFieldInfo* pNode = nullptr;
+        const CZyrFieldInfo* pGid = nullptr;
+        const CZyrFieldInfo* pChangeTime = nullptr;
+    };
+    CKeyColumns m_keyColumns;
     // The writers of the current table.
     std::unique_ptr<CZyrImportRecordset> m_pInsert;
     std::unique_ptr<CZyrImportRecordset> m_pUpdate;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -149,13 +150,20 @@ QString DecodeReferences(QStringView text);
 
 struct CZyrXmlDocument::Token
 {
+    // The result entry of a syntax error. Kept apart: a token is made for every node read, and
+    // one without an error then carries a single empty pointer.
+    struct Error
+    {
+        QString name;
+        std::vector<std::pair<QString, QString>> attributes;
+    };
+
     int type = ZyrXml::kTokenEnd;
     int start = 0;
     int length = 0;
     bool empty = false;      // a start tag ending in "/>"
     bool reachesEnd = false; // the node runs to the end of the text (it may go on in a stream)
-    QString error;           // result entry of a syntax error
-    std::vector<std::pair<QString, QString>> errorAttributes;
+    std::unique_ptr<Error> error;
 };
 
 struct CZyrXmlDocument::PathStep
