@@ -297,7 +297,9 @@ private:
     void ApplyNodeRule();
     void KeepStoredNodeKey();
     void ReadHeader();
-    void CheckElementLimits();
+    // The current element's name, checked against the limits: it is the element named by the
+    // next failure.
+    const QString& CheckElementLimits();
     void CheckNesting(int depth);
     QString FailureText(const char* message, const QString& element) const;
     // A file cut short, wherever: its sections and root must be closed for anything of it to stay.

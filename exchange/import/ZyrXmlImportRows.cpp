@@ -264,8 +264,7 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
         m_nUzluSource = 0;
         m_tmDatUpd = SqlTimestamp{};
         while (m_xml.FindElement()) {
-            CheckElementLimits();
-            QString column = m_xml.GetElementName();
+            QString column = CheckElementLimits();
             const CZyrFieldInfo* info = RowColumnInfo(column, m_vecRowColumns.size());
             if (!info)
                 continue;

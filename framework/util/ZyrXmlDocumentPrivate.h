@@ -4,8 +4,10 @@
 #include "framework/util/ZyrXmlEncoding.h"
 
 #include <QHash>
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,24 +38,17 @@ inline bool IsSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// Names and words end at whitespace and at these characters.
+// Names and words end at whitespace and at these characters. One look-up a character: every
+// name read passes here.
 inline bool EndsName(QChar c)
 {
-    switch (c.unicode()) {
-    case u'!':
-    case u'"':
-    case u'\'':
-    case u'/':
-    case u';':
-    case u'<':
-    case u'=':
-    case u'>':
-    case u'?':
-    case u'\\':
-        return true;
-    default:
-        return IsSpace(c);
-    }
+    static constexpr std::array<bool, 128> kEnds = [] {
+        std::array<bool, 128> ends{};
+        for (const char16_t e : std::u16string_view(u"!\"'/;<=>?\\ \t\r\n"))
+            ends[e] = true;
+        return ends;
+    }();
+    return static_cast<size_t>(c.unicode()) < kEnds.size() && kEnds[c.unicode()];
 }
 
 inline bool IsWhitespaceOnly(QStringView text)

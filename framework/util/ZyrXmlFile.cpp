@@ -451,7 +451,10 @@ QString CZyrXmlDocument::KeptName(QStringView name)
 int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, const QString** name)
 {
     NameCounts& counts = level.counts;
-    const auto same = [&](const auto& entry) { return entry.first == key; };
+    // Compared in place: a name is a few characters, fewer than the general comparison's call costs.
+    const auto same = [&](const auto& entry) {
+        return entry.first.size() == key.size() && std::equal(key.begin(), key.end(), entry.first.cbegin());
+    };
     // The child at the place where the level's list has it: the usual case of a row.
     auto found = level.total < static_cast<int>(counts.size()) && same(counts[static_cast<size_t>(level.total)])
                      ? counts.begin() + level.total
