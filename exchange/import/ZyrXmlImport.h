@@ -269,6 +269,15 @@ protected:
     std::vector<const CZyrFieldInfo*> m_vecRowColumns;
     // The columns of the last rows by their place: the rows of a file carry them in one order.
     std::vector<const CZyrFieldInfo*> m_vecColumnLayout;
+    // The current table's columns that the row step reads for itself; none where it has no such column.
+    struct CKeyColumns
+    {
+        const CZyrFieldInfo* pPk = nullptr;
+        const CZyrFieldInfo* pNode = nullptr;
+        const CZyrFieldInfo* pGid = nullptr;
+        const CZyrFieldInfo* pChangeTime = nullptr;
+    };
+    CKeyColumns m_keyColumns;
     // The writers of the current table.
     std::unique_ptr<CZyrImportRecordset> m_pInsert;
     std::unique_ptr<CZyrImportRecordset> m_pUpdate;
@@ -288,7 +297,9 @@ private:
     void ApplyNodeRule();
     void KeepStoredNodeKey();
     void ReadHeader();
-    void CheckElementLimits();
+    // The current element's name, checked against the limits: it is the element named by the
+    // next failure.
+    const QString& CheckElementLimits();
     void CheckNesting(int depth);
     QString FailureText(const char* message, const QString& element) const;
     // A file cut short, wherever: its sections and root must be closed for anything of it to stay.

@@ -41,13 +41,14 @@ void CZyrXmlImport::LeaveRoot()
     CheckNotCut();
 }
 
-void CZyrXmlImport::CheckElementLimits()
+const QString& CZyrXmlImport::CheckElementLimits()
 {
     QString name = m_xml.GetElementName();
     if (name.size() > kMaxNameLength || !m_xml.GetAttributeName(kMaxAttributes).isEmpty())
         ZyrThrowTransferText(FailureText(
             "Nepodařilo se najít další element za elementem s názvem '%1' v XML souboru: '%2' !", m_strPrevious));
     m_strPrevious = std::move(name);
+    return m_strPrevious;
 }
 
 void CZyrXmlImport::CheckNesting(int depth)

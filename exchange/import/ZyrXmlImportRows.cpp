@@ -205,6 +205,14 @@ void CZyrXmlImport::ImportTable()
             m_deletedGuids.Clear();
         BeforeImportTable(m_tableInfo.strTable);
         SetFieldsInfo();
+        const auto column = [this](const QString& name) {
+            const auto found = m_mapFieldsInfo.find(name);
+            return found == m_mapFieldsInfo.end() ? nullptr : &found->second;
+        };
+        m_keyColumns = {.pPk = column(m_tableInfo.strPkColumn),
+                        .pNode = column(kNodeKey),
+                        .pGid = column(m_tableInfo.strGidColumn),
+                        .pChangeTime = column(kChangeTime)};
         CZyrRecordset lookup(GetDatabase());
         lookup.SetDefaultSQL(m_tableInfo.strTable);
         lookup.SetMultiFetch(1, m_tableInfo.strPkColumn + (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()));
@@ -256,16 +264,10 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
         m_nUzluSource = 0;
         m_tmDatUpd = SqlTimestamp{};
         while (m_xml.FindElement()) {
-            CheckElementLimits();
-            QString column = m_xml.GetElementName();
+            QString column = CheckElementLimits();
             const CZyrFieldInfo* info = RowColumnInfo(column, m_vecRowColumns.size());
             if (!info)
                 continue;
-            // A row whose column comes twice is no row of this table's form.
-            if (std::find(m_vecRowColumns.begin(), m_vecRowColumns.end(), info) != m_vecRowColumns.end())
-                ZyrThrowTransferText(QStringLiteral("Změnil se počet polí, importovat lze pouze XML záznamy o "
-                                                    "konstantním počtu polí a to v tabulce: '%1' !")
-                                         .arg(m_tableInfo.strTable));
             const int type = info->nSqlType;
             const char flag =
                 (type == SqlType::Binary || type == SqlType::VarBinary || type == SqlType::LongVarBinary) &&
@@ -277,13 +279,14 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
             QString text = ReadElementText(kColumnDepth, ZyrIsTransferTextType(type) && info->nPrecision > 0
                                                              ? 2 * qsizetype(info->nPrecision) + 1
                                                              : -1);
-            if (column == m_tableInfo.strPkColumn)
+            // The column's description is the column: its role is known without comparing names.
+            if (info == m_keyColumns.pPk)
                 m_nPkSource = CZyrRecordset::TextToLong(text);
-            if (column == kNodeKey)
+            if (info == m_keyColumns.pNode)
                 m_nUzluSource = CZyrRecordset::TextToLong(text);
-            if (column == m_tableInfo.strGidColumn)
+            if (info == m_keyColumns.pGid)
                 m_strGid = text;
-            if (column == kChangeTime && !text.isEmpty())
+            if (info == m_keyColumns.pChangeTime && !text.isEmpty())
                 m_tmDatUpd = ZyrImportTime(text);
             OnFieldValue(m_tableInfo.strTable, column, text);
             // Moved, not copied: each copy of a text is a shared count changed twice, per column of
@@ -318,16 +321,24 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
 
 const CZyrFieldInfo* CZyrXmlImport::RowColumnInfo(const QString& column, size_t index)
 {
+    // The layout is the columns of a row read before, each once, and up to the index it is this
+    // row's columns: the column at its place there is none that the row brought already.
     if (index < m_vecColumnLayout.size() && m_vecColumnLayout[index]->strName == column)
         return m_vecColumnLayout[index];
     const auto found = m_mapFieldsInfo.find(column);
     if (found == m_mapFieldsInfo.end())
         return nullptr;
-    if (index < m_vecColumnLayout.size())
-        m_vecColumnLayout[index] = &found->second;
-    else if (index == m_vecColumnLayout.size())
-        m_vecColumnLayout.push_back(&found->second);
-    return &found->second;
+    const CZyrFieldInfo* info = &found->second;
+    // A row whose column comes twice is no row of this table's form.
+    if (std::find(m_vecRowColumns.begin(), m_vecRowColumns.end(), info) != m_vecRowColumns.end())
+        ZyrThrowTransferText(QStringLiteral("Změnil se počet polí, importovat lze pouze XML záznamy o "
+                                            "konstantním počtu polí a to v tabulce: '%1' !")
+                                 .arg(m_tableInfo.strTable));
+    if (index <= m_vecColumnLayout.size()) {
+        m_vecColumnLayout.resize(index);
+        m_vecColumnLayout.push_back(info);
+    }
+    return info;
 }
 
 void CZyrXmlImport::ApplyNodeRule()

@@ -393,6 +393,14 @@ bool CZyrXmlDocument::HoldsNoElement() const
     return !rec.firstChild;
 }
 
+bool CZyrXmlDocument::IsBareMainTag(QStringView tag) const
+{
+    if (!m_pFile || !(m_pFile->flags & kDocReadFile) || tag.data() != m_pFile->mainTag.constData())
+        return false;
+    const qsizetype bare = m_pFile->mainName.size() + 2;
+    return tag.size() == bare || (tag.size() == bare + 1 && tag[bare - 1] == u'/');
+}
+
 QString CZyrXmlDocument::GetAttribute(const QString& name) const
 {
     QStringView tag;
@@ -403,7 +411,7 @@ QString CZyrXmlDocument::GetAttribute(const QString& name) const
     int start = 0;
     int length = 0;
     bool quoted = false;
-    if (tag.isEmpty() || !FindAttribute(tag, name, start, length, quoted))
+    if (tag.isEmpty() || IsBareMainTag(tag) || !FindAttribute(tag, name, start, length, quoted))
         return QString();
     return DecodeText(tag.mid(start, length));
 }
@@ -416,6 +424,8 @@ QString CZyrXmlDocument::GetAttributeName(int n) const
     else if (m_nNodeType == kNodeElement && m_iPos)
         tag = StartTag(m_iPos);
     QString name;
+    if (IsBareMainTag(tag))
+        return name;
     int index = 0;
     ForEachAttribute(tag, [&](const AttributeSpan& span) {
         if (index++ != n)

@@ -4,7 +4,10 @@
 #include "framework/util/ZyrXmlEncoding.h"
 
 #include <QHash>
+#include <array>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,24 +38,17 @@ inline bool IsSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// Names and words end at whitespace and at these characters.
+// Names and words end at whitespace and at these characters. One look-up a character: every
+// name read passes here.
 inline bool EndsName(QChar c)
 {
-    switch (c.unicode()) {
-    case u'!':
-    case u'"':
-    case u'\'':
-    case u'/':
-    case u';':
-    case u'<':
-    case u'=':
-    case u'>':
-    case u'?':
-    case u'\\':
-        return true;
-    default:
-        return IsSpace(c);
-    }
+    static constexpr std::array<bool, 128> kEnds = [] {
+        std::array<bool, 128> ends{};
+        for (const char16_t e : std::u16string_view(u"!\"'/;<=>?\\ \t\r\n"))
+            ends[e] = true;
+        return ends;
+    }();
+    return static_cast<size_t>(c.unicode()) < kEnds.size() && kEnds[c.unicode()];
 }
 
 inline bool IsWhitespaceOnly(QStringView text)
@@ -149,13 +145,20 @@ QString DecodeReferences(QStringView text);
 
 struct CZyrXmlDocument::Token
 {
+    // The result entry of a syntax error. Kept apart: a token is made for every node read, and
+    // one without an error then carries a single empty pointer.
+    struct Error
+    {
+        QString name;
+        std::vector<std::pair<QString, QString>> attributes;
+    };
+
     int type = ZyrXml::kTokenEnd;
     int start = 0;
     int length = 0;
     bool empty = false;      // a start tag ending in "/>"
     bool reachesEnd = false; // the node runs to the end of the text (it may go on in a stream)
-    QString error;           // result entry of a syntax error
-    std::vector<std::pair<QString, QString>> errorAttributes;
+    std::unique_ptr<Error> error;
 };
 
 struct CZyrXmlDocument::PathStep

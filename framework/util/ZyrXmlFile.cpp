@@ -254,8 +254,10 @@ bool CZyrXmlDocument::ReadChunk()
         nulls = static_cast<int>(before - text.size());
         converted = true;
     } else {
+        // A file holds no NUL byte as a rule: the chunk is copied only to take them out.
         QByteArray bytes = raw;
-        bytes.removeIf([](char c) { return c == '\0'; });
+        if (std::memchr(raw.constData(), '\0', static_cast<size_t>(raw.size())))
+            bytes.removeIf([](char c) { return c == '\0'; });
         nulls = static_cast<int>(raw.size() - bytes.size());
         if (f.testUtf8) {
             tested = true;
@@ -275,9 +277,11 @@ bool CZyrXmlDocument::ReadChunk()
             if (raw[i - 1] != '\0')
                 --tail;
         }
-        const bool hasNonAscii =
-            std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        converted = f.codePage != ZyrXmlEncoding::kAnsi && (f.codePage != ZyrXmlEncoding::kUtf8 || hasNonAscii);
+        const auto hasNonAscii = [&bytes] {
+            return std::any_of(bytes.cbegin(), bytes.cend(),
+                               [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        };
+        converted = f.codePage != ZyrXmlEncoding::kAnsi && (f.codePage != ZyrXmlEncoding::kUtf8 || hasNonAscii());
         if (!ZyrXmlEncoding::ReportsLoss(f.codePage))
             loss = false;
     }
@@ -371,7 +375,7 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
     while (ReadNodeAt(f.stream, token, data && limit >= 0)) {
         const QStringView node = QStringView(m_strDoc).mid(token.start, token.length);
         if (token.type == kTokenError) {
-            AddResult(token.error, token.errorAttributes);
+            AddResult(token.error->name, token.error->attributes);
             markError();
         } else if (token.type == kNodeElement) {
             if (stopAtChild && open.empty()) {
@@ -447,7 +451,10 @@ QString CZyrXmlDocument::KeptName(QStringView name)
 int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, const QString** name)
 {
     NameCounts& counts = level.counts;
-    const auto same = [&](const auto& entry) { return entry.first == key; };
+    // Compared in place: a name is a few characters, fewer than the general comparison's call costs.
+    const auto same = [&](const auto& entry) {
+        return entry.first.size() == key.size() && std::equal(key.begin(), key.end(), entry.first.cbegin());
+    };
     // The child at the place where the level's list has it: the usual case of a row.
     auto found = level.total < static_cast<int>(counts.size()) && same(counts[static_cast<size_t>(level.total)])
                      ? counts.begin() + level.total
@@ -499,7 +506,7 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
     while (ReadNodeAt(f.stream, token)) {
         const QStringView node = QStringView(m_strDoc).mid(token.start, token.length);
         if (token.type == kTokenError) {
-            AddResult(token.error, token.errorAttributes);
+            AddResult(token.error->name, token.error->attributes);
             table[0].flags |= kElemParseErrors;
         } else if (token.type == kNodeEndTag) {
             return false;

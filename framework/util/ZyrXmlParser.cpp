@@ -2,6 +2,8 @@
 #include "framework/util/ZyrXmlDocumentPrivate.h"
 #include "framework/util/ZyrXmlEntities.h"
 
+#include <algorithm>
+
 using namespace ZyrXml;
 
 namespace {
@@ -63,6 +65,13 @@ bool IsReferenceAt(QStringView text, qsizetype i)
 
 int IndexOf(QStringView text, QStringView what, int from)
 {
+    // Most terminators are one character, mostly a few characters on: a plain scan finds it before
+    // the general search has set up.
+    if (what.size() == 1) {
+        const QChar* const end = text.end();
+        const QChar* const found = std::find(text.begin() + std::min<qsizetype>(from, text.size()), end, what.front());
+        return found == end ? -1 : static_cast<int>(found - text.begin());
+    }
     return static_cast<int>(text.indexOf(what, from));
 }
 
@@ -182,19 +191,20 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
         token.type = kTokenError;
         token.length = n - offset;
         token.reachesEnd = true;
-        token.error = QStringLiteral("unterminated_tag_syntax");
-        token.errorAttributes = {{QStringLiteral("type"), QString::fromUtf16(type)},
-                                 {QStringLiteral("offset"), QString::number(base + offset)}};
-        return token;
+        token.error =
+            std::make_unique<Token::Error>(Token::Error{QStringLiteral("unterminated_tag_syntax"),
+                                                        {{QStringLiteral("type"), QString::fromUtf16(type)},
+                                                         {QStringLiteral("offset"), QString::number(base + offset)}}});
+        return std::move(token);
     };
     const auto syntaxError = [&](const QString& entry) {
         token.type = kTokenError;
         const int close = IndexOf(text, QStringLiteral(">"), offset + 1);
         token.length = (close < 0 ? n : close + 1) - offset;
         token.reachesEnd = close < 0;
-        token.error = entry;
-        token.errorAttributes = {{QStringLiteral("offset"), QString::number(base + offset)}};
-        return token;
+        token.error = std::make_unique<Token::Error>(
+            Token::Error{entry, {{QStringLiteral("offset"), QString::number(base + offset)}}});
+        return std::move(token);
     };
     const auto endingAt = [&](QStringView terminator, int from, int type, const char16_t* kind) {
         const int end = IndexOf(text, terminator, from);
@@ -202,7 +212,7 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
             return unterminated(kind);
         token.type = type;
         token.length = end + static_cast<int>(terminator.size()) - offset;
-        return token;
+        return std::move(token);
     };
 
     if (offset + 1 >= n)
@@ -268,19 +278,19 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
     if (!StartsElementName(c))
         return syntaxError(QStringLiteral("first_tag_syntax"));
 
-    QChar quote;
+    // The tag ends at the first '>' outside a quoted value; a quote is passed over to its end.
+    const char16_t* const units = text.utf16();
     for (int i = offset + 1; i < n; ++i) {
-        const QChar ch = text[i];
-        if (!quote.isNull()) {
-            if (ch == quote)
-                quote = QChar();
-        } else if (ch == u'"' || ch == u'\'') {
-            quote = ch;
-        } else if (ch == u'>') {
+        const char16_t ch = units[i];
+        if (ch == u'>') {
             token.type = kNodeElement;
             token.length = i + 1 - offset;
-            token.empty = text[i - 1] == u'/';
+            token.empty = units[i - 1] == u'/';
             return token;
+        }
+        if (ch == u'"' || ch == u'\'') {
+            const char16_t* const close = std::find(units + i + 1, units + n, ch);
+            i = static_cast<int>(close - units);
         }
     }
     return unterminated(u"start_tag");
@@ -332,7 +342,7 @@ int CZyrXmlDocument::ParseElements(int parentPos)
             break;
         offset = token.start + token.length;
         if (token.type == kTokenError) {
-            AddResult(token.error, token.errorAttributes);
+            AddResult(token.error->name, token.error->attributes);
             table[parentPos].flags |= kElemParseErrors;
             table[current].flags |= kElemHasError;
             continue;

@@ -265,13 +265,38 @@ TEST_P(ZyrXmlImportMatchTest, ValuesAreTakenAsTheyStandAndARowHasEachColumnOnce)
     for (const CZyrXmlField& field : importer.m_writes[2].row)
         EXPECT_EQ(field.flag, 0) << field.name.toStdString();
 
-    WriteBytes(Path(u"Data.xml"_s),
-               TransferXml(Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<Prijmeni>a</Prijmeni><Prijmeni>b</Prijmeni>"_s))));
-    CRecordingImport twice;
-    EXPECT_TRUE(Import(twice, u"Data.xml"_s)
-                    .endsWith(u"Změnil se počet polí, importovat lze pouze XML záznamy o konstantním "
-                              "počtu polí a to v tabulce: 'Osoby' !"_s));
-    EXPECT_EQ(twice.m_writes.size(), 0u);
+    // A column twice, in the first row or in a row after rows that set the columns' order; a
+    // row with the columns in another order is no fault.
+    const QString once = u"<Jmeno>a</Jmeno><Prijmeni>b</Prijmeni>"_s;
+    const struct
+    {
+        const char* name;
+        QString rows;
+        int written;
+    } cases[] = {
+        {"first row", Person(12, u"NEW"_s, u"<Prijmeni>a</Prijmeni><Prijmeni>b</Prijmeni>"_s), 0},
+        {"after rows", Person(12, u"A"_s, once) + Person(13, u"B"_s, once + u"<Prijmeni>c</Prijmeni>"_s), 1},
+        {"where the rows before had another",
+         Person(12, u"A"_s, once) + Person(13, u"B"_s, u"<Prijmeni>b</Prijmeni><Prijmeni>c</Prijmeni>"_s), 1},
+        {"at its place", Person(12, u"A"_s, once) + Person(13, u"B"_s, u"<Jmeno>a</Jmeno><Jmeno>c</Jmeno>"_s), 1},
+        {"in another order",
+         Person(12, u"A"_s, once) +
+             Person(13, u"B"_s, u"<Prijmeni>b</Prijmeni><Jmeno>a</Jmeno><Prijmeni>c</Prijmeni>"_s),
+         1},
+        {"another order only",
+         Person(12, u"A"_s, once) + Person(13, u"B"_s, u"<Prijmeni>b</Prijmeni><Jmeno>a</Jmeno>"_s), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path(u"Data.xml"_s), TransferXml(Table(u"Osoby"_s, c.rows)));
+        CRecordingImport twice;
+        const QString error = Import(twice, u"Data.xml"_s);
+        EXPECT_EQ(error.endsWith(u"Změnil se počet polí, importovat lze pouze XML záznamy o konstantním "
+                                 "počtu polí a to v tabulce: 'Osoby' !"_s),
+                  c.written < 2)
+            << error.toStdString();
+        EXPECT_EQ(twice.m_writes.size(), size_t(c.written));
+    }
 }
 
 TEST_P(ZyrXmlImportMatchTest, AChangedNodeKeyIsAskedAboutAndTheCommandLineKeepsTheStoredOne)

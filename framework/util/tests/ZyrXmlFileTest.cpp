@@ -370,6 +370,60 @@ TEST_F(ZyrXmlFile, StreamNavigationFollowsPredicatesAndSkipsContent)
     EXPECT_FALSE(counted.AddElement("x"));
 }
 
+TEST_F(ZyrXmlFile, TheAttributesOfAFileReadAreThoseOfTheSameTextInMemory)
+{
+    // Tags that are the name alone, and tags whose attributes hide a '>', a '/' or a quote.
+    const char* const tags[] = {
+        "<a>x</a>",
+        "<a/>",
+        "<a />",
+        "<a\t/>",
+        "<ab/>",
+        "<a b=\"1\">x</a>",
+        "<a b='>'/>",
+        "<a b='/'/>",
+        "<a b=\"x/\">y</a>",
+        "<a b c=d>x</a>",
+        "<a b=\"'\" c='\"'>x</a>",
+        "<a b='>' c=\"2\"/>",
+        "<a b='/>' c/>",
+    };
+    const auto attributes = [](Doc& doc) {
+        QString outline = doc.GetElementName() + u':';
+        for (int i = 0; !doc.GetAttributeName(i).isEmpty(); ++i)
+            outline += doc.GetAttributeName(i) + u'=' + doc.GetAttribute(doc.GetAttributeName(i)) + u';';
+        return outline + doc.GetAttribute(u"b"_s) + u'|' + doc.GetAttribute(u"k"_s);
+    };
+    for (const char* tag : tags) {
+        SCOPED_TRACE(tag);
+        const QString text = u"<root k=\"v\">"_s + QString::fromLatin1(tag) + u"<z/></root>"_s;
+        Doc memory;
+        ASSERT_TRUE(memory.SetDocumentText(text));
+        WriteBytes("tags.xml", text.toUtf8());
+        Doc file;
+        ASSERT_TRUE(file.Open(Path("tags.xml"), Doc::kDocReadFile));
+        EXPECT_EQ(S(Walk(file)), S(Walk(memory)));
+
+        // The element left is the main one again, with its own attributes.
+        std::vector<QString> seen[2];
+        Doc again;
+        ASSERT_TRUE(again.Open(Path("tags.xml"), Doc::kDocReadFile));
+        memory.SetDocumentText(text);
+        for (Doc* doc : {&again, &memory}) {
+            std::vector<QString>& outline = seen[doc == &memory ? 1 : 0];
+            ASSERT_TRUE(doc->FindElement());
+            outline.push_back(attributes(*doc));
+            ASSERT_TRUE(doc->EnterElement());
+            ASSERT_TRUE(doc->FindElement());
+            outline.push_back(attributes(*doc));
+            ASSERT_TRUE(doc->LeaveElement());
+            outline.push_back(attributes(*doc));
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_EQ(S(seen[0].back()), "root:k=v;|v");
+    }
+}
+
 TEST_F(ZyrXmlFile, MalformedStreamsAndFileErrorsReportWithoutFailing)
 {
     const QByteArray inputs[] = {"<r><a>x</b></a><c>", "<r><!-- never closed", "<r><a x='1>", "</x></y><", "<<<>>>",
