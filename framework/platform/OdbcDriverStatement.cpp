@@ -115,7 +115,7 @@ struct COdbcDriverStatement::RowsetColumn
     std::vector<SQLWCHAR> text;
     // Text read as UTF-8 bytes instead (PostgreSQL): utf8Width bytes per value, terminator included.
     int utf8Width = 0;
-    std::vector<char> utf8;
+    std::unique_ptr<char[]> utf8; // not cleared: the driver writes each value before it is read
     std::vector<SQL_TIMESTAMP_STRUCT> timestamps;
     std::vector<SQLLEN> indicators;
 };
@@ -796,8 +796,8 @@ void COdbcDriverStatement::BindRowset(int rowsetSize, const std::vector<COdbcRow
             // maxTextLength characters whole, however they are encoded.
             column.width = binding.maxTextLength + 1;
             column.utf8Width = 4 * column.width;
-            column.utf8.assign(size_t(column.utf8Width) * size_t(m_rowsetSize), 0);
-            Check(SQLBindCol(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_CHAR, column.utf8.data(), SQLLEN(column.utf8Width),
+            column.utf8 = std::make_unique_for_overwrite<char[]>(size_t(column.utf8Width) * size_t(m_rowsetSize));
+            Check(SQLBindCol(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_CHAR, column.utf8.get(), SQLLEN(column.utf8Width),
                              column.indicators.data()));
         } else {
             column.width = binding.maxTextLength + 1;
@@ -860,7 +860,7 @@ QString COdbcDriverStatement::RowsetText(int row, int column) const
     if (c.timestamp)
         return FromStruct(c.timestamps[size_t(row)]).ToCanonicalText();
     if (c.utf8Width > 0) {
-        const char* bytes = c.utf8.data() + size_t(row) * size_t(c.utf8Width);
+        const char* bytes = c.utf8.get() + size_t(row) * size_t(c.utf8Width);
         const qsizetype size = indicator == SQL_NO_TOTAL ? qsizetype(strnlen(bytes, size_t(c.utf8Width - 1)))
                                                          : qMin<qsizetype>(indicator, c.utf8Width - 1);
         QString text = QString::fromUtf8(bytes, size);
