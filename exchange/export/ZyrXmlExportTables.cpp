@@ -12,6 +12,8 @@
 #include "framework/util/ZyrProgressCallback.h"
 #include "framework/util/ZyrXmlDocument.h"
 
+#include <array>
+
 namespace {
 
 const QString kBodyFailure = QStringLiteral("Nepodařilo se zapsat tělo XML souboru !");
@@ -198,13 +200,19 @@ QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, 
 void CZyrXmlExport::WriteFieldValue(QString& row, const QString& value, const CColumn& column)
 {
     // A text's "&", "<" and ">" become references.
-    if (value.isEmpty()) {
-        row += column.emptyElement;
-        return;
+    const QString markup = value.isEmpty() || column.base64 ? value : ZyrTransferXmlText(value);
+    const std::array<QStringView, 3> parts = markup.isEmpty()
+                                                 ? std::array<QStringView, 3>{column.emptyElement, {}, {}}
+                                                 : std::array<QStringView, 3>{column.startTag, markup, column.endTag};
+    // The row grows once per value and its pieces are copied in: this runs for every value of the
+    // file, and an append per piece costs more than the copy itself.
+    qsizetype at = row.size();
+    row.resize(at + parts[0].size() + parts[1].size() + parts[2].size());
+    QChar* const out = row.data();
+    for (const QStringView part : parts) {
+        std::copy(part.begin(), part.end(), out + at);
+        at += part.size();
     }
-    row += column.startTag;
-    row += column.base64 ? value : ZyrTransferXmlText(value);
-    row += column.endTag;
 }
 
 void CZyrXmlExport::ExportDeleted()

@@ -75,6 +75,11 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     // Not const: the raw text is returned moved, not copied. A NULL reads as a null text, which
     // is asked about only then.
     QString text = RowsetText(m_d->m_nRowsetIndex, column);
+    const bool number = type == SqlType::Numeric || type == SqlType::Decimal || type == kSqlMoney;
+    // The raw text of any other type is the rowset's text itself, a NULL already the null text:
+    // an export asks this of every value.
+    if (raw && !number)
+        return text;
     if (text.isNull() && RowsetIsNull(m_d->m_nRowsetIndex, column))
         return QString();
     const auto withDecimals = [&](int decimals) {
@@ -88,9 +93,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     if (raw) {
         if (type == SqlType::Numeric || type == SqlType::Decimal)
             return DecimalValueText(text, info.m_nScale, TrimsTrailingZeros(nIndex));
-        if (type == kSqlMoney)
-            return RoundNumberText(text, 2);
-        return text;
+        return RoundNumberText(text, 2);
     }
     // A field the recordset declares as a number shows as one, with the decimals it gives; an
     // expression of SQLite arrives as text.

@@ -34,6 +34,20 @@ const QHash<char16_t, char>& ReverseTable()
     return table;
 }
 
+// Every character's byte, 0 for one the code page lacks: one look per character.
+const std::vector<char>& BytesOf()
+{
+    static const std::vector<char> table = [] {
+        std::vector<char> bytes(0x10000, '\0');
+        for (int c = 1; c < 0x80; ++c)
+            bytes[size_t(c)] = static_cast<char>(c);
+        for (auto it = ReverseTable().constBegin(); it != ReverseTable().constEnd(); ++it)
+            bytes[it.key()] = it.value();
+        return bytes;
+    }();
+    return table;
+}
+
 } // namespace
 
 namespace Cp1250 {
@@ -73,32 +87,36 @@ QString Decode(const QByteArray& bytes)
     return text;
 }
 
-QByteArray Encode(const QString& text, int* lossCount)
+QByteArray Encode(QStringView text, int* lossCount)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const qsizetype n = text.size();
+    QByteArray bytes(n, Qt::Uninitialized);
     char* out = bytes.data();
+    const char16_t* in = text.utf16();
+    const std::vector<char>& bytesOf = BytesOf();
     int lost = 0;
-    // Every character's byte, 0 for one the code page lacks: one look per character.
-    static const std::vector<char> bytesOf = [] {
-        std::vector<char> table(0x10000, '\0');
-        for (int c = 1; c < 0x80; ++c)
-            table[size_t(c)] = static_cast<char>(c);
-        for (auto it = ReverseTable().constBegin(); it != ReverseTable().constEnd(); ++it)
-            table[it.key()] = it.value();
-        return table;
-    }();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x80) {
-            *out++ = static_cast<char>(c);
-            continue;
+    // Most of a transfer file is ASCII: four characters without a bit above 0x7F are narrowed at once.
+    constexpr quint64 kHighBits = 0xFF80FF80FF80FF80ULL;
+    constexpr qsizetype kWord = 4;
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + kWord <= n) {
+            quint64 word;
+            std::memcpy(&word, in + i, sizeof word);
+            if (!(word & kHighBits)) {
+                for (qsizetype k = 0; k < kWord; ++k)
+                    *out++ = static_cast<char>(in[i + k]);
+                i += kWord;
+                continue;
+            }
         }
-        if (const char byte = bytesOf[c]; byte != '\0') {
+        const char16_t c = in[i++];
+        if (const char byte = bytesOf[c]; byte != '\0' || c == 0) {
             *out++ = byte;
             continue;
         }
         // A surrogate pair is one character that the code page lacks.
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i]))
             ++i;
         *out++ = kReplacement;
         ++lost;
@@ -111,7 +129,7 @@ QByteArray Encode(const QString& text, int* lossCount)
 
 bool CanEncodeCharacter(char16_t c)
 {
-    return c < 0x80 || ReverseTable().contains(c);
+    return c < 0x80 || BytesOf()[c] != '\0';
 }
 
 bool CanEncode(const QString& text)

@@ -13,7 +13,7 @@ QString Decode(const QByteArray& bytes);
 
 // Characters that the code page cannot hold become '?'; lossCount, when given, receives
 // how many characters were replaced, so callers can report the conversion loss.
-QByteArray Encode(const QString& text, int* lossCount = nullptr);
+QByteArray Encode(QStringView text, int* lossCount = nullptr);
 
 // True when every character of the text exists in Windows-1250.
 bool CanEncode(const QString& text);

@@ -4,6 +4,7 @@
 #include "framework/platform/OdbcDriverStatement.h"
 #include "framework/platform/OdbcEnvironment.h"
 #include "framework/platform/OdbcText.h"
+#include "framework/platform/Utf8Locale.h"
 
 #include <sqlext.h>
 #include <vector>
@@ -30,6 +31,7 @@ COdbcDriverConnection::COdbcDriverConnection(const QString& connect, bool readOn
         if (readOnly)
             SQLSetConnectAttrW(m_hdbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
 
+        const bool utf8Locale = IsUtf8CType();
         // The driver may write into the string it is given: it gets a copy of its own.
         std::vector<SQLWCHAR> in(connect.utf16(), connect.utf16() + connect.size());
         in.push_back(0);
@@ -45,6 +47,7 @@ COdbcDriverConnection::COdbcDriverConnection(const QString& connect, bool readOn
         SQLGetInfoW(m_hdbc, SQL_TXN_CAPABLE, &txnCapable, sizeof(txnCapable), nullptr);
         m_bCanTransact = txnCapable != SQL_TC_NONE;
         RecogniseDbms();
+        m_bNarrowUtf8 = m_kind == DbmsKind::PostgreSql && utf8Locale;
     } catch (...) {
         SQLDisconnect(m_hdbc);
         SQLFreeHandle(SQL_HANDLE_DBC, m_hdbc);

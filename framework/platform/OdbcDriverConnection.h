@@ -28,6 +28,9 @@ public:
     void* Handle() const { return m_hdbc; }
     // Raises the exception of a failed call on this connection.
     [[noreturn]] void ThrowError(short retCode) const;
+    // psqlODBC hands narrow text over as the server's UTF-8 bytes: it took the process's
+    // character locale at the connect, and that was UTF-8.
+    bool ReadsNarrowTextAsUtf8() const { return m_bNarrowUtf8; }
     // SQLite: the declared type of a base column, as the catalog gives it; empty when unknown.
     QString SqliteDeclaredType(const QString& table, const QString& column);
 
@@ -40,6 +43,7 @@ private:
     bool m_bCanTransact = false;
     bool m_bManualCommit = false;
     DbmsKind m_kind = DbmsKind::Other;
+    bool m_bNarrowUtf8 = false;
     // SQLite: declared column types ("table\ncolumn" in lower case) of the tables read so far.
     std::map<QString, QString> m_sqliteDeclaredTypes;
     std::set<QString> m_sqliteTablesDescribed;

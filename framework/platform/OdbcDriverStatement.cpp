@@ -113,6 +113,9 @@ struct COdbcDriverStatement::RowsetColumn
     bool timestamp = false;
     int width = 0; // characters per text value, terminator included
     std::vector<SQLWCHAR> text;
+    // Text read as UTF-8 bytes instead (PostgreSQL): utf8Width bytes per value, terminator included.
+    int utf8Width = 0;
+    std::unique_ptr<char[]> utf8; // not cleared: the driver writes each value before it is read
     std::vector<SQL_TIMESTAMP_STRUCT> timestamps;
     std::vector<SQLLEN> indicators;
 };
@@ -777,6 +780,7 @@ void COdbcDriverStatement::BindRowset(int rowsetSize, const std::vector<COdbcRow
     Check(SQLSetStmtAttrW(m_hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0));
     Check(SQLSetStmtAttrW(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(m_rowsetSize)), 0));
     Check(SQLSetStmtAttrW(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_rowsFetched, 0));
+    const bool utf8 = m_connection.ReadsNarrowTextAsUtf8();
     for (size_t i = 0; i < m_columns.size(); ++i) {
         RowsetColumn& column = m_rowset[i];
         column.indicators.assign(size_t(m_rowsetSize), 0);
@@ -786,6 +790,15 @@ void COdbcDriverStatement::BindRowset(int rowsetSize, const std::vector<COdbcRow
             column.timestamps.assign(size_t(m_rowsetSize), SQL_TIMESTAMP_STRUCT{});
             Check(SQLBindCol(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_TYPE_TIMESTAMP, column.timestamps.data(),
                              sizeof(SQL_TIMESTAMP_STRUCT), column.indicators.data()));
+        } else if (utf8) {
+            // psqlODBC converts every wide value to UTF-16 through an allocation of its own;
+            // narrow, it copies the server's UTF-8 bytes. Four bytes a character hold the first
+            // maxTextLength characters whole, however they are encoded.
+            column.width = binding.maxTextLength + 1;
+            column.utf8Width = 4 * column.width;
+            column.utf8 = std::make_unique_for_overwrite<char[]>(size_t(column.utf8Width) * size_t(m_rowsetSize));
+            Check(SQLBindCol(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_CHAR, column.utf8.get(), SQLLEN(column.utf8Width),
+                             column.indicators.data()));
         } else {
             column.width = binding.maxTextLength + 1;
             column.text.assign(size_t(column.width) * size_t(m_rowsetSize), 0);
@@ -846,6 +859,16 @@ QString COdbcDriverStatement::RowsetText(int row, int column) const
         return QString();
     if (c.timestamp)
         return FromStruct(c.timestamps[size_t(row)]).ToCanonicalText();
+    if (c.utf8Width > 0) {
+        const char* bytes = c.utf8.get() + size_t(row) * size_t(c.utf8Width);
+        const qsizetype size = indicator == SQL_NO_TOTAL ? qsizetype(strnlen(bytes, size_t(c.utf8Width - 1)))
+                                                         : qMin<qsizetype>(indicator, c.utf8Width - 1);
+        QString text = QString::fromUtf8(bytes, size);
+        // As many characters as a wide buffer of the column holds.
+        if (text.size() > c.width - 1)
+            text.truncate(c.width - 1);
+        return text;
+    }
     const SQLWCHAR* text = c.text.data() + size_t(row) * size_t(c.width);
     qsizetype length;
     if (indicator == SQL_NO_TOTAL) {

@@ -4,15 +4,11 @@
 #include <cstring>
 #include <langinfo.h>
 
-namespace {
-
 bool IsUtf8CType()
 {
     const char* codeset = nl_langinfo(CODESET);
     return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
-
-} // namespace
 
 void EnsureUtf8CType()
 {

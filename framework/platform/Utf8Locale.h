@@ -6,3 +6,7 @@
 // before any thread starts, and again right after the Q*Application is constructed (Qt sets
 // the whole process locale from the environment there).
 void EnsureUtf8CType();
+
+// Whether the process's character locale is UTF-8: then psqlODBC hands narrow text over as the
+// server's UTF-8 bytes, without a conversion of its own.
+bool IsUtf8CType();

@@ -569,7 +569,7 @@ QByteArray CZyrXmlEncoder::Encode(QStringView text, bool& loss)
     loss = false;
     if (m_nCodePage == ZyrXmlEncoding::kAnsi) {
         int lost = 0;
-        QByteArray bytes = Cp1250::Encode(text.toString(), &lost);
+        QByteArray bytes = Cp1250::Encode(text, &lost);
         loss = lost > 0;
         return bytes;
     }

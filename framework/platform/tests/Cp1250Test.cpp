@@ -1,5 +1,6 @@
 #include "framework/platform/Cp1250.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +50,33 @@ TEST(Cp1250Test, EveryByteDecodesAsAloneWhereverItFallsInAnAsciiRun)
     }
     EXPECT_EQ(Cp1250::Decode(bytes), expected);
     EXPECT_EQ(Cp1250::Decode(bytes).size(), bytes.size());
+}
+
+TEST(Cp1250Test, EveryCharacterEncodesAsAloneWhereverItFallsInAnAsciiRun)
+{
+    // Every character of the high half, characters the code page lacks, a surrogate pair, a lone
+    // surrogate and NUL after ASCII runs of every length up to two words, so that each falls at
+    // every place of a four-character word; encoded alone, it takes the character-by-character path.
+    QStringList characters;
+    for (int b = 0x80; b < 0x100; ++b)
+        characters << Cp1250::Decode(QByteArray(1, static_cast<char>(b)));
+    characters << QStringLiteral("Ж") << QStringLiteral("😀") << QString(QChar(0xD800)) << QString(QChar(0));
+    QString text;
+    QByteArray expected;
+    int expectedLost = 0;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const QString run((i % 9), u'x');
+        int lost = 0;
+        text += run + characters[i];
+        expected += run.toLatin1() + Cp1250::Encode(characters[i], &lost);
+        expectedLost += lost;
+    }
+    text += QStringLiteral("abc");
+    expected += "abc";
+    int lost = -1;
+    EXPECT_EQ(Cp1250::Encode(text, &lost), expected);
+    EXPECT_EQ(lost, expectedLost);
+    EXPECT_EQ(expectedLost, 5 + 3); // the five unassigned bytes' replacement characters and three lacking
 }
 
 TEST(Cp1250Test, ReportsConversionLoss)
