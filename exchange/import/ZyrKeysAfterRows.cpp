@@ -7,6 +7,7 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/OdbcStatement.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -18,6 +19,9 @@ struct CCatalogKey
     QString referencedTable;
     QString drop;
     QString add;
+    // A key's columns on each side, quoted, joined by commas; none for an index.
+    QString columns;
+    QString referencedColumns;
     bool index = false;
 };
 
@@ -35,10 +39,15 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
         QStringLiteral("SELECT c.conrelid::regclass::text, c.confrelid::regclass::text, "
                        "format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
                        "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, "
-                       "pg_get_constraintdef(c.oid)), 0 FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
+                       "pg_get_constraintdef(c.oid)), 0, "
+                       "(SELECT string_agg(quote_ident(a.attname), ',') FROM pg_attribute a "
+                       "WHERE a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey)), "
+                       "(SELECT string_agg(quote_ident(a.attname), ',') FROM pg_attribute a "
+                       "WHERE a.attrelid = c.confrelid AND a.attnum = ANY (c.confkey)) "
+                       "FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
         oids +
         QStringLiteral(" UNION ALL SELECT i.indrelid::regclass::text, i.indrelid::regclass::text, "
-                       "format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid), 1 "
+                       "format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid), 1, '', '' "
                        "FROM pg_index i WHERE NOT i.indisunique AND NOT i.indisprimary AND NOT EXISTS (SELECT 1 FROM "
                        "pg_constraint c WHERE c.conindid = i.indexrelid) AND i.indrelid = ") +
         oids + QStringLiteral(" ORDER BY 5 DESC, 1, 3"));
@@ -51,6 +60,8 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
         key.drop = statement.GetText(2).value_or(QString());
         key.add = statement.GetText(3).value_or(QString());
         key.index = statement.GetLong(4).value_or(0) != 0;
+        key.columns = statement.GetText(5).value_or(QString());
+        key.referencedColumns = statement.GetText(6).value_or(QString());
         keys.push_back(std::move(key));
     }
     statement.CloseCursor();
@@ -70,6 +81,36 @@ QSet<QString> EmptyTables(CZyrDatabase& database, const QSet<QString>& tables)
         statement.CloseCursor();
     }
     return empty;
+}
+
+// The ANALYZE targets of the filled tables: a table that a key joins on, only the columns it joins
+// by, for their statistics are what the key's check is planned by; statistics of the text columns
+// in the Czech collation would take most of the time. Any other table whole.
+QStringList AnalyzeTargets(const QStringList& filled, const std::vector<CCatalogKey>& keys)
+{
+    QHash<QString, QSet<QString>> columns;
+    const auto add = [&](const QString& table, const QString& names) {
+        if (names.isEmpty())
+            return;
+        for (const QString& name : names.split(u','))
+            columns[table].insert(name);
+    };
+    for (const CCatalogKey& key : keys) {
+        add(key.table, key.columns);
+        add(key.referencedTable, key.referencedColumns);
+    }
+    QStringList targets;
+    for (const QString& table : filled) {
+        const auto found = columns.constFind(table);
+        if (found == columns.cend()) {
+            targets << table;
+            continue;
+        }
+        QStringList names(found->cbegin(), found->cend());
+        names.sort();
+        targets << table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return targets;
 }
 
 } // namespace
@@ -104,7 +145,7 @@ CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& 
         for (const CCatalogKey& key : keys)
             database.ExecuteSQL(key.drop);
         savepoint.Commit();
-        m_filled = QStringList(still.cbegin(), still.cend());
+        m_analyze = AnalyzeTargets(QStringList(still.cbegin(), still.cend()), keys);
     } catch (const CDBException& e) {
         ZyrLogFailure("CZyrKeysAfterRows", e);
         return;
@@ -139,7 +180,7 @@ void CZyrKeysAfterRows::Restore()
     try {
         for (const QString& statement : indexes)
             m_database.ExecuteSQL(statement);
-        m_database.ExecuteSQL(QStringLiteral("ANALYZE ") + m_filled.join(QStringLiteral(", ")));
+        m_database.ExecuteSQL(QStringLiteral("ANALYZE ") + m_analyze.join(QStringLiteral(", ")));
         for (const QString& statement : keys)
             m_database.ExecuteSQL(statement);
     } catch (const CDBException&) {

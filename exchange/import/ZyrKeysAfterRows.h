@@ -29,8 +29,8 @@ public:
 private:
     CZyrDatabase& m_database;
     // The statements that build the indexes again and put the keys back, and the tables of the
-    // keys that were empty.
+    // keys that were empty with the columns whose statistics the keys' checks are planned by.
     QStringList m_indexes;
     QStringList m_restore;
-    QStringList m_filled;
+    QStringList m_analyze;
 };

@@ -162,6 +162,23 @@ TEST_P(ZyrKeysAfterRowsTest, AnImportOfRowsWithoutGuidKeepsTheIndexesItLooksThem
     EXPECT_EQ(Rows(u"SELECT gImpClen, nImpSkup FROM ImpClen ORDER BY gImpClen"_s), QStringList{u"NC|3"_s});
 }
 
+TEST_P(ZyrKeysAfterRowsTest, AFilledTableHasStatisticsOfJustTheColumnsItsKeysJoinBy)
+{
+    if (IsSqlite())
+        GTEST_SKIP() << "the embedded file keeps its keys on for the rows";
+    const QString statistics = u"SELECT attname FROM pg_stats WHERE schemaname = current_schema() AND tablename = "
+                               "'impclen' ORDER BY 1"_s;
+    ASSERT_EQ(Rows(statistics), QStringList());
+    const QStringList joined = Rows(u"SELECT DISTINCT a.attname FROM pg_constraint c JOIN pg_attribute a ON "
+                                    "a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey) WHERE c.contype = 'f' AND "
+                                    "c.conrelid = 'impclen'::regclass ORDER BY 1"_s);
+    ASSERT_FALSE(joined.isEmpty());
+    CZyrXmlImport importer;
+    EXPECT_EQ(Run(importer, File(kNodes + kGroupAndMember)), QString());
+    // Statistics of the other columns (text in the Czech collation) would only cost time here.
+    EXPECT_EQ(Rows(statistics), joined);
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrKeysAfterRowsTest);
 
 } // namespace ZYR_UNITY_ID
