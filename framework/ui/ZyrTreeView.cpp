@@ -165,6 +165,7 @@ void CZyrTreeView::InitTree()
 
 void CZyrTreeView::ClearItems()
 {
+    AbandonNewNode();
     clear();
     m_newCursors.clear();
     m_nLevelCount = 0;

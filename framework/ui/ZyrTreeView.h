@@ -217,6 +217,9 @@ private:
     // The label editor closed: accepted with Enter, cancelled with Esc or left.
     void OnLabelEditEnded(bool bAccepted, bool bCancelled);
     void EndLabelEdit();
+    void CloseLabelEditor();
+    // Before the items are cleared.
+    void AbandonNewNode();
     void StartLabelEdit();
     // Moves the item with its subtree under the parent (null: the top level) to the index.
     void MoveItem(QTreeWidgetItem* item, QTreeWidgetItem* parent, int index);

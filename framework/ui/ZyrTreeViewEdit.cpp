@@ -148,12 +148,7 @@ void CZyrTreeView::OnLabelEditEnded(bool bAccepted, bool bCancelled)
         return;
     m_bLabelEditing = false;
     const QString text = m_pLabelEditor ? m_pLabelEditor->text() : QString();
-    if (m_pLabelEditor) {
-        // Closing gives the focus back to the tree; that is not a loss of focus of the edit.
-        QLineEdit* editor = m_pLabelEditor;
-        m_pLabelEditor = nullptr;
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    CloseLabelEditor();
     if (bCancelled) {
         CancelNewNode();
     } else if (bAccepted) {
@@ -170,6 +165,29 @@ void CZyrTreeView::OnLabelEditEnded(bool bAccepted, bool bCancelled)
     EndLabelEdit();
     if (bAccepted || bCancelled)
         AddFirstNodeIfEmpty();
+}
+
+void CZyrTreeView::CloseLabelEditor()
+{
+    if (m_pLabelEditor) {
+        // Closing gives the focus back to the tree; that is not a loss of focus of the edit.
+        QLineEdit* editor = m_pLabelEditor;
+        m_pLabelEditor = nullptr;
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void CZyrTreeView::AbandonNewNode()
+{
+    // The node being named goes with the items: its row is not added. Its item goes in any case,
+    // so nothing may keep it, even while the node's row is being saved.
+    if (m_bLabelEditing) {
+        m_bLabelEditing = false;
+        CloseLabelEditor();
+        CancelPendingAdd();
+        EndLabelEdit();
+    }
+    m_newNodeCursor = CTreeCursor();
 }
 
 void CZyrTreeView::EndLabelEdit()

@@ -312,6 +312,34 @@ TEST_P(ZyrTreeViewTest, ANewNodeTakesItsEditedLabelAndThePlaceAfterItsSiblings)
     }
 }
 
+// A reload while a new node is being named takes the node with the other items: its row is not
+// added when the edit would have ended, and the tree adds the next node as ever.
+TEST_P(ZyrTreeViewTest, AReloadWhileANewNodeIsNamedDropsTheNode)
+{
+    CreateChapters();
+    CChapterTree* tree = OpenTree(1);
+    const QStringList count = Rows("SELECT COUNT(*) FROM Kapitoly");
+    Select(tree, 2);
+    ASSERT_TRUE(ZyrSendCommand(tree, kCmdNew));
+    ASSERT_NE(tree->GetLabelEditor(), nullptr);
+    TypeInto(tree->GetLabelEditor(), QStringLiteral("Ztracená"));
+    tree->ClearAndReload();
+    QApplication::processEvents();
+    EXPECT_FALSE(tree->IsLabelEditing());
+    EXPECT_FALSE(tree->IsLocked());
+    EXPECT_FALSE(tree->GetNodeRecordset()->IsAdding());
+    ZyrSendCommand(tree, kCmdOk);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Kapitoly"), count);
+    EXPECT_EQ(Items(tree), kWholeTree);
+
+    Select(tree, 2);
+    ASSERT_TRUE(ZyrSendCommand(tree, kCmdNew));
+    ASSERT_NE(tree->GetLabelEditor(), nullptr);
+    TypeInto(tree->GetLabelEditor(), QStringLiteral("Řízení"));
+    PressKey(tree->GetLabelEditor(), Qt::Key_Return);
+    EXPECT_EQ(Rows("SELECT NazKapitoly FROM Kapitoly WHERE nKapitoly = 8"), QStringList{"Řízení"});
+}
+
 TEST_P(ZyrTreeViewTest, AddingIntoAnEmptyTreeMakesTheRootRecord)
 {
     CChapterTree* tree = OpenTree(0);
