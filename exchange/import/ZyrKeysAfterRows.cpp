@@ -8,7 +8,10 @@
 #include "framework/platform/OdbcStatement.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -19,11 +22,21 @@ struct CCatalogKey
     QString referencedTable;
     QString drop;
     QString add;
-    // A key's columns on each side, quoted, joined by commas; none for an index.
-    QString columns;
-    QString referencedColumns;
+    // A key's columns on each side, quoted; none for an index.
+    QStringList columns;
+    QStringList referencedColumns;
     bool index = false;
 };
+
+// The names of a JSON array as the catalog query gives them: a quoted name may hold any character.
+QStringList Names(const std::optional<QString>& json)
+{
+    QStringList names;
+    if (json)
+        for (const QJsonValue& name : QJsonDocument::fromJson(json->toUtf8()).array())
+            names << name.toString();
+    return names;
+}
 
 // The foreign keys and plain indexes of the tables with their statements, table names as the
 // server quotes them. The primary, unique and constraint indexes stay: the import finds its rows
@@ -40,14 +53,14 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
                        "format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
                        "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, "
                        "pg_get_constraintdef(c.oid)), 0, "
-                       "(SELECT string_agg(quote_ident(a.attname), ',') FROM pg_attribute a "
+                       "(SELECT json_agg(quote_ident(a.attname))::text FROM pg_attribute a "
                        "WHERE a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey)), "
-                       "(SELECT string_agg(quote_ident(a.attname), ',') FROM pg_attribute a "
+                       "(SELECT json_agg(quote_ident(a.attname))::text FROM pg_attribute a "
                        "WHERE a.attrelid = c.confrelid AND a.attnum = ANY (c.confkey)) "
                        "FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
         oids +
         QStringLiteral(" UNION ALL SELECT i.indrelid::regclass::text, i.indrelid::regclass::text, "
-                       "format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid), 1, '', '' "
+                       "format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid), 1, NULL, NULL "
                        "FROM pg_index i WHERE NOT i.indisunique AND NOT i.indisprimary AND NOT EXISTS (SELECT 1 FROM "
                        "pg_constraint c WHERE c.conindid = i.indexrelid) AND i.indrelid = ") +
         oids + QStringLiteral(" ORDER BY 5 DESC, 1, 3"));
@@ -60,8 +73,8 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
         key.drop = statement.GetText(2).value_or(QString());
         key.add = statement.GetText(3).value_or(QString());
         key.index = statement.GetLong(4).value_or(0) != 0;
-        key.columns = statement.GetText(5).value_or(QString());
-        key.referencedColumns = statement.GetText(6).value_or(QString());
+        key.columns = Names(statement.GetText(5));
+        key.referencedColumns = Names(statement.GetText(6));
         keys.push_back(std::move(key));
     }
     statement.CloseCursor();
@@ -89,10 +102,8 @@ QSet<QString> EmptyTables(CZyrDatabase& database, const QSet<QString>& tables)
 QStringList AnalyzeTargets(const QStringList& filled, const std::vector<CCatalogKey>& keys)
 {
     QHash<QString, QSet<QString>> columns;
-    const auto add = [&](const QString& table, const QString& names) {
-        if (names.isEmpty())
-            return;
-        for (const QString& name : names.split(u','))
+    const auto add = [&](const QString& table, const QStringList& names) {
+        for (const QString& name : names)
             columns[table].insert(name);
     };
     for (const CCatalogKey& key : keys) {

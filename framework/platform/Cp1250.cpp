@@ -1,6 +1,5 @@
 #include "framework/platform/Cp1250.h"
 
-#include <QHash>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -21,19 +20,6 @@ constexpr char16_t kHighHalf[128] = {
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-const QHash<char16_t, char>& ReverseTable()
-{
-    static const QHash<char16_t, char> table = [] {
-        QHash<char16_t, char> map;
-        for (int i = 0; i < 128; ++i) {
-            if (kHighHalf[i] != 0)
-                map.insert(kHighHalf[i], static_cast<char>(0x80 + i));
-        }
-        return map;
-    }();
-    return table;
-}
-
 // Every character's byte, 0 for one the code page lacks: one look per character.
 const std::vector<char>& BytesOf()
 {
@@ -41,8 +27,10 @@ const std::vector<char>& BytesOf()
         std::vector<char> bytes(0x10000, '\0');
         for (int c = 1; c < 0x80; ++c)
             bytes[size_t(c)] = static_cast<char>(c);
-        for (auto it = ReverseTable().constBegin(); it != ReverseTable().constEnd(); ++it)
-            bytes[it.key()] = it.value();
+        for (int i = 0; i < 128; ++i) {
+            if (kHighHalf[i] != 0)
+                bytes[kHighHalf[i]] = static_cast<char>(0x80 + i);
+        }
         return bytes;
     }();
     return table;

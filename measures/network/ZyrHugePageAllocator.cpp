@@ -24,6 +24,8 @@ void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
     }
     const size_t length = (std::max(bytes, kRun) + kHugePage - 1) & ~(kHugePage - 1);
     char* const start = MapAligned(length, PROT_READ | PROT_WRITE, 0);
+    if (!start)
+        throw std::bad_alloc();
     madvise(start, length, MADV_HUGEPAGE);
     // Under the address checker the run's free part stays poisoned until a block is cut from it.
     ASAN_POISON_MEMORY_REGION(start + bytes, length - bytes);
@@ -34,14 +36,6 @@ void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
 }
 
 char* CZyrHugePageAllocator::MapAligned(size_t length, int protection, int flags)
-{
-    char* const start = TryMapAligned(length, protection, flags);
-    if (!start)
-        throw std::bad_alloc();
-    return start;
-}
-
-char* CZyrHugePageAllocator::TryMapAligned(size_t length, int protection, int flags)
 {
     // One huge page longer than asked for, so that an aligned range lies inside; the rest is unmapped.
     void* mapped = mmap(nullptr, length + kHugePage, protection, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);

@@ -25,10 +25,8 @@ public:
     // it went is caught.
     static void GiveBack(void* block, size_t bytes) noexcept;
     // A fresh anonymous mapping of the length that starts on a huge page, with the protection
-    // and the further mapping flags given.
+    // and the further mapping flags given; null where the address space has no room for it.
     static char* MapAligned(size_t length, int protection, int flags);
-    // The same, or null where the address space has no room for it.
-    static char* TryMapAligned(size_t length, int protection, int flags);
 
     // The allocator of a standard container over the runs.
     template <typename T> class For

@@ -34,7 +34,7 @@ CZyrWorkArena::~CZyrWorkArena()
 void* CZyrWorkArena::TakeBytes(size_t bytes)
 {
     for (size_t reserved = kMostReserved; !m_base && reserved >= kLeastReserved; reserved /= 2) {
-        m_base = CZyrHugePageAllocator::TryMapAligned(reserved, PROT_NONE, MAP_NORESERVE);
+        m_base = CZyrHugePageAllocator::MapAligned(reserved, PROT_NONE, MAP_NORESERVE);
         m_reserved = m_base ? reserved : 0;
     }
     if (!m_base)
