@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/docview/ZyrDocument.h"
 
 class CMainTreeView;
 

@@ -7,10 +7,10 @@
 #include "app/ZyrMenuTables.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "product/core/QelClientVersion.h"
-#include "product/core/QelMenuIds.h"
 #include "product/core/QelShellApp.h"
+#include "product/core/ids/QelMenuIds.h"
 
 #include <QApplication>
 #include <QGuiApplication>

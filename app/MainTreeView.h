@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrView.h"
+#include "framework/ui/docview/ZyrView.h"
 
 #include <QTreeWidget>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "app/QelAboutDlg.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QDesktopServices>
 #include <QLabel>

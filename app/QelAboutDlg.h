@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrDialog.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
 
 // The about box of the product, behind the About command of the main window: the program and
 // its version, the maker's notice and the button that writes an e-mail to the support.

@@ -1,7 +1,7 @@
 #include "app/QelCommandLineInfo.h"
 
 #include "app/ShellCommandIds.h"
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/seed/QelDb.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ProgramPath.h"
-#include "framework/ui/ZyrProgress.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 #include "product/core/QelParam.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/QelShellStrings.h"
 #include "app/QelTemplateRegistration.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/ZyrClassRegistry.h"
 
 #include <QHash>

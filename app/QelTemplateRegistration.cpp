@@ -3,7 +3,7 @@
 #include "app/QelShellRegistration.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
-#include "product/core/QelMenuIds.h"
+#include "product/core/ids/QelMenuIds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsZyrSys.h"
+#include "framework/data/system/RsZyrSys.h"
 
 // The product's system values beside the framework's: when mobile-resource positions were last
 // read and the default map profile.

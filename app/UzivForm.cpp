@@ -2,11 +2,11 @@
 
 #include "app/ShellCaptionIds.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 
 namespace {
 

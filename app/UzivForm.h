@@ -2,7 +2,7 @@
 
 #include "app/ShellTemplateIds.h"
 #include "product/core/RsUziv.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // The form of one user: login name, a new password, the active flag and the access rights. Only
 // an administrator changes anything here (the recordset checks again before it writes); the

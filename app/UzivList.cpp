@@ -1,7 +1,7 @@
 #include "app/UzivList.h"
 
 #include "app/ShellCaptionIds.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "product/core/QelShellApp.h"
 
 CZyrClientDocManager::CZyrClientDocManager() = default;

@@ -1,7 +1,7 @@
 #include "app/ZyrLoginDialog.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrMenu.h"
+#include "framework/ui/docview/ZyrMenu.h"
 
 #include <QString>
 #include <vector>

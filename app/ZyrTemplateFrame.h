@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrFrameWnd.h"
-#include "product/core/QelMenuIds.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "product/core/ids/QelMenuIds.h"
 
 #include <QString>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "BenchFixture.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "maps/engine/MapEngineTables.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "mapengine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"

@@ -3,12 +3,12 @@
 // 1,000 fixed clicks of the query tool, for 1, 2, 4 and 8 workers; each size and worker count in
 // a process of its own so that its peak memory is its own. With gdal_rasterize on the path, the same point
 // layers are burnt into a 1920 × 1080 raster for comparison.
-#include "maps/engine/shapefiles/MapShpDataCache.h"
-#include "maps/engine/shapefiles/ShapeJobs.h"
-#include "maps/engine/testkit/ShapeFixtures.h"
-#include "maps/engine/view/layers/MapLayerEntry.h"
-#include "maps/engine/view/layers/MapShp.h"
-#include "maps/engine/view/mapwindow/ZyrMapView.h"
+#include "mapengine/shapefiles/MapShpDataCache.h"
+#include "mapengine/shapefiles/ShapeJobs.h"
+#include "mapengine/testkit/ShapeFixtures.h"
+#include "mapengine/view/layers/MapLayerEntry.h"
+#include "mapengine/view/layers/MapShp.h"
+#include "mapengine/view/mapwindow/ZyrMapView.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,10 +3,10 @@
 // rowset fetch on the SQLite ODBC driver, and through the SQLite C API itself; prints the median
 // rate of each over several rounds.
 #include "bench/BenchStockRows.h"
-#include "framework/platform/Database.h"
-#include "framework/platform/OdbcConnectString.h"
-#include "framework/platform/OdbcStatement.h"
-#include "framework/platform/Utf8Locale.h"
+#include "framework/platform/db/Database.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcStatement.h"
+#include "framework/platform/values/Utf8Locale.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

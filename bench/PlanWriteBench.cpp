@@ -1,9 +1,9 @@
 #include "PlanWriteBench.h"
 
 #include "BenchFixture.h"
-#include "framework/data/ZyrDatabase.h"
+#include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/TrAnalysis.h"
 #include "measures/network/ZyrAnalysisEdge.h"

@@ -7,11 +7,11 @@
 // table. Each reader's rate is the median of several runs taken in turns with the others.
 #include "bench/BenchStockRows.h"
 #include "bench/RsZasoby.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/ProgramPath.h"
-#include "framework/platform/Utf8Locale.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
+#include "framework/platform/values/Utf8Locale.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 // The stock table of the benchmarks, declared as the program declares its tables.
 class CRsZasoby : public CZyrDynCreate<CRsZasoby>

@@ -219,10 +219,21 @@ function(zyr_write_product_batches)
         return()
     endif()
     set(folder ${CMAKE_BINARY_DIR}/batches)
+    # A source with compile options of its own stays on its own: in a batch its neighbours' code would
+    # compile without them, and it with theirs.
     set(requests)
     foreach(name IN LISTS libraries)
         get_target_property(cpp ${name} ZYR_BATCHED_SOURCES)
-        string(APPEND requests "${name};${cpp}\n")
+        get_target_property(source_dir ${name} SOURCE_DIR)
+        set(batched)
+        foreach(source IN LISTS cpp)
+            get_source_file_property(options ${source} DIRECTORY ${source_dir} COMPILE_OPTIONS)
+            if(NOT options)
+                list(APPEND batched ${source})
+            endif()
+        endforeach()
+        set_target_properties(${name} PROPERTIES ZYR_BATCHED_SOURCES "${batched}")
+        string(APPEND requests "${name};${batched}\n")
     endforeach()
     file(WRITE ${folder}/requests.txt "${requests}")
     execute_process(
@@ -253,13 +264,39 @@ function(zyr_product_library name sources include depends uses)
     zyr_use_pch(${name} LINKS ${depends} ${uses})
 endfunction()
 
-# One library per source folder: every .cpp of the folder belongs to it, and every .cpp under its tests/ folder to
-# one test program registered with CTest. DEPENDS and USES as for zyr_product_library. GUI_TESTS gives the test
-# program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
+# The sources of a library folder and of its feature subfolders: every file matching the globs below the current
+# source folder, leaving out tests/, testkit/ and main/ folders (a program's own source) and every subfolder with a
+# CMakeLists.txt of its own (another target's folder).
+function(zyr_library_sources out)
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    file(GLOB_RECURSE listings CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    set(result)
+    foreach(file IN LISTS all)
+        if(file MATCHES "(^|/)(tests|testkit|main)/")
+            continue()
+        endif()
+        set(own TRUE)
+        foreach(listing IN LISTS listings)
+            cmake_path(GET listing PARENT_PATH folder)
+            if(file MATCHES "^${folder}/")
+                set(own FALSE)
+            endif()
+        endforeach()
+        if(own)
+            list(APPEND result ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+        endif()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# One library per source folder: every .cpp of the folder and its feature subfolders belongs to it, and every .cpp
+# under its tests/ folder to one test program registered with CTest. DEPENDS and USES as for zyr_product_library.
+# GUI_TESTS gives the test program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
 function(zyr_library name)
     cmake_parse_arguments(ARG "GUI_TESTS" "" "DEPENDS;USES;TEST_DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    zyr_library_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    zyr_library_sources(headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
         message(STATUS "${name}: no sources yet")
         return()

@@ -1,9 +1,9 @@
 #include "exchange/ZyrTransferColumns.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrTableDdl.h"
-#include "framework/platform/SqlCodes.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/db/SqlCodes.h"
 
 bool ZyrIsTransferTextType(int sqlType)
 {

@@ -1,6 +1,6 @@
 #include "exchange/ZyrTransferStep.h"
 
-#include "framework/platform/DbException.h"
+#include "framework/platform/db/DbException.h"
 
 #include <stdexcept>
 

@@ -2,8 +2,8 @@
 //
 // Besides crashes, hangs and memory errors it checks that what the writer makes of a read document
 // reads back to a document that the writer writes the same way.
-#include "framework/ui/ZyrRtfReader.h"
-#include "framework/ui/ZyrRtfWriter.h"
+#include "framework/ui/richtext/ZyrRtfReader.h"
+#include "framework/ui/richtext/ZyrRtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

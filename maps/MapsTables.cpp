@@ -1,7 +1,8 @@
 #include "maps/MapsTables.h"
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "mapengine/MapEngineTables.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
@@ -14,7 +15,6 @@
 #include "maps/RsShpLink.h"
 #include "maps/RsShpObr.h"
 #include "maps/RsShpZdroje.h"
-#include "maps/engine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/OrganisationsTables.h"

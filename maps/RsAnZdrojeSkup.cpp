@@ -1,6 +1,6 @@
 #include "maps/RsAnZdrojeSkup.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"
 
 CRsAnZdrojeSkup::CRsAnZdrojeSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/values/PseudoNull.h"
 
 // A named group of resources (table AnZdrojeSkup); a map profile shows the positions of the
 // members of a group of mobile resources as one layer. KodTypuSkup is the kind of the resources it

@@ -1,8 +1,8 @@
 #include "maps/RsMapAtrib.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "maps/RsMapObr.h"
 
 namespace {

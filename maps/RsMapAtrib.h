@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/data/ZyrFontColumns.h"
-#include "framework/data/ZyrLookup.h"
+#include "framework/data/recordset/ZyrFontColumns.h"
+#include "framework/data/recordset/ZyrLookup.h"
+#include "framework/data/system/RsBase.h"
 
 class CRsMapObr;
 

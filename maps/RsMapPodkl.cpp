@@ -1,7 +1,7 @@
 #include "maps/RsMapPodkl.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // A map profile (table MapPodkl): the named, node-owned description of what a map window shows,
 // whose background files, data layers and mobile-resource layers are rows of their own tables.

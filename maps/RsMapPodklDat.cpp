@@ -1,9 +1,9 @@
 #include "maps/RsMapPodklDat.h"
 
+#include "mapengine/layers/MapColour.h"
+#include "mapengine/objects/MapDataTypes.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"
-#include "maps/engine/layers/MapColour.h"
-#include "maps/engine/objects/MapDataTypes.h"
 
 CRsMapPodklDat::CRsMapPodklDat(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

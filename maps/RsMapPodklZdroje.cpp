@@ -1,9 +1,9 @@
 #include "maps/RsMapPodklZdroje.h"
 
+#include "mapengine/layers/MapColour.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"
-#include "maps/engine/layers/MapColour.h"
 #include "product/core/KodEnums.h"
 
 namespace {

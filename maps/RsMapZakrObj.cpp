@@ -1,11 +1,11 @@
 #include "maps/RsMapZakrObj.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/objects/RsShp.h"
 #include "maps/RsMapZakrVrstvy.h"
-#include "maps/engine/objects/RsShp.h"
 
 CRsMapZakrObj::CRsMapZakrObj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

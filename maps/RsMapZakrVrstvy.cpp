@@ -1,13 +1,13 @@
 #include "maps/RsMapZakrVrstvy.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/drawings/RsMapZakr.h"
+#include "mapengine/objects/MapDataTypes.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapZakrObj.h"
-#include "maps/engine/drawings/RsMapZakr.h"
-#include "maps/engine/objects/MapDataTypes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "maps/RsShpObr.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "maps/engine/objects/RsShp.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "mapengine/objects/RsShp.h"
 #include "product/core/QelNodeKeys.h"
 #include "registers/codes/RsObr.h"
 

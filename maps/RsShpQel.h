@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/engine/objects/RsShp.h"
+#include "mapengine/objects/RsShp.h"
 
 // A map object as the registers' forms and lists keep it: its delete takes its shapes, pictures
 // and links along, and on the user's consent also the drawing objects that show it, while the

@@ -1,8 +1,8 @@
 #include "maps/TrCopyMapPodkl.h"
 
-#include "framework/data/ZyrCopiedRow.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrCopiedRow.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"

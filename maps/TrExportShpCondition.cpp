@@ -1,6 +1,6 @@
 #include "maps/TrExportShpCondition.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/SystemFunctions.h"
 #include "maps/MapFilePaths.h"
 

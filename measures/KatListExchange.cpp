@@ -1,6 +1,6 @@
 #include "measures/KatListExchange.h"
 
-#include "framework/data/ZyrDatabase.h"
+#include "framework/data/database/ZyrDatabase.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsAnUzly.h"

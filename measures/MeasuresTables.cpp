@@ -1,8 +1,8 @@
 #include "measures/MeasuresTables.h"
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "maps/engine/MapEngineTables.h"
+#include "mapengine/MapEngineTables.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjRoz.h"

@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 QString QelProjectTitle(const QString& name, const QString& identifier, long node)
 {

@@ -1,8 +1,8 @@
 #include "measures/RsAnHrany.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/PlanOffsets.h"
 #include "measures/ProjectTitle.h"

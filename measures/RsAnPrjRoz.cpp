@@ -1,6 +1,6 @@
 #include "measures/RsAnPrjRoz.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/forms/RsTxt.h"
 
 CRsAnPrjRoz::CRsAnPrjRoz(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

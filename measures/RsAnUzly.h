@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // A node (table AnUzly) of a project network: the start or end of tasks; it carries nothing but
 // its identity. Every project owns a start node and an end node.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/util/ZyrDateTime.h"
 
 class CRsAnHrany;

@@ -1,10 +1,10 @@
 #include "measures/RsHlas.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsUdal.h"
 #include "product/core/QelNodeKeys.h"
 #include "product/core/RsSoub.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 // The tables of the outside database of catalogue sheets: sheets, their implementation steps,
 // NCRS codes and abbreviations, and the code list of NCRS codes. The outside database assigns

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 // Its users reach the measure's columns through the lookup.
 #include "measures/RsOpa.h"
 

@@ -1,8 +1,8 @@
 #include "measures/RsUdalObr.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsUdal.h"
 #include "product/core/QelNodeKeys.h"
 #include "registers/codes/RsObr.h"

@@ -1,8 +1,8 @@
 #include "measures/RsUdalZakr.h"
 
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
-#include "maps/engine/drawings/RsMapZakr.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/drawings/RsMapZakr.h"
 #include "measures/RsUdal.h"
 #include "product/core/QelNodeKeys.h"
 

@@ -1,7 +1,7 @@
 #include "measures/SeriesIdentifier.h"
 
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/QelParam.h"
 
 QString QelNextSeriesIdentifier(CZyrRecordset& rows, const QString& within, const QString& column, long processor,

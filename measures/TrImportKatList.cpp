@@ -1,7 +1,7 @@
 #include "measures/TrImportKatList.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrOpenDataSource.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/database/ZyrOpenDataSource.h"
 #include "framework/util/ZyrFieldMemo.h"
 #include "measures/KatListExchange.h"
 #include "measures/RsAnPrjRoz.h"

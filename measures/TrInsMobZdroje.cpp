@@ -1,8 +1,8 @@
 #include "measures/TrInsMobZdroje.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "measures/RsAnVystZdroje.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 // Turns the force resources of a measure's computed plan into mobile resources of the own node:
 // one per plan row, named after the force and its person, with the person's mobile number and

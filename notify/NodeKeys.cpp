@@ -1,9 +1,9 @@
 #include "notify/NodeKeys.h"
 
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/platform/values/PseudoNull.h"
 
 QString NotifyNodeIdentifier(CZyrRecordset& rows, long node, const QString& column, int minWidth)
 {

@@ -1,6 +1,6 @@
 #include "notify/NotifyTables.h"
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/MeasuresTables.h"
 #include "notify/dispatch/RsVzdAkt.h"

@@ -1,6 +1,6 @@
 #include "plan/PlanNumbering.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 #include <QScopeGuard>
 

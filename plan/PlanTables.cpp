@@ -1,8 +1,8 @@
 #include "plan/PlanTables.h"
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "maps/engine/MapEngineTables.h"
+#include "mapengine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpData.h"

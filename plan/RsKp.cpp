@@ -1,8 +1,8 @@
 #include "plan/RsKp.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "measures/RsUdal.h"
 #include "plan/RsKpObj.h"
 #include "product/core/RsSoub.h"

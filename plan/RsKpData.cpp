@@ -1,7 +1,7 @@
 #include "plan/RsKpData.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "maps/engine/drawings/RsMapZakr.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "mapengine/drawings/RsMapZakr.h"
 #include "measures/RsOpa.h"
 #include "plan/PlanNumbering.h"
 #include "plan/RsKpObj.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/data/ZyrFontColumns.h"
+#include "framework/data/recordset/ZyrFontColumns.h"
+#include "framework/data/system/RsBase.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "risk/RiskTables.h"
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "maps/engine/MapEngineTables.h"
+#include "mapengine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"

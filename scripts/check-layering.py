@@ -35,7 +35,7 @@ LAYER_TABLE = [
     ("framework/office", UI),
     ("product/core", DATA),
     ("product/entity", UI),
-    ("maps/engine", MODULE),
+    ("mapengine", MODULE),
     ("registers/codes", MODULE),
     ("query", MODULE),
     ("registers/organisations", MODULE),

@@ -337,7 +337,7 @@ RETIRED = [
         find=savepoint,
         replacement="CZyrTransactionScope",
         # The scope itself, and the platform's savepoints that it runs on, with their own tests.
-        allowed=("framework/data/", "framework/platform/Database.h", "framework/platform/Database.cpp",
+        allowed=("framework/data/", "framework/platform/db/Database.h", "framework/platform/db/Database.cpp",
                  "framework/platform/tests/"),
         tests=True,
         interim={}),
@@ -354,8 +354,8 @@ RETIRED = [
         find=message_box_flags,
         replacement="ZyrShowMessage/ZyrAsk with the typed kinds",
         # The flags' definitions and the adapter that maps them onto the message service.
-        allowed=("framework/platform/MessageBoxIds.h", "framework/ui/ZyrMessageBox.h",
-                 "framework/ui/ZyrMessageBox.cpp"),
+        allowed=("framework/platform/MessageBoxIds.h", "framework/ui/dialogs/ZyrMessageBox.h",
+                 "framework/ui/dialogs/ZyrMessageBox.cpp"),
         tests=True,
         interim={}),
     Row(name="open or fail by hand",
@@ -364,7 +364,7 @@ RETIRED = [
         # OpenOrThrow itself, and the dependent opens of an open or a move, which the enclosing open catches as
         # already shown; the sheet import and the personnel run, whose failure of a row goes with its text to
         # the row's report and the run's protocol.
-        allowed=("framework/data/ZyrRecordsetOpen.cpp", "framework/data/ZyrRecordsetMove.cpp",
+        allowed=("framework/data/recordset/ZyrRecordsetOpen.cpp", "framework/data/recordset/ZyrRecordsetMove.cpp",
                  "framework/office/ZyrMsExcelExchangeTable.cpp", "registers/radevi/TrWizRadeviContacts.cpp"),
         tests=True,
         interim={}),
@@ -377,7 +377,7 @@ RETIRED = [
         interim={}),
     Row(name="control id defined again",
         find=control_id_again,
-        replacement="its name in <module>/view/<Module>ControlIds.h, or product/core/QelControlIds.h when several "
+        replacement="its name in <module>/view/<Module>ControlIds.h, or product/core/ids/QelControlIds.h when several "
                     "modules' views use it",
         # The framework's and the product layer's tests host fixtures of their own under ids that no module names.
         allowed=("framework/", "product/"),
@@ -387,7 +387,7 @@ RETIRED = [
         find=hand_layout,
         replacement="a CZyrFormDecl that the form builder lays out",
         # The map's rubber band follows the mouse: it is drawn over the map, not laid out.
-        allowed=("maps/engine/view/drawtools/MapTracker.cpp",),
+        allowed=("mapengine/view/drawtools/MapTracker.cpp",),
         # Tests build their own windows around what they check.
         tests=False,
         interim={}),

@@ -1,6 +1,6 @@
 #include "setup/ZyrSetLog.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "setup/ZyrSetException.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "stock/StockTables.h"
 
 #include "exchange/update/ExchangeTables.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/MeasuresTables.h"
 #include "product/core/QelTableRegistry.h"

@@ -2,8 +2,8 @@
 
 #include "app/QelCommandLineInfo.h"
 #include "framework/platform/FileName.h"
-#include "framework/platform/Utf8Locale.h"
 #include "framework/platform/VersionRecord.h"
+#include "framework/platform/values/Utf8Locale.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "app/seed/DefaultMapProfile.h"
 
-#include "maps/engine/layers/MapColour.h"
+#include "mapengine/layers/MapColour.h"
 
 namespace {
 

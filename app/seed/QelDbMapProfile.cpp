@@ -2,7 +2,7 @@
 #include "app/seed/QelDb.h"
 #include "app/seed/QelModules.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrTransactionScope.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "maps/MapFileStyles.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"

@@ -2,7 +2,7 @@
 #include "app/seed/SeedMigrations.h"
 #include "app/seed/ThreatTypeMap.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/RsTypy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"

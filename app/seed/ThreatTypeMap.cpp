@@ -1,7 +1,7 @@
 #include "app/seed/ThreatTypeMap.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "product/core/SeedTypeTables.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "product/core/seed/SeedTypeTables.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "app/seed/TrWizCreasqlProgress.h"
 
-#include "framework/ui/ZyrProgress.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 
 CTrWizCreasqlProgress::CTrWizCreasqlProgress() = default;
 

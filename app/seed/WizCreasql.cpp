@@ -2,14 +2,14 @@
 
 #include "app/seed/WizCreasqlConnection.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/platform/DbException.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>

@@ -1,8 +1,8 @@
 #include "app/seed/WizCreasqlConnection.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 
 CWizCreasqlConnection::CWizCreasqlConnection() : m_pDatabase(std::make_unique<CZyrDatabase>()) {}
 

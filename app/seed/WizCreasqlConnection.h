@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/platform/DbmsKind.h"
-#include "framework/platform/OdbcDataSources.h"
+#include "framework/platform/db/DbmsKind.h"
+#include "framework/platform/odbc/OdbcDataSources.h"
 
 #include <QString>
 #include <memory>

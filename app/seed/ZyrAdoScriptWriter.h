@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/DbmsKind.h"
+#include "framework/platform/db/DbmsKind.h"
 
 #include <QString>
 #include <QtGlobal>

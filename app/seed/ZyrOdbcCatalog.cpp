@@ -2,8 +2,8 @@
 
 #include "app/seed/AdoDataType.h"
 #include "app/seed/AdoProp.h"
-#include "framework/platform/Database.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/db/Database.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 #include <QRegularExpression>
 #include <algorithm>

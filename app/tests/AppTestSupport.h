@@ -2,7 +2,7 @@
 
 #include "app/QelZyr.h"
 #include "framework/platform/tests/support/TestDatabase.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "product/core/RsUziv.h"
 #include "product/core/UzivPassword.h"
 

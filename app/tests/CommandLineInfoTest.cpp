@@ -1,7 +1,7 @@
 #include "app/QelCommandLineInfo.h"
 #include "app/ShellCommandIds.h"
 #include "app/tests/AppTestSupport.h"
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -3,7 +3,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/ViewWalk.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
 #include "product/core/QelParam.h"
 
 #include <QKeySequence>

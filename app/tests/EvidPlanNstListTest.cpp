@@ -3,7 +3,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 #include "stock/view/StockCommandIds.h"

@@ -3,7 +3,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/ViewWalk.h"
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 #include "product/core/QelParam.h"
 #include "risk/view/RiskTemplateIds.h"
 

@@ -3,18 +3,18 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrComboBoxColor.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/controls/ZyrComboBoxColor.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/profiles/MapPodklSoubListCtrl.h"
 #include "maps/view/profiles/MapProfilForm.h"
 #include "maps/view/styles/MapAtribForm.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QApplication>
 #include <QPointer>

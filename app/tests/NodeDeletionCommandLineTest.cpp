@@ -1,5 +1,5 @@
 #include "app/tests/AppTestSupport.h"
-#include "framework/data/ZyrDatabase.h"
+#include "framework/data/database/ZyrDatabase.h"
 #include "measures/RsAnPrj.h"
 #include "product/core/QelParam.h"
 

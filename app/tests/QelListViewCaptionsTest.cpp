@@ -2,7 +2,7 @@
 
 #include "app/QelTemplateRegistration.h"
 #include "app/tests/QelShellTestSupport.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"

@@ -1,9 +1,9 @@
 #include "product/core/QelParam.h"
 
 #include "app/tests/AppTestSupport.h"
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
-#include "product/core/QelTreeItemIds.h"
+#include "framework/data/system/RsUzle.h"
+#include "product/core/ids/QelTreeItemIds.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,7 +1,7 @@
 #include "app/QelDocManager.h"
 #include "app/ShellCommandIds.h"
 #include "app/seed/QelModules.h"
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <deque>

@@ -1,5 +1,5 @@
 #include "app/QelCore.h"
-#include "framework/ui/ZyrProgress.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 
 #include <QDialog>
 #include <QPushButton>

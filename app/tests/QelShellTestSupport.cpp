@@ -1,7 +1,7 @@
 #include "app/tests/QelShellTestSupport.h"
 
-#include "framework/data/ZyrTableDdl.h"
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 

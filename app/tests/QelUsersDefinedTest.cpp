@@ -1,8 +1,8 @@
 #include "app/QelShellRegistration.h"
 #include "app/tests/QelShellTestSupport.h"
-#include "framework/data/RsUzle.h"
-#include "framework/data/RsZyrSys.h"
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/data/system/RsZyrSys.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/RsUziv.h"
 

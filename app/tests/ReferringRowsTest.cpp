@@ -1,7 +1,7 @@
 #include "app/QelShellRegistration.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordsetClass.h"
-#include "framework/data/ZyrRecordsetTransfer.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/ProductTestSupport.h"
 

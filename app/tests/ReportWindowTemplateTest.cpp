@@ -11,11 +11,11 @@
 #include "framework/report/ZyrReportset.h"
 #include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/report/ZyrSelectReportDialog.h"
-#include "framework/ui/ZyrClientListView.h"
-#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelMenuIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/lists/ZyrClientListView.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelMenuIds.h"
 
 #include <QApplication>
 #include <QListWidget>

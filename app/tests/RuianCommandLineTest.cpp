@@ -1,6 +1,6 @@
 #include "app/tests/AppTestSupport.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/platform/values/Cp1250.h"
 #include "product/core/QelParam.h"
 #include "registers/ruian/view/TrWizAdresy.h"
 

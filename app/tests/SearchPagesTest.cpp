@@ -7,7 +7,7 @@
 #include "plan/view/search/WizQKpPotreby.h"
 #include "plan/view/search/WizQOpaPostupy.h"
 #include "plan/view/search/WizQOpaZdroje.h"
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
 #include "query/view/registers/WizQDzCodes.h"

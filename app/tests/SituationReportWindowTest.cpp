@@ -3,13 +3,13 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/WholeControls.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "measures/RsAnPrj.h"
 #include "notify/reports/view/HlasSitForm.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 #include <QApplication>
 #include <QFile>

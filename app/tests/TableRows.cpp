@@ -1,14 +1,14 @@
 #include "app/tests/TableRows.h"
 
 #include "app/tests/TablesSelect.h"
-#include "framework/data/ZyrColumn.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetClass.h"
-#include "framework/data/ZyrTableInfo.h"
-#include "framework/platform/DbException.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/database/ZyrTableInfo.h"
+#include "framework/data/recordset/ZyrColumn.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrDateTime.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 #include <QString>
 #include <QStringList>

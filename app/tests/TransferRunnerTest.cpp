@@ -2,7 +2,7 @@
 #include "app/QelShellRegistration.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/view/ExchangeCommandIds.h"
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 

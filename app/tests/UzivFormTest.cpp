@@ -4,9 +4,9 @@
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelZyrUser.h"
 

@@ -1,6 +1,6 @@
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/DbException.h"
+#include "framework/platform/db/DbException.h"
 #include "product/core/QelZyrUser.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/TableRows.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
 

@@ -1,7 +1,7 @@
 #include "app/tests/WholeControls.h"
 
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDocument.h"
-#include "product/core/QelMenuIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrDocument.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelMenuIds.h"
 
 #include <QLineEdit>
 #include <QSplitter>

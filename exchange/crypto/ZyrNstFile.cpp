@@ -6,7 +6,7 @@
 #include "exchange/crypto/ZyrTargetFile.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrFolders.h"
 #include "framework/util/ZyrProgressCallback.h"

@@ -1,11 +1,11 @@
 #include "exchange/export/QelXmlExport.h"
 
 #include "exchange/ZyrTransferStep.h"
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrLogFailure.h"
+#include "framework/data/system/RsUzle.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "exchange/export/QelXmlExportNeOso.h"
 
 #include "exchange/ZyrTransferStep.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 void CQelXmlExportNeOso::FilterFieldValue(const QString& table, const QString& column, QString& value)
 {

@@ -1,9 +1,9 @@
 #include "exchange/export/QelXmlExportSelection.h"
 
 #include "exchange/ZyrTransferStep.h"
-#include "framework/data/RsUzle.h"
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/system/RsUzle.h"
 
 bool QelSelectionHasRow(CZyrXmlExport& exporter, CZyrMemoTables& selection,
                         const std::shared_ptr<CZyrRecordset>& recordset)

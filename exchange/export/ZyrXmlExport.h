@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exchange/crypto/ZyrTransferHeader.h"
-#include "framework/data/ZyrMessageService.h"
-#include "framework/platform/Recordset.h"
+#include "framework/data/errors/ZyrMessageService.h"
+#include "framework/platform/db/Recordset.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "exchange/export/ZyrXmlExportText.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 
 namespace {
 

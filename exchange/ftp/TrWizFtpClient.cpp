@@ -3,7 +3,7 @@
 #include "exchange/ftp/ZyrFtpErrors.h"
 #include "exchange/ftp/ZyrFtpFile.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/SystemFunctions.h"
 #include "product/core/QelParam.h"
 

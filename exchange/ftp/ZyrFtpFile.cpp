@@ -5,7 +5,7 @@
 #include "exchange/ftp/ZyrFtpProgressWindow.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFolders.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/ZyrTransferStep.h"
-#include "framework/platform/DbException.h"
+#include "framework/platform/db/DbException.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "exchange/import/ZyrGuidIndex.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 #include <vector>
 

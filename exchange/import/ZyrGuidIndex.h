@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/SqlValue.h"
+#include "framework/platform/db/SqlValue.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/SqlValue.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/platform/db/SqlValue.h"
 
 #include <QString>
 

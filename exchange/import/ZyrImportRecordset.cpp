@@ -4,9 +4,9 @@
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/import/ZyrXmlImport.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/platform/Cp1250.h"
-#include "framework/platform/DbException.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/values/Cp1250.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 
 #include <stdexcept>

@@ -2,8 +2,8 @@
 
 #include "exchange/import/ZyrImportRecords.h"
 #include "exchange/import/ZyrKeyMap.h"
-#include "framework/data/ZyrBulkWriter.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrBulkWriter.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 #include <map>
 #include <memory>

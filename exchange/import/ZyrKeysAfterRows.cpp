@@ -1,11 +1,11 @@
 #include "exchange/import/ZyrKeysAfterRows.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrLogFailure.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrTransactionScope.h"
-#include "framework/platform/DbException.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrLogFailure.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -5,8 +5,8 @@
 #include "exchange/import/ZyrGuidIndex.h"
 #include "exchange/import/ZyrImportRecords.h"
 #include "exchange/import/ZyrKeyMap.h"
-#include "framework/data/ZyrMessageService.h"
-#include "framework/platform/SqlValue.h"
+#include "framework/data/errors/ZyrMessageService.h"
+#include "framework/platform/db/SqlValue.h"
 #include "framework/util/ZyrMessages.h"
 #include "framework/util/ZyrXmlDocument.h"
 

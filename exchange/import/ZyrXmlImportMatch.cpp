@@ -1,11 +1,11 @@
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/import/ZyrXmlImport.h"
-#include "framework/data/RsZyrDel.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
+#include "framework/data/system/RsZyrDel.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/util/TextHelpers.h"
 
 #include <tuple>

@@ -1,11 +1,11 @@
 #include "exchange/nodes/TrDelUzel.h"
 
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/system/RsUzle.h"
 
 #include <QScopeGuard>
 

@@ -1,8 +1,8 @@
 #include "exchange/testkit/ImportSteps.h"
 
 #include "exchange/import/ZyrXmlImport.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/testkit/ImportSteps.h"
-#include "framework/data/RsZyrSys.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/system/RsZyrSys.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/util/ZyrMessages.h"
 #include "product/core/QelParam.h"
 

@@ -1,8 +1,8 @@
 #include "exchange/tests/TransferFixture.h"
 
-#include "framework/data/RsBase.h"
-#include "framework/data/ZyrRecordsetClass.h"
-#include "framework/platform/LongBinary.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/db/LongBinary.h"
 #include "product/core/QelTableRegistry.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 // A command whose last step waits for the run's outcome: what it says or finishes after its work
 // must not happen before the commit has kept that work, nor when the commit undid it.

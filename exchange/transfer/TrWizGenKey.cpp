@@ -1,10 +1,10 @@
 #include "exchange/transfer/TrWizGenKey.h"
 
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/system/RsUzle.h"
 #include "product/core/ZyrCryptFunction.h"
 
 #include <QFile>

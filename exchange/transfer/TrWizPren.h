@@ -2,7 +2,7 @@
 
 #include "exchange/transfer/TrWizPrenChoice.h"
 #include "exchange/transfer/TrWizPrenWorkbook.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/QelTransferSwitches.h"
 

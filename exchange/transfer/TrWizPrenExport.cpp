@@ -1,12 +1,12 @@
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/transfer/TrTransferFollowUp.h"
 #include "exchange/transfer/TrWizPren.h"
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/system/RsUzle.h"
 
 namespace {
 

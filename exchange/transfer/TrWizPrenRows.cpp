@@ -1,7 +1,7 @@
 #include "exchange/transfer/TrWizPrenRows.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetTransfer.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 
 void TrWizPrenForEachRow(CZyrRecordset& rows, const QString& condition, long rowset, const QString& columns,
                          const std::function<void(CZyrRecordset&)>& visit)

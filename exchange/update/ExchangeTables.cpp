@@ -1,10 +1,10 @@
 #include "exchange/update/ExchangeTables.h"
 
 #include "exchange/update/RsZyrUpd.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "mapengine/MapEngineTables.h"
 #include "maps/MapsTables.h"
-#include "maps/engine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
 #include "plan/PlanTables.h"
 #include "product/core/QelTableRegistry.h"

@@ -1,7 +1,7 @@
 #include "exchange/update/RsZyrUpd.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 
 CRsZyrUpd::CRsZyrUpd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
 // An update set that a node applied (table ZyrUpd): one row per node and label, with the type,

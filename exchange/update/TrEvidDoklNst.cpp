@@ -1,10 +1,10 @@
 #include "exchange/update/TrEvidDoklNst.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "registers/organisations/RsOrgStrukt.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/transfer/TrWizPren.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 #include <QString>
 #include <span>

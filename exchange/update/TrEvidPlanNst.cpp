@@ -1,12 +1,12 @@
 #include "exchange/update/TrEvidPlanNst.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 
 namespace {
 

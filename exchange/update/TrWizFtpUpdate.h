@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/update/ZyrUpdateSet.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 #include <QList>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/RsZyrUpd.h"
 #include "exchange/update/TrWizFtpUpdate.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/platform/DbException.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/db/DbException.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/update/TrWizSetUpdate.h"
 #include "framework/data/ZyrClock.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/Cp1250.h"
 #include "product/core/QelShellApp.h"
 
 #include <QFile>

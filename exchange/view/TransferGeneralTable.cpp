@@ -1,7 +1,7 @@
 #include "exchange/view/TransferGeneralTable.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "plan/overview/view/TabBuilder.h"
 #include "plan/overview/view/TabSourceList.h"
 

@@ -1,12 +1,12 @@
 #include "framework/data/ZyrCore.h"
 
-#include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/system/RsZyrSys.h"
 #include "framework/platform/IniFile.h"
-#include "framework/platform/OdbcConnectString.h"
-#include "framework/platform/OdbcIni.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcIni.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 
 #include "framework/data/ZyrCore.h"
-#include "framework/data/ZyrFailureText.h"
+#include "framework/data/errors/ZyrFailureText.h"
 #include "framework/platform/FileName.h"
 #include "framework/platform/ProgramPath.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrMessageService.h"
+#include "framework/data/errors/ZyrMessageService.h"
 #include "framework/util/ZyrBaseApp.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "framework/data/ZyrParamGlobal.h"
 
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/ZyrBaseApp.h"
 
 CZyrParamGlobal::CZyrParamGlobal() = default;

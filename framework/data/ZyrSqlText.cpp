@@ -1,6 +1,6 @@
 #include "framework/data/ZyrSqlText.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 #include <QRegularExpression>
 #include <QStringList>

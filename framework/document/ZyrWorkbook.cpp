@@ -1,6 +1,6 @@
 #include "framework/document/ZyrWorkbook.h"
 
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 
 #include <QDate>
 #include <QDateTime>

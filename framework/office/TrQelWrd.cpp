@@ -1,8 +1,8 @@
 #include "framework/office/TrQelWrd.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/ui/ZyrWaitCursor.h"
+#include "framework/ui/docview/ZyrWaitCursor.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcelTable.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"

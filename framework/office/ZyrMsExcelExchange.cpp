@@ -1,6 +1,6 @@
 #include "framework/office/ZyrMsExcelExchange.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 #include "framework/office/ZyrMsWord.h"
 

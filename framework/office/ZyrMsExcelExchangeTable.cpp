@@ -1,9 +1,9 @@
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrTransactionScope.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelExchange.h"
 #include "framework/office/ZyrMsWord.h"
 

@@ -1,10 +1,10 @@
 #include "framework/office/ZyrMsExcelTable.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/ui/lists/ZyrListView.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

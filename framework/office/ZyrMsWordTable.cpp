@@ -1,6 +1,6 @@
 #include "framework/office/ZyrMsWordTable.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "framework/office/ZyrRtfImport.h"
 
 #include "framework/document/ZyrDocStyles.h"
-#include "framework/ui/ZyrRtfReader.h"
+#include "framework/ui/richtext/ZyrRtfReader.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

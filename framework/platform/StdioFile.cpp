@@ -1,6 +1,6 @@
 #include "framework/platform/StdioFile.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 
 bool CStdioFile::Open(const QString& path)
 {

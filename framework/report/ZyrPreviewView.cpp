@@ -6,8 +6,8 @@
 #include "framework/report/ZyrReportStrings.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrReportset.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 
 #include <QAction>
 #include <QKeyEvent>

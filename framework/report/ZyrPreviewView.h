@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "framework/report/ZyrPrintingDialog.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "framework/report/ZyrReportBar.h"
 
 #include "framework/data/ZyrClock.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/report/ZyrReportDrawInfo.h"
 #include "framework/report/ZyrReportItem.h"
 #include "framework/report/ZyrReportSection.h"

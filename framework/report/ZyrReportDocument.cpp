@@ -2,9 +2,9 @@
 
 #include "framework/report/ZyrReportTemplate.h"
 #include "framework/report/ZyrReportset.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrParamCreateReport.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/docview/ZyrParamCreateReport.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListView.h"
 
 CZyrReportDocument::CZyrReportDocument(const CZyrParamCreate& request, int nTemplateId)
     : CZyrDocument(request, nTemplateId)

@@ -6,10 +6,10 @@
 #include "framework/report/ZyrReportTemplate.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrReportset.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrParamCreateReport.h"
-#include "framework/ui/ZyrSplitterWnd.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrParamCreateReport.h"
+#include "framework/ui/docview/ZyrSplitterWnd.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrListFields.h"
+#include "framework/ui/lists/ZyrListFields.h"
 
 #include <QMargins>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "framework/report/ZyrReportSection.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/report/ZyrReportBar.h"
 #include "framework/report/ZyrReportDrawInfo.h"
 #include "framework/report/ZyrReportItem.h"

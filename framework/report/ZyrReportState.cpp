@@ -1,6 +1,6 @@
 #include "framework/report/ZyrReportState.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/report/ZyrReportVariable.h"
 
 void CZyrReportState::CaptureRecordsetMarks(const std::vector<std::unique_ptr<CZyrRecordset>>& recordsets)

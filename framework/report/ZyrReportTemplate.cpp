@@ -1,7 +1,7 @@
 #include "framework/report/ZyrReportTemplate.h"
 
 #include "framework/data/ZyrClock.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/report/ZyrReportBar.h"
 #include "framework/report/ZyrReportColumn.h"
 #include "framework/report/ZyrReportItem.h"
@@ -11,7 +11,7 @@
 #include "framework/report/ZyrReportVariable.h"
 #include "framework/report/ZyrReportset.h"
 #include "framework/report/ZyrStyle.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/ui/lists/ZyrListView.h"
 
 #include <algorithm>
 

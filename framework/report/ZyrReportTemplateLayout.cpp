@@ -1,4 +1,4 @@
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/report/ZyrReportBar.h"
 #include "framework/report/ZyrReportDrawInfo.h"
 #include "framework/report/ZyrReportSection.h"

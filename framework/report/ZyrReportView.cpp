@@ -5,7 +5,7 @@
 #include "framework/report/ZyrReportDocument.h"
 #include "framework/report/ZyrReportFrame.h"
 #include "framework/report/ZyrReportset.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>

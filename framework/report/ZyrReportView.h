@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/report/ZyrReportDrawInfo.h"
-#include "framework/ui/ZyrScrollView.h"
-#include "framework/ui/ZyrView.h"
+#include "framework/ui/docview/ZyrScrollView.h"
+#include "framework/ui/docview/ZyrView.h"
 
 #include <QMargins>
 

@@ -8,8 +8,8 @@
 #include "framework/report/ZyrReportStrings.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrReportset.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 
 #include <QApplication>
 #include <QFileDialog>

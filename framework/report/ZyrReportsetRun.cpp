@@ -5,10 +5,10 @@
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrReportset.h"
 #include "framework/report/ZyrSelectReportDialog.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrParamCreateReport.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrParamCreateReport.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListView.h"
 
 #include <QListWidget>
 

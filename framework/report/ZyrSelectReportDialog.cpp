@@ -4,8 +4,8 @@
 #include "framework/report/ZyrReportTemplate.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrReportset.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 
 #include <QGridLayout>
 #include <QLabel>

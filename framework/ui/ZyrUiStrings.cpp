@@ -1,7 +1,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 
 #include "framework/data/ZyrStrings.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/ZyrRegistrant.h"
 
 namespace {

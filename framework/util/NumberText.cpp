@@ -1,6 +1,6 @@
 #include "framework/util/NumberText.h"
 
-#include "framework/platform/ShortDecimal.h"
+#include "framework/platform/values/ShortDecimal.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"

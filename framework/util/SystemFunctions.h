@@ -1,7 +1,7 @@
 #pragma once
 
 // SYSTEMTIME with its struct tm conversions TmToSystemTime and SystemTimeToTm.
-#include "framework/platform/VariantTime.h"
+#include "framework/platform/values/VariantTime.h"
 
 #include <QByteArray>
 #include <QString>

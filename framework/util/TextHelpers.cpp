@@ -1,7 +1,7 @@
 #include "framework/util/TextHelpers.h"
 
-#include "framework/platform/Cp1250.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/Cp1250.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 
 #include <QHash>

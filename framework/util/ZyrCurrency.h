@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/OleCurrency.h"
+#include "framework/platform/values/OleCurrency.h"
 
 #include <QString>
 

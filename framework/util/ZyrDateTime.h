@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/OleDateTime.h"
+#include "framework/platform/values/OleDateTime.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/SqlValue.h"
+#include "framework/platform/db/SqlValue.h"
 #include "framework/util/ZyrDateTime.h"
 
 // What the record field exchange of a date column (RFX_ZyrDateTime) does with the value, for the

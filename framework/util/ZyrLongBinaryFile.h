@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/LongBinary.h"
+#include "framework/platform/db/LongBinary.h"
 
 #include <QString>
 

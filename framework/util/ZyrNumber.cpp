@@ -1,6 +1,6 @@
 #include "framework/util/ZyrNumber.h"
 
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrBaseApp.h"

@@ -1,6 +1,6 @@
 #include "framework/util/ZyrRtfFile.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "maps/MapFileStyles.h"
 
-#include "maps/engine/layers/MapColour.h"
+#include "mapengine/layers/MapColour.h"
 
 #include <gtest/gtest.h>
 

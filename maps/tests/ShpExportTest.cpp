@@ -1,5 +1,5 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "maps/TrExportShpCondition.h"
 
 #include <QDir>

@@ -3,11 +3,11 @@
 // The code-list combos' captions, which the module's caption rows and lists name.
 #include "product/entity/QelEntityCaptionIds.h"
 // The map engine's captions, which the module's caption rows declare.
-#include "maps/engine/view/MapEngineCaptionIds.h"
+#include "mapengine/view/MapEngineCaptionIds.h"
 // The measures' caption of a pictures tab.
 #include "measures/view/MeasuresCaptionIds.h"
 // The caption of a stored file's name, which the stock's file manager names too.
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 // The sites register's captions of the coordinates, the height and the groups of mobile resources.
 #include "registers/sites/view/SitesCaptionIds.h"
 

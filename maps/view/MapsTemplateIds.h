@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/engine/view/MapEngineTemplateIds.h"
+#include "mapengine/view/MapEngineTemplateIds.h"
 
 // Template ids of the map window, map profiles, drawings and map objects; each id is also the command that opens its
 // template. An id is named after its view class, and where one class serves several ids a suffix tells them apart:

@@ -1,6 +1,6 @@
 #include "measures/analysis/FeasibilityBalance.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "measures/analysis/TrHarmcalc.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "measures/RsOpa.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "risk/evaluation/RiskProgress.h"

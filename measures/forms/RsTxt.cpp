@@ -1,6 +1,6 @@
 #include "measures/forms/RsTxt.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrFieldMemo.h"
 
 CRsTxt::CRsTxt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

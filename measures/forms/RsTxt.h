@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/platform/LongBinary.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/db/LongBinary.h"
 
 // A long text (table Txt) that another row refers to by key and owns: read with it as a lookup,
 // saved before it and deleted with it.

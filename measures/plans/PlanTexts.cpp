@@ -1,6 +1,6 @@
 #include "measures/plans/PlanTexts.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/PlanOffsets.h"
 #include "product/core/CodeList.h"

@@ -1,8 +1,8 @@
 #include "measures/structure/EdgeRowDeletion.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 // Pastes a task from the memory into a procedure, just after the target task (first without one):
 // the later tasks move down by one, and the copy runs from the procedure's start node to its end

@@ -1,6 +1,6 @@
 #include "measures/structure/TrCopyHranyOne.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnHrany.h"
 
 CTrCopyHranyOne::CTrCopyHranyOne(CZyrTransaction* parent, const CZyrRecordsetClass* recordsetClass, long key,

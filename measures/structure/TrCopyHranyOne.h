@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransactionCopy.h"
+#include "framework/data/transaction/ZyrTransactionCopy.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransactionCopy.h"
+#include "framework/data/transaction/ZyrTransactionCopy.h"
 
 // Copies one requirement row inside the caller's paste onto the new edge, with its resource and
 // every other value as they are. A requirement that its recordset refuses is not inserted, and the

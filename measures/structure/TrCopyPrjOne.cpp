@@ -1,6 +1,6 @@
 #include "measures/structure/TrCopyPrjOne.h"
 
-#include "framework/data/ZyrDatabase.h"
+#include "framework/data/database/ZyrDatabase.h"
 #include "measures/RsAnPrj.h"
 
 CTrCopyPrjOne::CTrCopyPrjOne(CZyrTransaction* parent, const CZyrRecordsetClass* recordsetClass, long key,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransactionCopy.h"
+#include "framework/data/transaction/ZyrTransactionCopy.h"
 
 // Copies one project row inside the caller's paste: the copy gets the given processor and solver,
 // the kind of a measure or of a procedure, and two new nodes of its own.

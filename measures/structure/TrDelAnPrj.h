@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransactionDelete.h"
+#include "framework/data/transaction/ZyrTransactionDelete.h"
 #include "measures/network/ZyrAnalysis.h"
 
 #include <QList>

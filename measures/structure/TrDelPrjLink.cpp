@@ -1,6 +1,6 @@
 #include "measures/structure/TrDelPrjLink.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"

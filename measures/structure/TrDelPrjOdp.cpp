@@ -1,7 +1,7 @@
 #include "measures/structure/TrDelPrjOdp.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "measures/RsAnPrj.h"
 #include "measures/network/ZyrAnalysisPrj.h"
 #include "measures/network/ZyrAnalysisPrjStru.h"

@@ -1,7 +1,7 @@
 #include "measures/structure/TrDelPrjZdr.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 CTrDelPrjZdr::CTrDelPrjZdr(long mainKey, QObject* callingWindow)

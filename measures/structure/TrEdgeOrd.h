@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/ZyrTransactionOrdDownUp.h"
-#include "framework/data/ZyrTransactionOrdLeftRight.h"
+#include "framework/data/transaction/ZyrTransactionOrdDownUp.h"
+#include "framework/data/transaction/ZyrTransactionOrdLeftRight.h"
 
 // The moves of a task in the project tree. A task has no parent row: its project (the group
 // column nAnPrj) stands for the parent. Before the task moves it is released from its place in

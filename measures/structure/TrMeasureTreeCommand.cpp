@@ -1,7 +1,7 @@
 #include "measures/structure/TrMeasureTreeCommand.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "measures/RsAnPrj.h"
 #include "measures/network/ZyrAnalysisEdge.h"
 #include "measures/network/ZyrAnalysisException.h"

@@ -1,5 +1,5 @@
 // The relation changes that work on one procedure or one task.
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "measures/RsAnHrany.h"
 #include "measures/structure/TrRelaChange.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/ZyrTransactionOrdDownUp.h"
-#include "framework/data/ZyrTransactionOrdLeftRight.h"
+#include "framework/data/transaction/ZyrTransactionOrdDownUp.h"
+#include "framework/data/transaction/ZyrTransactionOrdLeftRight.h"
 
 // The moves of a sub-procedure (a project-structure row) in the project tree; the parent is the
 // parent project nAnPrjVys. Before the row moves its links in the network are freed, and the

@@ -1,7 +1,7 @@
 #include "measures/structure/TrTakePrjZdr.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "product/core/QelParam.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 // A command that deletes the row of the key through a recordset of the class, as the framework
 // deletes rows inside a command.

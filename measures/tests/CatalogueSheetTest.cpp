@@ -1,5 +1,5 @@
-#include "framework/data/ZyrTransaction.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/transaction/ZyrTransaction.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/forms/RsTxt.h"
 #include "product/core/QelParam.h"

@@ -1,5 +1,5 @@
-#include "framework/platform/PseudoNull.h"
-#include "maps/engine/layers/StylBodu.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/layers/StylBodu.h"
 #include "product/core/KodEnums.h"
 #include "registers/resources/KodAnHranyPoz.h"
 

@@ -1,4 +1,4 @@
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "measures/RsAnHrany.h"
 #include "measures/structure/TrDelHrany.h"
 #include "measures/tests/ProcedureNetworkTest.h"

@@ -1,8 +1,8 @@
 #include "measures/KatListExchange.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrOpenDataSource.h"
-#include "framework/platform/DbException.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/database/ZyrOpenDataSource.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrFieldMemo.h"
 #include "measures/TrExportKatList.h"

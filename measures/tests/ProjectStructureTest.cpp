@@ -1,5 +1,5 @@
-#include "framework/data/ZyrTableDdl.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsOpa.h"
 #include "product/core/QelDbBase.h"

@@ -1,4 +1,4 @@
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsOpa.h"

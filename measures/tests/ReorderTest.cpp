@@ -1,4 +1,4 @@
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/structure/TrEdgeOrd.h"

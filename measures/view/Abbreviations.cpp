@@ -1,9 +1,9 @@
 #include "measures/view/Abbreviations.h"
 
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjRoz.h"
-#include "product/entity/BaseForm.h"
+#include "product/entity/bases/BaseForm.h"
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 

@@ -1,14 +1,14 @@
 #include "measures/view/AnPrjEd.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrRadio.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrRadio.h"
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 namespace {

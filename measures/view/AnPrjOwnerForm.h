@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "measures/RsAnPrj.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // What the forms of a measure, its procedures and their catalogue sheets share: the solver or
 // processor mode that the context fixes for the form's life, and the owner shown in the header.

@@ -1,7 +1,7 @@
 #pragma once
 
 // The module's captions that lower layers name are named there.
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 // Caption ids of the measures module's columns and fields (the rows of MeasuresCaptions.inc and its form tabs) that
 // more than one of its files or a higher module name. A caption is named after the column it heads.

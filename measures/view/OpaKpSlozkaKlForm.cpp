@@ -1,6 +1,6 @@
 #include "measures/view/OpaKpSlozkaKlForm.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/forms/RsTxt.h"
 #include "measures/view/Abbreviations.h"
@@ -9,8 +9,8 @@
 #include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpKlForm.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelField.h"
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/abbreviations/ZkrCb.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsAnPrjStru.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The measures attached to a feasibility variant, inside the variant's form: one row per structure
 // row with its order, the limits of the calculation and the computed count.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsOpa.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The feasibility variants (1200 under the processor form): the variants of the context
 // processor, or of what the node scope admits, by identifier. A variant opens with its own

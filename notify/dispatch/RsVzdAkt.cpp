@@ -1,6 +1,6 @@
 #include "notify/dispatch/RsVzdAkt.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "notify/NodeKeys.h"

@@ -1,7 +1,7 @@
 #include "notify/dispatch/RsVzdKod.h"
 
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsOpa.h"
 #include "notify/NodeKeys.h"
 #include "notify/dispatch/KodReseni.h"

@@ -1,6 +1,6 @@
 #include "notify/dispatch/RsVzdUkol.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/data/ZyrLookup.h"
+#include "framework/data/recordset/ZyrLookup.h"
+#include "framework/data/system/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
 class CRsAnHranyPoz;

@@ -3,7 +3,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
 #include "measures/RsUdal.h"

@@ -1,7 +1,7 @@
 #include "notify/messages/RsZpravyOde.h"
 
-#include "framework/data/RsZyrEvent.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/system/RsZyrEvent.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "notify/NodeKeys.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "product/core/QelParam.h"

@@ -1,7 +1,7 @@
 #include "notify/messages/RsZpravyPri.h"
 
-#include "framework/platform/DbException.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "notify/NodeKeys.h"
 #include "notify/dispatch/RsVzdAkt.h"
 

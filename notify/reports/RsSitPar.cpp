@@ -1,8 +1,8 @@
 #include "notify/reports/RsSitPar.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitParHodn.h"
 #include "product/core/KodEnums.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The decimal columns of numeric parameter values.
 inline constexpr int kHodnParNumPrecision = 19;

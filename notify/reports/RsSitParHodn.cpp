@@ -1,8 +1,8 @@
 #include "notify/reports/RsSitParHodn.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "notify/reports/RsSitPar.h"
 #include "product/core/QelNodeKeys.h"
 

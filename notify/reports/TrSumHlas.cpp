@@ -1,7 +1,7 @@
 #include "notify/reports/TrSumHlas.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/ZyrNumber.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"

@@ -1,6 +1,6 @@
 #include "notify/smtp/MailSmtp.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "notify/smtp/ECSmtp.h"
 #include "notify/smtp/MailBase64.h"
 #include "notify/smtp/SmtpAuth.h"

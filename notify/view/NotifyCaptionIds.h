@@ -1,7 +1,7 @@
 #pragma once
 
 // The module's captions that lower layers or other modules name are named there.
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 // Caption ids of the activation codes' and activations' fields and columns.
 inline constexpr int kCapNazOrgZprCol = 5051;

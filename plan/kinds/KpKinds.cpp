@@ -1,6 +1,6 @@
 #include "plan/kinds/KpKinds.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/ZyrClassRegistry.h"
 
 namespace {

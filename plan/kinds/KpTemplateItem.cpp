@@ -1,7 +1,7 @@
 #include "plan/kinds/KpTemplateItem.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"

@@ -1,7 +1,7 @@
 #include "plan/kinds/TrCopyKpObj.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsUdal.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransactionCopy.h"
+#include "framework/data/transaction/ZyrTransactionCopy.h"
 
 // The one-row copies of a chapter subtree's copy, steps of its transaction: each hands the copy
 // parameters to the copied row's recordset, whose copy preparation applies them to the new row.

@@ -1,8 +1,8 @@
 #include "plan/kinds/TrKpDeleteData.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/RsKpObj.h"
 #include "plan/kinds/KpChapterCommands.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 // Removes the data links, overview rows, pictures and groups of every chapter of a document, in one
 // transaction; the chapters stay. The removed rows are logged, so that nodes that received the

@@ -1,6 +1,6 @@
 #include "plan/kinds/TrKpSetZpr.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "plan/RsKpObj.h"
 #include "plan/kinds/KpChapterCommands.h"
 

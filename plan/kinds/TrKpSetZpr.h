@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 // Gives every chapter of a document the document's processor, in one transaction.
 class CTrKpSetZpr : public CZyrTransaction

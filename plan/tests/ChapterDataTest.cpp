@@ -1,5 +1,5 @@
-#include "framework/platform/PseudoNull.h"
-#include "maps/engine/drawings/RsMapZakr.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/drawings/RsMapZakr.h"
 #include "measures/RsAnPrj.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"

@@ -1,4 +1,4 @@
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/overview/RsKpTab.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 

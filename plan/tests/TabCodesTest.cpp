@@ -1,6 +1,6 @@
 #include "plan/overview/TabCodes.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 #include <gtest/gtest.h>
 

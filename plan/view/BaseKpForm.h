@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/ui/TreeCursor.h"
+#include "framework/ui/trees/TreeCursor.h"
 #include "plan/RsKpObj.h"
 #include "plan/view/PlanTemplateIds.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 class CKpTreeView;
 struct CZyrControlDecl;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/data/system/RsUzle.h"
 #include "plan/RsKpZpr.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/entity/NazUzluQueryCb.h"
-#include "product/entity/QelComboBoxMember.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/entity/fields/NazUzluQueryCb.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/addressbook/OrgCb.h"
 #include "registers/processors/RsRes.h"

@@ -1,7 +1,7 @@
 #include "plan/view/KpCodeCb.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrControls.h"
 
 #include <algorithm>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
-#include "product/entity/QelComboBox.h"
+#include "product/entity/fields/QelComboBox.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members that pick a plan document or name a bookmark of its Word document.
 namespace QelEditSpecs {

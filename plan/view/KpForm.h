@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/RsKp.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // A plan document's processor, with its organisation, and its name and version. The names typed for the processor
 // and its organisation are saved into their rows, found or added by name; the document never owns them.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/RsKp.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The plan documents of the context processor, or of every processor of the node when none is set, with their stored
 // file and state; opening one makes it and its processor the context.

@@ -1,6 +1,6 @@
 #include "plan/view/KpPdf.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "plan/RsKp.h"
 #include "product/core/RsSoub.h"

@@ -2,9 +2,9 @@
 
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrCommandTarget.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "plan/kinds/KpKinds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelComboBox.h"
+#include "product/entity/fields/QelComboBox.h"
 
 // The outline a new plan document starts from: the names of the outlines the edition allows, in registration order,
 // without an empty item.

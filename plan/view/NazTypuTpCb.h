@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/RsKpObj.h"
-#include "product/entity/NazTypuCb.h"
+#include "product/entity/fields/NazTypuCb.h"
 
 // A chapter type; the chapter shows the chosen type's parent beside it.
 class CNazTypuTpCb : public CNazTypuParentCb

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 // Caption ids of the planning module's columns and fields (the rows of PlanCaptions.inc) that more than one of its
 // files name. A caption is named after the column it heads.

@@ -1,7 +1,7 @@
 #include "plan/view/PlanTreeBranches.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/RsKpObj.h"
 #include "plan/RsKpZpr.h"
 #include "plan/view/KpTreeView.h"

@@ -1,9 +1,9 @@
 #include "plan/view/TrWizInsKp.h"
 
-#include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrParamCreate.h"
-#include "framework/ui/ZyrProgress.h"
+#include "framework/data/errors/ZyrMessageService.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "plan/RsKp.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/PlanCaptionIds.h"

@@ -1,16 +1,16 @@
 #include "plan/view/WizInsKp.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "plan/RsKp.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanControlIds.h"
 #include "plan/view/TrWizInsKp.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/processors/RsZpr.h"
 
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #include "plan/view/WizNsrk.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
-#include "framework/platform/DbException.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "plan/view/PlanCaptionIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/RsAnPrjSkup.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "product/core/CodeList.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 CCodeList::CCodeList(std::initializer_list<const char*> texts)
 {

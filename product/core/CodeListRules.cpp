@@ -1,6 +1,6 @@
 #include "product/core/CodeListRules.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
 

@@ -1,13 +1,13 @@
 #include "product/core/QelClientVersion.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/data/RsZyrSys.h"
-#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/DbException.h"
-#include "product/core/QelMenuIds.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/data/system/RsZyrSys.h"
+#include "framework/platform/db/DbException.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelMenuIds.h"
 
 namespace {
 

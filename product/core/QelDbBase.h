@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/data/ZyrDatabase.h"
+#include "framework/data/database/ZyrDatabase.h"
 #include "framework/util/ZyrProgressCallback.h"
-#include "product/core/SeedType.h"
+#include "product/core/seed/SeedType.h"
 
 #include <QHash>
 #include <QStringList>

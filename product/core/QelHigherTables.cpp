@@ -1,6 +1,6 @@
 #include "product/core/QelHigherTables.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/ZyrClassRegistry.h"
 
 CZyrRecordset* QelAddLookupOfClass(CZyrRecordset& rows, long* key, const QString& column, const QString& className)

@@ -1,9 +1,9 @@
 #include "product/core/QelNodeKeys.h"
 
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/platform/values/PseudoNull.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "product/core/QelParam.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/data/system/RsZyrSys.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
-#include "product/core/QelTreeItemIds.h"
+#include "product/core/ids/QelTreeItemIds.h"
 
 #include <QUuid>
 #include <algorithm>

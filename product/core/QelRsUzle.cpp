@@ -1,6 +1,6 @@
 #include "product/core/QelRsUzle.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
 
 CQelRsUzle::CQelRsUzle(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

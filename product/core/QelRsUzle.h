@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 
 // The product's nodes table: the framework's nodes with the text of their designation as the
 // computed column varNazUrceniTpkv, which node lists and combo boxes show.

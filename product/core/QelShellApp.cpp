@@ -1,7 +1,7 @@
 #include "product/core/QelShellApp.h"
 
 #include "product/core/QelClientVersion.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "product/core/QelStoredVersion.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 void QelStampStoredVersion(QString& name, const QString& guid, QString& extension, const QString& defaultExtension,
                            QString& versionLabel, long& counter)

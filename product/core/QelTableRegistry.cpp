@@ -1,7 +1,7 @@
 #include "product/core/QelTableRegistry.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 
 #include <QString>

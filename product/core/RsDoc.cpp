@@ -1,8 +1,8 @@
 #include "product/core/RsDoc.h"
 
-#include "framework/data/ZyrCopiedRow.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/transaction/ZyrCopiedRow.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrFieldMemo.h"
 #include "product/core/QelStoredVersion.h"
 #include "product/core/RsTypy.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/platform/LongBinary.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/db/LongBinary.h"
 
 // Stored documents (table Doc): rich-text descriptions and attached files as binary data. An
 // entity refers to its document by key and attaches a CRsDoc as an owned lookup, so that the

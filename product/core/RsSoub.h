@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/platform/LongBinary.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/db/LongBinary.h"
 
 // A stored file (table Soub) that a record keeps with it, such as the PDF of a contract. Its master
 // owns it: it is written with the master, inserted when missing and deleted with it, never matched

@@ -1,6 +1,6 @@
 #include "product/core/RsTypy.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The product's recordset over the generic code tree Typy: a tree whose names are unique among
 // the children of one parent, ordered among siblings and numbered by outline.

@@ -1,7 +1,7 @@
 #include "product/core/RsTypyBranch.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 namespace {
 

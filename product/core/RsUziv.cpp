@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/UzivPassword.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The users of the program (table Uziv), per node: login name, the password in its hashed form,
 // the active flag, the person behind the account and the access rights. Only an administrator

@@ -1,7 +1,7 @@
 #include "product/core/ZyrClassRegistry.h"
 
-#include "framework/data/RsZyrEvent.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/system/RsZyrEvent.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelRsUzle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 
 #include <QString>
 #include <functional>

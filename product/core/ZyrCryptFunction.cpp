@@ -1,7 +1,7 @@
 #include "product/core/ZyrCryptFunction.h"
 
-#include "framework/platform/Cp1250.h"
 #include "framework/platform/ProgramPath.h"
+#include "framework/platform/values/Cp1250.h"
 
 #include <QDir>
 #include <QFileInfo>

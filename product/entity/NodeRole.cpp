@@ -1,7 +1,7 @@
 #include "product/entity/NodeRole.h"
 
 #include "product/core/QelParam.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 namespace {
 

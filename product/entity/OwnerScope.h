@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 // The right and bound record that a view's access test and its recordset's delete use: the basic
 // right, bound to the processor or, winning over it, to the solver of the view's context.

@@ -1,12 +1,12 @@
 #include "product/entity/QelCancelledCheck.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetClass.h"
-#include "framework/ui/ZyrBoundColumn.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "product/entity/QelEdit.h"
-#include "product/entity/QelEditMember.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/ui/controls/ZyrBoundColumn.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "product/entity/fields/QelEdit.h"
+#include "product/entity/fields/QelEditMember.h"
 
 bool QelAcceptNotCancelled(CQelEdit& edit, const QString& column, bool bExactA)
 {

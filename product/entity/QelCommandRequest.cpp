@@ -1,6 +1,6 @@
 #include "product/entity/QelCommandRequest.h"
 
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "product/core/QelShellApp.h"
 
 #include <QRegularExpression>

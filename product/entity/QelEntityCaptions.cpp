@@ -2,9 +2,9 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "product/entity/BaseList.h"
-#include "product/entity/CodeListList.h"
 #include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/bases/BaseList.h"
+#include "product/entity/bases/CodeListList.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QStringList>
 #include <functional>

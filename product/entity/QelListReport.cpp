@@ -1,6 +1,6 @@
 #include "product/entity/QelListReport.h"
 
-#include "product/entity/RtQel.h"
+#include "product/entity/bases/RtQel.h"
 
 void CQelListReport::CreateTemplates()
 {

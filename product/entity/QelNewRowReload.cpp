@@ -1,10 +1,10 @@
 #include "product/entity/QelNewRowReload.h"
 
-#include "framework/data/ZyrLogFailure.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/DbException.h"
+#include "framework/data/errors/ZyrLogFailure.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "product/core/QelShellApp.h"
 
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "product/entity/QelNodeScope.h"
 
-#include "framework/data/RsBase.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/system/RsBase.h"
 
 #include <QObject>
 

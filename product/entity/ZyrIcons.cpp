@@ -1,8 +1,8 @@
 #include "product/entity/ZyrIcons.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 #include <QPainter>
 #include <QPainterPath>

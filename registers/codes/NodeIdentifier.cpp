@@ -1,8 +1,8 @@
 #include "registers/codes/NodeIdentifier.h"
 
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 
 QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column)
 {

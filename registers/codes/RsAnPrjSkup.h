@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The groups into which a node sorts its crisis measures (table AnPrjSkup).
 class CRsAnPrjSkup : public CZyrDynCreate<CRsAnPrjSkup, CRsBase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The classes of the CZ-CPA classification of production (table CzCpa), per node; they come
 // from an import and are only deleted here, once cancelled.

@@ -1,6 +1,6 @@
 #include "registers/codes/RsCzNuts.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 
 namespace {
 

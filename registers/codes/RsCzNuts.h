@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/values/PseudoNull.h"
 
 // The territorial units of a node (table CzNuts): regions and districts with their NUTS code and
 // name, one code per node. As a lookup a unit is found by its code, renamed from the master and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The kinds of stock of the reserves (table DruhZasob), per node.
 class CRsDruhZasob : public CZyrDynCreate<CRsDruhZasob, CRsBase>

@@ -1,6 +1,6 @@
 #include "registers/codes/RsMJ.h"
 
-#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/system/RsBaseTransfer.h"
 
 CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

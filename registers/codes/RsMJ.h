@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The units of measure (table MJ) of the means catalogue, per node; the client authority's rows
 // are locked, a row may be cancelled.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The items of the nomenclature (table Nomen), per node: an identifier and a name.
 class CRsNomen : public CZyrDynCreate<CRsNomen, CRsBase>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/platform/LongBinary.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/db/LongBinary.h"
 
 class CRsObrSkup;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The groups into which a node sorts its stored images (table ObrSkup).
 class CRsObrSkup : public CZyrDynCreate<CRsObrSkup, CRsBase>

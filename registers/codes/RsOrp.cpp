@@ -1,6 +1,6 @@
 #include "registers/codes/RsOrp.h"
 
-#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "registers/codes/RsCzNuts.h"
 
 CRsOrp::CRsOrp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The government departments (table Rezorty) that a node keeps as a code list: abbreviation,
 // name and code; the client authority's rows are locked, a row may be cancelled.

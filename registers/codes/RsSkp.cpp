@@ -1,6 +1,6 @@
 #include "registers/codes/RsSkp.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 
 CRsSkp::CRsSkp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

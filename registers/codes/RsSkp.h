@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The SKP product classification (table Skp) that catalogue items and services refer to.
 class CRsSkp : public CZyrDynCreate<CRsSkp, CRsBase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The catalogue of typical measures (table TpOpa): a tree of numbered measures with their
 // description, which may run on from NazTpOpa into Naz2TpOpa, and the bodies that order, prepare,

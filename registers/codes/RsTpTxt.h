@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The catalogue of typical texts (table TpTxt): a kind, a readable identifier and the text.
 class CRsTpTxt : public CZyrDynCreate<CRsTpTxt, CRsBase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // The purposes for which the client authority's reserves are used (table UcelUziti), per node.
 class CRsUcelUziti : public CZyrDynCreate<CRsUcelUziti, CRsBase>

@@ -1,7 +1,7 @@
 #include "registers/contactexport/MinistryOrganisation.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "registers/organisations/RsOrg.h"
 
 long FindMinistryOrganisation(CZyrDatabase* database, long node, const QString& missingPlace)

@@ -1,9 +1,9 @@
 #include "registers/contactexport/PhoneContactFile.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/ProgramPath.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFolders.h"
 

@@ -1,7 +1,7 @@
 #include "registers/contactexport/TrInterniQBVBudSpoj.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "registers/contactexport/MinistryOrganisation.h"
 #include "registers/contactexport/PersonFunctionJoin.h"
 #include "registers/organisations/RsAdresy.h"

@@ -1,9 +1,9 @@
 #include "registers/contactexport/TrInterniQBVSkupina.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrTransactionDelete.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/transaction/ZyrTransactionDelete.h"
 #include "registers/contactexport/MinistryOrganisation.h"
 #include "registers/contactexport/PersonFunctionJoin.h"
 #include "registers/persons/RsOsobyFunkce.h"

@@ -1,9 +1,9 @@
 #include "registers/contracts/RsSmlouvy.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsSoub.h"

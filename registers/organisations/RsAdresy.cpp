@@ -1,9 +1,9 @@
 #include "registers/organisations/RsAdresy.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/RsTypy.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/ComposedText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // An address (table Adresy). It belongs to one owning row, which attaches it as an owned lookup
 // and saves it together with itself; its kind is a built-in row of the code tree.

@@ -1,6 +1,6 @@
 #include "registers/organisations/RsCinnosti.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 
 CRsCinnosti::CRsCinnosti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // An activity (table Cinnosti) of the classification that organisations are filed under.
 class CRsCinnosti : public CZyrDynCreate<CRsCinnosti, CRsBase>

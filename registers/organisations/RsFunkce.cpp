@@ -1,8 +1,8 @@
 #include "registers/organisations/RsFunkce.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "registers/organisations/RsOrgStrukt.h"
 
 CRsFunkce::CRsFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,7 +1,7 @@
 #include "registers/organisations/RsSpoje.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/QelHigherTables.h"
 #include "product/core/RsTypyBranch.h"
 #include "registers/organisations/RsOrg.h"

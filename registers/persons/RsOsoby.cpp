@@ -1,8 +1,8 @@
 #include "registers/persons/RsOsoby.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/RsDoc.h"

@@ -1,7 +1,7 @@
 #include "registers/persons/RsOsobyFunkce.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"

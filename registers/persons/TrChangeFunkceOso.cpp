@@ -1,9 +1,9 @@
 #include "registers/persons/TrChangeFunkceOso.h"
 
-#include "framework/data/RsBase.h"
-#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/DbException.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/db/DbException.h"
 #include "product/core/ZyrClassRegistry.h"
 
 namespace {

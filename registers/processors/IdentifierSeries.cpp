@@ -1,7 +1,7 @@
 #include "registers/processors/IdentifierSeries.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelParam.h"
 
 void StoreIdentifierSeries(CZyrRecordset& saved, const QString& kind, long key, const QString& prefix, long maxLength)

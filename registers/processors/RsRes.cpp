@@ -1,8 +1,8 @@
 #include "registers/processors/RsRes.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/IdentifierSeries.h"
 #include "registers/processors/RightRecordFilter.h"

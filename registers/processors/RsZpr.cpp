@@ -1,9 +1,9 @@
 #include "registers/processors/RsZpr.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrUniqFilter.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"

@@ -1,6 +1,6 @@
 #include "registers/radevi/RadeviTexts.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/RsSpoje.h"

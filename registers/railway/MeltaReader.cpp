@@ -1,6 +1,6 @@
 #include "registers/railway/MeltaReader.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "registers/railway/MeltaFile.h"
 
 #include <QFile>

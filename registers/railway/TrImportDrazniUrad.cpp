@@ -1,16 +1,16 @@
 #include "registers/railway/TrImportDrazniUrad.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrOpenDataSource.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/database/ZyrOpenDataSource.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "product/core/QelParam.h"
 #include "product/core/TablePkZdrCil.h"
-#include "registers/railway/RsDuRnvInf.h"
-#include "registers/railway/RsDuTypyInf.h"
-#include "registers/railway/RsVlakyVozy.h"
-#include "registers/railway/RsVlakyVozyOrg.h"
-#include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/infra/RsDuRnvInf.h"
+#include "registers/railway/infra/RsDuTypyInf.h"
+#include "registers/railway/vlaky/RsVlakyVozy.h"
+#include "registers/railway/vlaky/RsVlakyVozyOrg.h"
+#include "registers/railway/vlaky/RsVlakyVozyTypy.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include "framework/data/ZyrSqlText.h"
 #include "registers/railway/MeltaFile.h"
 #include "registers/railway/MeltaReader.h"
-#include "registers/railway/RsInfraDopravny.h"
-#include "registers/railway/RsInfraUseky.h"
-#include "registers/railway/RsVlaky.h"
-#include "registers/railway/RsVlakyBody.h"
-#include "registers/railway/RsVlakySpec.h"
-#include "registers/railway/RsVlakySpecVozidla.h"
-#include "registers/railway/RsVlakySpecVozy.h"
-#include "registers/railway/RsVlakyVozidla.h"
+#include "registers/railway/infra/RsInfraDopravny.h"
+#include "registers/railway/infra/RsInfraUseky.h"
+#include "registers/railway/vlaky/RsVlaky.h"
+#include "registers/railway/vlaky/RsVlakyBody.h"
+#include "registers/railway/vlaky/RsVlakySpec.h"
+#include "registers/railway/vlaky/RsVlakySpecVozidla.h"
+#include "registers/railway/vlaky/RsVlakySpecVozy.h"
+#include "registers/railway/vlaky/RsVlakyVozidla.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "registers/resources/KodAnHranyPoz.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/PseudoNull.h"
-#include "product/core/SeededKinds.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "product/core/seed/SeededKinds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 // Prepares parameter rows that a resource variant reads for each of its rows: only the parameter
 // type is joined, the columns come in bulk, in the order of their last change.

@@ -1,6 +1,6 @@
 #include "registers/resources/ResourcesTables.h"
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"

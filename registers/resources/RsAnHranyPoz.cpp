@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/KodAnHranyPoz.h"
 #include "registers/resources/ResourceDelete.h"

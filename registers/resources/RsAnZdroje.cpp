@@ -1,8 +1,8 @@
 #include "registers/resources/RsAnZdroje.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "framework/util/NumberText.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/QelHigherTables.h"

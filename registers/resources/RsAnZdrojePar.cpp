@@ -1,6 +1,6 @@
 #include "registers/resources/RsAnZdrojePar.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "product/core/RsTypyBranch.h"
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdroje.h"

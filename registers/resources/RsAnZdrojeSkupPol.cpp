@@ -1,6 +1,6 @@
 #include "registers/resources/RsAnZdrojeSkupPol.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "registers/resources/RsAnZdroje.h"
 
 CRsAnZdrojeSkupPol::CRsAnZdrojeSkupPol(CZyrDatabase* pDatabase) : CRsAnZdrojeSkupPol(pDatabase, true) {}

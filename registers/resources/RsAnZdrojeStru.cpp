@@ -1,6 +1,6 @@
 #include "registers/resources/RsAnZdrojeStru.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 

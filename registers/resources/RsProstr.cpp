@@ -1,9 +1,9 @@
 #include "registers/resources/RsProstr.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrMessages.h"
 #include "product/core/RsDoc.h"

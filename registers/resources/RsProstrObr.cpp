@@ -1,7 +1,7 @@
 #include "registers/resources/RsProstrObr.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/QelNodeKeys.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsProstr.h"

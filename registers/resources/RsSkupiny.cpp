@@ -1,7 +1,7 @@
 #include "registers/resources/RsSkupiny.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/KodEnums.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypyBranch.h"

@@ -1,7 +1,7 @@
 #include "registers/resources/RsSluzbyStav.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrgDod.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,7 +1,7 @@
 #include "registers/resources/TrSkupZdrojeSil.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/QelParam.h"
 #include "registers/resources/RsAnZdroje.h"

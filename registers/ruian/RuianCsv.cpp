@@ -1,7 +1,7 @@
 #include "registers/ruian/RuianCsv.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrCsvFile.h"
 #include "registers/ruian/RuianProgress.h"

@@ -1,6 +1,6 @@
 #include "registers/ruian/RuianProgress.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/ZyrProgressCallback.h"
 
 void CRuianProgress::StartProgressPhase(const QString& text, long count)

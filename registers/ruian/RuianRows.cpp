@@ -1,7 +1,7 @@
 #include "registers/ruian/RuianRows.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 void RuianUpdate(CZyrRecordset& rows)
 {

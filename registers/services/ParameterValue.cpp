@@ -1,6 +1,6 @@
 #include "registers/services/ParameterValue.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 QString QelParameterValueText(CZyrRecordset& parameter)
 {

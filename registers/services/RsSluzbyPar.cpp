@@ -1,7 +1,7 @@
 #include "registers/services/RsSluzbyPar.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/RsTypy.h"
 #include "registers/services/ParameterNumber.h"
 #include "registers/services/ParameterValue.h"

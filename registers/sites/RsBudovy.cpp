@@ -1,7 +1,7 @@
 #include "registers/sites/RsBudovy.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "maps/engine/objects/RsShp.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "mapengine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/codes/RsCzNuts.h"

@@ -1,10 +1,10 @@
 #include "registers/sites/RsEvidSklady.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"

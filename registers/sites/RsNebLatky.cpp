@@ -1,6 +1,6 @@
 #include "registers/sites/RsNebLatky.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 
 CRsNebLatky::CRsNebLatky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

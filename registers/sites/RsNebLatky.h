@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // A hazardous substance of the catalogue (table NebLatky): its UN number, its hazard
 // identification number (Kemler) and its class. Named once within a node.

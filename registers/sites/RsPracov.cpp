@@ -1,8 +1,8 @@
 #include "registers/sites/RsPracov.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "maps/engine/objects/RsShp.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "mapengine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/ComposedText.h"

@@ -1,7 +1,7 @@
 #include "registers/sites/RsPracovStru.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "registers/sites/RsPracov.h"
 
 CRsPracovStru::CRsPracovStru(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,8 +1,8 @@
 #include "registers/sites/RsSklady.h"
 
-#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "framework/util/ZyrMessages.h"
-#include "maps/engine/objects/RsShp.h"
+#include "mapengine/objects/RsShp.h"
 #include "product/core/KodEnums.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/NodeIdentifier.h"

@@ -1,8 +1,8 @@
 #include "registers/sites/SitesTables.h"
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "maps/engine/MapEngineTables.h"
+#include "mapengine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "registers/codes/CodeListsTables.h"

@@ -1,7 +1,7 @@
 #include "registers/warehouses/RsEvidInventSkup.h"
 
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
 
 CRsEvidInventSkup::CRsEvidInventSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // An inventory group (table EvidInventSkup) in its accounting group, named uniquely within its
 // node; its symbol is the first one of the identification of its resources.

@@ -1,7 +1,7 @@
 #include "risk/codelists/RiskGroup.h"
 
-#include "framework/data/RsBase.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/system/RsBase.h"
 
 namespace {
 

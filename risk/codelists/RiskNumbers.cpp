@@ -1,7 +1,7 @@
 #include "risk/codelists/RiskNumbers.h"
 
-#include "framework/data/ZyrColumn.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrColumn.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"

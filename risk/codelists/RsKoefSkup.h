@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // A group of impact coefficients (table KoefSkup), numbered within its node.
 class CRsKoefSkup : public CZyrDynCreate<CRsKoefSkup, CRsBase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // An annual frequency class (table MnoRok) of threats: a named number of occurrences per year,
 // its name unique within the node.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // A group of consequences (table DuslSkup), numbered within its node.
 class CRsDuslSkup : public CZyrDynCreate<CRsDuslSkup, CRsBase>

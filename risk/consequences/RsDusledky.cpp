@@ -1,6 +1,6 @@
 #include "risk/consequences/RsDusledky.h"
 
-#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/RsDoc.h"
 #include "risk/codelists/RiskNumbers.h"
 #include "risk/consequences/RsDuslSkup.h"

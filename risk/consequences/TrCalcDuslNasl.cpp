@@ -1,7 +1,7 @@
 #include "risk/consequences/TrCalcDuslNasl.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/NumberText.h"
 #include "risk/codelists/RiskNumbers.h"
 #include "risk/codelists/RsKoefDopad.h"

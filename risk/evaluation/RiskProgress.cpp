@@ -1,6 +1,6 @@
 #include "risk/evaluation/RiskProgress.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "risk/evaluation/RiskStoredText.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 
 bool IsStoredNumber(const QString& computed, const QString& stored, int decimals)

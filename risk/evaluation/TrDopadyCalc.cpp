@@ -1,8 +1,8 @@
 #include "risk/evaluation/TrDopadyCalc.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "risk/evaluation/RiskProgress.h"
 #include "risk/evaluation/RiskStoredText.h"
 #include "risk/threats/RsOhrozDusl.h"

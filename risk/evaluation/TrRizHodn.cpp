@@ -1,10 +1,10 @@
 #include "risk/evaluation/TrRizHodn.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 #include "risk/codelists/RiskNumbers.h"

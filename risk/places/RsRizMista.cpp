@@ -1,9 +1,9 @@
 #include "risk/places/RsRizMista.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
-#include "maps/engine/objects/RsShp.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsSoub.h"
 #include "registers/organisations/RsAdresy.h"

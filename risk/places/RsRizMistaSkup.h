@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // A group of risk places (table RizMistaSkup), numbered within its node.
 class CRsRizMistaSkup : public CZyrDynCreate<CRsRizMistaSkup, CRsBase>

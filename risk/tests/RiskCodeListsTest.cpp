@@ -1,5 +1,5 @@
 #include "framework/data/ZyrStrings.h"
-#include "framework/platform/DbException.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "risk/codelists/RsKoefDopad.h"

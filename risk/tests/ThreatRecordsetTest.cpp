@@ -1,5 +1,5 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/QelParam.h"
 #include "product/core/testkit/DeleteAsList.h"

@@ -1,7 +1,7 @@
 #include "risk/threats/TrCopyOhrozeni.h"
 
-#include "framework/data/ZyrColumn.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/data/recordset/ZyrColumn.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"

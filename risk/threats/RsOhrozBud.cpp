@@ -1,6 +1,6 @@
 #include "risk/threats/RsOhrozBud.h"
 
-#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"
 #include "risk/threats/RsOhrozeni.h"

@@ -1,7 +1,7 @@
 #include "risk/threats/RsOhrozDusl.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"

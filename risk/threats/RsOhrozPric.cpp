@@ -1,6 +1,6 @@
 #include "risk/threats/RsOhrozPric.h"
 
-#include "framework/data/RsBaseTransfer.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "risk/codelists/RiskNumbers.h"
 #include "risk/consequences/RsPriciny.h"
 #include "risk/threats/MeasureLookup.h"

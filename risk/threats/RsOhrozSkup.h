@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // A group of threats (table OhrozSkup), numbered within its node.
 class CRsOhrozSkup : public CZyrDynCreate<CRsOhrozSkup, CRsBase>

@@ -1,9 +1,9 @@
 #include "risk/threats/RsOhrozeni.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "framework/util/ZyrNumber.h"
-#include "maps/engine/objects/RsShp.h"
+#include "mapengine/objects/RsShp.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"

@@ -1,9 +1,9 @@
 #include "risk/threats/TrCopyOhrozeni.h"
 
-#include "framework/data/ZyrCopiedRow.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrCopiedRow.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "risk/threats/RsOhrozBud.h"

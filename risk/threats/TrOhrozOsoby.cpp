@@ -1,7 +1,7 @@
 #include "risk/threats/TrOhrozOsoby.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/ZyrNumber.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"

@@ -23,7 +23,7 @@ ALLOWED_LINKS = [
     ("zyr_risk", "risk", "zyr_registers zyr_data", "risk/RsRisk.cpp"),
     ("zyr_risk_view", "risk", "zyr_risk zyr_registers_view", "risk/view/RiskForm.cpp"),
     ("zyr_maps", "maps", "zyr_mapengine", "maps/MapObjects.cpp"),
-    ("zyr_mapengine", "maps/engine", "zyr_core", ""),
+    ("zyr_mapengine", "mapengine", "zyr_core", ""),
     ("zyr_seed", "app/seed", "zyr_risk_view zyr_registers_view", "app/seed/Seed.cpp"),
     ("zyr_app", "app", "zyr_seed zyr_entity", ""),
     ("QelZyr", "app/main", "PRIVATE zyr_app", "app/main/QelZyr.cpp"),
@@ -44,20 +44,20 @@ ALLOWED_INCLUDES = {
     "framework/data/ZyrRs.h": "#include <QString>\n#include <QtCore/QDate>\n",
     "framework/data/testkit/Fixture.h": '#include "framework/data/ZyrRs.h"\n',
     "product/core/QelContext.h": '#include "framework/data/ZyrRs.h"\n',
-    "product/entity/BaseForm.h": '#include "product/core/QelContext.h"\n#include "framework/ui/ZyrForm.cpp"\n',
+    "product/entity/bases/BaseForm.h": '#include "product/core/QelContext.h"\n#include "framework/ui/ZyrForm.cpp"\n',
     "registers/persons/RsOsoby.h": '#include "product/core/QelContext.h"\n',
     "registers/persons/RsOsoby.cpp":
-        '#include "RsOsoby.h"\n#include "moc_RsOsoby.cpp"\n#include "maps/engine/Layer.h"\n',
+        '#include "RsOsoby.h"\n#include "moc_RsOsoby.cpp"\n#include "mapengine/Layer.h"\n',
     "registers/persons/tests/RsOsobyTest.cpp":
         '#include "registers/persons/RsOsoby.h"\n#include "registers/persons/tests/OsobyRows.h"\n',
     "registers/persons/tests/OsobyRows.h": '#include "framework/data/testkit/Fixture.h"\n',
     "registers/persons/view/OsobyForm.h": '#include "registers/persons/RsOsoby.h"\n#include <QLineEdit>\n',
     "registers/persons/view/PersonsRegister.cpp":
-        '#include "registers/persons/view/OsobyForm.h"\n#include "product/entity/BaseForm.h"\n',
+        '#include "registers/persons/view/OsobyForm.h"\n#include "product/entity/bases/BaseForm.h"\n',
     "risk/RsRisk.cpp": '#include "registers/persons/RsOsoby.h"\n',
     "risk/view/RiskForm.cpp": '#include "registers/persons/view/PersonsRegister.cpp"\n#include "risk/RsRisk.cpp"\n',
-    "maps/engine/Layer.h": "",
-    "maps/MapObjects.cpp": '#include "maps/engine/Layer.h"\n',
+    "mapengine/Layer.h": "",
+    "maps/MapObjects.cpp": '#include "mapengine/Layer.h"\n',
     "app/seed/Seed.cpp": '#include "risk/view/RiskForm.cpp"\n',
     "app/main/QelZyr.cpp": '#include "app/seed/Seed.cpp"\n',
     "bench/RowsetBench.cpp":
@@ -68,11 +68,11 @@ ALLOWED_INCLUDES = {
 # A module data file including the framework, the map engine and a module above it.
 RISK_INCLUDES = {
     "risk/RsRisk.cpp":
-        '#include "RsRisk.h"\n#include "framework/data/ZyrRs.h"\n#include "maps/engine/Layer.h"\n'
+        '#include "RsRisk.h"\n#include "framework/data/ZyrRs.h"\n#include "mapengine/Layer.h"\n'
         '#include "stock/RsSklad.h"\n',
-    "risk/RsRisk.h": "", "framework/data/ZyrRs.h": "", "maps/engine/Layer.h": "", "stock/RsSklad.h": "",
+    "risk/RsRisk.h": "", "framework/data/ZyrRs.h": "", "mapengine/Layer.h": "", "stock/RsSklad.h": "",
 }
-RISK_LINKS = [("zyr_data", "framework/data", "", ""), ("zyr_mapengine", "maps/engine", "", ""),
+RISK_LINKS = [("zyr_data", "framework/data", "", ""), ("zyr_mapengine", "mapengine", "", ""),
               ("zyr_stock", "stock", "", "")]
 
 # Three modules' entry points: risk declares the codes and the radevi view, whose data layer has no entry
@@ -117,13 +117,13 @@ CASES = [
             ("registers/persons/RsRes.cpp:2", "includes stock/RsSklad.h"),
             ("registers/persons/RsRes.cpp:3", "stock data lies above registers/persons data")]),
     ("map engine includes the maps module above it",
-     {"maps/engine/Layer.h": '#include "maps/MapObjects.h"\n', "maps/MapObjects.h": ""},
-     None, [("maps/engine/Layer.h:1", "maps data lies above maps/engine data")]),
+     {"mapengine/Layer.h": '#include "maps/MapObjects.h"\n', "maps/MapObjects.h": ""},
+     None, [("mapengine/Layer.h:1", "maps data lies above mapengine data")]),
     ("product core includes the UI framework",
      {"product/core/QelContext.h": '#include "framework/ui/ZyrForm.h"\n', "framework/ui/ZyrForm.h": ""},
      None, [("product/core/QelContext.h:1", "UI layer framework/ui")]),
     ("module data includes the entity bases, framework includes the product",
-     {"risk/RsRisk.cpp": '#include "product/entity/BaseForm.h"\n', "product/entity/BaseForm.h": "",
+     {"risk/RsRisk.cpp": '#include "product/entity/bases/BaseForm.h"\n', "product/entity/bases/BaseForm.h": "",
       "framework/data/ZyrRs.cpp": '#include "product/core/QelContext.h"\n', "product/core/QelContext.h": ""},
      None, [("risk/RsRisk.cpp:1", "UI layer product/entity"), ("framework/data/ZyrRs.cpp:1", "product/core lies above")]),
     ("data files include QtWidgets and QtGui headers",
@@ -135,8 +135,8 @@ CASES = [
     ("non-test code includes test kits and tests",
      {"framework/data/ZyrRs.cpp": '#include "framework/data/testkit/Fixture.h"\n',
       "framework/data/testkit/Fixture.h": "",
-      "product/entity/BaseForm.cpp": '#include "product/entity/tests/FormProbe.h"\n', "product/entity/tests/FormProbe.h": ""},
-     None, [("framework/data/ZyrRs.cpp:1", "test code"), ("product/entity/BaseForm.cpp:1", "test code")]),
+      "product/entity/bases/BaseForm.cpp": '#include "product/entity/tests/FormProbe.h"\n', "product/entity/tests/FormProbe.h": ""},
+     None, [("framework/data/ZyrRs.cpp:1", "test code"), ("product/entity/bases/BaseForm.cpp:1", "test code")]),
     ("module data library links a higher module",
      {}, [("zyr_registers", "registers/persons", "zyr_stock", ""), ("zyr_stock", "stock", "", "")],
      [("zyr_registers: links zyr_stock", "stock data lies above registers/persons data")]),
@@ -175,13 +175,13 @@ CASES = [
      [("risk/RsRisk.cpp:3", "zyr_mapengine is not declared by zyr_risk"),
       ("risk/RsRisk.cpp:4", "stock data lies above risk data")]),
     ("headers include for the library of their folder, test headers for its test program",
-     {"stock/view/SkladForm.h": '#include "stock/RsSklad.h"\n#include "maps/engine/view/MapView.h"\n',
-      "stock/RsSklad.h": '#include "maps/engine/Layer.h"\n#include "framework/util/ZyrText.h"\n',
+     {"stock/view/SkladForm.h": '#include "stock/RsSklad.h"\n#include "mapengine/view/MapView.h"\n',
+      "stock/RsSklad.h": '#include "mapengine/Layer.h"\n#include "framework/util/ZyrText.h"\n',
       "stock/tests/SkladRows.h": '#include "framework/util/ZyrText.h"\n',
-      "maps/engine/Layer.h": "", "maps/engine/view/MapView.h": "", "framework/util/ZyrText.h": ""},
+      "mapengine/Layer.h": "", "mapengine/view/MapView.h": "", "framework/util/ZyrText.h": ""},
      [("zyr_stock", "stock", "zyr_mapengine PRIVATE zyr_util", ""), ("zyr_stock_view", "stock", "zyr_stock", ""),
-      ("zyr_stock_tests", "stock", "zyr_stock", ""), ("zyr_mapengine", "maps/engine", "", ""),
-      ("zyr_mapengine_view", "maps/engine", "zyr_mapengine", ""), ("zyr_util", "framework/util", "", "")],
+      ("zyr_stock_tests", "stock", "zyr_stock", ""), ("zyr_mapengine", "mapengine", "", ""),
+      ("zyr_mapengine_view", "mapengine", "zyr_mapengine", ""), ("zyr_util", "framework/util", "", "")],
      [("stock/view/SkladForm.h:2", "zyr_mapengine_view is not declared by zyr_stock_view"),
       ("stock/tests/SkladRows.h:1", "zyr_util is not declared by zyr_stock_tests")]),
     ("test-kit header included by a test program that links the kit's library, not the kit",
@@ -214,9 +214,9 @@ CASES = [
      None, [("app/seed/Modules.cpp:1", "calls QelRegisterRadeviModule, the entry point of zyr_radevi_view, which"
                                        " zyr_risk_view declares")]),
     ("angle-bracket include of a module not declared",
-     {"stock/RsSklad.cpp": "#include <QString>\n#include <maps/engine/Layer.h>\n", "maps/engine/Layer.h": ""},
+     {"stock/RsSklad.cpp": "#include <QString>\n#include <mapengine/Layer.h>\n", "mapengine/Layer.h": ""},
      [("zyr_stock", "stock", "zyr_data", "stock/RsSklad.cpp"), ("zyr_data", "framework/data", "", ""),
-      ("zyr_mapengine", "maps/engine", "", "")],
+      ("zyr_mapengine", "mapengine", "", "")],
      [("stock/RsSklad.cpp:2", "zyr_mapengine is not declared by zyr_stock")]),
 ]
 
@@ -266,7 +266,7 @@ class CheckLayeringTest(unittest.TestCase):
 project(Fixture LANGUAGES CXX)
 enable_testing()
 add_library(zyr_data STATIC framework/data/ZyrRs.cpp framework/data/ZyrRs.h)
-add_library(zyr_mapengine STATIC maps/engine/Layer.cpp maps/engine/Layer.h)
+add_library(zyr_mapengine STATIC mapengine/Layer.cpp mapengine/Layer.h)
 add_library(zyr_registers STATIC registers/persons/RsRes.cpp registers/persons/RsRes.h)
 target_link_libraries(zyr_registers PUBLIC zyr_data PRIVATE zyr_mapengine)
 add_library(zyr_risk_view INTERFACE)
@@ -275,11 +275,11 @@ add_executable(zyr_risk_view_tests risk/view/tests/RiskTest.cpp)
 target_link_libraries(zyr_risk_view_tests PRIVATE zyr_risk_view)
 include({LAYERING_CMAKE})
 """,
-                "framework/data/ZyrRs.cpp": "", "framework/data/ZyrRs.h": "", "maps/engine/Layer.cpp": "",
-                "maps/engine/Layer.h": "",
-                "registers/persons/RsRes.cpp": '#include "framework/data/ZyrRs.h"\n#include "maps/engine/Layer.h"\n',
+                "framework/data/ZyrRs.cpp": "", "framework/data/ZyrRs.h": "", "mapengine/Layer.cpp": "",
+                "mapengine/Layer.h": "",
+                "registers/persons/RsRes.cpp": '#include "framework/data/ZyrRs.h"\n#include "mapengine/Layer.h"\n',
                 "risk/view/tests/RiskTest.cpp":
-                    '#include "registers/persons/RsRes.h"\n#include "framework/data/ZyrRs.h"\n#include "maps/engine/Layer.h"\n',
+                    '#include "registers/persons/RsRes.h"\n#include "framework/data/ZyrRs.h"\n#include "mapengine/Layer.h"\n',
                 "registers/persons/RsRes.h": "",
             })
             build = os.path.join(root, "build")

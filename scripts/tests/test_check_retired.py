@@ -69,8 +69,8 @@ CASES = [
           "    ShowMessage(u\"Přesun se vrátil ke svému savepointu.\"_s);\n"
           "}\n",
       "measures/tests/MoveTest.cpp": "Exec(u\"RELEASE SAVEPOINT krok\"_s);\n",
-      "framework/data/ZyrTransactionScope.cpp": "m_strName = m_database.SetSavepoint();\n",
-      "framework/platform/Database.cpp": "RunControl(QStringLiteral(\"SAVEPOINT \") + name);\n",
+      "framework/data/transaction/ZyrTransactionScope.cpp": "m_strName = m_database.SetSavepoint();\n",
+      "framework/platform/db/Database.cpp": "RunControl(QStringLiteral(\"SAVEPOINT \") + name);\n",
       "framework/platform/tests/DatabaseTest.cpp": "const QString savepoint = Db().SetSavepoint();\n"},
      [("measures/structure/TrMove.cpp:3", SAVEPOINT), ("measures/structure/TrMove.cpp:4", SAVEPOINT),
       ("measures/structure/TrMove.cpp:5", SAVEPOINT), ("measures/tests/MoveTest.cpp:1", SAVEPOINT)]),
@@ -113,7 +113,7 @@ CASES = [
           "    ZyrShowMessage(EZyrMessage::Warning, kText);\n"
           "}\n",
       "registers/sites/view/tests/BudovyFormTest.cpp": "EXPECT_EQ(box.flags, MB_OKCANCEL);\n",
-      "framework/ui/ZyrMessageBox.cpp": "if (flags & MB_ICONWARNING)\n    kind = EZyrMessage::Warning;\n",
+      "framework/ui/dialogs/ZyrMessageBox.cpp": "if (flags & MB_ICONWARNING)\n    kind = EZyrMessage::Warning;\n",
       "framework/platform/MessageBoxIds.h": "inline constexpr unsigned MB_OK = 0x0000;\n"},
      [("registers/sites/view/BudovyForm.cpp:3", MESSAGE_BOX), ("registers/sites/view/BudovyForm.cpp:4", MESSAGE_BOX),
       ("registers/sites/view/tests/BudovyFormTest.cpp:1", MESSAGE_BOX)]),
@@ -155,7 +155,7 @@ CASES = [
           "    return true;\n"
           "}\n",
       "risk/tests/RizHodnTest.cpp": "if (!rows.Open())\n    ZyrThrowShownError();\n",
-      "framework/data/ZyrRecordsetOpen.cpp":
+      "framework/data/recordset/ZyrRecordsetOpen.cpp":
           "void CZyrRecordset::OpenOrThrow()\n{\n    if (!Open())\n        ZyrThrowShownError();\n}\n"},
      [("risk/evaluation/TrRizHodn.cpp:2", OPEN_OR_FAIL), ("risk/evaluation/TrRizHodn.cpp:7", OPEN_OR_FAIL),
       ("risk/evaluation/TrRizHodn.cpp:19", OPEN_OR_FAIL), ("risk/evaluation/TrRizHodn.cpp:21", OPEN_OR_FAIL),
@@ -201,8 +201,8 @@ CASES = [
       "plan/view/tests/WizQKpObjTest.cpp": "constexpr int kNazKp = 7239;\nconstexpr int kRows = 20;\n",
       "query/view/testkit/WizQPageTestSupport.h": "    static constexpr int kPageMapWizardNext = 8436;\n",
       "registers/organisations/view/OrganisationsControlIds.h": "inline constexpr int kNazOrgVys = 7332;\n",
-      "product/core/QelControlIds.h": "inline constexpr int kNazOrg = 7286;\n",
-      "product/core/QelCommandIds.h": "inline constexpr int kCmdShowInMap = 7000;\n",
+      "product/core/ids/QelControlIds.h": "inline constexpr int kNazOrg = 7286;\n",
+      "product/core/ids/QelCommandIds.h": "inline constexpr int kCmdShowInMap = 7000;\n",
       "registers/organisations/RsOrg.cpp": "constexpr int kBulk = 7000;\n",
       "framework/ui/tests/ZyrComboBoxTest.cpp": "constexpr int kOrg = 7101;\n",
       "product/entity/testkit/ComboMemberTest.h": "    static constexpr int kCombo = 7501;\n"},
@@ -223,7 +223,7 @@ CASES = [
           "    for (QFormLayout* form : findChildren<QFormLayout*>())\n"
           "        form->setRowVisible(0, false);\n"
           "}\n",
-      "framework/ui/ZyrFormBuilder.cpp": "auto* line = new QHBoxLayout;\nline->addWidget(first);\n",
+      "framework/ui/forms/ZyrFormBuilder.cpp": "auto* line = new QHBoxLayout;\nline->addWidget(first);\n",
       "app/ZyrMultiDocTemplate.cpp": "splitter->insertWidget(0, upper);\n",
       "risk/view/tests/CopyDialogTest.cpp": "auto* layout = new QVBoxLayout(&host);\n"},
      [("risk/view/threats/CopyDialog.cpp:3", HAND_LAYOUT), ("risk/view/threats/CopyDialog.cpp:4", HAND_LAYOUT),
@@ -239,8 +239,8 @@ CASES = [
      [("query/view/pages/WizQTerms.cpp:6", MESSAGE_BOX)]),
     ("a tree without any", {"stock/RsSklad.cpp": "void F()\n{\n    rows.OpenOrThrow();\n}\n"}, []),
     ("children looked up by Qt's cast, for classes with a meta-object of their own, without one, and not ours",
-     {"framework/ui/ZyrListView.h": "class CZyrListView : public QTableView\n{\npublic:\n    int m_nRows;\n};\n",
-      "framework/ui/ZyrButton.h": "class CZyrButton : public QPushButton\n{\n    Q_OBJECT\n};\n",
+     {"framework/ui/lists/ZyrListView.h": "class CZyrListView : public QTableView\n{\npublic:\n    int m_nRows;\n};\n",
+      "framework/ui/controls/ZyrButton.h": "class CZyrButton : public QPushButton\n{\n    Q_OBJECT\n};\n",
       "app/tests/ListTest.cpp":
           "auto* list = frame->findChild<CZyrListView*>();\n"
           "auto lists = frame->findChildren< CZyrListView * >();\n"

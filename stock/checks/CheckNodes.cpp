@@ -1,7 +1,7 @@
 #include "stock/checks/CheckNodes.h"
 
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/system/RsUzle.h"
 
 std::optional<std::vector<SCheckNode>> ReadCheckNodes(CZyrDatabase* database, const QString& guid)
 {

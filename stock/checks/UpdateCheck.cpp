@@ -1,9 +1,9 @@
 #include "stock/checks/UpdateCheck.h"
 
-#include "framework/data/RsBase.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/system/RsBase.h"
 #include "framework/util/DateTimeText.h"
 #include "framework/util/SystemFunctions.h"
 

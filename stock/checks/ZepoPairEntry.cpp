@@ -1,6 +1,6 @@
 #include "stock/checks/ZepoPairEntry.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 
 QByteArray ZepoPairKey(const QString& nodeGuid, const QString& name)
 {

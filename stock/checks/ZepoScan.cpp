@@ -1,8 +1,8 @@
 #include "stock/checks/ZepoScan.h"
 
-#include "framework/data/RsBase.h"
-#include "framework/data/RsUzle.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/data/system/RsUzle.h"
 #include "framework/util/ZyrNumber.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "stock/documents/EvidDoklTurnover.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/util/NumberText.h"
 
 #include <utility>

@@ -1,9 +1,9 @@
 #include "stock/documents/RsEvidDokl.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "framework/util/NumberText.h"
 #include "measures/RsUdal.h"
 #include "product/core/KodEnums.h"

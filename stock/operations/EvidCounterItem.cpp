@@ -1,8 +1,8 @@
 #include "stock/operations/EvidCounterItem.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/TrCopyAnZdrojeProstr.h"

@@ -1,7 +1,7 @@
 #include "stock/operations/RsEvidDoc.h"
 
-#include "framework/data/ZyrCopyReferencedRow.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrCopyReferencedRow.h"
 
 #include <new>
 

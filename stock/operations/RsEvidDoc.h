@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/platform/LongBinary.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/db/LongBinary.h"
 
 // A stored text of a stock document (table EvidDoc), which the document's nEvidDocText and
 // nEvidDocPozn name. As a lookup the text is its document's own: saved, inserted and deleted with

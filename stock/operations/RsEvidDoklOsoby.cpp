@@ -1,6 +1,6 @@
 #include "stock/operations/RsEvidDoklOsoby.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "stock/documents/RsEvidDokl.h"
 
 CRsEvidDoklOsoby::CRsEvidDoklOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

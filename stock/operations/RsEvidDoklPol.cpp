@@ -1,8 +1,8 @@
 #include "stock/operations/RsEvidDoklPol.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/KodEnums.h"

@@ -1,6 +1,6 @@
 #include "stock/operations/RsEvidDoklPolVaz.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "stock/operations/RsEvidDoklPol.h"
 
 CRsEvidDoklPolVaz::CRsEvidDoklPolVaz(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

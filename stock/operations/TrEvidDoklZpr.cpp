@@ -1,9 +1,9 @@
 #include "stock/operations/TrEvidDoklZpr.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelParam.h"

@@ -1,7 +1,7 @@
 #include "stock/operations/TrEvidInventSum.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelParam.h"
 #include "registers/resources/RsAnZdroje.h"

@@ -1,8 +1,8 @@
 #include "stock/operations/TrEvidVydToPriPol.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "stock/operations/EvidCounterItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 
 // Finds, and with the create flag creates, the receiving accounting item of one item: the counter
 // item of an accounting item of this node in the given record store and inventory group. The transfer

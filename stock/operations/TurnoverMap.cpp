@@ -1,6 +1,6 @@
 #include "stock/operations/TurnoverMap.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 QString TurnoverKey::ToString(CZyrRecordset& row, bool withPlace)
 {

@@ -1,8 +1,8 @@
 #include "stock/plans/RsEvidPlan.h"
 
-#include "framework/data/RsBaseTransfer.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrMessages.h"
 #include "product/core/KodEnums.h"

@@ -1,6 +1,6 @@
 #include "stock/plans/RsEvidPlanProstr.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 
 CRsEvidPlanProstr::CRsEvidPlanProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 #include "stock/plans/TypMat.h"
 
 // A means the reserves authority offers for receipt plans (table EvidPlanProstr), as the register's

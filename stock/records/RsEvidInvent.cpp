@@ -1,6 +1,6 @@
 #include "stock/records/RsEvidInvent.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "measures/RsUdal.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"

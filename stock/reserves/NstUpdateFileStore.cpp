@@ -1,7 +1,7 @@
 #include "stock/reserves/NstUpdateFileStore.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "product/core/RsSoub.h"
 #include "stock/reserves/RsNst.h"
 

@@ -1,6 +1,6 @@
 #include "stock/reserves/RsBortekRozh.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/TextHelpers.h"
 

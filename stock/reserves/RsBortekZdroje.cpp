@@ -1,6 +1,6 @@
 #include "stock/reserves/RsBortekZdroje.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "product/core/KodEnums.h"
 

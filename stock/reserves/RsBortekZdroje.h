@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
 // A change of the quantity of one resource of means (table BortekZdroje), with the state of its

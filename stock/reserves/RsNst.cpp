@@ -1,6 +1,6 @@
 #include "stock/reserves/RsNst.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "product/core/RsSoub.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/platform/LongBinary.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/db/LongBinary.h"
 
 // The PDF of a document prepared for the register (table ZepoDoc), named by the document's
 // nZepoDocPdf. As a lookup it is its document's own: written back, inserted and deleted with it,

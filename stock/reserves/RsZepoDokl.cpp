@@ -1,9 +1,9 @@
 #include "stock/reserves/RsZepoDokl.h"
 
-#include "framework/data/RsBaseTransfer.h"
-#include "framework/data/RsUzle.h"
-#include "framework/data/ZyrUniqFilter.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+#include "framework/data/system/RsBaseTransfer.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "product/core/KodEnums.h"
 #include "stock/reserves/RsZepoDoc.h"

@@ -1,6 +1,6 @@
 #include "stock/reserves/RsZepoDoklPol.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "stock/reserves/RsZepoDokl.h"
 
 CRsZepoDoklPol::CRsZepoDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

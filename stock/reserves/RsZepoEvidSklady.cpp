@@ -1,6 +1,6 @@
 #include "stock/reserves/RsZepoEvidSklady.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "stock/reserves/RsZepoEvidSkladySpar.h"
 #include "stock/reserves/RsZepoStavSklady.h"
 #include "stock/reserves/ZepoDeleteTexts.h"

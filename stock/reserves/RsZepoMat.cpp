@@ -1,6 +1,6 @@
 #include "stock/reserves/RsZepoMat.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "stock/reserves/RsZepoMatSpar.h"
 #include "stock/reserves/RsZepoProstr.h"
 #include "stock/reserves/RsZepoStav.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // A reference row of the register copy (record store, means, material): the import inserts it as a
 // lookup and never changes it again, and a row saved from its form is marked by hand for good.

@@ -1,6 +1,6 @@
 #include "stock/reserves/RsZepoStavSklady.h"
 
-#include "framework/data/ZyrUniqFilter.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 #include "stock/reserves/RsZepoStav.h"
 #include "stock/reserves/ZepoDeleteTexts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
 // An account item compared for a custodian (table ZepoUctStavSpar): the register's states and the
 // custodian's stock items of one item key, each side counted and summed as decimal text.

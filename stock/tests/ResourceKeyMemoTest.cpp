@@ -1,4 +1,4 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/MemoListing.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"

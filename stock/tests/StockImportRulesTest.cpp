@@ -1,7 +1,7 @@
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/testkit/QelXmlImportTest.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrMessageService.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrMessageService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "stock/view/InventoryCb.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"

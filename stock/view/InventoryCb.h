@@ -1,8 +1,8 @@
 #pragma once
 
 #include "measures/RsUdal.h"
-#include "product/entity/FixedTextCb.h"
-#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/fields/FixedTextCb.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 
 // An inventory group that may be chosen once and is then kept, also after the record is saved.

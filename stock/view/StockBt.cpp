@@ -1,7 +1,7 @@
 #include "stock/view/StockBt.h"
 
 #include "framework/data/ZyrClock.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"

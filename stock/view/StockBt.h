@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrButton.h"
+#include "framework/ui/controls/ZyrButton.h"
 
 class CRsEvidDokl;
 

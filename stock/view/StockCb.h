@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/NazTypuCb.h"
+#include "product/entity/fields/NazTypuCb.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/view/departments/RezortyCb.h"
 #include "registers/organisations/view/addressbook/OrgCb.h"

@@ -1,6 +1,6 @@
 #include "stock/view/StockCodeCb.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "stock/view/StockCaptionIds.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/CodeListCb.h"
+#include "product/entity/fields/CodeListCb.h"
 
 class QLineEdit;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members that pick a stock event or an inventory group, the symbol of a store or group, and
 // the prices and converted quantities of a stock card.

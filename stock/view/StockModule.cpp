@@ -4,26 +4,27 @@
 #include "exchange/update/ExchangeTables.h"
 #include "exchange/update/QelUpdateFileStore.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrMenuRegistry.h"
-#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "mapengine/MapEngineTables.h"
 #include "maps/MapsTables.h"
 #include "measures/view/MeasuresModule.h"
 #include "plan/PlanTables.h"
 #include "plan/view/PlanModule.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelMenuIds.h"
 #include "product/core/QelParam.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "product/entity/BaseList.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelMenuIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/bases/BaseList.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
@@ -280,6 +281,7 @@ void QelRegisterStockModule()
     QelRegisterWarehousesRegister();
     QelRegisterMeasuresModule();
     QelRegisterQueryModule();
+    QelRegisterMapEngineTables();
     QelRegisterMapsTables();
     QelRegisterRiskTables();
     QelRegisterPlanTables();

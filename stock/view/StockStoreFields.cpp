@@ -1,8 +1,8 @@
 #include "stock/view/StockStoreFields.h"
 
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
-#include "product/entity/QelReadOnlyMember.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelField.h"
+#include "product/entity/fields/QelReadOnlyMember.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 #include "stock/view/StockCb.h"
 

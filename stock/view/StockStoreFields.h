@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 
 #include <vector>
 

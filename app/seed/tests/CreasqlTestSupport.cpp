@@ -3,7 +3,7 @@
 #include "app/seed/QelDb.h"
 #include "app/seed/ZyrAdo.h"
 #include "framework/data/ZyrCore.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/platform/tests/support/TestTools.h"
 

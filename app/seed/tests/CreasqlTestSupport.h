@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrMessageService.h"
+#include "framework/data/errors/ZyrMessageService.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/seed/DefaultMapProfile.h"
 
+#include "mapengine/layers/MapColour.h"
 #include "maps/MapFileStyles.h"
-#include "maps/engine/layers/MapColour.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

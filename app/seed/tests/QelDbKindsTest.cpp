@@ -1,11 +1,11 @@
 #include "app/seed/QelDb.h"
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/data/RsZyrTypy.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrTableDdl.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/system/RsZyrTypy.h"
 #include "framework/platform/tests/support/TestDatabase.h"
-#include "product/core/SeedTypeTables.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "product/core/seed/SeedTypeTables.h"
 
 #include <QHash>
 

@@ -1,15 +1,15 @@
 #include "app/seed/DefaultMapProfile.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/data/RsZyrTypy.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrMessageService.h"
-#include "framework/data/ZyrTableDdl.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/errors/ZyrMessageService.h"
+#include "framework/data/system/RsZyrTypy.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrProgressCallback.h"
-#include "product/core/SeedTypeTables.h"
+#include "product/core/seed/SeedTypeTables.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,17 +1,17 @@
 #include "app/seed/QelModules.h"
 
 #include "exchange/view/ExchangeModule.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/report/ZyrReportset.h"
 #include "framework/report/ZyrReportsetRegistry.h"
-#include "framework/ui/ZyrAccelTable.h"
-#include "framework/ui/ZyrDialogTemplate.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrDialogTemplate.h"
+#include "framework/ui/docview/ZyrAccelTable.h"
 #include "framework/util/testkit/RegistrationRefusal.h"
+#include "mapengine/MapEngineTables.h"
+#include "mapengine/objects/RsShp.h"
 #include "maps/MapsTables.h"
-#include "maps/engine/MapEngineTables.h"
-#include "maps/engine/objects/RsShp.h"
 #include "maps/view/MapsModule.h"
 #include "measures/MeasuresTables.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
@@ -23,16 +23,16 @@
 #include "plan/generation/view/PlanGenerationModule.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/PlanModule.h"
-#include "product/core/QelCommandIds.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelSearchEntry.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeBranches.h"
-#include "product/entity/RtQel.h"
+#include "product/entity/bases/RtQel.h"
 #include "query/view/QueryModule.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
@@ -160,7 +160,7 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
          u"Dvojí registrace tabulky CRsOsoby: registers/persons a tests."_s},
         // The map engine's tables, which the organisations register brings first, are the map engine's.
         {"a table of a lower module", [] { QelRegisterTable(ZyrRecordsetClassOf<CRsShp>()); },
-         u"Dvojí registrace tabulky CRsShp: maps/engine a tests."_s},
+         u"Dvojí registrace tabulky CRsShp: mapengine a tests."_s},
         {"an accelerator table", [] { ZyrRegisterAccelTable(kMenuTreePrj, {}); },
          u"Dvojí registrace tabulky kláves %1: measures a tests."_s.arg(kMenuTreePrj)},
         {"a report set", [] { ZYR_REGISTER_REPORTSET_CLASS(COsobyReport); },

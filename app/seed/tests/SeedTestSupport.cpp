@@ -3,10 +3,10 @@
 #include "app/seed/AdoDataType.h"
 #include "app/seed/TrWizCreasql.h"
 #include "app/seed/ZyrAdo.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/platform/Cp1250.h"
-#include "framework/platform/Database.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/platform/db/Database.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/values/Cp1250.h"
 
 #include <QDir>
 #include <QDirIterator>

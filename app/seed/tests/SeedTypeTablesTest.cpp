@@ -1,4 +1,4 @@
-#include "product/core/SeedTypeTables.h"
+#include "product/core/seed/SeedTypeTables.h"
 
 #include "app/seed/tests/SeedTestSupport.h"
 

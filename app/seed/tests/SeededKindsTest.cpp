@@ -1,7 +1,7 @@
-#include "product/core/SeededKinds.h"
+#include "product/core/seed/SeededKinds.h"
 
 #include "app/seed/tests/SeedTestSupport.h"
-#include "product/core/SeedTypeTables.h"
+#include "product/core/seed/SeedTypeTables.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "app/seed/ThreatTypeMap.h"
 
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/platform/PseudoNull.h"
-#include "product/core/SeedTypeTables.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "product/core/seed/SeedTypeTables.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

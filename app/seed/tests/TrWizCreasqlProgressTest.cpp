@@ -1,7 +1,7 @@
 #include "app/seed/TrWizCreasqlProgress.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/ui/ZyrProgress.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 
 #include <QDialog>
 #include <QLabel>

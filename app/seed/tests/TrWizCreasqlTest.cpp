@@ -4,8 +4,8 @@
 #include "app/seed/ZyrAdo.h"
 #include "app/seed/tests/CreasqlTestSupport.h"
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 
 #include <QDir>

@@ -5,13 +5,13 @@
 #include "app/seed/ZyrAdo.h"
 #include "app/seed/tests/CreasqlTestSupport.h"
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/platform/tests/support/TestDatabase.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/seed/ZyrAdo.h"
 #include "app/seed/ZyrAdoScriptWriter.h"
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/data/ZyrDatabase.h"
+#include "framework/data/database/ZyrDatabase.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/platform/tests/support/TestTools.h"
 

@@ -3,9 +3,9 @@
 #include "app/seed/AdoDataType.h"
 #include "app/seed/ZyrAdo.h"
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/platform/Cp1250.h"
-#include "framework/platform/Database.h"
+#include "framework/platform/db/Database.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/values/Cp1250.h"
 
 #include <QDir>
 #include <QFile>

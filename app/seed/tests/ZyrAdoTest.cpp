@@ -1,7 +1,7 @@
 #include "app/seed/ZyrAdo.h"
 
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/platform/Database.h"
+#include "framework/platform/db/Database.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 
 #include <algorithm>

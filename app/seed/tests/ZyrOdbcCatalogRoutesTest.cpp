@@ -1,7 +1,7 @@
 #include "app/seed/ZyrOdbcCatalog.h"
 #include "app/seed/tests/SeedTestSupport.h"
-#include "framework/platform/Database.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/db/Database.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "exchange/crypto/ZyrCryptFile.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/OpenSslTool.h"

@@ -1,8 +1,8 @@
 #include "exchange/crypto/view/KeyLoginDialog.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 
 #include <QLineEdit>
 

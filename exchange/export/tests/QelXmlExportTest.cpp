@@ -1,6 +1,6 @@
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/tests/ExportFixture.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <QDir>

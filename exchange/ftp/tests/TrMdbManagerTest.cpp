@@ -1,7 +1,7 @@
 #include "exchange/ftp/TrMdbManager.h"
 
 #include "exchange/import/tests/ImportFixture.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "FtpTestFixture.h"
 #include "FtpTestServer.h"
-#include "framework/data/ZyrMessageService.h"
+#include "framework/data/errors/ZyrMessageService.h"
 
 #include <QFileInfo>
 

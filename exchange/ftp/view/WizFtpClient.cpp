@@ -4,15 +4,15 @@
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/core/QelClientVersion.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelShellApp.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/ftp/ZyrFtpProgressWindow.h"
-#include "framework/ui/ZyrProgress.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 
 #include <memory>
 

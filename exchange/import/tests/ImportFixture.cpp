@@ -1,7 +1,7 @@
 #include "exchange/import/tests/ImportFixture.h"
 
 #include "exchange/testkit/ImportSteps.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 #include "exchange/import/tests/ImportWriteFixture.h"
 
 #include "exchange/testkit/ImportSteps.h"
-#include "framework/data/RsBase.h"
-#include "framework/data/ZyrRecordsetClass.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/values/Cp1250.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/OpenSslTool.h"
 

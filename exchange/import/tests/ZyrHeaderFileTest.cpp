@@ -1,7 +1,7 @@
 #include "exchange/import/ZyrHeaderFile.h"
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/OpenSslTool.h"
 

@@ -1,6 +1,6 @@
 #include "exchange/import/tests/ImportWriteFixture.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/tests/ImportWriteFixture.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <QFile>

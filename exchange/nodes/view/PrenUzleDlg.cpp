@@ -2,11 +2,11 @@
 
 #include "exchange/nodes/view/NodeCaptionIds.h"
 #include "exchange/view/ExchangeControlIds.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrListViewSingleEx.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "framework/ui/lists/ZyrListViewSingleEx.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 
 #include <QPushButton>

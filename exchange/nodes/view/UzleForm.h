@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrClientRecordView.h"
+#include "framework/ui/forms/ZyrClientRecordView.h"
 
 // The form of a node (1472, above the node list in 1473): its name, e-mail address, order,
 // hidden flag and the stamps of its last import, with the node-wide commands that recalculate

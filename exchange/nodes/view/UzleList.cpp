@@ -2,15 +2,15 @@
 
 #include "exchange/nodes/view/NodeCaptionIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
-#include "product/entity/BaseForm.h"
-#include "product/entity/BaseList.h"
 #include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/bases/BaseForm.h"
+#include "product/entity/bases/BaseList.h"
 
 #include <QWidget>
 

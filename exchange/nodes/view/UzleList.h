@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrClientListView.h"
+#include "framework/ui/lists/ZyrClientListView.h"
 
 class CZyrDatabase;
 

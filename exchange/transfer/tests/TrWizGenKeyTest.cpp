@@ -1,6 +1,6 @@
 #include "exchange/transfer/TrWizGenKey.h"
 
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/ProductTestSupport.h"
 

@@ -2,12 +2,12 @@
 
 #include "exchange/crypto/ZyrCryptFile.h"
 #include "exchange/view/ExchangeControlIds.h"
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/platform/DbException.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 
 #include <QPlainTextEdit>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrDialog.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
 
 // "Kontrolní otisk veřejného klíče": the MD5 fingerprint of a node's public key, which two
 // administrators compare to know that a node holds the key the other one generated. Without a

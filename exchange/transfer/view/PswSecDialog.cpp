@@ -2,9 +2,9 @@
 
 #include "exchange/view/ExchangeControlIds.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/core/QelPasswordCipher.h"
 
 #include <QLineEdit>

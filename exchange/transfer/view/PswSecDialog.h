@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrDialog.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
 
 // "Zašifrování hesla do databáze": turns a database password into the enciphered text that the
 // settings file takes in its place. The password is never shown; only the enciphered text, which

@@ -2,9 +2,9 @@
 
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/platform/DbException.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDbErrorBox.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/ui/dialogs/ZyrDbErrorBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "plan/RsKp.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"

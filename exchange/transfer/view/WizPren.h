@@ -8,7 +8,7 @@
 #include "exchange/transfer/view/WizPrenSelImp.h"
 #include "exchange/transfer/view/WizPrenSelPages.h"
 #include "exchange/transfer/view/WizPrenXlsPages.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
 
 #include <memory>
 

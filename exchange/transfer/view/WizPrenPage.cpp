@@ -2,11 +2,11 @@
 
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "exchange/transfer/view/WizPren.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFieldControl.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrFieldControl.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
 

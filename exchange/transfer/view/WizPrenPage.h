@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrPropertyPageEx.h"
+#include "framework/ui/dialogs/ZyrPropertyPageEx.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 
 #include <QString>
 #include <initializer_list>

@@ -4,15 +4,15 @@
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
 #include "exchange/view/ExchangeControlIds.h"
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/platform/DbException.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDbErrorBox.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrDbErrorBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -8,14 +8,14 @@
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
 #include "exchange/view/ExchangeControlIds.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDbErrorBox.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrDbErrorBox.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

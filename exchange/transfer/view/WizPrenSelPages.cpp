@@ -5,7 +5,7 @@
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/transfer/view/WizPrenCaptionIds.h"
 #include "exchange/view/ExchangeControlIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

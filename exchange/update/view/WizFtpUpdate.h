@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exchange/update/ZyrUpdateSet.h"
-#include "framework/ui/ZyrPropertyPageListEx.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertyPageListEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
 
 #include <QList>
 #include <QString>

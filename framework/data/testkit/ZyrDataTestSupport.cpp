@@ -1,6 +1,6 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
 #include <QFile>

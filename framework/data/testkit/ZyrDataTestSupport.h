@@ -3,10 +3,10 @@
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 // The fixture of the recordset tests: persons (Osoby) with two lookups, the organisation (Org)
 // and the organisational unit (OrgStrukt, a tree table), a one-to-one detail (OsobyDopl), a

@@ -1,14 +1,14 @@
-#include "framework/data/RsBase.h"
+#include "framework/data/system/RsBase.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/data/RsZyrDel.h"
-#include "framework/data/RsZyrSys.h"
-#include "framework/data/ZyrRecordsetTransfer.h"
-#include "framework/data/ZyrTransactionCopy.h"
-#include "framework/data/ZyrTransactionDelete.h"
-#include "framework/data/ZyrTransactionDeleteRows.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/data/system/RsZyrDel.h"
+#include "framework/data/system/RsZyrSys.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/data/transaction/ZyrTransactionCopy.h"
+#include "framework/data/transaction/ZyrTransactionDelete.h"
+#include "framework/data/transaction/ZyrTransactionDeleteRows.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/util/ZyrMemoTables.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 
-#include "framework/data/ZyrTableDdl.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/DbException.h"
 #include "framework/platform/RegistryKey.h"
+#include "framework/platform/db/DbException.h"
 
 #include <QScopeGuard>
 

@@ -1,9 +1,9 @@
-#include "framework/data/ZyrBulkWriter.h"
+#include "framework/data/recordset/ZyrBulkWriter.h"
 
-#include "framework/data/ZyrTransaction.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/DbFaultInjection.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/transaction/ZyrTransaction.h"
+#include "framework/platform/db/DbFaultInjection.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"
 

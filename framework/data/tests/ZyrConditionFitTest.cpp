@@ -1,4 +1,4 @@
-#include "framework/data/ZyrConditionFit.h"
+#include "framework/data/recordset/ZyrConditionFit.h"
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"

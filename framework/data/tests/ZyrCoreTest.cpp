@@ -1,5 +1,5 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 
 #include <QFile>
 #include <cstdlib>

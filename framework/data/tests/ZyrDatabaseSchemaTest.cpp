@@ -1,6 +1,6 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/DbFaultInjection.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/db/DbFaultInjection.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 #include <QFile>
 

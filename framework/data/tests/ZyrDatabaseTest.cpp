@@ -1,8 +1,8 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/Cp1250.h"
-#include "framework/platform/OdbcConnectString.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcStatement.h"
+#include "framework/platform/values/Cp1250.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "framework/data/ZyrDbErrorText.h"
+#include "framework/data/errors/ZyrDbErrorText.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 #include <QFile>

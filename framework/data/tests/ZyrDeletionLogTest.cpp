@@ -1,4 +1,4 @@
-#include "framework/data/RsZyrDel.h"
+#include "framework/data/system/RsZyrDel.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "framework/data/ZyrFailureText.h"
+#include "framework/data/errors/ZyrFailureText.h"
 
-#include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/errors/ZyrMessageService.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 #include <QFile>

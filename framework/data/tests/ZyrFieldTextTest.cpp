@@ -1,8 +1,8 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
-#include "framework/platform/OdbcStatement.h"
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/odbc/OdbcStatement.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/ZyrFieldMemo.h"
 #include "framework/util/ZyrMemoTables.h"
 

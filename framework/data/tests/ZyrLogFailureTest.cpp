@@ -1,4 +1,4 @@
-#include "framework/data/ZyrLogFailure.h"
+#include "framework/data/errors/ZyrLogFailure.h"
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "framework/data/ZyrBulkWriter.h"
+#include "framework/data/recordset/ZyrBulkWriter.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 #include <malloc.h>

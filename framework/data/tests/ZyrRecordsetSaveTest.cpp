@@ -1,5 +1,5 @@
 #include "framework/data/ZyrStrings.h"
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 

@@ -1,4 +1,4 @@
-#include "framework/data/ZyrRecordsetTxt.h"
+#include "framework/data/recordset/ZyrRecordsetTxt.h"
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "framework/data/ZyrSqlText.h"
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

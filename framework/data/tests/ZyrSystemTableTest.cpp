@@ -1,10 +1,10 @@
-#include "framework/data/RsZyrSys.h"
-#include "framework/data/RsZyrTypy.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrStrings.h"
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/system/RsZyrSys.h"
+#include "framework/data/system/RsZyrTypy.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/ZyrBaseApp.h"
 
 #include <QRegularExpression>

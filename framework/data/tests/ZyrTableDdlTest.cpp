@@ -1,4 +1,4 @@
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrTableDdl.h"
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"

@@ -1,7 +1,7 @@
-#include "framework/data/RsUzle.h"
-#include "framework/data/RsZyrEvent.h"
-#include "framework/data/RsZyrSys.h"
-#include "framework/data/RsZyrTypy.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/data/system/RsZyrEvent.h"
+#include "framework/data/system/RsZyrSys.h"
+#include "framework/data/system/RsZyrTypy.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "framework/data/ZyrStrings.h"
-#include "framework/data/ZyrTransactionCopy.h"
-#include "framework/data/ZyrTransactionDelete.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/data/transaction/ZyrTransactionCopy.h"
+#include "framework/data/transaction/ZyrTransactionDelete.h"
+#include "framework/platform/db/DbFaultInjection.h"
 
 #include <QFile>
 #include <functional>

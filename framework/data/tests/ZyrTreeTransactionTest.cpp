@@ -1,7 +1,7 @@
-#include "framework/data/ZyrTransactionDelTree.h"
-#include "framework/data/ZyrTransactionOrdDownUp.h"
-#include "framework/data/ZyrTransactionOrdLeftRight.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/data/transaction/ZyrTransactionDelTree.h"
+#include "framework/data/transaction/ZyrTransactionOrdDownUp.h"
+#include "framework/data/transaction/ZyrTransactionOrdLeftRight.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

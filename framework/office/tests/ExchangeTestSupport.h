@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ExcelTestSupport.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelExchange.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 #include "framework/ui/ZyrUiStrings.h"

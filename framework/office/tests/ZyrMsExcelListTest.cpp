@@ -1,11 +1,11 @@
 #include "ExcelTestSupport.h"
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/office/ZyrMsExcelTable.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrClientListView.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/lists/ZyrClientListView.h"
 
 #include <QApplication>
 #include <QHeaderView>

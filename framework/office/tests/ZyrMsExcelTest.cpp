@@ -1,7 +1,7 @@
 #include "ExcelTestSupport.h"
 #include "framework/office/ZyrMsExcelTable.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 
 #include <QFileInfo>
 #include <QLocale>

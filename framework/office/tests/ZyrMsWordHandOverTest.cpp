@@ -1,6 +1,6 @@
 #include "OfficeTestSupport.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/util/ZyrFolders.h"
 
 #include <QFileInfo>

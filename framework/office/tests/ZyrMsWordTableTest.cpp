@@ -3,7 +3,7 @@
 #include "OfficeTestSupport.h"
 #include "framework/document/ZyrDocxReader.h"
 #include "framework/document/ZyrHtmlDocument.h"
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/SystemFunctions.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ExcelTestSupport.h"
 #include "framework/document/ZyrWorkbookXls.h"
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "framework/platform/tests/support/DatabaseDropper.h"
 
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "framework/platform/DbDeferredIndexes.h"
+#include "framework/platform/db/DbDeferredIndexes.h"
 
-#include "framework/platform/Database.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/db/Database.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 
 #include <gtest/gtest.h>
 

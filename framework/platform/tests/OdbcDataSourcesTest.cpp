@@ -1,4 +1,4 @@
-#include "framework/platform/OdbcDataSources.h"
+#include "framework/platform/odbc/OdbcDataSources.h"
 
 #include <QFile>
 #include <QTemporaryDir>

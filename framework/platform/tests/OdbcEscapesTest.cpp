@@ -1,4 +1,4 @@
-#include "framework/platform/OdbcEscapes.h"
+#include "framework/platform/odbc/OdbcEscapes.h"
 
 #include <gtest/gtest.h>
 

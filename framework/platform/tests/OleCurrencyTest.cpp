@@ -1,4 +1,4 @@
-#include "framework/platform/OleCurrency.h"
+#include "framework/platform/values/OleCurrency.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/platform/OleDateTime.h"
+#include "framework/platform/values/OleDateTime.h"
 
 #include <QDate>
 #include <QTime>

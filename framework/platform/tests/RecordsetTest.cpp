@@ -1,7 +1,7 @@
-#include "framework/platform/Recordset.h"
+#include "framework/platform/db/Recordset.h"
 
-#include "framework/platform/PseudoNull.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/values/PseudoNull.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "framework/platform/SqlValue.h"
+#include "framework/platform/db/SqlValue.h"
 
 #include <gtest/gtest.h>
 

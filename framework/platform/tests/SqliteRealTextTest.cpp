@@ -1,5 +1,5 @@
-#include "framework/platform/Database.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/db/Database.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 
 #include <cmath>

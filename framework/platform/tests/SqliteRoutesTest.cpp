@@ -1,6 +1,6 @@
-#include "framework/platform/Database.h"
-#include "framework/platform/OdbcConnectString.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/db/Database.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 
-#include "framework/platform/VariantTime.h"
+#include "framework/platform/values/VariantTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/platform/VariantTime.h"
+#include "framework/platform/values/VariantTime.h"
 
 #include <gtest/gtest.h>
 #include <vector>

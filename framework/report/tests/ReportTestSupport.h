@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/report/ZyrReportDrawInfo.h"
 #include "framework/report/ZyrReportItem.h"
 #include "framework/report/ZyrReportTemplate.h"

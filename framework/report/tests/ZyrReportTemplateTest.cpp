@@ -1,12 +1,12 @@
 #include "ReportTestSupport.h"
 #include "framework/data/ZyrClock.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/report/ZyrReportColumn.h"
 #include "framework/report/ZyrStyle.h"
-#include "framework/ui/ZyrCommandTarget.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 
 #include <QApplication>
 #include <QHeaderView>

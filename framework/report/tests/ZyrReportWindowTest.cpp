@@ -12,11 +12,11 @@
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrSelectReportDialog.h"
 #include "framework/report/ZyrStyle.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFrameWnd.h"
-#include "framework/ui/ZyrParamCreateReport.h"
-#include "framework/ui/ZyrSplitterWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrParamCreateReport.h"
+#include "framework/ui/docview/ZyrSplitterWnd.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QApplication>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QApplication>
 #include <QKeyEvent>

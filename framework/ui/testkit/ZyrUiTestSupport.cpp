@@ -1,10 +1,10 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include "framework/data/ZyrCore.h"
-#include "framework/data/ZyrTableDdl.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 
 #include <QApplication>
 #include <QFile>

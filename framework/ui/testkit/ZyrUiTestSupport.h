@@ -1,15 +1,15 @@
 #pragma once
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/platform/tests/support/TestDatabase.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrParamCreate.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListView.h"
 
 #include <QTemporaryDir>
 #include <deque>

@@ -1,6 +1,6 @@
-#include "framework/ui/ListViewEx.h"
+#include "framework/ui/lists/ListViewEx.h"
 
-#include "framework/ui/ZyrListModel.h"
+#include "framework/ui/lists/ZyrListModel.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

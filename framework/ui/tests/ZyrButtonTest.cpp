@@ -1,14 +1,14 @@
-#include "framework/ui/ZyrButton.h"
+#include "framework/ui/controls/ZyrButton.h"
 
 #include "framework/platform/UserException.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

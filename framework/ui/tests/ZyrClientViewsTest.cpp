@@ -1,10 +1,10 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrClientListView.h"
-#include "framework/ui/ZyrClientRecordView.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/forms/ZyrClientRecordView.h"
+#include "framework/ui/lists/ZyrClientListView.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

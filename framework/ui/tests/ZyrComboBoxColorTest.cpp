@@ -1,7 +1,7 @@
-#include "framework/ui/ZyrComboBoxColor.h"
+#include "framework/ui/controls/ZyrComboBoxColor.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

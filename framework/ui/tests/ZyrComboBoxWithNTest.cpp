@@ -1,10 +1,10 @@
-#include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/ui/controls/ZyrComboBoxWithN.h"
 
-#include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

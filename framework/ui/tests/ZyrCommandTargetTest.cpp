@@ -1,13 +1,13 @@
-#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrDialog.h"
-#include "framework/ui/ZyrFrameWnd.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QAction>

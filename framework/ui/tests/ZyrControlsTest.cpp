@@ -1,4 +1,4 @@
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDialog.h"
-#include "framework/ui/ZyrEditLong.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrPropertyPageEx.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrEditLong.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
+#include "framework/ui/dialogs/ZyrPropertyPageEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

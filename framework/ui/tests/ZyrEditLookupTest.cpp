@@ -1,5 +1,5 @@
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrEdit.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 namespace {

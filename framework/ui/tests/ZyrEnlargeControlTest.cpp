@@ -1,7 +1,7 @@
-#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/forms/ZyrEnlargeControl.h"
 
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
 
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrDialogTemplate.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/dialogs/ZyrDialogTemplate.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/testkit/FileDialogSteps.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "framework/ui/ZyrFontDialog.h"
+#include "framework/ui/dialogs/ZyrFontDialog.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "framework/ui/ZyrButton.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrRecordView.h"
-#include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/controls/ZyrButton.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

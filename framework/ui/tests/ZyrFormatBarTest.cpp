@@ -1,13 +1,13 @@
-#include "framework/ui/ZyrFormatBar.h"
+#include "framework/ui/richtext/ZyrFormatBar.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
-#include "framework/ui/ZyrColorMenu.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormatParaDlg.h"
-#include "framework/ui/ZyrMeasureUnit.h"
-#include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/richtext/ZyrColorMenu.h"
+#include "framework/ui/richtext/ZyrFormatParaDlg.h"
+#include "framework/ui/richtext/ZyrMeasureUnit.h"
+#include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "framework/ui/ZyrListFields.h"
+#include "framework/ui/lists/ZyrListFields.h"
 
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEditMultiFields.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrEditMultiFields.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <gtest/gtest.h>

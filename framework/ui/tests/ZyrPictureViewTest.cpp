@@ -1,8 +1,8 @@
-#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/controls/ZyrPictureView.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QBuffer>

@@ -1,12 +1,12 @@
-#include "framework/ui/ZyrPropertyPageListEx.h"
+#include "framework/ui/dialogs/ZyrPropertyPageListEx.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ListViewEx.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/lists/ListViewEx.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QFormLayout>

@@ -1,9 +1,9 @@
-#include "framework/ui/ZyrRadio.h"
+#include "framework/ui/controls/ZyrRadio.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "framework/ui/ZyrRtfReader.h"
+#include "framework/ui/richtext/ZyrRtfReader.h"
 
 #include "framework/ui/tests/ZyrRtfTestData.h"
 

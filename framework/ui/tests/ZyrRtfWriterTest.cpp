@@ -1,6 +1,6 @@
-#include "framework/ui/ZyrRtfWriter.h"
+#include "framework/ui/richtext/ZyrRtfWriter.h"
 
-#include "framework/ui/ZyrRtfReader.h"
+#include "framework/ui/richtext/ZyrRtfReader.h"
 #include "framework/ui/tests/ZyrRtfTestData.h"
 
 #include <QTextBlock>

@@ -1,8 +1,8 @@
-#include "framework/ui/ZyrTabCtrl.h"
+#include "framework/ui/controls/ZyrTabCtrl.h"
 
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "framework/ui/ZyrTreeView.h"
+#include "framework/ui/trees/ZyrTreeView.h"
 
-#include "framework/data/ZyrTableDdl.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>

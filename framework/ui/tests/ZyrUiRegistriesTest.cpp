@@ -1,8 +1,8 @@
 #include "framework/data/ZyrStrings.h"
-#include "framework/ui/ZyrAccelTable.h"
-#include "framework/ui/ZyrDialogTemplate.h"
-#include "framework/ui/ZyrMenuRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrDialogTemplate.h"
+#include "framework/ui/docview/ZyrAccelTable.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/testkit/RegistrationRefusal.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "framework/util/DateTimeText.h"
 
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/SystemFunctions.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/util/NumberText.h"
 
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 
 #include <cmath>
 #include <cstdio>

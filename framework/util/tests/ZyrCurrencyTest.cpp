@@ -1,6 +1,6 @@
 #include "framework/util/ZyrCurrency.h"
 
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/tests/DecimalCommaApp.h"
 
 #include <gtest/gtest.h>

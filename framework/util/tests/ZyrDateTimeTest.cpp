@@ -1,6 +1,6 @@
 #include "framework/util/ZyrDateTime.h"
 
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/ZyrDateTimeExchange.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/ZyrXmlDocument.h"
 #include "framework/util/tests/ZyrTestPrint.h"
 

@@ -1,12 +1,12 @@
 #include "maps/view/drawings/MapZakrEd.h"
 
-#include "maps/engine/drawings/RsMapZakrSkup.h"
+#include "mapengine/drawings/RsMapZakrSkup.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazZakrMap{

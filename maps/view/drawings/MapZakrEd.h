@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product/entity/QelComboBoxMember.h"
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelComboBoxMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members that name and identify drawings, their groups, layers and objects.
 namespace QelEditSpecs {

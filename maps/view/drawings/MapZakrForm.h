@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maps/engine/drawings/RsMapZakr.h"
-#include "product/entity/BaseForm.h"
-#include "product/entity/EntityForm.h"
+#include "mapengine/drawings/RsMapZakr.h"
+#include "product/entity/bases/BaseForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 class CMapZakrVrstvyListCtrl;
 class CRsMapZakrVrstvy;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maps/engine/drawings/RsMapZakr.h"
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "mapengine/drawings/RsMapZakr.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 
 class CZyrListView;
 class QWidget;

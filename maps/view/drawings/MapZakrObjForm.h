@@ -1,8 +1,8 @@
 #pragma once
 
 #include "maps/RsMapZakrObj.h"
-#include "product/entity/BaseForm.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/BaseForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 #include <map>
 #include <memory>

@@ -1,15 +1,15 @@
 #include "maps/view/drawings/MapZakrObjList.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/drawings/RsMapZakr.h"
+#include "mapengine/objects/RsShp.h"
+#include "mapengine/objects/RsShpSkup.h"
 #include "maps/RsMapZakrVrstvy.h"
-#include "maps/engine/drawings/RsMapZakr.h"
-#include "maps/engine/objects/RsShp.h"
-#include "maps/engine/objects/RsShpSkup.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 CMapZakrObjList::CMapZakrObjList()
     : CEntityList({

@@ -1,14 +1,14 @@
 #include "maps/view/drawings/MapZakrSkupForm.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/fields/QelField.h"
 
 CMapZakrSkupForm::CMapZakrSkupForm()
     : CEntityForm({

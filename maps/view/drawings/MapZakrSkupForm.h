@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maps/engine/drawings/RsMapZakrSkup.h"
-#include "product/entity/CodeListForm.h"
-#include "product/entity/EntityForm.h"
+#include "mapengine/drawings/RsMapZakrSkup.h"
+#include "product/entity/bases/CodeListForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // A drawing group: its name, and the list of its drawings (9089).
 class CMapZakrSkupForm : public CEntityForm<CRsMapZakrSkup, CCodeListForm>

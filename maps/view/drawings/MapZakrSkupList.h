@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maps/engine/drawings/RsMapZakrSkup.h"
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "mapengine/drawings/RsMapZakrSkup.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The drawing groups of a node by name.
 class CMapZakrSkupList : public CEntityList<CRsMapZakrSkup, CCodeListList>

@@ -1,15 +1,15 @@
 #include "maps/view/drawings/MapZakrVrstvyList.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrParamCreate.h"
-#include "framework/ui/ZyrRecordView.h"
-#include "maps/engine/drawings/RsMapZakr.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "mapengine/drawings/RsMapZakr.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsMapZakrVrstvy.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The layers of the drawing inside the drawing form, in their order. Enter on a row saves the
 // form first and opens the objects of the layer.

@@ -1,11 +1,11 @@
 #include "maps/view/mapwindow/MapFieldsOpenDialog.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrListViewSingleEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "framework/ui/lists/ZyrListViewSingleEx.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsControlIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QPlainTextEdit>
 

@@ -1,11 +1,11 @@
 #include "maps/view/mapwindow/QelLayerStyle.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/layers/StylBodu.h"
+#include "mapengine/shapefiles/ShpRecord.h"
+#include "mapengine/view/layers/MapShpMemory.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
-#include "maps/engine/layers/StylBodu.h"
-#include "maps/engine/shapefiles/ShpRecord.h"
-#include "maps/engine/view/layers/MapShpMemory.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "mapengine/coordinates/MapRect.h"
+#include "mapengine/view/mapwindow/ZyrMapDoc.h"
 #include "maps/QelZyrMapQuery.h"
-#include "maps/engine/coordinates/MapRect.h"
-#include "maps/engine/view/mapwindow/ZyrMapDoc.h"
 
 #include <vector>
 

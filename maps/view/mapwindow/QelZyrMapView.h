@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/util/ZyrDateTime.h"
+#include "mapengine/view/mapwindow/ZuvMapView.h"
 #include "maps/QelZyrMapQuery.h"
-#include "maps/engine/view/mapwindow/ZuvMapView.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "maps/view/mapwindow/TrMapFieldsOpen.h"
 
-#include "framework/platform/Cp1250.h"
-#include "maps/engine/shapefiles/Dbf.h"
+#include "framework/platform/values/Cp1250.h"
+#include "mapengine/shapefiles/Dbf.h"
 #include "maps/view/mapwindow/MapFieldsOpenDialog.h"
 
 CTrMapFieldsOpen::CTrMapFieldsOpen(QWidget* pOwnerView, CDbf& table, int record)

@@ -1,6 +1,6 @@
 #include "maps/view/mapwindow/TrMapImageOpen.h"
 
-#include "maps/engine/view/layers/MapImage.h"
+#include "mapengine/view/layers/MapImage.h"
 #include "maps/view/mapwindow/MapFieldsOpenDialog.h"
 
 CTrMapImageOpen::CTrMapImageOpen(QWidget* pOwnerView, const CMapImage* pLayer)

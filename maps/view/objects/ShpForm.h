@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsShpQel.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/codes/view/pictures/PictureTabsForm.h"
 
 #include <QUrl>

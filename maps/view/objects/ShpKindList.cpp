@@ -1,14 +1,14 @@
 #include "maps/view/objects/ShpKindList.h"
 
-#include "framework/ui/ZyrCommandTarget.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "maps/engine/objects/RsShpSkup.h"
-#include "maps/engine/view/objectfields/ShowInMap.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "mapengine/objects/RsShpSkup.h"
+#include "mapengine/view/objectfields/ShowInMap.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "risk/view/RiskCaptionIds.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "maps/RsShpQel.h"
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The lists of the map objects of one kind. Each shows the group's name and shows the selected
 // objects in the map (7000) as the map-object kind it passes to the show-in-map command.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsShpLink.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The internet links of a map object in their order, listed inside the map-object form.
 class CShpLinkListCtrl : public CEntityList<CRsShpLink>

@@ -1,9 +1,9 @@
 #include "maps/view/objects/ShpList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "maps/engine/objects/RsShpSkup.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "mapengine/objects/RsShpSkup.h"
 #include "maps/view/MapsCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 CShpList::CShpList()
     : CEntityList({

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maps/engine/objects/RsShp.h"
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "mapengine/objects/RsShp.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The map objects of any kind, as the wizards that pick one embed them.
 class CShpList : public CEntityList<CRsShp, CCodeListList>

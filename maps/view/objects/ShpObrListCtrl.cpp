@@ -1,8 +1,8 @@
 #include "maps/view/objects/ShpObrListCtrl.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "maps/view/MapsCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/RsObr.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsShpObr.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The pictures of a map object in their order, listed inside the map-object form.
 class CShpObrListCtrl : public CEntityList<CRsShpObr>

@@ -1,6 +1,6 @@
 #include "maps/view/objects/ShpSkupCb.h"
 
-#include "maps/engine/objects/RsShpSkup.h"
+#include "mapengine/objects/RsShpSkup.h"
 
 namespace QelComboSpecs {
 constexpr C NazShpSkup{.column = "NazShpSkup", .listSet = QelListOf<CRsShpSkup>};

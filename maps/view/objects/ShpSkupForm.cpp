@@ -2,7 +2,7 @@
 
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 CShpSkupForm::CShpSkupForm()
     : CEntityForm({

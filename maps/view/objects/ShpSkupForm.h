@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maps/engine/objects/RsShpSkup.h"
-#include "product/entity/CodeListForm.h"
-#include "product/entity/EntityForm.h"
+#include "mapengine/objects/RsShpSkup.h"
+#include "product/entity/bases/CodeListForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // A group of map objects: its name only, required and unique within its node.
 class CShpSkupForm : public CEntityForm<CRsShpSkup, CCodeListForm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maps/engine/objects/RsShpSkup.h"
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "mapengine/objects/RsShpSkup.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The groups of map objects of a node.
 class CShpSkupList : public CEntityList<CRsShpSkup, CCodeListList>

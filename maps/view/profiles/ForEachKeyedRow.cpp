@@ -1,8 +1,8 @@
 #include "maps/view/profiles/ForEachKeyedRow.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/DbException.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 
 int QelForEachKeyedRow(CZyrRecordset& rows, const std::vector<long>& keys, const QString& missing, const QString& goOn,
                        const std::function<bool(long key)>& step)

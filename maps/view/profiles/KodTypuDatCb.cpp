@@ -1,7 +1,7 @@
 #include "maps/view/profiles/KodTypuDatCb.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "maps/engine/objects/MapDataTypes.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/objects/MapDataTypes.h"
 #include "maps/view/search/WizQMapPages.h"
 #include "maps/view/search/WizQMapShp.h"
 #include "registers/railway/view/search/WizQInfra.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members that pick a map-object group or a background file and name and identify a map profile (the profile
 // list is its picker).

@@ -1,6 +1,6 @@
 #include "maps/view/profiles/MapMeritkoCb.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrNumber.h"
 
 #include <algorithm>

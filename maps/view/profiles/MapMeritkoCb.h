@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/view/MapsCaptionIds.h"
-#include "product/entity/QelComboBox.h"
+#include "product/entity/fields/QelComboBox.h"
 
 // The map scale denominators a layer or drawing is shown between; the column keeps the chosen
 // denominator, the list shows each padded to nine characters.

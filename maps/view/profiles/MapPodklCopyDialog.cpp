@@ -1,8 +1,8 @@
 #include "maps/view/profiles/MapPodklCopyDialog.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "maps/view/MapsControlIds.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrDialog.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
 #include "maps/TrCopyMapPodkl.h"
 
 // "Kopírování": asks whether to copy the map profile in memory, showing its identifier and name, and

@@ -1,6 +1,6 @@
 #include "maps/view/profiles/MapPodklDatListCtrl.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "maps/view/MapsCaptionIds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsMapPodklDat.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The data layers of a map profile by the name of their data type.
 class CMapPodklDatListCtrl : public CEntityList<CRsMapPodklDat>

@@ -1,12 +1,12 @@
 #include "maps/view/profiles/MapPodklList.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/profiles/MapProfilList.h"
-#include "product/core/QelCaptionIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 CMapPodklList::CMapPodklList()
     : CEntityList({

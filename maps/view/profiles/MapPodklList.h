@@ -1,8 +1,8 @@
 #pragma once
 
 #include "maps/RsMapPodkl.h"
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The background layers of the node. A layer of the own node is remembered (20514) and copied
 // from memory (20515) as a map profile is.

@@ -1,8 +1,8 @@
 #include "maps/view/profiles/MapPodklSoubListCtrl.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "maps/view/MapsCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsMapPodklSoub.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The background files of a map profile, in their drawing order.
 class CMapPodklSoubListCtrl : public CEntityList<CRsMapPodklSoub>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsMapPodklZdroje.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The mobile-resource layers of a map profile, in their order, with their group's name.
 class CMapPodklZdrojeListCtrl : public CEntityList<CRsMapPodklZdroje>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsMapPodkl.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "maps/RsMapPodkl.h"
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The map profiles of a node. A profile is remembered (20514) and its copy made from memory (20515),
 // and the current profile is shown in the map (7000).

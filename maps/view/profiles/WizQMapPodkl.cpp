@@ -2,8 +2,8 @@
 
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "query/view/pages/WizQOpen.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "maps/view/shapefiles/ExportShpConditionDialog.h"
 
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/shapefiles/NazDbfPoleCb.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/FixedTextCb.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/FixedTextCb.h"
 
 #include <QApplication>
 #include <QLineEdit>

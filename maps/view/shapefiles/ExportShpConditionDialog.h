@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrDialog.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
 #include "maps/TrExportShpCondition.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "maps/view/shapefiles/NazDbfPoleCb.h"
 
-#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
 #include "maps/MapFilePaths.h"
 #include "maps/RsMapPodklSoub.h"
 

@@ -1,14 +1,14 @@
 #include "maps/view/styles/MapAtribForm.h"
 
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/controls/ZyrPictureView.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "mapengine/view/styles/StylBoduCb.h"
 #include "maps/RsMapObr.h"
-#include "maps/engine/view/styles/StylBoduCb.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/styles/MapCb.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/CodeListCb.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/CodeListCb.h"
 
 namespace {
 

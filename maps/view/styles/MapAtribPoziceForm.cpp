@@ -1,10 +1,10 @@
 #include "maps/view/styles/MapAtribPoziceForm.h"
 
-#include "maps/engine/view/styles/StylBoduCb.h"
+#include "mapengine/view/styles/StylBoduCb.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/styles/MapCb.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 CMapAtribPoziceForm::CMapAtribPoziceForm()
     : CMapStyleForm(

@@ -1,9 +1,9 @@
 #include "maps/view/styles/MapCb.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrComboBoxColor.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrPictureView.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrComboBoxColor.h"
+#include "framework/ui/controls/ZyrPictureView.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
 #include "maps/view/MapsCaptionIds.h"

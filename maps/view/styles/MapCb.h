@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 
 class CZyrPictureCtrl;
 

@@ -2,13 +2,13 @@
 
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/controls/ZyrPictureView.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelFileRowsImport.h"
 #include "registers/codes/view/pictures/PictureFileName.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "maps/RsMapObr.h"
-#include "product/entity/CodeListForm.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/CodeListForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 #include <QByteArray>
 #include <QStringList>

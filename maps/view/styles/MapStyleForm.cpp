@@ -1,14 +1,14 @@
 #include "maps/view/styles/MapStyleForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEditLong.h"
-#include "framework/ui/ZyrFontDialog.h"
-#include "framework/ui/ZyrNamedColours.h"
+#include "framework/ui/controls/ZyrEditLong.h"
+#include "framework/ui/controls/ZyrNamedColours.h"
+#include "framework/ui/dialogs/ZyrFontDialog.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/styles/MapCb.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QFont>
 #include <cmath>

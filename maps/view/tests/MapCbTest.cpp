@@ -1,9 +1,9 @@
 #include "maps/view/styles/MapCb.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "mapengine/objects/RsShpSkup.h"
 #include "maps/RsMapObr.h"
-#include "maps/engine/objects/RsShpSkup.h"
 #include "maps/view/objects/ShpSkupCb.h"
 #include "maps/view/profiles/MapMeritkoCb.h"
 #include "maps/view/shapefiles/NazDbfPoleCb.h"

@@ -1,6 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/controls/ZyrPictureView.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"

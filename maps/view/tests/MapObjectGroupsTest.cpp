@@ -1,12 +1,12 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
-#include "maps/engine/objects/RsShpSkup.h"
+#include "mapengine/objects/RsShpSkup.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/objects/ShpSkupForm.h"
 #include "maps/view/objects/ShpSkupList.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QLineEdit>

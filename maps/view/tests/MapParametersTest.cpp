@@ -1,5 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/view/MapsTemplateIds.h"

@@ -1,4 +1,4 @@
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "maps/TrCopyMapPodkl.h"
 #include "maps/view/MapsControlIds.h"

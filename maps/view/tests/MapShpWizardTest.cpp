@@ -1,15 +1,15 @@
-#include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "maps/engine/view/layers/MapObject.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "mapengine/view/layers/MapObject.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/objects/ShpList.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "maps/view/wizards/TrWizMapShp.h"
 #include "maps/view/wizards/WizMapShp.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QApplication>
 #include <QComboBox>

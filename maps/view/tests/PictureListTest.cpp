@@ -1,5 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/codes/RsObr.h"

@@ -1,9 +1,9 @@
 #include "maps/view/mapwindow/QelLayerStyle.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "mapengine/layers/StylBodu.h"
+#include "mapengine/view/layers/MapShpMemory.h"
 #include "maps/RsMapAtrib.h"
-#include "maps/engine/layers/StylBodu.h"
-#include "maps/engine/view/layers/MapShpMemory.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "framework/platform/AppProfile.h"
-#include "maps/engine/view/layers/MapShpMemory.h"
+#include "mapengine/view/layers/MapShpMemory.h"
 #include "maps/view/mapwindow/QelZyrMapFrame.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "product/entity/QelParamCreate.h"

@@ -1,8 +1,8 @@
 #include "framework/platform/AppProfile.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "mapengine/layers/MapColour.h"
+#include "mapengine/view/layers/MapShp.h"
 #include "maps/MapFilePaths.h"
-#include "maps/engine/layers/MapColour.h"
-#include "maps/engine/view/layers/MapShp.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "product/entity/QelParamCreate.h"
 

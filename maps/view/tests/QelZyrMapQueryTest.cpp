@@ -1,6 +1,6 @@
-#include "framework/platform/Cp1250.h"
-#include "maps/engine/objects/TrUpdShp.h"
-#include "maps/engine/view/layers/MapShpMemory.h"
+#include "framework/platform/values/Cp1250.h"
+#include "mapengine/objects/TrUpdShp.h"
+#include "mapengine/view/layers/MapShpMemory.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "product/entity/QelParamCreate.h"
 

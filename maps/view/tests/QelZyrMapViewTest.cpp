@@ -1,11 +1,11 @@
 #include "maps/view/tests/QelZyrMapViewTest.h"
 
 #include "framework/platform/AppProfile.h"
-#include "framework/platform/Cp1250.h"
-#include "maps/engine/testkit/RasterFixtures.h"
-#include "maps/engine/testkit/ShapeFixtures.h"
-#include "maps/engine/view/layers/MapObject.h"
-#include "maps/engine/view/mapwindow/ZyrMapFrame.h"
+#include "framework/platform/values/Cp1250.h"
+#include "mapengine/testkit/RasterFixtures.h"
+#include "mapengine/testkit/ShapeFixtures.h"
+#include "mapengine/view/layers/MapObject.h"
+#include "mapengine/view/mapwindow/ZyrMapFrame.h"
 #include "product/entity/QelParamCreate.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
-#include "maps/engine/view/layers/MapLayerEntry.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "mapengine/view/layers/MapLayerEntry.h"
 #include "maps/view/mapwindow/QelZyrMapDoc.h"
 #include "maps/view/mapwindow/QelZyrMapView.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

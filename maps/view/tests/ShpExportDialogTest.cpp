@@ -1,15 +1,15 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "mapengine/testkit/ShapeFixtures.h"
 #include "maps/RsMapPodkl.h"
-#include "maps/engine/testkit/ShapeFixtures.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/profiles/MapProfilForm.h"
 #include "maps/view/shapefiles/ExportShpConditionDialog.h"
 #include "maps/view/wizards/WizMapShp.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>

@@ -1,16 +1,16 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/testkit/TestProgress.h"
-#include "maps/engine/testkit/ShapeFixtures.h"
-#include "maps/engine/view/layers/MapObject.h"
+#include "mapengine/testkit/ShapeFixtures.h"
+#include "mapengine/view/layers/MapObject.h"
 #include "maps/view/MapsControlIds.h"
 #include "maps/view/objects/ShpList.h"
 #include "maps/view/shapefiles/TrImportShpData.h"
 #include "maps/view/tests/QelZyrMapViewTest.h"
 #include "maps/view/wizards/WizMapShp.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QApplication>
 #include <QFile>

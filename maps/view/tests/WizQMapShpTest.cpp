@@ -1,10 +1,10 @@
 #include "maps/view/search/WizQMapShp.h"
 
-#include "maps/engine/objects/RsShp.h"
-#include "maps/engine/view/MapEngineTemplateIds.h"
+#include "mapengine/objects/RsShp.h"
+#include "mapengine/view/MapEngineTemplateIds.h"
 #include "maps/view/MapsControlIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
 namespace {

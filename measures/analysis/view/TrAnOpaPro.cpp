@@ -1,7 +1,7 @@
 #include "measures/analysis/view/TrAnOpaPro.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/ZyrNumber.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"

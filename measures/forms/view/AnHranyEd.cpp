@@ -2,7 +2,7 @@
 
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazAnHrany{.column = "NazAnHrany",

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrEditLong.h"
-#include "product/entity/QelEditMember.h"
+#include "framework/ui/controls/ZyrEditLong.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members of a task of a measure network: its name, identifier, duration and delay.
 namespace QelEditSpecs {

@@ -1,8 +1,8 @@
 #include "measures/forms/view/EventContext.h"
 
-#include "framework/data/ZyrLogFailure.h"
-#include "framework/platform/DbException.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/errors/ZyrLogFailure.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnPrj.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"

@@ -1,9 +1,9 @@
 #include "measures/forms/view/HlasSitCtrlList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 namespace {
 

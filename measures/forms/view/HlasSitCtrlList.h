@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsHlas.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 class CRsUdal;
 

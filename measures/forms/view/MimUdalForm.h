@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsOpa.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // The solution of an emergency event: its solver with the solver's organisation, its name,
 // identifier and note, whether the event is simulated or real, the automatic update and the remote

@@ -2,8 +2,8 @@
 
 #include "measures/RsAnHrany.h"
 #include "measures/forms/view/PrjTreeCaller.h"
-#include "product/entity/EntityForm.h"
-#include "product/entity/QelEditMemberDates.h"
+#include "product/entity/bases/EntityForm.h"
+#include "product/entity/fields/QelEditMemberDates.h"
 
 #include <QList>
 #include <memory>

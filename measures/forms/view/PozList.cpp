@@ -1,6 +1,6 @@
 #include "measures/forms/view/PozList.h"
 
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "registers/resources/RsAnZdroje.h"
 
 bool CPozList::AcceptKind(CRsAnHranyPoz& requirements, long nKodTypu)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 // What the requirement lists of the task form share: the rows of one resource kind, and a delete

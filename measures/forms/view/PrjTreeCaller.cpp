@@ -1,8 +1,8 @@
 #include "measures/forms/view/PrjTreeCaller.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "measures/tree/view/ZyrTreePrjView.h"
 
 CZyrTreePrjView* CPrjTreeCaller::Read(const CZyrDocument* pDocument)

@@ -1,8 +1,8 @@
 #include "measures/forms/view/UdalObrListCtrl.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/RsObr.h"
 
 namespace {

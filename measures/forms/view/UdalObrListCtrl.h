@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsUdalObr.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The pictures of one emergency event in their order, inside the event's form.
 class CUdalObrListCtrl : public CEntityList<CRsUdalObr>

@@ -1,9 +1,9 @@
 #include "measures/forms/view/UdalZakrListCtrl.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "maps/engine/drawings/RsMapZakr.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "mapengine/drawings/RsMapZakr.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 namespace {
 

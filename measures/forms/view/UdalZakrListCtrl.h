@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsUdalZakr.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The map drawings of one emergency event in their order, inside the event's form.
 class CUdalZakrListCtrl : public CEntityList<CRsUdalZakr>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsOpa.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The solutions of a solver's simulated or real emergency events, with their event records and
 // the duration of their own plans; the commands open the event's state, document, measure tree and

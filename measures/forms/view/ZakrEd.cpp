@@ -2,8 +2,8 @@
 
 #include "measures/forms/view/UdalForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazZakr{.column = "NazZakr",

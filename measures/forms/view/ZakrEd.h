@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The name of a map drawing, chosen among the drawings of the node, and its identifier.
 namespace QelEditSpecs {

@@ -2,7 +2,7 @@
 
 #include "measures/RsAnVystZdroje.h"
 #include "measures/plans/view/PlanList.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "measures/RsAnVystPrj.h"
 #include "measures/plans/view/PlanList.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The project plan of a main project: one row per place of a project in its tree, with its
 // earliest and latest times or dates, the delay it has in its parent network and who is

@@ -1,12 +1,12 @@
 #include "measures/plans/view/AnVystVazbyList.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "measures/RsAnVystVazby.h"
 #include "measures/plans/view/PlanList.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The link overview of a main project: every edge of its network with its nodes, kind, project
 // and lower project, computed afresh each time the list opens or reloads. It opens nothing.

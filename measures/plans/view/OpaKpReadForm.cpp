@@ -1,10 +1,10 @@
 #include "measures/plans/view/OpaKpReadForm.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelField.h"
 
 namespace {
 

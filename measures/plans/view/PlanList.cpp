@@ -1,8 +1,8 @@
 #include "measures/plans/view/PlanList.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelParam.h"

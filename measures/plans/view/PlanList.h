@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/BaseList.h"
+#include "product/entity/bases/BaseList.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "measures/tree/view/BaseTreePrj.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/TrInsMobZdroje.h"
@@ -19,7 +19,7 @@
 #include "measures/view/MeasuresCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelParam.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/OwnerScope.h"
 
 namespace {

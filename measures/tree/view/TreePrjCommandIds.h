@@ -1,7 +1,7 @@
 #pragma once
 
 // The project tree frame's menu and its accelerator table are named there, with the other frames' menus.
-#include "product/core/QelMenuIds.h"
+#include "product/core/ids/QelMenuIds.h"
 
 // Commands of the project tree: plans, the link check and the relation changes over marked items.
 inline constexpr int kCmdComputePlans = 20494;

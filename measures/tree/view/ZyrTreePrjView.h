@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrTreeView.h"
+#include "framework/ui/trees/ZyrTreeView.h"
 
 #include <QHash>
 #include <deque>

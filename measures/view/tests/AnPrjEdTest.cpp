@@ -1,6 +1,6 @@
 #include "measures/view/AnPrjEd.h"
 
-#include "framework/ui/ZyrRadio.h"
+#include "framework/ui/controls/ZyrRadio.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 

@@ -1,11 +1,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpatreniList.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 

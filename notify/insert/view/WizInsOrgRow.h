@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrPropertyPageEx.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertyPageEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
 
 #include <QString>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "notify/mobile/view/KuNazAnPrj.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

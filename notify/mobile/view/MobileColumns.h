@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileControlIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members of the forms of mobile resources that the registers below do not offer: the device's identifier,
 // its contacts, which are typed and never looked up, and the owner organisation with its own picker.

@@ -1,6 +1,6 @@
 #include "notify/mobile/view/MobileModule.h"
 
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsShpZdroje.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // One reported position: its time, the flag of the last position as it arrived, the coordinates and the mobile
 // resource with its contacts; "O zdroji více" opens the resource's form.

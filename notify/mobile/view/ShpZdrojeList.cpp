@@ -1,11 +1,11 @@
 #include "notify/mobile/view/ShpZdrojeList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileLookups.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsShpZdroje.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The reported positions of the list's node, newest first, each with its mobile resource and the resource's
 // owner and means. Positions without a node or of another node are not shown.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/util/ZyrMessages.h"
 
 // The lines of the mail of this installation's activation codes: per code "*", "R" for a solution code or "V",

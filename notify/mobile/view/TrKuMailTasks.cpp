@@ -1,7 +1,7 @@
 #include "notify/mobile/view/TrKuMailTasks.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystHrany.h"

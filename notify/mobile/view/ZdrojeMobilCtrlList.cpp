@@ -1,11 +1,11 @@
 #include "notify/mobile/view/ZdrojeMobilCtrlList.h"
 
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/MobileColumns.h"
 #include "notify/mobile/view/MobileLookups.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"
 
 // The members of a group of mobile resources in the group's form, by their order, then by name.

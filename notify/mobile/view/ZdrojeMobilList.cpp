@@ -5,8 +5,8 @@
 #include "notify/mobile/view/MobileColumns.h"
 #include "notify/mobile/view/MobileLookups.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdroje.h"
 
 // The overview of mobile resources by name, with their contacts, switches, owners, means and the time of their

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsAnZdrojeSkup.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 class CRsAnZdrojeSkupPol;
 class CZdrojeMobilCtrlList;

@@ -1,6 +1,6 @@
 #include "notify/mobile/view/ZdrojeSkupMobilList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/RsAnZdrojeSkup.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The overview of the groups of mobile resources by name.
 class CZdrojeSkupMobilList : public CEntityList<CRsAnZdrojeSkupMobily>

@@ -1,5 +1,5 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrMessages.h"
 #include "measures/RsHlas.h"

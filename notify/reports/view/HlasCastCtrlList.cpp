@@ -1,6 +1,6 @@
 #include "notify/reports/view/HlasCastCtrlList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "notify/reports/view/HlasCaptionIds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/reports/RsHlasCast.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The parts of one template or report inside its form, by their number and then by name.
 class CHlasCastCtrlList : public CEntityList<CRsHlasCast>

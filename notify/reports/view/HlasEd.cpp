@@ -4,7 +4,7 @@
 #include "notify/reports/view/HlasCaptionIds.h"
 #include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
-#include "product/entity/QelEditMemberDates.h"
+#include "product/entity/fields/QelEditMemberDates.h"
 
 namespace QelEditSpecs {
 constexpr E NazSitPar{.column = "NazSitPar",

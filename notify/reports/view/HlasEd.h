@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members of the report and template forms that the registers below do not offer: the parameter's definition by
 // name with the parameter list as its picker, the event's record number, whose change starts editing, and the date

@@ -1,7 +1,7 @@
 #include "notify/reports/view/HlasForm.h"
 
-#include "framework/ui/ZyrBoundEdit.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "notify/reports/RsHlasCast.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsHlas.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 class CHlasCastCtrlList;
 class CHlasParCtrlList;

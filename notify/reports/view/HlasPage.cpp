@@ -1,18 +1,18 @@
 #include "notify/reports/view/HlasPage.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/TrCopyHlas.h"
 #include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
-#include "product/entity/CodeListForm.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/bases/CodeListForm.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "notify/reports/view/HlasParCtrlList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/view/HlasCaptionIds.h"
 

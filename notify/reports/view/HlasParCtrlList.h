@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/reports/RsHlasPar.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The parameters one part of a template or report asks for, inside its form, with the name and
 // comment of their definition, by their order and then by name.

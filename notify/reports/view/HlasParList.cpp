@@ -1,6 +1,6 @@
 #include "notify/reports/view/HlasParList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/RsHlasCast.h"
 #include "notify/reports/RsHlasPar.h"
@@ -8,7 +8,7 @@
 #include "notify/reports/view/HlasCaptionIds.h"
 #include "notify/reports/view/HlasTextColumns.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 namespace {
 

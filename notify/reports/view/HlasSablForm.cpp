@@ -1,10 +1,10 @@
 #include "notify/reports/view/HlasSablForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrBoundEdit.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "notify/reports/RsHlasPar.h"
 #include "notify/reports/RsSitPar.h"
@@ -14,7 +14,7 @@
 #include "notify/reports/view/HlasParCtrlList.h"
 #include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
-#include "product/entity/QelField.h"
+#include "product/entity/fields/QelField.h"
 
 CHlasSablForm::CHlasSablForm()
     : CHlasForm({

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsHlas.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The overview of the report templates, by name. A template or report put into memory here or in
 // the event form is pasted as a new template of the own node; the key stays held for more pastes.

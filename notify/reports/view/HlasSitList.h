@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsHlas.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The overview of the situation reports with their events, the events' solutions and solvers and
 // the reporting persons, by event and the newest report first.

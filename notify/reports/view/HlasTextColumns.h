@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "notify/reports/view/HlasCaptionIds.h"
 
 // The comments of a template or report on who fills it in, by when, and who hands and receives

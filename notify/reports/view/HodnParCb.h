@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/reports/RsSitParHodn.h"
-#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 
 // A value offered for a situation-report parameter: on a report's parameter row only that
 // parameter's values.

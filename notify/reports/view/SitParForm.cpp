@@ -1,19 +1,19 @@
 #include "notify/reports/view/SitParForm.h"
 
-#include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrBoundEdit.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "notify/reports/RsSitParHodn.h"
 #include "notify/reports/view/HlasCaptionIds.h"
 #include "notify/reports/view/ReportsControlIds.h"
 #include "notify/reports/view/ReportsTemplateIds.h"
 #include "notify/reports/view/SitParHodnList.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/CodeListCb.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/CodeListCb.h"
+#include "product/entity/fields/QelField.h"
 
 #include <span>
 

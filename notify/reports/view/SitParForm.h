@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/reports/RsSitPar.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 class CRsSitParHodn;
 class CSitParHodnList;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/reports/RsSitParHodn.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The allowed values of one situation parameter inside its form, by their order: the texts and
 // the numbers each in a list of its own, without the node's columns.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/reports/RsSitPar.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The overview of the situation parameters by name, also the picker of a parameter.
 class CSitParList : public CEntityList<CRsSitPar>

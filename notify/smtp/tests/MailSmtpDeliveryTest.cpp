@@ -1,5 +1,5 @@
 #include "SmtpTestServer.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "notify/smtp/ECSmtp.h"
 #include "notify/smtp/MailBase64.h"
 #include "notify/smtp/MailSmtp.h"

@@ -1,6 +1,6 @@
 #include "notify/view/activations/TrWizVzdAkt.h"
 
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/activations/WizVzdAkt.h"

@@ -1,10 +1,10 @@
 #include "notify/view/activations/VzdAktForm.h"
 
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrRadio.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/controls/ZyrRadio.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "measures/view/AnPrjEd.h"
@@ -15,11 +15,11 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/activations/VzdKodEd.h"
 #include "notify/view/commserver/ComputedTexts.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/QelField.h"
-#include "product/entity/QelMultiLineEdit.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/fields/QelField.h"
+#include "product/entity/fields/QelMultiLineEdit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/dispatch/RsVzdAkt.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // One activation: its state as the communication server reports it, its code, and the event and measure it
 // started; its buttons open the code, the event, and the messages and tasks of the activation.

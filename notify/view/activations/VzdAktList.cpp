@@ -1,14 +1,14 @@
 #include "notify/view/activations/VzdAktList.h"
 
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/dispatch/RsVzdAkt.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The activations, newest identifier first, with their codes, events and the events' measures; the list follows
 // the changes the communication server writes by their update time.

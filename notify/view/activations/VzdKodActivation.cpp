@@ -1,7 +1,7 @@
 #include "notify/view/activations/VzdKodActivation.h"
 
-#include "framework/data/ZyrLogFailure.h"
-#include "framework/platform/DbException.h"
+#include "framework/data/errors/ZyrLogFailure.h"
+#include "framework/platform/db/DbException.h"
 #include "notify/dispatch/RsVzdAkt.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The identifier and the name of an activation code, and the identifier of an activation.
 namespace QelEditSpecs {

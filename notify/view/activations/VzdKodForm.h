@@ -2,7 +2,7 @@
 
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/activations/VzdKodActivation.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // What the forms of both kinds of activation codes share: the identifier, the name and the message text, the
 // buttons sent to the form as commands, and the activation of the code (1820), which saves an edited code first.

@@ -2,7 +2,7 @@
 
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/view/activations/VzdKodActivation.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // What the lists of both kinds of activation codes share: the dispatcher's right, the codes sorted by identifier,
 // and the activation (1820) of the current row's code, offered for one row with a key at most.

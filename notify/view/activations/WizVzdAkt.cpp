@@ -1,6 +1,6 @@
 #include "notify/view/activations/WizVzdAkt.h"
 
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyControlIds.h"
 

@@ -1,6 +1,6 @@
 #include "notify/view/commserver/ComputedTexts.h"
 
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "notify/view/commserver/ZyrEventList.h"
 
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "notify/view/NotifyCaptionIds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/RsZyrEvent.h"
-#include "product/entity/EntityList.h"
+#include "framework/data/system/RsZyrEvent.h"
+#include "product/entity/bases/EntityList.h"
 
 // The communication server's event log, newest first; it reloads on the periodic command once the log grew.
 class CZyrEventList : public CEntityList<CRsZyrEvent>

@@ -1,9 +1,9 @@
 #include "notify/view/messages/TrWizZpr.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrProgress.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/messages/WizZpr.h"

@@ -2,18 +2,18 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ListViewEx.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrListModel.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "framework/ui/lists/ListViewEx.h"
+#include "framework/ui/lists/ZyrListModel.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyControlIds.h"
 #include "notify/view/messages/TrWizZpr.h"
 #include "product/core/KodEnums.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelMultiLineEdit.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelMultiLineEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

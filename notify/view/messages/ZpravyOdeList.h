@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/messages/RsZpravyOde.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The sent messages, newest first, of the context node or of one activation; they follow the server's changes by
 // their update time, and chosen ones are queued again (1823).

@@ -1,12 +1,12 @@
 #include "notify/view/messages/ZpravyPriForm.h"
 
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "notify/view/NotifyControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/commserver/ComputedTexts.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelMultiLineEdit.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelMultiLineEdit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/messages/RsZpravyPri.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // One received message with its whole text joined from its parts.
 class CZpravyPriForm : public CEntityForm<CRsZpravyPri>

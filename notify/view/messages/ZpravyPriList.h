@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notify/messages/RsZpravyPri.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The received messages, newest first, of the context node or of one activation. On the periodic command the list
 // follows the server's changes and, when a message arrived since it opened, shows the newest row in its own form.

@@ -1,10 +1,10 @@
 #include "notify/view/messages/ZpravyUnionList.h"
 
-#include "framework/data/ZyrSelect.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/data/recordset/ZyrSelect.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyCommandIds.h"
 #include "notify/view/NotifyTemplateIds.h"

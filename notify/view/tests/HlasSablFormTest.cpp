@@ -1,9 +1,9 @@
 #include "notify/reports/view/HlasSablForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsHlas.h"
 #include "notify/reports/RsSitPar.h"

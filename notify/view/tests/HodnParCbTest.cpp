@@ -2,7 +2,7 @@
 
 #include "framework/platform/UserException.h"
 #include "framework/platform/tests/support/TestDatabase.h"
-#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/util/NumberText.h"
 #include "notify/reports/RsHlasPar.h"
 #include "product/entity/testkit/EntityTestSupport.h"

@@ -1,14 +1,14 @@
 #include "notify/reports/view/SitParForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 

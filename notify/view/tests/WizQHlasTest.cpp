@@ -5,8 +5,8 @@
 #include "notify/reports/RsSitPar.h"
 #include "notify/reports/view/ReportsControlIds.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/RsKpObj.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The overview of the chapters of the plan documents of every node ("Přehled kapitol dokumentů"): each chapter
 // below a document's root once, in document order and indented by level within its document, with its document,

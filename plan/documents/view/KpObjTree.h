@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/BaseTree.h"
+#include "product/entity/bases/BaseTree.h"
 
 // The chapter tree of one plan document: the document as its root item (its root chapter) and the
 // chapters below it. Chapters are added, deleted, moved, copied (also into another document) and

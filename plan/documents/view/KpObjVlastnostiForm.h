@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/RsKpObj.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 class CKpObjTree;
 

@@ -1,11 +1,11 @@
 #include "plan/documents/view/PopKpObjForm.h"
 
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/RsDoc.h"
-#include "product/entity/CodeListForm.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/bases/CodeListForm.h"
 
 #include <QWidget>
 

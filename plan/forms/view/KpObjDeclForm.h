@@ -2,8 +2,8 @@
 
 #include "plan/view/BaseKpForm.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/CodeListForm.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/bases/CodeListForm.h"
 
 #include <functional>
 #include <vector>

@@ -1,17 +1,17 @@
 #include "plan/forms/view/KpObjDocForm.h"
 
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsSoub.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 
 #include <QFileInfo>

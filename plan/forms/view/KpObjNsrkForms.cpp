@@ -1,10 +1,10 @@
 #include "plan/forms/view/KpObjNsrkForms.h"
 
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelComboBoxMember.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelComboBoxMember.h"
+#include "product/entity/fields/QelField.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/measures/AnPrjSkupCb.h"
 

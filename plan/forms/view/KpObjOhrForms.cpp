@@ -1,7 +1,7 @@
 #include "plan/forms/view/KpObjOhrForms.h"
 
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "risk/view/RiskTemplateIds.h"
 

@@ -1,15 +1,15 @@
 #include "plan/forms/view/KpObjOpaForms.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KpDataList.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
-#include "product/entity/QelReadOnlyMember.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelField.h"
+#include "product/entity/fields/QelReadOnlyMember.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "plan/forms/view/KpObjOpaSestavyForm.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrBoundEdit.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsAnVystPrj.h"
@@ -12,10 +12,10 @@
 #include "plan/RsKpData.h"
 #include "plan/documents/view/KodSestavy.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelEditMember.h"
-#include "product/entity/QelField.h"
-#include "product/entity/QelReadOnlyMember.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelEditMember.h"
+#include "product/entity/fields/QelField.h"
+#include "product/entity/fields/QelReadOnlyMember.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "plan/forms/view/KpObjTabForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrBoundEdit.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
 #include "plan/overview/view/NazTabCb.h"
@@ -14,10 +14,10 @@
 #include "plan/overview/view/TabFieldNameCb.h"
 #include "plan/overview/view/TabFilterValueEd.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/CodeListCb.h"
-#include "product/entity/NazUzluGidCb.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/CodeListCb.h"
+#include "product/entity/fields/NazUzluGidCb.h"
+#include "product/entity/fields/QelField.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "plan/documents/view/KodSestavy.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

@@ -1,8 +1,8 @@
 #include "plan/forms/view/KpObjZprForms.h"
 
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"

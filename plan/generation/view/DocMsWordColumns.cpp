@@ -1,8 +1,8 @@
 #include "plan/generation/view/DocMsWordColumns.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrLongBinaryFile.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/RsObr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsWordColumn.h"
 #include "plan/generation/view/WrdKpChapterRows.h"
 #include "plan/generation/view/WrdKpSwitch.h"

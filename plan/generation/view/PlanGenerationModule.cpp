@@ -1,7 +1,7 @@
 #include "plan/generation/view/PlanGenerationModule.h"
 
 #include "framework/util/ZyrRegistrant.h"
-#include "maps/engine/MapEngineTables.h"
+#include "mapengine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
 #include "measures/view/MeasuresModule.h"
 #include "plan/generation/view/TrWizWrdKp.h"

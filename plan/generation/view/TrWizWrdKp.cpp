@@ -1,10 +1,10 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/AppProfile.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrWaitCursor.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/docview/ZyrWaitCursor.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrFolders.h"
 #include "plan/RsKp.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/data/ZyrClock.h"
-#include "framework/data/ZyrTransaction.h"
-#include "framework/platform/LongBinary.h"
+#include "framework/data/transaction/ZyrTransaction.h"
+#include "framework/platform/db/LongBinary.h"
 
 #include <QString>
 #include <QStringList>

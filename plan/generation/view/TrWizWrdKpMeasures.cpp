@@ -1,5 +1,5 @@
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystHrany.h"

@@ -1,6 +1,6 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/util/ZyrNumber.h"
-#include "maps/engine/objects/RsShp.h"
+#include "mapengine/objects/RsShp.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpChapterRows.h"
 #include "plan/generation/view/WrdKpGuard.h"

@@ -1,9 +1,9 @@
 #include "plan/generation/view/TrWizWrdKpThreatSelection.h"
 
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrDataExchange.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/WrdKpSwitch.h"
 

@@ -1,4 +1,4 @@
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/DocMsWordColumns.h"
 #include "plan/generation/view/TrWizWrdKp.h"

@@ -1,4 +1,4 @@
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/DocMsWordColumns.h"
 #include "plan/generation/view/TrWizWrdKp.h"

@@ -1,6 +1,6 @@
-#include "framework/data/ZyrDatabase.h"
+#include "framework/data/database/ZyrDatabase.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"

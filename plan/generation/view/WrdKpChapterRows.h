@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/WrdKpSwitch.h"

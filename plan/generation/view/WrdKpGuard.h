@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 
 #include <QString>

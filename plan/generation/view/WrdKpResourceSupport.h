@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/WrdKpChapterRows.h"
 #include "registers/resources/RsAnZdroje.h"

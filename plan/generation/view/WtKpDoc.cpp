@@ -1,7 +1,7 @@
 #include "plan/generation/view/WtKpDoc.h"
 
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/RsKpObj.h"
 
 CWtKpDoc::CWtKpDoc(CZyrMsWord& word, const CRsKpObj* chapter) : CZyrMsWordTable(word), m_pChapter(chapter)

@@ -1,6 +1,6 @@
 #include "plan/overview/view/KpTabList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "plan/overview/view/TabCaptionIds.h"
 
 namespace {

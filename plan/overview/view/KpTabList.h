@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/overview/RsKpTab.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelComboBox.h"
+#include "product/entity/fields/QelComboBox.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,15 +1,15 @@
 #include "plan/overview/view/TabBuilder.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/ui/lists/ZyrListView.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "framework/util/ZyrDateTime.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/TabCodes.h"
 #include "plan/overview/view/TabSourceList.h"
-#include "product/entity/BaseList.h"
+#include "product/entity/bases/BaseList.h"
 
 #include <QLocale>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/CodeListCb.h"
+#include "product/entity/fields/CodeListCb.h"
 
 // The enumeration combos of the overview definition rows; the chapter form lets each take an
 // empty value.

@@ -1,9 +1,9 @@
 #include "plan/overview/view/TabFieldNameCb.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/lists/ZyrListView.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/TabCodes.h"
 #include "plan/overview/view/NazTabCb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrComboBox.h"
 #include "plan/overview/view/TabSourceList.h"
 
 class CNazTabCb;

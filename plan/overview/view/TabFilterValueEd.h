@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/controls/ZyrEdit.h"
 
 class CTabFieldNameCb;
 

@@ -1,9 +1,9 @@
 #include "plan/overview/view/TabSourceList.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/lists/ZyrListView.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelTemplateRow.h"
 

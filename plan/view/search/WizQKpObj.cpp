@@ -2,10 +2,10 @@
 
 #include "plan/view/PlanControlIds.h"
 #include "plan/view/PlanTemplateIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/CodeListForm.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/bases/CodeListForm.h"
+#include "product/entity/fields/QelField.h"
 
 namespace {
 

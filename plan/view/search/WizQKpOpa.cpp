@@ -1,13 +1,13 @@
 #include "plan/view/search/WizQKpOpa.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/fields/QelField.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/view/municipalities/CodeListQueryCb.h"
 

@@ -1,14 +1,14 @@
 #include "plan/view/search/WizQOpaPostupy.h"
 
-#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/CodeListCb.h"
-#include "product/entity/CodeListForm.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/bases/CodeListForm.h"
+#include "product/entity/fields/CodeListCb.h"
+#include "product/entity/fields/QelField.h"
 
 namespace {
 

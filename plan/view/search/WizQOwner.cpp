@@ -1,12 +1,12 @@
 #include "plan/view/search/WizQOwner.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnHrany.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/ChainCb.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/fields/QelField.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

@@ -1,8 +1,8 @@
 #include "plan/view/search/WizQProcessor.h"
 
 #include "plan/view/ChainCb.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelField.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 

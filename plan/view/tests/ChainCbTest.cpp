@@ -1,6 +1,6 @@
 #include "plan/view/ChainCb.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/QelZyrUser.h"
 #include "product/entity/testkit/EntityTestSupport.h"

@@ -1,6 +1,6 @@
 #include "plan/view/KpCodeCb.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "plan/view/KpForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "plan/view/PlanTemplateIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 

@@ -1,9 +1,9 @@
 #include "plan/view/TrWizInsKp.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrProgress.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/testkit/TestProgress.h"
 #include "plan/RsKp.h"
 #include "plan/outlines/KpOutlines.h"

@@ -3,7 +3,7 @@
 #include "framework/document/ZyrDocxWriter.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "plan/view/WizNsrk.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "plan/view/search/WizQKpObj.h"
 
 #include "plan/view/PlanTemplateIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,9 +1,9 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/PlanControlIds.h"
 #include "plan/view/search/WizQOwner.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 
 #include <QRadioButton>

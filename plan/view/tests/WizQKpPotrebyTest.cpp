@@ -1,9 +1,9 @@
 #include "plan/view/search/WizQKpPotreby.h"
 
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/DbException.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/db/DbException.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
 #include <functional>

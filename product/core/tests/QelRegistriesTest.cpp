@@ -1,5 +1,5 @@
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/testkit/RegistrationRefusal.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"

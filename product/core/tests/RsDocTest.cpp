@@ -1,6 +1,6 @@
 #include "product/core/RsDoc.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/RsTypy.h"
 #include "product/core/testkit/ProductTestSupport.h"
 

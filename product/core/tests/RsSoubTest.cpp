@@ -1,7 +1,7 @@
 #include "product/core/RsSoub.h"
 
-#include "framework/data/ZyrCopyReferencedRow.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/transaction/ZyrCopyReferencedRow.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
 #include <QDateTime>

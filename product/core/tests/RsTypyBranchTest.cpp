@@ -1,6 +1,6 @@
 #include "product/core/RsTypyBranch.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
 
 #include <gtest/gtest.h>

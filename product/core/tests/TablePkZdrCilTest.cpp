@@ -1,7 +1,7 @@
 #include "product/core/TablePkZdrCil.h"
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 #include <gtest/gtest.h>
 

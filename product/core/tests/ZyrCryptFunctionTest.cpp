@@ -1,6 +1,6 @@
 #include "product/core/ZyrCryptFunction.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <QFileInfo>

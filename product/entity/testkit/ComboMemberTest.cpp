@@ -1,10 +1,10 @@
 #include "product/entity/testkit/ComboMemberTest.h"
 
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/entity/QelComboBoxMember.h"
 #include "product/entity/QelEntityCaptions.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 
 #include <QScopeGuard>
 #include <QWidget>

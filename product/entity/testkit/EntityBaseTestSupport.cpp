@@ -1,11 +1,11 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
-#include "framework/data/ZyrTableDdl.h"
-#include "framework/ui/ZyrDocument.h"
+#include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/data/system/RsZyrSys.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrDocument.h"
 #include "product/entity/QelEntityCaptions.h"
 
 #include <QApplication>

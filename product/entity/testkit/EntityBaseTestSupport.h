@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/data/RsBase.h"
-#include "framework/ui/ZyrFrameWnd.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/core/QelParam.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
-#include "product/entity/EntityForm.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityForm.h"
+#include "product/entity/bases/EntityList.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QTemporaryDir>

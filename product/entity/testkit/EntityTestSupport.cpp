@@ -1,8 +1,8 @@
 #include "product/entity/testkit/EntityTestSupport.h"
 
-#include "framework/data/ZyrConditionFit.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/data/recordset/ZyrConditionFit.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "product/entity/testkit/OpenRecorder.h"
 
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelShowInMapParam.h"
 
 #include <gtest/gtest.h>

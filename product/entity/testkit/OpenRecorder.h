@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "product/core/QelParam.h"
 
 #include <QStringList>

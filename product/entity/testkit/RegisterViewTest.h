@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrParamCreate.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "product/core/QelParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 

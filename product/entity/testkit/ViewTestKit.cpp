@@ -1,8 +1,8 @@
 #include "product/entity/testkit/ViewTestKit.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

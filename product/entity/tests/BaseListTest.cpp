@@ -1,9 +1,9 @@
-#include "product/entity/BaseList.h"
+#include "product/entity/bases/BaseList.h"
 
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"

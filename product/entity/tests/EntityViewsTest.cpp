@@ -1,4 +1,4 @@
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "product/entity/NazTypuCb.h"
+#include "product/entity/fields/NazTypuCb.h"
 
 #include "product/entity/testkit/ComboMemberTest.h"
 

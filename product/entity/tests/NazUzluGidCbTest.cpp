@@ -1,8 +1,8 @@
-#include "product/entity/NazUzluGidCb.h"
+#include "product/entity/fields/NazUzluGidCb.h"
 
 #include "framework/platform/UserException.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QWidget>

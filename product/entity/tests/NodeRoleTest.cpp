@@ -1,8 +1,8 @@
 #include "product/entity/NodeRole.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelClientVersion.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "product/core/QelDatedRecord.h"
-#include "product/entity/HodnParEd.h"
-#include "product/entity/QelEdit.h"
-#include "product/entity/QelEditMemberDates.h"
 #include "product/entity/QelEntityCaptions.h"
+#include "product/entity/fields/HodnParEd.h"
+#include "product/entity/fields/QelEdit.h"
+#include "product/entity/fields/QelEditMemberDates.h"
 
 #include <QWidget>
 #include <functional>

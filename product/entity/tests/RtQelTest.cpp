@@ -1,6 +1,6 @@
-#include "product/entity/RtQel.h"
+#include "product/entity/bases/RtQel.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 #include <gtest/gtest.h>
 

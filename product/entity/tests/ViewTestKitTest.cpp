@@ -1,6 +1,6 @@
 #include "product/entity/testkit/ViewTestKit.h"
 
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QLineEdit>

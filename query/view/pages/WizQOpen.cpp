@@ -1,9 +1,9 @@
 #include "query/view/pages/WizQOpen.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "query/view/registers/WizQDzCodes.h"
 #include "query/view/registers/WizQObce.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/data/transaction/ZyrTransaction.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrLinkedControls.h"
-#include "framework/ui/ZyrPropertyPageEx.h"
-#include "product/entity/QelComboBoxMember.h"
+#include "framework/ui/controls/ZyrLinkedControls.h"
+#include "framework/ui/dialogs/ZyrPropertyPageEx.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 #include "query/view/pages/WizQTerms.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "query/view/pages/WizQTerms.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrDataExchange.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 
 #include <QStringList>
 

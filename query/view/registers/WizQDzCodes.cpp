@@ -1,7 +1,7 @@
 #include "query/view/registers/WizQDzCodes.h"
 
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelField.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/departments/RezortyCb.h"

@@ -1,8 +1,8 @@
 #include "query/view/registers/WizQObce.h"
 
-#include "framework/ui/ZyrControls.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelField.h"
 #include "query/view/QueryControlIds.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"

@@ -1,7 +1,7 @@
 #include "query/view/pages/KodPrehledu.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "query/view/QueryControlIds.h"
 
 #include <QList>

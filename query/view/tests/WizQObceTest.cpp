@@ -1,7 +1,7 @@
 #include "query/view/registers/WizQObce.h"
 
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/codes/RsObce.h"

@@ -1,4 +1,4 @@
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/contactexport/PhoneContactFile.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"

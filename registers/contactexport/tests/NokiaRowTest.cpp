@@ -1,7 +1,7 @@
 #include "registers/contactexport/NokiaRow.h"
 
-#include "framework/platform/Cp1250.h"
-#include "framework/platform/DbException.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/values/Cp1250.h"
 #include "registers/contactexport/PhoneContactFile.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "framework/data/ZyrStrings.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/RsSoub.h"
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/contracts/RsSmlouvy.h"

@@ -3,7 +3,7 @@
 // The persons' and the organisations' captions, which the contracts' lists and forms name as well.
 #include "registers/persons/view/PersonsCaptionIds.h"
 // The link column, which the maps module heads as well.
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 // Caption ids of the contracts module's columns, fields and tab pages that its lists and forms name. A caption is
 // named after the column it heads, or after its text where columns share a name.

@@ -1,8 +1,8 @@
 #include "registers/contracts/view/SmlouvyEd.h"
 
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/QelEditMemberDates.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/fields/QelEditMemberDates.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/contracts/view/ContractsControlIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The fields of a contract: its number, place, dates and note, and the two sides' organisations.
 namespace QelEditSpecs {

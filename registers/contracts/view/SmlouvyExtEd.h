@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The name of a contract, and the same on the forms of a processor's needs and service states.
 namespace QelEditSpecs {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/contracts/RsSmlouvy.h"
 
 // The contracts of the node with both sides, dates and the stored-file mark; opened from an

@@ -1,8 +1,8 @@
 #include "registers/contracts/view/SmlouvyPdf.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrLongBinaryFile.h"

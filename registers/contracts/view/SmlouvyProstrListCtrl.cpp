@@ -1,7 +1,7 @@
 #include "registers/contracts/view/SmlouvyProstrListCtrl.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 
 // The items of the contract shown in the contract form, sorted by name.

@@ -1,6 +1,6 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
-#include "framework/data/ZyrTransactionDelete.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
+#include "framework/data/transaction/ZyrTransactionDelete.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

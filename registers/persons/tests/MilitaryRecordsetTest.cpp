@@ -1,4 +1,4 @@
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"

@@ -1,5 +1,5 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "product/core/testkit/ShellAppTestSupport.h"

@@ -1,8 +1,8 @@
 #include "registers/processors/view/NazOrgForm.h"
 
-#include "framework/ui/ZyrEdit.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelReadOnlyMember.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelReadOnlyMember.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 
 // The organisation is edited in its own form.

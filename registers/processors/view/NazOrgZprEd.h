@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrEditMultiFields.h"
+#include "framework/ui/controls/ZyrEditMultiFields.h"
 
 // A processor shown as one text: its department's name, ", " and its organisation's name.
 // Bound to the processor lookup of another record, the edit shows that row whenever the form

@@ -1,6 +1,6 @@
 #include "registers/processors/view/NazZprForm.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/view/NazOrgZprEd.h"
 

@@ -2,9 +2,9 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"

@@ -1,11 +1,11 @@
 #include "registers/processors/view/ResCb.h"
 
-#include "framework/data/RsBase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/data/system/RsBase.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/RsOrg.h"
 
 QString QelOrgFilter(const QString& source, const CRsOrg* org)

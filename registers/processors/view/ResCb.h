@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrComboBox.h"
-#include "product/entity/QelComboBoxMember.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 #include "registers/processors/RsRes.h"
 
 class CRsOrg;

@@ -1,7 +1,7 @@
 #include "registers/processors/view/ResForm.h"
 
 #include "framework/data/ZyrUser.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/persons/view/functions/QelEditMemberPersons.h"
 #include "registers/processors/view/ProcessorsControlIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"

@@ -2,8 +2,8 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
-#include "framework/platform/DbFaultInjection.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/db/DbFaultInjection.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "framework/util/ZyrRtfFile.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"

@@ -1,6 +1,6 @@
 #include "registers/radevi/view/RadeviModule.h"
 
-#include "framework/ui/ZyrProgress.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/entity/QelCommandRunners.h"
 #include "registers/organisations/OrganisationsTables.h"

@@ -1,6 +1,6 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/RsInfraMosty.h"
-#include "registers/railway/RsInfraMostyPole.h"
+#include "registers/railway/infra/RsInfraMosty.h"
+#include "registers/railway/infra/RsInfraMostyPole.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,9 +1,9 @@
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/RsVlakyVozy.h"
 #include "registers/railway/TrImportDrazniUrad.h"
+#include "registers/railway/vlaky/RsVlakyVozy.h"
 
 #include <QDir>
 #include <QFile>

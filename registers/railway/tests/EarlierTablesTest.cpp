@@ -1,9 +1,9 @@
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/RsInfraMosty.h"
-#include "registers/railway/RsInfraTunely.h"
-#include "registers/railway/RsInfraUseky.h"
+#include "registers/railway/infra/RsInfraMosty.h"
+#include "registers/railway/infra/RsInfraTunely.h"
+#include "registers/railway/infra/RsInfraUseky.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

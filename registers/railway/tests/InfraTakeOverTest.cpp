@@ -1,5 +1,5 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/TrInterniQXRInfra.h"
+#include "registers/railway/infra/TrInterniQXRInfra.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

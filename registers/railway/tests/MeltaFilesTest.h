@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/railway/TrWizPrenMelta.h"
 

@@ -1,9 +1,9 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrDateTime.h"
-#include "registers/railway/RsInfraDopravny.h"
-#include "registers/railway/RsVlaky.h"
-#include "registers/railway/RsVlakyBody.h"
+#include "registers/railway/infra/RsInfraDopravny.h"
 #include "registers/railway/tests/MeltaFilesTest.h"
+#include "registers/railway/vlaky/RsVlaky.h"
+#include "registers/railway/vlaky/RsVlakyBody.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

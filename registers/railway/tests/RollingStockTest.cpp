@@ -1,10 +1,10 @@
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/RsVlakyVozidla.h"
-#include "registers/railway/RsVlakyVozy.h"
-#include "registers/railway/RsVlakyVozyOrg.h"
-#include "registers/railway/RsVlakyVozyTypy.h"
+#include "registers/railway/vlaky/RsVlakyVozidla.h"
+#include "registers/railway/vlaky/RsVlakyVozy.h"
+#include "registers/railway/vlaky/RsVlakyVozyOrg.h"
+#include "registers/railway/vlaky/RsVlakyVozyTypy.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/codes/RsObr.h"
-#include "registers/railway/RsInfraVleckyObr.h"
+#include "registers/railway/infra/RsInfraVleckyObr.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,12 +1,12 @@
 #include "framework/data/ZyrStrings.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/RsInfraTrate.h"
-#include "registers/railway/RsInfraTunely.h"
-#include "registers/railway/RsInfraUseky.h"
-#include "registers/railway/RsInfraVlecky.h"
-#include "registers/railway/RsInfraVleckyObr.h"
-#include "registers/railway/RsInfraVleckySoub.h"
+#include "registers/railway/infra/RsInfraTrate.h"
+#include "registers/railway/infra/RsInfraTunely.h"
+#include "registers/railway/infra/RsInfraUseky.h"
+#include "registers/railway/infra/RsInfraVlecky.h"
+#include "registers/railway/infra/RsInfraVleckyObr.h"
+#include "registers/railway/infra/RsInfraVleckySoub.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,6 +1,6 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsSpoje.h"
-#include "registers/railway/RsInfraDopravny.h"
+#include "registers/railway/infra/RsInfraDopravny.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

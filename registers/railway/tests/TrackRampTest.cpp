@@ -1,6 +1,6 @@
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/RsInfraKoleje.h"
-#include "registers/railway/RsInfraRampy.h"
+#include "registers/railway/infra/RsInfraKoleje.h"
+#include "registers/railway/infra/RsInfraRampy.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,12 +1,12 @@
 #include "framework/data/ZyrStrings.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/RsVlakyBody.h"
-#include "registers/railway/RsVlakySpec.h"
-#include "registers/railway/RsVlakySpecVozidla.h"
-#include "registers/railway/RsVlakySpecVozy.h"
-#include "registers/railway/RsVlakyUseky.h"
-#include "registers/railway/RsVlakyVozy.h"
+#include "registers/railway/vlaky/RsVlakyBody.h"
+#include "registers/railway/vlaky/RsVlakySpec.h"
+#include "registers/railway/vlaky/RsVlakySpecVozidla.h"
+#include "registers/railway/vlaky/RsVlakySpecVozy.h"
+#include "registers/railway/vlaky/RsVlakyUseky.h"
+#include "registers/railway/vlaky/RsVlakyVozy.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,8 +1,8 @@
 #include "framework/data/ZyrStrings.h"
-#include "maps/engine/objects/RsShp.h"
+#include "mapengine/objects/RsShp.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/railway/RsVlaky.h"
+#include "registers/railway/vlaky/RsVlaky.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

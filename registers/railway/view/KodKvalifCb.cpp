@@ -1,8 +1,8 @@
 #include "registers/railway/view/KodKvalifCb.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "registers/railway/RsInfraDopravny.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "registers/railway/infra/RsInfraDopravny.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/FixedTextCb.h"
+#include "product/entity/fields/FixedTextCb.h"
 #include "registers/railway/KodKvalif.h"
 
 // The qualification of a traffic point: the list shows the full texts, the column keeps the

@@ -1,4 +1,4 @@
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "registers/persons/TrChangeFunkceOso.h"
 #include "registers/persons/testkit/PersonTests.h"
 

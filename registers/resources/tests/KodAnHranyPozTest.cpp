@@ -1,6 +1,6 @@
 #include "registers/resources/KodAnHranyPoz.h"
 
-#include "product/core/SeedTypeTables.h"
+#include "product/core/seed/SeedTypeTables.h"
 #include "product/core/testkit/ProductTestSupport.h"
 
 namespace {

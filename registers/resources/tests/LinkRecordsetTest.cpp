@@ -1,4 +1,4 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsMJ.h"

@@ -1,5 +1,5 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdrojePar.h"

@@ -1,6 +1,6 @@
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMessages.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"

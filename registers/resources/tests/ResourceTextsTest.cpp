@@ -1,4 +1,4 @@
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"

@@ -1,7 +1,7 @@
 #include "registers/ruian/RuianCsv.h"
 
-#include "framework/platform/Cp1250.h"
-#include "framework/platform/DbException.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "registers/ruian/RuianCodeChain.h"
 #include "registers/ruian/RuianProgress.h"

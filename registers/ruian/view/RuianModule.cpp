@@ -1,9 +1,9 @@
 #include "registers/ruian/view/RuianModule.h"
 
-#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "maps/engine/MapEngineTables.h"
+#include "mapengine/MapEngineTables.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "registers/codes/CodeListsTables.h"

@@ -1,9 +1,9 @@
 #include "registers/ruian/view/TrWizAdresySplit.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrFolders.h"

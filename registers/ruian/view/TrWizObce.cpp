@@ -1,10 +1,10 @@
 #include "registers/ruian/view/TrWizObce.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrTransactionDelete.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrTransactionDelete.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsObce.h"
 #include "registers/codes/RsOrp.h"

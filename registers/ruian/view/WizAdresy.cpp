@@ -1,7 +1,7 @@
 #include "registers/ruian/view/WizAdresy.h"
 
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/ruian/view/RuianCaptionIds.h"
 #include "registers/ruian/view/RuianControlIds.h"
 #include "registers/ruian/view/RuianFolderField.h"

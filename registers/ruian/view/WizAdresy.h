@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
 #include "registers/ruian/view/WizRuianInfo.h"
 
 // The folder page of the address points' import.

@@ -2,10 +2,10 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/core/QelTreeItemIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/services/RsSluzby.h"

@@ -1,8 +1,8 @@
 #include "registers/services/view/SluzbyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/services/RsSluzby.h"
 
 // The services catalogue of the node with their kind, unit and classification codes.

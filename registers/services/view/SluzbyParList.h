@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/services/RsSluzbyPar.h"
 
 // The parameters of the service shown in the service form: kind, value and note.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/data/ZyrStrings.h"
-#include "framework/platform/DbException.h"
+#include "framework/platform/db/DbException.h"
 #include "registers/sites/RsSklady.h"
 
 #include <QString>

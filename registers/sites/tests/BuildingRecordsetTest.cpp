@@ -1,5 +1,5 @@
 #include "framework/data/ZyrStrings.h"
-#include "maps/engine/objects/RsShp.h"
+#include "mapengine/objects/RsShp.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/persons/RsOsoby.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product/core/QelCommandIds.h"
-#include "product/entity/EntityForm.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/sites/RsBudovy.h"
 
 // The record of one building or area and the hub of what belongs to it: its description pages,

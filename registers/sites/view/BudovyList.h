@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/sites/RsBudovy.h"
 
 // The buildings and areas with their address, municipality, capacities, numbers of persons, map

@@ -1,11 +1,11 @@
 #include "registers/sites/view/BudovyPopisForm.h"
 
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "product/core/RsDoc.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesControlIds.h"
 

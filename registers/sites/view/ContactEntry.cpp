@@ -1,7 +1,7 @@
 #include "registers/sites/view/ContactEntry.h"
 
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "registers/organisations/RsSpoje.h"
 
 SQelContactEntry QelAttachContactEntry(CZyrRecordset& owner, const QString& column, const QString& relation,

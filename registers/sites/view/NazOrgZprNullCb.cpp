@@ -1,7 +1,7 @@
 #include "registers/sites/view/NazOrgZprNullCb.h"
 
-#include "product/core/QelCaptionIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 
 // The organisation of a plan processor, chosen by its name among the processors of the form's
 // node; the field may stay empty.

@@ -1,8 +1,8 @@
 #include "registers/sites/view/NebLatkyForm.h"
 
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesControlIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"

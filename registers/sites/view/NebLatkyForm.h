@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/sites/RsNebLatky.h"
 
 // One hazardous substance of the catalogue: its name, Kemler number, UN number and class.

@@ -1,6 +1,6 @@
 #include "registers/sites/view/NebLatkyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 

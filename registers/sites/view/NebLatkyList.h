@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/sites/RsNebLatky.h"
 
 // The catalogue of hazardous substances of the node; a large catalogue is filled in big steps.

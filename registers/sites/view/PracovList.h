@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/sites/RsPracov.h"
 
 // The workplaces with their building, its address and processor, their own map object and their

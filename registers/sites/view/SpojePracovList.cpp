@@ -1,7 +1,7 @@
 #include "registers/sites/view/SpojePracovList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/persons/view/addressbook/OsobyListing.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/sites/RsUlozeniNL.h"
 
 // One stored hazardous substance: the substance, its quantity and unit, and the warehouse with

@@ -1,8 +1,8 @@
 #include "registers/sites/view/UlozeniNLList.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"

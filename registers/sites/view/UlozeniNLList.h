@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/sites/RsUlozeniNL.h"
 
 // The stored hazardous substances with their quantity, warehouse, building and the building's

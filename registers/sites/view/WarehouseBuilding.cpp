@@ -1,9 +1,9 @@
 #include "registers/sites/view/WarehouseBuilding.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrRecordView.h"
-#include "product/entity/QelEditMember.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "product/entity/fields/QelEditMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"

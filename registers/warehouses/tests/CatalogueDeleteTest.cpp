@@ -1,4 +1,4 @@
-#include "framework/data/ZyrRecordsetTransfer.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "product/core/testkit/DeleteAsList.h"
 #include "registers/resources/RsProstr.h"

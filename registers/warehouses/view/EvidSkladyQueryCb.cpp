@@ -1,6 +1,6 @@
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 
 #include <QLineEdit>
 

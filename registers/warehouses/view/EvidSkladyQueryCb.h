@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelQueryCombo.h"
+#include "product/entity/fields/QelQueryCombo.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/municipalities/CodeListQueryCb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/sites/RsSklady.h"
 
 // The warehouses with their kind, floor areas, building, address and processor, what they hold,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/sites/RsSkladyObr.h"
 
 // The further pictures of a warehouse in their order, listed inside the warehouse form on the

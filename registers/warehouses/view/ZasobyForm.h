@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/warehouses/RsZasoby.h"
 
 // One supply of the context processor: the means of the catalogue with its type and unit, the

@@ -1,9 +1,9 @@
 #include "registers/warehouses/view/ZasobyList.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"

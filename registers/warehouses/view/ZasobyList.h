@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/warehouses/RsZasoby.h"
 
 // The supplies with their means, type, supplier, quantity and unit, warehouse and responsible

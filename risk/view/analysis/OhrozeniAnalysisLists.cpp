@@ -1,9 +1,9 @@
 #include "risk/view/analysis/OhrozeniAnalysisLists.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
-#include "product/entity/BaseList.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/entity/bases/BaseList.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"

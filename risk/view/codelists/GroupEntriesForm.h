@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelParam.h"
-#include "product/entity/CodeListForm.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/CodeListForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 // The form of a risk group whose button lists the entries of the shown group: the button sets the
 // group into the context and opens the list, which filters by it; an unsaved group has none.

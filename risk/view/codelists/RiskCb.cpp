@@ -1,7 +1,7 @@
 #include "risk/view/codelists/RiskCb.h"
 
 #include "product/core/RsTypyBranch.h"
-#include "product/entity/QelEdit.h"
+#include "product/entity/fields/QelEdit.h"
 #include "risk/codelists/RsKoefSkup.h"
 #include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozSkup.h"

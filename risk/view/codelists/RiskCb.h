@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product/entity/NazTypuCb.h"
-#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/fields/NazTypuCb.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 #include "risk/codelists/RsKoefDopad.h"
 #include "risk/codelists/RsMnoRok.h"
 #include "risk/consequences/RsDuslSkup.h"

@@ -1,9 +1,9 @@
 #include "risk/view/codelists/RiskCodeListForms.h"
 
-#include "framework/ui/ZyrDataExchange.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/entity/CodeListCb.h"
-#include "product/entity/QelField.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/entity/fields/CodeListCb.h"
+#include "product/entity/fields/QelField.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskControlIds.h"
 #include "risk/view/codelists/RiskCb.h"

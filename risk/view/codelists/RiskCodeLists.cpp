@@ -1,7 +1,7 @@
 #include "risk/view/codelists/RiskCodeLists.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 

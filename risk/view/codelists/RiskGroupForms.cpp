@@ -1,7 +1,7 @@
 #include "risk/view/codelists/RiskGroupForms.h"
 
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelField.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskControlIds.h"
 #include "risk/view/threats/QelEditMemberCodes.h"

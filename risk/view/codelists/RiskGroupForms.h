@@ -1,8 +1,8 @@
 #pragma once
 
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/CodeListForm.h"
-#include "product/entity/EntityForm.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/bases/CodeListForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "risk/codelists/RsKoefSkup.h"
 #include "risk/consequences/RsDuslSkup.h"
 #include "risk/places/RsRizMistaSkup.h"

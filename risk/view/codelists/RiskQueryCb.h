@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelQueryCombo.h"
+#include "product/entity/fields/QelQueryCombo.h"
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeOhrozeni{"Ohrozeni", kAnyScope};

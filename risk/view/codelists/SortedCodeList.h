@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 
 // A code list of the risk analysis in the order its rows are graded or grouped by.
 template <typename Rs> class CSortedCodeList : public CEntityList<Rs, CCodeListList>

@@ -1,6 +1,6 @@
 #include "risk/view/consequences/RegisterEntryLists.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
 #include "risk/consequences/RsDuslSkup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "risk/consequences/RsDusledky.h"
 #include "risk/consequences/RsPriciny.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "risk/places/RsRizMista.h"
 
 // One risk place: name, group, critical-infrastructure mark and description; on its tabs the risk

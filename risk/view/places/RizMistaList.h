@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "risk/places/RsRizMista.h"
 
 // The risk places of the node with their group, file marks, risk figures, building with its

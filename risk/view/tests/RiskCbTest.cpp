@@ -1,6 +1,6 @@
 #include "risk/view/codelists/RiskCb.h"
 
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 #include "product/entity/testkit/ComboMemberTest.h"
 #include "registers/organisations/RsOrg.h"
 #include "risk/codelists/RsKoefDopad.h"

@@ -1,6 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "risk/codelists/RsKoefDopad.h"

@@ -1,8 +1,8 @@
 #include "risk/view/search/WizQDzRiziko.h"
 
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "risk/places/RsRizMista.h"
 #include "risk/view/RiskControlIds.h"

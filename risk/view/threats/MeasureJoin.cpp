@@ -1,8 +1,8 @@
 #include "risk/view/threats/MeasureJoin.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "risk/view/threats/JoinLookups.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "risk/view/threats/OhrozDetailLists.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/entity/BaseList.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/entity/bases/BaseList.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"

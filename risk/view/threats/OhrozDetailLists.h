@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "risk/threats/RsOhrozBud.h"
 #include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozPric.h"

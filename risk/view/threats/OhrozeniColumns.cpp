@@ -1,11 +1,11 @@
 #include "risk/view/threats/OhrozeniColumns.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/entity/BaseList.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/lists/ZyrListView.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/bases/BaseList.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/threats/MeasureJoin.h"
 

@@ -1,6 +1,6 @@
 #include "risk/view/threats/OhrozeniJoins.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/RsTypy.h"
 #include "risk/threats/RsOhrozeni.h"
 #include "risk/view/threats/JoinLookups.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "risk/threats/RsOhrozeni.h"
 
 // The overview of threats (1176 under its processor, 1177 alone): the threats of the context

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "risk/threats/RsOhrozeni.h"
 
 // The threats with their level of risk (1180, under the processor's header): the context

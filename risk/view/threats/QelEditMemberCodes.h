@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product/entity/HodnParEd.h"
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/HodnParEd.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members that edit the values of a threat analysis: consequences, impacts, frequencies, risk
 // levels and the names of its code lists; parameter values come with the field controls.

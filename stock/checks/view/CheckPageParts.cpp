@@ -1,13 +1,13 @@
 #include "stock/checks/view/CheckPageParts.h"
 
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrDialog.h"
-#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFolders.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/NazUzluGidCb.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/NazUzluGidCb.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
 #include "stock/checks/CheckNodes.h"

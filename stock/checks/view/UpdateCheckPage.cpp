@@ -1,11 +1,11 @@
 #include "stock/checks/view/UpdateCheckPage.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/data/system/RsUzle.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/core/ids/QelControlIds.h"
 #include "stock/checks/view/CheckPageParts.h"
 #include "stock/view/StockCaptionIds.h"
 

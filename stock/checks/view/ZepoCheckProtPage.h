@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrPropertyPageListEx.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertyPageListEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
 #include "stock/reserves/view/ZepoCheckArea.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "framework/data/ZyrColumn.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrColumn.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "stock/documents/RsEvidDokl.h"
 

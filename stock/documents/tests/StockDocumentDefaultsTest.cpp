@@ -1,5 +1,5 @@
 #include "framework/data/ZyrUser.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelParam.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "stock/documents/RsEvidDokl.h"

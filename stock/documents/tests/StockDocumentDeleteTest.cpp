@@ -1,6 +1,6 @@
 #include "exchange/transfer/TrWizPren.h"
-#include "framework/data/ZyrRecordsetTransfer.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "product/core/testkit/DeleteAsList.h"
 #include "product/core/testkit/MemoListing.h"
 #include "stock/documents/RsEvidDokl.h"

@@ -1,5 +1,5 @@
 #include "framework/data/ZyrStrings.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "stock/documents/RsEvidDokl.h"
 

@@ -1,8 +1,8 @@
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsSkp.h"

@@ -1,7 +1,7 @@
 #include "stock/documents/view/EvidDoklPolList.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
 #include "product/core/QelParam.h"
 
 bool CEvidDoklPolList::CanDelete()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/entity/EntityList.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/documents/RsEvidDokl.h"
 
 #include <span>

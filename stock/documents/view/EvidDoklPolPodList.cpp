@@ -1,10 +1,10 @@
 #include "stock/documents/view/EvidDoklPolPodList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/RsAnZdroje.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/documents/view/EvidDoklPolList.h"
 

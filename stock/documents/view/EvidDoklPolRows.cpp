@@ -1,8 +1,8 @@
 #include "stock/documents/view/EvidDoklPolRows.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListView.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsMJ.h"

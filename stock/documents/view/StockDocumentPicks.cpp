@@ -1,7 +1,7 @@
 #include "stock/documents/view/StockDocumentPicks.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 
 namespace {
 

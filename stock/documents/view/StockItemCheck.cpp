@@ -1,7 +1,7 @@
 #include "stock/documents/view/StockItemCheck.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"

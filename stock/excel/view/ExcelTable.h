@@ -2,7 +2,7 @@
 
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 
 #include <QString>
 #include <memory>

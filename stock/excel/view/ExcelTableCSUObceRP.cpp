@@ -1,6 +1,6 @@
 #include "stock/excel/view/ExcelTableCSUObceRP.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"

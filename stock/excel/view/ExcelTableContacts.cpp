@@ -1,10 +1,10 @@
 #include "stock/excel/view/ExcelTableContacts.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
 #include "stock/excel/view/ExcelExchange.h"

@@ -1,8 +1,8 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "maps/engine/objects/MapDataTypes.h"
-#include "maps/engine/objects/RsShp.h"
-#include "maps/engine/objects/RsShpObj.h"
+#include "mapengine/objects/MapDataTypes.h"
+#include "mapengine/objects/RsShp.h"
+#include "mapengine/objects/RsShpObj.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/excel/view/ExcelTable.h"
 

@@ -1,7 +1,7 @@
 #include "stock/excel/view/ExcelTableOhrozeniBase.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnUzly.h"

@@ -1,5 +1,5 @@
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,8 +1,8 @@
 #include "stock/excel/view/ExcelTableQXR.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "stock/excel/view/ExcelExchange.h"

@@ -1,8 +1,8 @@
 #include "stock/excel/view/ExcelTableQXRMajetekAdd.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"

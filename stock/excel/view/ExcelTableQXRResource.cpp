@@ -1,9 +1,9 @@
 #include "stock/excel/view/ExcelTableQXRResource.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "product/core/KodEnums.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsSkp.h"

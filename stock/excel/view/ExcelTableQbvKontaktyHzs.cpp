@@ -1,7 +1,7 @@
 #include "stock/excel/view/ExcelTableQbvKontaktyHzs.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/QelContactKinds.h"

@@ -1,6 +1,6 @@
 #include "stock/excel/view/ExcelTableQbvKontaktyKhs.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/QelContactKinds.h"
 #include "registers/organisations/RsAdresy.h"

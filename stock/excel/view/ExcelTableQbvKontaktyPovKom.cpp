@@ -1,9 +1,9 @@
 #include "stock/excel/view/ExcelTableQbvKontaktyPovKom.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrTransaction.h"
-#include "framework/data/ZyrTransactionScope.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrTransaction.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/QelContactKinds.h"
 #include "registers/organisations/RsAdresy.h"

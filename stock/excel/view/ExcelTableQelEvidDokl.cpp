@@ -1,10 +1,10 @@
 #include "stock/excel/view/ExcelTableQelEvidDokl.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsUdal.h"
 #include "product/core/KodEnums.h"
 #include "registers/codes/RsCzCpa.h"

@@ -1,6 +1,6 @@
 #include "stock/excel/view/ExcelTableQelEvidZepoStav.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"

@@ -1,9 +1,9 @@
 #include "stock/excel/view/ExcelTableQelKoefDopad.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
 #include "risk/codelists/RsKoefDopad.h"
 #include "risk/codelists/RsKoefSkup.h"

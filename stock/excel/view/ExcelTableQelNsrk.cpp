@@ -1,6 +1,6 @@
 #include "stock/excel/view/ExcelTableQelNsrk.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/codes/RsTpOpa.h"
 #include "stock/excel/view/ExcelExchange.h"

@@ -2,8 +2,8 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "maps/engine/objects/MapDataTypes.h"
-#include "maps/engine/objects/RsShp.h"
+#include "mapengine/objects/MapDataTypes.h"
+#include "mapengine/objects/RsShp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"

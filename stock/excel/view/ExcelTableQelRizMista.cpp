@@ -1,7 +1,7 @@
 #include "stock/excel/view/ExcelTableQelRizMista.h"
 
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "maps/engine/objects/RsShp.h"
+#include "mapengine/objects/RsShp.h"
 #include "registers/sites/RsBudovy.h"
 #include "risk/places/RsRizMista.h"
 #include "risk/places/RsRizMistaSkup.h"

@@ -1,9 +1,9 @@
 #include "stock/excel/view/ExcelTableQelSmlouvyProstr.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"

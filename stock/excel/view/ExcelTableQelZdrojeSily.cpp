@@ -1,6 +1,6 @@
 #include "stock/excel/view/ExcelTableQelZdrojeSily.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsFunkce.h"

@@ -1,7 +1,7 @@
 #include "stock/excel/view/ExcelTableSpoje.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/QelContactKinds.h"
 #include "product/core/RsTypyBranch.h"

@@ -1,7 +1,7 @@
 #include "stock/excel/view/ExcelTableUzleZdrojeSilSkupRiz.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/system/RsUzle.h"
 #include "framework/util/SystemFunctions.h"
 #include "registers/resources/RsAnZdroje.h"
 

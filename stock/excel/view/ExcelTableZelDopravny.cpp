@@ -1,8 +1,8 @@
 #include "stock/excel/view/ExcelTableZelDopravny.h"
 
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "maps/engine/objects/RsShp.h"
-#include "registers/railway/RsInfraDopravny.h"
+#include "mapengine/objects/RsShp.h"
+#include "registers/railway/infra/RsInfraDopravny.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "stock/excel/view/ExcelTableZelTrate.h"
 
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/railway/RsInfraTrate.h"
+#include "registers/railway/infra/RsInfraTrate.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "stock/excel/view/ExcelTableZelUseky.h"
 
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/railway/RsInfraDopravny.h"
-#include "registers/railway/RsInfraTrate.h"
-#include "registers/railway/RsInfraUseky.h"
+#include "registers/railway/infra/RsInfraDopravny.h"
+#include "registers/railway/infra/RsInfraTrate.h"
+#include "registers/railway/infra/RsInfraUseky.h"
 #include "stock/excel/view/ExcelExchange.h"
 
 namespace {

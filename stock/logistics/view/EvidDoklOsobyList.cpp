@@ -1,7 +1,7 @@
 #include "stock/logistics/view/EvidDoklOsobyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
 #include "stock/view/StockCaptionIds.h"
 

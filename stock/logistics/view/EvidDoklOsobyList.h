@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 
 // The persons authorised for a logistics document, embedded in its form in the order of their numbers: no new

@@ -1,8 +1,8 @@
 #include "stock/logistics/view/EvidZukaBodyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"

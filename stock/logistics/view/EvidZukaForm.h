@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/BaseForm.h"
+#include "product/entity/bases/BaseForm.h"
 #include "stock/logistics/view/EvidZukaCommands.h"
 
 #include <initializer_list>

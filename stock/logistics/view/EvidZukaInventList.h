@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdroje.h"
 
 // 1715: the current and the requested stock of every node's means, summed per means, resource identifier and unit;

@@ -1,9 +1,9 @@
 #include "stock/logistics/view/EvidZukaObratyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/warehouses/view/WarehousesCaptionIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/documents/RsEvidDokl.h"
 
 // 1713: every item received into or dispatched from the logistics stores, with its quantity and area split into

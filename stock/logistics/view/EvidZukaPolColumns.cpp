@@ -1,7 +1,7 @@
 #include "stock/logistics/view/EvidZukaPolColumns.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/warehouses/view/WarehousesCaptionIds.h"

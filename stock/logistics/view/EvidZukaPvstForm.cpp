@@ -1,8 +1,8 @@
 #include "stock/logistics/view/EvidZukaPvstForm.h"
 
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/core/ids/QelControlIds.h"
 #include "stock/logistics/view/EvidZukaFormParts.h"
 #include "stock/logistics/view/LogisticsControlIds.h"
 #include "stock/view/StockControlIds.h"

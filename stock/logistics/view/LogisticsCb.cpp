@@ -1,6 +1,6 @@
 #include "stock/logistics/view/LogisticsCb.h"
 
-#include "product/entity/QelEdit.h"
+#include "product/entity/fields/QelEdit.h"
 #include "stock/view/StockCaptionIds.h"
 
 QString CNazOrgStruktPov2Cb::GetListFilter() const

@@ -1,6 +1,6 @@
 #include "stock/logistics/view/LogisticsEd.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/entity/QelNodeScope.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/view/StockCaptionIds.h"

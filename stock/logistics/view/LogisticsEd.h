@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The request a derived logistics document comes from, by its identifier: the key of the request of the form's node
 // with that identifier; the pseudo-NULL long when there is none.

@@ -1,8 +1,8 @@
 #include "stock/operations/view/OnePageWizard.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrPropertyPageEx.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertyPageEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 
 #include <QWidget>
 

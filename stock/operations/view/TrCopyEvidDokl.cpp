@@ -1,10 +1,10 @@
 #include "stock/operations/view/TrCopyEvidDokl.h"
 
-#include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrCopiedRow.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklPol.h"

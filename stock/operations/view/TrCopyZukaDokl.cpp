@@ -1,10 +1,10 @@
 #include "stock/operations/view/TrCopyZukaDokl.h"
 
-#include "framework/data/ZyrCopiedRow.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrCopiedRow.h"
 #include "product/core/RsDoc.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"

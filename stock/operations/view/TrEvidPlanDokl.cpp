@@ -1,9 +1,9 @@
 #include "stock/operations/view/TrEvidPlanDokl.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrProgress.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/dialogs/ZyrProgress.h"
 #include "measures/RsUdal.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelParam.h"

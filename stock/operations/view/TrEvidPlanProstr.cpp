@@ -1,8 +1,8 @@
 #include "stock/operations/view/TrEvidPlanProstr.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "stock/plans/RsEvidPlan.h"
 #include "stock/plans/RsEvidPlanProstr.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/data/ZyrTransaction.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/transaction/ZyrTransaction.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrDateTime.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "stock/operations/view/TrWizInvent.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "stock/operations/view/WizInventPar.h"
 #include "stock/operations/view/WizInventSel.h"
 #include "stock/records/RsEvidInvent.h"

@@ -1,9 +1,9 @@
 #include "stock/operations/view/WizInventSel.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"

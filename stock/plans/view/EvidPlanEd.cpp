@@ -1,9 +1,9 @@
 #include "stock/plans/view/EvidPlanEd.h"
 
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The members of a plan that look a code, a store, a contract or a stock event up by its text:
 // a plan keeps the text, not the key.

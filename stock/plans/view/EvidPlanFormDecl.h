@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 
 // The control table of the receipt plan form (receipt) or of the issue plan form: the same
 // fields in the same boxes, the issue plan with its decision and stock event, the receipt plan

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "product/core/QelParam.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/plans/RsEvidPlan.h"
 
 #include <span>

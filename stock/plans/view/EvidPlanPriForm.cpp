@@ -1,9 +1,9 @@
 #include "stock/plans/view/EvidPlanPriForm.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/warehouses/view/WarehousesCaptionIds.h"
 #include "stock/reserves/RsZepoMat.h"

@@ -1,9 +1,9 @@
 #include "stock/plans/view/EvidPlanProstrForm.h"
 
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "stock/reserves/view/NstFormParts.h"
 #include "stock/view/StockControlIds.h"

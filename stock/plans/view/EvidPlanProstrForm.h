@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "stock/plans/RsEvidPlanProstr.h"
 
 // A planned means as the register's exchange sheet delivered it, shown read only: the sheet writes

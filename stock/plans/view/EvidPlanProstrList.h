@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/plans/RsEvidPlanProstr.h"
 
 // The means offered for receipt plans, newest first: at first only those of the reserves'

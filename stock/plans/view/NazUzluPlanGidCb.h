@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/NazUzluGidCb.h"
+#include "product/entity/fields/NazUzluGidCb.h"
 
 // The node a plan is for, by its name; a plan is always for one node, never for all of them.
 class CNazUzluPlanGidCb : public CNazUzluGidCb

@@ -1,8 +1,8 @@
 #include "stock/records/view/EvidInventHromList.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsOrp.h"

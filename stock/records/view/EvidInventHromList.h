@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/records/RsEvidInvent.h"
 
 // The inventories a bulk inventory chooses from: each with its record store, the store's kind, department and

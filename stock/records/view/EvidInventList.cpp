@@ -1,9 +1,9 @@
 #include "stock/records/view/EvidInventList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/sites/RsEvidSklady.h"

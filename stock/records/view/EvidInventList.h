@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/records/RsEvidInvent.h"
 
 // The inventories of a node's record stores and crisis situations, with their group, store and event.

@@ -1,9 +1,9 @@
 #include "stock/records/view/EvidInventSkupForm.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "product/core/QelControlIds.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "stock/operations/view/EvidUctSumDlg.h"
 #include "stock/view/InventoryCb.h"
 #include "stock/view/StockCaptionIds.h"

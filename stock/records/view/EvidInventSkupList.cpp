@@ -1,6 +1,6 @@
 #include "stock/records/view/EvidInventSkupList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 
 // The inventory groups of a node with their accounting group and symbol.

@@ -1,9 +1,9 @@
 #include "stock/records/view/EvidSkladyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/CodeListList.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/bases/CodeListList.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/RsRezorty.h"

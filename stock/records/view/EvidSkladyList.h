@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/sites/RsEvidSklady.h"
 
 // The record stores of a node with their stock kind, department, symbol and building; a QMT node

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/entity/EntityForm.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/resources/RsAnZdroje.h"
 
 // The stock card of a material means in a record store: its means, store, group, quantities and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdroje.h"
 
 // The stock cards of a node, of one record store or of one inventory group with their accounting

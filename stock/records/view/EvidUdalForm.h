@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsUdal.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 
 class CZyrRadio;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measures/RsUdal.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 
 // The stock events of a node with the measure that solves each, its kind, solver and organisation.
 class CEvidUdalList : public CEntityList<CRsUdal>

@@ -1,7 +1,7 @@
 #include "stock/records/view/SpravceSoubList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/util/TextHelpers.h"
 #include "product/core/RsSoub.h"
 #include "registers/contracts/view/SmlouvyPdf.h"

@@ -1,9 +1,9 @@
 #include "stock/records/view/StockScopeForm.h"
 
 #include "framework/data/ZyrDataApp.h"
-#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelParamCreate.h"

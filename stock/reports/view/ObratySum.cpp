@@ -1,6 +1,6 @@
 #include "stock/reports/view/ObratySum.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 
 namespace {
 

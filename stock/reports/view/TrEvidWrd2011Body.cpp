@@ -1,6 +1,6 @@
 // The receipt, issue and transfer bodies of CTrEvidWrd2011: party table, item table over its
 // sheets, sums and signature tables.
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/util/NumberText.h"
 #include "product/core/KodEnums.h"

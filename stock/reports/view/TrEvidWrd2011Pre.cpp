@@ -1,9 +1,9 @@
 // The handover-protocol body of CTrEvidWrd2011: running text in Times New Roman, a block of lines
 // per item, the stored texts and the signature tables.
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrBaseApp.h"
 #include "framework/util/ZyrLongBinaryFile.h"

@@ -1,10 +1,10 @@
 // The inventory of stock events of CTrEvidWrd2011: per event the movements of the inventory's group,
 // summed by custodian, organisation, product and unit, and the recapitulation of the events.
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "measures/RsUdal.h"
 #include "registers/codes/RsMJ.h"

@@ -1,8 +1,8 @@
 #include "stock/reports/view/TrEvidWrdObraty.h"
 
 #include "framework/data/ZyrClock.h"
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
 #include "stock/documents/RsEvidDoklObraty.h"
 #include "stock/reports/view/ObratySum.h"

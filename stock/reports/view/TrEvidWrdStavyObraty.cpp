@@ -1,6 +1,6 @@
 #include "stock/reports/view/TrEvidWrdStavyObraty.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
 #include "stock/documents/RsEvidDoklObraty.h"
 

@@ -1,15 +1,15 @@
 #include "stock/reports/view/TrQelWrdZdroje.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/UserLocale.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelParam.h"
-#include "product/entity/BaseList.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/bases/BaseList.h"
 #include "stock/records/view/EvidUctList.h"
 
 using namespace Qt::StringLiterals;

@@ -2,11 +2,11 @@
 
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/ui/ZyrWaitCursor.h"
+#include "framework/ui/docview/ZyrWaitCursor.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrLongBinaryFile.h"
 #include "framework/util/ZyrNumber.h"

@@ -1,9 +1,9 @@
 #include "stock/reserves/view/BortekRozhList.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "stock/plans/RsEvidPlan.h"
 #include "stock/view/StockCaptionIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsBortekRozh.h"
 
 // The decision items taken over from the decision system, newest record first, with the state of

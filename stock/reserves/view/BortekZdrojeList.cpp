@@ -1,9 +1,9 @@
 #include "stock/reserves/view/BortekZdrojeList.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"

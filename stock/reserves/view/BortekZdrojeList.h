@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsBortekZdroje.h"
 
 // The daily changes of the quantities of resources of means reported to the decision system,

@@ -1,6 +1,6 @@
 #include "stock/reserves/view/ExcelTableTPKVCnd.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsRezorty.h"

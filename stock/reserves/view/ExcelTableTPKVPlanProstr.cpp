@@ -1,7 +1,7 @@
 #include "stock/reserves/view/ExcelTableTPKVPlanProstr.h"
 
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/plans/RsEvidPlanProstr.h"
 #include "stock/view/StockTemplateIds.h"

@@ -1,9 +1,9 @@
 #include "stock/reserves/view/ExcelTableTPKVPozZuka.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
 #include "stock/documents/RsEvidDokl.h"
 

@@ -1,9 +1,9 @@
 #include "stock/reserves/view/ExcelTableTPKVResource.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrLookupPolicy.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

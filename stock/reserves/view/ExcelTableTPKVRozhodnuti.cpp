@@ -3,7 +3,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/util/NumberText.h"
 #include "measures/RsUdal.h"
 #include "product/core/KodEnums.h"

@@ -1,7 +1,7 @@
 #include "stock/reserves/view/ExcelTableTPKVSoupravy.h"
 
-#include "framework/data/ZyrLookupPolicy.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrSoupr.h"

@@ -1,6 +1,6 @@
 #include "stock/reserves/view/ExcelTableTPKVStockList.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/KodEnums.h"
 

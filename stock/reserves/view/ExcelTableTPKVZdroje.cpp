@@ -1,6 +1,6 @@
 #include "stock/reserves/view/ExcelTableTPKVZdroje.h"
 
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/KodEnums.h"

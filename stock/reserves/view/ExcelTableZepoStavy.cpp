@@ -1,9 +1,9 @@
 #include "stock/reserves/view/ExcelTableZepoStavy.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
 #include "stock/excel/view/ExcelExchange.h"
 #include "stock/reserves/RsZepoEvidSklady.h"

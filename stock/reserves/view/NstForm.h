@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "stock/reserves/RsNst.h"
 
 // An archive transfer file: its identifier, direction, name, note and node, the stored file's

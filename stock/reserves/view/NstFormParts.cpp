@@ -1,12 +1,12 @@
 #include "stock/reserves/view/NstFormParts.h"
 
 #include "framework/platform/MessageBoxIds.h"
-#include "framework/ui/ZyrEditDate.h"
-#include "framework/ui/ZyrFileDialog.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/controls/ZyrEditDate.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/core/RsSoub.h"
-#include "product/entity/NazUzluGidCb.h"
+#include "product/entity/fields/NazUzluGidCb.h"
 #include "stock/reserves/RsNst.h"
 
 #include <QFile>

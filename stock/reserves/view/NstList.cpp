@@ -1,7 +1,7 @@
 #include "stock/reserves/view/NstList.h"
 
-#include "framework/data/RsUzle.h"
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/data/system/RsUzle.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsSoub.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"

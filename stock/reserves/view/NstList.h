@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsNst.h"
 
 // The archive transfer files of the node in the order of their identifiers, with the node they

@@ -1,8 +1,8 @@
 #include "stock/reserves/view/NstUpdForm.h"
 
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/core/RsSoub.h"
+#include "product/core/ids/QelControlIds.h"
 #include "stock/reserves/view/NstFormParts.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"

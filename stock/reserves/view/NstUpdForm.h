@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "stock/reserves/RsNst.h"
 
 // An update transfer file that a sending command made for a node: shown read only and exported.

@@ -1,8 +1,8 @@
 #include "stock/reserves/view/ZepoCheckArea.h"
 
 #include "product/core/RsTypy.h"
-#include "product/entity/BaseList.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/bases/BaseList.h"
 #include "stock/reserves/RsZepoKont.h"
 #include "stock/reserves/RsZepoKontSpar.h"
 #include "stock/view/StockTemplateIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsZepoKontSpar.h"
 #include "stock/reserves/view/ZepoCheckArea.h"
 

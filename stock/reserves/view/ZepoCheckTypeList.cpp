@@ -1,6 +1,6 @@
 #include "stock/reserves/view/ZepoCheckTypeList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
 #include "stock/reserves/view/ZepoCheckArea.h"
 #include "stock/view/StockCaptionIds.h"

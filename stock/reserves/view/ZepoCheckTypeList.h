@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsZepoKont.h"
 
 // The statistics of the last comparison with the register: one row per kind of difference that

@@ -1,7 +1,7 @@
 #include "stock/reserves/view/ZepoExportDoklPolList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsZepoDoklPol.h"
 
 // The items of the documents prepared for the register, with their document's key, in the order

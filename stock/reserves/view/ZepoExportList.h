@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsZepoDokl.h"
 
 // The documents prepared for the register, all of them or those of one send state (by the

@@ -1,7 +1,7 @@
 #include "stock/reserves/view/ZepoImportMatList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "stock/reserves/RsZepoProstr.h"
 #include "stock/view/StockCaptionIds.h"

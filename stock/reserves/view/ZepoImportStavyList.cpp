@@ -1,9 +1,9 @@
 #include "stock/reserves/view/ZepoImportStavyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/KodEnums.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 #include "stock/reserves/RsZepoMat.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsZepoStav.h"
 
 // The register's account states as imported, in the order of the sheet, with their material, means

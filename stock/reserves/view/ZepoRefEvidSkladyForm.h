@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 
 // A reference record store corrected by hand: its identifier, kind of reserve, department, name

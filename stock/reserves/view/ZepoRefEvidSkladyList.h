@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsZepoEvidSklady.h"
 
 // The reference record stores of the register copy, newest identifiers first, with the name of the

@@ -1,9 +1,9 @@
 #include "stock/reserves/view/ZepoRefMatForm.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelReadOnlyMember.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelReadOnlyMember.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
 #include "stock/reserves/RsZepoProstr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "stock/reserves/RsZepoMat.h"
 
 // A register material beside its reference means: only the reference means is chosen here, by its

@@ -1,6 +1,6 @@
 #include "stock/reserves/view/ZepoRefMatList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "stock/reserves/view/ZepoImportMatList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"

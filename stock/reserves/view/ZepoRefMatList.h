@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsZepoMat.h"
 
 // The register's materials beside their reference means, value by value, with the flags of where

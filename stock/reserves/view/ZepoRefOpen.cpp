@@ -1,9 +1,9 @@
 #include "stock/reserves/view/ZepoRefOpen.h"
 
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrRecordView.h"
-#include "product/entity/QelEditMember.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/fields/QelEditMember.h"
 
 #include <QLineEdit>
 

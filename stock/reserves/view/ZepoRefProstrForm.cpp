@@ -1,9 +1,9 @@
 #include "stock/reserves/view/ZepoRefProstrForm.h"
 
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/QelEditMember.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/fields/QelEditMember.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"

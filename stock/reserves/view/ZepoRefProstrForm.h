@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "stock/reserves/RsZepoProstr.h"
 
 // A means of the reference catalogue corrected by hand, with the roads to the register's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "stock/reserves/RsZepoProstrSpar.h"
 
 // The custodians' means paired with the reference catalogue, by custodian and name. A row opens

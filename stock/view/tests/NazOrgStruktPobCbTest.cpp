@@ -1,5 +1,5 @@
-#include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "product/entity/QelNodeScope.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "stock/view/StockCb.h"

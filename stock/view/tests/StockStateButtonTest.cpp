@@ -1,6 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/documents/RsEvidDokl.h"

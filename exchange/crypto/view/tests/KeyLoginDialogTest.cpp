@@ -1,6 +1,6 @@
 #include "exchange/crypto/view/KeyLoginDialog.h"
 
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "exchange/ftp/view/ZyrFtpProgressStatus.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeModule.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "framework/util/SystemFunctions.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/QelXmlExportSelection.h"
 #include "exchange/testkit/QelXmlImportTest.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "measures/RsAnPrj.h"
 #include "product/core/QelParam.h"
 

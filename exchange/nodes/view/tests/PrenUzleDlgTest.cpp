@@ -2,11 +2,11 @@
 
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeModule.h"
-#include "framework/ui/ListViewEx.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrListModel.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/lists/ListViewEx.h"
+#include "framework/ui/lists/ZyrListModel.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelEntityCaptions.h"
 
 #include <QApplication>

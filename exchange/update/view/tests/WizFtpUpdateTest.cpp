@@ -2,9 +2,9 @@
 
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/view/ExchangeModule.h"
-#include "framework/ui/ListViewEx.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/lists/ListViewEx.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 #include "product/entity/QelEntityCaptions.h"

@@ -1,6 +1,6 @@
 #include "exchange/view/TransferGeneralTable.h"
 
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

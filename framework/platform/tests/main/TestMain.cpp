@@ -1,6 +1,6 @@
-#include "framework/platform/Utf8Locale.h"
 #include "framework/platform/tests/support/DatabaseDropper.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/values/Utf8Locale.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/platform/tests/support/DatabaseCopier.h"
 
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/platform/tests/support/DatabaseDropper.h"
 
 #include <unistd.h>

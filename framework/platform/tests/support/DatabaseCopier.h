@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/platform/Database.h"
+#include "framework/platform/db/Database.h"
 
 #include <QString>
 #include <functional>

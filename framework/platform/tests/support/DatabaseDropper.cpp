@@ -1,7 +1,7 @@
 #include "framework/platform/tests/support/DatabaseDropper.h"
 
-#include "framework/platform/Database.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/Database.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/platform/tests/support/DatabaseCopier.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "framework/platform/tests/support/TestDatabase.h"
 
-#include "framework/platform/OdbcConnectString.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/platform/tests/support/DatabaseCopier.h"
 #include "framework/platform/tests/support/DatabaseDropper.h"
 #include "framework/platform/tests/support/TestTools.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/platform/Database.h"
-#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/db/Database.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,17 +1,17 @@
 #include "measures/forms/view/MimUdalForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrRadio.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/controls/ZyrRadio.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
 namespace {

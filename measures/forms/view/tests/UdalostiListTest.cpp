@@ -6,7 +6,7 @@
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "measures/tree/view/ZyrTreePrjView.h"
 
 #include <QTreeWidgetItemIterator>

@@ -2,9 +2,9 @@
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
 #include "notify/insert/TrWizInsOrgRow.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 

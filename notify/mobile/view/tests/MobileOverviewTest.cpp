@@ -2,7 +2,7 @@
 #include "notify/mobile/view/ZdrojeMobilList.h"
 #include "notify/mobile/view/tests/MobileTestSupport.h"
 #include "notify/view/NotifyTemplateIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {

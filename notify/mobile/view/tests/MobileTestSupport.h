@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QStringList>

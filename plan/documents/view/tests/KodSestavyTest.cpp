@@ -1,6 +1,6 @@
 #include "plan/documents/view/KodSestavy.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/view/PlanControlIds.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 

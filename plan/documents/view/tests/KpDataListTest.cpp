@@ -1,11 +1,11 @@
 #include "plan/documents/view/KpDataList.h"
 
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "plan/RsKpObj.h"
 #include "plan/view/BaseKpForm.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "plan/forms/view/KpObjDocForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 
 #include <QDir>

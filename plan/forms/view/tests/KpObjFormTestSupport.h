@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "plan/RsKpObj.h"
 #include "plan/forms/view/KpObjDeclForm.h"
 #include "plan/kinds/KpKinds.h"

@@ -1,8 +1,8 @@
 #include "plan/forms/view/KpObjDeclForm.h"
 #include "plan/kinds/KpKinds.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <gtest/gtest.h>
 #include <memory>

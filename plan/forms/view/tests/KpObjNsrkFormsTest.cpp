@@ -1,12 +1,12 @@
 #include "plan/forms/view/KpObjNsrkForms.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 namespace {

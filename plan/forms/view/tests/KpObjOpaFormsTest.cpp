@@ -1,17 +1,17 @@
 #include "plan/forms/view/KpObjOpaForms.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrBoundEdit.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/RsKpData.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 
 #include <QLineEdit>
 #include <typeinfo>

@@ -1,15 +1,15 @@
 #include "plan/forms/view/KpObjOpaSestavyForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
 namespace {

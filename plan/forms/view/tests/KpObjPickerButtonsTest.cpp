@@ -1,11 +1,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrBoundEdit.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "plan/forms/view/KpObjFunkceOsoForm.h"
 #include "plan/forms/view/KpObjOpaForms.h"
 #include "plan/forms/view/KpObjOpaSestavyForm.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include "plan/forms/view/KpObjTabForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/overview/view/NazTabCb.h"
 #include "plan/view/PlanControlIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/NazUzluGidCb.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/fields/NazUzluGidCb.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 
 #include <QTabWidget>

@@ -1,8 +1,8 @@
 #include "framework/util/ZyrFolders.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 #include "plan/view/PlanCommandIds.h"
-#include "product/core/QelCommandIds.h"
 #include "product/core/RsSoub.h"
+#include "product/core/ids/QelCommandIds.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "framework/data/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "plan/forms/view/KpObjDeclForm.h"
 #include "plan/generation/view/TrWizWrdKpThreatSelection.h"

@@ -1,9 +1,9 @@
 #include "plan/generation/view/WizWrdKp.h"
 
-#include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/ProgramPath.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/platform/db/DbFaultInjection.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 
 #include <QApplication>

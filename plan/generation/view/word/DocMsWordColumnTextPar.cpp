@@ -1,7 +1,7 @@
 #include "plan/generation/view/word/DocMsWordColumnTextPar.h"
 
-#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
 #include "product/core/RsTypy.h"
 #include "registers/resources/RsAnZdroje.h"

@@ -1,7 +1,7 @@
 #include "plan/generation/view/word/KwPrnsrk.h"
 
-#include "framework/data/ZyrDbError.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "measures/RsAnPrj.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/DocMsWordColumns.h"

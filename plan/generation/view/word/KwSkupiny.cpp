@@ -1,7 +1,7 @@
 #include "plan/generation/view/word/KwSkupiny.h"
 
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"

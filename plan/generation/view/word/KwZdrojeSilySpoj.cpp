@@ -1,8 +1,8 @@
 #include "plan/generation/view/word/KwZdrojeSilySpoj.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/WrdKpSwitch.h"
 #include "plan/generation/view/WtKpDoc.h"

@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "measures/RsAnPrj.h"
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"

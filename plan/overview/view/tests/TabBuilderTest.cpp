@@ -1,9 +1,9 @@
 #include "plan/overview/view/TabBuilder.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/platform/DbException.h"
-#include "framework/ui/ZyrListView.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "plan/overview/view/TabSourceList.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

@@ -1,6 +1,6 @@
 #include "registers/codes/view/abbreviations/ZkrCb.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product/entity/CodeListForm.h"
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/CodeListForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 

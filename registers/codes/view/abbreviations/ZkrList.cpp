@@ -1,6 +1,6 @@
 #include "registers/codes/view/abbreviations/ZkrList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/codes/view/abbreviations/ZkrForm.h"
 
 CZkrList::CZkrList()

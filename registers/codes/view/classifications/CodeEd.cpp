@@ -1,7 +1,7 @@
 #include "registers/codes/view/classifications/CodeEd.h"
 
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelCancelledCheck.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/CodeListsControlIds.h"

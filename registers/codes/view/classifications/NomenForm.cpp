@@ -1,6 +1,6 @@
 #include "registers/codes/view/classifications/NomenForm.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 
 CNomenForm::CNomenForm()

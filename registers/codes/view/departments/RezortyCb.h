@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 
 // The department of a record, chosen by its code or by its name among the departments not
 // cancelled; the key is stored.

@@ -1,6 +1,6 @@
 #include "registers/codes/view/departments/RezortyForm.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 
 CRezortyForm::CRezortyForm()

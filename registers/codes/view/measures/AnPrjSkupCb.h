@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 
 // The measure group of a record, by its name; the second keeps the name in a column of its own.
 namespace QelComboSpecs {

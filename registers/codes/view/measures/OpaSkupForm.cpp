@@ -1,10 +1,10 @@
 #include "registers/codes/view/measures/OpaSkupForm.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelParam.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 
 COpaSkupForm::COpaSkupForm()

@@ -1,7 +1,7 @@
 #include "registers/codes/view/measures/TpOpaForm.h"
 
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelEditMember.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/QelEditMember.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 
 CTpOpaForm::CTpOpaForm()

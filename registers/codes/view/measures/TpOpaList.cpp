@@ -1,8 +1,8 @@
 #include "registers/codes/view/measures/TpOpaList.h"
 
 #include "framework/data/ZyrUser.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/measures/TpOpaForm.h"
 

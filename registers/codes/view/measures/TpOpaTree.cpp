@@ -1,6 +1,6 @@
 #include "registers/codes/view/measures/TpOpaTree.h"
 
-#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/measures/TpOpaForm.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/BaseTree.h"
+#include "product/entity/bases/BaseTree.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The typical-measure catalogue as a tree below its root row: the root shows its description,

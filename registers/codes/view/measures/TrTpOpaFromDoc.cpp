@@ -1,10 +1,10 @@
 #include "registers/codes/view/measures/TrTpOpaFromDoc.h"
 
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/document/ZyrDocModel.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/DbException.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/util/SystemFunctions.h"
 #include "registers/codes/RsTpOpa.h"
 

@@ -1,7 +1,7 @@
 #include "registers/codes/view/municipalities/CodeListQueryCb.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrComboBox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelQueryCombo.h"
+#include "product/entity/fields/QelQueryCombo.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"

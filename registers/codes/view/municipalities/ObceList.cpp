@@ -1,9 +1,9 @@
 #include "registers/codes/view/municipalities/ObceList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelCommandIds.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/municipalities/OrpList.h"

@@ -1,7 +1,7 @@
 #include "registers/codes/view/municipalities/OrpForm.h"
 
-#include "framework/ui/ZyrDataExchange.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/classifications/CodeEd.h"

@@ -1,7 +1,7 @@
 #include "registers/codes/view/pictures/ObrEd.h"
 
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/pictures/PictureTabsForm.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The name and the identifier of a record's main picture and of one of its further pictures.
 namespace QelEditSpecs {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 

@@ -1,6 +1,6 @@
 #include "registers/codes/view/pictures/ObrSkupForm.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/core/QelParam.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 

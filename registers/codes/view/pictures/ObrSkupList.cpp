@@ -1,6 +1,6 @@
 #include "registers/codes/view/pictures/ObrSkupList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/codes/view/pictures/ObrSkupForm.h"
 
 CObrSkupList::CObrSkupList()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/data/ZyrLookup.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/entity/BaseForm.h"
+#include "framework/data/recordset/ZyrLookup.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/entity/bases/BaseForm.h"
 
 #include <QByteArray>
 #include <QString>

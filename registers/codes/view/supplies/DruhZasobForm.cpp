@@ -1,6 +1,6 @@
 #include "registers/codes/view/supplies/DruhZasobForm.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 
 CDruhZasobForm::CDruhZasobForm()

@@ -1,6 +1,6 @@
 #include "registers/codes/view/supplies/DruhZasobList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/supplies/DruhZasobForm.h"
 

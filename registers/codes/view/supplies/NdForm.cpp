@@ -1,6 +1,6 @@
 #include "registers/codes/view/supplies/NdForm.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/codes/view/departments/RezortyCb.h"

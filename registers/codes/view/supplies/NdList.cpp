@@ -1,7 +1,7 @@
 #include "registers/codes/view/supplies/NdList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCommandIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/supplies/NdForm.h"
 

@@ -1,6 +1,6 @@
 #include "registers/codes/view/supplies/UcelUzitiForm.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 CUcelUzitiForm::CUcelUzitiForm()
     : CEntityForm(

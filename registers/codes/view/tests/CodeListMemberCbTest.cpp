@@ -1,4 +1,4 @@
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 #include "product/entity/testkit/ComboMemberTest.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/RsZkr.h"

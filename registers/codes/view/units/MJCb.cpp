@@ -1,6 +1,6 @@
 #include "registers/codes/view/units/MJCb.h"
 
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 

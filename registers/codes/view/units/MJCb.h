@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelComboBoxMember.h"
+#include "product/entity/fields/QelComboBoxMember.h"
 
 // The units of a catalogue item, chosen among the valid units: the main unit, which the item
 // needs, and the further one (handling or auxiliary), which it may leave empty. The list query

@@ -1,7 +1,7 @@
 #include "registers/codes/view/units/MjForm.h"
 
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 
 CMjForm::CMjForm()

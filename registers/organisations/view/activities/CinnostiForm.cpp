@@ -1,8 +1,8 @@
 #include "registers/organisations/view/activities/CinnostiForm.h"
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrEdit.h"
-#include "product/core/QelControlIds.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/activities/CinnostiList.h"

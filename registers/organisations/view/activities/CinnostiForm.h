@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/organisations/RsCinnosti.h"
 
 // The form of one economic activity: its name, category and section; from a stored activity it

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product/entity/CodeListList.h"
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/CodeListList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsCinnosti.h"
 
 // The list of the economic activities of a node, in the order the database gives them until the

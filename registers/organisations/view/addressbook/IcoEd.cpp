@@ -1,6 +1,6 @@
 #include "registers/organisations/view/addressbook/IcoEd.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // An organisation's abbreviation, identification and tax numbers, and the territorial authority a processor
 // answers to, by its organisation name.

@@ -1,7 +1,7 @@
 #include "registers/organisations/view/addressbook/NazOrgMajEd.h"
 
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 

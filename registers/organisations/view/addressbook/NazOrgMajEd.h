@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The owner of a building: an organisation picked by its name, added on save when missing.
 namespace QelEditSpecs {

@@ -1,10 +1,10 @@
 #include "registers/organisations/view/addressbook/OrgCb.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/entity/QelEdit.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelNodeScope.h"
+#include "product/entity/fields/QelEdit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 

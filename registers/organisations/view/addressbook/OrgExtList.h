@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsOrg.h"
 
 // The address book of organisations: one row per organisation with its seat address, activity,

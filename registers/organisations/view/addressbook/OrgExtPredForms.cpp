@@ -1,6 +1,6 @@
 #include "registers/organisations/view/addressbook/OrgExtPredForms.h"
 
-#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/organisations/RsOrg.h"
 
 // The description of the context organisation as rich text under its name; the first save

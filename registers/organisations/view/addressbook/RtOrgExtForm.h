@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/RtForm.h"
+#include "product/entity/bases/RtForm.h"
 
 // The organisation card: one card per organisation of the calling list (every organisation the
 // recordset admits when called without one), with its name and seat, main contacts,

@@ -1,6 +1,6 @@
 #include "registers/organisations/view/addresses/AdresyForm.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addresses/AdresyEd.h"
 

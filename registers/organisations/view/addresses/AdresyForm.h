@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/organisations/RsAdresy.h"
 
 // The form of one address on its own: street, postcode and place.

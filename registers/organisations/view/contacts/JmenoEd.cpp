@@ -1,6 +1,6 @@
 #include "registers/organisations/view/contacts/JmenoEd.h"
 
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
 
 namespace QelEditSpecs {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // A person's titles, first name, birth number and personal identifier, and a contact's number or
 // address and its note, as the forms that show a person with one contact edit them.

@@ -1,7 +1,7 @@
 #include "registers/organisations/view/contacts/KontaktEd.h"
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrBoundColumn.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/controls/ZyrBoundColumn.h"
 
 void QelAddRowFields(CZyrEditMultiFields& edit, CZyrRecordset* pSet,
                      std::initializer_list<std::pair<const char*, const char*>> columns)

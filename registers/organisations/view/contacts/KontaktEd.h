@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrEditMultiFields.h"
+#include "framework/ui/controls/ZyrEditMultiFields.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "registers/organisations/view/contacts/SpojeAllList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypyBranch.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 

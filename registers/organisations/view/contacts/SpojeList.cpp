@@ -1,10 +1,10 @@
 #include "registers/organisations/view/contacts/SpojeList.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsTypyBranch.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsSpoje.h"
 
 // The contact entries of the context organisation, or of all when none is in the context; in its

@@ -1,8 +1,8 @@
 #include "registers/organisations/view/contacts/SpojeOrgForm.h"
 
-#include "framework/ui/ZyrEdit.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/NazTypuCb.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/entity/fields/NazTypuCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/organisations/RsSpoje.h"
 
 // The form of one contact of an organisation, above the list of the organisation's contacts: a

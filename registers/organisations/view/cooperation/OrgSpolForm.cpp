@@ -1,9 +1,9 @@
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 
-#include "framework/ui/ZyrBoundEdit.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
-#include "product/entity/QelReadOnlyMember.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/fields/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

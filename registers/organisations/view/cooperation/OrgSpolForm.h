@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/organisations/RsOrgSouc.h"
 
 // A cooperation of the context organisation: the cooperating organisation is typed or picked; a

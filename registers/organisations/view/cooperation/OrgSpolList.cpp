@@ -1,9 +1,9 @@
 #include "registers/organisations/view/cooperation/OrgSpolList.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypyBranch.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"

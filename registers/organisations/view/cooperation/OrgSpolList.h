@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsOrgSouc.h"
 
 // The cooperating organisations of the context organisation with their seat, or without one

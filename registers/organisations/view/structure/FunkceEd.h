@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // A function of a unit picked by its name, within the unit of the linked edit.
 namespace QelEditSpecs {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsFunkce.h"
 
 // The functions of a node with their unit and organisation, in their order within the unit; also

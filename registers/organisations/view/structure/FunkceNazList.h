@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsFunkce.h"
 
 // The functions of one unit in their order: the list that the unit form embeds beside the

@@ -1,12 +1,12 @@
 #include "registers/organisations/view/structure/OrgKpDocForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrRichEditCtrl.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/RsDoc.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "registers/organisations/view/structure/OrgStruktEd.h"
 
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsCaptionIds.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

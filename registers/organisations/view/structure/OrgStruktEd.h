@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The code of a unit, as the unit form edits it, and a unit picked by its name wherever a form names one.
 namespace QelEditSpecs {

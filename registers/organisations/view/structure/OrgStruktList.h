@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsOrgStrukt.h"
 
 // The units of organisations in the order of their trees (never a root unit), with their

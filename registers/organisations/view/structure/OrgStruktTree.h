@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/BaseTree.h"
+#include "product/entity/bases/BaseTree.h"
 
 // The units of the context organisation as a tree below its root unit "Struktura organizace",
 // created when the organisation has none and the user may add; a unit is added by typing its

@@ -1,6 +1,6 @@
 #include "registers/organisations/view/addressbook/OrgCb.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/entity/testkit/ComboMemberTest.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"

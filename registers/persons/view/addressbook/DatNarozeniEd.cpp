@@ -1,6 +1,6 @@
 #include "registers/persons/view/addressbook/DatNarozeniEd.h"
 
-#include "product/entity/QelEditMemberDates.h"
+#include "product/entity/fields/QelEditMemberDates.h"
 #include "registers/persons/view/addressbook/OsobyListing.h"
 
 namespace QelEditSpecs {

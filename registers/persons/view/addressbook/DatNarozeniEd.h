@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // A person's date of birth, as the persons search compares it with its bounds.
 namespace QelEditSpecs {

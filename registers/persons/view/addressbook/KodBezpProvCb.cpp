@@ -1,7 +1,7 @@
 #include "registers/persons/view/addressbook/KodBezpProvCb.h"
 
-#include "framework/data/ZyrColumn.h"
-#include "framework/ui/ZyrBoundColumn.h"
+#include "framework/data/recordset/ZyrColumn.h"
+#include "framework/ui/controls/ZyrBoundColumn.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "registers/persons/view/addressbook/NazOrgOsobyList.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/structure/FunkceList.h"

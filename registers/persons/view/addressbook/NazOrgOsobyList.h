@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/persons/RsOsoby.h"
 
 // The persons of one organisation below its header, each once with his main function, or for an

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/persons/RsOsoby.h"
 
 // The security clearance of one person: level, certificate and its validity, the briefing on

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/persons/RsOsoby.h"
 
 // The personal address book: a row per person, or per person and contact, function or building

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/persons/RsOsoby.h"
 
 // The military data of one person: rank, the territorial military administration, call-up,

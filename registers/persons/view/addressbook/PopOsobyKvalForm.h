@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/persons/RsOsoby.h"
 
 // The qualification of one person as rich text under the person's name and organisation; the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsSpoje.h"
 
 // The contact entries of traffic points; the caller's condition chooses the point. The point's own

@@ -1,8 +1,8 @@
 #include "registers/persons/view/addressbook/TrCopyOsoby.h"
 
-#include "framework/data/ZyrCopiedRow.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/transaction/ZyrCopiedRow.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/RsCzNuts.h"

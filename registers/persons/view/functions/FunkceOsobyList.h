@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/organisations/RsFunkce.h"
 
 // The functions of a node, each with the persons who hold it (a row per holder); also the picker

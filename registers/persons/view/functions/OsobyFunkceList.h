@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/persons/RsOsobyFunkce.h"
 
 // The functions of one person, each with its unit and the unit's organisation: the list that the

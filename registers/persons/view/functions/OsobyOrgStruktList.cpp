@@ -1,7 +1,7 @@
 #include "registers/persons/view/functions/OsobyOrgStruktList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/view/structure/FunkceList.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"

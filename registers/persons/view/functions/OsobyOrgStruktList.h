@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/persons/RsOsoby.h"
 
 // The persons with the functions they hold in organisational units, a row per function, and in

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ui/ZyrEditMultiFields.h"
-#include "framework/ui/ZyrRadio.h"
-#include "product/entity/QelEditMember.h"
+#include "framework/ui/controls/ZyrEditMultiFields.h"
+#include "framework/ui/controls/ZyrRadio.h"
+#include "product/entity/fields/QelEditMember.h"
 // The unit, function and contact-person members that the person fields chain with.
 #include "registers/organisations/view/contacts/KontaktEd.h"
 #include "registers/organisations/view/structure/FunkceEd.h"

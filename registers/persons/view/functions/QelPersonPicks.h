@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/RtForm.h"
+#include "product/entity/bases/RtForm.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "registers/persons/view/search/WizQDzOsoby.h"
 
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/fields/QelField.h"
 #include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "query/view/pages/WizQOpen.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ui/ZyrButton.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/controls/ZyrButton.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrEdit.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"

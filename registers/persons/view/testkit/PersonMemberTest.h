@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrParamCreate.h"
-#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 
 #include <optional>

@@ -1,16 +1,16 @@
 #include "registers/railway/view/search/WizQInfra.h"
 
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/entity/QelField.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/fields/QelField.h"
 #include "query/view/pages/WizQOpen.h"
-#include "registers/railway/RsInfraTrate.h"
-#include "registers/railway/RsInfraVlecky.h"
+#include "registers/railway/infra/RsInfraTrate.h"
+#include "registers/railway/infra/RsInfraVlecky.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
-#include "registers/railway/view/TrateCb.h"
-#include "registers/railway/view/VleckyCb.h"
+#include "registers/railway/view/infra/TrateCb.h"
+#include "registers/railway/view/infra/VleckyCb.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "registers/railway/view/InfraDopravnyForm.h"
+#include "registers/railway/view/infra/InfraDopravnyForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/persons/view/addressbook/SpojeDopravnyList.h"
-#include "registers/railway/RsInfraDopravny.h"
-#include "registers/railway/view/InfraKolejeList.h"
-#include "registers/railway/view/InfraRampyList.h"
+#include "registers/railway/infra/RsInfraDopravny.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/infra/InfraKolejeList.h"
+#include "registers/railway/view/infra/InfraRampyList.h"
 #include "registers/railway/view/tests/InfraFormTest.h"
 
 #include <QAbstractButton>

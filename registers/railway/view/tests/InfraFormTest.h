@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 
 #include <QLineEdit>

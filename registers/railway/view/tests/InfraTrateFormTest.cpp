@@ -1,12 +1,12 @@
-#include "registers/railway/view/InfraTrateForm.h"
+#include "registers/railway/view/infra/InfraTrateForm.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "product/core/QelCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "registers/railway/RsInfraTrate.h"
-#include "registers/railway/view/InfraUsekyList.h"
+#include "registers/railway/infra/RsInfraTrate.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/infra/InfraUsekyList.h"
 #include "registers/railway/view/tests/InfraFormTest.h"
 
 #include <QComboBox>

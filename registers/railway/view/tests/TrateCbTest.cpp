@@ -1,9 +1,9 @@
-#include "registers/railway/view/TrateCb.h"
+#include "registers/railway/view/infra/TrateCb.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "product/entity/testkit/ComboMemberTest.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/railway/RsInfraTrate.h"
+#include "registers/railway/infra/RsInfraTrate.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/testkit/EntityTestSupport.h"
 #include "product/entity/testkit/LookupKeys.h"
-#include "registers/railway/RsInfraTrate.h"
+#include "registers/railway/infra/RsInfraTrate.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
-#include "registers/railway/view/TrateEd.h"
+#include "registers/railway/view/infra/TrateEd.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "registers/railway/view/search/WizQInfra.h"
 
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"

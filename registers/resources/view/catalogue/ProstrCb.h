@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/NazTypuCb.h"
+#include "product/entity/fields/NazTypuCb.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsProstr.h"
 
 // The catalogue of means by overview kind: one row per item, per item and parameter, per set and

@@ -1,7 +1,7 @@
 #include "registers/resources/view/catalogue/ProstrObrListCtrl.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 

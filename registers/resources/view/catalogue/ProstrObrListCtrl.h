@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsProstrObr.h"
 
 // The further pictures of a catalogue item in their order, inside the catalogue form.

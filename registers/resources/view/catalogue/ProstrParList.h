@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsProstrPar.h"
 
 // The parameters of one catalogue item with their values, inside the catalogue form.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsProstrSoupr.h"
 
 // The elements of one set of the catalogue with their quantities, inside the catalogue form.

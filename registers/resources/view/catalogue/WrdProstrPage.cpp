@@ -1,9 +1,9 @@
 #include "registers/resources/view/catalogue/WrdProstrPage.h"
 
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 
 // The forces assigned to a mobile resource, each with its person, unit, function, organisation

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/entity/EntityForm.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/resources/RsAnZdroje.h"
 
 #include <span>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/entity/EntityList.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/entity/bases/EntityList.h"
 
 #include <initializer_list>
 #include <span>

@@ -1,8 +1,8 @@
 #include "registers/resources/view/forces/ZdrojeSilyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelCommandIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "registers/persons/view/addressbook/OsobyListing.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

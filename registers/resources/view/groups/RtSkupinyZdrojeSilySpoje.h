@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/RtForm.h"
+#include "product/entity/bases/RtForm.h"
 
 // The contacts of the members of each crisis-management group, one group on a page: the group's
 // name and note, and a row per member with the member's function in the group and in the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrPropertyPageEx.h"
+#include "framework/ui/dialogs/ZyrPropertyPageEx.h"
 
 class CRsSkupiny;
 

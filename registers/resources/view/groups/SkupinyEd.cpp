@@ -1,7 +1,7 @@
 #include "registers/resources/view/groups/SkupinyEd.h"
 
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

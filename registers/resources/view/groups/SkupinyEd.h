@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The crisis-management group of a resource, by its identifier or its name; both pick from the
 // groups list.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityForm.h"
+#include "product/entity/bases/EntityForm.h"
 #include "registers/resources/RsSkupiny.h"
 
 // One crisis-management group: identifier, name, kind, note and description, the numbers of its

@@ -1,10 +1,10 @@
 #include "registers/resources/view/groups/SkupinyZdrojesilyspojeList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
-#include "product/entity/BaseForm.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
+#include "product/entity/bases/BaseForm.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

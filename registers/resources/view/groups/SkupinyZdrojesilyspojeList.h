@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsSkupiny.h"
 
 // The crisis-management groups with their force resources, one row a member: the member's

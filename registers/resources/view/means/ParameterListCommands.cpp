@@ -1,9 +1,9 @@
 #include "registers/resources/view/means/ParameterListCommands.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrMessageBox.h"
-#include "product/entity/BaseList.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/entity/bases/BaseList.h"
 
 void ResourcesDeleteParameter(CBaseList* pList)
 {

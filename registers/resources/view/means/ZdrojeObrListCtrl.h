@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 
 // The pictures of one means resource in their order, inside its pictures page.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdrojePar.h"
 
 // The parameters of one means resource with their values, inside its parameters page.

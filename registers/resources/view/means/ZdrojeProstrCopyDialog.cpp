@@ -1,9 +1,9 @@
 #include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 
 #include <QApplication>

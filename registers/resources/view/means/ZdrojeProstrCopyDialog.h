@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrDialog.h"
+#include "framework/ui/dialogs/ZyrDialog.h"
 #include "registers/resources/ZdrojeProstrCopyNames.h"
 
 // "Kopírování zdroje věcného prostředku": asks whether to copy the material-means resource, showing

@@ -1,9 +1,9 @@
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
 
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
 #include "product/core/RsTypy.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product/core/QelTreeItemIds.h"
-#include "product/entity/EntityList.h"
+#include "product/core/ids/QelTreeItemIds.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdroje.h"
 
 // The means resources of a node with the columns of the node's role: the basic overview or one

@@ -1,9 +1,9 @@
 #include "registers/resources/view/means/ZdrojeProstrObmenyParList.h"
 
-#include "framework/data/ZyrDatabase.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"

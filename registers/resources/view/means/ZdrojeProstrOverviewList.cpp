@@ -1,7 +1,7 @@
 #include "registers/resources/view/means/ZdrojeProstrOverviewList.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
 
 CZdrojeProstrOverviewList::CZdrojeProstrOverviewList(long overviewKind, int nReportSetId)
     : CZdrojeProstrList(overviewKind)

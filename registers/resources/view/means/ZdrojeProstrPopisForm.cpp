@@ -1,8 +1,8 @@
 #include "registers/resources/view/means/ZdrojeProstrPopisForm.h"
 
-#include "framework/ui/ZyrRichEditCtrl.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "product/core/RsDoc.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

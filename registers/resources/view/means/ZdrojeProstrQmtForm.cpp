@@ -1,7 +1,7 @@
 #include "registers/resources/view/means/ZdrojeProstrQmtForm.h"
 
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/TrQelWrdProstr.h"

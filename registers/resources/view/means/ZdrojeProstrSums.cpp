@@ -1,7 +1,7 @@
 #include "registers/resources/view/means/ZdrojeProstrSums.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "product/core/QelCaptionIds.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/means/ZdrojeProstrList.h"
 #include "registers/services/view/ServicesCaptionIds.h"

@@ -1,6 +1,6 @@
 #include "registers/resources/view/means/ZdrojeProstrZajTechList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"

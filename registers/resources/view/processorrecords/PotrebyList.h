@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsPotreby.h"
 
 // The needs of means with their type, supplier, quantity, unit, period, contract and responsible

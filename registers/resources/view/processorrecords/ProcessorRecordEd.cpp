@@ -1,6 +1,6 @@
 #include "registers/resources/view/processorrecords/ProcessorRecordEd.h"
 
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

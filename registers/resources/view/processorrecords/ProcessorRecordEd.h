@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/QelEditMember.h"
+#include "product/entity/fields/QelEditMember.h"
 
 // The suppliers of a processor's service state and need of means.
 namespace QelEditSpecs {

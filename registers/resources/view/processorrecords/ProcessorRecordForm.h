@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ZyrFormBuilder.h"
-#include "product/entity/BaseForm.h"
+#include "framework/ui/forms/ZyrFormBuilder.h"
+#include "product/entity/bases/BaseForm.h"
 #include "registers/contracts/view/QelSupplyForm.h"
 
 #include <initializer_list>

@@ -1,10 +1,10 @@
 #include "registers/resources/view/processorrecords/SluzbyStavList.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsTypy.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"

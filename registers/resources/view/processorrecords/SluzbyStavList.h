@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product/entity/EntityList.h"
+#include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsSluzbyStav.h"
 
 // The service states with their supplier, service, type, contract and responsible person: of the

@@ -1,6 +1,6 @@
 #include "registers/resources/view/search/ResourcesSearchPages.h"
 
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/resources/view/search/WizQDzProstr.h"
 #include "registers/resources/view/search/WizQSkupiny.h"

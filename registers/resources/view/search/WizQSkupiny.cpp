@@ -1,8 +1,8 @@
 #include "registers/resources/view/search/WizQSkupiny.h"
 
-#include "product/core/QelControlIds.h"
-#include "product/entity/CodeListForm.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelParamCreate.h"
+#include "product/entity/bases/CodeListForm.h"
 #include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

@@ -1,9 +1,9 @@
 #include "registers/resources/view/services/ZdrojeSluzbyList.h"
 
-#include "framework/ui/ZyrListViewCol.h"
-#include "product/core/QelCaptionIds.h"
-#include "product/core/QelCommandIds.h"
+#include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
+#include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"

@@ -1,6 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrListView.h"
+#include "framework/ui/lists/ZyrListView.h"
 
 #include <QStringList>
 #include <initializer_list>

@@ -1,5 +1,5 @@
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"

@@ -1,6 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 
 namespace {

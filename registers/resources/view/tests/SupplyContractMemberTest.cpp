@@ -1,5 +1,5 @@
-#include "framework/platform/PseudoNull.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/QelSupplyForm.h"

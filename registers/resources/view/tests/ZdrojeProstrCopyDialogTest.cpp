@@ -1,9 +1,9 @@
 #include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 
 #include "framework/platform/tests/support/CaseObject.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/UserTyping.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 

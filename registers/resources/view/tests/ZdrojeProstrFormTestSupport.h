@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/resources/RsAnZdroje.h"

@@ -1,5 +1,5 @@
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

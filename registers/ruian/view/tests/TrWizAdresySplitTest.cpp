@@ -1,6 +1,6 @@
 #include "registers/ruian/view/TrWizAdresySplit.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "registers/ruian/view/TrWizAdresyAdd.h"
 #include "registers/ruian/view/tests/RuianImportTest.h"
 

@@ -1,7 +1,7 @@
 #include "registers/ruian/view/TrWizAdresy.h"
 
 #include "framework/data/ZyrStrings.h"
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 

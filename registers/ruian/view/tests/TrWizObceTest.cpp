@@ -1,6 +1,6 @@
 #include "registers/ruian/view/TrWizObce.h"
 
-#include "framework/platform/Cp1250.h"
+#include "framework/platform/values/Cp1250.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 

@@ -1,7 +1,7 @@
 #include "registers/ruian/view/WizObce.h"
 
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "registers/ruian/view/RuianControlIds.h"
 #include "registers/ruian/view/RuianModule.h"

@@ -1,7 +1,7 @@
 #include "registers/sites/view/search/WizQDzNeblatky.h"
 
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 

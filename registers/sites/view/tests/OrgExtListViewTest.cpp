@@ -1,7 +1,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/core/QelClientVersion.h"
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"

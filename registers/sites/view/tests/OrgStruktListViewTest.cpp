@@ -1,5 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

@@ -1,5 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

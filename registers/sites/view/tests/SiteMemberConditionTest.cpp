@@ -1,4 +1,4 @@
-#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/controls/ZyrEdit.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <functional>

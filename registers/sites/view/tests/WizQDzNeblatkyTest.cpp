@@ -1,5 +1,5 @@
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 

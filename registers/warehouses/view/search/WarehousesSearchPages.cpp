@@ -1,6 +1,6 @@
 #include "registers/warehouses/view/search/WarehousesSearchPages.h"
 
-#include "product/core/QelCommandIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "query/view/pages/WizQOpen.h"
 #include "registers/warehouses/view/search/WizQDzSklady.h"
 #include "registers/warehouses/view/search/WizQDzZdroje.h"

@@ -1,6 +1,6 @@
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
 
-#include "framework/data/RsUzle.h"
+#include "framework/data/system/RsUzle.h"
 #include "product/entity/testkit/ComboMemberTest.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"

@@ -1,8 +1,8 @@
 #include "registers/warehouses/view/search/WizQDzSklady.h"
 
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/resources/RsProstr.h"

@@ -1,9 +1,9 @@
 #include "registers/warehouses/view/search/WizQDzZdroje.h"
 
-#include "framework/ui/ZyrComboBox.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelControlIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"

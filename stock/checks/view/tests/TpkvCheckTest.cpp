@@ -1,6 +1,6 @@
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/testkit/TestProgress.h"
 #include "product/core/QelParam.h"

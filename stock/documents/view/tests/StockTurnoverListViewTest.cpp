@@ -1,4 +1,4 @@
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "stock/documents/view/EvidDoklPolObratyList.h"

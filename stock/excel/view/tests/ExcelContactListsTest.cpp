@@ -1,5 +1,5 @@
 #include "ExcelRegisterSheetTest.h"
-#include "framework/data/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "product/core/QelContactKinds.h"
 #include "stock/excel/view/ExcelTableContacts.h"
 

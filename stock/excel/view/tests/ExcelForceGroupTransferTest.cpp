@@ -1,5 +1,5 @@
 #include "ExcelRegisterSheetTest.h"
-#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
 #include "product/core/QelContactKinds.h"
 #include "product/core/RsDoc.h"
 

@@ -1,5 +1,5 @@
 #include "ExcelSheetFixture.h"
-#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"

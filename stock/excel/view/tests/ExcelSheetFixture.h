@@ -1,9 +1,9 @@
 #pragma once
 
 #include "exchange/transfer/TrWizPren.h"
-#include "framework/data/RsBase.h"
-#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/system/RsBase.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/util/ZyrDateTime.h"

@@ -1,6 +1,6 @@
 #include "ExcelRegisterSheetTest.h"
 #include "framework/platform/tests/support/TestTools.h"
-#include "maps/engine/objects/MapDataTypes.h"
+#include "mapengine/objects/MapDataTypes.h"
 #include "product/core/QelContactKinds.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ExcelSheetFixture.h"
 #include "exchange/testkit/ChosenWizard.h"
-#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsExcel.h"

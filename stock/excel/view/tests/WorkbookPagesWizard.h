@@ -3,10 +3,10 @@
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/view/ExchangeControlIds.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 
 #include <QAbstractButton>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/data/ZyrDatabase.h"
+#include "framework/data/database/ZyrDatabase.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
-#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"

@@ -1,10 +1,10 @@
 #include "stock/logistics/view/EvidZukaList.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelCommandIds.h"
-#include "product/core/QelTemplateIds.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"

@@ -1,10 +1,10 @@
 #include "stock/logistics/view/EvidZukaVprikForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/lists/ZyrListView.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"

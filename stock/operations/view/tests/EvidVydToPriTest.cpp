@@ -1,4 +1,4 @@
-#include "product/core/QelControlIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/documents/RsEvidDokl.h"

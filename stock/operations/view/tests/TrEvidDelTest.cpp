@@ -2,9 +2,9 @@
 
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/testkit/TestProgress.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"

@@ -1,8 +1,8 @@
 #include "stock/operations/view/TrEvidPlanDokl.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/testkit/TestProgress.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"

@@ -1,9 +1,9 @@
 #include "stock/operations/view/TrWizChangeEvidInventSkup.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"

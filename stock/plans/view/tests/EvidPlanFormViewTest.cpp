@@ -1,6 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "product/core/QelControlIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"

@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "stock/view/StockModule.h"

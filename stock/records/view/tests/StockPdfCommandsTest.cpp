@@ -1,6 +1,6 @@
 #include "stock/records/view/StockPdfCommands.h"
 
-#include "framework/platform/PseudoNull.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrFolders.h"
 #include "product/core/RsSoub.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"

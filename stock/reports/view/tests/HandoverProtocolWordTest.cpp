@@ -1,7 +1,7 @@
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/UserLocale.h"
 #include "framework/platform/tests/support/TestTools.h"
+#include "framework/platform/values/UserLocale.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/reports/view/TrEvidWrd2011.h"

@@ -5,7 +5,7 @@
 #include "framework/office/WordFaultInjection.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/tests/support/TestTools.h"
-#include "product/core/QelTemplateIds.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/resources/RsProstr.h"

@@ -1,6 +1,6 @@
 #include "TpkvCodeListTestSupport.h"
 #include "framework/office/tests/ExcelTestSupport.h"
-#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "product/core/QelParam.h"
 #include "stock/view/StockTemplateIds.h"
 

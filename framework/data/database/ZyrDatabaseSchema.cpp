@@ -1,0 +1,291 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRenamedColumns.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
+#include "framework/platform/odbc/OdbcStatement.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QSet>
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+
+// A column as the catalog reports it.
+struct CStoredColumn
+{
+    QString typeName;
+    int size = 0;
+    int digits = 0;
+};
+
+// What the catalog holds, read once for every table: its names compare without case, as
+// PostgreSQL folds them to lower case.
+struct CStoredCatalog
+{
+    QSet<QString> tables;
+    QHash<QString, QHash<QString, CStoredColumn>> columns;
+    QHash<QString, QSet<QString>> indexes;
+};
+
+// The server's own catalog in two statements: the driver's catalog functions take many times as
+// long. Like them it reports every schema but the system's, and types by their short names.
+CStoredCatalog ReadPostgreSqlCatalog(CDatabase& database)
+{
+    CStoredCatalog stored;
+    {
+        COdbcStatement catalog(database);
+        catalog.ExecDirect(QStringLiteral(
+            "SELECT c.relname, a.attname, t.typname, a.atttypmod FROM pg_catalog.pg_class c "
+            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+            "LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+            "LEFT JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+            "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+            "AND n.nspname !~ '^pg_'"));
+        while (catalog.Fetch()) {
+            const QString table = catalog.GetText(0).value_or(QString()).toLower();
+            stored.tables.insert(table);
+            const std::optional<QString> name = catalog.GetText(1);
+            if (!name)
+                continue;
+            CStoredColumn column;
+            column.typeName = catalog.GetText(2).value_or(QString());
+            // The type's modifier holds a text's length, and a number's precision and scale, after
+            // four bytes of header.
+            const qint64 modifier = catalog.GetLong(3).value_or(-1) - 4;
+            if (modifier >= 0 && column.typeName == QLatin1String("numeric")) {
+                column.size = int((modifier >> 16) & 0xffff);
+                column.digits = int(modifier & 0xffff);
+            } else if (modifier >= 0) {
+                column.size = int(modifier);
+            }
+            stored.columns[table].insert(name->toLower(), column);
+        }
+    }
+    // The driver describes the indexes of one table a call; the server's catalog answers for
+    // every table it finds as the driver does, on the search path.
+    COdbcStatement catalog(database);
+    catalog.ExecDirect(QStringLiteral("SELECT t.relname, i.relname FROM pg_catalog.pg_index x "
+                                      "JOIN pg_catalog.pg_class t ON t.oid = x.indrelid "
+                                      "JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid "
+                                      "WHERE pg_catalog.pg_table_is_visible(t.oid)"));
+    while (catalog.Fetch())
+        stored.indexes[catalog.GetText(0).value_or(QString()).toLower()].insert(
+            catalog.GetText(1).value_or(QString()).toLower());
+    return stored;
+}
+
+CStoredCatalog ReadCatalog(CDatabase& database)
+{
+    if (database.Kind() == DbmsKind::PostgreSql)
+        return ReadPostgreSqlCatalog(database);
+    CStoredCatalog stored;
+    {
+        COdbcStatement catalog(database);
+        catalog.Tables();
+        const int name = catalog.FindColumn(QStringLiteral("TABLE_NAME"));
+        while (catalog.Fetch())
+            stored.tables.insert(catalog.GetText(name).value_or(QString()).toLower());
+    }
+    {
+        COdbcStatement catalog(database);
+        catalog.Columns(QString());
+        const int table = catalog.FindColumn(QStringLiteral("TABLE_NAME"));
+        const int name = catalog.FindColumn(QStringLiteral("COLUMN_NAME"));
+        const int type = catalog.FindColumn(QStringLiteral("TYPE_NAME"));
+        const int size = catalog.FindColumn(QStringLiteral("COLUMN_SIZE"));
+        const int digits = catalog.FindColumn(QStringLiteral("DECIMAL_DIGITS"));
+        while (catalog.Fetch()) {
+            CStoredColumn column;
+            column.typeName = catalog.GetText(type).value_or(QString());
+            column.size = int(catalog.GetLong(size).value_or(0));
+            column.digits = int(catalog.GetLong(digits).value_or(0));
+            stored.columns[catalog.GetText(table).value_or(QString()).toLower()].insert(
+                catalog.GetText(name).value_or(QString()).toLower(), column);
+        }
+    }
+    for (const QString& table : std::as_const(stored.tables)) {
+        COdbcStatement catalog(database);
+        catalog.Statistics(table, false);
+        const int name = catalog.FindColumn(QStringLiteral("INDEX_NAME"));
+        QSet<QString>& indexes = stored.indexes[table];
+        while (catalog.Fetch()) {
+            if (const std::optional<QString> index = catalog.GetText(name))
+                indexes.insert(index->toLower());
+        }
+    }
+    return stored;
+}
+
+// A number that SQLite keeps in the file's header.
+qint64 SqlitePragma(CDatabase& database, const QString& name)
+{
+    COdbcStatement pragma(database);
+    pragma.ExecDirect(QStringLiteral("PRAGMA ") + name);
+    return pragma.Fetch() ? pragma.GetLong(0).value_or(0) : 0;
+}
+
+// The stamp of a SQLite database whose schema was found complete, kept in the file's user
+// version: a hash of the declared schema and of the database's schema version, which SQLite moves
+// on with every change of its schema. While both stay as they were, the catalog need not be walked.
+qint64 SchemaStamp(const QByteArray& declared, qint64 schemaVersion)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(declared);
+    hash.addData(QByteArray::number(schemaVersion));
+    const qint64 stamp = qFromBigEndian<quint32>(hash.result().constData()) & 0x7fffffff;
+    // Zero is the user version of a file that was never stamped.
+    return stamp == 0 ? 1 : stamp;
+}
+
+// The columns of the declared tables that an earlier version named otherwise get their names; the
+// catalog as it is then.
+CStoredCatalog RenameColumns(CZyrDatabase& database, const std::vector<CZyrTableSchema>& tables, CStoredCatalog catalog,
+                             const QString& schema, QStringList& changes)
+{
+    bool renamed = false;
+    for (const CZyrRenamedColumn& column : ZyrRenamedColumns()) {
+        if (std::ranges::none_of(tables, [&](const CZyrTableSchema& table) { return table.table == column.table; }))
+            continue;
+        const auto stored = catalog.columns.constFind(column.table.toLower());
+        if (stored == catalog.columns.cend() || !stored->contains(column.former.toLower()) ||
+            stored->contains(column.current.toLower()))
+            continue;
+        database.ExecuteSQL(RenameColumnStatement(column, schema));
+        changes << QStringLiteral("V tabulce %1 přejmenován sloupec %2 na %3")
+                       .arg(column.table, column.former, column.current);
+        renamed = true;
+    }
+    return renamed ? ReadCatalog(database) : catalog;
+}
+
+QByteArray DeclaredSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect, const QString& schema)
+{
+    QString text;
+    for (const CZyrTableSchema& declared : tables) {
+        text += CreateTableStatement(declared, dialect, schema);
+        for (const CZyrIndex& index : declared.Indexes())
+            text += QLatin1Char('\n') + CreateIndexStatement(declared.table, index, schema);
+        text += QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+void CZyrDatabase::WriteLogLine(const QString& text)
+{
+    if (const CZyrDataApp* app = CZyrDataApp::Current())
+        app->WriteLog(text);
+}
+
+void CZyrDatabase::DeferForeignKeysToCommit()
+{
+    // Both last until the transaction ends.
+    ExecuteSQL(Kind() == DbmsKind::Sqlite ? QStringLiteral("PRAGMA defer_foreign_keys = ON")
+                                          : QStringLiteral("SET CONSTRAINTS ALL DEFERRED"));
+}
+
+void CZyrDatabase::CheckDeferredForeignKeys(const QStringList& writtenTables)
+{
+    if (Kind() != DbmsKind::Sqlite) {
+        ExecuteSQL(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+        return;
+    }
+    for (const QString& table : writtenTables) {
+        COdbcStatement check(*this);
+        check.Prepare(QStringLiteral("PRAGMA foreign_key_check(") + SqlTextLiteral(table) + QLatin1Char(')'));
+        check.Execute();
+        if (check.Fetch()) {
+            const QString parent = check.GetText(2).value_or(QString());
+            check.CloseCursor();
+            ZyrThrowDbError(QStringLiteral("Záznam tabulky '%1' odkazuje na neexistující záznam tabulky '%2' !")
+                                .arg(table, parent));
+        }
+        check.CloseCursor();
+    }
+    ExecuteSQL(QStringLiteral("PRAGMA defer_foreign_keys = OFF"));
+}
+
+bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect,
+                                  const QString& schema)
+{
+    QStringList changes;
+    QStringList typeReports;
+    QString table;
+    const bool stamped = dialect == EZyrSqlDialect::Sqlite;
+    const QByteArray declaredSchema = stamped ? DeclaredSchema(tables, dialect, schema) : QByteArray();
+    try {
+        if (stamped && SqlitePragma(*this, QStringLiteral("user_version")) ==
+                           SchemaStamp(declaredSchema, SqlitePragma(*this, QStringLiteral("schema_version"))))
+            return true;
+        CZyrTransactionScope scope(*this);
+        const CStoredCatalog catalog = RenameColumns(*this, tables, ReadCatalog(*this), schema, changes);
+        // PostgreSQL refuses a reference to a table that does not exist yet (in a cycle of
+        // references): such a foreign key is added once every table is there.
+        QSet<QString> present;
+        std::vector<CZyrForeignKey> laterKeys;
+        for (const CZyrTableSchema& declared : tables) {
+            table = declared.table;
+            if (!catalog.tables.contains(declared.table.toLower())) {
+                CZyrTableSchema created = declared;
+                if (dialect != EZyrSqlDialect::Sqlite) {
+                    std::erase_if(created.foreignKeys, [&](const CZyrForeignKey& key) {
+                        const bool later = key.referencedTable != key.table && !present.contains(key.referencedTable) &&
+                                           !catalog.tables.contains(key.referencedTable.toLower());
+                        if (later)
+                            laterKeys.push_back(key);
+                        return later;
+                    });
+                }
+                ExecuteSQL(CreateTableStatement(created, dialect, schema));
+                for (const CZyrIndex& index : declared.Indexes())
+                    ExecuteSQL(CreateIndexStatement(declared.table, index, schema));
+                changes << QStringLiteral("Vytvořena tabulka %1").arg(declared.table);
+                present.insert(declared.table);
+                continue;
+            }
+            present.insert(declared.table);
+            const QHash<QString, CStoredColumn> stored = catalog.columns.value(declared.table.toLower());
+            for (const CZyrColumn& column : declared.columns) {
+                const auto found = stored.constFind(column.name.toLower());
+                if (found == stored.cend()) {
+                    ExecuteSQL(AddColumnStatement(declared, column, dialect, schema));
+                    changes << QStringLiteral("Do tabulky %1 přidán sloupec %2").arg(declared.table, column.name);
+                } else if (!IsDeclaredType(column, dialect, found->typeName, found->size, found->digits)) {
+                    typeReports << QStringLiteral("Sloupec %1.%2 má v databázi jiný typ (%3), než program deklaruje; "
+                                                  "ponechán beze změny")
+                                       .arg(declared.table, column.name, found->typeName);
+                }
+            }
+            const QSet<QString> indexes = catalog.indexes.value(declared.table.toLower());
+            for (const CZyrIndex& index : declared.Indexes()) {
+                if (indexes.contains(index.name.toLower()))
+                    continue;
+                ExecuteSQL(CreateIndexStatement(declared.table, index, schema));
+                changes << QStringLiteral("V tabulce %1 vytvořen index %2").arg(declared.table, index.name);
+            }
+        }
+        for (const CZyrForeignKey& key : laterKeys) {
+            table = key.table;
+            ExecuteSQL(AddForeignKeyStatement(key, dialect, schema));
+        }
+        // A column of another type is reported again at the next open: no stamp then.
+        if (stamped && typeReports.isEmpty())
+            ExecuteSQL(QStringLiteral("PRAGMA user_version = %1")
+                           .arg(SchemaStamp(declaredSchema, SqlitePragma(*this, QStringLiteral("schema_version")))));
+        scope.Commit();
+    } catch (const CDBException& e) {
+        ShowMessage(EZyrMessage::Warning,
+                    QStringLiteral("Strukturu databáze nelze doplnit pro tuto verzi programu, databáze zůstává beze "
+                                   "změny.\nTabulka: %1\n%2")
+                        .arg(table, e.m_strError));
+        return false;
+    }
+    for (const QString& line : changes + typeReports)
+        WriteLogLine(line);
+    return true;
+}

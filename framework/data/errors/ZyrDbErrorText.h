@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/platform/db/DbException.h"
+
+#include <QString>
+
+// The failures of the database that the user is told about in the program's own words, known by
+// their SQLSTATE and, on SQLite, by its extended result code.
+enum class EZyrDbFailure
+{
+    Other,
+    Reference,        // a reference between tables broken, which way the database does not say
+    ReferencedRow,    // a row that others refer to, deleted or changed
+    MissingReference, // a row that refers to one that does not exist
+    Duplicate,
+    Busy, // locked by another connection
+    ConnectionLost,
+    NoDataSource,
+};
+
+EZyrDbFailure ZyrDbFailureOf(const CDBException& e);
+
+// The text a user is shown for the failure: the program's message with the database's own text as
+// its details (ZyrWithDetails); for a failure of no known kind its own sentences, with the trail and
+// the libraries' texts as the details (ZyrFailureToShow). A referenced row names the register of the
+// table that refers to it (ZyrTableCaption): the given table, else the one the database's text
+// names, if any. A translated failure writes the database's text to the log.
+QString ZyrDbErrorText(const CDBException& e, const QString& referringTable = QString());

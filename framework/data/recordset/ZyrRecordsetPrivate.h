@@ -1,0 +1,142 @@
+#pragma once
+
+#include "framework/data/recordset/ZyrColumn.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetTransfer.h"
+#include "framework/data/recordset/ZyrSelect.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CZyrClock;
+class CZyrDatabase;
+class CZyrLookupLink;
+
+// The state of a recordset behind CZyrRecordset: its declaration, modes, relations and fetch
+// position. Only the recordset's own sources include it.
+struct CZyrRecordsetPrivate
+{
+    CZyrDatabase* m_pZyrDatabase = nullptr;
+    std::vector<CZyrColumn> m_columns;
+    std::vector<CZyrColumn> m_tableOnlyColumns;
+    size_t m_nTrailingColumns = 0;
+
+    QString m_strDefaultSQL;
+    QString m_strSourceName;
+    QString m_strKeyColumn;
+    long* m_pKey = nullptr;
+    QString m_strGuidColumn;
+    QString* m_pGuid = nullptr;
+    QString m_strParentColumn;
+    long* m_pParent = nullptr;
+    QString m_strOrderColumn;
+    long* m_pOrder = nullptr;
+    QString m_strGroupColumn;
+    long* m_pGroup = nullptr;
+    QString m_strWbsColumn;
+    QString* m_pWbs = nullptr;
+
+    QString m_strBaseFilter;
+    QString m_strLastIdentifier;
+    bool m_bBaseFilterOff = false;
+    bool m_bDefaultOrder = true;
+    bool m_bKeyOrder = true;
+    QString m_strDefaultOrder;
+
+    bool m_bHasBinaryData = false;
+    bool m_bHasBinary = false;
+    bool m_bKeepValuesOnInsert = false;
+    bool m_bCheckUnique = false;
+    bool m_bGenerateKey = false;
+    bool m_bRowNotify = true;
+    bool m_bReadOnly = false;
+    bool m_bMultiLine = false;
+    bool m_bFormatNumbers = true;
+    std::vector<std::pair<QString, int>> m_fieldDecimals;
+    bool m_bInitialized = false;
+    bool m_bCopyMode = false;
+    bool m_bEmptyOnPurpose = false;
+    long m_nKeyGiven = 0;
+    long m_nReplacedKey = 0;
+    long m_nRightCode = -1;
+    long m_nRightRecord = -1;
+    bool m_bAddNewMarked = false;
+    bool m_bRowWritten = false;
+    bool m_bKeyGenerated = false;
+    long m_nCopySourceKey = 0;
+    bool m_bDeleteDependants = false;
+    bool m_bMayOfferDependants = false;
+    bool m_bOmKeyMode = false;
+    bool m_bCascadeChild = false;
+
+    bool m_bMultiFetch = false;
+    bool m_bSelectListOnly = false;
+    bool m_bExplicitSql = false;
+    CZyrSelect m_select;
+    QString m_strGroupBy;
+    QString m_strHaving;
+    std::vector<CZyrSelect> m_unionParts;
+    QString m_strFetchColumns;
+    QString m_strSelectPrefix;
+    long m_nRowsetIndex = -1;
+    long m_nRowNumber = 0;
+    bool m_bRowFetched = false;
+    bool m_bRunStart = false;
+    bool m_bStaticCursor = false;
+    bool m_bMergedChildren = false;
+    QHash<int, QString> m_textCache;
+
+    std::vector<std::unique_ptr<CZyrRecordset>> m_lookups;
+    std::vector<std::unique_ptr<CZyrRecordset>> m_details;
+    std::vector<std::unique_ptr<CZyrRecordset>> m_children;
+    std::vector<std::unique_ptr<CZyrRecordset>> m_subRecords;
+    CZyrRecordset* m_pParentLookup = nullptr; // one of the lookups, kept for the recordset's life
+    CZyrRecordset* m_pMaster = nullptr;
+    CZyrRecordset* m_pParentSet = nullptr;
+    CZyrRecordset* m_pListSet = nullptr;
+    bool m_bUsed = false;
+    bool m_bIsChild = false;
+    bool m_bIsDetail = false;
+    bool m_bIsSubRecord = false;
+    EZyrLookupPolicy m_eLookupPolicy = EZyrLookupPolicy::OwnedFindOrInsertAndUpdate;
+    QString m_strFkColumn;
+    long* m_pFkValue = nullptr;
+    QString* m_pFkText = nullptr;
+    QString m_strMasterColumn;
+    QString m_strDetailColumn;
+    QString m_strRelationName;
+    QString m_strJoinCondition;
+    int m_nCtrlId = 0;
+
+    struct Variable
+    {
+        QString name;
+        QString* value;
+        int type;
+        int decimals;
+        QString sortText;
+    };
+    std::vector<Variable> m_variables;
+
+    QString m_strUniqueCondition;
+    QString m_strTryFailure;
+    const void* m_pProbe = nullptr;
+    bool m_bProbeHit = false;
+    const CZyrColumnValues* m_pUniqueValues = nullptr;
+
+    const CZyrClock* m_pClock = nullptr;
+    // The handles that point to this recordset as a lookup.
+    std::vector<CZyrLookupLink*> m_lookupLinks;
+    // The recordset's part in the transfer, made on first use.
+    std::unique_ptr<CZyrRecordsetTransfer> m_transfer;
+};
+
+inline int CZyrRecordset::ResultColumn(int nIndex) const
+{
+    return m_d->m_bSelectListOnly ? nIndex - 1 : nIndex;
+}

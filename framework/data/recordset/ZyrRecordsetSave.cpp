@@ -1,0 +1,630 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetPrivate.h"
+#include "framework/data/recordset/ZyrRowValues.h"
+#include "framework/util/TextHelpers.h"
+
+#include <QScopeGuard>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kOutlineOrderDigits = 5;
+constexpr qsizetype kMaxTextLength = 255;
+const QString kUniqueViolation = QStringLiteral("23505");
+
+bool IsDecimalDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+bool CZyrRecordset::CanFollowMaster() const
+{
+    // A text recordset keeps its own record states over its rows.
+    if (IsTextRecordset())
+        return true;
+    return IsOpen() && !m_d->m_bMultiFetch && (IsEmptyResult() || (!IsEOF() && !IsBOF()));
+}
+
+// ---- Starting a record.
+
+void CZyrRecordset::AddNew()
+{
+    if (m_d->m_bMultiFetch || m_d->m_bReadOnly)
+        return;
+    for (const auto& lookup : m_d->m_lookups) {
+        if (lookup->m_d->m_bUsed && lookup->CanFollowMaster())
+            lookup->AddNew();
+    }
+    for (const auto& subRecord : m_d->m_subRecords) {
+        if (subRecord->m_d->m_bIsSubRecord && subRecord->CanFollowMaster())
+            subRecord->AddNew();
+    }
+    for (const auto& detail : m_d->m_details) {
+        if (detail->m_d->m_bIsDetail && detail->CanFollowMaster())
+            detail->AddNew();
+    }
+    for (const auto& child : m_d->m_children) {
+        if (child->m_d->m_bIsChild && child->CanFollowMaster())
+            child->AddNew();
+    }
+    if (m_d->m_bCopyMode)
+        m_d->m_nCopySourceKey = GetKey();
+    CRecordset::AddNew();
+    ClearComputedFields();
+    SetDefaultValues();
+}
+
+void CZyrRecordset::AddNewMarked()
+{
+    AddNew();
+    m_d->m_bAddNewMarked = true;
+}
+
+void CZyrRecordset::SetDefaultValues()
+{
+    if (m_d->m_pOrder)
+        *m_d->m_pOrder = m_nNullKey;
+}
+
+void CZyrRecordset::Edit()
+{
+    if (m_d->m_bMultiFetch || m_d->m_bReadOnly)
+        return;
+    SyncLookupToMaster();
+    if (CRecordset::CanUpdate() && !IsDeleted()) {
+        for (const auto& lookup : m_d->m_lookups) {
+            if (lookup->m_d->m_bUsed && lookup->CanFollowMaster())
+                lookup->Edit();
+        }
+        for (const auto& subRecord : m_d->m_subRecords) {
+            if (subRecord->CanFollowMaster())
+                subRecord->Edit();
+        }
+    }
+    for (const auto& detail : m_d->m_details) {
+        if (detail->CanFollowMaster())
+            detail->Edit();
+    }
+    for (const auto& child : m_d->m_children) {
+        if (child->CanFollowMaster())
+            child->Edit();
+    }
+
+    if (m_d->m_bIsSubRecord && IsEmptyResult()) {
+        if (m_nEditMode != addnew)
+            AddNewMarked();
+        return;
+    }
+    if (IsEmptyResult()) {
+        if (m_nEditMode == addnew)
+            return;
+        if (m_d->m_pMaster && m_d->m_bUsed && m_d->m_pFkValue && GetKey() == m_nNullKey && *m_d->m_pFkValue != GetKey())
+            m_d->m_pMaster->RereadLookup(this);
+        if (IsEmptyResult()) {
+            AddNew();
+            return;
+        }
+    }
+    if (m_nEditMode == noMode) {
+        CRecordset::Edit();
+        AfterEdit();
+    }
+}
+
+// ---- Writing a record.
+
+bool CZyrRecordset::BeforeSave()
+{
+    if (m_d->m_bGenerateKey && m_d->m_pKey && (*m_d->m_pKey == 0 || *m_d->m_pKey == m_nNullKey) &&
+        IsFieldDirty(nullptr)) {
+        *m_d->m_pKey = SelectMaxKey() + 1;
+        m_d->m_nKeyGiven = *m_d->m_pKey;
+        m_d->m_bKeyGenerated = true;
+    }
+    if (HasGuidColumn() && m_d->m_pGuid->isEmpty() && IsFieldDirty(nullptr))
+        *m_d->m_pGuid = NewGuidString();
+    if (IsTreeTable())
+        ComputeOutlineNumber();
+    return true;
+}
+
+bool CZyrRecordset::IsGeneratedKeyTaken(const CDBException& e)
+{
+    if (!IsPostgreSql() || e.m_strSqlState != kUniqueViolation || m_nEditMode != addnew || !m_d->m_bKeyGenerated)
+        return false;
+    // Another user took the same MAX + 1 when a row with the key is there now.
+    return SelectCount(*this, SqlKeyTerm(m_d->m_strKeyColumn, QLatin1StringView("="), *m_d->m_pKey)) > 0;
+}
+
+bool CZyrRecordset::WriteRow()
+{
+    try {
+        return CRecordset::Update();
+    } catch (const CDBException& e) {
+        if (!IsGeneratedKeyTaken(e))
+            throw;
+    }
+    *m_d->m_pKey = SelectMaxKey() + 1;
+    m_d->m_nKeyGiven = *m_d->m_pKey;
+    return CRecordset::Update();
+}
+
+long CZyrRecordset::WrittenKey(bool addedAsLookup)
+{
+    if (addedAsLookup)
+        return m_d->m_nKeyGiven;
+    // The key member holds the key of an edited or generated row; a key the database gives is
+    // found by the row's unique condition.
+    if (m_d->m_pKey && *m_d->m_pKey != m_nNullKey && *m_d->m_pKey != 0)
+        return *m_d->m_pKey;
+    return FindUniqueMatch();
+}
+
+bool CZyrRecordset::SaveFamily(bool addedAsLookup)
+{
+    std::vector<CZyrRecordset*> family;
+    for (const auto& subRecord : m_d->m_subRecords) {
+        if (!subRecord->m_d->m_bReadOnly)
+            family.push_back(subRecord.get());
+    }
+    for (const auto& detail : m_d->m_details) {
+        if (!detail->m_d->m_bReadOnly)
+            family.push_back(detail.get());
+    }
+    for (const auto& child : m_d->m_children) {
+        if (!child->m_d->m_bReadOnly && child->IsTextRecordset())
+            family.push_back(child.get());
+    }
+    if (family.empty())
+        return true;
+    const long key = WrittenKey(addedAsLookup);
+    bool ok = true;
+    for (CZyrRecordset* member : family) {
+        if (member->m_pMasterKey)
+            *member->m_pMasterKey = key;
+        ok = member->Update() && ok;
+    }
+    return ok;
+}
+
+bool CZyrRecordset::Update()
+{
+    m_d->m_bRowWritten = false;
+    if (m_d->m_bMultiFetch || m_d->m_bReadOnly)
+        return true;
+    const bool wasAdding = m_nEditMode == addnew;
+    if (m_d->m_bCopyMode && !PrepareCopy())
+        return false;
+    const bool asLookup = m_d->m_pMaster && m_d->m_bUsed;
+    // A row of another node is never written, and what was typed stays for the caller to show.
+    if (!asLookup && m_nEditMode != noMode && !IsOwnRow())
+        return false;
+    m_d->m_bKeyGenerated = false;
+
+    bool ok = CanUpdate();
+    if (ok) {
+        for (const auto& lookup : m_d->m_lookups) {
+            if (lookup->m_d->m_bUsed)
+                lookup->Update();
+        }
+    }
+    BeforeWrite();
+
+    if (asLookup) {
+        if (ok)
+            ok = UpdateAsLookup();
+    } else {
+        QString classCondition;
+        bool checkDuplicates = false;
+        if (m_d->m_bCheckUnique) {
+            m_d->m_strUniqueCondition.clear();
+            DefineUniqueKey();
+            classCondition = m_d->m_strUniqueCondition;
+            m_d->m_strUniqueCondition.clear();
+            CZyrRecordset::DefineUniqueKey();
+            checkDuplicates = !classCondition.isEmpty() && classCondition != m_d->m_strUniqueCondition;
+        }
+        if (!BeforeSave()) {
+            CancelUpdate();
+        } else {
+            if (!m_d->m_subRecords.empty() || !m_d->m_details.empty() || m_d->m_bIsSubRecord || m_d->m_bIsDetail ||
+                m_d->m_bCopyMode) {
+                m_d->m_strUniqueCondition.clear();
+                DefineUniqueKey();
+                // A sub-record or detail with nothing that identifies it has nothing to write.
+                if ((m_d->m_bIsSubRecord || m_d->m_bIsDetail) && m_d->m_strUniqueCondition.isEmpty())
+                    m_nEditMode = noMode;
+            }
+            const QString rowCondition = m_d->m_strUniqueCondition;
+            try {
+                if (m_nEditMode != noMode) {
+                    if (checkDuplicates) {
+                        m_d->m_strUniqueCondition = classCondition;
+                        if (m_d->m_pKey && GetKey() != m_nNullKey)
+                            m_d->m_strUniqueCondition = QLatin1Char('(') + classCondition + QStringLiteral(") AND (") +
+                                                        m_d->m_strKeyColumn + QStringLiteral("<>") +
+                                                        QString::number(GetKey()) + QLatin1Char(')');
+                        const long other = FindUniqueMatch();
+                        m_d->m_strUniqueCondition = rowCondition;
+                        if (other != m_nNullKey)
+                            ReportDuplicate(classCondition);
+                    }
+                    m_d->m_bRowWritten = WriteRow();
+                    if (!m_d->m_bRowWritten)
+                        m_nEditMode = noMode;
+                }
+                AfterUpdate(ok);
+                if (m_d->m_bCopyMode) {
+                    if (m_d->m_pKey)
+                        *m_d->m_pKey = WrittenKey(false);
+                    m_d->m_bCopyMode = false;
+                    AfterCopy();
+                }
+            } catch (CDBException& e) {
+                TranslateError(e.m_strError);
+                AfterUpdate(false);
+                throw;
+            }
+        }
+    }
+
+    const bool familyOk = SaveFamily(asLookup && wasAdding);
+    if (!wasAdding)
+        RefreshComputed();
+    if (asLookup)
+        return true;
+    DeleteReplacedLookupRows();
+    return familyOk;
+}
+
+bool CZyrRecordset::UpdateAsLookup()
+{
+    // A lookup by a GUID text only links its master; it is never written from there.
+    if (!m_d->m_pFkValue)
+        return true;
+    const long oldKey = GetKey();
+    m_d->m_nReplacedKey = 0;
+    m_d->m_strUniqueCondition.clear();
+    BeforeLookupSave();
+    DefineUniqueKey();
+
+    // Nothing identifies a row: the lookup's fields are empty and the reference is dropped.
+    if (m_d->m_strUniqueCondition.isEmpty()) {
+        UnlinkLookup(false);
+        if (m_d->m_pKey && oldKey != m_nNullKey)
+            m_d->m_nReplacedKey = oldKey;
+        return true;
+    }
+
+    long key = *m_d->m_pFkValue;
+    if ((key == m_nNullKey || !IsLookupUpdate()) && IsLookupFind()) {
+        key = FindUniqueMatch();
+        if (key == 0)
+            return false;
+    }
+    if (key == m_nNullKey) {
+        if (!IsLookupInsert())
+            ZyrThrowDbError(ZyrLoadString(kStrLookupInsertDenied) + ZyrTableCaption(GetTableName()) +
+                            QStringLiteral("' !"));
+        if (!IsLookupUpdate() && oldKey != m_nNullKey)
+            m_d->m_nReplacedKey = oldKey;
+        key = InsertAsLookupRow();
+        if (key == 0)
+            return false;
+    } else if (!IsLookupUpdate()) {
+        if (oldKey != m_nNullKey)
+            m_d->m_nReplacedKey = oldKey;
+        // Cancelled first: the values the form put into the edit would otherwise give way to those
+        // read before it, and a save retried without the form's exchange would find no row by them.
+        CancelUpdate();
+        if (key != GetKey())
+            ReopenAtKey(key);
+    } else {
+        if (m_nEditMode == addnew) {
+            // A stored row in a lookup that was being added is that row, written as an edit of it,
+            // never inserted: a row picked for a new master with all the lookup holds now, a row
+            // that the typed values identify with what was typed.
+            const bool picked = key == GetKey();
+            const CZyrRowValues held = ZyrTakeRowValues(*this);
+            std::vector<bool> typed;
+            for (const CZyrColumn& column : GetColumns())
+                typed.push_back(column.member != m_d->m_pKey && column.member != m_d->m_pGuid &&
+                                IsFieldDirty(column.member));
+            CancelUpdate();
+            ReopenAtKey(key);
+            if (!IsEOF()) {
+                Edit();
+                CZyrRowValues values = ZyrTakeRowValues(*this);
+                for (size_t i = 0; i < values.size() && i < held.size(); ++i) {
+                    if (picked || typed[i])
+                        values[i] = held[i];
+                }
+                ZyrPutRowValues(*this, values);
+            }
+        } else if (key != GetKey()) {
+            ReopenAtKey(key);
+        }
+        try {
+            if (BeforeSave() && m_nEditMode != noMode) {
+                m_d->m_bRowWritten = WriteRow();
+                if (!m_d->m_bRowWritten)
+                    CancelUpdate();
+                AfterUpdate(m_d->m_bRowWritten);
+            }
+        } catch (CDBException& e) {
+            CancelUpdate();
+            AfterUpdate(false);
+            TranslateError(e.m_strError);
+            throw;
+        }
+    }
+    SetLookupKey(key);
+    return true;
+}
+
+long CZyrRecordset::InsertAsLookupRow()
+{
+    auto clearMember = [this](void* member) {
+        SetFieldNull(member);
+        SetFieldDirty(member, false);
+    };
+    if (m_d->m_pKey) {
+        *m_d->m_pKey = m_nNullKey;
+        clearMember(m_d->m_pKey);
+    }
+    if (HasGuidColumn()) {
+        m_d->m_pGuid->clear();
+        clearMember(m_d->m_pGuid);
+    }
+    if (m_nEditMode == noMode)
+        m_nEditMode = addnew;
+    if (!IsFieldDirty(nullptr))
+        return 0;
+
+    // Only what the user changed and what identifies the row goes into the new row.
+    if (m_nEditMode == edit && !m_d->m_bKeepValuesOnInsert) {
+        for (const CZyrColumn& column : m_d->m_columns) {
+            if (!IsFieldDirty(column.member) && !BuildUniqueFilter(column.member))
+                clearMember(column.member);
+        }
+    }
+    if (m_d->m_pKey) {
+        *m_d->m_pKey = m_nNullKey;
+        clearMember(m_d->m_pKey);
+    }
+    StoreFields();
+    m_nEditMode = addnew;
+    SetDefaultValues();
+    m_d->m_bKeyGenerated = false;
+    if (!BeforeSave() || m_nEditMode == noMode)
+        return 0;
+
+    bool written = false;
+    try {
+        written = WriteRow();
+        if (!written)
+            CancelUpdate();
+        AfterUpdate(written);
+    } catch (CDBException& e) {
+        CancelUpdate();
+        AfterUpdate(false);
+        TranslateError(e.m_strError);
+        throw;
+    }
+    if (!written)
+        return 0;
+    if (m_d->m_bGenerateKey && m_d->m_pKey) {
+        const long key = *m_d->m_pKey;
+        clearMember(m_d->m_pKey);
+        return key;
+    }
+    m_d->m_strUniqueCondition.clear();
+    DefineUniqueKey();
+    return FindUniqueMatch();
+}
+
+// ---- Copying.
+
+void CZyrRecordset::LoadCopiedValues(bool keepLoadedKey)
+{
+    if (m_d->m_bReadOnly || m_nEditMode != addnew)
+        return;
+    const long newKey = GetKey();
+    LoadStoredFields();
+    if (!keepLoadedKey && m_d->m_pKey)
+        *m_d->m_pKey = newKey;
+    for (const auto& lookup : m_d->m_lookups) {
+        if (!lookup->m_d->m_bUsed)
+            continue;
+        lookup->LoadCopiedValues(keepLoadedKey);
+        lookup->SetMasterFkValue(lookup->GetKey());
+    }
+    for (const auto& subRecord : m_d->m_subRecords)
+        subRecord->LoadCopiedValues(keepLoadedKey);
+    for (const auto& detail : m_d->m_details)
+        detail->LoadCopiedValues(keepLoadedKey);
+}
+
+// ---- Numbers and identifiers.
+
+QString CZyrRecordset::SelectMaxText(const QString& column)
+{
+    CRecordset maximum(m_d->m_pZyrDatabase);
+    OpenMaximum(maximum, column, true);
+    if (maximum.IsEOF())
+        return QString();
+    CDBVariant value;
+    maximum.GetFieldValue(0, value);
+    if (value.m_dwType != CDBVariant::DBVT_ASTRING)
+        return QString();
+    QString text = value.m_strVal;
+    CODBCFieldInfo info;
+    maximum.GetODBCFieldInfo(0, info);
+    if (info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength))
+        text.truncate(kMaxTextLength);
+    AdjustMaxText(text);
+    return text;
+}
+
+long CZyrRecordset::SelectMaxNumber(const QString& column, bool withinBaseFilter, CZyrDatabase* pDatabase)
+{
+    CRecordset maximum(pDatabase ? pDatabase : m_d->m_pZyrDatabase);
+    OpenMaximum(maximum, column, withinBaseFilter);
+    if (maximum.IsEOF())
+        return 0;
+    CDBVariant value;
+    maximum.GetFieldValue(0, value);
+    return VariantToLong(value, 0);
+}
+
+long CZyrRecordset::NextNumber(const QString& column, long step)
+{
+    return SelectMaxNumber(column) + step;
+}
+
+long CZyrRecordset::NextNumberWithin(const QString& condition, const QString& column, long step)
+{
+    const QString saved = m_d->m_strBaseFilter;
+    const auto restore = qScopeGuard([&] { m_d->m_strBaseFilter = saved; });
+    m_d->m_strBaseFilter = condition;
+    return NextNumber(column, step);
+}
+
+QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const QString& column, int minWidth,
+                                            const QString& prefix)
+{
+    const QString saved = m_d->m_strBaseFilter;
+    const auto restore = qScopeGuard([&] { m_d->m_strBaseFilter = saved; });
+    m_d->m_strBaseFilter = condition;
+    return AutoIdentifier(column, minWidth, prefix);
+}
+
+void CZyrRecordset::SetLastIdentifier(const QString& last)
+{
+    m_d->m_strLastIdentifier = last;
+}
+
+QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const QString& prefix)
+{
+    const QString last = m_d->m_strLastIdentifier.isEmpty() ? SelectMaxText(column) : m_d->m_strLastIdentifier;
+    QString rest = last;
+    if (!prefix.isEmpty() && rest.size() >= prefix.size())
+        rest = rest.mid(prefix.size());
+    qsizetype start = rest.size();
+    while (start > 0 && IsDecimalDigit(rest[start - 1]))
+        --start;
+    const QString digits = rest.mid(start);
+    const qsizetype width = std::max<qsizetype>(minWidth, digits.size());
+    const QString usedPrefix = !prefix.isEmpty() ? prefix : rest.left(start);
+
+    QString result = QString::number(digits.toLongLong() + 1);
+    if (result.size() > width && prefix.isEmpty()) {
+        ZyrShowMessage(EZyrMessage::Warning,
+                       QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
+                                      "Došlo ke změně původní délky identifikátoru.\n\n"
+                                      "Předchozí poslední identifikátor: '") +
+                           last + QStringLiteral("'\nNový přidělený identifikátor: '") + result +
+                           QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
+                                          "přidat ke všem starým identifikátorům na začátek jednu nulu."
+                                          "\nDo té doby je nutné doplňovat identifikátory ručně."));
+    } else {
+        result = result.rightJustified(width, QLatin1Char('0'));
+    }
+    result = usedPrefix + result;
+    // The text maximum misses a larger number written narrower ("R2" sorts above "R003"), so
+    // the first free number after it is taken instead of handing out a taken one twice.
+    for (qlonglong next = digits.toLongLong() + 2; HoldsText(column, result); ++next)
+        result = usedPrefix + QString::number(next).rightJustified(width, QLatin1Char('0'));
+
+    const int size = GetFieldPrecisionByName(column);
+    if (size > 0 && result.size() > size)
+        ZyrThrowDbError(QStringLiteral("Chyba při automatické tvorbě identifikátoru!\n"
+                                       "Došlo k překročení povolené maximální délky identifikátoru!\n"
+                                       "Max. délka je: ") +
+                        QString::number(size) + QStringLiteral("\n\nPředchozí poslední identifikátor: '") + last +
+                        QStringLiteral("'\nNový automaticky přidělený identifikátor: '") + result +
+                        QStringLiteral("'\n\nZadejte identifikátor ručně nebo změňte poslední platný identifikátor."
+                                       "\n\nTabulka: ") +
+                        GetTableName() + QStringLiteral("'!"));
+    return result;
+}
+
+// ---- Outline numbers of tree rows.
+
+QString CZyrRecordset::ParentOutline(long parentKey)
+{
+    CZyrRecordset* parent = CreateParentLookup(true);
+    const bool held = m_nEditMode != addnew && parent->IsOpen() && !parent->IsEOF() && !parent->IsBOF() &&
+                      parent->GetKey() == parentKey;
+    if (!held) {
+        parent->CancelUpdate();
+        parent->SetKeyFilter(parentKey);
+        if (parent->IsOpen())
+            parent->Close();
+        if (!parent->Open())
+            return QString();
+    }
+    // A parent that is not there is not written.
+    if (parent->IsEOF() || parent->IsBOF())
+        return QString();
+    QString outline = parent->GetWbsText();
+    if (!outline.isEmpty() || !parent->m_d->m_pWbs)
+        return outline;
+
+    outline = parent->HasGuidColumn() && !parent->m_d->m_pGuid->isEmpty() ? *parent->m_d->m_pGuid : NewGuidString();
+    parent->SetReadOnly(false);
+    parent->SetUnused();
+    const auto restore = qScopeGuard([parent] {
+        parent->SetUsed();
+        parent->SetReadOnly(true);
+    });
+    parent->Edit();
+    *parent->m_d->m_pWbs = outline;
+    parent->Update();
+    return outline;
+}
+
+void CZyrRecordset::ComputeOutlineNumber()
+{
+    const long parentKey = *m_d->m_pParent;
+    QString outline;
+    if (parentKey == 0 || parentKey == m_nNullKey) {
+        outline = HasGuidColumn() ? *m_d->m_pGuid : NewGuidString();
+    } else {
+        const QString parentOutline = ParentOutline(parentKey);
+        if (*m_d->m_pOrder == m_nNullKey)
+            *m_d->m_pOrder =
+                SelectCount(*this, m_d->m_strParentColumn + QLatin1Char('=') + QString::number(parentKey)) + 1;
+        outline = parentOutline + QLatin1Char('.') +
+                  QString::number(*m_d->m_pOrder).rightJustified(kOutlineOrderDigits, QLatin1Char('0'));
+    }
+    if (m_nEditMode == edit && outline != *m_d->m_pWbs)
+        UpdateChildOutlines(outline);
+    *m_d->m_pWbs = outline;
+}
+
+void CZyrRecordset::UpdateChildOutlines(const QString& outline)
+{
+    std::unique_ptr<CZyrRecordset> children = CreateSameClass(m_d->m_pZyrDatabase);
+    children->Initialize();
+    children->SetFilter(SqlKeyTerm(m_d->m_strParentColumn, QLatin1StringView(" = "), GetKey()));
+    children->OpenOrThrow();
+    try {
+        for (; !children->IsEOF(); children->MoveNextRow()) {
+            children->Edit();
+            if (CZyrRecordset* parent = children->GetParentLookup(); parent && parent->m_d->m_pWbs)
+                *parent->m_d->m_pWbs = outline;
+            children->Update();
+        }
+    } catch (CDBException& e) {
+        ZyrPrefixError("CZyrRecordset::UpdateChildOutlines", e);
+        throw;
+    }
+}

@@ -1,0 +1,177 @@
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetPrivate.h"
+
+void CZyrRecordset::AddFilter(const QString& condition)
+{
+    if (!GetFilter().isEmpty() && !condition.isEmpty())
+        SetFilter(QLatin1Char('(') + SqlAnd(GetFilter(), condition) + QLatin1Char(')'));
+    else
+        SetFilter(GetFilter() + condition);
+}
+
+void CZyrRecordset::RemoveFilter(const QString& condition)
+{
+    QString filter = GetFilter();
+    if (condition.isEmpty() || !filter.contains(condition))
+        return;
+    if (SqlIsParenthesised(filter))
+        filter = filter.mid(1, filter.size() - 2);
+    filter.remove(QStringLiteral(" AND ") + SqlAndOperand(condition));
+    filter.remove(condition);
+    // What AddFilter grouped for the AND comes back as it was given.
+    if (SqlIsParenthesised(filter) && SqlHasTopLevelOr(filter.mid(1, filter.size() - 2)))
+        filter = filter.mid(1, filter.size() - 2);
+    SetFilter(filter);
+}
+
+void CZyrRecordset::SetKeyFilter(long key)
+{
+    SetFilter(SqlKeyTerm(GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn, QLatin1StringView("="), key));
+}
+
+void CZyrRecordset::SetKeyNullFilter()
+{
+    SetFilter(GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn + QStringLiteral(" IS NULL"));
+}
+
+void CZyrRecordset::SetEmptyFilter()
+{
+    m_d->m_bEmptyOnPurpose = true;
+    SetKeyNullFilter();
+}
+
+void CZyrRecordset::SetNewRowsFilter()
+{
+    const QString condition =
+        GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn + QLatin1Char('>') + QString::number(SelectMaxKey());
+    SetFilter(SqlAnd(GetFilter(), condition));
+}
+
+bool CZyrRecordset::OpenEmpty()
+{
+    SetKeyNullFilter();
+    return Open();
+}
+
+bool CZyrRecordset::ReopenAtKey(long key)
+{
+    SetFilter(SqlKeyTerm(m_d->m_strKeyColumn, QLatin1StringView(" = "), key));
+    return IsOpen() ? Requery() : Open();
+}
+
+bool CZyrRecordset::Requery()
+{
+    if (m_dwOptions & executeDirect)
+        return false;
+    if (m_d->m_bMultiFetch)
+        Close();
+    else
+        CRecordset::Close();
+    return Open();
+}
+
+QString CZyrRecordset::GetSchemaName() const
+{
+    const CZyrDatabase* database = KindDatabase();
+    if (!database)
+        return QString();
+    const QString setting = database->GetSchemaSetting();
+    if (database->IsSqlServer())
+        return setting.isEmpty() ? QStringLiteral("dbo") : setting;
+    if (database->IsOracle())
+        return setting.isEmpty() ? database->GetProductCode() : setting;
+    // PostgreSQL has no "dbo": its tables stand in the search path unless a schema is set.
+    if (database->IsPostgreSql())
+        return setting;
+    return QString();
+}
+
+QString CZyrRecordset::GetTableName(const QString& table) const
+{
+    const QString name = table.isEmpty() ? GetDefaultSQL() : table;
+    if (!UsesSchema() && !IsPostgreSql())
+        return name;
+    if (name.isEmpty())
+        return QString();
+    const QString schema = GetSchemaName();
+    return schema.isEmpty() ? name : schema + QLatin1Char('.') + name;
+}
+
+QString CZyrRecordset::GetAliasKeyword() const
+{
+    return IsOracle() ? QStringLiteral(" ") : QStringLiteral(" AS ");
+}
+
+long CZyrRecordset::SelectMaxKey(CZyrDatabase* pDatabase)
+{
+    return SelectMaxNumber(m_d->m_strKeyColumn, false, pDatabase);
+}
+
+void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter) const
+{
+    const CZyrSelect select{.columns = QStringLiteral("MAX(") + column + QLatin1Char(')'),
+                            .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
+                            .where = withinBaseFilter ? GetOpenBaseFilter() : QString()};
+    maximum.Open(snapshot, select.Render(maximum.m_pDatabase ? maximum.m_pDatabase->Kind() : DbmsKind::Other));
+}
+
+bool CZyrRecordset::HoldsText(const QString& column, const QString& text) const
+{
+    const CZyrSelect select{.columns = QStringLiteral("count(*)"),
+                            .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
+                            .where = SqlAnd(GetOpenBaseFilter(), SqlTextEquals(column, text))};
+    CRecordset count(m_d->m_pZyrDatabase);
+    count.Open(forwardOnly, select.Render(m_d->m_pZyrDatabase ? m_d->m_pZyrDatabase->Kind() : DbmsKind::Other));
+    if (count.IsEOF())
+        return false;
+    CDBVariant value;
+    count.GetFieldValue(0, value);
+    return VariantToLong(value, 0) > 0;
+}
+
+long CZyrRecordset::VariantToLong(const CDBVariant& value, long fallback)
+{
+    switch (value.m_dwType) {
+    case CDBVariant::DBVT_SHORT:
+        return value.m_iVal;
+    case CDBVariant::DBVT_LONG:
+        return value.m_lVal;
+    case CDBVariant::DBVT_ASTRING:
+        return TextToLong(value.m_strVal);
+    default:
+        return fallback;
+    }
+}
+
+long CZyrRecordset::SelectCount(const CZyrRecordset& recordset, const QString& condition)
+{
+    const QString table = recordset.GetTableName();
+    if (table.isEmpty())
+        return 0;
+    const CZyrSelect select{.columns = QStringLiteral("count(*)"), .from = table, .where = condition};
+    CRecordset count(recordset.m_d->m_pZyrDatabase);
+    count.Open(forwardOnly,
+               select.Render(recordset.m_d->m_pZyrDatabase ? recordset.m_d->m_pZyrDatabase->Kind() : DbmsKind::Other));
+    if (count.IsEOF())
+        return -1;
+    CDBVariant value;
+    count.GetFieldValue(0, value);
+    return VariantToLong(value, -1);
+}
+
+void CZyrRecordset::ClearOmKey()
+{
+    ClearOmKeyWith(QString());
+}
+
+void CZyrRecordset::ClearOmKeyWith(const QString& assignments)
+{
+    if (m_d->m_strMasterColumn.isEmpty())
+        ZyrThrowDbError(QStringLiteral("Nebyl zadán OM-key pro: '") + GetTableName() + QStringLiteral("' !"));
+    m_d->m_pZyrDatabase->SetSqlTable(GetTableName());
+    m_d->m_pZyrDatabase->SetSqlWhere(SqlKeyTerm(m_d->m_strKeyColumn, QLatin1StringView(" = "), GetKey()));
+    if (!m_d->m_pZyrDatabase->SqlUpdate(m_d->m_strMasterColumn + QStringLiteral(" = NULL") + assignments))
+        ZyrThrowDbError(m_d->m_pZyrDatabase->GetSqlError());
+}

@@ -1,0 +1,112 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetPrivate.h"
+#include "framework/util/TextHelpers.h"
+
+void CZyrRecordset::DefineUniqueKey()
+{
+    if (!m_d->m_pGuid)
+        return;
+    if (m_d->m_pGuid->isEmpty() && IsFieldDirty(nullptr))
+        *m_d->m_pGuid = NewGuidString();
+    AddUniqueText(m_d->m_pGuid, m_d->m_strGuidColumn);
+}
+
+void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
+{
+    if (m_d->m_pProbe) {
+        if (filter.ContainsMember(m_d->m_pProbe))
+            m_d->m_bProbeHit = true;
+        return;
+    }
+    const QString condition = filter.GetCondition();
+    if (condition.isEmpty())
+        return;
+    m_d->m_strUniqueCondition =
+        m_d->m_strUniqueCondition.isEmpty()
+            ? condition
+            : QLatin1Char('(') + m_d->m_strUniqueCondition + QStringLiteral(") OR (") + condition + QLatin1Char(')');
+}
+
+void CZyrRecordset::AddUniqueText(QString* member, const QString& column)
+{
+    if (m_d->m_pProbe) {
+        if (member == m_d->m_pProbe)
+            m_d->m_bProbeHit = true;
+        return;
+    }
+    if (column.isEmpty())
+        return;
+    QString value = *member;
+    if (m_d->m_pUniqueValues) {
+        for (const CZyrColumnValue& item : *m_d->m_pUniqueValues) {
+            if (item.name == column) {
+                value = item.value;
+                break;
+            }
+        }
+    }
+    if (value.isEmpty())
+        return;
+    if (!m_d->m_strUniqueCondition.isEmpty())
+        m_d->m_strUniqueCondition += QStringLiteral(" AND ");
+    m_d->m_strUniqueCondition += column + QLatin1Char('=') + SqlTextLiteral(value);
+}
+
+bool CZyrRecordset::BuildUniqueFilter(const void* member)
+{
+    m_d->m_pProbe = member;
+    m_d->m_bProbeHit = false;
+    DefineUniqueKey();
+    m_d->m_pProbe = nullptr;
+    return m_d->m_bProbeHit;
+}
+
+void CZyrRecordset::DefineUniqueKeyFromValues(const CZyrColumnValues* values)
+{
+    m_d->m_pUniqueValues = values;
+    DefineUniqueKey();
+    m_d->m_pUniqueValues = nullptr;
+}
+
+bool CZyrRecordset::HasDuplicate()
+{
+    const QString saved = m_d->m_strUniqueCondition;
+    m_d->m_strUniqueCondition.clear();
+    DefineUniqueKey();
+    // Without a unique condition nothing can duplicate the row.
+    if (m_d->m_strUniqueCondition.isEmpty()) {
+        m_d->m_strUniqueCondition = saved;
+        return false;
+    }
+    if (GetKey() != m_nNullKey)
+        m_d->m_strUniqueCondition = QLatin1Char('(') + m_d->m_strUniqueCondition + QStringLiteral(") AND (") +
+                                    m_d->m_strKeyColumn + QStringLiteral("<>") + QString::number(GetKey()) +
+                                    QLatin1Char(')');
+    const bool duplicate = FindUniqueMatch() != m_nNullKey;
+    m_d->m_strUniqueCondition = saved;
+    return duplicate;
+}
+
+long CZyrRecordset::FindUniqueMatch()
+{
+    if (GetTableName().isEmpty() || m_d->m_strUniqueCondition.isEmpty())
+        return 0;
+    CZyrRecordset match(m_d->m_pZyrDatabase);
+    match.Initialize();
+    match.SetMultiFetch(5, m_d->m_strKeyColumn);
+    match.SetSelectListOnly(true);
+    match.SetDefaultSQL(GetDefaultSQL());
+    match.SetFilter(m_d->m_strUniqueCondition);
+    if (!match.Open() || match.IsEOF() || match.IsBOF())
+        return m_nNullKey;
+    return TextToLong(match.GetFieldText(1, false, true));
+}
+
+void CZyrRecordset::ReportDuplicate(const QString& condition)
+{
+    throw CDBException(SqlReturn::Error, QStringLiteral("23000"), 0,
+                       ZyrFormatString(kStrDuplicateRecord, ZyrTableCaption(GetDefaultSQL()), condition));
+}

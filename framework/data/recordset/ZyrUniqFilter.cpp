@@ -1,0 +1,140 @@
+#include "framework/data/recordset/ZyrUniqFilter.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Equal status and, for valid dates, less than half a second apart.
+bool IsEmptyDate(const CZyrDateTime& date)
+{
+    const CZyrDateTime empty = CZyrDateTime::NullDate();
+    if (date.GetStatus() != empty.GetStatus())
+        return false;
+    return date.GetStatus() != COleDateTime::valid || std::abs(date.m_dt - empty.m_dt) * 86400.0 < 0.5;
+}
+
+QString IsNullTerm(const QString& column)
+{
+    return column + QStringLiteral(" IS NULL");
+}
+
+} // namespace
+
+const CZyrColumnValue* CZyrUniqFilter::Item(const QString& column, bool nonEmpty) const
+{
+    const CZyrColumnValues* values = m_pRecordset ? m_pRecordset->GetUniqueValues() : nullptr;
+    if (!values)
+        return nullptr;
+    for (const CZyrColumnValue& item : *values) {
+        if (item.name == column && (!nonEmpty || !item.value.isEmpty()))
+            return &item;
+    }
+    return nullptr;
+}
+
+long CZyrUniqFilter::LongValue(const long* member, const QString& column) const
+{
+    if (!m_pRecordset || !m_pRecordset->IsCollectingUnique())
+        return *member;
+    const CZyrColumnValue* item = Item(column, true);
+    return item ? CZyrRecordset::TextToLong(item->value) : kPseudoNullLong;
+}
+
+QString CZyrUniqFilter::TextValue(const QString* member, const QString& column) const
+{
+    const CZyrColumnValue* item = Item(column, false);
+    return item ? item->value : *member;
+}
+
+void CZyrUniqFilter::Append(const QString& term, bool counts)
+{
+    if (counts)
+        m_bAllEmpty = false;
+    if (!m_strCondition.isEmpty())
+        m_strCondition += QStringLiteral(" AND ");
+    m_strCondition += term;
+}
+
+void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOnly, bool counts)
+{
+    m_members.push_back(member);
+    if (column.isEmpty())
+        return;
+    const long value = LongValue(member, column);
+    const bool present = value != kPseudoNullLong;
+    Append(present ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column),
+           present && !(contextOnly && !counts));
+}
+
+void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnly, bool counts)
+{
+    m_members.push_back(member);
+    if (column.isEmpty())
+        return;
+    const long value = LongValue(member, column);
+    const bool present = value != kPseudoNullLong && value != 0;
+    Append(value != kPseudoNullLong ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column),
+           present && !(contextOnly && !counts));
+}
+
+void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
+{
+    m_members.push_back(member);
+    if (column.isEmpty())
+        return;
+    const long value = LongValue(member, column);
+    const bool present = value != kPseudoNullLong && value != 0;
+    Append(present ? column + QLatin1Char('=') + QString::number(value)
+                   : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)"),
+           present);
+}
+
+void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contextOnly, bool counts)
+{
+    m_members.push_back(member);
+    if (column.isEmpty())
+        return;
+    const QString value = TextValue(member, column);
+    Append(value.isEmpty() ? IsNullTerm(column) : SqlTextEquals(column, value),
+           !value.isEmpty() && !(contextOnly && !counts));
+}
+
+void CZyrUniqFilter::AddValue(QString* member, const QString& column)
+{
+    m_members.push_back(member);
+    if (column.isEmpty())
+        return;
+    const QString value = TextValue(member, column);
+    Append(value.isEmpty() ? IsNullTerm(column) : column + QLatin1Char('=') + SqlNumberText(value), !value.isEmpty());
+}
+
+void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
+{
+    m_members.push_back(member);
+    if (column.isEmpty())
+        return;
+    CZyrDateTime value = *member;
+    if (m_pRecordset && m_pRecordset->IsCollectingUnique()) {
+        value = CZyrDateTime::NullDate();
+        if (const CZyrColumnValue* item = Item(column, true))
+            value.ParseLocaleText(item->value);
+    }
+    const bool present = !IsEmptyDate(value);
+    Append(present ? column + QLatin1Char('=') + value.GetSqlDate() : IsNullTerm(column), present);
+}
+
+QString CZyrUniqFilter::GetCondition()
+{
+    if (m_bAllEmpty)
+        m_strCondition.clear();
+    return m_strCondition;
+}
+
+bool CZyrUniqFilter::ContainsMember(const void* member) const
+{
+    return std::find(m_members.begin(), m_members.end(), member) != m_members.end();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/db/DbmsKind.h"
+#include "framework/platform/db/SqlCodes.h"
+
+#include <QString>
+#include <memory>
+#include <set>
+#include <vector>
+
+class CDbConnection;
+class COdbcStatement;
+
+// One database connection: what the framework expects of MFC's CDatabase. Connects by connect
+// string without prompting, runs statements, keeps manual-commit transactions and answers the
+// driver's information, on the back-end connection (CDbConnection) that the connect string names.
+// Statements run through COdbcStatement; the connection tracks them so that Close detaches them
+// before it disconnects.
+class CDatabase
+{
+public:
+    enum OpenOptions : unsigned
+    {
+        openReadOnly = 0x0001,
+        noOdbcDialog = 0x0008,
+        forceOdbcDialog = 0x0010,
+    };
+
+    CDatabase();
+    virtual ~CDatabase();
+    CDatabase(const CDatabase&) = delete;
+    CDatabase& operator=(const CDatabase&) = delete;
+
+    // Connects with the connect string (there is no ODBC dialog on this platform: the
+    // driver manager never prompts). Returns TRUE on success; a driver failure throws.
+    virtual bool OpenEx(const QString& connect, unsigned options = noOdbcDialog);
+    virtual void Close();
+    bool IsOpen() const { return m_pConnection != nullptr; }
+
+    // "ODBC;" and the completed connect string, its password masked.
+    QString GetConnect() const { return m_strConnect; }
+    bool CanUpdate() const { return !m_bReadOnly; }
+
+    void SetLoginTimeout(int seconds) { m_nLoginTimeout = seconds; }
+    void SetQueryTimeout(int seconds) { m_nQueryTimeout = seconds; }
+    int GetQueryTimeout() const { return m_nQueryTimeout; }
+
+    // Runs one statement directly; a failure throws CDBException.
+    void ExecuteSQL(const QString& sql);
+    // The statement prepared for the text, kept for the next caller with the same text until the
+    // connection closes; the least recently used gives way beyond a few dozen. It is for writing
+    // statements run to their end at once: a caller keeps it only until its next call here.
+    COdbcStatement& PreparedStatement(const QString& sql);
+
+    // Manual-commit transactions on this connection.
+    bool CanTransact() const { return m_bCanTransact; }
+    bool InTransaction() const { return m_bInTransaction; }
+    // Reading: a transaction that only reads (see CDbConnection::BeginTransaction).
+    bool BeginTrans(bool reading = false);
+    bool CommitTrans();
+    bool Rollback();
+    // Nested savepoints in the open transaction, so that a part of it can be undone: SetSavepoint
+    // returns the name that ReleaseSavepoint (keep the part) or RollbackToSavepoint (undo it) ends,
+    // the innermost first. A failure throws.
+    QString SetSavepoint();
+    void ReleaseSavepoint(const QString& name);
+    void RollbackToSavepoint(const QString& name);
+
+    // Driver information, asked by SqlInfo code.
+    QString GetInfoString(unsigned short infoType) const;
+    quint32 GetInfoUInt(unsigned short infoType, bool* answered = nullptr) const;
+    QString GetDriverFileName() const;
+    QString GetDbmsName() const;
+    QString GetDbmsVersion() const;
+    QString GetDatabaseName() const;
+    // SqlOuterJoin bits; answered is false when the driver does not say.
+    quint32 GetOuterJoinCapabilities(bool* answered = nullptr) const;
+
+    DbmsKind Kind() const { return m_kind; }
+    // The identifier quote character; an Oracle connection quotes nothing (a blank).
+    QChar m_chIDQuoteChar = QLatin1Char('"');
+
+private:
+    friend class COdbcStatement;
+    CDbConnection& Connection() const;
+    // Transaction control goes straight to the back-end: no escapes, no injected faults.
+    void RunControl(const QString& sql);
+    void Attach(COdbcStatement* statement) { m_statements.insert(statement); }
+    void Detach(COdbcStatement* statement) { m_statements.erase(statement); }
+
+    std::unique_ptr<CDbConnection> m_pConnection;
+    QString m_strConnect;
+    bool m_bReadOnly = false;
+    bool m_bCanTransact = false;
+    bool m_bInTransaction = false;
+    int m_nSavepoints = 0;
+    int m_nLoginTimeout = 15;
+    int m_nQueryTimeout = 15;
+    DbmsKind m_kind = DbmsKind::Other;
+    std::set<COdbcStatement*> m_statements;
+    struct PreparedEntry
+    {
+        QString sql;
+        std::unique_ptr<COdbcStatement> statement;
+        quint64 lastUse = 0;
+    };
+    std::vector<PreparedEntry> m_prepared;
+    quint64 m_nPreparedUses = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/platform/db/DbCursor.h"
+#include "framework/platform/db/DbmsKind.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class CDbStatement;
+
+// One open connection of a database back-end, what CDatabase stands on: the ODBC driver manager's
+// and the embedded SQLite library's each implement it. A back-end connects in its constructor
+// (throwing CDBException) and disconnects in its destructor, rolling back what is uncommitted;
+// its statements are destroyed before it.
+class CDbConnection
+{
+public:
+    virtual ~CDbConnection() = default;
+
+    // The connect string as the back-end completed it (passwords not yet masked).
+    virtual QString CompletedConnect() const = 0;
+    virtual DbmsKind Kind() const = 0;
+
+    virtual bool CanTransact() const = 0;
+    // Leaves auto-commit: statements from now on belong to one transaction. A reading one only
+    // reads: the embedded file takes its write lock when it begins any other.
+    virtual void BeginTransaction(bool reading) = 0;
+    // Ends the transaction and returns to auto-commit. A failed commit throws and leaves the
+    // transaction open; a failed rollback throws after returning to auto-commit.
+    virtual void CommitTransaction() = 0;
+    virtual void RollbackTransaction() = 0;
+
+    // Answers of SqlInfo codes; nothing for a question the back-end cannot answer.
+    virtual QString InfoString(unsigned short infoType) const = 0;
+    virtual std::optional<quint32> InfoUInt(unsigned short infoType) const = 0;
+
+    virtual std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) = 0;
+};

@@ -1,0 +1,637 @@
+#include "framework/platform/db/Recordset.h"
+
+#include "framework/platform/db/Database.h"
+#include "framework/platform/db/DbRowWriter.h"
+#include "framework/platform/odbc/OdbcEscapes.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& text)
+{
+    throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, text);
+}
+
+bool IsSelectStatement(const QString& sql)
+{
+    const QString start = sql.trimmed().left(7).toUpper();
+    return start.startsWith(QLatin1String("SELECT")) || start.startsWith(QLatin1String("{CALL"));
+}
+
+} // namespace
+
+CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
+
+CRecordset::~CRecordset() = default;
+
+bool CRecordset::IsOpen() const
+{
+    return m_pStatement && m_pStatement->IsAttached();
+}
+
+bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
+{
+    Close();
+    if (!m_pDatabase)
+        throw CDBException(SqlReturn::Error, QStringLiteral("08003"), 0, QStringLiteral("Databáze není otevřena."));
+    m_dwOptions = options;
+    if (!IsBulk()) {
+        m_nRowsetSize = 1;
+        CFieldExchange fx(CFieldExchange::BindFieldToColumn, this);
+        DoFieldExchange(&fx);
+        m_fields = std::move(fx.m_fields);
+    }
+
+    QString statement = sql.isEmpty() ? GetDefaultSQL() : sql;
+    if (IsSelectStatement(statement)) {
+        m_strTableName.clear();
+    } else {
+        m_strTableName = statement;
+        QStringList columns;
+        for (const auto& field : m_fields)
+            columns << field->Name();
+        statement = QStringLiteral("SELECT ") +
+                    (columns.isEmpty() ? QStringLiteral("*") : columns.join(QLatin1Char(','))) +
+                    QStringLiteral(" FROM ") + statement;
+    }
+    if (!m_strFilter.isEmpty())
+        statement += QStringLiteral(" WHERE ") + m_strFilter;
+    if (!m_strSort.isEmpty())
+        statement += QStringLiteral(" ORDER BY ") + OrderByNullsLow(m_strSort, m_pDatabase->Kind());
+    m_strSQL = statement;
+
+    try {
+        m_pStatement = std::make_unique<COdbcStatement>(*m_pDatabase, IsStatic()       ? DbCursor::Static
+                                                                      : m_bReadInParts ? DbCursor::Streamed
+                                                                                       : DbCursor::ForwardOnly);
+        Execute();
+        for (int i = 0; i < m_pStatement->ColumnCount(); ++i) {
+            const COdbcColumn& column = m_pStatement->Column(i);
+            m_rgODBCFieldInfos.push_back(
+                CODBCFieldInfo{column.name, column.sqlType, column.size, column.decimals,
+                               column.nullable ? short(SqlNullability::Nullable) : short(SqlNullability::NoNulls)});
+        }
+        if (IsBulk()) {
+            CFieldExchange fx(CFieldExchange::AllocMultiRowBuffer, this);
+            DoBulkFieldExchange(&fx);
+            m_rowsetBindings = std::move(fx.m_rowsetColumns);
+            if (m_rowsetBindings.empty()) {
+                for (const CODBCFieldInfo& info : m_rgODBCFieldInfos) {
+                    const bool timestamp = info.m_nSQLType == SqlType::Date || info.m_nSQLType == SqlType::Time ||
+                                           info.m_nSQLType == SqlType::Timestamp;
+                    m_rowsetBindings.push_back(COdbcRowsetBinding{timestamp, 256});
+                }
+            }
+            m_pStatement->BindRowset(int(m_nRowsetSize), m_rowsetBindings);
+        }
+        m_bBOF = true;
+        m_bEOF = false;
+        Move(1, FetchOrientation::Next);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    return true;
+}
+
+void CRecordset::Close()
+{
+    m_pStatement.reset();
+    m_fields.clear();
+    m_rowsetBindings.clear();
+    m_rgODBCFieldInfos.clear();
+    m_nEditMode = noMode;
+    m_nRowsFetched = 0;
+    m_nCurrent = -1;
+    m_nDelivered = 0;
+    m_nLastRowset.reset();
+    m_bBOF = m_bEOF = true;
+    m_bDeleted = false;
+    m_rowKey = SqlNull{};
+}
+
+void CRecordset::Execute()
+{
+    m_pStatement->ExecDirect(m_strSQL);
+    if (IsBulk() && !m_rowsetBindings.empty())
+        m_pStatement->BindRowset(int(m_nRowsetSize), m_rowsetBindings);
+    m_nDelivered = 0;
+}
+
+long CRecordset::FetchStep()
+{
+    if (IsBulk())
+        return m_pStatement->FetchRowset();
+    return m_pStatement->Fetch() ? 1 : 0;
+}
+
+void CRecordset::SetAfterEnd()
+{
+    m_bEOF = true;
+    m_bBOF = m_nLastRowset.value_or(0) < 0;
+    m_nCurrent = m_nLastRowset.value_or(-1) + 1;
+    m_nRowsFetched = 0;
+    m_bDeleted = false;
+}
+
+void CRecordset::ReachedRowset(long index, long rows)
+{
+    m_nCurrent = index;
+    m_nRowsFetched = rows;
+    m_bBOF = m_bEOF = m_bDeleted = false;
+    if (IsBulk())
+        return;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->Load(*m_pStatement, int(i));
+        m_fields[i]->m_bDirty = false;
+        m_fields[i]->m_fetched = m_fields[i]->WriteValue(false);
+    }
+    const CRecordsetField* key = KeyField();
+    m_rowKey = key ? key->WriteValue(false) : SqlValue(SqlNull{});
+}
+
+// Reads forward to the rowset wanted, running the statement again when it has passed it.
+void CRecordset::FetchRowsetAt(long index)
+{
+    if (m_nLastRowset && index > *m_nLastRowset) {
+        SetAfterEnd();
+        return;
+    }
+    if (IsStatic() && index != m_nDelivered) {
+        FetchStaticRowsetAt(index);
+        return;
+    }
+    if (m_nDelivered > index)
+        Execute();
+    for (;;) {
+        const long rows = FetchStep();
+        if (rows == 0) {
+            m_nLastRowset = m_nDelivered - 1;
+            SetAfterEnd();
+            return;
+        }
+        const long delivered = m_nDelivered++;
+        if (rows < m_nRowsetSize)
+            m_nLastRowset = delivered;
+        if (delivered == index) {
+            ReachedRowset(index, rows);
+            return;
+        }
+        if (m_nLastRowset && delivered >= *m_nLastRowset) {
+            SetAfterEnd();
+            return;
+        }
+    }
+}
+
+void CRecordset::FetchStaticRowsetAt(long index)
+{
+    const qint64 firstRow = qint64(index) * m_nRowsetSize + 1;
+    const long rows = IsBulk() ? m_pStatement->FetchRowset(FetchOrientation::Absolute, firstRow)
+                               : (m_pStatement->FetchScroll(FetchOrientation::Absolute, firstRow) ? 1 : 0);
+    m_nDelivered = index + 1;
+    if (rows == 0) {
+        // Only a move one past the last rowset reaches here: a jump goes to rows read before.
+        if (!m_nLastRowset)
+            m_nLastRowset = index - 1;
+        SetAfterEnd();
+        return;
+    }
+    if (rows < m_nRowsetSize)
+        m_nLastRowset = index;
+    ReachedRowset(index, rows);
+}
+
+void CRecordset::MoveToRowset(long index)
+{
+    if (!IsOpen())
+        Fail(QStringLiteral("Recordset není otevřen."));
+    if (m_nEditMode != noMode)
+        CancelUpdate();
+    FetchRowsetAt(index);
+}
+
+void CRecordset::MoveToLast()
+{
+    if (!m_nLastRowset) {
+        // Read on to the end; a short rowset is the last one and needs no second pass.
+        for (;;) {
+            const long rows = FetchStep();
+            if (rows == 0) {
+                m_nLastRowset = m_nDelivered - 1;
+                break;
+            }
+            const long delivered = m_nDelivered++;
+            if (rows < m_nRowsetSize) {
+                m_nLastRowset = delivered;
+                ReachedRowset(delivered, rows);
+                return;
+            }
+        }
+    }
+    if (*m_nLastRowset < 0)
+        SetAfterEnd();
+    else
+        FetchRowsetAt(*m_nLastRowset);
+}
+
+void CRecordset::Move(long nRows, FetchOrientation wFetchType)
+{
+    if (!IsOpen())
+        Fail(QStringLiteral("Recordset není otevřen."));
+    if (m_nEditMode != noMode)
+        CancelUpdate();
+    switch (wFetchType) {
+    case FetchOrientation::Next:
+        if (!m_bEOF)
+            FetchRowsetAt(m_nCurrent + 1);
+        return;
+    case FetchOrientation::First:
+        FetchRowsetAt(0);
+        return;
+    case FetchOrientation::Last:
+        MoveToLast();
+        return;
+    case FetchOrientation::Prior:
+        nRows = -1;
+        break;
+    case FetchOrientation::Relative:
+        break;
+    default:
+        Fail(QStringLiteral("Nepodporovaný druh posunu v recordsetu: %1").arg(int(wFetchType)));
+    }
+    if (m_bEOF && !m_bBOF) {
+        if (nRows == 0)
+            return;
+        MoveToLast();
+        if (++nRows == 0)
+            return;
+    }
+    const long target = m_nCurrent + nRows;
+    if (target < 0) {
+        m_nCurrent = -1;
+        m_nRowsFetched = 0;
+        m_bBOF = true;
+        m_bEOF = m_nLastRowset.value_or(0) < 0;
+        m_bDeleted = false;
+        return;
+    }
+    FetchRowsetAt(target);
+}
+
+unsigned short CRecordset::GetRowStatus(long row) const
+{
+    return row >= 0 && row < m_nRowsFetched ? SqlRowStatus::Success : SqlRowStatus::NoRow;
+}
+
+bool CRecordset::RowsetIsNull(long row, int column) const
+{
+    return GetRowStatus(row) != SqlRowStatus::Success || m_pStatement->RowsetIsNull(int(row), column);
+}
+
+QString CRecordset::RowsetText(long row, int column) const
+{
+    return GetRowStatus(row) == SqlRowStatus::Success ? m_pStatement->RowsetText(int(row), column) : QString();
+}
+
+std::optional<qint64> CRecordset::RowsetLong(long row, int column) const
+{
+    return GetRowStatus(row) == SqlRowStatus::Success ? m_pStatement->RowsetLong(int(row), column) : std::nullopt;
+}
+
+std::optional<SqlTimestamp> CRecordset::RowsetTimestamp(long row, int column) const
+{
+    return GetRowStatus(row) == SqlRowStatus::Success ? m_pStatement->RowsetTimestamp(int(row), column) : std::nullopt;
+}
+
+void CRecordset::GetFieldValue(short index, CDBVariant& value)
+{
+    if (!HasCurrentRow() || IsBulk())
+        Fail(QStringLiteral("Recordset nestojí na záznamu."));
+    // A bound column has been read into its member already; the driver delivers it only once.
+    if (index < GetBoundFieldCount())
+        Fail(QStringLiteral("Sloupec %1 je vázán na člen recordsetu.").arg(index));
+    value = CDBVariant();
+    const int column = index;
+    switch (m_rgODBCFieldInfos.at(size_t(index)).m_nSQLType) {
+    case SqlType::Bit:
+    case SqlType::TinyInt:
+    case SqlType::SmallInt:
+    case SqlType::Integer:
+        if (const std::optional<qint64> v = m_pStatement->GetLong(column)) {
+            const short type = m_rgODBCFieldInfos[size_t(index)].m_nSQLType;
+            value.m_dwType = type == SqlType::Bit        ? CDBVariant::DBVT_BOOL
+                             : type == SqlType::TinyInt  ? CDBVariant::DBVT_UCHAR
+                             : type == SqlType::SmallInt ? CDBVariant::DBVT_SHORT
+                                                         : CDBVariant::DBVT_LONG;
+            value.m_boolVal = *v != 0;
+            value.m_chVal = static_cast<unsigned char>(*v);
+            value.m_iVal = static_cast<short>(*v);
+            value.m_lVal = long(*v);
+        }
+        return;
+    case SqlType::Real:
+    case SqlType::Float:
+    case SqlType::Double:
+        if (const std::optional<double> v = m_pStatement->GetDouble(column)) {
+            const bool single = m_rgODBCFieldInfos[size_t(index)].m_nSQLType == SqlType::Real;
+            value.m_dwType = single ? CDBVariant::DBVT_SINGLE : CDBVariant::DBVT_DOUBLE;
+            value.m_fltVal = float(*v);
+            value.m_dblVal = *v;
+        }
+        return;
+    case SqlType::Date:
+    case SqlType::Time:
+    case SqlType::Timestamp:
+        if (const std::optional<SqlTimestamp> v = m_pStatement->GetTimestamp(column)) {
+            value.m_dwType = CDBVariant::DBVT_DATE;
+            value.m_date = *v;
+        }
+        return;
+    case SqlType::Binary:
+    case SqlType::VarBinary:
+    case SqlType::LongVarBinary:
+        if (std::optional<QByteArray> v = m_pStatement->GetBinary(column)) {
+            value.m_dwType = CDBVariant::DBVT_BINARY;
+            value.m_binary = std::move(*v);
+        }
+        return;
+    default:
+        if (std::optional<QString> v = m_pStatement->GetText(column)) {
+            value.m_dwType = CDBVariant::DBVT_ASTRING;
+            value.m_strVal = std::move(*v);
+        }
+        return;
+    }
+}
+
+bool CRecordset::CanUpdate() const
+{
+    return IsOpen() && !IsBulk() && (m_dwOptions & readOnly) == 0 && !m_strTableName.isEmpty() &&
+           m_pDatabase->CanUpdate();
+}
+
+void CRecordset::RequireUpdatableRow(bool needRow) const
+{
+    if (!CanUpdate())
+        Fail(QStringLiteral("Recordset nelze aktualizovat."));
+    if (needRow && !HasCurrentRow())
+        Fail(QStringLiteral("Recordset nestojí na záznamu."));
+}
+
+void CRecordset::StoreFields()
+{
+    for (const auto& field : m_fields)
+        field->Store();
+}
+
+void CRecordset::LoadStoredFields()
+{
+    for (const auto& field : m_fields)
+        field->Restore();
+}
+
+void CRecordset::AddNew()
+{
+    RequireUpdatableRow(false);
+    StoreFields();
+    for (const auto& field : m_fields) {
+        field->SetNullValue();
+        field->m_bNull = true;
+        field->m_bDirty = false;
+    }
+    m_nEditMode = addnew;
+}
+
+void CRecordset::Edit()
+{
+    RequireUpdatableRow(true);
+    StoreFields();
+    for (const auto& field : m_fields)
+        field->m_bDirty = false;
+    m_nEditMode = edit;
+}
+
+void CRecordset::CancelUpdate()
+{
+    if (m_nEditMode == noMode)
+        return;
+    for (const auto& field : m_fields) {
+        field->Restore();
+        field->m_bDirty = false;
+    }
+    m_nEditMode = noMode;
+}
+
+CRecordsetField* CRecordset::KeyField() const
+{
+    const QString key = GetRowKeyColumn();
+    if (key.isEmpty())
+        return nullptr;
+    for (const auto& field : m_fields) {
+        if (field->Name().compare(key, Qt::CaseInsensitive) == 0)
+            return field.get();
+    }
+    return nullptr;
+}
+
+const CRecordsetField& CRecordset::CurrentRowKey() const
+{
+    const CRecordsetField* key = KeyField();
+    if (!key || std::holds_alternative<SqlNull>(m_rowKey))
+        Fail(QStringLiteral("Záznam tabulky %1 nelze určit, recordset neváže klíčový sloupec.").arg(m_strTableName));
+    return *key;
+}
+
+bool CRecordset::Update()
+{
+    if (m_nEditMode == noMode)
+        Fail(QStringLiteral("Recordset není ve stavu úprav."));
+    const bool adding = m_nEditMode == addnew;
+    std::vector<CRecordsetField*> written;
+    for (const auto& field : m_fields) {
+        if (adding ? !field->IsNullForWrite(true) : (field->m_bDirty || field->DiffersFromStored()))
+            written.push_back(field.get());
+    }
+    if (written.empty())
+        return false;
+
+    // One prepared statement per table and column set, kept by the connection: a recordset class
+    // that saves many rows parses its INSERT or UPDATE once.
+    QStringList names;
+    for (const CRecordsetField* field : written)
+        names << field->Name();
+    const CRecordsetField* key = adding ? nullptr : &CurrentRowKey();
+    // Compare-and-set: a changed column is written only where it still holds what this row read.
+    std::vector<CRecordsetField*> checked;
+    QStringList conditions;
+    for (size_t i = 0; i < m_fields.size() && !adding; ++i) {
+        CRecordsetField* field = m_fields[i].get();
+        if (!field->m_fetched || std::find(written.begin(), written.end(), field) == written.end() ||
+            !IsCheckedOnUpdate(field->Name()))
+            continue;
+        const short type = i < m_rgODBCFieldInfos.size() ? m_rgODBCFieldInfos[i].m_nSQLType : short(SqlType::Unknown);
+        // A row that holds already what this save writes loses nothing by it (a step of the same
+        // command may have written it another way).
+        const QString condition = UnchangedCondition(field->Name(), type);
+        if (!condition.isEmpty()) {
+            checked.push_back(field);
+            conditions << QStringLiteral("(%1 OR %1)").arg(condition);
+        }
+    }
+    CDbRowWriter writer(*m_pDatabase, m_strTableName, names,
+                        adding ? CDbRowWriter::Mode::Insert : CDbRowWriter::Mode::Update, key ? key->Name() : QString(),
+                        CDbRowWriter::kBatchRows, conditions);
+    for (const CRecordsetField* field : written)
+        writer.Add(field->WriteValue(adding));
+    if (!adding)
+        writer.Add(m_rowKey);
+    for (const CRecordsetField* field : checked) {
+        writer.Add(*field->m_fetched);
+        writer.Add(field->WriteValue(false));
+    }
+    writer.EndRow();
+    const qint64 changed = writer.Flush();
+    if (!adding) {
+        if (changed == 0)
+            FailUnchanged(checked, conditions);
+        m_rowKey = key->WriteValue(false);
+    }
+    for (const auto& field : m_fields) {
+        const bool wrote = std::find(written.begin(), written.end(), field.get()) != written.end();
+        if (wrote)
+            field->m_fetched = field->WriteValue(adding);
+        else if (adding)
+            field->m_fetched.reset();
+        field->m_bNull = field->IsNullForWrite(adding);
+        field->m_bDirty = false;
+    }
+    m_nEditMode = noMode;
+    return true;
+}
+
+QString CRecordset::UnchangedCondition(const QString& column, short sqlType) const
+{
+    const bool sqlite = m_pDatabase->Kind() == DbmsKind::Sqlite;
+    switch (sqlType) {
+    case SqlType::Char:
+    case SqlType::VarChar:
+    case SqlType::LongVarChar:
+    case SqlType::WChar:
+    case SqlType::WVarChar:
+    case SqlType::WLongVarChar:
+        // The member reads NULL as the empty text and writes the empty text as NULL.
+        return QStringLiteral("COALESCE(%1, '') = COALESCE(?, '')").arg(column);
+    case SqlType::TinyInt:
+    case SqlType::SmallInt:
+    case SqlType::Integer:
+    case SqlType::BigInt:
+    case SqlType::Bit:
+        return column + (sqlite ? QStringLiteral(" IS ?") : QStringLiteral(" IS NOT DISTINCT FROM ?"));
+    case SqlType::Date:
+    case SqlType::Time:
+    case SqlType::Timestamp:
+    case SqlType::TypeDate:
+    case SqlType::TypeTime:
+    case SqlType::TypeTimestamp:
+        // The embedded file keeps a date as the text it was given, with or without its time.
+        return sqlite ? QStringLiteral("datetime(%1) IS datetime(?)").arg(column)
+                      : column + QStringLiteral(" IS NOT DISTINCT FROM ?");
+    default:
+        // A decimal or floating value is read rounded, and the embedded file may keep a long
+        // binary's bytes as text: what the row holds cannot be compared with what was read.
+        return QString();
+    }
+}
+
+void CRecordset::FailUnchanged(const std::vector<CRecordsetField*>& checked, const QStringList& conditions)
+{
+    const QString keyColumn = CurrentRowKey().Name();
+    const auto count = [&](const QString& condition, const std::vector<SqlValue>& values) {
+        COdbcStatement statement(*m_pDatabase);
+        statement.Prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(m_strTableName, keyColumn) +
+                          condition);
+        statement.BindParameter(1, m_rowKey);
+        for (size_t i = 0; i < values.size(); ++i)
+            statement.BindParameter(int(i) + 2, values[i]);
+        statement.Execute();
+        const qint64 rows = statement.Fetch() ? statement.GetLong(0).value_or(0) : 0;
+        statement.CloseCursor();
+        return rows;
+    };
+    if (checked.empty() || count(QString(), {}) == 0)
+        Fail(QStringLiteral("Upravovaný záznam tabulky %1 už v databázi není.").arg(m_strTableName));
+    QStringList changed;
+    for (size_t i = 0; i < checked.size(); ++i) {
+        if (count(QStringLiteral(" AND ") + conditions[qsizetype(i)],
+                  {*checked[i]->m_fetched, checked[i]->WriteValue(false)}) == 0)
+            changed << checked[i]->Name();
+    }
+    throw CDBException(SqlReturn::Error, kUpdateConflictState, 0, UpdateConflictText(changed, keyColumn, m_rowKey));
+}
+
+QString CRecordset::UpdateConflictText(const QStringList& columns, const QString&, const SqlValue&)
+{
+    return QStringLiteral("Záznam tabulky %1 mezitím změnil jiný uživatel (%2), změny nebyly uloženy !")
+        .arg(m_strTableName, columns.join(QStringLiteral(", ")));
+}
+
+void CRecordset::Delete()
+{
+    RequireUpdatableRow(true);
+    if (m_nEditMode != noMode)
+        CancelUpdate();
+    COdbcStatement& statement = m_pDatabase->PreparedStatement(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_strTableName, CurrentRowKey().Name()));
+    int failedRow = -1;
+    if (statement.ExecuteBatch({m_rowKey}, 1, failedRow) == 0)
+        Fail(QStringLiteral("Mazaný záznam tabulky %1 už v databázi není.").arg(m_strTableName));
+    m_bDeleted = true;
+}
+
+std::vector<CRecordsetField*> CRecordset::FieldsOf(void* member) const
+{
+    std::vector<CRecordsetField*> fields;
+    for (const auto& field : m_fields) {
+        if (member == nullptr || field->Member() == member)
+            fields.push_back(field.get());
+    }
+    return fields;
+}
+
+void CRecordset::SetFieldNull(void* member, bool null)
+{
+    for (CRecordsetField* field : FieldsOf(member)) {
+        if (null)
+            field->SetNullValue();
+        field->m_bNull = null;
+        field->m_bDirty = true;
+    }
+}
+
+void CRecordset::SetFieldDirty(void* member, bool dirty)
+{
+    for (CRecordsetField* field : FieldsOf(member))
+        field->m_bDirty = dirty;
+}
+
+bool CRecordset::IsFieldDirty(void* member) const
+{
+    for (const CRecordsetField* field : FieldsOf(member)) {
+        if (field->m_bDirty || (m_nEditMode == edit && field->DiffersFromStored()) ||
+            (m_nEditMode == addnew && !field->IsNullForWrite(true)))
+            return true;
+    }
+    return false;
+}
+
+bool CRecordset::IsFieldNull(void* member) const
+{
+    for (const CRecordsetField* field : FieldsOf(member)) {
+        if (!field->IsNullForWrite(m_nEditMode == addnew))
+            return false;
+    }
+    return true;
+}

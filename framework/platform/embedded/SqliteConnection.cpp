@@ -1,0 +1,190 @@
+#include "framework/platform/embedded/SqliteConnection.h"
+
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/embedded/SqliteCheckpointer.h"
+#include "framework/platform/embedded/SqliteDescriptorLocks.h"
+#include "framework/platform/embedded/SqliteError.h"
+#include "framework/platform/embedded/SqliteStatement.h"
+#include "framework/platform/sqlite/SqliteCzechText.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// How long a connection waits for another one's write to end before it fails as busy.
+constexpr int kBusyTimeoutMs = 5000;
+// Virtual machine steps between two looks at the clock of a statement with a deadline.
+constexpr int kProgressSteps = 10000;
+// A transaction keeps up to 64 MB of pages, so that a large write's pages stay in memory until its
+// commit instead of spilling to the journal and being read back; outside one the cache is SQLite's
+// default, so that reading a large file does not keep it in memory.
+const char* const kTransactionCache = "PRAGMA cache_size = -65536";
+const char* const kReadingCache = "PRAGMA cache_size = -2000";
+// The log's length in pages from which a commit has it copied into the file: SQLite's own
+// automatic checkpoint's.
+constexpr int kCheckpointPages = 1000;
+
+// What the SQLite ODBC driver answers over the same file.
+const QString kDriverName = QStringLiteral("sqlite3odbc.so");
+const QString kDbmsName = QStringLiteral("SQLite");
+constexpr quint32 kOuterJoins = SqlOuterJoin::Left;
+
+} // namespace
+
+CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path, bool readOnly)
+    : m_strConnect(connect), m_strPath(path)
+{
+    UseDescriptorLocksForSqlite();
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            ThrowError(rc);
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        char* message = nullptr;
+        if (const int registered = RegisterSqliteCzechText(m_db, &message); registered != SQLITE_OK) {
+            const QString text = QString::fromUtf8(message);
+            sqlite3_free(message);
+            throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), registered, text);
+        }
+        Run("PRAGMA foreign_keys = ON");
+        if (!readOnly) {
+            Run("PRAGMA journal_mode = WAL");
+            Run("PRAGMA synchronous = NORMAL");
+            // The copy of the log into the file runs beside the program instead of inside the commit
+            // that fills the log: with synchronous = NORMAL a commit is durable only once copied
+            // anyway, and readers find the pages in the log until then.
+            if (const char* file = sqlite3_db_filename(m_db, "main"); file && *file) {
+                m_checkpointer = std::make_unique<CSqliteCheckpointer>(QByteArray(file));
+                sqlite3_wal_hook(m_db, Committed, this);
+            }
+        }
+    } catch (...) {
+        sqlite3_close_v2(m_db);
+        throw;
+    }
+}
+
+CSqliteConnection::~CSqliteConnection()
+{
+    // The last copy ends first, so that the close of the file's last connection finds the log
+    // copied or copies the rest itself. Closing rolls back what is not committed.
+    m_checkpointer.reset();
+    sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<CSqliteConnection> CSqliteConnection::OpenReader() const
+{
+    const char* file = sqlite3_db_filename(m_db, "main");
+    if (!file || !*file)
+        return nullptr;
+    return std::make_unique<CSqliteConnection>(m_strConnect, QString::fromUtf8(file), true);
+}
+
+void CSqliteConnection::Run(const char* sql)
+{
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowError(rc);
+}
+
+void CSqliteConnection::ThrowError(int rc) const
+{
+    throw SqliteError(rc, m_db);
+}
+
+void CSqliteConnection::SetDeadline(int timeoutSeconds)
+{
+    const bool hasDeadline = timeoutSeconds > 0;
+    if (hasDeadline)
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    if (hasDeadline != m_bHasDeadline)
+        sqlite3_progress_handler(m_db, hasDeadline ? kProgressSteps : 0, hasDeadline ? Progress : nullptr, this);
+    m_bHasDeadline = hasDeadline;
+}
+
+int CSqliteConnection::Committed(void* connection, sqlite3*, const char*, int pages)
+{
+    if (pages >= kCheckpointPages)
+        static_cast<CSqliteConnection*>(connection)->m_checkpointer->Request();
+    return SQLITE_OK;
+}
+
+int CSqliteConnection::Progress(void* connection)
+{
+    return std::chrono::steady_clock::now() > static_cast<CSqliteConnection*>(connection)->m_deadline ? 1 : 0;
+}
+
+void CSqliteConnection::ReleaseSnapshots(const CSqliteStatement* running)
+{
+    if (!sqlite3_get_autocommit(m_db))
+        return;
+    for (CSqliteStatement* statement : m_statements) {
+        if (statement != running)
+            statement->ReleaseSnapshot();
+    }
+}
+
+void CSqliteConnection::BeginTransaction(bool reading)
+{
+    // The transaction starts from what is committed now.
+    ReleaseSnapshots(nullptr);
+    // A write waits for the copy of the last one, so that it starts the log afresh and a run of
+    // large writes does not lengthen it without end.
+    if (!reading && m_checkpointer)
+        m_checkpointer->Wait();
+    // A transaction that would write takes the file's write lock now, where a second writer
+    // waits out the busy timeout: taken at its first write, after it has read, the lock fails
+    // at once when another connection holds it.
+    Run(reading ? "BEGIN" : "BEGIN IMMEDIATE");
+    Run(kTransactionCache);
+}
+
+void CSqliteConnection::CommitTransaction()
+{
+    Run("COMMIT");
+    Run(kReadingCache);
+}
+
+void CSqliteConnection::RollbackTransaction()
+{
+    // A failed statement may have rolled the transaction back already.
+    if (!sqlite3_get_autocommit(m_db))
+        Run("ROLLBACK");
+    Run(kReadingCache);
+}
+
+QString CSqliteConnection::InfoString(unsigned short infoType) const
+{
+    switch (infoType) {
+    case SqlInfo::DataSourceName:
+        return QString();
+    case SqlInfo::DriverName:
+        return kDriverName;
+    case SqlInfo::DatabaseName:
+        return m_strPath;
+    case SqlInfo::DbmsName:
+        return kDbmsName;
+    case SqlInfo::DbmsVersion:
+        return QString::fromLatin1(sqlite3_libversion());
+    case SqlInfo::IdentifierQuoteChar:
+        return QStringLiteral("\"");
+    default:
+        return QString();
+    }
+}
+
+std::optional<quint32> CSqliteConnection::InfoUInt(unsigned short infoType) const
+{
+    if (infoType == SqlInfo::OuterJoinCapabilities)
+        return kOuterJoins;
+    return std::nullopt;
+}
+
+std::unique_ptr<CDbStatement> CSqliteConnection::NewStatement(DbCursor cursor)
+{
+    // The library steps through a result row by row: a streamed result needs nothing more.
+    return std::make_unique<CSqliteStatement>(*this, cursor == DbCursor::Static);
+}

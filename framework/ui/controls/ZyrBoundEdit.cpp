@@ -1,0 +1,771 @@
+#include "framework/ui/controls/ZyrBoundEdit.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrConditionFit.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/AppProfile.h"
+#include "framework/platform/UserException.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrBoundColumn.h"
+#include "framework/ui/controls/ZyrButton.h"
+#include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/dialogs/ZyrPropertyPageEx.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/util/ZyrNumber.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+inline constexpr int kMatchRowsetSize = 5;
+inline constexpr int kSqlNumeric = 2;
+inline constexpr int kSqlDecimal = 3;
+
+int SqlTypeOf(EZyrColumnType type)
+{
+    switch (type) {
+    case EZyrColumnType::Numeric:
+        return kSqlNumeric;
+    case EZyrColumnType::Varchar:
+        return 12;
+    case EZyrColumnType::Integer:
+        return 4;
+    case EZyrColumnType::Double:
+        return 8;
+    case EZyrColumnType::Timestamp:
+        return 93;
+    case EZyrColumnType::LongBinary:
+        return -4;
+    }
+    return -1;
+}
+
+QString LastPart(const QString& column)
+{
+    return column.mid(column.lastIndexOf(u'.') + 1);
+}
+
+} // namespace
+
+CZyrBoundEdit::CZyrBoundEdit(const QString& columnName) : m_strColumn(columnName) {}
+
+CZyrBoundEdit::~CZyrBoundEdit() = default;
+
+// ---- Virtual operations with their defaults.
+
+void CZyrBoundEdit::OpenLookup()
+{
+    CZyrRecordView* view = GetRecordView();
+    if (!m_bAttached || !view || !m_bLookupEnabled || GetLookupTemplateId() == 0)
+        return;
+    QString filter;
+    QString column;
+    AppendFilter(filter, column);
+    const int target = GetLookupTargetId() != 0 ? GetLookupTargetId() : m_nCtrlId;
+    view->OpenLookup(GetLookupTemplateId(), target, m_pRecordset, filter, column);
+}
+
+void CZyrBoundEdit::OnValueShown(const QString&, CDataExchange*) {}
+
+void CZyrBoundEdit::AfterExchange(const QString&, CDataExchange*) {}
+
+void CZyrBoundEdit::PrepareLookupSet(CZyrRecordset*) {}
+
+void CZyrBoundEdit::SetBoundValue(const QString& text)
+{
+    if (m_pValue)
+        *static_cast<QString*>(m_pValue) = text;
+}
+
+QString CZyrBoundEdit::GetRememberKey() const
+{
+    return GetColumnName();
+}
+
+void CZyrBoundEdit::OnAttached()
+{
+    // A length of 0 sets no limit, as the edit control's own limit of 0 does; a limit of 0 would
+    // refuse every character typed.
+    const int length = GetMaxLength();
+    SetTextLimit(length > 0 ? length : 32767);
+    GetDecimals();
+    GetFieldType();
+    // A read-only control stays so, and so does one made uneditable before it was bound.
+    m_bEditable = m_bEditable && !IsReadOnlyControl();
+}
+
+void CZyrBoundEdit::RefillLinkedCombos()
+{
+    if (IsLockedOut())
+        return;
+    for (CZyrComboBox* combo : m_linked.combos) {
+        if (combo->IsBound())
+            ZyrSendCommand(combo, kCmdRefill);
+    }
+}
+
+bool CZyrBoundEdit::OnChanged()
+{
+    return true;
+}
+
+bool CZyrBoundEdit::IsNumeric()
+{
+    const int type = GetFieldType();
+    return type == kSqlNumeric || type == kSqlDecimal;
+}
+
+bool CZyrBoundEdit::FormatNumberText()
+{
+    const QString typed = GetWindowText();
+    if (!typed.isEmpty() && !ZyrAcceptNumberInput(GetEditWidget(), typed))
+        return false;
+    CZyrNumber number(std::max(GetDecimals(), 0));
+    number.ParseText(typed);
+    SetWindowText(number.Format(ZyrDropsTrailingZeros(m_pRecordset, m_pValue)));
+    return true;
+}
+
+QString CZyrBoundEdit::GetQueryColumn() const
+{
+    return GetColumnName();
+}
+
+QString CZyrBoundEdit::GetLookupColumn() const
+{
+    return GetColumnName();
+}
+
+bool CZyrBoundEdit::CanCommit()
+{
+    return true;
+}
+
+void CZyrBoundEdit::ReportExisting()
+{
+    ZyrWarn(ZyrUiFormatString(kStrAlreadyExists, ZyrUiString(GetCaptionId()), u'"' + GetWindowText() + u'"'));
+    UpdateValue(false);
+}
+
+bool CZyrBoundEdit::IsEmpty() const
+{
+    return !m_pValue || static_cast<const QString*>(m_pValue)->isEmpty();
+}
+
+bool CZyrBoundEdit::HasFilledLinked() const
+{
+    return m_linked.HasFilled();
+}
+
+bool CZyrBoundEdit::AreLinkedEmpty() const
+{
+    return !HasFilledLinked();
+}
+
+QString CZyrBoundEdit::GetSearchCondition()
+{
+    const QString column = GetColumnName();
+    if (column.isEmpty() || IsEmpty())
+        return QString();
+    const QString value = *static_cast<const QString*>(m_pValue);
+    QString condition;
+    if (m_strOperator == u" LIKE OR ") {
+        condition = SqlLikeAnyOf(SqlUpper(column), MakeUpperCopy(value), EZyrLike::Contains);
+        if (condition.isEmpty())
+            return QString();
+    } else if (m_strOperator == u" LIKE ") {
+        condition = SqlLike(column, value, EZyrLike::Prefix);
+    } else {
+        condition = column + m_strOperator + SqlTextLiteral(value);
+    }
+    return WithTablePrefix(condition);
+}
+
+void CZyrBoundEdit::ClearValue()
+{
+    if (!m_bClearable || !m_pValue)
+        return;
+    static_cast<QString*>(m_pValue)->clear();
+    SetBoundFieldNull(m_pValue, true);
+}
+
+bool CZyrBoundEdit::FollowCondition(CZyrBoundEdit*)
+{
+    return false;
+}
+
+void CZyrBoundEdit::ApplyEditableState()
+{
+    if (CZyrRecordView* view = GetRecordView())
+        SetReadOnlyControl(!(m_bEditable && view->IsEditable()));
+}
+
+void CZyrBoundEdit::ValidateRequired(CDataExchange* pDX, int nCaptionId)
+{
+    if (m_pValue && !IsFormExchangingOneControl())
+        DDV_Required(pDX, *static_cast<const QString*>(m_pValue), nCaptionId);
+}
+
+void CZyrBoundEdit::ValidatePositive(CDataExchange* pDX, int nCaptionId)
+{
+    if (m_pValue && !IsFormExchangingOneControl())
+        DDV_GreaterThanZero(pDX, *static_cast<const QString*>(m_pValue), nCaptionId);
+}
+
+bool CZyrBoundEdit::UpdateValue(bool bSave)
+{
+    if (!m_pParent)
+        return false;
+    try {
+        return ZyrRunDataExchange(m_pParent, bSave, [this](CDataExchange* pDX) { Exchange(pDX); });
+    } catch (const std::exception&) {
+        ZyrShowMessage(EZyrMessage::Error, ZyrUiString(kStrInternalError));
+        return false;
+    }
+}
+
+void CZyrBoundEdit::Exchange(CDataExchange* pDX)
+{
+    if (m_pValue && (m_pRecordset || m_bFree))
+        ExchangeValue(pDX, m_pValue, m_bFree ? nullptr : m_pRecordset);
+}
+
+void CZyrBoundEdit::ExchangeValue(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet)
+{
+    DoFieldExchange(pDX, static_cast<QString*>(pValue), pSet);
+}
+
+void CZyrBoundEdit::DoFieldExchange(CDataExchange* pDX, QString* pValue, CZyrRecordset* pSet)
+{
+    ApplyEditableState();
+    const bool save = pDX->m_bSaveAndValidate;
+    if (!save) {
+        if (*pValue != m_strShown) {
+            OnValueShown(*pValue, pDX);
+            m_strShown = *pValue;
+        }
+        if (pSet != m_pRecordset)
+            m_bTakenFromList = true;
+    }
+    const bool dropZeros = ZyrDropsTrailingZeros(pSet, pValue);
+    if (!pSet && IsNumeric())
+        DDX_NumberText(pDX, m_nCtrlId, *pValue, GetDecimals(), dropZeros);
+    else if (IsNumeric())
+        DDX_FieldNumberText(pDX, m_nCtrlId, *pValue, pSet, GetDecimals());
+    else
+        DDX_FieldText(pDX, m_nCtrlId, *pValue, pSet);
+    if (m_bRequired)
+        ValidateRequired(pDX, GetCaptionId());
+    if (!save)
+        m_bModified = false;
+    else
+        AfterExchange(*pValue, pDX);
+}
+
+bool CZyrBoundEdit::CommitValue()
+{
+    return IsNumeric() ? FormatNumberText() : true;
+}
+
+QString CZyrBoundEdit::GetText() const
+{
+    return GetWindowText();
+}
+
+int CZyrBoundEdit::GetLookupTargetId() const
+{
+    return 0;
+}
+
+int CZyrBoundEdit::GetLookupTemplateId() const
+{
+    return 0;
+}
+
+QString CZyrBoundEdit::GetQueryCondition()
+{
+    const QString typed = GetText();
+    if (typed.isEmpty())
+        return QString();
+    const bool infix = m_strOperator == u" LIKE MID ";
+    return SqlLike(SqlUpper(GetLookupColumn()), MakeUpperCopy(typed), infix ? EZyrLike::Contains : EZyrLike::Prefix);
+}
+
+bool CZyrBoundEdit::ValidateCodeListValue()
+{
+    CZyrRecordView* view = GetRecordView();
+    if (view)
+        view->OnBeforeCodeListCheck();
+    if (!m_pRecordset)
+        return true;
+    std::unique_ptr<CZyrRecordset> check = m_pRecordset->Clone();
+    std::unique_ptr<CZyrRecordset> take = m_pRecordset->Clone();
+    if (!check || !take)
+        return true;
+    PrepareLookupSet(check.get());
+    check->SetMultiFetchRows(kMatchRowsetSize);
+    m_bComposingCheck = true;
+    // The linked fields name their tables as their own recordsets do; the check joins them under its aliases.
+    check->SetFilter(ZyrFitCondition(*check, GetQueryCondition()));
+    m_bComposingCheck = false;
+    if (!check->Open())
+        return false;
+    const bool found = !check->IsEOF();
+    if (!found) {
+        if (view)
+            view->OnCodeListValueMissing(GetLookupTargetId());
+    } else {
+        const long key = check->GetFieldText(0, true, true).toLong();
+        check->MoveNextRow();
+        if (check->IsEOF()) {
+            take->SetKeyFilter(key);
+            if (take->Open() && view)
+                view->ExchangeSingleControl(GetLookupTargetId() != 0 ? GetLookupTargetId() : m_nCtrlId, take.get(),
+                                            false, m_pRecordset);
+            if (take->IsOpen())
+                take->Close();
+        } else {
+            OpenLookup();
+            m_bLookupPending = true;
+        }
+    }
+    check->Close();
+    if (found)
+        return true;
+    const bool lookupInEdit =
+        IsFormLookup() && (m_pRecordset->IsEditing() || m_pRecordset->IsAdding() || m_pRecordset->IsEmptyOnPurpose());
+    if (m_bCodeListOnly && lookupInEdit) {
+        ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
+        return false;
+    }
+    if (m_bAutoAddToCodeList && IsFormLookup()) {
+        ZyrWarn(ZyrUiFormatString(kStrAddedToCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
+        if (dynamic_cast<CZyrBoundEdit*>(QApplication::focusWidget()))
+            GetEditWidget()->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+int CZyrBoundEdit::GetCaptionId() const
+{
+    return m_nCaptionId;
+}
+
+QString CZyrBoundEdit::GetColumnName() const
+{
+    return m_strColumn;
+}
+
+int CZyrBoundEdit::GetMaxLength()
+{
+    const CZyrColumn* column = DeclaredColumn();
+    if (!column)
+        return -1;
+    if (column->type == EZyrColumnType::Varchar)
+        return column->length;
+    return column->type == EZyrColumnType::Numeric ? column->precision : -1;
+}
+
+int CZyrBoundEdit::GetDecimals()
+{
+    if (m_nDecimals >= 0)
+        return m_nDecimals;
+    const CZyrColumn* column = DeclaredColumn();
+    if (column && column->type == EZyrColumnType::Numeric)
+        m_nDecimals = column->scale;
+    return m_nDecimals;
+}
+
+int CZyrBoundEdit::GetFieldType()
+{
+    if (m_nFieldType == -1)
+        if (const CZyrColumn* column = DeclaredColumn())
+            m_nFieldType = SqlTypeOf(column->type);
+    return m_nFieldType;
+}
+
+// ---- Binding.
+
+bool CZyrBoundEdit::Attach(QWidget* pParent, int nId, CZyrRecordset* pSet)
+{
+    m_pParent = pParent;
+    m_nCtrlId = nId;
+    m_pRecordset = pSet;
+    if (ZyrGetControlId(GetEditWidget()) != nId)
+        ZyrSetControlId(GetEditWidget(), nId);
+    m_bAttached = pParent != nullptr;
+    if (m_bAttached)
+        OnAttached();
+    return m_bAttached;
+}
+
+bool CZyrBoundEdit::Bind(QWidget* pParent, int nId, QString* pValue, CZyrRecordset* pSet)
+{
+    if (Attach(pParent, nId, pSet)) {
+        m_pValue = pValue;
+        if (m_bRemember)
+            RestoreRememberedValue();
+    }
+    return m_bAttached;
+}
+
+bool CZyrBoundEdit::BindValue(QWidget* pForm, int nId, QString* pValue)
+{
+    m_bFree = true;
+    return Bind(pForm, nId, pValue, nullptr);
+}
+
+bool CZyrBoundEdit::BindMember(QWidget* pParent, int nId, void* pMember, CZyrRecordset* pSet)
+{
+    return DeclaresColumnOf(pSet, {EZyrColumnType::Varchar, EZyrColumnType::Numeric}) &&
+           Bind(pParent, nId, static_cast<QString*>(pMember), pSet);
+}
+
+bool CZyrBoundEdit::DeclaresColumnOf(CZyrRecordset* pSet, std::initializer_list<EZyrColumnType> types) const
+{
+    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, LastPart(m_strColumn));
+    return bound && std::find(types.begin(), types.end(), bound.pColumn->type) != types.end();
+}
+
+bool CZyrBoundEdit::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
+{
+    const CZyrBoundColumn bound = ZyrFindBoundColumn(pFormSet, m_strColumn);
+    return bound && BindMember(pForm, ZyrGetControlId(GetEditWidget()), bound.Member(), bound.pSet);
+}
+
+void CZyrBoundEdit::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
+{
+    if (!pSet || pSet == m_pRecordset) {
+        Exchange(pDX);
+        return;
+    }
+    const CZyrBoundColumn qualified = ZyrFindBoundColumn(pSet, m_strColumn);
+    const CZyrBoundColumn bound = qualified ? qualified : ZyrFindBoundColumn(pSet, LastPart(m_strColumn));
+    if (bound)
+        ExchangeValue(pDX, bound.Member(), bound.pSet);
+}
+
+void CZyrBoundEdit::ChangeEditable(bool on)
+{
+    m_bEditable = on;
+    ApplyEditableState();
+}
+
+const CZyrColumn* CZyrBoundEdit::DeclaredColumn() const
+{
+    const QString column = GetColumnName();
+    if (!m_pRecordset || column.isEmpty())
+        return nullptr;
+    return ZyrFindBoundColumn(m_pRecordset, LastPart(column)).pColumn;
+}
+
+void CZyrBoundEdit::RestoreRememberedValue()
+{
+    const QString key = GetRememberKey();
+    if (key.isEmpty())
+        return;
+    const QString remembered = GetProfileString(QStringLiteral("Promenne"), key);
+    if (!remembered.isEmpty())
+        SetBoundValue(remembered);
+}
+
+// ---- Linked and dependent controls.
+
+bool CZyrBoundEdit::IsLockedOut() const
+{
+    return m_pParent && CZyrExchangeLockout::Current() == m_pParent;
+}
+
+bool CZyrBoundEdit::FillLinked(bool bSave)
+{
+    return IsLockedOut() || m_linked.Update(bSave);
+}
+
+void CZyrBoundEdit::ClearLinked()
+{
+    m_linked.Clear();
+}
+
+bool CZyrBoundEdit::ClearAndFillLinked()
+{
+    ClearLinked();
+    return FillLinked(false);
+}
+
+void CZyrBoundEdit::ClearDependents()
+{
+    m_dependents.Clear();
+}
+
+bool CZyrBoundEdit::UpdateDependents(bool bSave)
+{
+    return IsLockedOut() || m_dependents.Update(bSave);
+}
+
+void CZyrBoundEdit::AppendFilter(QString& filter, QString& column)
+{
+    const QString condition = GetQueryCondition();
+    if (condition.isEmpty())
+        return;
+    if (!filter.isEmpty())
+        filter += QStringLiteral(" AND ");
+    filter += condition;
+    column = GetQueryColumn();
+}
+
+void CZyrBoundEdit::ValidateLongRange(CDataExchange* pDX, long nMin, long nMax)
+{
+    if (m_pValue && !IsFormExchangingOneControl())
+        DDV_MinMaxLong(pDX, CZyrRecordset::TextToLong(*static_cast<const QString*>(m_pValue)), nMin, nMax);
+}
+
+// ---- Shared steps of the typed edits.
+
+CZyrRecordView* CZyrBoundEdit::GetRecordView() const
+{
+    return dynamic_cast<CZyrRecordView*>(m_pParent);
+}
+
+CZyrPropertyPageEx* CZyrBoundEdit::GetPropertyPage() const
+{
+    return dynamic_cast<CZyrPropertyPageEx*>(m_pParent);
+}
+
+bool CZyrBoundEdit::IsFormExchangingOneControl() const
+{
+    if (const CZyrPropertyPageEx* page = GetPropertyPage())
+        return page->IsSingleControlExchange();
+    const CZyrRecordView* view = GetRecordView();
+    return view && view->IsSingleControlExchange();
+}
+
+QString CZyrBoundEdit::WithTablePrefix(const QString& condition) const
+{
+    return m_strTablePrefix.isEmpty() ? condition : m_strTablePrefix + u'.' + condition;
+}
+
+void CZyrBoundEdit::SetBoundFieldNull(void* pMember, bool null)
+{
+    if (!m_bFree && m_pRecordset)
+        m_pRecordset->SetFieldNull(pMember, null);
+}
+
+void CZyrBoundEdit::ShowCaptionMessage(int nWithCaption, int nWithoutCaption, const QString& arg2) const
+{
+    // The edit is its widget too; the label beside it names it when it has no caption.
+    if (const QString name = ZyrFieldName(dynamic_cast<const QWidget*>(this)); !name.isEmpty())
+        ZyrWarn(ZyrUiFormatString(nWithCaption, name, arg2));
+    else
+        ZyrWarn(ZyrUiFormatString(nWithoutCaption, arg2));
+}
+
+bool CZyrBoundEdit::IsFormLookup() const
+{
+    return m_pRecordset && m_pRecordset->GetMaster() && m_pRecordset->IsUsed();
+}
+
+// ---- Typing and committing.
+
+namespace {
+
+// The user types into the lookup while it or the record it hangs on is edited or added: a save
+// that was refused has ended the edit of the record's lookups, not of the record. A row the form
+// puts in the lookup (a pick) is no typing: it stays linked as it was put in.
+bool IsRecordEdited(const CZyrRecordset& lookup, bool typed)
+{
+    const CZyrRecordset* record = &lookup;
+    while (record->GetMaster())
+        record = record->GetMaster();
+    return typed && (lookup.IsEditing() || record->IsEditing() || record->IsAdding());
+}
+
+} // namespace
+
+void CZyrBoundEdit::OnChange()
+{
+    if (CZyrPropertyPageEx* page = GetPropertyPage())
+        ZyrSendCommand(page, kCmdBeginEdit);
+    if (CZyrRecordView* view = GetRecordView()) {
+        if (!view->CanBeginEditFrom(m_nCtrlId)) {
+            UpdateValue(false);
+            return;
+        }
+        if (view->GetState() == CZyrRecordView::kBrowse)
+            ZyrSendCommand(view->GetViewWidget(), kCmdBeginEdit);
+        if (view->GetState() == CZyrRecordView::kBrowse) {
+            // The form did not begin editing: the edit shows the stored value again.
+            UpdateValue(false);
+            return;
+        }
+    }
+    if (!m_pRecordset || m_bFree) {
+        ClearDependents();
+        UpdateDependents(false);
+        m_bTakenFromList = false;
+        m_bModified = true;
+        if (!OnChanged())
+            UpdateValue(false);
+        return;
+    }
+    if (m_bEditableOnlyNew && !m_pRecordset->IsAdding()) {
+        ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+        UpdateValue(false);
+        return;
+    }
+    const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
+    const bool typed = !GetRecordView() || !GetRecordView()->IsProgrammaticExchange();
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed)) {
+        // The linked row's other texts no longer describe what the field names.
+        m_pRecordset->ClearLookupText();
+        // Saving relinks the lookup by its unique key instead of renaming the linked row; the row's
+        // GUID goes with its key, or the key's GUID alternative would find the old row again.
+        if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind()) {
+            *key = kPseudoNullLong;
+            if (QString* guid = m_pRecordset->GetGuidMember())
+                guid->clear();
+        }
+    }
+    ClearDependents();
+    UpdateDependents(false);
+    m_bTakenFromList = false;
+    if (!OnChanged()) {
+        UpdateValue(false);
+        return;
+    }
+    m_bModified = true;
+}
+
+void CZyrBoundEdit::OnCommit()
+{
+    if (!m_bAttached || m_bCommitting)
+        return;
+    m_bCommitting = true;
+    if (m_bModified) {
+        CZyrRecordView* view = GetRecordView();
+        bool accepted = CommitValue() && UpdateValue(true) && FillLinked(false);
+        if (accepted && view) {
+            const bool due = !m_bTakenFromList &&
+                             (view->NeedsCodeListCheck(m_nCtrlId) || (m_bCodeListOnly && !GetWindowText().isEmpty()));
+            if (due) {
+                accepted = ValidateCodeListValue();
+                if (accepted && m_bTakenFromList)
+                    accepted = CommitValue() && UpdateValue(true) && FillLinked(false);
+            }
+            if (accepted)
+                view->AfterControlCommitted();
+        }
+        accepted = accepted && CanCommit() && (!view || view->OnControlCommitted(m_nCtrlId)) && !m_bLookupPending;
+        if (accepted) {
+            ZyrSendCommand(m_pParent, kCmdAccepted);
+            m_bModified = false;
+        } else {
+            ZyrSendCommand(m_pParent, kCmdRefused);
+            if (!m_bLookupPending)
+                GetEditWidget()->setFocus(Qt::OtherFocusReason);
+        }
+        m_bLookupPending = false;
+    }
+    m_bCommitting = false;
+    m_bTakenFromList = false;
+}
+
+void CZyrBoundEdit::OnSetCallingControl()
+{
+    const int target = GetLookupTargetId() != 0 ? GetLookupTargetId() : m_nCtrlId;
+    if (CZyrRecordView* view = GetRecordView(); view && view->GetExchangeControl() == target)
+        view->SetExchangeTarget(GetEditWidget());
+    else if (CZyrPropertyPageEx* page = GetPropertyPage(); page && page->GetExchangeCtrlId() == target)
+        page->SetExchangeWnd(GetEditWidget());
+}
+
+bool CZyrBoundEdit::OnCommand(int nId, qintptr)
+{
+    switch (nId) {
+    case kCmdClearValue:
+        ClearValue();
+        return true;
+    case kCmdLookup:
+        OpenLookup();
+        return true;
+    case kCmdCommit:
+        OnCommit();
+        return true;
+    case kCmdPopupSelected:
+        m_bTakenFromList = true;
+        return true;
+    case kCmdSetExchangeTarget:
+        OnSetCallingControl();
+        return true;
+    case kCmdMarkChanged:
+        OnChange();
+        return true;
+    case kCmdRefill:
+    case kCmdAfterUpdate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CZyrBoundEdit::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    switch (cmdUI.m_nID) {
+    case kCmdLookup:
+        cmdUI.Enable(GetRecordView() && m_bLookupEnabled && GetLookupTemplateId() != 0);
+        return true;
+    case kCmdMarkChanged:
+        cmdUI.Enable(!m_bModified);
+        return true;
+    case kCmdClearValue:
+    case kCmdCommit:
+    case kCmdPopupSelected:
+    case kCmdSetExchangeTarget:
+    case kCmdRefill:
+    case kCmdAfterUpdate:
+        cmdUI.Enable(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// A button that throws away what was typed: going to it is no attempt to leave the field with its value, and a
+// refusal there would keep the user from ever pressing it.
+bool DiscardsTyping(const QWidget* widget)
+{
+    if (!qobject_cast<const QAbstractButton*>(widget))
+        return false;
+    switch (ZyrGetControlId(widget)) {
+    case kCmdCancel:
+    case kCmdCancelEdit:
+    case kCmdRefresh:
+    case kCmdPickCancel:
+    case kCmdDetailDiscard:
+    case kCmdDetailDiscardOther:
+    case kCmdDetailRestore:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CZyrBoundEdit::OnFocusLeft(QWidget* now)
+{
+    // Leaving for another top-level window (the lookup list) does not commit.
+    if (ZyrIsInSameFrame(GetEditWidget(), now) && !DiscardsTyping(now))
+        OnCommit();
+}

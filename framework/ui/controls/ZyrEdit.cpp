@@ -1,0 +1,56 @@
+#include "framework/ui/controls/ZyrEdit.h"
+
+#include "framework/ui/controls/ZyrControls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <algorithm>
+
+CZyrEdit::CZyrEdit(const QString& columnName, QWidget* parent) : QLineEdit(parent), CZyrBoundEdit(columnName)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { OnChange(); });
+    // A value shown for reading only asks anew for the room of each text it shows.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (isReadOnly())
+            updateGeometry();
+    });
+}
+
+QSize CZyrEdit::sizeHint() const
+{
+    // The line edit's own hint is 17 characters wide; an edit without a limit has the largest.
+    constexpr int kLineEditChars = 17;
+    constexpr int kNoLimit = 32767;
+    const int chars = ZyrFieldChars(maxLength() < kNoLimit ? maxLength() : 0);
+    QSize hint = QLineEdit::sizeHint();
+    const int own = hint.width();
+    hint.rwidth() += (chars - kLineEditChars) * fontMetrics().horizontalAdvance(u'x');
+    // A value shown for reading only is read whole, as the user does not scroll it into view: the hint adds what
+    // its text needs beyond the room of the line edit's own characters, up to a line of a text's length.
+    if (isReadOnly()) {
+        const int room = own - kLineEditChars * fontMetrics().horizontalAdvance(u'x');
+        const int most = kZyrMostShownChars * fontMetrics().averageCharWidth();
+        hint.rwidth() = std::max(hint.width(), std::min(fontMetrics().horizontalAdvance(text()), most) + room);
+    }
+    return hint;
+}
+
+void CZyrEdit::SetTextLimit(int nChars)
+{
+    setMaxLength(nChars);
+    updateGeometry();
+}
+
+bool CZyrEdit::event(QEvent* event)
+{
+    bool handled = false;
+    if (ZyrDispatchCommandEvent(*this, event, handled))
+        return handled;
+    return QLineEdit::event(event);
+}
+
+void CZyrEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    OnFocusLeft(QApplication::focusWidget());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/ui/controls/ZyrBoundEdit.h"
+
+#include <QLineEdit>
+
+// The single-line edit of a bound value that every form, wizard page and dialog uses; the typed
+// edits derive from it and replace the value-specific steps.
+class CZyrEdit : public QLineEdit, public CZyrBoundEdit
+{
+public:
+    // The column may name a lookup's column ("Org.NazOrg"); the edit then works on that lookup.
+    explicit CZyrEdit(const QString& columnName = QString(), QWidget* parent = nullptr);
+
+    // As wide as the bound column's length suggests.
+    QSize sizeHint() const override;
+
+protected:
+    QWidget* GetEditWidget() override { return this; }
+    QString GetWindowText() const override { return text(); }
+    void SetWindowText(const QString& text) override { setText(text); }
+    void SetTextLimit(int nChars) override;
+    bool IsReadOnlyControl() const override { return isReadOnly(); }
+    void SetReadOnlyControl(bool on) override { setReadOnly(on); }
+
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

@@ -1,0 +1,108 @@
+#include "framework/ui/controls/ZyrEditTxt.h"
+
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/db/LongBinary.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+CZyrEditTxt::CZyrEditTxt(const QString& columnName, QWidget* parent) : QPlainTextEdit(parent), CZyrBoundEdit(columnName)
+{
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_bLoading)
+            OnChange();
+    });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { OnContentsChange(position, added); });
+}
+
+bool CZyrEditTxt::Bind(QWidget* pParent, int nId, CLongBinary* pValue, CZyrRecordset* pSet)
+{
+    if (Attach(pParent, nId, pSet))
+        m_pValue = pValue;
+    return IsAttached();
+}
+
+bool CZyrEditTxt::BindMember(QWidget* pParent, int nId, void* pMember, CZyrRecordset* pSet)
+{
+    return DeclaresColumnOf(pSet, {EZyrColumnType::LongBinary}) &&
+           Bind(pParent, nId, static_cast<CLongBinary*>(pMember), pSet);
+}
+
+void CZyrEditTxt::Exchange(CDataExchange* pDX)
+{
+    if (m_pValue && (m_pRecordset || m_bFree))
+        DoTextExchange(pDX, static_cast<CLongBinary*>(m_pValue), m_bFree ? nullptr : m_pRecordset);
+}
+
+void CZyrEditTxt::ExchangeValue(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet)
+{
+    DoTextExchange(pDX, static_cast<CLongBinary*>(pValue), pSet);
+}
+
+void CZyrEditTxt::DoTextExchange(CDataExchange* pDX, CLongBinary* pValue, CZyrRecordset* pSet)
+{
+    ApplyEditableState();
+    const bool save = pDX->m_bSaveAndValidate;
+    m_bLoading = !save;
+    try {
+        DDX_FieldLongBinaryText(pDX, GetControlId(), *pValue, pSet);
+    } catch (...) {
+        m_bLoading = false;
+        throw;
+    }
+    m_bLoading = false;
+    if (m_bRequired)
+        ValidateRequired(pDX, GetCaptionId());
+    if (!save)
+        m_bModified = false;
+}
+
+void CZyrEditTxt::ValidateRequired(CDataExchange* pDX, int nCaptionId)
+{
+    if (!m_pValue || IsFormExchangingOneControl())
+        return;
+    QString text;
+    GetLongBinaryText(*static_cast<const CLongBinary*>(m_pValue), text);
+    DDV_Required(pDX, text, nCaptionId);
+}
+
+void CZyrEditTxt::ClearValue()
+{
+    if (m_bClearable && m_pValue)
+        SetLongBinaryFromString(QString(), *static_cast<CLongBinary*>(m_pValue), m_bFree ? nullptr : m_pRecordset);
+}
+
+bool CZyrEditTxt::IsEmpty() const
+{
+    return !m_pValue || static_cast<const CLongBinary*>(m_pValue)->GetLength() == 0;
+}
+
+void CZyrEditTxt::SetWindowText(const QString& text)
+{
+    m_bLoading = true;
+    setPlainText(text);
+    m_bLoading = false;
+}
+
+void CZyrEditTxt::OnContentsChange(int position, int added)
+{
+    if (!m_bLoading)
+        ZyrCutBeyondLimit(*document(), position, added, m_nTextLimit);
+}
+
+bool CZyrEditTxt::event(QEvent* event)
+{
+    bool handled = false;
+    if (ZyrDispatchCommandEvent(*this, event, handled))
+        return handled;
+    return QPlainTextEdit::event(event);
+}
+
+void CZyrEditTxt::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    OnFocusLeft(QApplication::focusWidget());
+}

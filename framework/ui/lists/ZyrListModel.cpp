@@ -1,0 +1,139 @@
+#include "framework/ui/lists/ZyrListModel.h"
+
+#include <algorithm>
+
+namespace {
+
+Qt::Alignment AlignmentOf(int nFormat)
+{
+    const Qt::Alignment horizontal = nFormat == 1 ? Qt::AlignRight : nFormat == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    return horizontal | Qt::AlignVCenter;
+}
+
+} // namespace
+
+int CZyrListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CZyrListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant CZyrListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || size_t(index.row()) >= m_rows.size() || size_t(index.column()) >= m_columns.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_rows[size_t(index.row())].cells.value(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(AlignmentOf(m_columns[size_t(index.column())].format));
+    return {};
+}
+
+QVariant CZyrListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_columns[size_t(section)].caption;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(AlignmentOf(m_columns[size_t(section)].format));
+    return {};
+}
+
+bool CZyrListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_canFetch && m_canFetch();
+}
+
+void CZyrListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!parent.isValid() && m_fetch)
+        m_fetch();
+}
+
+void CZyrListModel::SetFetcher(std::function<bool()> canFetch, std::function<void()> fetch)
+{
+    m_canFetch = std::move(canFetch);
+    m_fetch = std::move(fetch);
+}
+
+void CZyrListModel::AppendColumn(const QString& caption, int nFormat)
+{
+    const int column = int(m_columns.size());
+    beginInsertColumns(QModelIndex(), column, column);
+    m_columns.push_back({caption, nFormat});
+    endInsertColumns();
+}
+
+void CZyrListModel::RemoveColumn(int nColumn)
+{
+    if (nColumn < 0 || size_t(nColumn) >= m_columns.size())
+        return;
+    beginRemoveColumns(QModelIndex(), nColumn, nColumn);
+    m_columns.erase(m_columns.begin() + nColumn);
+    for (Row& row : m_rows) {
+        if (nColumn < row.cells.size())
+            row.cells.removeAt(nColumn);
+    }
+    endRemoveColumns();
+}
+
+void CZyrListModel::ClearColumns()
+{
+    beginResetModel();
+    m_columns.clear();
+    for (Row& row : m_rows)
+        row.cells.clear();
+    endResetModel();
+}
+
+void CZyrListModel::InsertRow(int nRow, long key, const QString& firstCell)
+{
+    nRow = std::clamp(nRow, 0, int(m_rows.size()));
+    beginInsertRows(QModelIndex(), nRow, nRow);
+    m_rows.insert(m_rows.begin() + nRow, Row{key, {firstCell}});
+    endInsertRows();
+}
+
+void CZyrListModel::SetCell(int nRow, int nColumn, const QString& text)
+{
+    if (nRow < 0 || size_t(nRow) >= m_rows.size() || nColumn < 0 || size_t(nColumn) >= m_columns.size())
+        return;
+    QStringList& cells = m_rows[size_t(nRow)].cells;
+    while (cells.size() <= nColumn)
+        cells.append(QString());
+    cells[nColumn] = text;
+    emit dataChanged(index(nRow, nColumn), index(nRow, nColumn));
+}
+
+QString CZyrListModel::GetCell(int nRow, int nColumn) const
+{
+    if (nRow < 0 || size_t(nRow) >= m_rows.size())
+        return {};
+    return m_rows[size_t(nRow)].cells.value(nColumn);
+}
+
+long CZyrListModel::GetKey(int nRow) const
+{
+    return nRow >= 0 && size_t(nRow) < m_rows.size() ? m_rows[size_t(nRow)].key : 0;
+}
+
+void CZyrListModel::RemoveRow(int nRow)
+{
+    if (nRow < 0 || size_t(nRow) >= m_rows.size())
+        return;
+    beginRemoveRows(QModelIndex(), nRow, nRow);
+    m_rows.erase(m_rows.begin() + nRow);
+    endRemoveRows();
+}
+
+void CZyrListModel::Clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}

@@ -1,0 +1,9 @@
+#include "mapengine/layers/MapLabel.h"
+
+void CMapLabel::SetPosition(double x, double y, int angle, int spare)
+{
+    X = x;
+    Y = y;
+    nAngle = angle;
+    nSpare = spare;
+}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "product/entity/QelEditMember.h"
-
-// The line section of a record, by its number.
-namespace QelEditSpecs {
-extern const E IdeUseku;
-} // namespace QelEditSpecs

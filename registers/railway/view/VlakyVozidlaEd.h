@@ -1,9 +1,0 @@
-#pragma once
-
-#include "product/entity/QelEditMember.h"
-
-// The traction-vehicle series of a record, by its code or its description.
-namespace QelEditSpecs {
-extern const E IdeRadyVozidla;
-extern const E NazRadyVozidla;
-} // namespace QelEditSpecs

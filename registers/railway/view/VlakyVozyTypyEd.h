@@ -1,8 +1,0 @@
-#pragma once
-
-#include "product/entity/QelEditMember.h"
-
-// The car type of a record, by its code.
-namespace QelEditSpecs {
-extern const E IdeTypuVozu;
-} // namespace QelEditSpecs

@@ -1,0 +1,9 @@
+#include "registers/railway/view/infra/MostyEd.h"
+
+#include "registers/railway/view/RailwayCaptionIds.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
+
+namespace QelEditSpecs {
+constexpr E IdeMostu{.column = "IdeMostu", .captionId = kCapIdeMostu, .templateId = kTplInfraMostyList, .flags = kS};
+constexpr E NazMostu{.column = "NazMostu", .captionId = kCapNazMostu, .templateId = kTplInfraMostyList, .flags = kS};
+} // namespace QelEditSpecs
