@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/InfraMostyForm.h"
+#include "registers/railway/view/structures/InfraMostyForm.h"
 
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "product/core/ids/QelCommandIds.h"
@@ -10,8 +10,8 @@
 #include "registers/railway/infra/RsInfraUseky.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
-#include "registers/railway/view/infra/InfraMostyPoleList.h"
-#include "registers/railway/view/infra/InfraTunelyForm.h"
+#include "registers/railway/view/structures/InfraMostyPoleList.h"
+#include "registers/railway/view/structures/InfraTunelyForm.h"
 #include "registers/railway/view/tests/InfraFormTest.h"
 #include "registers/railway/view/vlaky/TrainStretch.h"
 

@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/InfraTunelyForm.h"
+#include "registers/railway/view/structures/InfraTunelyForm.h"
 
 #include "mapengine/objects/RsShp.h"
 #include "product/core/ids/QelControlIds.h"
@@ -8,7 +8,7 @@
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/infra/InfraMapObject.h"
 #include "registers/railway/view/infra/InfraSectionPlace.h"
-#include "registers/railway/view/infra/TunelyEd.h"
+#include "registers/railway/view/structures/TunelyEd.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/TunelyEd.h"
+#include "registers/railway/view/structures/TunelyEd.h"
 
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"

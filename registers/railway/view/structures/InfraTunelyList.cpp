@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/InfraTunelyList.h"
+#include "registers/railway/view/structures/InfraTunelyList.h"
 
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "mapengine/view/MapEngineCaptionIds.h"

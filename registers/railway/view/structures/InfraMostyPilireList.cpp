@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/InfraMostyPilireList.h"
+#include "registers/railway/view/structures/InfraMostyPilireList.h"
 
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/railway/view/RailwayCaptionIds.h"

@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/InfraMostyPoleList.h"
+#include "registers/railway/view/structures/InfraMostyPoleList.h"
 
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/railway/view/RailwayCaptionIds.h"

@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/MostyEd.h"
+#include "registers/railway/view/structures/MostyEd.h"
 
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"

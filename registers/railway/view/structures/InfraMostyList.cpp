@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/InfraMostyList.h"
+#include "registers/railway/view/structures/InfraMostyList.h"
 
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "mapengine/view/MapEngineCaptionIds.h"

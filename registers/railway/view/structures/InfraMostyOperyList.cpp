@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/InfraMostyOperyList.h"
+#include "registers/railway/view/structures/InfraMostyOperyList.h"
 
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "registers/railway/view/RailwayCaptionIds.h"

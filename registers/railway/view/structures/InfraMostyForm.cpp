@@ -1,4 +1,4 @@
-#include "registers/railway/view/infra/InfraMostyForm.h"
+#include "registers/railway/view/structures/InfraMostyForm.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -12,12 +12,12 @@
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/infra/InfraMapObject.h"
-#include "registers/railway/view/infra/InfraMostyOperyList.h"
-#include "registers/railway/view/infra/InfraMostyPilireList.h"
-#include "registers/railway/view/infra/InfraMostyPoleList.h"
 #include "registers/railway/view/infra/InfraSectionPlace.h"
 #include "registers/railway/view/infra/InfraTrackEntry.h"
-#include "registers/railway/view/infra/MostyEd.h"
+#include "registers/railway/view/structures/InfraMostyOperyList.h"
+#include "registers/railway/view/structures/InfraMostyPilireList.h"
+#include "registers/railway/view/structures/InfraMostyPoleList.h"
+#include "registers/railway/view/structures/MostyEd.h"
 
 namespace {
 
