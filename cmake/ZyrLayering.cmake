@@ -1,8 +1,8 @@
 # Writes every project target with its folder, the project targets it links directly, those of
 # them it passes on to its users and its sources into the build folder, and registers the tests
-# that hold them and every include to the layers and to the declared links, beside the test that
-# refuses the retired ways in the sources. Included last in the top-level CMakeLists.txt, when every
-# target exists.
+# that hold them and every include to the layers and to the declared links, and the module map
+# to the declarations, beside the test that refuses the retired ways in the sources. Included
+# last in the top-level CMakeLists.txt, when every target exists.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(zyr_layering_collect dir out)
@@ -103,6 +103,10 @@ zyr_layering_write(${ZYR_LAYERING_LINKS})
 add_test(NAME layering
          COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-layering.py ${PROJECT_SOURCE_DIR}
                  ${ZYR_LAYERING_LINKS})
+# The module map in docs/Architecture.md is written from the same declarations the check reads.
+add_test(NAME layering_architecture
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-layering.py --check-architecture
+                 ${PROJECT_SOURCE_DIR})
 add_test(NAME layering_checker
          COMMAND ${Python3_EXECUTABLE} -B -m unittest test_check_layering
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/scripts/tests)
