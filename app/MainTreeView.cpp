@@ -187,7 +187,7 @@ bool CMainTreeView::OnCommand(int nId, qintptr argument)
             const int kind = QelTreeItemKind(*it);
             if ((kind == kTreeChapter || kind == kTreeChapterItem) &&
                 QelTreeItemData(*it) == kTreeChapterDataBase + argument)
-                QelFillTreeBranch(kBranchChapterLabel, *it, long(argument));
+                QelFillTreeBranch(kBranchChapterLabel, *it, {.key = long(argument)});
         }
         return true;
     }

@@ -7,6 +7,7 @@
 class CMainTreeView;
 class CQelClientVersion;
 class QTreeWidgetItem;
+struct SQelTreeBranchKey;
 
 // The content of the main navigation tree for the edition: its branches per node and kind of
 // node, and the templates its items open.
@@ -16,26 +17,18 @@ public:
     explicit CQelMainTreeContent(const CQelClientVersion& edition) : m_edition(edition) {}
     virtual ~CQelMainTreeContent() = default;
 
+    // The years of the node's documents of the kind's item, as the stock module contributes them.
     virtual void AddStockYearItems(QTreeWidgetItem* item, const QString& nodeKey);
-    virtual void AddStockItems(QTreeWidgetItem* item, const QString& nodeKey, int designation);
-    virtual void AddZukaStockItems(QTreeWidgetItem* item, const QString& nodeKey, int designation);
     virtual void AddResourceItems(QTreeWidgetItem* item, int designation);
-    virtual void AddSolverItems(QTreeWidgetItem* item, const QString& nodeKey);
-    virtual void AddProcessorBaseItems(QTreeWidgetItem* item, const QString& processorKey);
     virtual void AddCatalogueItems(QTreeWidgetItem* item, int designation);
     virtual void AddPremisesItems(QTreeWidgetItem* item, int designation);
     virtual void AddCodeListItems(QTreeWidgetItem* item);
     virtual void AddNodeDataItems(QTreeWidgetItem* item, const QString& nodeKey, int designation);
     virtual void AddMessageItems(QTreeWidgetItem* item);
     virtual void AddDispatcherItems(QTreeWidgetItem* item);
-    virtual void AddZepoItems(QTreeWidgetItem* item);
-    virtual void AddBortekItems(QTreeWidgetItem* item);
-    virtual void AddReferenceCatalogueItems(QTreeWidgetItem* item);
     virtual void AddPlanTextItem(QTreeWidgetItem* item, const QString& planKey);
     // The chapters of the plan under the item, as the plan module contributes them.
     virtual void AddPlanChapters(QTreeWidgetItem* item, const QString& planKey);
-    virtual void AddPlanItems(QTreeWidgetItem* item, const QString& processorKey);
-    virtual void AddProcessorItems(QTreeWidgetItem* item, const QString& nodeKey);
     virtual void AddNodeBranches(QTreeWidgetItem* nodeItem, const QString& nodeKey, bool isOwnNode, int designation);
     // Opens what the item stands for; result set to 1 when a template was run.
     virtual void OpenTreeItem(QTreeWidgetItem* item, long* pResult);
@@ -46,6 +39,9 @@ public:
     static int GetItemTemplate(long nItemData);
 
 private:
+    // What the modules' places below a node are filled for.
+    SQelTreeBranchKey NodeBranchKey(const QString& nodeKey, int designation) const;
+
     const CQelClientVersion& m_edition;
     CMainTreeView* m_pTreeView = nullptr;
 };

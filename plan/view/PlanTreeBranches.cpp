@@ -80,23 +80,23 @@ void AddPlanDocuments(QTreeWidgetItem* parent, const QString& condition)
 }
 
 // A processor's plan documents below its "Dokumenty" item, each in its user folder and, without one, directly below.
-void AddProcessorDocuments(QTreeWidgetItem* documentsItem, long processorKey)
+void AddProcessorDocuments(QTreeWidgetItem* documentsItem, const SQelTreeBranchKey& processor)
 {
-    const QString processor = QStringLiteral("nZpr = ") + QString::number(processorKey);
-    for (const QString& folder : ReadPlanFolders(processor)) {
+    const QString condition = QStringLiteral("nZpr = ") + QString::number(processor.key);
+    for (const QString& folder : ReadPlanFolders(condition)) {
         QTreeWidgetItem* parent = folder.isEmpty() ? documentsItem : QelAddTreeItem(documentsItem, folder, kTreeFolder);
         AddPlanDocuments(parent,
-                         processor + QStringLiteral(" AND ") + SqlTextTerm(QStringLiteral("SlozkaUziv"), folder));
+                         condition + QStringLiteral(" AND ") + SqlTextTerm(QStringLiteral("SlozkaUziv"), folder));
     }
 }
 
 // Each chapter of the plan below its parent's item, or below the plan's item when its parent comes later in key order
 // or lies elsewhere.
-void AddPlanChapterItems(QTreeWidgetItem* planItem, long planKey)
+void AddPlanChapterItems(QTreeWidgetItem* planItem, const SQelTreeBranchKey& plan)
 {
     CRsKpObj chapters(ShellDatabase());
     chapters.InitializeWithoutLookups();
-    chapters.SetFilter(QStringLiteral("nKp = ") + QString::number(planKey));
+    chapters.SetFilter(QStringLiteral("nKp = ") + QString::number(plan.key));
     chapters.SetOrderBy(QStringLiteral("nKpObj"));
     QHash<long, QTreeWidgetItem*> items;
     chapters.OpenOrThrow();
@@ -108,11 +108,11 @@ void AddPlanChapterItems(QTreeWidgetItem* planItem, long planKey)
 }
 
 // A chapter deleted meanwhile keeps the label it had.
-void RefreshChapterLabel(QTreeWidgetItem* item, long chapterKey)
+void RefreshChapterLabel(QTreeWidgetItem* item, const SQelTreeBranchKey& at)
 {
     CRsKpObj chapter(ShellDatabase());
     chapter.InitializeWithoutLookups();
-    chapter.SetKeyFilter(chapterKey);
+    chapter.SetKeyFilter(at.key);
     if (chapter.Open() && !chapter.IsEOF())
         item->setText(0, CKpTreeView::FormatChapterLabel(chapter));
 }

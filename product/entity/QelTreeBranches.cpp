@@ -17,8 +17,8 @@ void QelRegisterTreeBranch(EQelTreeBranch place, CQelTreeBranch branch)
     Branches().Register(place, std::move(branch));
 }
 
-void QelFillTreeBranch(EQelTreeBranch place, QTreeWidgetItem* item, long key)
+void QelFillTreeBranch(EQelTreeBranch place, QTreeWidgetItem* item, const SQelTreeBranchKey& at)
 {
     if (const CQelTreeBranch branch = Branches().Find(place))
-        branch(item, key);
+        branch(item, at);
 }

@@ -20,6 +20,12 @@ QTreeWidgetItem* QelAddTreeItem(QTreeWidgetItem* parent, const QString& caption,
     return item;
 }
 
+void QelAddTreeItems(QTreeWidgetItem* parent, std::initializer_list<SQelTreeEntry> entries)
+{
+    for (const SQelTreeEntry& entry : entries)
+        QelAddTreeItem(parent, QString::fromUtf16(entry.caption), entry.kind, entry.id);
+}
+
 QList<CQelShellContext::CTreeItem> QelTreeItemChain(const QTreeWidgetItem* item)
 {
     QList<CQelShellContext::CTreeItem> chain;

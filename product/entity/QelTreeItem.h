@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <initializer_list>
 
 class QTreeWidgetItem;
 
@@ -34,8 +35,18 @@ enum EQelTreeKind
 // Chapter items carry this offset plus the chapter key as their item data.
 inline constexpr long kTreeChapterDataBase = 25000;
 
+// A fixed item of the main tree: its item data, caption and kind.
+struct SQelTreeEntry
+{
+    long id;
+    const char16_t* caption;
+    int kind;
+};
+
 // An item appended as the last child of the parent, with its kind, the kind's image and item data.
 QTreeWidgetItem* QelAddTreeItem(QTreeWidgetItem* parent, const QString& caption, int kind, long data = 0);
+// The fixed items appended in their order.
+void QelAddTreeItems(QTreeWidgetItem* parent, std::initializer_list<SQelTreeEntry> entries);
 int QelTreeItemKind(const QTreeWidgetItem* item);
 // The parts of the item and its ancestors that the context reads, the item first.
 QList<CQelShellContext::CTreeItem> QelTreeItemChain(const QTreeWidgetItem* item);

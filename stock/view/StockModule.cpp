@@ -116,6 +116,7 @@
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
 #include "stock/view/StockTemplateIds.h"
+#include "stock/view/StockTreeBranches.h"
 #include "stock/view/WizQEvidZuka.h"
 
 namespace {
@@ -295,6 +296,7 @@ void QelRegisterStockModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
+    QelRegisterStockTreeBranches();
     CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
     CTrUpdateCheck::SetSheetFactory([](QObject* caller) -> std::unique_ptr<CUpdateCheckSheet> {
         return std::make_unique<CUpdateCheckWizard>(qobject_cast<QWidget*>(caller));

@@ -355,10 +355,11 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
                         CRtQel(kProbeId).AdjustRecordset(&report, &list);
                     }) == 1;
          }},
-        {"main tree branches", [] { QelRegisterTreeBranch(kProbeBranch, [](QTreeWidgetItem*, long) { Made() = 1; }); },
-         [] { QelRegisterTreeBranch(kProbeBranch, [](QTreeWidgetItem*, long) { Made() = 2; }); },
+        {"main tree branches",
+         [] { QelRegisterTreeBranch(kProbeBranch, [](QTreeWidgetItem*, const SQelTreeBranchKey&) { Made() = 1; }); },
+         [] { QelRegisterTreeBranch(kProbeBranch, [](QTreeWidgetItem*, const SQelTreeBranchKey&) { Made() = 2; }); },
          refused.arg(u"větve hlavního stromu"_s, id),
-         [] { return MadeBy([] { QelFillTreeBranch(kProbeBranch, nullptr, 0); }) == 1; }},
+         [] { return MadeBy([] { QelFillTreeBranch(kProbeBranch, nullptr, {}); }) == 1; }},
         {"plan outlines", [] { QelRegisterPlanOutline(ProbeOutline<1>); },
          [] { QelRegisterPlanOutline(ProbeOutline<2>); }, refused.arg(u"osnovy"_s, id),
          [] {

@@ -25,7 +25,7 @@ TEST_P(PlanTreeBranchesTest, APlansChaptersStandBelowTheirParentsAndALaterParent
                     "(85, 'g85', 8, NULL, 'Jiný', NULL, %1)"_s.arg(node));
     QTreeWidget tree;
     auto* plan = new QTreeWidgetItem(&tree, QStringList(u"Plán"_s));
-    QelFillTreeBranch(kBranchPlanChapters, plan, 7);
+    QelFillTreeBranch(kBranchPlanChapters, plan, {.key = 7});
     QStringList items;
     const auto collect = [&items](const auto& self, QTreeWidgetItem* parent, const QString& indent) -> void {
         for (int i = 0; i < parent->childCount(); ++i) {

@@ -15,6 +15,7 @@
 #include "registers/processors/view/NazZprForm.h"
 #include "registers/processors/view/OrgForm.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/processors/view/ProcessorsTreeBranches.h"
 #include "registers/processors/view/ResForm.h"
 #include "registers/processors/view/ZpridentForm.h"
 #include "registers/sites/view/SitesRegister.h"
@@ -44,6 +45,7 @@ void QelRegisterProcessorsRegister()
     QelRegisterProcessorsTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, {});
+    QelRegisterProcessorsTreeBranches();
     ZYR_REGISTER_RECORDSET_CLASS(CRsZprRight);
     ZYR_REGISTER_RECORDSET_CLASS(CRsRes);
     ZYR_REGISTER_RECORDSET_CLASS(CRsResRight);
