@@ -234,11 +234,6 @@ void CQelMainTreeContent::AddResourceItems(QTreeWidgetItem* item, int designatio
     }
 }
 
-void CQelMainTreeContent::AddStockYearItems(QTreeWidgetItem* item, const QString& nodeKey)
-{
-    QelFillTreeBranch(kBranchStockYears, item, {.key = nodeKey.toLong()});
-}
-
 void CQelMainTreeContent::AddDispatcherItems(QTreeWidgetItem* item)
 {
     QTreeWidgetItem* messages = QelAddTreeItem(item, QStringLiteral("Zprávy"), kTreeGroup, kItemZpravy);
@@ -272,30 +267,6 @@ void CQelMainTreeContent::AddDispatcherItems(QTreeWidgetItem* item)
     if (m_edition.IsTpkvEdition())
         QelAddTreeItems(server, {{kItemArchivniNst, u"Archivní nst", kTreeRegister},
                                  {kItemAktualizacniNst, u"Aktualizační nst", kTreeRegister}});
-}
-
-void CQelMainTreeContent::AddCodeListItems(QTreeWidgetItem* item)
-{
-    QelAddTreeItems(item, {{kItemCinnostiOrganizaci, u"Činnosti organizací", kTreeRegister},
-                           {kItemPricinyMU, u"Příčiny mimořádných událostí", kTreeRegister},
-                           {kItemDusledkyMU, u"Důsledky mimořádných událostí", kTreeRegister},
-                           {kItemNebezpecneLatky, u"Nebezpečné látky", kTreeRegister},
-                           {kItemMerneJednotky, u"Měrné jednotky", kTreeRegister},
-                           {kItemObceRozsirenouPusobnosti, u"Obce s rozšířenou působností", kTreeRegister},
-                           {kItemCiselnikNezbytnychDodavek, u"Číselník nezbytných dodávek", kTreeRegister}});
-}
-
-void CQelMainTreeContent::AddMessageItems(QTreeWidgetItem* item)
-{
-    QelAddTreeItems(item, {{kItemVytvoritVyrozumeni, u"Vytvořit vyrozumění", kTreeWizard},
-                           {kItemPrehledVyrozumeni, u"Přehled vyrozumění", kTreeRegister},
-                           {kItemPrehledHlaseni, u"Přehled hlášení", kTreeRegister},
-                           {kItemZpravyServeru, u"Zprávy z komunikačního serveru", kTreeRegister}});
-}
-
-void CQelMainTreeContent::AddPlanTextItem(QTreeWidgetItem* item, const QString&)
-{
-    QelAddTreeItems(item, {{kItemTextovaCastPlanu, u"Textová část plánu", kTreeRegister}});
 }
 
 void CQelMainTreeContent::AddPlanChapters(QTreeWidgetItem* item, const QString& planKey)

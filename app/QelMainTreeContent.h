@@ -17,16 +17,11 @@ public:
     explicit CQelMainTreeContent(const CQelClientVersion& edition) : m_edition(edition) {}
     virtual ~CQelMainTreeContent() = default;
 
-    // The years of the node's documents of the kind's item, as the stock module contributes them.
-    virtual void AddStockYearItems(QTreeWidgetItem* item, const QString& nodeKey);
     virtual void AddResourceItems(QTreeWidgetItem* item, int designation);
     virtual void AddCatalogueItems(QTreeWidgetItem* item, int designation);
     virtual void AddPremisesItems(QTreeWidgetItem* item, int designation);
-    virtual void AddCodeListItems(QTreeWidgetItem* item);
     virtual void AddNodeDataItems(QTreeWidgetItem* item, const QString& nodeKey, int designation);
-    virtual void AddMessageItems(QTreeWidgetItem* item);
     virtual void AddDispatcherItems(QTreeWidgetItem* item);
-    virtual void AddPlanTextItem(QTreeWidgetItem* item, const QString& planKey);
     // The chapters of the plan under the item, as the plan module contributes them.
     virtual void AddPlanChapters(QTreeWidgetItem* item, const QString& planKey);
     virtual void AddNodeBranches(QTreeWidgetItem* nodeItem, const QString& nodeKey, bool isOwnNode, int designation);

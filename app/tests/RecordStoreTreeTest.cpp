@@ -9,6 +9,8 @@
 #include "product/core/QelShellApp.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
+#include "product/entity/QelTreeBranches.h"
+#include "product/entity/QelTreeItem.h"
 #include "stock/documents/view/EvidDoklPolPodList.h"
 #include "stock/documents/view/EvidDoklPolPreList.h"
 #include "stock/documents/view/EvidDoklPolPriList.h"
@@ -101,10 +103,9 @@ TEST_P(RecordStoreTreeTest, AKindsItemListsTheYearsOfTheNodesDocumentsNewestFirs
          "'2023-02-02 00:00:00')"_s.arg(own)
              .arg(own + 1));
     const auto years = [own](long kindItem) {
-        CQelMainTreeContent content(*QelGetShellApp()->GetAppVersion());
         QTreeWidgetItem root;
         QTreeWidgetItem* kind = QelAddTreeItem(&root, u"Doklady"_s, kTreeRegister, kindItem);
-        content.AddStockYearItems(kind, QString::number(own));
+        QelFillTreeBranch(kBranchStockYears, kind, {.key = own});
         QStringList texts;
         for (int i = 0; i < kind->childCount(); ++i)
             texts << kind->child(i)->text(0);
