@@ -214,7 +214,6 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
     const CZyrToolButton save = SaveButton();
     const CZyrToolButton cancel = CancelButton();
     const CZyrToolButton detail = DetailButton();
-    const CZyrToolButton pdf{kCmdShowPdf, QStringLiteral("Zobrazit pdf soubor")};
     switch (nToolBarId) {
     case kToolBarForm:
         return {add, remove, sep, save, cancel};
@@ -255,10 +254,6 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
         return {{kCmdStoreRecord, QStringLiteral("Do paměti")}, {kCmdAddFromStored, QStringLiteral("Z paměti")}};
     case kMenuTree:
         return {{kCmdSearch, QStringLiteral("Vyhledat")}};
-    case kToolBarMapList:
-        return {add, remove, sep, detail, sep, {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}};
-    case kToolBarPdfList:
-        return {add, remove, sep, detail, sep, pdf};
     // The main window's toolbars.
     case kToolBarMainTpkv:
         return {{kCmdTransfer, QStringLiteral("Přenos dat")}};

@@ -16,7 +16,6 @@
 #include "framework/ui/docview/ZyrView.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/util/ZyrRegKey.h"
-#include "mapengine/view/mapwindow/ZyrMapFrame.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/ids/QelMenuIds.h"
@@ -26,7 +25,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -48,89 +46,7 @@ constexpr int kCascadeStep = 20;
 using L = EZyrFrameLayout;
 using C = EZyrFrameCaption;
 
-CZyrFrameClass F(const QString& name, L layout, C caption, int listToolBar = kToolBarList, std::vector<int> extra = {},
-                 std::vector<int> hidden = {}, int governing = 0, int tools = 0, int word = 0)
-{
-    return {name, layout, caption, listToolBar, std::move(extra), std::move(hidden), governing, tools, word};
-}
-
-const QHash<QString, CZyrFrameClass>& FrameClasses()
-{
-    static const QHash<QString, CZyrFrameClass> classes = [] {
-        const std::vector<CZyrFrameClass> table = {
-            // The framework's family.
-            F(QStringLiteral("CZyrListFrame"), L::List, C::Framework),
-            F(QStringLiteral("CZyrListOnlyDetailFrame"), L::ListOnlyDetail, C::Framework, kToolBarListOnlyDetail),
-            F(QStringLiteral("CZyrFormReadListFrame"), L::FormReadList, C::Framework),
-            F(QStringLiteral("CZyrTreeFrame"), L::Tree, C::Framework),
-            F(QStringLiteral("CZyrTreePrjFrame"), L::TreePrj, C::Framework),
-            F(QStringLiteral("CZyrFormReadTreeFrame"), L::FormReadTree, C::Framework),
-            F(QStringLiteral("CZyrFormReadTreePrjFrame"), L::FormReadTreePrj, C::Framework),
-            F(QStringLiteral("CZyrFormFrame"), L::Form, C::Framework),
-            F(QStringLiteral("CZyrFormListFrame"), L::FormList, C::Framework),
-            F(QStringLiteral("CZyrDetailFrame"), L::Detail, C::Framework),
-            F(QStringLiteral("CZyrDetailIndepFrame"), L::DetailIndep, C::Framework),
-            F(QStringLiteral("CZyrDetailSaveFrame"), L::DetailSave, C::Framework),
-            F(QStringLiteral("CZyrRichEditFrame"), L::RichEdit, C::Framework),
-            F(QStringLiteral("CZyrReportFrame"), L::Report, C::Framework),
-            // The product's frames.
-            F(QStringLiteral("CBaseListFrame"), L::List, C::List),
-            F(QStringLiteral("CBaseTreeFrame"), L::Tree, C::Node),
-            F(QStringLiteral("CBaseFormFrame"), L::Form, C::Node),
-            F(QStringLiteral("CBaseFormKpFrame"), L::Form, C::Node, kToolBarList, {kToolBarKp}, {}, 0, 0,
-              kMenuKpFormWord),
-            F(QStringLiteral("CBaseFormListFrame"), L::FormList, C::Node),
-            F(QStringLiteral("CBaseFormReadListFrame"), L::FormReadList, C::Node),
-            F(QStringLiteral("CBaseFormReadTreeFrame"), L::FormReadTree, C::Node),
-            F(QStringLiteral("CBaseFormReadTreePrjFrame"), L::FormReadTreePrj, C::Node, kToolBarList, {}, {}, 0,
-              kMenuTreePrjTools),
-            F(QStringLiteral("CBaseDetailSaveFrame"), L::DetailSave, C::Node),
-            F(QStringLiteral("CKpTreeFrame"), L::FormReadTree, C::Node, kToolBarList, {kToolBarKp}, {}, 0,
-              kMenuKpTreeTools),
-            F(QStringLiteral("CUdalFormReadListFrame"), L::FormReadList, C::Node, kToolBarUdalList),
-            F(QStringLiteral("COhrozFormReadListFrame"), L::FormReadList, C::Node, kToolBarOhrozList),
-            F(QStringLiteral("CUdalListFrame"), L::List, C::List, kToolBarUdalList),
-            F(QStringLiteral("CObrListFrame"), L::List, C::List, kToolBarObrList),
-            F(QStringLiteral("CZepoExportListFrame"), L::List, C::List, kToolBarZepoExportList),
-            F(QStringLiteral("CZepoCheckListFrame"), L::List, C::List, kToolBarZepoCheckList),
-            F(QStringLiteral("CRefUzlyListFrame"), L::List, C::List, kToolBarRefUzlyList),
-            F(QStringLiteral("CMapListFrame"), L::List, C::List, kToolBarMapList),
-            F(QStringLiteral("CMapZakrListFrame"), L::List, C::List, kToolBarMapList),
-            F(QStringLiteral("CPdfListFrame"), L::List, C::List, kToolBarPdfList),
-            F(QStringLiteral("CEvidUctListFrame"), L::List, C::List, kToolBarList, {}, {}, 0, kMenuEvidUctTools),
-            F(QStringLiteral("CVzdKodVyrListFrame"), L::List, C::List, kToolBarList, {kToolBarVzdKodVyrList}),
-            F(QStringLiteral("CVzdKodResListFrame"), L::List, C::List, kToolBarList, {kToolBarVzdKodResList}),
-            F(QStringLiteral("CHlasSablListFrame"), L::List, C::List, kToolBarList, {kToolBarSendTemplates}),
-            F(QStringLiteral("CZpravyOdeListFrame"), L::List, C::List, kToolBarList, {kToolBarZpravyOdeList}),
-            // Its send toolbar only on a governing node.
-            F(QStringLiteral("CEvidZukaPrikListFrame"), L::List, C::List, kToolBarList, {}, {}, kToolBarSendTemplates),
-            F(QStringLiteral("CEvidPlanPriListFrame"), L::List, C::List, kToolBarList, {kToolBarReceiptsFromPlans}, {},
-              kToolBarSendReceiptPlans),
-            F(QStringLiteral("CEvidPlanVydListFrame"), L::List, C::List, kToolBarList, {kToolBarIssuesFromPlans}, {},
-              kToolBarSendIssuePlans),
-            F(QStringLiteral("CEvidPlanProstrListFrame"), L::List, C::List, kToolBarList, {kToolBarMoveToReceiptPlan},
-              {kToolBarShowAllMeans, kToolBarShowReserveMeans}),
-            F(QStringLiteral("CZdrojeProstrListFrame"), L::List, C::List, kToolBarList, {},
-              {kToolBarShowAllRows, kToolBarShowAccountingRowsOnly}),
-            F(QStringLiteral("CQelZyrMapFrame"), L::MapView, C::Node),
-        };
-        QHash<QString, CZyrFrameClass> byName;
-        for (const CZyrFrameClass& frameClass : table)
-            byName.insert(frameClass.name, frameClass);
-        return byName;
-    }();
-    return classes;
-}
-
-CQelShellContext* ShellContext()
-{
-    CQelShellApp* app = QelGetShellApp();
-    return app ? app->GetContext() : nullptr;
-}
-
-} // namespace
-
-CZyrFrameWnd::EKind CZyrFrameClass::GetKind() const
+CZyrFrameWnd::EKind KindOf(EZyrFrameLayout layout)
 {
     switch (layout) {
     case L::List:
@@ -152,14 +68,16 @@ CZyrFrameWnd::EKind CZyrFrameClass::GetKind() const
     }
 }
 
-const CZyrFrameClass* ZyrFindFrameClass(const QString& name)
+CQelShellContext* ShellContext()
 {
-    const auto found = FrameClasses().constFind(name);
-    return found != FrameClasses().constEnd() ? &*found : nullptr;
+    CQelShellApp* app = QelGetShellApp();
+    return app ? app->GetContext() : nullptr;
 }
 
+} // namespace
+
 CZyrTemplateFrame::CZyrTemplateFrame(const CZyrFrameClass& frameClass, QWidget* owner)
-    : CZyrFrameWnd(frameClass.GetKind(), owner), m_frameClass(frameClass)
+    : CZyrFrameWnd(KindOf(frameClass.layout), owner), m_frameClass(frameClass)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -408,9 +326,12 @@ bool CZyrTemplateFrame::CreateBars()
     case L::Report:
     case L::Map:
         break;
-    case L::MapView:
-        ok = CZyrMapFrame::Create(*this) && ok;
+    case L::MapView: {
+        // The map engine's bars and panes.
+        const CZyrFrameBars mapBars = ZyrFindFrameBars(L::MapView);
+        ok = mapBars && mapBars(*this) && ok;
         break;
+    }
     }
     return ok;
 }

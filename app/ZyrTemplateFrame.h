@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/docview/ZyrFrameWnd.h"
-#include "product/core/ids/QelMenuIds.h"
+#include "product/entity/ZyrFrameClass.h"
 
 #include <QString>
 #include <utility>
@@ -10,55 +10,6 @@
 class QScreen;
 class QToolBar;
 struct CZyrParamCreate;
-
-// The layouts of the frame family: which bars a frame creates and how its views share it.
-enum class EZyrFrameLayout
-{
-    List,
-    ListOnlyDetail,
-    FormReadList,
-    Tree,
-    TreePrj,
-    FormReadTree,
-    FormReadTreePrj,
-    Form,
-    FormList,
-    Detail,
-    DetailIndep,
-    DetailSave,
-    RichEdit,
-    Report,
-    Map,     // the main window: no bars of its own
-    MapView, // a map window: the map view's tool bars and panes
-};
-
-// How a frame builds its caption: the framework's, or preceded by the context's node (and year).
-enum class EZyrFrameCaption
-{
-    Framework,
-    Node,
-    List,
-};
-
-// One frame class of the family or of the product: its layout and caption, and the bars and
-// menus that it adds to its layout's own.
-struct CZyrFrameClass
-{
-    QString name;
-    EZyrFrameLayout layout = EZyrFrameLayout::List;
-    EZyrFrameCaption caption = EZyrFrameCaption::Framework;
-    int listToolBar = kToolBarList;  // replaces the list toolbar of list layouts
-    std::vector<int> extraToolBars;  // docked behind the frame's own bars
-    std::vector<int> hiddenToolBars; // created hidden; the view shows them
-    int governingToolBar = 0;        // shown instead of the first extra bar on a governing node
-    int toolsMenu = 0;               // appended as "&Nástroje"
-    int wordMenu = 0;                // appended as "MS Word"
-
-    CZyrFrameWnd::EKind GetKind() const;
-};
-
-// The frame class of the name; null for a name the program does not know.
-const CZyrFrameClass* ZyrFindFrameClass(const QString& name);
 
 // A top-level frame of the family: it takes the open request's marks, builds its caption,
 // menu and bars from the tables, keeps its window position in the profile section "Okna",

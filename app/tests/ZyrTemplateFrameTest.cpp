@@ -12,13 +12,13 @@
 #include "framework/ui/docview/ZyrAccelTable.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "mapengine/view/MapEngineModule.h"
-#include "mapengine/view/mapwindow/ZyrMapFrame.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelMenuIds.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -185,24 +185,24 @@ TEST_F(ZyrTemplateFrameTest, DetailsPickersAndFormsFromATreeGetTheirOwnBars)
     }
 }
 
-TEST_F(ZyrTemplateFrameTest, AMapWindowGetsTheMapBarsAndPanesAndTheMainWindowsLayoutNone)
+TEST_F(ZyrTemplateFrameTest, AMapWindowGetsTheMapEnginesBarsAndPanesAndTheMainWindowsLayoutNone)
 {
-    // The map commands' texts, which the map module registers.
+    // The map engine equips the map view's layout, with its commands' texts.
     QelRegisterMapEngineView();
-    const CZyrFrameClass* mapClass = ZyrFindFrameClass(QStringLiteral("CQelZyrMapFrame"));
-    ASSERT_NE(mapClass, nullptr);
-    CZyrTemplateFrame map(*mapClass, nullptr);
+    CZyrFrameClass mapClass;
+    mapClass.layout = EZyrFrameLayout::MapView;
+    CZyrTemplateFrame map(mapClass, nullptr);
     ASSERT_TRUE(map.LoadFrame(0, 0));
     EXPECT_EQ(map.findChildren<QToolBar*>().size(), 4);
-    for (int pane = 1; pane <= 3; ++pane)
-        EXPECT_NE(CZyrMapFrame::GetPane(&map, pane), nullptr) << pane;
+    // The coordinates, the scale and the measure beside the prompts.
+    EXPECT_EQ(map.statusBar()->findChildren<QLabel*>().size(), 3);
 
     CZyrFrameClass mainClass;
     mainClass.layout = EZyrFrameLayout::Map;
     CZyrTemplateFrame main(mainClass, nullptr);
     ASSERT_TRUE(main.LoadFrame(0, 0));
     EXPECT_TRUE(main.findChildren<QToolBar*>().isEmpty());
-    EXPECT_EQ(CZyrMapFrame::GetPane(&main, 1), nullptr);
+    EXPECT_TRUE(main.findChildren<QLabel*>().isEmpty());
 }
 
 TEST_F(ZyrTemplateFrameTest, APickerIsTitledAsACodeListAndHelpSaysWhenItIsNotInstalled)

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
+#include "mapengine/view/MapEngineFrames.h"
 #include "mapengine/view/mapwindow/ZuvMapView.h"
 #include "mapengine/view/mapwindow/ZyrMapView.h"
 #include "mapengine/view/mapwindow/ZyrMapViewIds.h"
@@ -45,4 +46,5 @@ void QelRegisterMapEngineView()
     ZyrAddStringTable(kStrings);
     ZYR_REGISTER_VIEW_CLASS(CZyrMapView);
     ZYR_REGISTER_VIEW_CLASS(CZuvMapView);
+    QelRegisterMapEngineFrames();
 }

@@ -14,6 +14,7 @@
 #include "maps/RsMapZakrVrstvy.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsCommandIds.h"
+#include "maps/view/MapsFrames.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/drawings/MapZakrForm.h"
 #include "maps/view/drawings/MapZakrList.h"
@@ -145,6 +146,7 @@ void QelRegisterMapsModule()
     QelRegisterQueryModule();
     QelRegisterMapsTables();
     RegisterMenus();
+    QelRegisterMapsFrames();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);

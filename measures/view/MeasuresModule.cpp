@@ -33,6 +33,7 @@
 #include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresCommandIds.h"
+#include "measures/view/MeasuresFrames.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -174,6 +175,7 @@ void QelRegisterMeasuresModule()
     QelRegisterRiskModule();
     QelRegisterMeasuresTables();
     RegisterMenus();
+    QelRegisterMeasuresFrames();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -31,6 +31,7 @@
 #include "notify/reports/view/WizQHlas.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyCommandIds.h"
+#include "notify/view/NotifyFrames.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/activations/VzdAktForm.h"
 #include "notify/view/activations/VzdAktList.h"
@@ -194,6 +195,7 @@ void QelRegisterNotifyModule()
     QelRegisterQueryModule();
     QelRegisterNotifyTables();
     RegisterMenus();
+    QelRegisterNotifyFrames();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -41,6 +41,7 @@
 #include "plan/view/NazKpTemplateCb.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanCommandIds.h"
+#include "plan/view/PlanFrames.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/PlanTreeBranches.h"
 #include "plan/view/TrWizInsKp.h"
@@ -167,6 +168,7 @@ void QelRegisterPlanModule()
     QelRegisterMeasuresModule();
     QelRegisterPlanTables();
     RegisterMenus();
+    QelRegisterPlanFrames();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -32,6 +32,7 @@
 #include "risk/threats/TrOhrozOsoby.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskCommandIds.h"
+#include "risk/view/RiskFrames.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/analysis/OhrozeniAnalysisLists.h"
 #include "risk/view/analysis/RiskNodeCommands.h"
@@ -124,6 +125,7 @@ void QelRegisterRiskModule()
     QelRegisterContractsRegister();
     QelRegisterRiskTables();
     RegisterMenus();
+    QelRegisterRiskFrames();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     // The risk commands show their progress in the program's window over the calling one.

@@ -115,6 +115,7 @@
 #include "stock/reserves/view/ZepoRefUzlyProstrList.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockCommandIds.h"
+#include "stock/view/StockFrames.h"
 #include "stock/view/StockTemplateIds.h"
 #include "stock/view/StockTreeBranches.h"
 #include "stock/view/WizQEvidZuka.h"
@@ -290,6 +291,7 @@ void QelRegisterStockModule()
     QelRegisterStockTables();
     QelRegisterRailwayTables();
     RegisterMenus();
+    QelRegisterStockFrames();
     RegisterCommandRunners();
     ZYR_REGISTER_RECORDSET_CLASS(CRsSoub);
     ZYR_REGISTER_VIEW_CLASS(CSpravceSoubList);

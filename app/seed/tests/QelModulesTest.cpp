@@ -32,6 +32,7 @@
 #include "product/entity/QelSearchEntry.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeBranches.h"
+#include "product/entity/ZyrFrameClass.h"
 #include "product/entity/bases/RtQel.h"
 #include "query/view/QueryModule.h"
 #include "query/view/pages/WizQOpen.h"
@@ -156,6 +157,13 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
          u"Dvojí registrace třídy pohledu COsobyList: registers/persons a tests."_s},
         {"a recordset class", [] { ZYR_REGISTER_RECORDSET_CLASS(CRsOsoby); },
          u"Dvojí registrace třídy recordsetu CRsOsoby: registers/persons a tests."_s},
+        {"a frame class", [] { ZyrRegisterFrameClasses({{.name = u"CEvidUctListFrame"_s}}); },
+         u"Dvojí registrace třídy rámce CEvidUctListFrame: stock a tests."_s},
+        // The product's generic frames are there before any module's.
+        {"a frame class of the product", [] { ZyrRegisterFrameClasses({{.name = u"CBaseListFrame"_s}}); },
+         u"Dvojí registrace třídy rámce CBaseListFrame: product/entity a tests."_s},
+        {"the map window's bars", [] { ZyrRegisterFrameBars(EZyrFrameLayout::MapView, {}); },
+         u"Dvojí registrace lišt rozvržení rámce %1: mapengine a tests."_s.arg(int(EZyrFrameLayout::MapView))},
         {"a table", [] { QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>()); },
          u"Dvojí registrace tabulky CRsOsoby: registers/persons a tests."_s},
         // The map engine's tables, which the organisations register brings first, are the map engine's.
@@ -290,6 +298,13 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
         {"recordset classes", [probe] { ZyrRegisterRecordsetClass(kProbeClass, probe); },
          [other] { ZyrRegisterRecordsetClass(kProbeClass, other); }, refused.arg(u"třídy recordsetu"_s, kProbeClass),
          [probe] { return ZyrFindRecordsetClass(kProbeClass) == probe; }},
+        {"frame classes", [] { ZyrRegisterFrameClasses({{.name = kProbeClass, .layout = EZyrFrameLayout::List}}); },
+         [] { ZyrRegisterFrameClasses({{.name = kProbeClass, .layout = EZyrFrameLayout::Form}}); },
+         refused.arg(u"třídy rámce"_s, kProbeClass),
+         [] {
+             const CZyrFrameClass* found = ZyrFindFrameClass(kProbeClass);
+             return found && found->layout == EZyrFrameLayout::List;
+         }},
         {"tables", [probe] { QelRegisterTable(probe); }, [probe] { QelRegisterTable(probe); },
          refused.arg(u"tabulky"_s, DemangledClassName<CRsModulesProbe>()),
          [probe] { return std::ranges::count(QelRegisteredTables(), probe) == 1; }},

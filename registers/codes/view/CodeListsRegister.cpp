@@ -26,6 +26,7 @@
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/CodeListsCommandIds.h"
+#include "registers/codes/view/CodeListsFrames.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/abbreviations/ZkrForm.h"
 #include "registers/codes/view/abbreviations/ZkrList.h"
@@ -98,6 +99,7 @@ void QelRegisterCodeListsRegister()
         return;
     QelRegisterCodeListsTables();
     RegisterMenus();
+    QelRegisterCodeListsFrames();
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);

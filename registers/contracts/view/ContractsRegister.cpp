@@ -11,6 +11,7 @@
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
+#include "registers/contracts/view/ContractsFrames.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
@@ -47,6 +48,7 @@ void QelRegisterContractsRegister()
     QelRegisterPersonsRegister();
     QelRegisterSitesRegister();
     QelRegisterContractsTables();
+    QelRegisterContractsFrames();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
     ZYR_REGISTER_RECORDSET_CLASS(CRsSmlouvy);

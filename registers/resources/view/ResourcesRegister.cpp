@@ -23,6 +23,7 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesCommandIds.h"
+#include "registers/resources/view/ResourcesFrames.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrForm.h"
 #include "registers/resources/view/catalogue/ProstrList.h"
@@ -96,6 +97,7 @@ void QelRegisterResourcesRegister()
     QelRegisterServicesRegister();
     QelRegisterResourcesTables();
     RegisterMenus();
+    QelRegisterResourcesFrames();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZYR_REGISTER_REPORTSET_CLASS(CSkupinyZdrojeSilySpojeReport);
     ZyrAddStringTable(kCaptions);
