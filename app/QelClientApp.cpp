@@ -8,9 +8,8 @@
 #include "app/QelShellRegistration.h"
 #include "app/QelTableCaptions.h"
 #include "app/QelTemplateRegistration.h"
-#include "app/ShellCommandIds.h"
 #include "app/ZyrTemplateFrame.h"
-#include "exchange/ftp/ZyrFtpClient.h"
+#include "exchange/view/ExchangeCommandIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
@@ -22,8 +21,8 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/lists/ZyrClientListView.h"
+#include "framework/util/ZyrShutdownHooks.h"
 #include "framework/util/ZyrVersion.h"
-#include "mapengine/shapefiles/MapShpDataCache.h"
 #include "plan/outlines/KpOutlines.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
@@ -61,10 +60,8 @@ CQelClientApp::~CQelClientApp()
     CZyrClientListView::SetExcelExportHook({});
     // The shutdown that needs this layer runs before the layer is gone.
     ExitInstance();
-    // The shapes the map layers shared for the run go with the last map window.
-    FreeShpDataCache();
-    // The transfer client's library is released once, after the last transfer.
-    StopFtpClient();
+    // What the modules keep for the run ends after the shell's own shutdown.
+    ZyrRunShutdownHooks();
     if (QelGetShellApp() == this)
         QelSetShellApp(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "app/QelCommandLineInfo.h"
 
 #include "app/ShellCommandIds.h"
+#include "exchange/view/ExchangeCommandIds.h"
 #include "product/core/ids/QelCommandIds.h"
 
 namespace {

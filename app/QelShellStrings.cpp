@@ -40,17 +40,13 @@ struct CommandCaption
 };
 
 // Template strings: "title\n\ndocument name\nhelp page". Here the templates get the captions of the main tree's items
-// that open them, and so do the shell's tree commands that start a wizard or open the message overview (a module
-// titles its own commands); every other
-// template's title and help page come with its own view, which adds its string to the table when its subsystem
-// registers the view.
+// that open them, and so does the shell's tree command that opens the message overview (a module titles its own
+// commands); every other template's title and help page come with its own view, which adds its string to the table
+// when its subsystem registers the view.
 QHash<int, QString> TemplateStrings()
 {
     static constexpr CommandCaption commandCaptions[] = {
         {kCmdMessageOverview, u"Zprávy"},
-        {kCmdZepoCheckRun, u"Provést kontrolu dat na Zepo"},
-        {kCmdZepoCheckProtocols, u"Protokoly chyb pro ochraňovatele"},
-        {kCmdZepoCatalogueXls, u"Vytvořit XLS katalogy pro ochraňovatele"},
     };
     QHash<int, QString> strings;
     const auto addCaption = [&strings](int id, const char16_t* text) {

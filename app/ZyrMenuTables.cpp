@@ -1,16 +1,25 @@
 #include "app/ZyrMenuTables.h"
 
 #include "app/ShellCommandIds.h"
+#include "exchange/view/ExchangeCommandIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
+#include "measures/view/MeasuresCommandIds.h"
+#include "notify/view/NotifyCommandIds.h"
+#include "plan/view/PlanCommandIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/ZyrIcons.h"
+#include "registers/processors/view/ProcessorsCommandIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/radevi/view/RadeviCommandIds.h"
+#include "registers/railway/view/RailwayCommandIds.h"
+#include "registers/ruian/view/RuianCommandIds.h"
+#include "stock/view/StockCommandIds.h"
 
 #include <QMenu>
 #include <QMenuBar>

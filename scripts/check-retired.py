@@ -313,6 +313,53 @@ def case_outside_file_namespace(source):
     return [0]
 
 
+MODULE_CALL = re.compile(r"^\s*zyr_module\s*\(", re.M)
+ADD_COLUMN = re.compile(r"\bAdd\w*Column\s*\(\s*(?:QStringLiteral\s*\(\s*)?")
+SQL_WORD = re.compile(r"[A-Za-z_]\w*")
+
+# The classes and the columns of the modules, whose folders the zyr_module calls of the CMakeLists files declare;
+# check() reads them before the sources are matched. A name that the framework, the product or the shell declares
+# as well is theirs.
+module_names = {"classes": set(), "columns": set()}
+shared_names = {"classes": set(), "columns": set()}
+
+
+def module_folders(root):
+    listing = subprocess.run(["git", "-C", root, "ls-files", "-z", "--", "CMakeLists.txt", "*/CMakeLists.txt"],
+                             capture_output=True, text=True, check=True)
+    folders = []
+    for path in filter(None, listing.stdout.split("\0")):
+        with open(f"{root}/{path}", encoding="utf-8", errors="replace") as file:
+            if MODULE_CALL.search(re.sub(r"#[^\n]*", "", file.read())):
+                folders.append(path[: -len("CMakeLists.txt")])
+    return tuple(folder for folder in folders if folder)
+
+
+def read_module_names(path, source, modules):
+    if is_test_code(path):
+        return
+    names = module_names if path.startswith(modules) else shared_names
+    if path.endswith(".h"):
+        names["classes"].update(match[1] for match in CLASS_DECLARATION.finditer(source.code))
+    for match in ADD_COLUMN.finditer(source.code):
+        column = source.literal_at(match.end())
+        if column:
+            names["columns"].add(column.text)
+
+
+def module_part_by_name(source):
+    """A module's class or column written out in the shell: the include folders and the layering check cannot see
+    it, and the shell then knows what the module owns. The module registers it (its commands, tree branches, frames)
+    in a registry that the shell reads. The database seed and its migrations write the modules' tables through the
+    recordsets they include, which the layering check sees; their SQL names the columns that a step fills."""
+    if not source.path.startswith("app/"):
+        return []
+    classes = module_names["classes"] - shared_names["classes"]
+    columns = set() if source.path.startswith("app/seed/") else module_names["columns"] - shared_names["columns"]
+    return [literal.start for literal in source.literals
+            if literal.text in classes or any(word in columns for word in SQL_WORD.findall(literal.text))]
+
+
 # ---- The table.
 
 Row = namedtuple("Row", "name find replacement allowed tests interim")
@@ -403,6 +450,14 @@ RETIRED = [
         allowed=(),
         tests=True,
         interim={}),
+    Row(name="module part named by the shell",
+        find=module_part_by_name,
+        replacement="a registration of the module's entry point that the shell reads (QelRegisterRoutedCommands, "
+                    "QelRegisterTreeBranch, ZyrRegisterShutdownHook, …)",
+        allowed=(),
+        # The shell's tests put stand-ins in the place of the modules' command objects, by their names.
+        tests=False,
+        interim={}),
 ]
 
 
@@ -417,6 +472,9 @@ def tracked_sources(root):
 
 def check(root):
     sources = []
+    modules = module_folders(root)
+    for names in (*module_names.values(), *shared_names.values()):
+        names.clear()
     for path in tracked_sources(root):
         try:
             with open(f"{root}/{path}", encoding="utf-8", errors="replace") as file:
@@ -424,6 +482,7 @@ def check(root):
         except FileNotFoundError:
             continue  # deleted but not yet staged
         read_declarations(path, sources[-1])
+        read_module_names(path, sources[-1], modules)
     for source in sources:
         path = source.path
         for row in RETIRED:

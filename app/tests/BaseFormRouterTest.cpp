@@ -1,4 +1,5 @@
 #include "app/QelDocManager.h"
+#include "app/seed/QelModules.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
@@ -12,6 +13,13 @@ using namespace Qt::StringLiterals;
 // check is not in the program.
 class BaseFormRouterTest : public EntityBaseTest
 {
+protected:
+    void SetUp() override
+    {
+        // The check and the transfer are routed commands of the stock and the exchange.
+        QelRegisterModules();
+        EntityBaseTest::SetUp();
+    }
 };
 
 // What the data check and the transfer wizard got from a form, and what the check reports.
@@ -31,6 +39,8 @@ public:
     CRoutedCommands(CCommandLog& log, bool checkBuilt, long problems)
     {
         ZyrSetDocManager(&m_manager);
+        // Without its runner the check is not in the program.
+        m_check = QelReplaceCommandClass(u"CTrTpkvCheck"_s, {});
         if (checkBuilt) {
             QelReplaceCommandClass(u"CTrTpkvCheck"_s,
                                    [&log, problems](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
@@ -47,22 +57,25 @@ public:
                                        return true;
                                    });
         }
-        QelReplaceCommandClass(u"CTrWizPren"_s, [&log](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
-            const auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
-            log.wizardModes.push_back(request ? request->m_nExportMode : -1);
-            return true;
-        });
+        m_transfer =
+            QelReplaceCommandClass(u"CTrWizPren"_s, [&log](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
+                const auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
+                log.wizardModes.push_back(request ? request->m_nExportMode : -1);
+                return true;
+            });
     }
     ~CRoutedCommands()
     {
-        // Without their runners the commands are stand-ins again.
-        QelReplaceCommandClass(u"CTrTpkvCheck"_s, nullptr);
-        QelReplaceCommandClass(u"CTrWizPren"_s, nullptr);
+        // The program's own command objects come back.
+        QelReplaceCommandClass(u"CTrTpkvCheck"_s, std::move(m_check));
+        QelReplaceCommandClass(u"CTrWizPren"_s, std::move(m_transfer));
         ZyrSetDocManager(nullptr);
     }
 
 private:
     CQelDocManager m_manager;
+    CQelCommandRunner m_check;
+    CQelCommandRunner m_transfer;
 };
 
 TEST_P(BaseFormRouterTest, TheTransferWizardStartsOnlyAfterADataCheckThatRanAndFoundNothing)

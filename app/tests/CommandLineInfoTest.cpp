@@ -1,7 +1,9 @@
 #include "app/QelCommandLineInfo.h"
 #include "app/ShellCommandIds.h"
 #include "app/tests/AppTestSupport.h"
+#include "exchange/view/ExchangeCommandIds.h"
 #include "product/core/ids/QelCommandIds.h"
+#include "registers/contactexport/view/ContactExportCommandIds.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

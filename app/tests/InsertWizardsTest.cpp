@@ -1,4 +1,3 @@
-#include "app/ShellCommandIds.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
@@ -10,6 +9,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/insert/view/WizInsKu.h"
 #include "notify/insert/view/WizInsOrgRow.h"
+#include "notify/view/NotifyCommandIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/WizInsKp.h"
 #include "product/core/QelParam.h"

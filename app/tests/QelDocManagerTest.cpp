@@ -4,6 +4,7 @@
 #include "app/ShellCommandIds.h"
 #include "app/ShellTemplateIds.h"
 #include "app/tests/QelShellTestSupport.h"
+#include "exchange/view/ExchangeCommandIds.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/errors/ZyrMessageService.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
@@ -14,8 +15,10 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "measures/view/MeasuresCommandIds.h"
 #include "notify/view/NotifyCommandIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "plan/view/PlanCommandIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/testkit/ClassStandIn.h"
 #include "product/core/testkit/ProductTestSupport.h"
@@ -23,7 +26,13 @@
 #include "product/entity/QelSearchEntry.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
+#include "registers/contactexport/view/ContactExportCommandIds.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/processors/view/ProcessorsCommandIds.h"
+#include "registers/radevi/view/RadeviCommandIds.h"
+#include "registers/railway/view/RailwayCommandIds.h"
+#include "registers/ruian/view/RuianCommandIds.h"
+#include "stock/view/StockCommandIds.h"
 
 #include <QApplication>
 #include <QLabel>

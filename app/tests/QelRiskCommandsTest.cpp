@@ -1,8 +1,8 @@
 #include "app/QelDocManager.h"
-#include "app/ShellCommandIds.h"
 #include "app/seed/QelModules.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "risk/view/RiskCommandIds.h"
 
 #include <deque>
 

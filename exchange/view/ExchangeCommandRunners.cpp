@@ -8,10 +8,12 @@
 #include "exchange/transfer/TrZyrHistoryDel.h"
 #include "exchange/transfer/view/HashViewDialog.h"
 #include "exchange/transfer/view/PswSecDialog.h"
+#include "exchange/update/TrEvidPlanNst.h"
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "exchange/view/ExchangeCommandIds.h"
 #include "framework/ui/dialogs/ZyrProgress.h"
 #include "product/core/QelShellApp.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
@@ -19,6 +21,7 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -59,6 +62,22 @@ bool RepairDatabase(const CQelRoutedCommand&, CZyrParamCreate*)
     return command.Execute();
 }
 
+// The plan sender: a plan list hands over its kind and selected plans and learns how many files went out; the menu
+// and the command line send the own node's issue plans marked for automatic sending.
+bool RunEvidPlanNst(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = QelRequestCaller(request);
+    auto* list = dynamic_cast<CQelCommandParam*>(request);
+    std::unique_ptr<CTrEvidPlanNst> command =
+        list && caller ? std::make_unique<CTrEvidPlanNst>(caller, list->m_nExportMode, list->m_recordKeys)
+                       : std::make_unique<CTrEvidPlanNst>();
+    command->SetProgressFactory([caller](const QString& caption) { return CZyrProgressStatus::Open(caption, caller); });
+    const bool done = command->Execute();
+    if (done && list)
+        list->m_nProblems = long(command->GetGroups().size());
+    return done;
+}
+
 template <class Dialog> bool ShowDialog(const CQelRoutedCommand&, CZyrParamCreate* request)
 {
     Dialog dialog(qobject_cast<QWidget*>(QelRequestCaller(request)));
@@ -93,11 +112,23 @@ void QelRegisterExchangeCommandRunners()
         {u"CTrMdbManager", RepairDatabase},
         // The update from the FTP server.
         {u"CTrWizFtpUpdate", [](const CQelRoutedCommand&, CZyrParamCreate*) { return CTrWizFtpUpdate::RunMenu(); }},
+        {u"CTrEvidPlanNst", RunEvidPlanNst},
     };
     QelRegisterCommandRunners(runners);
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
         {kCmdZepoImport, K::Standard, u"Provést import dat z Zepo", u"CTrWizPren", kItemProvestImportDatZepo},
+        {kCmdDeleteNode, K::CommandLineOnly, u"Odstranění uzlu", u"CTrDelUzel"},
+        {kCmdDeleteDeletedHistory, K::Standard, u"Odstranění historie smazaných záznamů", u"CTrZyrDelDel"},
+        {kCmdDeleteTransferHistory, K::Standard, u"Odstranění historie provedených přenosů", u"CTrZyrExpDel"},
+        {kCmdGenerateKeys, K::Standard, u"Vygeneruje soukromý a veřejný klíč pro podpis a šifrování", u"CTrWizGenKey"},
+        {kCmdShowKeyHash, K::Standard, u"Zobrazí kontrolní otisk veřejného klíče", u"CHashViewDialog"},
+        {kCmdTransfer, K::Standard, u"Přenos dat", u"CTrWizPren"},
+        {kCmdFtpUpload, K::Standard, u"Přenos dat na FTP server", u"CTrWizFtpClient"},
+        {kCmdFtpUpdate, K::Standard, u"Aktualizace z FTP serveru", u"CTrWizFtpUpdate"},
+        {kCmdIssuePlan, K::Standard, u"Vytvořit NST z plánu výdejů", u"CTrEvidPlanNst"},
+        {kCmdEncryptPassword, K::Standard, u"Zašifruje heslo do databáze", u"CPswSecDialog"},
+        {kCmdRepairDatabase, K::Standard, u"Opraví a zkomprimuje mdb databázi", u"CTrMdbManager"},
     };
     QelRegisterRoutedCommands(commands);
 }

@@ -2,6 +2,7 @@
 
 #include "exchange/crypto/view/KeyLoginDialog.h"
 #include "exchange/ftp/TrWizFtpClient.h"
+#include "exchange/ftp/ZyrFtpClient.h"
 #include "exchange/ftp/ZyrFtpFile.h"
 #include "exchange/ftp/view/FtpCaptionIds.h"
 #include "exchange/ftp/view/WizFtpClient.h"
@@ -29,6 +30,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "framework/util/ZyrShutdownHooks.h"
 #include "measures/MeasuresTables.h"
 #include "plan/PlanTables.h"
 #include "plan/view/PlanModule.h"
@@ -104,6 +106,8 @@ void QelRegisterExchangeModule()
     // The FTP transfer's progress window and the sending command's wizard.
     CZyrFtpFile::SetWindowFactory(&CZyrFtpProgressStatus::Create);
     CTrWizFtpClient::SetWizardRunner(&CWizFtpClient::Run);
+    // The transfer client's library is released once, after the last transfer.
+    ZyrRegisterShutdownHook(QStringLiteral("StopFtpClient"), &StopFtpClient);
     // An export asked to send its file hands it to the FTP sending command.
     static CTrFtpFollowUp followUp;
     CTrWizPren::SetFollowUp(&followUp);

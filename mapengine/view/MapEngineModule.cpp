@@ -3,7 +3,9 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "framework/util/ZyrShutdownHooks.h"
 #include "mapengine/MapEngineTables.h"
+#include "mapengine/shapefiles/MapShpDataCache.h"
 #include "mapengine/view/MapEngineFrames.h"
 #include "mapengine/view/mapwindow/ZuvMapView.h"
 #include "mapengine/view/mapwindow/ZyrMapView.h"
@@ -47,4 +49,6 @@ void QelRegisterMapEngineView()
     ZYR_REGISTER_VIEW_CLASS(CZyrMapView);
     ZYR_REGISTER_VIEW_CLASS(CZuvMapView);
     QelRegisterMapEngineFrames();
+    // The shapes the map layers shared for the run go with the last map window.
+    ZyrRegisterShutdownHook(QStringLiteral("FreeShpDataCache"), &FreeShpDataCache);
 }

@@ -98,6 +98,7 @@ void RegisterCommandRunners()
     QelRegisterCommandRunners(runners);
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
+        {kCmdShowDataInMap, K::Standard, u"Zobrazení dat v mapě", u"CTrWizMapZakr"},
         {kCmdSetGpsReadDate, K::Standard, u"Nastavení datumu posledního přečtení GPS", u"CTrWizMapParam"},
         {kCmdSetDefaultMapProfile, K::Standard, u"Nastavení implicitního mapového profilu", u"CTrWizMapParam"},
     };

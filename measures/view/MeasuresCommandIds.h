@@ -11,3 +11,8 @@ inline constexpr int kCmdShowStockRecords = 3546;
 inline constexpr int kCmdDeleteResponsibilities = 1416;
 inline constexpr int kCmdDeleteResourceRequests = 1417;
 inline constexpr int kCmdCreateMobileResources = 1601;
+
+// The catalogue-sheet import and export and the recomputation of every plan, which the shell's menus route.
+inline constexpr int kCmdExportKatList = 1384;
+inline constexpr int kCmdRecomputePlans = 1388;
+inline constexpr int kCmdImportKatList = 1390;

@@ -119,6 +119,13 @@ void RegisterCommandRunners()
         {u"CTrExportKatList", QelRunOnStack<CTrExportKatList>()},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdExportKatList, K::Standard, u"Export katalogových listů", u"CTrExportKatList"},
+        {kCmdRecomputePlans, K::Standard, u"Přepočítat všechny plány", u"CTrHarmcalc"},
+        {kCmdImportKatList, K::Standard, u"Import katalogových listů", u"CTrImportKatList"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 // The menus and toolbars of the module's windows.

@@ -8,3 +8,7 @@ inline constexpr int kCmdCreateNotification = 1423;
 // Commands of the lists of activation codes and sent messages, which the shell's toolbars and menus carry.
 inline constexpr int kCmdActivate = 1820;
 inline constexpr int kCmdResend = 1823;
+
+// The wizards of a new solver and a new processor, which the shell's menus route.
+inline constexpr int kCmdInsertSolver = 1411;
+inline constexpr int kCmdInsertProcessor = 1412;

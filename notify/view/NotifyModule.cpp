@@ -161,6 +161,10 @@ void RegisterCommandRunners()
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
         {kCmdCreateNotification, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr", kItemVytvoritVyrozumeni},
+        {kCmdInsertEvent, K::Standard, u"Nová mimořádná událost a její řešení", u"CTrWizInsKu"},
+        {kCmdInsertSolver, K::Standard, u"Nový řešitel", u"CTrWizInsRes"},
+        {kCmdInsertProcessor, K::Standard, u"Nový zpracovatel", u"CTrWizInsZpr"},
+        {kCmdInsertSituationReport, K::Standard, u"Nové situační hlášení", u"CTrCopyHlas"},
     };
     QelRegisterRoutedCommands(commands);
 }

@@ -117,6 +117,8 @@ void RegisterCommandRunners()
     // The Word previews of a chapter, run by the document generation's command.
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
+        {kCmdInsertPlanDocument, K::Standard, u"Nový dokument krizového plánování", u"CTrWizInsKp"},
+        {kCmdInsertNsrkCards, K::Standard, u"Vloží karty opatření NSRK", u"CTrWizNsrk"},
         {kCmdWordPreviewChapter, K::Standard, u"Vytvoření náhledu do MS Word", u"CTrWizWrdKp"},
         {kCmdWordPreviewComment, K::Standard, u"Vytvoření náhledu do MS Word s komentářem", u"CTrWizWrdKp"},
         {kCmdWordPreviewSubchapters, K::Standard, u"Vytvoření náhledu do MS Word s podřízenými kapitolami",

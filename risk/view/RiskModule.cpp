@@ -96,6 +96,13 @@ void RegisterCommandRunners()
          }},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdRecountBuildingPersons, K::Standard, u"Přepočítat počty osob v budově", u"CTrOhrozOsobyBud"},
+        {kCmdRecalcNodeImpacts, K::Standard, u"Přepočítat odhady dopadů v uzlu", u"CTrDopadyCalc"},
+        {kCmdEvaluateNodeRisks, K::Standard, u"Vyhodnotit rizika ohrožení v uzlu", u"CTrRizHodnUzle"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 // The menus and toolbars of the module's windows.

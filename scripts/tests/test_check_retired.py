@@ -21,6 +21,7 @@ CONTROL_ID = ("control id defined again", "use its name in <module>/view/<Module
 HAND_LAYOUT = ("hand layout", "use a CZyrFormDecl")
 OWN_NAMESPACE = ("test source outside its own namespace", "use the source's body after its includes in namespace {")
 META_CAST = ("child found by a cast without a meta-object", "use FindChildOfClass<Class>(widget)")
+MODULE_PART = ("module part named by the shell", "use a registration of the module's entry point")
 
 # (case, files, expected [(location, (pattern, part of the message))])
 CASES = [
@@ -260,6 +261,38 @@ CASES = [
           "} // namespace ZYR_UNITY_ID\n} // namespace\n\nTEST(OrgTest, Counts)\n{\n    EXPECT_EQ(Rows(), 1);\n}\n",
       "registers/persons/tests/PersonFixture.cpp": "#include \"PersonFixture.h\"\n\nint PersonRows() { return 1; }\n"},
      [("registers/persons/tests/FunkceTest.cpp:1", OWN_NAMESPACE), ("registers/persons/tests/OrgTest.cpp:1", OWN_NAMESPACE)]),
+    ("module classes and columns by string in the shell, beside the shell's, the framework's and a test's own",
+     {"stock/CMakeLists.txt": "zyr_module(zyr_stock\n           VIEW_ENTRY QelRegisterStockModule\n           DEPENDS zyr_core)\n",
+      "framework/util/CMakeLists.txt": "# A library, not a zyr_module(...).\nzyr_library(zyr_util)\n",
+      "stock/documents/RsEvidDoklPri.h":
+          "class CRsEvidDoklPri final : public CZyrDynCreate<CRsEvidDoklPri, CRsBase>\n{\n};\n"
+          "class CTrDeclaredOnly;\n",
+      "stock/checks/TrZepoCheck.h": "struct CTrZepoCheck\n{\n    bool Execute();\n};\n",
+      "stock/documents/RsEvidDokl.cpp":
+          "void CRsEvidDokl::DoFieldExchange()\n{\n    AddColumn(QStringLiteral(\"DatEvidDokl\"), &m_DatEvidDokl);\n"
+          "    AddGuidColumn(QStringLiteral(\"gUzlu\"), &m_gUzlu);\n}\n",
+      "stock/view/StockModule.cpp": "const SQelCommandRunnerRow runners[] = {{u\"CTrZepoCheck\", RunZepoCheck}};\n",
+      "stock/tests/FixtureRows.h": "class CFixtureRows\n{\n};\n",
+      "framework/data/system/RsUzle.cpp": "AddGuidColumn(QStringLiteral(\"gUzlu\"), &m_gUzlu);\n",
+      "app/seed/TrWizCreasql.h": "class CTrWizCreasql\n{\n};\n",
+      "app/QelMainTreeContent.cpp":
+          "void AddStockYearItems()\n"
+          "{\n"
+          "    auto years = NewRecordset(u\"CRsEvidDoklPri\");\n"
+          "    years->SetSort(QStringLiteral(\"{fn YEAR(DatEvidDokl)} DESC\"));\n"
+          "    Run(QStringLiteral(\"CTrZepoCheck\"));\n"
+          "    nodes.SetFilter(QStringLiteral(\"gUzlu = \") + guid);\n"
+          "    Run(u\"CTrWizCreasql\");\n"
+          "    Run(u\"CTrDeclaredOnly\");\n"
+          "    Run(u\"CFixtureRows\");\n"
+          "    // u\"CRsEvidDoklPri\" was named here.\n"
+          "    Log(u\"CRsEvidDoklPri rows\");\n"
+          "}\n",
+      "app/seed/QelDbMigrations.cpp":
+          "const QString condition = QStringLiteral(\"DatEvidDokl IS NOT NULL\");\nRun(u\"CTrZepoCheck\");\n",
+      "app/tests/BaseFormRouterTest.cpp": "QelReplaceCommandClass(u\"CTrZepoCheck\"_s, nullptr);\n"},
+     [("app/QelMainTreeContent.cpp:3", MODULE_PART), ("app/QelMainTreeContent.cpp:4", MODULE_PART),
+      ("app/QelMainTreeContent.cpp:5", MODULE_PART), ("app/seed/QelDbMigrations.cpp:2", MODULE_PART)]),
 ]
 
 

@@ -261,6 +261,20 @@ void RegisterCommandRunners()
         {u"CTrWizInvent", QelRunOnStack<CTrWizInvent>()},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdMassInventory, K::RefusedOnZuka, u"Hromadná inventura", u"CTrWizInvent"},
+        {kCmdDeleteZeroAccountItems, K::RefusedOnZuka, u"Odstranění nulových účetních položek", u"CTrEvidDel"},
+        {kCmdTpkvCheck, K::RefusedOnZuka, u"Kontrola dat pro TPKV", u"CTrTpkvCheck"},
+        {kCmdZepoCheck, K::Standard, u"Kontrola dat na ZEPO", u"CTrZepoCheck"},
+        {kCmdZepoCheckRun, K::Standard, u"Provést kontrolu dat na Zepo", u"CTrZepoCheck", kItemProvestKontroluDatZepo},
+        {kCmdZepoCheckProtocols, K::Standard, u"Vytvořit protokoly chyb pro ochraňovatele", u"CTrZepoCheckProt",
+         kItemProtokolyChybOchranovatele},
+        {kCmdZepoCatalogueXls, K::Standard, u"Vytvořit XLS katalogy pro ochraňovatele", u"CTrZepoProstrXls",
+         kItemVytvoritXlsKatalogyOchranovatele},
+        {kCmdLastChangeCheck, K::Standard, u"Kontrola dat na poslední změnu", u"CTrUpdateCheck"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "measures/view/MeasuresModule.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/view/PlanModule.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
@@ -29,6 +30,11 @@ void RegisterCommandRunners()
          [](const CQelRoutedCommand& command, CZyrParamCreate*) { return CTrWizWrdKp::RunCommand(command.id); }},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdWordDocument, K::Standard, u"Vytvoření dokumentu MS Word", u"CTrWizWrdKp"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 } // namespace

@@ -88,6 +88,12 @@ void RegisterCommandRunners()
         {u"CTrTpOpaFromDoc", QelRunOnStack<CTrTpOpaFromDoc>()},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdTpOpaFromDoc, K::Standard, u"Aktualizovat katalog typových opatření z MS Word souboru",
+         u"CTrTpOpaFromDoc"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 } // namespace

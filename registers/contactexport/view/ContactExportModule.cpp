@@ -7,6 +7,7 @@
 #include "registers/contactexport/TrExportSkupinyNokia.h"
 #include "registers/contactexport/TrInterniQBVBudSpoj.h"
 #include "registers/contactexport/TrInterniQBVSkupina.h"
+#include "registers/contactexport/view/ContactExportCommandIds.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/resources/ResourcesTables.h"
@@ -46,6 +47,20 @@ void RegisterCommandRunners()
         {u"CTrInterniQBVSpojZvlOck", QelRunOnStack<CTrInterniQBVSpojZvlOck>()},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdExportKontaktyNokia, K::CommandLineOnly, u"Export kontaktů do Nokia", u"CTrExportKontaktyNokia"},
+        {kCmdExportSkupinyNokia, K::CommandLineOnly, u"Export kontaktů skupin do Nokia", u"CTrExportSkupinyNokia"},
+        {kCmdInterniQBVBudSpoj, K::Standard, u"Interní přenos adres z QBV Bud do QBV Spoj", u"CTrInterniQBVBudSpoj"},
+        {kCmdInterniQBVSpoj030, K::Standard,
+         u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil - odbor 030", u"CTrInterniQBVSpoj030"},
+        {kCmdInterniQBVSpojZvl, K::Standard,
+         u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil - zvláštní", u"CTrInterniQBVSpojZvl"},
+        {kCmdInterniQBVSpojZvlOck, K::Standard,
+         u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil -  kontakty pro očkování",
+         u"CTrInterniQBVSpojZvlOck"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 } // namespace

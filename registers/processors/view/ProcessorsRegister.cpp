@@ -5,6 +5,7 @@
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
+#include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
@@ -14,6 +15,7 @@
 #include "registers/processors/view/NazOrgForm.h"
 #include "registers/processors/view/NazZprForm.h"
 #include "registers/processors/view/OrgForm.h"
+#include "registers/processors/view/ProcessorsCommandIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTreeBranches.h"
 #include "registers/processors/view/ResForm.h"
@@ -31,6 +33,17 @@ constexpr SQelTemplateRow kTemplates[] = {
 constexpr SZyrStringRow kCaptions[] = {
 #include "registers/processors/view/ProcessorsCaptions.inc"
 };
+
+// The deletion of the context's current solver or processor, which the shell carries out on the recordset class.
+void RegisterRoutedCommands()
+{
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdDeleteSolver, K::DeleteSolver, u"Smazat vybraného řešitele", u"CRsRes"},
+        {kCmdDeleteProcessor, K::DeleteProcessor, u"Smazat vybraného zpracovatele", u"CRsZpr"},
+    };
+    QelRegisterRoutedCommands(commands);
+}
 
 } // namespace
 
@@ -57,4 +70,5 @@ void QelRegisterProcessorsRegister()
     ZYR_REGISTER_VIEW_CLASS(COrgForm);
     ZYR_REGISTER_VIEW_CLASS(COrgFormAdd);
     ZYR_REGISTER_VIEW_CLASS(CZpridentForm);
+    RegisterRoutedCommands();
 }

@@ -6,6 +6,7 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/radevi/TrWizRadevi.h"
+#include "registers/radevi/view/RadeviCommandIds.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ void RegisterCommandRunners()
          }},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdUpdatePersonsRadevi, K::Standard, u"Zaktualizuje osoby z RAdevi", u"CTrWizRadevi"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "registers/railway/infra/RsInfraVlecky.h"
 #include "registers/railway/infra/TrInterniQXRInfra.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
+#include "registers/railway/view/RailwayCommandIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/WizPrenMelta.h"
 #include "registers/railway/view/infra/InfraDopravnyForm.h"
@@ -105,6 +106,14 @@ void RegisterCommandRunners()
         {u"CTrImportDrazniUrad", QelRunOnStack<CTrImportDrazniUrad>()},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdImportDrazniUrad, K::Standard, u"Import drážního úřadu", u"CTrImportDrazniUrad"},
+        {kCmdInterniQXRInfra, K::CommandLineOnly,
+         u"Interní přenos železniční infrastruktury z ciziho do vlastního uzlu", u"CTrInterniQXRInfra"},
+        {kCmdExportMelta, K::Standard, u"Export požadavků na vlak pro systém MELTA", u"CTrWizPrenMelta"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 } // namespace

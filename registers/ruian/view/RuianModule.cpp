@@ -9,6 +9,7 @@
 #include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/ruian/view/RuianCaptionIds.h"
+#include "registers/ruian/view/RuianCommandIds.h"
 #include "registers/ruian/view/TrWizAdresy.h"
 #include "registers/ruian/view/TrWizAdresyAdd.h"
 #include "registers/ruian/view/TrWizAdresySplit.h"
@@ -49,6 +50,15 @@ void RegisterCommandRunners()
          }},
     };
     QelRegisterCommandRunners(runners);
+    using K = CQelRoutedCommand::EKind;
+    const CQelRoutedCommand commands[] = {
+        {kCmdInsertAddressPoints, K::Standard, u"Vložit adresní místa z RÚIAN ve formátu CSV", u"CTrWizAdresy"},
+        {kCmdInsertMunicipalities, K::Standard, u"Vložit obce a obce s rozš. půs. z RÚIAN ve formátu CSV",
+         u"CTrWizObce"},
+        {kCmdSplitAddressFiles, K::CommandLineOnly, u"Rozdělení souborů s adresními místy", u"CTrWizAdresySplit"},
+        {kCmdAddAddressFiles, K::CommandLineOnly, u"Přidat soubory s adresními místy", u"CTrWizAdresyAdd"},
+    };
+    QelRegisterRoutedCommands(commands);
 }
 
 } // namespace
