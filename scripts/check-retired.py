@@ -315,6 +315,8 @@ def case_outside_file_namespace(source):
 
 MODULE_CALL = re.compile(r"^\s*zyr_module\s*\(", re.M)
 ADD_COLUMN = re.compile(r"\bAdd\w*Column\s*\(\s*(?:QStringLiteral\s*\(\s*)?")
+# A frame registered by its name: no C++ class stands for it, only its registration names it.
+FRAME_CLASS = re.compile(r"\.name\s*=\s*QStringLiteral\s*\(\s*")
 SQL_WORD = re.compile(r"[A-Za-z_]\w*")
 
 # The classes and the columns of the modules, whose folders the zyr_module calls of the CMakeLists files declare;
@@ -341,6 +343,10 @@ def read_module_names(path, source, modules):
     names = module_names if path.startswith(modules) else shared_names
     if path.endswith(".h"):
         names["classes"].update(match[1] for match in CLASS_DECLARATION.finditer(source.code))
+    for match in FRAME_CLASS.finditer(source.code):
+        frame = source.literal_at(match.end())
+        if frame and re.fullmatch(r"C\w*Frame", frame.text):
+            names["classes"].add(frame.text)
     for match in ADD_COLUMN.finditer(source.code):
         column = source.literal_at(match.end())
         if column:
@@ -453,7 +459,7 @@ RETIRED = [
     Row(name="module part named by the shell",
         find=module_part_by_name,
         replacement="a registration of the module's entry point that the shell reads (QelRegisterRoutedCommands, "
-                    "QelRegisterTreeBranch, ZyrRegisterShutdownHook, …)",
+                    "QelRegisterTreeBranch, ZyrRegisterFrameClasses, ZyrRegisterShutdownHook, …)",
         allowed=(),
         # The shell's tests put stand-ins in the place of the modules' command objects, by their names.
         tests=False,

@@ -272,6 +272,10 @@ CASES = [
           "void CRsEvidDokl::DoFieldExchange()\n{\n    AddColumn(QStringLiteral(\"DatEvidDokl\"), &m_DatEvidDokl);\n"
           "    AddGuidColumn(QStringLiteral(\"gUzlu\"), &m_gUzlu);\n}\n",
       "stock/view/StockModule.cpp": "const SQelCommandRunnerRow runners[] = {{u\"CTrZepoCheck\", RunZepoCheck}};\n",
+      "stock/view/StockFrames.cpp":
+          "ZyrRegisterFrameClasses({{.name = QStringLiteral(\"CZepoCheckListFrame\"), .layout = L::List}});\n",
+      "product/entity/ZyrFrameClass.cpp":
+          "ZyrRegisterFrameClasses({{.name = QStringLiteral(\"CBaseListFrame\"), .layout = L::List}});\n",
       "stock/tests/FixtureRows.h": "class CFixtureRows\n{\n};\n",
       "framework/data/system/RsUzle.cpp": "AddGuidColumn(QStringLiteral(\"gUzlu\"), &m_gUzlu);\n",
       "app/seed/TrWizCreasql.h": "class CTrWizCreasql\n{\n};\n",
@@ -287,12 +291,15 @@ CASES = [
           "    Run(u\"CFixtureRows\");\n"
           "    // u\"CRsEvidDoklPri\" was named here.\n"
           "    Log(u\"CRsEvidDoklPri rows\");\n"
+          "    Open(QStringLiteral(\"CZepoCheckListFrame\"));\n"
+          "    Open(QStringLiteral(\"CBaseListFrame\"));\n"
           "}\n",
       "app/seed/QelDbMigrations.cpp":
           "const QString condition = QStringLiteral(\"DatEvidDokl IS NOT NULL\");\nRun(u\"CTrZepoCheck\");\n",
       "app/tests/BaseFormRouterTest.cpp": "QelReplaceCommandClass(u\"CTrZepoCheck\"_s, nullptr);\n"},
      [("app/QelMainTreeContent.cpp:3", MODULE_PART), ("app/QelMainTreeContent.cpp:4", MODULE_PART),
-      ("app/QelMainTreeContent.cpp:5", MODULE_PART), ("app/seed/QelDbMigrations.cpp:2", MODULE_PART)]),
+      ("app/QelMainTreeContent.cpp:5", MODULE_PART), ("app/QelMainTreeContent.cpp:12", MODULE_PART),
+      ("app/seed/QelDbMigrations.cpp:2", MODULE_PART)]),
 ]
 
 
