@@ -1,12 +1,17 @@
 #include "stock/documents/view/EvidDoklList.h"
 
 #include "framework/ui/lists/ZyrListViewCol.h"
+#include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/view/SitesCaptionIds.h"
@@ -35,7 +40,7 @@ constexpr CZyrColumnDecl kNaStavu = {
 constexpr CZyrColumnDecl kJeSoub = {
     .column = "varJeSoub", .captionId = kCapJePdf, .align = kColumnCentre, .width = 60, .computed = true};
 constexpr CZyrColumnDecl kDatum = {.column = "DatEvidDokl", .captionId = kCapDatum, .width = 80};
-constexpr CZyrColumnDecl kKodDuvodu = {
+constexpr CZyrColumnDecl kVarKodDuvodu = {
     .column = "varKodDuvodu", .captionId = kCapKodDuvodu, .width = 90, .computed = true};
 
 constexpr CZyrColumnDecl kPriHead[] = {
@@ -65,7 +70,7 @@ constexpr CZyrColumnDecl kPriTail[] = {
     {.column = "NazOrg2", .captionId = kCapDodavatel, .width = 150},
     {.column = "Pozn", .captionId = kCapPoznamka, .width = 200},
     {.column = "IdeDud", .captionId = kCapDud, .width = 80},
-    kKodDuvodu,
+    kVarKodDuvodu,
     {.column = "NazDuvodu", .captionId = kCapNazDuvodu, .width = 400},
     {.column = "NazOsoby1", .captionId = kCapOsobaPrij, .width = 120},
     {.column = "NazFunkce1", .captionId = kCapFunkcePrij, .width = 120},
@@ -88,7 +93,7 @@ constexpr CZyrColumnDecl kVydTail[] = {
     {.column = "NazOrg2", .captionId = kCapOdberatel, .width = 150},
     {.column = "Pozn", .captionId = kCapPoznamka, .width = 200},
     {.column = "IdeDud", .captionId = kCapDud, .width = 80},
-    kKodDuvodu,
+    kVarKodDuvodu,
     {.column = "NazDuvodu", .captionId = kCapNazDuvodu, .width = 400},
     {.column = "NazOsoby1", .captionId = kCapOsobaVyd, .width = 120},
     {.column = "NazFunkce1", .captionId = kCapFunkceVyd, .width = 120},
@@ -112,7 +117,7 @@ constexpr CZyrColumnDecl kPriQmtTail[] = {
     {.column = "Pozn", .captionId = kCapPoznamka, .width = 200},
     {.column = "Smlouvy.IdeSmlouvy", .captionId = kCapSmlouvaDokl, .width = 130},
     {.column = "IdeDud", .captionId = kCapDud, .width = 80},
-    kKodDuvodu,
+    kVarKodDuvodu,
     {.column = "NazDuvodu", .captionId = kCapNazDuvodu, .width = 400},
     {.column = "Dat3", .captionId = kCapDatVyh, .width = 80},
     {.column = "NazOsoby3", .captionId = kCapOsobaVyh, .width = 120},
@@ -134,7 +139,7 @@ constexpr CZyrColumnDecl kVydQmtTail[] = {
     {.column = "Pozn", .captionId = kCapPoznamka, .width = 200},
     {.column = "Smlouvy.IdeSmlouvy", .captionId = kCapSmlouvaDokl, .width = 130},
     {.column = "IdeDud", .captionId = kCapDud, .width = 80},
-    kKodDuvodu,
+    kVarKodDuvodu,
     {.column = "NazDuvodu", .captionId = kCapNazDuvodu, .width = 400},
     {.column = "Dat3", .captionId = kCapDatVyh, .width = 80},
     {.column = "NazOsoby3", .captionId = kCapOsobaVyh, .width = 120},
@@ -162,7 +167,7 @@ constexpr CZyrColumnDecl kPodTail[] = {
     {.column = "NazOrg2", .captionId = kCapNazOrg, .width = 150},
     {.column = "Pozn", .captionId = kCapPoznamka, .width = 200},
     {.column = "IdeDud", .captionId = kCapDud, .width = 80},
-    kKodDuvodu,
+    kVarKodDuvodu,
     {.column = "NazDuvodu", .captionId = kCapNazDuvodu, .width = 400},
     {.column = "NazOsoby1", .captionId = kCapOsobaOchr, .width = 120},
     {.column = "NazFunkce1", .captionId = kCapFunkceOchr, .width = 120},
