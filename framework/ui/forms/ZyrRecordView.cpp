@@ -915,8 +915,9 @@ bool CZyrRecordView::DeleteCurrent()
             m_pSet->MoveLast();
         if (m_pSet->IsBOF()) {
             m_pSet->Close();
-            m_pSet->Open();
-            AddNewRecord();
+            // A reopen that fails has shown why; a new record cannot start on the closed recordset.
+            if (m_pSet->Open())
+                AddNewRecord();
         } else {
             UpdateFormData(false);
         }

@@ -562,7 +562,9 @@ bool CZyrListView::PrepareRowRecordset()
     m_pRowSet->SetKeyFilter(m_nCurrentKey);
     if (m_pRowSet->IsOpen())
         m_pRowSet->Close();
-    m_pRowSet->Open();
+    // An open that fails has shown why; no form opens on a closed row.
+    if (!m_pRowSet->Open())
+        return false;
     const CZyrRecordView* form = ZyrFindRecordView(parentWidget());
     if (m_nCurrentKey == 0 && form && form->GetRecordset()) {
         const CZyrRecordset* formSet = form->GetRecordset();
@@ -573,8 +575,8 @@ bool CZyrListView::PrepareRowRecordset()
             lookup->SetKeyFilter(formSet->GetKey());
             if (lookup->IsOpen())
                 lookup->Requery();
-            else
-                lookup->Open();
+            else if (!lookup->Open())
+                return false;
             break;
         }
     }
