@@ -283,7 +283,7 @@ void CRsAnHrany::Delete()
         ZyrThrowDbError(deletion.GetErrorText());
     if (!CZyrTransaction::Running()) {
         Close();
-        Open();
+        OpenOrThrow();
     }
 }
 

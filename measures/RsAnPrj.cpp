@@ -458,7 +458,7 @@ void CRsAnPrj::DeleteRecord()
     CheckDeleteRight();
     DeleteProjectTree();
     Close();
-    Open();
+    OpenOrThrow();
 }
 
 void CRsAnPrj::DeleteProjectTree()

@@ -13,7 +13,7 @@ public:
 
     void Close() override;
     // Fills the turnover map first; false without opening when that fails.
-    bool Open() override;
+    [[nodiscard]] bool Open() override;
 
 protected:
     void OnBeforeOpen() override;
@@ -28,7 +28,7 @@ public:
     explicit CRsEvidDoklStavyObraty(CZyrDatabase* pDatabase = nullptr);
 
     void Close() override;
-    bool Open() override;
+    [[nodiscard]] bool Open() override;
 
 protected:
     void OnBeforeOpen() override;

@@ -492,7 +492,7 @@ public:
     // ---- Open and fetch. Open never throws: a failure is shown with its statement and gives false, and its
     // caller shows nothing more. A caller that reports false or empty to its own caller answers
     // `if (!rows.Open()) return <failure value>;`; one that cannot go on calls OpenOrThrow.
-    virtual bool Open();
+    [[nodiscard]] virtual bool Open();
     // Open for a caller that cannot go on without the rows and whose caller handles exceptions (a command, a
     // transaction, a wizard's Finish): a failure is shown as by Open, then thrown as shown, so that the catching
     // layer shows no second message. Only work whose failure text goes to a log of its own (a transfer's trail, a

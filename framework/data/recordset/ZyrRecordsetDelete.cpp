@@ -112,7 +112,7 @@ void CZyrRecordset::DeleteRecord()
             ZyrThrowDbError(cascade.GetErrorText());
     }
     Close();
-    Open();
+    OpenOrThrow();
 }
 
 CZyrRecordset* CZyrRecordset::AttachDeleteDependant(std::unique_ptr<CZyrRecordset> dependant, const QString& column,

@@ -13,7 +13,7 @@ public:
     explicit CZyrRecordsetTxt(CZyrDatabase* pDatabase = nullptr);
 
     bool IsTextRecordset() const override { return true; }
-    bool Open() override;
+    [[nodiscard]] bool Open() override;
     void AddNew() override;
     void Edit() override;
     bool Update() override;

@@ -60,8 +60,8 @@ CZyrComboBox::~CZyrComboBox()
 
 CZyrRecordset* CZyrComboBox::OpenFormRecordset()
 {
-    if (m_pFormSet && !m_pFormSet->IsOpen())
-        m_pFormSet->Open();
+    if (m_pFormSet && !m_pFormSet->IsOpen() && !m_pFormSet->Open())
+        return nullptr;
     return m_pFormSet;
 }
 

@@ -136,6 +136,7 @@ private:
     void Commit();
     bool CanChangeValue() const;
     void SendToParent(int nId);
+    // The form's recordset, opened when it is closed; null when there is none or it cannot open (it has shown why).
     CZyrRecordset* OpenFormRecordset();
 
     int m_nFieldType = -1;

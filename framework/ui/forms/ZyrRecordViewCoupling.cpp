@@ -177,8 +177,10 @@ void CZyrRecordView::OnInitialUpdate()
     UpdateControlStates();
     SelectReportTemplate();
     // The parent's row is fetched with the parent's record.
-    if (m_pSet && !m_pSet->IsOpen() && !IsOnCallerRow())
-        m_pSet->Open();
+    // An open that fails has shown why; the form then stays empty, binding and adding nothing on the closed
+    // recordset.
+    if (m_pSet && !m_pSet->IsOpen() && !IsOnCallerRow() && !m_pSet->Open())
+        return;
     BindControls();
     EmbedDetailLists();
     UpdateFormData(false);

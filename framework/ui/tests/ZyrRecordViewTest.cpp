@@ -1,6 +1,7 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/db/DbException.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -420,6 +421,22 @@ public:
     int m_nFailures = 0;
 };
 
+// Persons whose next open fails as a lost connection would, through the open's own failure path.
+class CRsUnopenableOsoby : public CZyrDynCreate<CRsUnopenableOsoby, CRsFixOsoby>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    bool Open() override
+    {
+        if (!m_bFailNextOpen)
+            return CRsFixOsoby::Open();
+        m_bFailNextOpen = false;
+        const CDbFaultInjection fault(QStringLiteral("SELECT"), QStringLiteral("08S01"));
+        return CRsFixOsoby::Open();
+    }
+    bool m_bFailNextOpen = false;
+};
+
 class ZyrRecordViewAloneTest : public UiDatabaseTest
 {
 protected:
@@ -477,17 +494,36 @@ TEST_P(ZyrRecordViewAloneTest, AFailedSaveIsRetriedOnceSilentlyThenShown)
     }
 }
 
-TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOne)
+TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOneUnlessTheRecordsetCannotReopen)
 {
-    CreateFixture(1);
-    CRsFixOsoby* persons = nullptr;
-    CFixtureForm* form = OpenAlone("Osoby.nOsoby=1", persons);
-    Messages().m_answers = {EZyrAnswer::Yes};
-    EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "0");
-    EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
-    EXPECT_EQ(dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni))->text(), "");
-    EXPECT_TRUE(form->GetParentFrame()->isVisible());
+    CreateFixture(2);
+    struct Case
+    {
+        long key;
+        bool reopens;
+    };
+    for (const Case& c : std::vector<Case>{{1, true}, {2, false}}) {
+        SCOPED_TRACE(c.reopens);
+        CRsUnopenableOsoby* persons = nullptr;
+        CFixtureForm* form = OpenAlone(QStringLiteral("Osoby.nOsoby=%1").arg(c.key), persons);
+        Messages().m_boxes.clear();
+        Messages().m_answers = {EZyrAnswer::Yes};
+        persons->m_bFailNextOpen = !c.reopens;
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Osoby WHERE nOsoby=%1").arg(c.key)).value(0), "0");
+        // The open's failure is the one message after the question; nothing is added to the closed recordset.
+        ASSERT_EQ(Messages().m_boxes.size(), c.reopens ? 1u : 2u);
+        if (!c.reopens) {
+            EXPECT_TRUE(Messages().m_boxes[1].text.startsWith(QStringLiteral("Chyba otevření")))
+                << Messages().m_boxes[1].text.toStdString();
+        }
+        EXPECT_EQ(form->GetState(), c.reopens ? CZyrRecordView::kNew : CZyrRecordView::kBrowse);
+        EXPECT_EQ(persons->IsOpen(), c.reopens);
+        if (c.reopens) {
+            EXPECT_EQ(dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni))->text(), "");
+        }
+        EXPECT_TRUE(form->GetParentFrame()->isVisible());
+    }
 }
 
 TEST_P(ZyrRecordViewAloneTest, AFormBesideItsListFollowsTheRowAndKeepsTheFocusWhileNew)

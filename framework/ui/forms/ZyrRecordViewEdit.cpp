@@ -1,0 +1,142 @@
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/ui/docview/ZyrWaitCursor.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListView.h"
+
+// ---- The record roads.
+
+bool CZyrRecordView::AddNewRecord()
+{
+    if (m_eState == kEdit || m_eState == kNew || !m_pSet)
+        return false;
+    const bool shown = m_pSet->IsOpen() && !m_pSet->IsEOF() && m_pSet->GetKey() > 0;
+    try {
+        m_pSet->AddNew();
+        if (shown && !m_detailLists.empty()) {
+            // The embedded lists read the rows of the new record, none; that moves the rows their controls
+            // edit off their new records, which start again.
+            ReloadDetailRecordsets();
+            for (const auto& row : m_pSet->GetSubRecords()) {
+                if (!row->IsAdding())
+                    row->AddNew();
+            }
+        }
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e);
+        return false;
+    }
+    m_eState = kNew;
+    m_bEntered = false;
+    if (IsDetailWithMasterSet())
+        return GetParentForm()->BeginEdit();
+    UpdateFormData(false);
+    if (QWidget* first = GetControl(m_nFirstFocusCtrl))
+        first->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool CZyrRecordView::AddRecordFrom(CZyrRecordset* pSource, CZyrListView* pList)
+{
+    if (m_eState != kBrowse || !pSource)
+        return false;
+    try {
+        pSource->AddNewMarked();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e);
+        return false;
+    }
+    if (!BeginEdit())
+        return false;
+    m_eState = kPasted;
+    m_bProgrammaticExchange = true;
+    UpdateFormData(false);
+    m_bProgrammaticExchange = false;
+    if (pList) {
+        // The row being typed is none of the listed ones.
+        pList->DeselectCurrentRow();
+        RefreshDetailLists(pList);
+    }
+    FocusControl(pSource->GetCtrlId());
+    return true;
+}
+
+bool CZyrRecordView::BeginEdit()
+{
+    if (m_eState == kNew && !GetParentForm())
+        return true;
+    if (IsDetail()) {
+        if (IsDetailWithMasterSet() && !HoldsRecord()) {
+            const bool added = AddNewRecord();
+            if (added)
+                PullValueFromParent(true);
+            return added;
+        }
+        if (IsDetailForControl() && !IsDetailWithMasterSet())
+            return GetParentForm()->BeginEdit();
+    }
+    if (!m_pSet || !m_pSet->CanUpdate() || m_pSet->IsDeleted())
+        return false;
+    try {
+        m_pSet->Edit();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e);
+        return false;
+    }
+    m_eState = kEdit;
+    OnBeginEdit();
+    return true;
+}
+
+bool CZyrRecordView::CancelEdit(bool bNoNotify)
+{
+    if (!m_pSet)
+        return false;
+    try {
+        m_pSet->Move(0);
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e);
+        return false;
+    }
+    m_eState = kBrowse;
+    return RefreshControls(bNoNotify);
+}
+
+bool CZyrRecordView::RefreshControls(bool bNoNotify)
+{
+    if (m_eState == kBrowse)
+        SendToControls(kCmdRefill);
+    UpdateFormData(false);
+    if (!bNoNotify)
+        NotifyAfterSave();
+    return true;
+}
+
+bool CZyrRecordView::Requery(bool bToLast)
+{
+    if (m_eState != kBrowse || !m_pSet)
+        return false;
+    {
+        const CZyrWaitCursor wait;
+        try {
+            if (!m_pSet->Requery())
+                return false;
+            if (bToLast && !m_bAddForm && !m_pSet->IsEOF())
+                m_pSet->MoveLast();
+        } catch (const CDBException& e) {
+            ShowDatabaseError(e);
+            return false;
+        }
+        SendToControls(kCmdRefill);
+        if (SharesFrameWithMaster() || (m_pMasterList && m_bUpdateMasterRow)) {
+            if (const long key = m_pSet->GetKey(); key != 0 && key != kPseudoNullLong) {
+                m_pMasterList->SetKeyToSelect(key);
+                ZyrSendCommand(m_pMasterList, kCmdSelectRow);
+            }
+        }
+        UpdateFormData(false);
+    }
+    m_eState = kBrowse;
+    return true;
+}

@@ -1,0 +1,123 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrWaitCursor.h"
+#include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListView.h"
+
+namespace {
+
+inline constexpr char kForeignRowNotSaved[] = "Vybraný záznam nelze uložit, protože patří cizímu uzlu!";
+
+} // namespace
+
+bool CZyrRecordView::SaveRecord()
+{
+    if (m_eState == kBrowse || !m_pSet)
+        return false;
+    if (const CZyrDatabase* database = m_pSet->GetDatabase(); database && database->IsSqlServer())
+        m_nRetryBudget = m_nRetrySetting = 0;
+    const CZyrWaitCursor wait;
+    if (m_bValidateOnSave && (!UpdateFormData(true) || !ValidateRecord()))
+        return false;
+    m_bValidateOnSave = false;
+    return SaveOnce();
+}
+
+// The save after the data exchange: a database error there is retried silently while the retry
+// budget lasts (the exchange does not run again), then shown.
+bool CZyrRecordView::SaveOnce()
+{
+    const EState saved = m_eState;
+    std::vector<CZyrRecordset*> addedRows;
+    for (const auto& row : m_pSet->GetSubRecords()) {
+        if (row->IsAdding())
+            addedRows.push_back(row.get());
+    }
+    try {
+        if (!m_pSet->Update() && !m_pSet->IsOwnRow()) {
+            // The row of another node was not written; its edit stays pending.
+            ZyrWarn(QString::fromUtf8(kForeignRowNotSaved));
+            m_bValidateOnSave = true;
+            return false;
+        }
+        if (m_eState == kNew) {
+            m_nNewRowKey = m_pSet->GetKey();
+            if (IsDetailWithMasterSet()) {
+                m_pSet->SetUniqueCondition(QString());
+                m_pSet->DefineUniqueKey();
+                const QString unique = m_pSet->GetUniqueCondition();
+                m_pSet->SetFilter(unique.isEmpty() ? m_pSet->GetKeyColumn() + QStringLiteral("=0") : unique);
+            } else {
+                // The saved row stays shown, whichever rows the form was opened on.
+                m_pSet->SetKeyFilter(m_nNewRowKey);
+            }
+            m_pSet->Requery();
+        } else {
+            // A row just added beside a list stays in the row controls, as the list's current row.
+            std::vector<std::pair<CZyrRecordset*, long>> added;
+            for (CZyrRecordset* row : addedRows)
+                added.emplace_back(row, row->GetKey());
+            ReloadDetailRecordsets();
+            for (const auto& [row, key] : added) {
+                if (key > 0) {
+                    row->SetKeyFilter(key);
+                    row->Requery();
+                }
+            }
+        }
+        OnAfterSave();
+        NotifyAfterSave();
+        if (saved == kNew)
+            FindRowInMaster();
+        SendToControls(kCmdAfterUpdate);
+    } catch (const CDBException& e) {
+        if (e.m_strSqlState == CRecordset::kUpdateConflictState)
+            return RefuseConflictingSave(e.m_strError);
+        if (m_nRetryBudget != 0) {
+            --m_nRetryBudget;
+            return SaveOnce();
+        }
+        if (ShowDatabaseError(e))
+            return SaveOnce();
+        if (saved == kEdit) {
+            try {
+                m_pSet->CancelUpdate();
+                m_pSet->Move(0);
+                m_pSet->Edit();
+            } catch (const CDBException& again) {
+                ShowDatabaseError(again);
+            }
+        }
+        m_nRetryBudget = m_nRetrySetting;
+        m_bValidateOnSave = true;
+        return false;
+    }
+    m_nRetryBudget = -1;
+    m_eState = kBrowse;
+    UpdateFormData(false);
+    if (saved == kPasted)
+        ScrollDetailLists();
+    if (SharesFrameWithMaster())
+        GetParentFrame()->ActivateView(m_pMasterList);
+    m_nRetryBudget = m_nRetrySetting;
+    m_bValidateOnSave = true;
+    return true;
+}
+
+bool CZyrRecordView::RefuseConflictingSave(const QString& text)
+{
+    // What the user typed stays in the form until the user takes the other user's values instead.
+    m_nRetryBudget = m_nRetrySetting;
+    m_bValidateOnSave = true;
+    if (ZyrAsk(EZyrMessage::Question, text + QStringLiteral("\n\nPřejete si záznam načíst znovu ?"),
+               EZyrButtons::YesNo) != EZyrAnswer::Yes)
+        return false;
+    m_pSet->CancelUpdate();
+    m_eState = kBrowse;
+    Requery(false);
+    return false;
+}
