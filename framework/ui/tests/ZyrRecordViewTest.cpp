@@ -1,4 +1,5 @@
 #include "framework/data/ZyrUser.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/platform/db/DbFaultInjection.h"
@@ -437,6 +438,20 @@ public:
     bool m_bFailNextOpen = false;
 };
 
+// Deletes as a command, as the product's recordsets do outside a transaction: the command reopens the recordset.
+class CRsUnopenableCommandOsoby : public CZyrDynCreate<CRsUnopenableCommandOsoby, CRsUnopenableOsoby>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    void Delete() override
+    {
+        if (CZyrTransaction::Running())
+            CRsUnopenableOsoby::Delete();
+        else
+            DeleteRecord();
+    }
+};
+
 class ZyrRecordViewAloneTest : public UiDatabaseTest
 {
 protected:
@@ -496,16 +511,25 @@ TEST_P(ZyrRecordViewAloneTest, AFailedSaveIsRetriedOnceSilentlyThenShown)
 
 TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOneUnlessTheRecordsetCannotReopen)
 {
-    CreateFixture(2);
+    CreateFixture(3);
     struct Case
     {
         long key;
         bool reopens;
+        bool asCommand; // the delete command reopens the recordset itself
     };
-    for (const Case& c : std::vector<Case>{{1, true}, {2, false}}) {
-        SCOPED_TRACE(c.reopens);
+    for (const Case& c : std::vector<Case>{{1, true, false}, {2, false, false}, {3, false, true}}) {
+        SCOPED_TRACE(c.key);
+        const QString filter = QStringLiteral("Osoby.nOsoby=%1").arg(c.key);
         CRsUnopenableOsoby* persons = nullptr;
-        CFixtureForm* form = OpenAlone(QStringLiteral("Osoby.nOsoby=%1").arg(c.key), persons);
+        CFixtureForm* form = nullptr;
+        if (c.asCommand) {
+            CRsUnopenableCommandOsoby* command = nullptr;
+            form = OpenAlone(filter, command);
+            persons = command;
+        } else {
+            form = OpenAlone(filter, persons);
+        }
         Messages().m_boxes.clear();
         Messages().m_answers = {EZyrAnswer::Yes};
         persons->m_bFailNextOpen = !c.reopens;
