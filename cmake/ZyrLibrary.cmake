@@ -291,7 +291,7 @@ function(zyr_library_sources out)
 endfunction()
 
 # One library per source folder: every .cpp of the folder and its feature subfolders belongs to it, and every .cpp
-# under its tests/ folder to one test program registered with CTest. DEPENDS and USES as for zyr_product_library.
+# below its tests/ folder to one test program registered with CTest. DEPENDS and USES as for zyr_product_library.
 # GUI_TESTS gives the test program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
 function(zyr_library name)
     cmake_parse_arguments(ARG "GUI_TESTS" "" "DEPENDS;USES;TEST_DEPENDS" ${ARGN})
@@ -304,7 +304,13 @@ function(zyr_library name)
     zyr_include_folder(${name} include)
     zyr_product_library(${name} "${sources};${headers}" ${include} "${ARG_DEPENDS}" "${ARG_USES}")
 
-    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    # Every .cpp below tests/ but in a folder of another target (a test program's main).
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    file(GLOB_RECURSE test_listings CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*/CMakeLists.txt)
+    foreach(listing IN LISTS test_listings)
+        cmake_path(GET listing PARENT_PATH folder)
+        list(FILTER test_sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     if(test_sources)
         zyr_test_program(${name} "${test_sources}" "${ARG_GUI_TESTS}" "${ARG_TEST_DEPENDS}")
     endif()

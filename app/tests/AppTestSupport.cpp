@@ -4,7 +4,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/seed/QelDb.h"
-#include "app/tests/TableRows.h"
+#include "app/tests/walks/TableRows.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/system/RsUzle.h"
 #include "framework/data/system/RsZyrSys.h"

@@ -1,7 +1,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/tests/ViewWalk.h"
+#include "app/tests/walks/ViewWalk.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "product/core/QelParam.h"

@@ -2,7 +2,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/tests/ViewWalk.h"
+#include "app/tests/walks/ViewWalk.h"
 #include "framework/data/system/RsUzle.h"
 #include "product/core/QelParam.h"
 #include "risk/view/RiskTemplateIds.h"

@@ -2,7 +2,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
-#include "app/tests/WholeControls.h"
+#include "app/tests/walks/WholeControls.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrRecordView.h"

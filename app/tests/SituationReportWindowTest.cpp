@@ -2,7 +2,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
-#include "app/tests/WholeControls.h"
+#include "app/tests/walks/WholeControls.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "measures/RsAnPrj.h"

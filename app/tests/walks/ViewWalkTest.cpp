@@ -1,4 +1,4 @@
-#include "app/tests/ViewWalk.h"
+#include "app/tests/walks/ViewWalk.h"
 
 #include "app/MainFrame.h"
 #include "app/MainTreeView.h"
@@ -6,7 +6,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/tests/TableRows.h"
+#include "app/tests/walks/TableRows.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"

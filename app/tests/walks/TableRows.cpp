@@ -1,6 +1,6 @@
-#include "app/tests/TableRows.h"
+#include "app/tests/walks/TableRows.h"
 
-#include "app/tests/TablesSelect.h"
+#include "app/tests/walks/TablesSelect.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/database/ZyrTableInfo.h"
 #include "framework/data/recordset/ZyrColumn.h"

@@ -1,4 +1,4 @@
-#include "app/tests/WholeControls.h"
+#include "app/tests/walks/WholeControls.h"
 
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/forms/ZyrRecordView.h"

@@ -1,4 +1,4 @@
-#include "app/tests/WalkModules.h"
+#include "app/tests/walks/WalkModules.h"
 
 #include "app/QelTemplateRegistration.h"
 #include "framework/util/testkit/RegistrationRefusal.h"

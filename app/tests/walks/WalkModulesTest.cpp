@@ -1,9 +1,9 @@
-#include "app/tests/WalkModules.h"
+#include "app/tests/walks/WalkModules.h"
 
 #include "app/QelTemplateRegistration.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/tests/QelShellTestSupport.h"
-#include "app/tests/ViewWalk.h"
+#include "app/tests/walks/ViewWalk.h"
 
 #include <algorithm>
 #include <iterator>

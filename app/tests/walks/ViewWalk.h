@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/tests/AppTestSupport.h"
-#include "app/tests/WalkModules.h"
+#include "app/tests/walks/WalkModules.h"
 
 #include <QAction>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "app/tests/ViewWalk.h"
+#include "app/tests/walks/ViewWalk.h"
 
 #include "app/MainFrame.h"
 #include "app/ZyrClientDocManager.h"

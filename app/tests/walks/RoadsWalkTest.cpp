@@ -6,7 +6,7 @@
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "app/tests/ViewWalk.h"
+#include "app/tests/walks/ViewWalk.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/odbc/OdbcStatement.h"

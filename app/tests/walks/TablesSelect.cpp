@@ -1,4 +1,4 @@
-#include "app/tests/TablesSelect.h"
+#include "app/tests/walks/TablesSelect.h"
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/tests/support/TestDatabase.h"
