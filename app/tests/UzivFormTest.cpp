@@ -1,7 +1,7 @@
-#include "app/UzivForm.h"
+#include "app/users/UzivForm.h"
 
-#include "app/UzivList.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/users/UzivList.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandIds.h"

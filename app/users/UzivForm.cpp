@@ -1,4 +1,4 @@
-#include "app/UzivForm.h"
+#include "app/users/UzivForm.h"
 
 #include "app/ShellCaptionIds.h"
 #include "framework/data/ZyrDataApp.h"

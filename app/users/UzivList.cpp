@@ -1,4 +1,4 @@
-#include "app/UzivList.h"
+#include "app/users/UzivList.h"
 
 #include "app/ShellCaptionIds.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
