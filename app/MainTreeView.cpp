@@ -9,6 +9,7 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
 #include "product/core/QelClientVersion.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
@@ -110,13 +111,13 @@ void CMainTreeView::AdaptMenus()
     if (!frame)
         return;
     const int designation = context ? context->GetNodeDesignation() : 0;
-    if (designation == 2 || designation == 3) {
+    if (CQelParam::IsQmtDesignation(designation)) {
         frame->RemoveEvidenceMenu();
     } else {
         frame->RemoveQmtEvidenceMenu();
         frame->RemoveQmtGuideHelp();
     }
-    if (designation == 4 || designation == 5) {
+    if (CQelParam::IsZukaDesignation(designation)) {
         frame->RemoveEvidenceMenu();
         frame->RemoveShortGuideHelp();
     } else {

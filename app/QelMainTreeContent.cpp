@@ -8,6 +8,7 @@
 #include "framework/data/system/RsUzle.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "product/core/QelClientVersion.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRunners.h"
@@ -41,16 +42,6 @@ const QHash<long, int>& ItemTemplates()
     return table;
 }
 
-bool IsQmt(int designation)
-{
-    return designation == 2 || designation == 3;
-}
-
-bool IsZuka(int designation)
-{
-    return designation == 4 || designation == 5;
-}
-
 } // namespace
 
 void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QString& nodeKey, bool isOwnNode,
@@ -58,7 +49,7 @@ void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QStri
 {
     const SQelTreeBranchKey node = NodeBranchKey(nodeKey, designation);
     QTreeWidgetItem* dataItem = nullptr;
-    if (IsZuka(designation)) {
+    if (CQelParam::IsZukaDesignation(designation)) {
         AddNodeDataItems(nodeItem, nodeKey, designation);
     } else {
         dataItem = QelAddTreeItem(nodeItem, QStringLiteral("Datová základna uzlu"), kTreeEditionBranch);
@@ -100,7 +91,7 @@ void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QStri
     }
 
     if (isOwnNode) {
-        if (IsZuka(designation))
+        if (CQelParam::IsZukaDesignation(designation))
             nodeItem->setExpanded(true);
         else if (designation != 0 && designation != 3 && dataItem)
             dataItem->setExpanded(true);
@@ -121,13 +112,13 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
     AddResourceItems(QelAddTreeItem(item, QStringLiteral("Zdroje"), kTreeGroup), designation);
 
     QString stockCaption = QStringLiteral("Evidence");
-    if (IsQmt(designation))
+    if (CQelParam::IsQmtDesignation(designation))
         stockCaption = QStringLiteral("Evidence QMT");
     else if (designation == 5)
         stockCaption = QStringLiteral("Evidence ústředí ZUKA");
     else if (designation == 4)
         stockCaption = QStringLiteral("Evidence pobočky ZUKA");
-    QelFillTreeBranch(IsZuka(designation) ? kBranchZukaStock : kBranchStock,
+    QelFillTreeBranch(CQelParam::IsZukaDesignation(designation) ? kBranchZukaStock : kBranchStock,
                       QelAddTreeItem(item, stockCaption, kTreeGroup), NodeBranchKey(nodeKey, designation));
 
     if (!m_edition.IsTpkvEdition() && !m_edition.IsPkltEdition()) {
@@ -179,12 +170,12 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
 void CQelMainTreeContent::AddPremisesItems(QTreeWidgetItem* item, int designation)
 {
     QelAddTreeItems(item, {{kItemBudovyArealy, u"Budovy a areály", kTreeRegister}});
-    if (!IsQmt(designation))
+    if (!CQelParam::IsQmtDesignation(designation))
         QelAddTreeItems(item, {{kItemSklady, u"Sklady", kTreeRegister}});
-    if (!m_edition.IsTpkvEdition() || IsZuka(designation))
+    if (!m_edition.IsTpkvEdition() || CQelParam::IsZukaDesignation(designation))
         QelAddTreeItems(item, {{kItemPracoviste, u"Pracoviště", kTreeRegister}});
     QelAddTreeItems(item, {{kItemObceRozsirenouPusobnosti, u"Obce s rozšířenou působností", kTreeCodeList}});
-    if (!IsQmt(designation) && !IsZuka(designation))
+    if (!CQelParam::IsQmtDesignation(designation) && !CQelParam::IsZukaDesignation(designation))
         QelAddTreeItems(item, {{kItemObce, u"Obce", kTreeCodeList}});
 }
 
@@ -193,7 +184,7 @@ void CQelMainTreeContent::AddCatalogueItems(QTreeWidgetItem* item, int designati
     QelAddTreeItems(item, {{kItemKatalogObrazku, u"Katalog obrázků", kTreeRegister},
                            {kItemKatalogVecnychProstredku, u"Katalog věcných prostředků", kTreeRegister}});
     if (m_edition.IsTpkvEdition()) {
-        if (!IsZuka(designation))
+        if (!CQelParam::IsZukaDesignation(designation))
             QelAddTreeItems(item, {{kItemKatalogSmluv, u"Katalog smluv", kTreeRegister}});
     } else {
         QelAddTreeItems(
@@ -204,7 +195,7 @@ void CQelMainTreeContent::AddCatalogueItems(QTreeWidgetItem* item, int designati
     }
     QelAddTreeItems(item, {{kItemSkupinyObrazku, u"Skupiny obrázků", kTreeCodeList},
                            {kItemMerneJednotky, u"Měrné jednotky", kTreeCodeList}});
-    if (!IsZuka(designation)) {
+    if (!CQelParam::IsZukaDesignation(designation)) {
         QelAddTreeItems(item, {{kItemCiselnikNezbytnychDodavek, u"Číselník nezbytných dodávek", kTreeCodeList},
                                {kItemKlasifikaceProdukceCzCpa, u"Klasifikace produkce CZ-CPA", kTreeCodeList},
                                {kItemNomenklatura, u"Nomenklatura", kTreeCodeList}});
@@ -215,10 +206,10 @@ void CQelMainTreeContent::AddResourceItems(QTreeWidgetItem* item, int designatio
 {
     if (!m_edition.IsTpkvEdition())
         QelAddTreeItems(item, {{kItemZdrojeSil, u"Zdroje sil", kTreeRegister}});
-    if (IsZuka(designation)) {
+    if (CQelParam::IsZukaDesignation(designation)) {
         QelAddTreeItems(item, {{kItemZdrojeVecnychProstredkuZuka, u"Zdroje věcných prostředků ZUKA", kTreeRegister}});
         item->setExpanded(true);
-    } else if (IsQmt(designation)) {
+    } else if (CQelParam::IsQmtDesignation(designation)) {
         QelAddTreeItems(item, {{kItemZdrojeVecnychProstredkuQmt, u"Zdroje věcných prostředků QMT", kTreeRegister}});
     } else {
         QTreeWidgetItem* means = QelAddTreeItem(item, QStringLiteral("Zdroje věcných prostředků"), kTreeRegister,

@@ -264,30 +264,21 @@ function(zyr_product_library name sources include depends uses)
     zyr_use_pch(${name} LINKS ${depends} ${uses})
 endfunction()
 
-# The sources of a library folder and of its feature subfolders: every file matching the globs below the current
-# source folder, leaving out tests/, testkit/ and main/ folders (a program's own source) and every subfolder with a
-# CMakeLists.txt of its own (another target's folder).
-function(zyr_library_sources out)
-    file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
-    file(GLOB_RECURSE listings CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
-         ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-    set(result)
-    foreach(file IN LISTS all)
-        if(file MATCHES "(^|/)(tests|testkit|main)/")
-            continue()
-        endif()
-        set(own TRUE)
-        foreach(listing IN LISTS listings)
-            cmake_path(GET listing PARENT_PATH folder)
-            if(file MATCHES "^${folder}/")
-                set(own FALSE)
-            endif()
-        endforeach()
-        if(own)
-            list(APPEND result ${CMAKE_CURRENT_SOURCE_DIR}/${file})
-        endif()
+# The files matching the globs (patterns below folder) in folder and its subfolders, leaving out those of every
+# subfolder with a CMakeLists.txt of its own (another target's folder) and those whose path below folder matches
+# the regular expression skip (none when empty).
+function(zyr_folder_sources out folder skip)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${folder} ${ARGN})
+    file(GLOB_RECURSE listings CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*/CMakeLists.txt)
+    foreach(listing IN LISTS listings)
+        cmake_path(GET listing PARENT_PATH other)
+        list(FILTER files EXCLUDE REGEX "^${other}/")
     endforeach()
-    set(${out} ${result} PARENT_SCOPE)
+    if(skip)
+        list(FILTER files EXCLUDE REGEX "${skip}")
+    endif()
+    list(TRANSFORM files PREPEND ${folder}/)
+    set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # One library per source folder: every .cpp of the folder and its feature subfolders belongs to it, and every .cpp
@@ -295,8 +286,10 @@ endfunction()
 # GUI_TESTS gives the test program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
 function(zyr_library name)
     cmake_parse_arguments(ARG "GUI_TESTS" "" "DEPENDS;USES;TEST_DEPENDS" ${ARGN})
-    zyr_library_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    zyr_library_sources(headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    # The library's own files lie outside tests/, testkit/ and main/ (a program's own source).
+    set(own_folder ${CMAKE_CURRENT_SOURCE_DIR})
+    zyr_folder_sources(sources ${own_folder} "(^|/)(tests|testkit|main)/" ${own_folder}/*.cpp)
+    zyr_folder_sources(headers ${own_folder} "(^|/)(tests|testkit|main)/" ${own_folder}/*.h)
     if(NOT sources)
         message(STATUS "${name}: no sources yet")
         return()
@@ -304,13 +297,7 @@ function(zyr_library name)
     zyr_include_folder(${name} include)
     zyr_product_library(${name} "${sources};${headers}" ${include} "${ARG_DEPENDS}" "${ARG_USES}")
 
-    # Every .cpp below tests/ but in a folder of another target (a test program's main).
-    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-    file(GLOB_RECURSE test_listings CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*/CMakeLists.txt)
-    foreach(listing IN LISTS test_listings)
-        cmake_path(GET listing PARENT_PATH folder)
-        list(FILTER test_sources EXCLUDE REGEX "^${folder}/")
-    endforeach()
+    zyr_folder_sources(test_sources ${own_folder}/tests "" ${own_folder}/tests/*.cpp)
     if(test_sources)
         zyr_test_program(${name} "${test_sources}" "${ARG_GUI_TESTS}" "${ARG_TEST_DEPENDS}")
     endif()

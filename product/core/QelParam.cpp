@@ -205,14 +205,12 @@ bool CQelParam::IsTpkvNode(long node)
 
 bool CQelParam::IsQmtNode(long node)
 {
-    const long code = GetNodeDesignation(node);
-    return code == 2 || code == 3;
+    return IsQmtDesignation(GetNodeDesignation(node));
 }
 
 bool CQelParam::IsZukaNode(long node)
 {
-    const long code = GetNodeDesignation(node);
-    return code == 4 || code == 5;
+    return IsZukaDesignation(GetNodeDesignation(node));
 }
 
 bool CQelParam::IsGoverningNode(long node)

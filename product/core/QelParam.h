@@ -101,6 +101,9 @@ public:
     bool IsQmtNode(long node);
     bool IsZukaNode(long node);
     bool IsGoverningNode(long node);
+    // The designations of a QMT node (2, 3) and of a ZUKA node (4, 5).
+    static bool IsQmtDesignation(long code) { return code == 2 || code == 3; }
+    static bool IsZukaDesignation(long code) { return code == 4 || code == 5; }
 
     // The context fields as one value: what a view copies when it is constructed.
     struct CContext

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/QelClientVersion.h"
+#include "product/core/QelParam.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelTreeItemIds.h"
@@ -13,11 +14,6 @@
 #include <memory>
 
 namespace {
-
-bool IsQmt(int designation)
-{
-    return designation == 2 || designation == 3;
-}
 
 // The files, the requests and the document years of a node are managed on that node only.
 bool IsOwnNode(long node)
@@ -86,7 +82,7 @@ void AddStockItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
         QelAddTreeItem(kind, QString::fromUtf16(documentsCaption), kTreeRegister, documentsId);
         AddStockYearItems(kind, node);
     };
-    if (IsQmt(node.designation)) {
+    if (CQelParam::IsQmtDesignation(node.designation)) {
         QelAddTreeItems(item, {{kItemUcetniPolozkyQmt, u"Účetní položky QMT", kTreeRegister}});
         QTreeWidgetItem* plans = QelAddTreeItem(item, QStringLiteral("Plány QMT"), kTreeRegister, kItemPlany);
         QelAddTreeItems(plans, {{kItemPlanPrijmu, u"Plán příjmů QMT", kTreeRegister},
@@ -110,7 +106,7 @@ void AddStockItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
     QelAddTreeItems(item, {{kItemInventury, u"Inventury", kTreeRegister},
                            {kItemDruhyZasob, u"Druhy zásob", kTreeCodeList},
                            {kItemRezorty, u"Rezorty", kTreeCodeList}});
-    if (IsQmt(node.designation))
+    if (CQelParam::IsQmtDesignation(node.designation))
         QelAddTreeItems(item, {{kItemEvidencniSkladyQmt, u"Evidenční sklady QMT", kTreeCodeList}});
     else
         QelAddTreeItems(item, {{kItemEvidencniSklady, u"Evidenční sklady", kTreeCodeList}});
