@@ -9,7 +9,7 @@
 #include "registers/contactexport/view/ContactExportModule.h"
 #include "registers/radevi/view/RadeviModule.h"
 #include "registers/ruian/view/RuianModule.h"
-#include "stock/view/StockModule.h"
+#include "sheets/view/SheetsModule.h"
 
 // The top modules, those no other module declares, in building order: each registers the modules it
 // declares before its own things, so these reach every module of the program.
@@ -26,5 +26,5 @@ void QelRegisterModules()
     QelRegisterMapsModule();
     QelRegisterMobileModule();
     QelRegisterExchangeModule();
-    QelRegisterStockModule();
+    QelRegisterSheetsModule();
 }

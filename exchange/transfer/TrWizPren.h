@@ -62,6 +62,8 @@ public:
     // The workbook import of the register's stock states, and the sheet its workbook must hold.
     static constexpr int kImportModeStockStates = 1001;
     static constexpr int kWorkbookStockStates = 1028;
+    // The sheet of the authority's means catalogue, which the data checks export for each custodian.
+    static constexpr int kWorkbookMeansCatalogue = 1024;
 
     CTrWizPren();
     explicit CTrWizPren(QObject* owner);

@@ -1,6 +1,5 @@
 #include "stock/view/StockModule.h"
 
-#include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/ExchangeTables.h"
 #include "exchange/update/QelUpdateFileStore.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -9,7 +8,6 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "mapengine/MapEngineTables.h"
 #include "maps/MapsTables.h"
 #include "measures/view/MeasuresModule.h"
 #include "plan/PlanTables.h"
@@ -31,7 +29,6 @@
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
-#include "registers/railway/RailwayTables.h"
 #include "registers/resources/view/ResourcesRegister.h"
 #include "registers/services/view/ServicesRegister.h"
 #include "registers/sites/SitesTables.h"
@@ -59,7 +56,6 @@
 #include "stock/documents/view/EvidDoklPriForm.h"
 #include "stock/documents/view/EvidDoklVydForm.h"
 #include "stock/documents/view/EvidStavPohShrList.h"
-#include "stock/excel/view/ExcelExchange.h"
 #include "stock/logistics/view/EvidDoklOsobyList.h"
 #include "stock/logistics/view/EvidZukaBodyList.h"
 #include "stock/logistics/view/EvidZukaInventList.h"
@@ -297,13 +293,11 @@ void QelRegisterStockModule()
     QelRegisterWarehousesRegister();
     QelRegisterMeasuresModule();
     QelRegisterQueryModule();
-    QelRegisterMapEngineTables();
     QelRegisterMapsTables();
     QelRegisterRiskTables();
     QelRegisterPlanTables();
     QelRegisterPlanModule();
     QelRegisterStockTables();
-    QelRegisterRailwayTables();
     RegisterMenus();
     QelRegisterStockFrames();
     RegisterCommandRunners();
@@ -313,7 +307,6 @@ void QelRegisterStockModule()
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
     QelRegisterStockTreeBranches();
-    CTrWizPren::SetWorkbookExchange(&CExcelExchange::RunWorkbook);
     CTrUpdateCheck::SetSheetFactory([](QObject* caller) -> std::unique_ptr<CUpdateCheckSheet> {
         return std::make_unique<CUpdateCheckWizard>(qobject_cast<QWidget*>(caller));
     });

@@ -65,6 +65,7 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 #include "risk/RiskTables.h"
 #include "risk/view/RiskModule.h"
+#include "sheets/view/SheetsModule.h"
 #include "stock/StockTables.h"
 #include "stock/view/StockModule.h"
 
@@ -120,6 +121,7 @@ constexpr std::pair<const char*, void (*)()> kEntryPoints[] = {
     {"QelRegisterNotifyModule", QelRegisterNotifyModule},
     {"QelRegisterNotifyTables", QelRegisterNotifyTables},
     {"QelRegisterExchangeModule", QelRegisterExchangeModule},
+    {"QelRegisterSheetsModule", QelRegisterSheetsModule},
     {"QelRegisterStockModule", QelRegisterStockModule},
     {"QelRegisterStockTables", QelRegisterStockTables},
 };

@@ -1,5 +1,6 @@
 #include "stock/checks/view/TrZepoProstrXls.h"
 
+#include "exchange/transfer/TrWizPren.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -7,7 +8,6 @@
 #include "framework/util/TextHelpers.h"
 #include "stock/checks/CheckNodes.h"
 #include "stock/checks/view/ZepoProstrXlsPage.h"
-#include "stock/excel/view/ExcelExchange.h"
 
 #include <QFileInfo>
 
@@ -58,16 +58,13 @@ bool CTrZepoProstrXls::Exec()
 bool CTrZepoProstrXls::ExportNode(int nNode, const QString& guid, const QString& name)
 {
     const QString path = GetXlsPath(nNode, name);
-    CExcelExchange exchange(GetDatabase());
-    exchange.Init();
-    exchange.SelectTable(CExcelExchange::kTableTpkvCatalogue, QString());
-    exchange.m_nExportNode = m_nOwnNode;
-    exchange.m_gExportCustodian = guid;
-    exchange.SetFileName(path);
-    exchange.Run();
-    exchange.SaveWorkbook();
-    // Saved: nothing is left to show.
-    exchange.Quit();
+    // The workbook is saved under the path and closed: nothing is left to show.
+    CTrWizPren::RunWorkbook({.database = GetDatabase(),
+                             .mode = CTrWizPrenWorkbook::EMode::Export,
+                             .fileName = path,
+                             .sheets = {{.number = CTrWizPren::kWorkbookMeansCatalogue}},
+                             .node = m_nOwnNode,
+                             .custodian = guid});
     return QFileInfo::exists(path);
 }
 

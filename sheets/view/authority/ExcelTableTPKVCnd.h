@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sheets/view/authority/ExcelTableTPKV.h"
+
+// The authority's necessary supplies ("TPKV_CND"), found by the authority's identifier, else by
+// their code; the codes are renamed out of the way before the sheet is read. A supply links the
+// department it names, which saving adds when the node has none of that name.
+class CExcelTableTPKVCnd : public CExcelTableTPKV
+{
+public:
+    using CExcelTableTPKV::CExcelTableTPKV;
+
+    void DefineColumns() override;
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
+    void BeforeImport() override;
+    QString GetRecordCondition() override;
+    QString GetAlternativeRecordCondition() override;
+    void StoreRow() override;
+    void AfterImport() override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sheets/view/authority/ExcelTableTPKVStockList.h"
+
+class CRsAnZdroje;
+class CRsProstr;
+
+// The base of the authority's sheets of resources of means: the resource recordset with the
+// lookups every sheet of them joins, the resource found by its identifier, and the owner's
+// organisation, unit and warehouse named by their texts.
+class CExcelTableTPKVResource : public CExcelTableTPKVStockList
+{
+public:
+    using CExcelTableTPKVStockList::CExcelTableTPKVStockList;
+
+    // The own node's resource of means whose identifier is the cell's text.
+    QString GetRecordCondition() override;
+
+protected:
+    // The current row's text of the column; empty for a column the workbook lacks.
+    static QString CellText(const CZyrMsExcelColumn* column);
+    // The column of the identifier "Ident.zdr.".
+    virtual const CZyrMsExcelColumn* IdentColumn() const { return At(0); }
+    // A resource of means with the catalogue means and its unit joined; a sheet that names owners
+    // also joins the organisation, the unit with its organisation and the warehouse.
+    std::unique_ptr<CZyrRecordset> NewResourceRecordset(bool owners) const;
+    // The means of the resource named by the cell, with the catalogue's unit of that name.
+    void SetMeansByName(CRsAnZdroje& set, const CZyrMsExcelColumn* name);
+    // The organisation named by the cell; checked: its length is checked, else taken as it stands.
+    void SetOrganisation(CRsAnZdroje& set, const CZyrMsExcelColumn* org, bool checked);
+    // The unit of the organisation and its code below the root, when the row names a unit.
+    void SetUnit(CRsAnZdroje& set, const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code,
+                 const CZyrMsExcelColumn* treeName, bool checked);
+    // The warehouse of the name, when the cell is filled.
+    void SetWarehouse(CRsAnZdroje& set, const CZyrMsExcelColumn* name);
+};

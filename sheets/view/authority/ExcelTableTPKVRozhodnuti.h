@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sheets/view/authority/ExcelTableTPKV.h"
+
+#include <memory>
+
+class CRsAnZdroje;
+class CRsEvidPlan;
+class CRsUdal;
+
+// The decision system's issue decisions handed over as a workbook ("TPKV_ROZHODNUTI"): every row
+// becomes a new issue plan flagged as the decision system's, completed from the resource it names
+// (this node's, else the most recently changed one of any node). After the sheet the user is
+// offered the list of issue plans.
+class CExcelTableTPKVRozhodnuti : public CExcelTableTPKV
+{
+public:
+    CExcelTableTPKVRozhodnuti(CExcelExchange* exchange, int tableNumber);
+    ~CExcelTableTPKVRozhodnuti() override;
+
+    void DefineColumns() override;
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
+    void StoreRow() override;
+    void AfterRowStored() override;
+    void AfterImport() override;
+
+    // The cell's number in the user's notation, a point taken as the decimal comma, as plain
+    // text with exactly the decimals; empty when the cell gives no number.
+    static QString NumberText(const QString& cell, int decimals);
+
+private:
+    enum EColumn
+    {
+        kDatRozh,
+        kIdeRozh,
+        kIdePoz,
+        kNazOrgOchr,
+        kNazOrgDokl,
+        kIdeAnZdroje,
+        kMno,
+        kNazProstr,
+        kIdeMJ,
+        kCenJednPresn,
+        kCenIndex,
+        kIdeEvidUdal,
+        kIdeCzCpa,
+        kKodSkp,
+        kJkpov,
+        kColumnCount
+    };
+
+    void StoreEvent(CRsEvidPlan& plan);
+    // Finds the resource on this node, else on any node; completes the plan from it.
+    void StoreResource(CRsEvidPlan& plan);
+    void CompleteFromResource(CRsEvidPlan& plan) const;
+
+    std::unique_ptr<CRsAnZdroje> m_pResources;
+    std::unique_ptr<CRsUdal> m_pEvents;
+    CZyrMsExcelColumn* m_columns[kColumnCount] = {};
+    bool m_bImported = false;
+};

@@ -1,0 +1,140 @@
+#include "sheets/view/authority/ExcelTableTPKVZdroje.h"
+
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/util/ZyrNumber.h"
+#include "product/core/KodEnums.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsNd.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/codes/RsSkp.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/sites/RsEvidSklady.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
+
+namespace {
+
+const QString kUnitCode = QStringLiteral("IdeMJ");
+
+} // namespace
+
+CExcelTableTPKVZdroje::CExcelTableTPKVZdroje(CExcelExchange* exchange, int tableNumber)
+    : CExcelTableTPKVResource(exchange, tableNumber)
+{
+    m_bAppendOnly = true;
+}
+
+void CExcelTableTPKVZdroje::DefineColumns()
+{
+    AddStockColumns();
+}
+
+void CExcelTableTPKVZdroje::UseStockLookups(CRsAnZdroje& set) const
+{
+    CRsProstr& means = *set.m_pProstr;
+    // The means is found or made by its name alone.
+    means.SkipUzivKodUniqueKey();
+    for (CZyrRecordset* code : std::initializer_list<CZyrRecordset*>{means.m_pMJMan, means.m_pMJPom, means.m_pSkp,
+                                                                     means.m_pNd, means.m_pCzCpa, set.m_pUcelUziti})
+        UseFoundOrMade(*code);
+    means.RemoveUnusedLookups();
+    CRsEvidSklady& store = *set.m_pEvidSklady;
+    UseFoundOrMade(store);
+    UseFoundOrMade(*store.m_pDruhZasob);
+    UseFoundOrMade(*store.m_pRezorty);
+    store.RemoveUnusedLookups();
+    if (set.m_pEvidInventSkup)
+        UseFoundOrMade(*set.m_pEvidInventSkup);
+}
+
+std::unique_ptr<CZyrRecordset> CExcelTableTPKVZdroje::CreateRecordset()
+{
+    auto set = NewResourceRecordset(false);
+    auto& resources = static_cast<CRsAnZdroje&>(*set);
+    UseStockLookups(resources);
+    // The totals are the sheet's: the unit price at two decimals times the quantity.
+    resources.KeepPricesOnSave();
+    resources.RemoveUnusedLookups();
+    return set;
+}
+
+void CExcelTableTPKVZdroje::StoreMeans(CRsAnZdroje& set)
+{
+    CRsProstr& means = *set.m_pProstr;
+    ResetLookup(set.m_nProstr, means);
+    SetCheckedText(means.m_strNazProstr, Stock(kNazev), means, QStringLiteral("NazProstr"));
+    SetCheckedText(means.m_strJkpov, Stock(kJkpov), means, QStringLiteral("Jkpov"));
+    SetDecimal(means.m_strKoefMJMan, Stock(kKoefManMj), 4, means);
+    SetDecimal(means.m_strKoefMJPom, Stock(kKoefPomMj), 4, means);
+    // An empty handling or auxiliary unit leaves the means without it.
+    ResetLookup(means.m_nMJ, *means.m_pMJ);
+    SetCheckedText(means.m_pMJ->m_strIdeMJ, Stock(kMj), *means.m_pMJ, kUnitCode);
+    ResetLookup(means.m_nMJMan, *means.m_pMJMan);
+    SetCheckedText(means.m_pMJMan->m_strIdeMJ, Stock(kManMj), *means.m_pMJMan, kUnitCode);
+    ResetLookup(means.m_nMJPom, *means.m_pMJPom);
+    SetCheckedText(means.m_pMJPom->m_strIdeMJ, Stock(kPomMj), *means.m_pMJPom, kUnitCode);
+    ResetLookup(means.m_nNd, *means.m_pNd);
+    SetCheckedText(means.m_pNd->m_strIdeNd, Stock(kKodCnd), *means.m_pNd, QStringLiteral("IdeNd"));
+    means.MapCatalogueNumberToType(means.m_pNd->m_strIdeNd);
+    ResetLookup(means.m_nSkp, *means.m_pSkp);
+    SetCheckedText(means.m_pSkp->m_strKodSkp, Stock(kSkp1), *means.m_pSkp, QStringLiteral("KodSkp"));
+    // The normalised code is what the sheet shows afterwards.
+    ResetLookup(means.m_nCzCpa, *means.m_pCzCpa);
+    means.m_pCzCpa->m_strIdeCzCpa = CheckLength(NormalisedCzCpa(), *means.m_pCzCpa, QStringLiteral("IdeCzCpa"));
+    ResetLookup(set.m_nUcelUziti, *set.m_pUcelUziti);
+    SetCheckedText(set.m_pUcelUziti->m_strIdeUcelUziti, Stock(kKodCpkw), *set.m_pUcelUziti,
+                   QStringLiteral("IdeUcelUziti"));
+}
+
+void CExcelTableTPKVZdroje::StoreRecordStore(CRsAnZdroje& set)
+{
+    CRsEvidSklady& store = *set.m_pEvidSklady;
+    ResetLookup(set.m_nEvidSkladu, store);
+    SetCheckedText(store.m_strIdeEvidSkladu, Stock(kSkladUcetni), store, QStringLiteral("IdeEvidSkladu"));
+    store.m_strJeTpkv = QStringLiteral("A");
+    ResetLookup(store.m_nRezortu, *store.m_pRezorty);
+    SetCheckedText(store.m_pRezorty->m_strIdeRezortu, Stock(kKodRezortu), *store.m_pRezorty,
+                   QStringLiteral("IdeRezortu"));
+    ResetLookup(store.m_nDruhZasob, *store.m_pDruhZasob);
+    SetCheckedText(store.m_pDruhZasob->m_strIdeDruhZasob, Stock(kKodDz), *store.m_pDruhZasob,
+                   QStringLiteral("IdeDruhZasob"));
+
+    auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup);
+    if (!group)
+        return;
+    const QString name = InventSkupName();
+    ResetLookup(set.m_nEvidInventSkup, *group);
+    group->m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(Stock(kInventSkup)->GetValue().trimmed());
+    group->m_strNazEvidInventSkup = CheckLength(name, *group, QStringLiteral("NazEvidInventSkup"));
+}
+
+void CExcelTableTPKVZdroje::StoreRow()
+{
+    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
+    const QString ident = QStringLiteral("*TPKV*") + QStringLiteral("%1").arg(++m_nRowCounter, 5, 10, QLatin1Char('0'));
+    set.m_strIdeAnZdroje = CheckLength(ident, set, QStringLiteral("IdeAnZdroje"));
+    set.m_strNazAnZdroje =
+        CheckLength(CellText(Stock(kNazev)) + QLatin1Char(' ') + ident, set, QStringLiteral("NazAnZdroje"));
+    StoreMeans(set);
+    set.m_nCenIndex = CZyrRecordset::TextToLong(CellText(Stock(kIndexMat)));
+    SetDecimal(set.m_strCenJedn, Stock(kCenaMj), 2, set);
+    for (QString* quantity : {&set.m_strMnoUct, &set.m_strMnoStav, &set.m_strMnoDokl})
+        SetDecimal(*quantity, Stock(kMnozstvi), 5, set);
+    CZyrNumber total(2);
+    total.SetText(set.m_strCenJedn);
+    CZyrNumber quantity(5);
+    quantity.SetText(set.m_strMnoUct);
+    total.Multiply(quantity);
+    CZyrNumber rounded(2);
+    rounded.SetText(total.IsEmpty() ? QString() : QString::number(total.GetValue(), 'f', 7));
+    for (QString* sum : {&set.m_strCenUctCelk, &set.m_strCenStavCelk, &set.m_strCenDoklCelk}) {
+        *sum = rounded.GetText();
+        if (sum->isEmpty())
+            set.SetFieldNull(sum);
+    }
+    StoreRecordStore(set);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sheets/view/authority/ExcelTableTPKVStockList.h"
+
+// The register's account states ("ZEPO_STAVY"): the own node's copy of the states, with the
+// pairing and result rows of the last comparison, is replaced by the sheet's rows; the materials,
+// reference means and stores the rows name are linked, or added when the copy lacks them.
+class CExcelTableZepoStavy : public CExcelTableTPKVStockList
+{
+public:
+    CExcelTableZepoStavy(CExcelExchange* exchange, int tableNumber);
+
+    void DefineColumns() override;
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
+    void BeforeImport() override;
+    void StoreRow() override;
+
+private:
+    // The row number of the run; a failed row has used its number.
+    long m_nRowNumber = 0;
+};

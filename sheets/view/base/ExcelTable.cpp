@@ -1,0 +1,290 @@
+#include "sheets/view/base/ExcelTable.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/document/ZyrWorkbook.h"
+#include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/platform/db/SqlCodes.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/util/ZyrDateTime.h"
+#include "framework/util/ZyrNumber.h"
+#include "mapengine/objects/MapDataTypes.h"
+#include "mapengine/objects/RsShp.h"
+#include "sheets/view/base/ExcelExchange.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString ValueOf(const CZyrMsExcelColumn* column)
+{
+    return CExcelTable::IsPresent(column) ? column->GetValue() : QString();
+}
+
+// The declared column of the member in the recordset or one of its attached recordsets.
+const CZyrColumn* DeclaredColumn(const CZyrRecordset& set, const void* member)
+{
+    for (const CZyrColumn& column : set.GetColumns()) {
+        if (column.member == member)
+            return &column;
+    }
+    for (const auto* attached : {&set.GetLookups(), &set.GetDetails()}) {
+        for (const std::unique_ptr<CZyrRecordset>& inner : *attached) {
+            if (const CZyrColumn* found = DeclaredColumn(*inner, member))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+[[noreturn]] void ThrowTooLong(const QString& text, int length)
+{
+    ZyrThrowDbError(QStringLiteral("Délka '") + text + QStringLiteral("' smí být maximálně ") +
+                    QString::number(length) + QStringLiteral(" znaků !"));
+}
+
+} // namespace
+
+CExcelTable::CExcelTable(CExcelExchange* exchange, int tableNumber) : CZyrMsExcelExchangeTable(exchange, tableNumber) {}
+
+bool CExcelTable::IsPresent(const CZyrMsExcelColumn* column)
+{
+    return column && column->IsFound();
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::SheetColumn(const char* field, const char* header, int width,
+                                                            bool mandatory, int alignment)
+{
+    return std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(header), width, alignment,
+                                               mandatory);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedColumn(const char* field, const char* header, int width,
+                                                               bool mandatory, int alignment)
+{
+    auto column = SheetColumn(field, header, width, mandatory, alignment);
+    column->m_bComputed = true;
+    return column;
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedTextColumn(const char* field, const char* header, int width,
+                                                                   bool mandatory, int alignment)
+{
+    auto column = ComputedColumn(field, header, width, mandatory, alignment);
+    // No query has the column: it is a text, whatever the recordset's fields are.
+    column->m_nSqlType = SqlType::VarChar;
+    return column;
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ImportOnlyColumn(const char* field, const char* header, int width,
+                                                                 int alignment)
+{
+    return ComputedTextColumn(field, header, width, false, alignment);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width,
+                                                             int alignment)
+{
+    return ImportOnlyColumn(field, header, width, alignment);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn(bool mandatory)
+{
+    return std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"), QStringLiteral("Hierarchický kód"),
+                                                     100, kZyrAlignLeft, mandatory);
+}
+
+std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitTreeNameColumn(bool mandatory)
+{
+    return ComputedTextColumn("varNazOrgStruktTree", "Název org.jedn.", 250, mandatory);
+}
+
+void CExcelTable::FetchWithUnitName()
+{
+    CZyrMsExcelExchangeTable::AddColumnsToFetch();
+    // The tree name is made of the unit's fetched name and outline.
+    m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.NazOrgStrukt"), true);
+    m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"), true);
+}
+
+long CExcelTable::GetOwnNode()
+{
+    CZyrParamGlobal* parameters = ZyrAppParamGlobal();
+    return parameters ? parameters->GetOwnNode() : 0;
+}
+
+QString CExcelTable::MakeNodeCondition(const CZyrRecordset& set)
+{
+    return set.GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(GetOwnNode());
+}
+
+QString CExcelTable::NodeCondition() const
+{
+    return MakeNodeCondition(*m_pRecordset);
+}
+
+QString CExcelTable::NodeTextCondition(const char* column, const CZyrMsExcelColumn* cell) const
+{
+    return SqlAnd(
+        NodeCondition(),
+        SqlTextEquals(m_pRecordset->GetSourceName() + QLatin1Char('.') + QLatin1StringView(column), ValueOf(cell)));
+}
+
+QString CExcelTable::MakeExportNodeCondition(const CZyrRecordset& set) const
+{
+    return set.GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(m_nExportNode);
+}
+
+QString CExcelTable::ExportNodeCondition() const
+{
+    return MakeExportNodeCondition(*m_pRecordset);
+}
+
+QString CExcelTable::GetExportFilter()
+{
+    return m_nExportNode == -1 ? QString() : ExportNodeCondition();
+}
+
+// ---- Readers.
+
+void CExcelTable::CheckTextFits(const QString& text, const QString* field) const
+{
+    if (m_pRecordset)
+        CheckTextFits(*m_pRecordset, text, field);
+}
+
+void CExcelTable::CheckTextFits(const CZyrRecordset& set, const QString& text, const QString* field)
+{
+    // PostgreSQL refuses a longer text and SQLite would keep it whole: both refuse it here.
+    if (!TextFits(set, text, field))
+        ThrowTooLong(text, DeclaredColumn(set, field)->length);
+}
+
+bool CExcelTable::TextFits(const CZyrRecordset& set, const QString& text, const QString* field)
+{
+    const CZyrColumn* declared = DeclaredColumn(set, field);
+    return !declared || declared->type != EZyrColumnType::Varchar || text.size() <= declared->length;
+}
+
+void CExcelTable::GetCellText(QString& field, const CZyrMsExcelColumn* column)
+{
+    if (!IsPresent(column))
+        return;
+    const QString value = column->GetValue();
+    CheckTextFits(value, &field);
+    field = value;
+}
+
+void CExcelTable::SetFieldRenamed(QString& field, const CZyrMsExcelColumn* key, const CZyrMsExcelColumn* rename)
+{
+    const QString renamed = ValueOf(rename);
+    const QString value = renamed.isEmpty() ? ValueOf(key) : renamed;
+    CheckTextFits(value, &field);
+    field = value;
+}
+
+void CExcelTable::GetCellLong(long& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
+{
+    if (!IsPresent(column))
+        return;
+    const QString value = column->GetValue();
+    if (value.isEmpty()) {
+        SetLongOrNull(field, kPseudoNullLong, set);
+        return;
+    }
+    if (value == QLatin1String("0")) {
+        field = 0;
+        return;
+    }
+    // A text that is no number reads as 0 and leaves the field as it was.
+    if (const long number = CZyrRecordset::TextToLong(value); number != 0)
+        field = number;
+}
+
+void CExcelTable::GetCellDate(CZyrDateTime& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
+{
+    if (!IsPresent(column))
+        return;
+    // A date-time the exchange wrote is a formula; what it shows is the value.
+    const QString value = column->GetValue();
+    const QString text = value.startsWith(QLatin1Char('=')) ? column->GetText() : value;
+    field = CZyrDateTime::NullDate();
+    if (CZyrDateTime parsed;
+        !text.trimmed().isEmpty() && parsed.ParseText(text.trimmed()) && parsed.GetStatus() == COleDateTime::valid)
+        field = parsed;
+    if (field.IsNullDate())
+        set.SetFieldNull(&field);
+}
+
+void CExcelTable::SetLongOrNull(long& field, long value, CZyrRecordset& set)
+{
+    field = value;
+    if (value == kPseudoNullLong)
+        set.SetFieldNull(&field);
+}
+
+void CExcelTable::SetFlagField(QString& field, const CZyrMsExcelColumn* column)
+{
+    if (IsPresent(column))
+        field = column->GetValue() == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("N");
+}
+
+QString CExcelTable::DecimalCellText(const CZyrMsExcelColumn* column)
+{
+    const QString text = ValueOf(column).trimmed();
+    // Digits with one separator at most: "1.2.3" or "1 2" would otherwise read as another number.
+    static const QRegularExpression number(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!text.isEmpty() && !number.match(text).hasMatch())
+        ZyrThrowDbError(QStringLiteral("Hodnota '") + text + QStringLiteral("' ve sloupci '") + column->m_strHeader +
+                        QStringLiteral("' není číslo !"));
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+void CExcelTable::GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
+{
+    const CZyrColumn* declared = DeclaredColumn(set, &field);
+    GetCellDecimal(field, column, declared ? declared->scale : 0, set);
+}
+
+void CExcelTable::GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, int decimals, CZyrRecordset& set)
+{
+    if (!IsPresent(column))
+        return;
+    const QString text = DecimalCellText(column);
+    if (text.isEmpty()) {
+        set.SetFieldNull(&field);
+        return;
+    }
+    CZyrNumber value(decimals);
+    value.SetText(text);
+    field = value.GetText();
+}
+
+void CExcelTable::SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set)
+{
+    const QString value = ValueOf(column);
+    if (value != value.trimmed()) {
+        const CZyrColumn* declared = DeclaredColumn(set, &field);
+        ThrowTooLong(value, declared ? declared->length : static_cast<int>(value.trimmed().size()));
+    }
+    CheckTextFits(set, value, &field);
+    field = value;
+}
+
+void CExcelTable::UseMapObject(CRsShp& shp, long dataType)
+{
+    shp.SetUsed();
+    shp.Initialize();
+    shp.SetDefaultMapObjKind(DataTypeToMapObjKind(dataType));
+}
+
+void CExcelTable::SetMapObjectByName(CRsShp& shp, const CZyrMsExcelColumn* column)
+{
+    if (!IsPresent(column))
+        return;
+    GetCellText(shp.m_strNazShp, column);
+    shp.m_strIdeShp.clear();
+}

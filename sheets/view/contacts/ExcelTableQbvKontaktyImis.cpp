@@ -1,0 +1,126 @@
+#include "sheets/view/contacts/ExcelTableQbvKontaktyImis.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/transaction/ZyrTransactionDelete.h"
+#include "framework/office/ZyrMsExcelColumn.h"
+#include "registers/persons/RsOsoby.h"
+#include "sheets/view/base/ExcelExchange.h"
+
+#include <vector>
+
+namespace {
+
+enum EImisColumn : size_t
+{
+    kImisOscpv,
+    kImisPrijmeni,
+    kImisJmeno,
+};
+
+const QString kMark = QStringLiteral("* ");
+
+// Lower case with the first character in upper case ("NOVÁKOVÁ" gives "Nováková").
+QString Capitalised(const QString& text)
+{
+    QString result = text.toLower();
+    if (!result.isEmpty())
+        result[0] = result[0].toUpper();
+    return result;
+}
+
+} // namespace
+
+CExcelTableQbvKontaktyImis::CExcelTableQbvKontaktyImis(CExcelExchange* exchange, int tableNumber)
+    : CExcelTableContacts(exchange, tableNumber)
+{
+    m_bAskOnError = false;
+}
+
+void CExcelTableQbvKontaktyImis::DefineColumns()
+{
+    AddColumn(ComputedColumn("Oscpv", "OSČPV", 100, true));
+    AddColumn(ComputedColumn("Prijmeni", "Příjmení", 100, true));
+    AddColumn(ComputedColumn("Jmeno", "Jméno", 100, true));
+    AddColumn(ComputedColumn("Status", "Status", 100));
+}
+
+std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyImis::CreateRecordset()
+{
+    auto set = std::make_unique<CRsOsoby>(GetExchange()->GetDatabase());
+    set->InitializeWithoutLookups();
+    return set;
+}
+
+QString CExcelTableQbvKontaktyImis::MinistryPersonsCondition() const
+{
+    return QStringLiteral("nUzlu = ") + QString::number(GetOwnNode()) + QStringLiteral(" AND nOrg = ") +
+           QString::number(m_nMinistryOrgKey);
+}
+
+void CExcelTableQbvKontaktyImis::BeforeImport()
+{
+    m_nMinistryOrgKey = FindMinistryOrg();
+    CZyrDatabase* database = GetExchange()->GetDatabase();
+    database->SetSqlTable(m_pRecordset->GetTableName());
+    database->SetSqlWhere(MinistryPersonsCondition());
+    if (!database->SqlUpdate(QStringLiteral("Prijmeni = ") + SqlTextLiteral(kMark) + QStringLiteral(" || Prijmeni")))
+        ZyrThrowDbError(database->GetSqlError());
+}
+
+bool CExcelTableQbvKontaktyImis::AcceptRowForImport()
+{
+    CZyrDatabase* database = GetExchange()->GetDatabase();
+    database->SetSqlTable(m_pRecordset->GetTableName());
+    database->SetSqlWhere(SqlAnd(
+        SqlAnd(MinistryPersonsCondition(), SqlTextEquals(QStringLiteral("IdeOsoby"), At(kImisOscpv)->GetValue())),
+        SqlLike(QStringLiteral("Prijmeni"), kMark, EZyrLike::Prefix)));
+    if (!database->SqlUpdate(QStringLiteral("Prijmeni = substr(Prijmeni, ") + QString::number(kMark.size() + 1) +
+                             QLatin1Char(')')))
+        ZyrThrowDbError(database->GetSqlError());
+    return true;
+}
+
+QString CExcelTableQbvKontaktyImis::GetRecordCondition()
+{
+    const QString source = m_pRecordset->GetSourceName();
+    return SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOrg = ") + QString::number(m_nMinistryOrgKey)),
+                  SqlTextEquals(source + QStringLiteral(".IdeOsoby"), At(kImisOscpv)->GetValue()));
+}
+
+void CExcelTableQbvKontaktyImis::StoreRow()
+{
+    auto& set = static_cast<CRsOsoby&>(*m_pRecordset);
+    set.m_nOrg = m_nMinistryOrgKey;
+    GetCellText(set.m_strIdeOsoby, At(kImisOscpv));
+    const QString surname = Capitalised(At(kImisPrijmeni)->GetValue());
+    CheckTextFits(surname, &set.m_strPrijmeni);
+    set.m_strPrijmeni = surname;
+    const QString firstName = Capitalised(At(kImisJmeno)->GetValue());
+    CheckTextFits(firstName, &set.m_strJmeno);
+    set.m_strJmeno = firstName;
+}
+
+void CExcelTableQbvKontaktyImis::AfterImport()
+{
+    std::vector<long> marked;
+    {
+        CRsOsoby persons(GetExchange()->GetDatabase());
+        persons.InitializeWithoutLookups();
+        const QString source = persons.GetSourceName();
+        persons.SetFilter(SqlAnd(SqlAnd(MakeNodeCondition(persons),
+                                        source + QStringLiteral(".nOrg = ") + QString::number(m_nMinistryOrgKey)),
+                                 SqlLike(source + QStringLiteral(".Prijmeni"), kMark, EZyrLike::Prefix)));
+        persons.OpenOrThrow();
+        for (; !persons.IsEOF(); persons.MoveNextRow())
+            marked.push_back(persons.m_nOsoby);
+    }
+    CZyrTransaction* command = static_cast<CExcelExchange*>(GetExchange())->GetCommand();
+    for (const long key : marked) {
+        CZyrTransactionDelete deletion(ZyrRecordsetClassOf<CRsOsoby>(), key, command);
+        if (!deletion.Execute())
+            ZyrThrowDbError(deletion.GetErrorText());
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sheets/view/contacts/ExcelTableContacts.h"
+
+// The ministry's persons kept equal to the personnel system's staff list: matched by their
+// personal number, added or renamed, and those no longer listed deleted after the import.
+class CExcelTableQbvKontaktyImis : public CExcelTableContacts
+{
+public:
+    CExcelTableQbvKontaktyImis(CExcelExchange* exchange, int tableNumber);
+
+    void DefineColumns() override;
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
+    // Marks every present person of the ministry "* "; storing a row's surname takes the mark off.
+    void BeforeImport() override;
+    // A listed person loses the mark before its row is stored, so that a row that then fails
+    // keeps its person.
+    bool AcceptRowForImport() override;
+    QString GetRecordCondition() override;
+    void StoreRow() override;
+    // Deletes the persons still marked.
+    void AfterImport() override;
+
+private:
+    // The own node's persons of the ministry, as an SQL condition on the table itself.
+    QString MinistryPersonsCondition() const;
+
+    long m_nMinistryOrgKey = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sheets/view/contacts/ExcelTableContacts.h"
+
+#include <QSet>
+#include <memory>
+
+class CRsOsobyFunkce;
+class CRsSpoje;
+
+// The ministry's persons completed from the intranet's staff list: room, titles, contacts and
+// the function in a unit. It adds no person; a row's contacts and function replace the person's,
+// and functions and units left without anybody go after the import.
+class CExcelTableQbvKontaktyIntranet : public CExcelTableContacts
+{
+public:
+    CExcelTableQbvKontaktyIntranet(CExcelExchange* exchange, int tableNumber);
+    ~CExcelTableQbvKontaktyIntranet() override;
+
+    void DefineColumns() override;
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
+    void BeforeImport() override;
+    QString GetRecordCondition() override;
+    void ReportRecordNotFound() override;
+    void StoreRow() override;
+    // The person is written; its contacts and function follow.
+    void AfterRowStored() override;
+    void AfterImport() override;
+
+private:
+    void WritePersonContacts(long person);
+    void WritePersonFunction(long person);
+    void DeleteUnusedFunctionsAndUnits();
+
+    long m_nMinistryOrgKey = 0;
+    QSet<QString> m_importedNames;
+    std::unique_ptr<CRsOsobyFunkce> m_pFunctions;
+    std::unique_ptr<CRsSpoje> m_pContacts;
+};

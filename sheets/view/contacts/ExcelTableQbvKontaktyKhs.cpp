@@ -1,0 +1,258 @@
+#include "sheets/view/contacts/ExcelTableQbvKontaktyKhs.h"
+
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/office/ZyrMsExcelColumn.h"
+#include "product/core/QelContactKinds.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsSpoje.h"
+#include "registers/persons/RsOsoby.h"
+#include "sheets/view/base/ExcelExchange.h"
+
+namespace {
+
+enum EKhsColumn : size_t
+{
+    kKhsS1,
+    kKhsS2,
+    kKhsHead,
+    kKhsPhone,
+    kKhsFax,
+    kKhsMobile,
+    kKhsEmail,
+};
+
+// Non-breaking blanks as blanks, the ends trimmed.
+QString NormalizeBlanks(const QString& text)
+{
+    return QString(text).replace(QChar(0x00A0), QLatin1Char(' ')).trimmed();
+}
+
+bool IsDigitOrBlank(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' ');
+}
+
+} // namespace
+
+CExcelTableQbvKontaktyKhs::CExcelTableQbvKontaktyKhs(CExcelExchange* exchange, int tableNumber)
+    : CExcelTableContacts(exchange, tableNumber)
+{
+    m_bAppendOnly = true;
+    m_bAskOnError = false;
+    m_nBlankRowsTolerated = 10;
+}
+
+CExcelTableQbvKontaktyKhs::~CExcelTableQbvKontaktyKhs() = default;
+
+void CExcelTableQbvKontaktyKhs::DefineColumns()
+{
+    for (const char* name : {"S1", "S2", "S3", "S4", "S5", "S6", "S7"})
+        AddColumn(ComputedColumn(name, name, 100));
+}
+
+std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyKhs::CreateRecordset()
+{
+    CZyrDatabase* database = GetExchange()->GetDatabase();
+    auto set = std::make_unique<CRsOsoby>(database);
+    set->Initialize();
+    UseOrgByName(*set->m_pOrg);
+    set->RemoveUnusedLookups();
+    m_pContacts = std::make_unique<CRsSpoje>(database);
+    m_pContacts->InitializeWithoutLookups();
+    return set;
+}
+
+void CExcelTableQbvKontaktyKhs::BeforeImport()
+{
+    ConfirmReplace(
+        QStringLiteral("Import nahradí všechny osoby, organizace, adresy a spojení vlastního uzlu. Pokračovat ?"));
+    const QString node = QStringLiteral("nUzlu = ") + QString::number(GetOwnNode());
+    DeleteLogged(QStringLiteral("Spoje"), QStringLiteral("gSpoje"), node);
+    DeleteLogged(QStringLiteral("Osoby"), QStringLiteral("gOsoby"), node);
+    DeleteLogged(QStringLiteral("Org"), QStringLiteral("gOrg"), node);
+    DeleteLogged(QStringLiteral("Adresy"), QStringLiteral("gAdresy"), node);
+    m_rowKind = ERowKind::Ignored;
+    m_strOrgName.clear();
+    m_nHeadPersonKey = kPseudoNullLong;
+    m_nHeadOrgKey = kPseudoNullLong;
+    if (!m_pContacts->OpenEmpty())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít spojení osob !"));
+}
+
+void CExcelTableQbvKontaktyKhs::ClassifyRow()
+{
+    const ERowKind previous = m_rowKind;
+    const QString a = At(kKhsS1)->GetValue();
+    const QString b = At(kKhsS2)->GetValue();
+    const bool star = a == QLatin1String("*");
+    const bool inStation = previous == ERowKind::Station || previous == ERowKind::Further;
+    const bool inBranch = previous == ERowKind::Branch || previous == ERowKind::BranchStreet;
+    if (a == b && !a.isEmpty()) {
+        m_rowKind = ERowKind::Station;
+        m_nContactCount = 0;
+        m_strOrgName = a;
+    } else if (star && inStation) {
+        m_rowKind = ERowKind::StationStreet;
+    } else if (a.isEmpty() && (inStation || previous == ERowKind::StationStreet)) {
+        m_rowKind = ERowKind::Further;
+    } else if (a == m_strOrgName && !a.isEmpty()) {
+        m_rowKind = ERowKind::Branch;
+        m_nContactCount = 0;
+    } else if (star && previous == ERowKind::Branch) {
+        m_rowKind = ERowKind::BranchStreet;
+    } else if (a.isEmpty() && inBranch) {
+        m_rowKind = ERowKind::Further;
+    } else {
+        m_rowKind = ERowKind::Ignored;
+    }
+}
+
+CExcelTableQbvKontaktyKhs::SSplit CExcelTableQbvKontaktyKhs::ExtractPostCode(const QString& text)
+{
+    SSplit result;
+    result.rest = NormalizeBlanks(text.trimmed());
+    QString& code = result.text;
+    for (const QChar c : result.rest) {
+        const bool blankRefused = c == QLatin1Char(' ') && (code.size() == 1 || code.size() == 2);
+        if (IsDigitOrBlank(c) && code.size() < 5 && !blankRefused)
+            code = code.append(c).trimmed();
+        else if (code.size() < 5)
+            code.clear();
+    }
+    if (code.size() == 5)
+        result.rest = result.rest.remove(code.left(3) + QLatin1Char(' ') + code.mid(3)).trimmed();
+    return result;
+}
+
+CExcelTableQbvKontaktyKhs::SSplit CExcelTableQbvKontaktyKhs::SplitPhone(const QString& cell)
+{
+    SSplit result;
+    if (cell.isEmpty())
+        return result;
+    const QString text = NormalizeBlanks(cell.trimmed());
+    result.rest = text;
+    QString& number = result.text;
+    QString collected;
+    for (const QChar c : text) {
+        if (IsDigitOrBlank(c) && number.size() < 11) {
+            // The number keeps its digits only; the blanks between them go to the collected text.
+            number.append(c).remove(QLatin1Char(' '));
+            collected += c;
+        } else if (number.size() < 9) {
+            number.clear();
+        }
+    }
+    if (number.size() == 9) {
+        number = number.left(3) + QLatin1Char(' ') + number.mid(3, 3) + QLatin1Char(' ') + number.mid(6);
+        result.rest = result.rest.remove(collected).trimmed();
+    }
+    result.rest.remove(QLatin1Char(':'));
+    return result;
+}
+
+void CExcelTableQbvKontaktyKhs::StoreRow()
+{
+    ClassifyRow();
+    if (m_rowKind == ERowKind::Station || m_rowKind == ERowKind::Branch) {
+        m_strAddressLine.clear();
+        m_strStreet.clear();
+        m_strPostCode.clear();
+        m_strName = At(kKhsS1)->GetValue();
+        if (m_rowKind == ERowKind::Branch) {
+            QString branch = At(kKhsS2)->GetValue();
+            if (!branch.contains(QStringLiteral("- pobočka")))
+                branch.prepend(QStringLiteral("- územní pracoviště "));
+            m_strName = ExtractPostCode(m_strName + branch).rest.trimmed();
+        }
+        m_head = SplitPersonName(At(kKhsHead)->GetValue());
+    }
+    m_strPhone = At(kKhsPhone)->GetValue().trimmed();
+    m_strFax = At(kKhsFax)->GetValue().trimmed();
+    m_strMobile = At(kKhsMobile)->GetValue().trimmed();
+    m_strEmail = At(kKhsEmail)->GetValue().trimmed();
+    if (m_rowKind == ERowKind::StationStreet || m_rowKind == ERowKind::BranchStreet) {
+        m_strStreet = At(kKhsS2)->GetValue().trimmed();
+        m_strPostCode.clear();
+        if (!m_strAddressLine.isEmpty()) {
+            const SSplit line = ExtractPostCode(m_strAddressLine);
+            m_strAddressLine = line.rest;
+            m_strPostCode = line.text;
+        }
+    } else {
+        m_strAddressLine = At(kKhsS2)->GetValue().trimmed();
+    }
+}
+
+void CExcelTableQbvKontaktyKhs::UpdateRecord()
+{
+    auto& person = static_cast<CRsOsoby&>(*m_pRecordset);
+    if (m_rowKind == ERowKind::Station || m_rowKind == ERowKind::Branch) {
+        person.m_pOrg->m_strNazOrg = FitToField(m_strName, *person.m_pOrg, QStringLiteral("NazOrg"));
+        person.m_strJmeno = FitToField(m_head.first, person, QStringLiteral("Jmeno"));
+        person.m_strPrijmeni = FitToField(m_head.second, person, QStringLiteral("Prijmeni"));
+        person.m_strTitulPred = FitToField(m_head.titlesBefore, person, QStringLiteral("TitulPred"));
+        person.m_strTitulZa = FitToField(m_head.titlesAfter, person, QStringLiteral("TitulZa"));
+        person.m_strOrgKontakt = QStringLiteral("1");
+        CExcelTableContacts::UpdateRecord();
+        m_nHeadPersonKey = person.GetKey();
+        m_nHeadOrgKey = person.m_nOrg;
+    } else {
+        // Only a station's and a branch's rows are persons.
+        person.CancelUpdate();
+    }
+    if (m_rowKind == ERowKind::Ignored)
+        return;
+    if (m_nHeadPersonKey != kPseudoNullLong)
+        WritePersonContacts();
+    if (m_rowKind == ERowKind::StationStreet || m_rowKind == ERowKind::BranchStreet) {
+        StoreOrgAddress();
+        // Rows after the street row belong to no head person until the next station or branch.
+        m_nHeadPersonKey = kPseudoNullLong;
+        m_nHeadOrgKey = kPseudoNullLong;
+    }
+}
+
+void CExcelTableQbvKontaktyKhs::Merge(const char16_t* kind, const QString& main, const QString& text,
+                                      const QString& description)
+{
+    MergePersonContact(*m_pContacts, {.person = m_nHeadPersonKey,
+                                      .kind = kind,
+                                      .order = ++m_nContactCount,
+                                      .main = main,
+                                      .text = text,
+                                      .description = description});
+}
+
+void CExcelTableQbvKontaktyKhs::WritePersonContacts()
+{
+    const QString yes = QStringLiteral("A");
+    if (const SSplit mobile = SplitPhone(m_strMobile); !mobile.text.isEmpty())
+        Merge(QelContactKind::kMobil, yes, mobile.text, mobile.rest);
+    if (const SSplit phone = SplitPhone(m_strPhone); !phone.text.isEmpty())
+        Merge(QelContactKind::kTelefon, yes, phone.text, phone.rest);
+    const bool web = m_strEmail.size() >= 4 && m_strEmail.startsWith(QLatin1String("www"));
+    if (!m_strEmail.isEmpty())
+        Merge(web ? QelContactKind::kWeb : QelContactKind::kEmail, QStringLiteral("N"), m_strEmail, QString());
+    if (const SSplit fax = SplitPhone(m_strFax); !fax.text.isEmpty())
+        Merge(QelContactKind::kFax, yes, fax.text, fax.rest);
+}
+
+void CExcelTableQbvKontaktyKhs::StoreOrgAddress()
+{
+    CRsOrg orgs(GetExchange()->GetDatabase());
+    orgs.Initialize();
+    orgs.m_pAdresy->SetUsed();
+    orgs.RemoveUnusedLookups();
+    orgs.SetFilter(orgs.GetSourceName() + QStringLiteral(".nOrg = ") + QString::number(m_nHeadOrgKey));
+    orgs.OpenOrThrow();
+    if (orgs.IsEOF())
+        return;
+    orgs.Edit();
+    CRsAdresy& address = *orgs.m_pAdresy;
+    address.m_strMisto = FitToField(m_strAddressLine, address, QStringLiteral("Misto"));
+    address.m_strUlice = FitToField(m_strStreet, address, QStringLiteral("Ulice"));
+    address.m_strPSC = FitToField(m_strPostCode, address, QStringLiteral("PSC"));
+    if (!orgs.Update())
+        ZyrThrowDbError(QStringLiteral("Adresu organizace '") + orgs.m_strNazOrg + QStringLiteral("' nelze uložit !"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sheets/view/base/ExcelTable.h"
+
+class CRsShp;
+
+// The node's map objects with their geometry, one sheet row per coordinate point. The rows of
+// one object follow each other; an object found with geometry has it replaced by the rows.
+class CExcelTableQelMapObj : public CExcelTable
+{
+public:
+    using CExcelTable::CExcelTable;
+
+    void DefineColumns() override;
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
+    void AddColumnsToFetch() override;
+    QString GetExportOrderBy() override;
+    QString GetRecordCondition() override;
+    void StoreRow() override;
+
+    // Deletes the shape objects and coordinates of the map object, logging their deletion.
+    void DeleteObjectData(const QString& shpKey);
+
+private:
+    // The kind of the row's map object; a name that is no kind fails the row.
+    long MapObjKind() const;
+    // The new name and identifier when filled, else the row's.
+    void WriteNames(CRsShp& object);
+    // The group, note, coordinates mark and kind.
+    void WriteDetails(CRsShp& object);
+    bool StartsObject() const;
+
+    // The object the previous row belonged to, and the GUID of its shape object once written.
+    QString m_strLastNazShp;
+    QString m_strLastIdeShp;
+    QString m_strLastMapObjKind;
+    QString m_strShpObjGuid;
+};

@@ -1,0 +1,233 @@
+#include "framework/platform/tests/support/TestTools.h"
+#include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
+#include "sheets/view/base/tests/WorkbookPagesWizard.h"
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// Node 1 holds a point, a line and an area with their shapes and points, in two groups;
+// node 2 holds an object of its own.
+class ExcelMapObjectsSheetTest : public ExcelRegisterSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        ExcelRegisterSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(
+            u"INSERT INTO ShpSkup (nShpSkup, gShpSkup, nUzlu, NazShpSkup) VALUES (50, 'G-SK-50', 1, 'Hasiči'), (51, 'G-SK-51', 1, 'Správa')"_s);
+        Exec(u"INSERT INTO Shp (nShp, gShp, nUzlu, nShpSkup, KodMapObj, NazShp, IdeShp, Pozn, JeXY) VALUES "
+             "(60, 'G-S-60', 1, 50, 0, 'Hydrant', 'H1', 'U školy', 'A'), "
+             "(61, 'G-S-61', 1, 50, 1, 'Trasa', 'T1', NULL, 'A'), "
+             "(62, 'G-S-62', 1, 51, 2, 'Zóna O''Hara', 'Z1', NULL, 'A'), "
+             "(63, 'G-S-63', 2, NULL, 0, 'Cizí', 'C1', NULL, 'A')"_s);
+        Exec(
+            u"INSERT INTO ShpObj (nShpObj, gShpObj, nUzlu, nShp, KodShpObj) VALUES "
+            "(70, 'G-O-70', 1, 60, 3), (71, 'G-O-71', 1, 61, 4), (72, 'G-O-72', 1, 62, 6), (73, 'G-O-73', 2, 63, 3)"_s);
+        Exec(u"INSERT INTO ShpObjData (nShpObjData, gShpObjData, nUzlu, nShpObj, Obj, Poradi, X, Y) VALUES "
+             "(80, 'G-D-80', 1, 70, 0, 0, 1.5, 2.5), "
+             "(81, 'G-D-81', 1, 71, 0, 0, 10, 20), (82, 'G-D-82', 1, 71, 0, 1, 11, 21), "
+             "(83, 'G-D-83', 1, 71, 0, 2, 12.25, 22), "
+             "(84, 'G-D-84', 1, 72, 0, 0, 0, 0), (85, 'G-D-85', 1, 72, 0, 1, 5, 0), (86, 'G-D-86', 1, 72, 0, 2, 5, 5), "
+             "(87, 'G-D-87', 2, 73, 0, 0, 9, 9)"_s);
+    }
+    // The node's points with their object (name, identifier, kind, group, note, mark), shape kind,
+    // element, order and coordinates in hundredths.
+    QStringList Geometry(long node)
+    {
+        return Rows(u"SELECT s.NazShp, s.IdeShp, s.KodMapObj, g.NazShpSkup, s.Pozn, s.JeXY, o.KodShpObj, d.Obj, "
+                    "d.Poradi, CAST(ROUND(d.X * 100) AS INTEGER), CAST(ROUND(d.Y * 100) AS INTEGER) FROM ShpObjData d "
+                    "JOIN ShpObj o ON o.nShpObj = d.nShpObj "
+                    "JOIN Shp s ON s.nShp = o.nShp LEFT JOIN ShpSkup g ON g.nShpSkup = s.nShpSkup "
+                    "WHERE s.nUzlu = %1 ORDER BY s.NazShp, d.Obj, d.Poradi"_s.arg(node));
+    }
+    QStringList Counts(long node)
+    {
+        return Rows(
+            u"SELECT (SELECT COUNT(*) FROM Shp WHERE nUzlu = %1), (SELECT COUNT(*) FROM ShpObj WHERE nUzlu = %1), "
+            "(SELECT COUNT(*) FROM ShpObjData WHERE nUzlu = %1)"_s.arg(node));
+    }
+    QString Failures(const QStringList& shown) { return shown.join(u'\n'); }
+
+    static inline const QStringList kHeader = {"Název skupiny mapových objektů",
+                                               "Typ mapového objektu",
+                                               "Název mapového objektu",
+                                               "Ident.map.obj.",
+                                               "Nový název mapového objektu",
+                                               "Nový ident.map.obj.",
+                                               "Typ fyzického tvaru",
+                                               "Prvek",
+                                               "Poř.souř.",
+                                               "Souřadnice X",
+                                               "Souřadnice Y",
+                                               "Poznámka"};
+    static inline const QStringList kStored = {
+        u"Hydrant|H1|0|Hasiči|U školy|A|3|0|0|150|250"_s,   u"Trasa|T1|1|Hasiči|<NULL>|A|4|0|0|1000|2000"_s,
+        u"Trasa|T1|1|Hasiči|<NULL>|A|4|0|1|1100|2100"_s,    u"Trasa|T1|1|Hasiči|<NULL>|A|4|0|2|1225|2200"_s,
+        u"Zóna O'Hara|Z1|2|Správa|<NULL>|A|6|0|0|0|0"_s,    u"Zóna O'Hara|Z1|2|Správa|<NULL>|A|6|0|1|500|0"_s,
+        u"Zóna O'Hara|Z1|2|Správa|<NULL>|A|6|0|2|500|500"_s};
+    // The own node's sheet as the office suite keeps it.
+    static inline const QList<QStringList> kExported = {
+        kHeader,
+        {"Hasiči", "Bod", "Hydrant", "H1", "", "", "Bod", "0", "0", "1,5", "2,5", "U školy"},
+        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "0", "10", "20", ""},
+        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "1", "11", "21", ""},
+        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "2", "12,25", "22", ""},
+        {"Správa", "Plocha", "Zóna O'Hara", "Z1", "", "", "Polygon", "0", "0", "0", "0", ""},
+        {"Správa", "Plocha", "Zóna O'Hara", "Z1", "", "", "Polygon", "0", "1", "5", "0", ""},
+        {"Správa", "Plocha", "Zóna O'Hara", "Z1", "", "", "Polygon", "0", "2", "5", "5", ""},
+    };
+};
+
+TEST_P(ExcelMapObjectsSheetTest, ObjectsTravelWithTheirGeometryAndAReimportReplacesIt)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    ASSERT_EQ(Geometry(kOwnNode), kStored);
+    const QString file = ExportConverted(CExcelExchange::kTableMapObjects, kOwnNode, u"mapobj.xlsx"_s);
+    EXPECT_EQ(SheetRows(file, u"QelMapObj"_s, 12), kExported) << "one row per point, the kinds by name";
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(Geometry(kEmptyNode), kStored) << "each object made with its shape and points";
+    EXPECT_EQ(Counts(kEmptyNode), QStringList{u"3|3|7"_s});
+
+    SetOwnNode(kOwnNode);
+    Import(file);
+    EXPECT_EQ(Geometry(kOwnNode), kStored) << "the same points again";
+    EXPECT_EQ(Counts(kOwnNode), QStringList{u"3|3|7"_s}) << "the old shapes and points are gone";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ShpObj WHERE nShpObj IN (70, 71, 72) OR gShpObj LIKE 'G-O-%'"_s),
+              QStringList{u"1"_s})
+        << "only the other node's shape keeps its key and GUID";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ShpObjData WHERE gShpObjData LIKE 'G-D-%'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE gDel LIKE 'G-O-%' ORDER BY gDel"_s),
+              (QStringList{u"G-O-70"_s, u"G-O-71"_s, u"G-O-72"_s}))
+        << "a peer that received the old shapes deletes them too";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZyrDel WHERE gDel LIKE 'G-D-%'"_s), QStringList{u"7"_s});
+    EXPECT_EQ(Rows(u"SELECT nShp FROM Shp WHERE nUzlu = 1 ORDER BY nShp"_s), (QStringList{u"60"_s, u"61"_s, u"62"_s}))
+        << "the objects themselves are kept";
+}
+
+// The user's road: the map objects' box ticked on the wizard's register page for the own node; the workbook handed
+// over holds that one register sheet, which another node imports with the same geometry.
+TEST_P(ExcelMapObjectsSheetTest, TheWizardsWorkbookPagesExportTheObjectsForAnotherNode)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    // The register page offers the nodes by name.
+    const QString ownName = u"Vlastní uzel"_s;
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) SELECT %2, 'U-%2', '%1' "
+         "WHERE NOT EXISTS (SELECT 1 FROM Uzle WHERE nUzlu = %2)"_s.arg(ownName)
+             .arg(kOwnNode));
+    Exec(u"UPDATE Uzle SET NazUzlu = '%1' WHERE nUzlu = %2"_s.arg(ownName).arg(kOwnNode));
+    // 6849: the box "Mapové objekty".
+    CTrWizPren::SetSheetFactory(
+        [ownName](QObject*) { return std::make_unique<CWorkbookPagesWizard>(ownName, QList<int>{6849}); });
+    Product().m_bCommandLine = false;
+    Product().m_messages.m_messages.clear();
+    m_opened.clear();
+    CTrWizPren command;
+    EXPECT_TRUE(command.Execute()) << Product().m_messages.Texts().join(u'\n').toStdString();
+    ASSERT_EQ(m_opened.size(), 1) << Product().m_messages.Texts().join(u'\n').toStdString();
+    const QString file = Converted(m_opened[0], u"pruvodce.xlsx"_s);
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+    // The new workbook's spare sheets keep their numbers; the one ticked box gives the one named sheet.
+    QStringList named;
+    for (const auto& sheet : book.m_sheets) {
+        bool numbered = false;
+        sheet->m_strName.toInt(&numbered);
+        if (!numbered)
+            named << sheet->m_strName;
+    }
+    EXPECT_EQ(named, QStringList{u"QelMapObj"_s});
+    EXPECT_EQ(SheetRows(file, u"QelMapObj"_s, 12), kExported);
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(Geometry(kEmptyNode), kStored);
+}
+
+TEST_P(ExcelMapObjectsSheetTest, RowsFormObjectsByTheirNameIdentifierAndKind)
+{
+    const struct
+    {
+        const char* what;
+        QList<QStringList> rows;
+        QStringList names;
+        QStringList stored;
+    } cases[] = {
+        {"an object that comes again later is rewritten from its later rows only",
+         {{"", "Bod", "Nový", "N1", "", "", "Bod", "0", "0", "1", "1", ""},
+          {"", "Bod", "Druhý", "N2", "", "", "Bod", "0", "0", "2", "2", ""},
+          {"", "Bod", "Nový", "N1", "", "", "Bod", "0", "0", "3", "3", ""}},
+         {"Druhý", "Nový"},
+         {u"Druhý|N2|0|<NULL>|<NULL>|A|3|0|0|200|200"_s, u"Nový|N1|0|<NULL>|<NULL>|A|3|0|0|300|300"_s}},
+        {"the new name renames; the following rows repeat the old one; an empty group cell empties it",
+         {{"", "Úsek", "Trasa", "T1", "Cesta", "", "Čára", "0", "0", "1", "1", ""},
+          {"", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "1", "2", "2", ""}},
+         {"Cesta", "Trasa"},
+         {u"Cesta|T1|1|<NULL>|<NULL>|A|4|0|0|100|100"_s, u"Cesta|T1|1|<NULL>|<NULL>|A|4|0|1|200|200"_s}},
+        {"a comma reads as a point, \"0\" is 0, no coordinates store no point",
+         {{"Nová skupina", "Plocha", "Pole", "P1", "", "", "Polygon", "0", "0", "0", "0,5", "Louka"},
+          {"Nová skupina", "Plocha", "Pole", "P1", "", "", "Polygon", "0", "1", "", "", "Louka"},
+          {"Nová skupina", "Plocha", "Pole", "P1", "", "", "Polygon", "0", "2", "7,25", "0.0", "Louka"}},
+         {"Pole"},
+         {u"Pole|P1|2|Nová skupina|Louka|A|6|0|0|0|50"_s, u"Pole|P1|2|Nová skupina|Louka|A|6|0|2|725|0"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList shown = Import(Book(u"mapa.xlsx"_s, u"QelMapObj"_s, kHeader, c.rows));
+        EXPECT_FALSE(Failures(shown).contains(u"nelze"_s)) << Failures(shown).toStdString();
+        QStringList stored;
+        for (const QString& line : Geometry(kOwnNode)) {
+            const QString name = line.section(u'|', 0, 0);
+            if (c.names.contains(name))
+                stored << line;
+        }
+        EXPECT_EQ(stored, c.stored);
+    }
+}
+
+TEST_P(ExcelMapObjectsSheetTest, BadRowsFailWithTheirTextsAndBeginNothing)
+{
+    const struct
+    {
+        const char* what;
+        QStringList row;
+        QString failure;
+    } cases[] = {
+        {"one coordinate",
+         {"", "Bod", "Chybný", "E1", "", "", "Bod", "0", "0", "1", "", ""},
+         u"Byla zadána jen jedna souřadnice !"_s},
+        {"a lower-case kind",
+         {"", "bod", "Chybný", "E1", "", "", "Bod", "0", "0", "1", "1", ""},
+         u"Nebyl zadán správný typ mapového objektu !"_s},
+        {"an unknown shape kind",
+         {"", "Bod", "Chybný", "E1", "", "", "Úsek", "0", "0", "1", "1", ""},
+         u"Nebyl zadán správný typ fyzického tvaru !"_s},
+        {"rows starting at element 1",
+         {"", "Bod", "Chybný", "E1", "", "", "Bod", "1", "0", "1", "1", ""},
+         u"Mapový objekt 'Chybný' nezačíná prvkem 0 s pořadím 0 !"_s},
+        {"a coordinate that is no number",
+         {"", "Bod", "Chybný", "E1", "", "", "Bod", "0", "0", "12,3,4", "1", ""},
+         u"Hodnota '12,3,4' ve sloupci 'Souřadnice X' není číslo !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Product().m_messages.m_answers = {true};
+        const QStringList shown = Import(Book(u"chyba.xlsx"_s, u"QelMapObj"_s, kHeader, {c.row}));
+        EXPECT_TRUE(Failures(shown).contains(c.failure)) << Failures(shown).toStdString();
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Shp WHERE NazShp = 'Chybný'"_s), QStringList{u"0"_s});
+        EXPECT_EQ(Counts(kOwnNode), QStringList{u"3|3|7"_s}) << "no object, shape or point begun";
+    }
+    EXPECT_EQ(Geometry(kOwnNode), kStored);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelMapObjectsSheetTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace

@@ -1,0 +1,175 @@
+#include "sheets/view/railoperator/ExcelTableQXRResource.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
+#include "product/core/KodEnums.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsSkp.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/sites/RsEvidSklady.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
+#include "sheets/view/base/ExcelExchange.h"
+#include "sheets/view/railoperator/QxrOperator.h"
+
+namespace {
+
+// A lookup found by its key and then written with the row's values.
+void UseFoundAndUpdated(CZyrRecordset& lookup)
+{
+    CExcelTable::UseFoundOrMade(lookup);
+    lookup.SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+}
+
+} // namespace
+
+CExcelTableQXRResource::CExcelTableQXRResource(CExcelExchange* exchange, int tableNumber)
+    : CExcelTableQXR(exchange, tableNumber)
+{
+}
+
+CExcelTableQXRResource::~CExcelTableQXRResource() = default;
+
+std::unique_ptr<CZyrRecordset> CExcelTableQXRResource::NewResourceRecordset(bool buildings)
+{
+    CZyrDatabase* database = GetExchange()->GetDatabase();
+    auto set = std::make_unique<CRsAnZdrojeProstr>(database);
+    set->Initialize();
+    // Only the identifier is unique: the same material may lie in several stores.
+    set->SkipNazAnZdrojeUniqueKey();
+    // The totals are the sheet's.
+    set->KeepPricesOnSave();
+
+    CRsProstr& means = *set->m_pProstr;
+    UseFoundAndUpdated(means);
+    means.SkipUzivKodUniqueKey();
+    UseFoundOrMade(*means.m_pMJ);
+    UseFoundOrMade(*means.m_pSkp);
+    means.RemoveUnusedLookups();
+    UseOrgByName(*set->m_pOrg);
+    CRsOrgStrukt& unit = *set->m_pOrgStrukt;
+    UseFoundOrMade(unit);
+    // A unit saved without a parent hangs under its organisation's root unit.
+    unit.SetAutoRootUnit(true);
+    UseOrgByName(*unit.m_pOrg);
+    unit.RemoveUnusedLookups();
+    CRsSklady& store = *set->m_pSklady;
+    CRsEvidSklady& recordStore = *set->m_pEvidSklady;
+    if (buildings) {
+        UseFoundAndUpdated(store);
+        UseFoundOrMade(*store.m_pBudovy);
+        UseFoundOrMade(recordStore);
+        UseFoundOrMade(*recordStore.m_pBudovy);
+    } else {
+        UseFoundOrMade(store);
+        UseFoundOrMade(recordStore);
+    }
+    store.RemoveUnusedLookups();
+    recordStore.RemoveUnusedLookups();
+    if (set->m_pEvidInventSkup)
+        UseFoundAndUpdated(*set->m_pEvidInventSkup);
+    set->RemoveUnusedLookups();
+    m_strKindCondition = set->GetBaseFilter();
+
+    m_pEvidSklady = std::make_unique<CRsEvidSklady>(database);
+    m_pEvidSklady->Initialize();
+    m_pEvidSklady->RemoveUnusedLookups();
+    return set;
+}
+
+CRsAnZdroje& CExcelTableQXRResource::Resource() const
+{
+    return static_cast<CRsAnZdroje&>(*m_pRecordset);
+}
+
+QString CExcelTableQXRResource::GetRecordCondition()
+{
+    return SqlAnd(SqlAnd(NodeCondition(), m_strKindCondition),
+                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazAnZdroje"), ResourceName()));
+}
+
+void CExcelTableQXRResource::SetResource(const QString& ident, const QString& meansName, const char16_t* kindGuid,
+                                         const char16_t* usage)
+{
+    const long processorOrg = ProcessorOrg();
+    CRsAnZdroje& set = Resource();
+    const QString name = ResourceName();
+    CheckTextFits(name, &set.m_strNazAnZdroje);
+    CheckTextFits(ident, &set.m_strIdeAnZdroje);
+    set.m_strNazAnZdroje = name;
+    set.m_strIdeAnZdroje = ident;
+
+    CRsProstr& means = *set.m_pProstr;
+    ResetLookup(set.m_nProstr, means);
+    CheckTextFits(means, meansName, &means.m_strNazProstr);
+    means.m_strNazProstr = meansName;
+    means.m_strUzivRozlis = QString::fromUtf16(usage);
+    means.m_nTypuProstr = GetExchange()->GetDatabase()->GetTypeKey(QString::fromUtf16(kindGuid));
+
+    ResetLookup(set.m_nOrg, *set.m_pOrg);
+    set.m_pOrg->m_strNazOrg = QString::fromUtf16(kQxrOrganisation);
+    set.m_nOrgZpr = processorOrg;
+}
+
+void CExcelTableQXRResource::SetMeansUnit(const QString& unit)
+{
+    CRsProstr& means = *Resource().m_pProstr;
+    ResetLookup(means.m_nMJ, *means.m_pMJ);
+    CheckTextFits(*means.m_pMJ, unit, &means.m_pMJ->m_strIdeMJ);
+    means.m_pMJ->m_strIdeMJ = unit;
+}
+
+void CExcelTableQXRResource::SetMeansSkp(const QString& code)
+{
+    CRsProstr& means = *Resource().m_pProstr;
+    ResetLookup(means.m_nSkp, *means.m_pSkp);
+    CheckTextFits(*means.m_pSkp, code, &means.m_pSkp->m_strKodSkp);
+    means.m_pSkp->m_strKodSkp = code;
+}
+
+std::optional<QString> CExcelTableQXRResource::RecordStoreUnit(const QString& ident, bool prefix)
+{
+    CRsEvidSklady& stores = *m_pEvidSklady;
+    if (stores.IsOpen())
+        stores.Close();
+    const QString column = stores.GetSourceName() + QStringLiteral(".IdeEvidSkladu");
+    stores.SetFilter(SqlAnd(MakeNodeCondition(stores),
+                            prefix ? SqlLike(column, ident, EZyrLike::Prefix) : SqlTextEquals(column, ident)));
+    if (!stores.Open())
+        ZyrThrowDbError(QStringLiteral("EvidSklady se nepodařilo otevřít !"));
+    std::optional<QString> unit;
+    if (!stores.IsEOF()) {
+        const qsizetype dash = stores.m_strNazEvidSkladu.indexOf(QStringLiteral(" -"));
+        if (dash >= 0)
+            unit = stores.m_strNazEvidSkladu.left(dash);
+    }
+    stores.Close();
+    return unit;
+}
+
+void CExcelTableQXRResource::SetUnit(const QString& name)
+{
+    CRsAnZdroje& set = Resource();
+    CRsOrgStrukt& unit = *set.m_pOrgStrukt;
+    ResetLookup(set.m_nOrgStrukt, unit);
+    ResetLookup(unit.m_nOrg, *unit.m_pOrg);
+    unit.m_pOrg->m_strNazOrg = QString::fromUtf16(kQxrOrganisation);
+    unit.m_strNazOrgStrukt = name;
+}
+
+void CExcelTableQXRResource::SetInventoryGroup(const QString& name)
+{
+    CRsAnZdroje& set = Resource();
+    // The groups belong to the stock records, which a program without them lacks.
+    auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup);
+    if (!group)
+        return;
+    ResetLookup(set.m_nEvidInventSkup, *group);
+    group->m_strNazEvidInventSkup = name;
+    group->m_nKodUctSkup = CKodUctSkup::GetCode(name);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sheets/view/railoperator/ExcelTableQXR.h"
+
+#include <optional>
+
+class CRsAnZdroje;
+class CRsEvidSklady;
+
+// The base of the railway operator's sheets of means resources: each row is the own node's
+// resource of means found by its name, filed under the operator with its catalogue means, store,
+// record store, inventory group and unit, all named by text and found or made when saved.
+class CExcelTableQXRResource : public CExcelTableQXR
+{
+public:
+    CExcelTableQXRResource(CExcelExchange* exchange, int tableNumber);
+    ~CExcelTableQXRResource() override;
+
+    QString GetRecordCondition() override;
+
+protected:
+    // The resource's name of the current row, by which a second import finds it.
+    virtual QString ResourceName() const = 0;
+    // The resource recordset with its lookups; with buildings the store is written from the row
+    // and both stores name their building.
+    std::unique_ptr<CZyrRecordset> NewResourceRecordset(bool buildings);
+    CRsAnZdroje& Resource() const;
+    // The row's name and identifier, its catalogue means of the name with the kind (by GUID) and
+    // the usage text, the operator as its owner and processor.
+    void SetResource(const QString& ident, const QString& meansName, const char16_t* kindGuid, const char16_t* usage);
+    void SetMeansUnit(const QString& unit);
+    void SetMeansSkp(const QString& code);
+    // The text in front of the first " -" of the first own-node record store of the identifier
+    // (or, by prefix, of an identifier beginning with it); none when no record store is found or
+    // its name has no " -".
+    std::optional<QString> RecordStoreUnit(const QString& ident, bool prefix);
+    // The unit of the operator's organisation of the name.
+    void SetUnit(const QString& name);
+    // The inventory group of the name, with the accounting group of the same text.
+    void SetInventoryGroup(const QString& name);
+
+private:
+    std::unique_ptr<CRsEvidSklady> m_pEvidSklady;
+    QString m_strKindCondition;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sheets/view/railoperator/ExcelTableQXR.h"
+
+class CRsEvidSklady;
+
+// The railway operator's list of stores: the import first clears the own node's stock registers
+// and makes the operator's processor, then turns every row into one store with its building and
+// one record store of the same number, which the operator's stock sheets later name.
+class CExcelTableQXRSklady : public CExcelTableQXR
+{
+public:
+    CExcelTableQXRSklady(CExcelExchange* exchange, int tableNumber);
+    ~CExcelTableQXRSklady() override;
+
+    void DefineColumns() override;
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
+    QString GetRecordCondition() override;
+    void BeforeImport() override;
+    void StoreRow() override;
+
+private:
+    // "Pracovní skupina - Úložiště - Číslo", trailing blanks cut at each step.
+    QString StoreName() const;
+    // The own node's stock registers, deleted where nothing refers to them and marked otherwise.
+    void ClearOwnNode();
+
+    std::unique_ptr<CRsEvidSklady> m_pEvidSklady;
+};

@@ -1,0 +1,65 @@
+#include "sheets/view/risk/ExcelTableOhrozeniBase.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
+#include "framework/office/ZyrMsExcelColumn.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsAnUzly.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
+#include "risk/threats/RsOhrozeni.h"
+
+QString CExcelTableOhrozeniBase::GetExportFilter()
+{
+    const QString node = CExcelTable::GetExportFilter();
+    if (m_nExportProcessor == -1)
+        return node;
+    return SqlAnd(node, QStringLiteral("Ohrozeni.nZpr = ") + QString::number(m_nExportProcessor));
+}
+
+void CExcelTableOhrozeniBase::UseProcessor(CRsZpr& processor)
+{
+    processor.SetUsed();
+    processor.Initialize();
+    UseOrgByName(*processor.m_pOrg);
+}
+
+void CExcelTableOhrozeniBase::UseThreat(CRsOhrozeni& threat)
+{
+    threat.SetUsed();
+    threat.Initialize();
+    threat.SkipIdentifierKey();
+    UseProcessor(*threat.m_pZpr);
+}
+
+void CExcelTableOhrozeniBase::UseMeasure(CZyrRecordset* measure)
+{
+    auto* plan = dynamic_cast<CRsAnPrj*>(measure);
+    if (!plan)
+        return;
+    plan->SetUsed();
+    plan->Initialize();
+    plan->SetKeepValuesOnInsert(true);
+    plan->m_pZpr->SetUsed();
+    plan->m_pZpr->Initialize();
+    plan->m_pZpr->SetSourceName(QStringLiteral("ZprAnPrj"));
+    plan->m_pAnUzlyOd->SetUsed();
+    plan->m_pAnUzlyOd->Initialize();
+    plan->m_pAnUzlyDo->SetUsed();
+    plan->m_pAnUzlyDo->Initialize();
+}
+
+void CExcelTableOhrozeniBase::StoreMeasure(CZyrRecordset* measure, const CZyrMsExcelColumn* ident,
+                                           const CZyrMsExcelColumn* name, const CZyrMsExcelColumn* processor,
+                                           const char* message)
+{
+    if (!ident->GetValue().isEmpty() && name->GetValue().isEmpty())
+        ZyrThrowDbError(QString::fromUtf8(message));
+    auto* plan = dynamic_cast<CRsAnPrj*>(measure);
+    if (!plan)
+        return;
+    GetCellText(plan->m_strIdeAnPrj, ident);
+    GetCellText(plan->m_strNazAnPrj, name);
+    // A new measure belongs to the threat's processor.
+    GetCellText(plan->m_pZpr->m_strNazZpr, processor);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sheets/view/base/ExcelTable.h"
+
+class CRsOhrozeni;
+class CRsZpr;
+
+// The base of the sheets of threats and of their causes and consequences: a threat is its
+// processor's, so an export may be restricted to one processor, and the measure a row names is
+// made under that processor.
+class CExcelTableOhrozeniBase : public CExcelTable
+{
+public:
+    using CExcelTable::CExcelTable;
+
+    // The base's node condition, with a processor chosen only that processor's threats.
+    QString GetExportFilter() override;
+
+protected:
+    // The processor is found or made by its name, with its organisation by name.
+    static void UseProcessor(CRsZpr& processor);
+    // The threat of a cause or consequence row: found or made by its processor and its name.
+    static void UseThreat(CRsOhrozeni& threat);
+    // The measure with its processor (as "ZprAnPrj") and its network nodes; a measure made here
+    // keeps the fields the row does not give. None while the measures are not part of the program.
+    static void UseMeasure(CZyrRecordset* measure);
+    // An identifier without a name fails the row with the message; otherwise the measure takes
+    // both and the processor of the row.
+    void StoreMeasure(CZyrRecordset* measure, const CZyrMsExcelColumn* ident, const CZyrMsExcelColumn* name,
+                      const CZyrMsExcelColumn* processor, const char* message);
+};

@@ -1,0 +1,278 @@
+#include "framework/platform/tests/support/TestTools.h"
+#include "product/core/QelContactKinds.h"
+#include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// Node 1 holds the structure of "Alfa" (two first-level units, one with a unit below it), the
+// functions of its units and two persons in them; "U O'Briena" has no structure. Node 2 holds a
+// structure of its own. Beside them one row of every other register sheet.
+class ExcelStructureSheetsTest : public ExcelRegisterSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        ExcelRegisterSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-O-10', 1, 'Alfa', 'A1'), "
+             "(11, 'G-O-11', 1, 'U O''Briena', 'A2'), (12, 'G-O-12', 2, 'Cizí', 'C1')"_s);
+        Exec(
+            u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, IdeBudovy) VALUES (80, 'G-B-80', 1, 'Sídlo', 'B1')"_s);
+        Exec(u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, NazPracov, IdePracov, JeKrizRiz, JeObnova, nBudovy) VALUES "
+             "(90, 'G-W-90', 1, 'Sekretariát', 'W1', 'A', 'N', 80)"_s);
+        Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, WbsOrgStrukt, "
+             "NazOrgStrukt, IdeOrgStrukt, nPracov, PocetPrac, JePobocka) VALUES "
+             "(100, 'G-R-10', 1, 10, NULL, NULL, 'G-R-10', 'Struktura organizace', NULL, NULL, NULL, 'N'), "
+             "(101, 'G-U-101', 1, 10, 100, 1, 'G-R-10.00001', 'Vedení', 'V', 90, 3, 'N'), "
+             "(102, 'G-U-102', 1, 10, 101, 1, 'G-R-10.00001.00001', 'Kancelář', NULL, NULL, NULL, 'N'), "
+             "(103, 'G-U-103', 1, 10, 100, 2, 'G-R-10.00002', 'Sklad O''Hary', NULL, NULL, NULL, 'A'), "
+             "(110, 'G-R-12', 2, 12, NULL, NULL, 'G-R-12', 'Struktura organizace', NULL, NULL, NULL, 'N'), "
+             "(111, 'G-U-111', 2, 12, 110, 1, 'G-R-12.00001', 'Cizí odbor', NULL, NULL, NULL, 'N')"_s);
+        Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce, PorFunkce) VALUES "
+             "(200, 'G-F-200', 1, 101, 'Ředitel', 1), (201, 'G-F-201', 1, 102, 'Asistent', 1), "
+             "(202, 'G-F-202', 1, 103, 'Skladník', 2), (210, 'G-F-210', 2, 111, 'Cizí funkce', 1)"_s);
+        Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno, JeStatutar) VALUES "
+             "(60, 'G-P-60', 1, 10, 'P1', 'Novák', 'Jan', 'A'), (61, 'G-P-61', 1, 10, 'P2', 'O''Neill', 'Eva', 'N'), "
+             "(62, 'G-P-62', 2, 12, 'P1', 'Cizí', NULL, 'N')"_s);
+        Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce, JeHlavni) VALUES "
+             "(300, 'G-OF-300', 1, 60, 200, 'A'), (301, 'G-OF-301', 1, 61, 201, 'N'), "
+             "(302, 'G-OF-302', 2, 62, 210, 'A')"_s);
+        const long phone = TypeKey(QString::fromUtf16(QelContactKind::kTelefon));
+        Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nPracov, nTypuSpoje, KodSpoje, JeHlavni, "
+             "JeAdresyTrv, JeAdresyPrech, JeKrizovy, JeEvak, JeMultiSms) VALUES "
+             "(1, 'G-SP-1', 1, 10, NULL, NULL, %1, '222111222', 'A', 'N', 'N', 'N', 'N', 'N'), "
+             "(2, 'G-SP-2', 1, NULL, 60, NULL, %1, '603111222', 'N', 'A', 'N', 'N', 'N', 'N'), "
+             "(3, 'G-SP-3', 1, NULL, NULL, 90, %1, '222333444', 'N', 'N', 'N', 'A', 'N', 'N'), "
+             "(4, 'G-SP-4', 2, 12, NULL, NULL, %1, '544000000', 'N', 'N', 'N', 'N', 'N', 'N')"_s.arg(phone));
+        Exec(u"INSERT INTO NebLatky (nNebLatky, gNebLatky, nUzlu, NazNebLatky, KodUN) VALUES "
+             "(95, 'G-N-95', 1, 'Amoniak', '1005'), (96, 'G-N-96', 2, 'Chlor', '1017')"_s);
+    }
+    // The node's units under their parents: organisation, parent's name, name, code, workplace,
+    // count, branch.
+    QStringList Units(long node)
+    {
+        return Rows(u"SELECT o.NazOrg, p.NazOrgStrukt, u.NazOrgStrukt, u.IdeOrgStrukt, w.NazPracov, u.PocetPrac, "
+                    "u.JePobocka FROM OrgStrukt u JOIN Org o ON o.nOrg = u.nOrg "
+                    "LEFT JOIN OrgStrukt p ON p.nOrgStrukt = u.nOrgStruktVys "
+                    "LEFT JOIN Pracov w ON w.nPracov = u.nPracov WHERE u.nUzlu = %1 "
+                    "ORDER BY o.NazOrg, u.WbsOrgStrukt"_s.arg(node));
+    }
+    // The node's persons in functions: organisation, unit, function, person's organisation,
+    // identifier, names, main flag.
+    QStringList PersonFunctions(long node)
+    {
+        return Rows(u"SELECT o.NazOrg, u.NazOrgStrukt, f.NazFunkce, po.NazOrg, p.IdeOsoby, p.Prijmeni, p.Jmeno, "
+                    "l.JeHlavni FROM OsobyFunkce l JOIN Funkce f ON f.nFunkce = l.nFunkce "
+                    "JOIN OrgStrukt u ON u.nOrgStrukt = f.nOrgStrukt JOIN Org o ON o.nOrg = u.nOrg "
+                    "JOIN Osoby p ON p.nOsoby = l.nOsoby LEFT JOIN Org po ON po.nOrg = p.nOrg "
+                    "WHERE l.nUzlu = %1 ORDER BY u.WbsOrgStrukt, f.NazFunkce, p.IdeOsoby"_s.arg(node));
+    }
+    // Every sheet of the workbook by its name, with its cells.
+    static QMap<QString, QList<QStringList>> AllCells(const QString& file)
+    {
+        CZyrWorkbook book;
+        EXPECT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+        QMap<QString, QList<QStringList>> sheets;
+        for (const auto& sheet : book.m_sheets)
+            sheets.insert(sheet->m_strName, Cells(*sheet, 16));
+        return sheets;
+    }
+
+    static inline const QList<int> kRegisterTables = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15};
+    static inline const QStringList kUnitsHeader = {"Název organizace",     "Hierarchický kód", "Název org.jedn.",
+                                                    "Nový název org.jedn.", "Ident.org.jedn.",  "Název pracoviště",
+                                                    "Počet pracovníků",     "Pobočka?"};
+    static inline const QStringList kFunctionsHeader = {"Název organizace", "Hierarchický kód",  "Název org.jedn.",
+                                                        "Název funkce",     "Nový název funkce", "Pořadí funkce"};
+    static inline const QStringList kPersonFunctionsHeader = {
+        "Název organizace", "Hierarchický kód", "Název org.jedn.", "Název funkce", "Ident.os.", "Příjmení", "Jméno",
+        "Je hlavní ?",      "Nový ident.osoby", "Nové příjmení",   "Nové jméno"};
+};
+
+TEST_P(ExcelStructureSheetsTest, UnitsFunctionsAndPersonsInFunctionsExportAsRelativeCodesAndRecreateTheStructure)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    const QList<int> tables = {CExcelExchange::kTableUnits, CExcelExchange::kTableFunctions,
+                               CExcelExchange::kTablePersonFunctions};
+    const QString file = ExportConverted(tables, kOwnNode, u"struktura.xlsx"_s);
+    const QList<QStringList> units = {
+        kUnitsHeader,
+        {"Alfa", "1", "Vedení", "", "V", "Sekretariát", "3", ""},
+        {"Alfa", "1.1", "    Kancelář", "", "", "", "", ""},
+        {"Alfa", "2", "Sklad O'Hary", "", "", "", "", "A"},
+    };
+    const QList<QStringList> functions = {
+        kFunctionsHeader,
+        {"Alfa", "1", "Vedení", "Ředitel", "", "1"},
+        {"Alfa", "1.1", "    Kancelář", "Asistent", "", "1"},
+        {"Alfa", "2", "Sklad O'Hary", "Skladník", "", "2"},
+    };
+    const QList<QStringList> persons = {
+        kPersonFunctionsHeader,
+        {"Alfa", "1", "Vedení", "Ředitel", "P1", "Novák", "Jan", "A", "", "", ""},
+        {"Alfa", "1.1", "    Kancelář", "Asistent", "P2", "O'Neill", "Eva", "", "", "", ""},
+    };
+    // A one-character flag shows only "A", as lists show it; an empty cell imports as "N".
+    EXPECT_EQ(SheetRows(file, u"QelOrgStrukt"_s, 8), units) << "no root, no other node's unit";
+    EXPECT_EQ(SheetRows(file, u"QelOrgFunkce"_s, 6), functions);
+    EXPECT_EQ(SheetRows(file, u"QelOsobyFunkce"_s, 11), persons);
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
+    ASSERT_TRUE(SheetOf(book, u"QelOsobyFunkce"_s));
+    EXPECT_EQ(RedHeaders(*SheetOf(book, u"QelOrgStrukt"_s), 8), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(RedHeaders(*SheetOf(book, u"QelOrgFunkce"_s), 6), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(RedHeaders(*SheetOf(book, u"QelOsobyFunkce"_s), 11), (QList<int>{1, 2, 3, 4, 5, 6}));
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(Units(kEmptyNode), (QStringList{u"Alfa|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                              u"Alfa|Struktura organizace|Vedení|V|Sekretariát|3|N"_s,
+                                              u"Alfa|Vedení|Kancelář|<NULL>|<NULL>|<NULL>|N"_s,
+                                              u"Alfa|Struktura organizace|Sklad O'Hary|<NULL>|<NULL>|<NULL>|A"_s}))
+        << "the root made for the organisation, each unit under the unit of its parent code";
+    const QStringList linked = {u"Alfa|Vedení|Ředitel|Alfa|P1|Novák|Jan|A"_s,
+                                u"Alfa|Kancelář|Asistent|Alfa|P2|O'Neill|Eva|N"_s};
+    EXPECT_EQ(PersonFunctions(kEmptyNode), linked) << "the persons made in the unit's organisation";
+    Import(file);
+    EXPECT_EQ(PersonFunctions(kEmptyNode), linked) << "a second import finds every row";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt WHERE nUzlu = 3"_s), QStringList{u"4"_s});
+    const QString again = ExportConverted(tables, kEmptyNode, u"struktura3.xlsx"_s);
+    EXPECT_EQ(SheetRows(again, u"QelOrgStrukt"_s, 8), units);
+    EXPECT_EQ(SheetRows(again, u"QelOrgFunkce"_s, 6), functions);
+    EXPECT_EQ(SheetRows(again, u"QelOsobyFunkce"_s, 11), persons);
+}
+
+TEST_P(ExcelStructureSheetsTest, NewUnitsHangUnderTheirParentCodeOrTheRootAndFoundUnitsKeepTheirParent)
+{
+    Product().m_messages.m_answers = {true};
+    // The codes are typed as texts, as the export writes them.
+    const QStringList shown = Import(Book(u"jednotky.xlsx"_s, u"QelOrgStrukt"_s, kUnitsHeader.mid(0, 4),
+                                          {
+                                              {"U O'Briena", "'1.2", "Odbor", ""},
+                                              {"U O'Briena", "'1", "Úsek", ""},
+                                              {"Alfa", "'1.2", "Porada", ""},
+                                              {"Alfa", "'3.1", "Dílna", ""},
+                                              {"Alfa", "'1.1", "    Kancelář", "Sekretariát ředitele"},
+                                          }));
+    EXPECT_EQ(Units(kOwnNode), (QStringList{u"Alfa|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|N"_s,
+                                            u"Alfa|Struktura organizace|Vedení|V|Sekretariát|3|N"_s,
+                                            u"Alfa|Vedení|Sekretariát ředitele|<NULL>|<NULL>|<NULL>|N"_s,
+                                            u"Alfa|Vedení|Porada|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Alfa|Struktura organizace|Sklad O'Hary|<NULL>|<NULL>|<NULL>|A"_s,
+                                            u"Alfa|Struktura organizace|Dílna|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"U O'Briena|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"U O'Briena|Struktura organizace|Úsek|<NULL>|<NULL>|<NULL>|<NULL>"_s}))
+        << "1.2 under 1, 3.1 without its parent under the root, the renamed unit under its parent; "
+           "the first level of an organisation without structure makes its root";
+    const QString joined = shown.join(u'\n');
+    EXPECT_TRUE(joined.contains(u"Nebyla nalezena organizační jednotka s hierarchickým kódem '1.2' !"_s))
+        << joined.toStdString();
+    EXPECT_TRUE(joined.contains(u"List: 'QelOrgStrukt' počet řádků: 4 z 5"_s)) << joined.toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt WHERE NazOrgStrukt = 'Odbor'"_s), QStringList{u"0"_s});
+}
+
+TEST_P(ExcelStructureSheetsTest, ANewIdentifierTakesTheNewSurnameAndOnlyWithItTheNewFirstName)
+{
+    const struct
+    {
+        const char* what;
+        QStringList row;
+        QString linked;
+    } cases[] = {
+        {"a new first name without a new surname is not written",
+         {"Alfa", "'1", "Vedení", "Ředitel", "P1", "Novák", "Jan", "A", "P9", "", "Josef"},
+         u"Alfa|Vedení|Ředitel|Alfa|P9|Novák|Jan|A"_s},
+        {"with the new surname the new first name is written",
+         {"Alfa", "'1", "Vedení", "Ředitel", "P9", "Novák", "Jan", "A", "P8", "Nová", "Jana"},
+         u"Alfa|Vedení|Ředitel|Alfa|P8|Nová|Jana|A"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Import(Book(u"osoby.xlsx"_s, u"QelOsobyFunkce"_s, kPersonFunctionsHeader, {c.row}));
+        EXPECT_EQ(PersonFunctions(kOwnNode).value(0), c.linked);
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OsobyFunkce WHERE nUzlu = 1"_s), QStringList{u"2"_s})
+        << "the found link changes its person";
+}
+
+TEST_P(ExcelStructureSheetsTest, TheRegisterSheetsOfOneNodeExportTogetherAndRecreateTheNodeElsewhere)
+{
+    if (CZyrOfficeConverter::Program().isEmpty())
+        ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
+    const QString file = ExportConverted(kRegisterTables, kOwnNode, u"registry.xlsx"_s);
+    const QMap<QString, QList<QStringList>> exported = AllCells(file);
+    EXPECT_EQ(exported.keys(),
+              (QStringList{u"QelBudovy"_s, u"QelNebLatky"_s, u"QelOrgFunkce"_s, u"QelOrgHlavni"_s, u"QelOrgSpojeni"_s,
+                           u"QelOrgStrukt"_s, u"QelOsobyFunkce"_s, u"QelOsobyHlavni"_s, u"QelOsobySpojeni"_s,
+                           u"QelPracov"_s, u"QelPracovSpoje"_s}));
+    for (auto sheet = exported.begin(); sheet != exported.end(); ++sheet) {
+        SCOPED_TRACE(sheet.key().toStdString());
+        EXPECT_GE(sheet.value().size(), 2) << "every sheet has the node's rows";
+        for (const QStringList& row : sheet.value()) {
+            const QString line = row.join(u'|');
+            EXPECT_FALSE(line.contains(u"Cizí"_s) || line.contains(u"Chlor"_s) || line.contains(u"544000000"_s))
+                << "another node's row: " << line.toStdString();
+        }
+    }
+
+    SetOwnNode(kEmptyNode);
+    Import(file);
+    EXPECT_EQ(AllCells(ExportConverted(kRegisterTables, kEmptyNode, u"registry3.xlsx"_s)), exported)
+        << "the empty node holds the same rows";
+}
+
+TEST_P(ExcelStructureSheetsTest, AWorkbookThatFailsAsAWholeOrIsStoppedStoresNothingInAnyRegister)
+{
+    const QString exported = Export(kRegisterTables, kOwnNode);
+    const QString truncated = m_folder.filePath(u"useknuty.xlsx"_s);
+    {
+        const QByteArray whole = ReadFile(exported);
+        QFile out(truncated);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(whole.left(whole.size() / 2));
+    }
+    CZyrWorkbook stopped;
+    for (const auto& [name, header, row] : std::initializer_list<std::tuple<QString, QStringList, QStringList>>{
+             {u"QelOrgHlavni"_s, {u"Název organizace"_s}, {u"Nová organizace"_s}},
+             {u"QelOrgStrukt"_s, kUnitsHeader.mid(0, 3), {u"U O'Briena"_s, u"'1.2"_s, u"Odbor"_s}}}) {
+        stopped.m_sheets.push_back(std::make_unique<CZyrWorksheet>(name));
+        TypeRow(*stopped.m_sheets.back(), 1, header);
+        TypeRow(*stopped.m_sheets.back(), 2, row);
+    }
+    const struct
+    {
+        const char* what;
+        QString file;
+        QString shown;
+    } cases[] = {
+        {"a truncated workbook", truncated, u"Nepodařilo se otevřít soubor '%1' !"_s.arg(truncated)},
+        {"No to the question after a unit without its organisation's root", Saved(stopped, u"ne.xlsx"_s),
+         u"Import předčasně ukončen uživatelem !"_s},
+    };
+    const auto counts = [this] {
+        QStringList all;
+        for (const char* table :
+             {"Org", "Osoby", "Spoje", "OrgStrukt", "Funkce", "OsobyFunkce", "Budovy", "Pracov", "NebLatky"})
+            all << Rows(u"SELECT COUNT(*) FROM %1"_s.arg(QLatin1String(table)));
+        return all;
+    };
+    const QStringList before = counts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetOwnNode(kEmptyNode);
+        Product().m_messages.m_answers = {false};
+        const QString shown = Import(c.file).join(u'\n');
+        EXPECT_TRUE(shown.contains(c.shown)) << shown.toStdString();
+        EXPECT_EQ(counts(), before);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelStructureSheetsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
