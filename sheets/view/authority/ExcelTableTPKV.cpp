@@ -17,11 +17,6 @@
 
 namespace {
 
-QString ValueOf(const CZyrMsExcelColumn* column)
-{
-    return column ? column->GetValue() : QString();
-}
-
 int ColumnSize(const CZyrRecordset& set, const QString& column)
 {
     for (const CZyrColumn& declared : set.GetColumns()) {

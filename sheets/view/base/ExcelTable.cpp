@@ -16,13 +16,9 @@
 #include "sheets/view/base/ExcelExchange.h"
 
 #include <QRegularExpression>
+#include <stdexcept>
 
 namespace {
-
-QString ValueOf(const CZyrMsExcelColumn* column)
-{
-    return CExcelTable::IsPresent(column) ? column->GetValue() : QString();
-}
 
 // The declared column of the member in the recordset or one of its attached recordsets.
 const CZyrColumn* DeclaredColumn(const CZyrRecordset& set, const void* member)
@@ -53,6 +49,12 @@ CExcelTable::CExcelTable(CExcelExchange* exchange, int tableNumber) : CZyrMsExce
 bool CExcelTable::IsPresent(const CZyrMsExcelColumn* column)
 {
     return column && column->IsFound();
+}
+
+QString CExcelTable::ValueOf(const CZyrMsExcelColumn* column)
+{
+    // An absent column's value is emptied with every row.
+    return column ? column->GetValue() : QString();
 }
 
 std::unique_ptr<CZyrMsExcelColumn> CExcelTable::SheetColumn(const char* field, const char* header, int width,
@@ -108,6 +110,20 @@ void CExcelTable::FetchWithUnitName()
     // The tree name is made of the unit's fetched name and outline.
     m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.NazOrgStrukt"), true);
     m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"), true);
+}
+
+const CZyrMsExcelColumn* CExcelTable::Cell(QAnyStringView field) const
+{
+    for (const std::unique_ptr<CZyrMsExcelColumn>& column : m_columns) {
+        if (field == column->m_strFieldName)
+            return column.get();
+    }
+    throw std::logic_error("the sheet declares no column " + field.toString().toStdString());
+}
+
+std::vector<CExcelTable::SDeclaredMember> CExcelTable::DeclaredMembers(CZyrRecordset&) const
+{
+    return {};
 }
 
 long CExcelTable::GetOwnNode()

@@ -4,8 +4,10 @@
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 #include "framework/platform/values/PseudoNull.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class CExcelExchange;
 class CRsOrg;
@@ -42,6 +44,8 @@ public:
 
     // ---- Readers of the current row. A column is present when the sheet's header has it.
     static bool IsPresent(const CZyrMsExcelColumn* column);
+    // The column's value of the row; empty for an absent column.
+    static QString ValueOf(const CZyrMsExcelColumn* column);
     // The field takes the value (an empty one too) of a present column; a value longer than the
     // field's column fails the row.
     void GetCellText(QString& field, const CZyrMsExcelColumn* column);
@@ -154,6 +158,18 @@ public:
 
     // The own node's resource of the sheet's kind whose identifier is the column's value.
     QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
+
+    // The sheet's column of the field; a field the sheet does not declare is a fault of the sheet.
+    const CZyrMsExcelColumn* Cell(QAnyStringView field) const;
+
+    // A declared column's field and the address of the member of the recordset it fills.
+    struct SDeclaredMember
+    {
+        QString field;
+        const void* member = nullptr;
+    };
+    // The members the sheet's declared readers fill in the recordset (one the sheet made).
+    virtual std::vector<SDeclaredMember> DeclaredMembers(CZyrRecordset& set) const;
 
     // The node and the processor an export is restricted to (-1: none), given by the exchange.
     long m_nExportNode = -1;

@@ -16,15 +16,6 @@
 #include "sheets/view/base/ExcelExchange.h"
 #include "sheets/view/base/ExcelTable.h"
 
-namespace {
-
-QString ValueOf(const CZyrMsExcelColumn* column)
-{
-    return column ? column->GetValue() : QString();
-}
-
-} // namespace
-
 long CExcelTable::FirstKey(CZyrRecordset& set, const QString& condition)
 {
     if (set.IsOpen())

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString ValueOf(const CZyrMsExcelColumn* column)
-{
-    return column && column->IsFound() ? column->GetValue() : QString();
-}
-
 QString TrimmedLeft(const QString& text)
 {
     qsizetype start = 0;

@@ -7,15 +7,6 @@
 #include "sheets/view/base/ExcelExchange.h"
 #include "sheets/view/base/ExcelTable.h"
 
-namespace {
-
-QString ValueOf(const CZyrMsExcelColumn* column)
-{
-    return column ? column->GetValue() : QString();
-}
-
-} // namespace
-
 QString CExcelTable::KeyTextByName(CZyrRecordset& set, const QString& within, const QString& nameColumn,
                                    const QString& name)
 {

@@ -11,6 +11,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"

@@ -4,53 +4,33 @@
 #include "product/core/KodEnums.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
-#include "registers/sites/RsSklady.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum ESkladyColumn : size_t
+const CExcelTableQelSklady::Columns& CExcelTableQelSklady::GetColumns() const
 {
-    kSkladyNaz,
-    kSkladyNazNew,
-    kSkladyIde,
-    kSkladyKod,
-    kSkladyBudova,
-    kSkladyPracov,
-    kSkladyPlocha,
-    kSkladyPlochaVolna,
-    kSkladyJeZdroje,
-    kSkladyJeNebLatky,
-    kSkladyJeProstr,
-    kSkladyJeMobRez,
-    kSkladyJePohotZas,
-    kSkladyJeHumanPomoc,
-};
-
-} // namespace
-
-void CExcelTableQelSklady::DefineColumns()
-{
-    AddColumn(SheetColumn("NazSkladu", "Název skladu", 300, true));
-    AddColumn(RenameColumn("NazSkladuNew", "Nový název skladu", 100));
-    AddColumn(SheetColumn("IdeSkladu", "Ident. skladu", 100));
-    AddColumn(ComputedTextColumn("varKodSkladu", "Typ skladu", 160));
-    AddColumn(SheetColumn("NazBudovy", "Název budovy (areálu)", 300));
-    AddColumn(SheetColumn("NazPracov", "Název pracoviště", 300));
-    AddColumn(SheetColumn("Plocha", "Skl.plocha[m2]", 100, false, kZyrAlignRight));
-    AddColumn(SheetColumn("PlochaVolna", "Volná pl. [m2]", 100, false, kZyrAlignRight));
-    AddColumn(SheetColumn("JeZdroje", "Zdroje?", 80, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("JeNebLatky", "Neb.látky?", 80, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("JeProstr", "Zásoby zpr.?", 80, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("JeMobRez", "Mob.rez?", 80, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("JePohotZas", "Pohot.zás?", 80, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("JeHumanPomoc", "Hum.pomoc?", 80, false, kZyrAlignCenter));
+    static const Columns columns{
+        Column::Field("NazSkladu", "Název skladu", 300).Mandatory().Renamed(&CRsSklady::m_strNazSkladu),
+        Column::ImportOnly("NazSkladuNew", "Nový název skladu", 100),
+        Column::Field("IdeSkladu", "Ident. skladu", 100).Text(&CRsSklady::m_strIdeSkladu),
+        // The kind is taken from its list by the exact text.
+        Column::ComputedText("varKodSkladu", "Typ skladu", 160),
+        Column::Field("NazBudovy", "Název budovy (areálu)", 300)
+            .Text({&CRsSklady::m_pBudovy, &CRsBudovy::m_strNazBudovy}),
+        Column::Field("NazPracov", "Název pracoviště", 300).Text({&CRsSklady::m_pPracov, &CRsPracov::m_strNazPracov}),
+        Column::Field("Plocha", "Skl.plocha[m2]", 100).Right().Long(&CRsSklady::m_nPlocha),
+        Column::Field("PlochaVolna", "Volná pl. [m2]", 100).Right().Long(&CRsSklady::m_nPlochaVolna),
+        Column::Field("JeZdroje", "Zdroje?", 80).Center().Flag(&CRsSklady::m_strJeZdroje),
+        Column::Field("JeNebLatky", "Neb.látky?", 80).Center().Flag(&CRsSklady::m_strJeNebLatky),
+        Column::Field("JeProstr", "Zásoby zpr.?", 80).Center().Flag(&CRsSklady::m_strJeProstr),
+        Column::Field("JeMobRez", "Mob.rez?", 80).Center().Flag(&CRsSklady::m_strJeMobRez),
+        Column::Field("JePohotZas", "Pohot.zás?", 80).Center().Flag(&CRsSklady::m_strJePohotZas),
+        Column::Field("JeHumanPomoc", "Hum.pomoc?", 80).Center().Flag(&CRsSklady::m_strJeHumanPomoc),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelSklady::CreateRecordset()
+std::unique_ptr<CRsSklady> CExcelTableQelSklady::CreateSet()
 {
-    auto set = std::make_unique<CRsSklady>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     // Only the name is unique in the node: a workbook may repeat an identifier.
     set->SetNameKeyOnly();
     UseFoundOrMade(*set->m_pBudovy);
@@ -73,26 +53,12 @@ QString CExcelTableQelSklady::GetExportOrderBy()
 
 QString CExcelTableQelSklady::GetRecordCondition()
 {
-    return NodeTextCondition("NazSkladu", At(kSkladyNaz));
+    return NodeTextCondition("NazSkladu", Cell("NazSkladu"));
 }
 
-void CExcelTableQelSklady::StoreRow()
+void CExcelTableQelSklady::Store(CRsSklady& set)
 {
-    auto& set = static_cast<CRsSklady&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazSkladu, At(kSkladyNaz), At(kSkladyNazNew));
-    GetCellText(set.m_strIdeSkladu, At(kSkladyIde));
-    GetCellText(set.m_pBudovy->m_strNazBudovy, At(kSkladyBudova));
-    GetCellText(set.m_pPracov->m_strNazPracov, At(kSkladyPracov));
-    GetCellLong(set.m_nPlocha, At(kSkladyPlocha), set);
-    GetCellLong(set.m_nPlochaVolna, At(kSkladyPlochaVolna), set);
-    SetFlagField(set.m_strJeZdroje, At(kSkladyJeZdroje));
-    SetFlagField(set.m_strJeNebLatky, At(kSkladyJeNebLatky));
-    SetFlagField(set.m_strJeProstr, At(kSkladyJeProstr));
-    SetFlagField(set.m_strJeMobRez, At(kSkladyJeMobRez));
-    SetFlagField(set.m_strJePohotZas, At(kSkladyJePohotZas));
-    SetFlagField(set.m_strJeHumanPomoc, At(kSkladyJeHumanPomoc));
+    ReadCells(set);
     // An empty or unknown kind, or none in the sheet, leaves the store without a kind.
-    const CZyrMsExcelColumn* kind = At(kSkladyKod);
-    SetLongOrNull(set.m_nKodSkladu,
-                  CKodSkladu().CodeListIndexOf(kind && kind->IsFound() ? kind->GetValue() : QString()), set);
+    SetLongOrNull(set.m_nKodSkladu, CKodSkladu().CodeListIndexOf(ValueOf(Cell("varKodSkladu"))), set);
 }

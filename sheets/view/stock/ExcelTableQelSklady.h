@@ -1,18 +1,21 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/sites/RsSklady.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The node's warehouses: found by the name (the new name renames), with their building and
 // workplace found or made by name and the store kind taken from its list by the exact text.
-class CExcelTableQelSklady : public CExcelTable
+class CExcelTableQelSklady : public CExcelSheetOf<CRsSklady>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsSklady> CreateSet() override;
+    void Store(CRsSklady& set) override;
 };
