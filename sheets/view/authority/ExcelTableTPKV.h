@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/office/ZyrMsExcelExchange.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/base/ExcelTable.h"
 
 #include <QString>
@@ -71,3 +72,18 @@ private:
 
 // A value column of an authority's sheet: width 100, left aligned, mandatory unless said.
 std::unique_ptr<CZyrMsExcelColumn> TpkvColumn(const char* field, const char* caption, bool mandatory = true);
+
+// An authority's sheet of the recordset class TSet (on the authority's base TBase).
+template <class TSet, class TBase = CExcelTableTPKV> class CExcelTpkvSheetOf : public CExcelSheetOf<TSet, TBase>
+{
+public:
+    using CExcelSheetOf<TSet, TBase>::CExcelSheetOf;
+
+protected:
+    using typename CExcelSheetOf<TSet, TBase>::Column;
+    // A value column of an authority's sheet: width 100, left aligned, mandatory.
+    static Column Value(const char* field, const char* caption)
+    {
+        return Column::Computed(field, caption, 100).Mandatory();
+    }
+};

@@ -1,63 +1,46 @@
 #include "sheets/view/authority/ExcelTableTPKVCdz.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsDruhZasob.h"
-
 namespace {
-
-enum EColumn : size_t
-{
-    kPkwId,
-    kKod,
-    kNazev,
-    kPlatnost,
-};
 
 const QString kCode = QStringLiteral("IdeDruhZasob");
 
 } // namespace
 
-void CExcelTableTPKVCdz::DefineColumns()
+const CExcelTableTPKVCdz::Columns& CExcelTableTPKVCdz::GetColumns() const
 {
-    AddColumn(TpkvColumn("PkwId", "PKW_ID"));
-    AddColumn(TpkvColumn("Kod", "KOD"));
-    AddColumn(TpkvColumn("Nazev", "NAZEV"));
-    AddColumn(TpkvColumn("Platnost", "PLATNOST"));
-}
-
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVCdz::CreateRecordset()
-{
-    return NewRecordset<CRsDruhZasob>();
+    static const Columns columns{
+        Value("PkwId", "PKW_ID").TrimmedText(&CRsDruhZasob::m_strIdeTpkv),
+        Value("Kod", "KOD").TrimmedText(&CRsDruhZasob::m_strIdeDruhZasob),
+        Value("Nazev", "NAZEV").TrimmedText(&CRsDruhZasob::m_strNazDruhZasob),
+        Value("Platnost", "PLATNOST"),
+    };
+    return columns;
 }
 
 void CExcelTableTPKVCdz::BeforeImport()
 {
-    auto set = CreateRecordset();
-    auto& kinds = static_cast<CRsDruhZasob&>(*set);
-    MarkTpkvCancelledRenamed(kinds, kinds.m_strJeZruseno, kinds.m_strIdeDruhZasob, kCode);
+    auto kinds = CreateSet();
+    MarkTpkvCancelledRenamed(*kinds, kinds->m_strJeZruseno, kinds->m_strIdeDruhZasob, kCode);
 }
 
 QString CExcelTableTPKVCdz::GetRecordCondition()
 {
-    return FindCondition(QStringLiteral("IdeTpkv"), At(kPkwId));
+    return FindCondition(QStringLiteral("IdeTpkv"), Cell("PkwId"));
 }
 
 QString CExcelTableTPKVCdz::GetAlternativeRecordCondition()
 {
-    return FindCondition(kCode, At(kKod));
+    return FindCondition(kCode, Cell("Kod"));
 }
 
-void CExcelTableTPKVCdz::StoreRow()
+void CExcelTableTPKVCdz::Store(CRsDruhZasob& set)
 {
-    auto& set = static_cast<CRsDruhZasob&>(*m_pRecordset);
-    SetCheckedText(set.m_strIdeTpkv, At(kPkwId), set, QStringLiteral("IdeTpkv"));
-    SetCheckedText(set.m_strIdeDruhZasob, At(kKod), set, kCode);
-    SetCheckedText(set.m_strNazDruhZasob, At(kNazev), set, QStringLiteral("NazDruhZasob"));
-    SetCancelledFromValidity(set.m_strJeZruseno, At(kPlatnost));
+    ReadCells(set);
+    SetCancelledFromValidity(set.m_strJeZruseno, Cell("Platnost"));
     set.m_strJeTpkv = QStringLiteral("A");
 }
 
 void CExcelTableTPKVCdz::AfterImport()
 {
-    DeleteTpkvCancelled(*CreateRecordset());
+    DeleteTpkvCancelled(*CreateSet());
 }

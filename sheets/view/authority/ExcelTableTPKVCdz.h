@@ -1,19 +1,21 @@
 #pragma once
 
+#include "registers/codes/RsDruhZasob.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's kinds of stock ("TPKV_CDZ"), found by the authority's identifier, else by
 // their code; the codes are renamed out of the way before the sheet is read.
-class CExcelTableTPKVCdz : public CExcelTableTPKV
+class CExcelTableTPKVCdz : public CExcelTpkvSheetOf<CRsDruhZasob>
 {
 public:
-    using CExcelTableTPKV::CExcelTableTPKV;
+    using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
     QString GetRecordCondition() override;
     QString GetAlternativeRecordCondition() override;
-    void StoreRow() override;
     void AfterImport() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    void Store(CRsDruhZasob& set) override;
 };

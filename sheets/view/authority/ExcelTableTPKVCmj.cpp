@@ -1,55 +1,35 @@
 #include "sheets/view/authority/ExcelTableTPKVCmj.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsMJ.h"
-
-namespace {
-
-enum EColumn : size_t
+const CExcelTableTPKVCmj::Columns& CExcelTableTPKVCmj::GetColumns() const
 {
-    kColumnKod,
-    kColumnPopis,
-    kColumnZkr,
-    kColumnPlatnost,
-};
-
-} // namespace
-
-void CExcelTableTPKVCmj::DefineColumns()
-{
-    AddColumn(TpkvColumn("Kod", "KOD"));
-    AddColumn(TpkvColumn("Popis", "POPIS"));
-    AddColumn(TpkvColumn("Zkr", "ZKR"));
-    AddColumn(TpkvColumn("Platnost", "PLATNOST"));
-}
-
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVCmj::CreateRecordset()
-{
-    return NewRecordset<CRsMJ>();
+    static const Columns columns{
+        Value("Kod", "KOD").TrimmedText(&CRsMJ::m_strKodMJ),
+        Value("Popis", "POPIS").TrimmedText(&CRsMJ::m_strNazMJ),
+        Value("Zkr", "ZKR").TrimmedText(&CRsMJ::m_strIdeMJ),
+        Value("Platnost", "PLATNOST"),
+    };
+    return columns;
 }
 
 void CExcelTableTPKVCmj::BeforeImport()
 {
-    auto set = CreateRecordset();
-    MarkTpkvCancelled(*set, static_cast<CRsMJ&>(*set).m_strJeZruseno);
+    auto units = CreateSet();
+    MarkTpkvCancelled(*units, units->m_strJeZruseno);
 }
 
 QString CExcelTableTPKVCmj::GetRecordCondition()
 {
-    return FindCondition(QStringLiteral("IdeMJ"), At(kColumnZkr));
+    return FindCondition(QStringLiteral("IdeMJ"), Cell("Zkr"));
 }
 
-void CExcelTableTPKVCmj::StoreRow()
+void CExcelTableTPKVCmj::Store(CRsMJ& set)
 {
-    auto& set = static_cast<CRsMJ&>(*m_pRecordset);
-    SetCheckedText(set.m_strIdeMJ, At(kColumnZkr), set, QStringLiteral("IdeMJ"));
-    SetCheckedText(set.m_strNazMJ, At(kColumnPopis), set, QStringLiteral("NazMJ"));
-    SetCheckedText(set.m_strKodMJ, At(kColumnKod), set, QStringLiteral("KodMJ"));
-    SetCancelledFromValidity(set.m_strJeZruseno, At(kColumnPlatnost));
+    ReadCells(set);
+    SetCancelledFromValidity(set.m_strJeZruseno, Cell("Platnost"));
     set.m_strJeTpkv = QStringLiteral("A");
 }
 
 void CExcelTableTPKVCmj::AfterImport()
 {
-    DeleteTpkvCancelled(*CreateRecordset());
+    DeleteTpkvCancelled(*CreateSet());
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "registers/codes/RsMJ.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's units of measure ("TPKV_CMJ"), found by their abbreviation.
-class CExcelTableTPKVCmj : public CExcelTableTPKV
+class CExcelTableTPKVCmj : public CExcelTpkvSheetOf<CRsMJ>
 {
 public:
-    using CExcelTableTPKV::CExcelTableTPKV;
+    using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
     void AfterImport() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    void Store(CRsMJ& set) override;
 };

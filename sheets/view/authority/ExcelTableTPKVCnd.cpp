@@ -1,76 +1,61 @@
 #include "sheets/view/authority/ExcelTableTPKVCnd.h"
 
 #include "framework/data/recordset/ZyrLookupPolicy.h"
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsNd.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "registers/codes/RsRezorty.h"
 
 namespace {
 
-enum ESupplyColumn : size_t
-{
-    kSupplyGuid,
-    kSupplyKod,
-    kSupplyNazev,
-    kSupplyKodMj,
-    kSupplyPlatnost,
-    kSupplyTyp,
-    kSupplyRezort,
-};
-
 const QString kSupplyCode = QStringLiteral("IdeNd");
-const QString kDepartmentName = QStringLiteral("NazRezortu");
 
 } // namespace
 
-void CExcelTableTPKVCnd::DefineColumns()
+const CExcelTableTPKVCnd::Columns& CExcelTableTPKVCnd::GetColumns() const
 {
-    AddColumn(TpkvColumn("Guid", "GUID"));
-    AddColumn(TpkvColumn("Kod", "KOD"));
-    AddColumn(TpkvColumn("Nazev", "NAZEV"));
-    AddColumn(TpkvColumn("KodMj", "KODMJ"));
-    AddColumn(TpkvColumn("Platnost", "PLATNOST"));
-    AddColumn(TpkvColumn("Typ", "TYP"));
-    // The department's name, as an export would show it from the joined department.
-    AddColumn(
-        std::make_unique<CZyrMsExcelColumn>(kDepartmentName, QStringLiteral("Rezort"), 200, kZyrAlignLeft, false));
+    static const Columns columns{
+        Value("Guid", "GUID").TrimmedText(&CRsNd::m_strIdeTpkv),
+        Value("Kod", "KOD").TrimmedText(&CRsNd::m_strIdeNd),
+        Value("Nazev", "NAZEV").TrimmedText(&CRsNd::m_strNazNd),
+        Value("KodMj", "KODMJ"),
+        Value("Platnost", "PLATNOST"),
+        Value("Typ", "TYP"),
+        // The department's name, as an export would show it from the joined department; read once
+        // the department the supply named before is let go.
+        Column::Field("NazRezortu", "Rezort", 200),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVCnd::CreateRecordset()
+std::unique_ptr<CRsNd> CExcelTableTPKVCnd::CreateSet()
 {
-    auto set = NewRecordset<CRsNd>();
-    auto& supplies = static_cast<CRsNd&>(*set);
-    supplies.m_pRezorty->SetUsed();
+    auto supplies = NewSet();
+    supplies->m_pRezorty->SetUsed();
     // The supply names a department: saving links the one of that name or adds it, and never
     // renames or deletes the department the supply named before.
-    supplies.m_pRezorty->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
-    return set;
+    supplies->m_pRezorty->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    return supplies;
 }
 
 void CExcelTableTPKVCnd::BeforeImport()
 {
-    auto set = CreateRecordset();
-    auto& supplies = static_cast<CRsNd&>(*set);
-    MarkTpkvCancelledRenamed(supplies, supplies.m_strJeZruseno, supplies.m_strIdeNd, kSupplyCode);
+    auto supplies = CreateSet();
+    MarkTpkvCancelledRenamed(*supplies, supplies->m_strJeZruseno, supplies->m_strIdeNd, kSupplyCode);
 }
 
 QString CExcelTableTPKVCnd::GetRecordCondition()
 {
-    return FindCondition(QStringLiteral("IdeTpkv"), At(kSupplyGuid));
+    return FindCondition(QStringLiteral("IdeTpkv"), Cell("Guid"));
 }
 
 QString CExcelTableTPKVCnd::GetAlternativeRecordCondition()
 {
-    return FindCondition(kSupplyCode, At(kSupplyKod));
+    return FindCondition(kSupplyCode, Cell("Kod"));
 }
 
-void CExcelTableTPKVCnd::StoreRow()
+void CExcelTableTPKVCnd::Store(CRsNd& set)
 {
-    auto& set = static_cast<CRsNd&>(*m_pRecordset);
-    SetCheckedText(set.m_strIdeTpkv, At(kSupplyGuid), set, QStringLiteral("IdeTpkv"));
-    SetCheckedText(set.m_strIdeNd, At(kSupplyKod), set, kSupplyCode);
-    SetCheckedText(set.m_strNazNd, At(kSupplyNazev), set, QStringLiteral("NazNd"));
-    SetCancelledFromValidity(set.m_strJeZruseno, At(kSupplyPlatnost));
+    ReadCells(set);
+    SetCancelledFromValidity(set.m_strJeZruseno, Cell("Platnost"));
     set.m_strJeTpkv = TpkvEditionFlag();
     // The department the supply named before no longer counts: saving finds it by the name alone.
     CRsRezorty& department = *set.m_pRezorty;
@@ -80,10 +65,10 @@ void CExcelTableTPKVCnd::StoreRow()
     department.m_strKodRezortu.clear();
     department.m_strJeZruseno.clear();
     department.m_strJeTpkv.clear();
-    SetCheckedText(department.m_strNazRezortu, At(kSupplyRezort), department, kDepartmentName);
+    SetTrimmedText(department.m_strNazRezortu, Cell("NazRezortu"), department);
 }
 
 void CExcelTableTPKVCnd::AfterImport()
 {
-    DeleteTpkvCancelled(*CreateRecordset());
+    DeleteTpkvCancelled(*CreateSet());
 }

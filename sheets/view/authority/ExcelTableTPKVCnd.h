@@ -1,20 +1,23 @@
 #pragma once
 
+#include "registers/codes/RsNd.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's necessary supplies ("TPKV_CND"), found by the authority's identifier, else by
 // their code; the codes are renamed out of the way before the sheet is read. A supply links the
 // department it names, which saving adds when the node has none of that name.
-class CExcelTableTPKVCnd : public CExcelTableTPKV
+class CExcelTableTPKVCnd : public CExcelTpkvSheetOf<CRsNd>
 {
 public:
-    using CExcelTableTPKV::CExcelTableTPKV;
+    using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
     QString GetRecordCondition() override;
     QString GetAlternativeRecordCondition() override;
-    void StoreRow() override;
     void AfterImport() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsNd> CreateSet() override;
+    void Store(CRsNd& set) override;
 };

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "registers/codes/RsUcelUziti.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The purposes of use of the authority's reserves ("TPKV_CPKW"), found by the authority's
 // identifier, else by their code; the codes are renamed out of the way before the sheet is read.
-class CExcelTableTPKVCpkw : public CExcelTableTPKV
+class CExcelTableTPKVCpkw : public CExcelTpkvSheetOf<CRsUcelUziti>
 {
 public:
-    using CExcelTableTPKV::CExcelTableTPKV;
+    using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
     QString GetRecordCondition() override;
     QString GetAlternativeRecordCondition() override;
-    void StoreRow() override;
     void AfterImport() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    void Store(CRsUcelUziti& set) override;
 };

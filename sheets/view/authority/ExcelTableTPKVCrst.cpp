@@ -1,55 +1,35 @@
 #include "sheets/view/authority/ExcelTableTPKVCrst.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsRezorty.h"
-
-namespace {
-
-enum EDepartmentColumn : size_t
+const CExcelTableTPKVCrst::Columns& CExcelTableTPKVCrst::GetColumns() const
 {
-    kDepartmentKod,
-    kDepartmentZkratka,
-    kDepartmentNazev,
-    kDepartmentPlatnost,
-};
-
-} // namespace
-
-void CExcelTableTPKVCrst::DefineColumns()
-{
-    AddColumn(TpkvColumn("Kod", "KOD"));
-    AddColumn(TpkvColumn("Zkratka", "ZKRATKA"));
-    AddColumn(TpkvColumn("Nazev", "NAZEV"));
-    AddColumn(TpkvColumn("Platnost", "PLATNOST"));
-}
-
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVCrst::CreateRecordset()
-{
-    return NewRecordset<CRsRezorty>();
+    static const Columns columns{
+        Value("Kod", "KOD").TrimmedText(&CRsRezorty::m_strKodRezortu),
+        Value("Zkratka", "ZKRATKA").TrimmedText(&CRsRezorty::m_strIdeRezortu),
+        Value("Nazev", "NAZEV").TrimmedText(&CRsRezorty::m_strNazRezortu),
+        Value("Platnost", "PLATNOST"),
+    };
+    return columns;
 }
 
 void CExcelTableTPKVCrst::BeforeImport()
 {
-    auto set = CreateRecordset();
-    MarkTpkvCancelled(*set, static_cast<CRsRezorty&>(*set).m_strJeZruseno);
+    auto departments = CreateSet();
+    MarkTpkvCancelled(*departments, departments->m_strJeZruseno);
 }
 
 QString CExcelTableTPKVCrst::GetRecordCondition()
 {
-    return FindCondition(QStringLiteral("IdeRezortu"), At(kDepartmentZkratka));
+    return FindCondition(QStringLiteral("IdeRezortu"), Cell("Zkratka"));
 }
 
-void CExcelTableTPKVCrst::StoreRow()
+void CExcelTableTPKVCrst::Store(CRsRezorty& set)
 {
-    auto& set = static_cast<CRsRezorty&>(*m_pRecordset);
-    SetCheckedText(set.m_strIdeRezortu, At(kDepartmentZkratka), set, QStringLiteral("IdeRezortu"));
-    SetCheckedText(set.m_strNazRezortu, At(kDepartmentNazev), set, QStringLiteral("NazRezortu"));
-    SetCheckedText(set.m_strKodRezortu, At(kDepartmentKod), set, QStringLiteral("KodRezortu"));
-    SetCancelledFromValidity(set.m_strJeZruseno, At(kDepartmentPlatnost));
+    ReadCells(set);
+    SetCancelledFromValidity(set.m_strJeZruseno, Cell("Platnost"));
     set.m_strJeTpkv = TpkvEditionFlag();
 }
 
 void CExcelTableTPKVCrst::AfterImport()
 {
-    DeleteTpkvCancelled(*CreateRecordset());
+    DeleteTpkvCancelled(*CreateSet());
 }

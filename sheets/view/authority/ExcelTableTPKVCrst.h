@@ -1,18 +1,20 @@
 #pragma once
 
+#include "registers/codes/RsRezorty.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's departments ("TPKV_CRST"), found by their abbreviation; they count as the
 // authority's rows only in its own edition of the program.
-class CExcelTableTPKVCrst : public CExcelTableTPKV
+class CExcelTableTPKVCrst : public CExcelTpkvSheetOf<CRsRezorty>
 {
 public:
-    using CExcelTableTPKV::CExcelTableTPKV;
+    using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
     void AfterImport() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    void Store(CRsRezorty& set) override;
 };

@@ -117,6 +117,15 @@ public:
     CExcelSheetColumn& Decimal(Member<QString> member);
     // A date, a time or both; NULL when empty or unreadable.
     CExcelSheetColumn& Date(Member<CZyrDateTime> member);
+    // The text trimmed, refused when longer than the member's column; an absent column gives empty.
+    CExcelSheetColumn& TrimmedText(Member<QString> member);
+    // A reader of a sheet base's own kind.
+    template <class TValue> CExcelSheetColumn& Reads(Member<TValue> member, Reader reader)
+    {
+        m_reader = std::move(reader);
+        m_address = [member](TSet& set) -> const void* { return &member(set); };
+        return *this;
+    }
 
     const SExcelColumnShape& Shape() const { return m_shape; }
     const Reader& GetReader() const { return m_reader; }
@@ -130,12 +139,6 @@ private:
     CExcelSheetColumn& Aligned(int alignment)
     {
         m_shape.alignment = alignment;
-        return *this;
-    }
-    template <class TValue> CExcelSheetColumn& Reads(Member<TValue> member, Reader reader)
-    {
-        m_reader = std::move(reader);
-        m_address = [member](TSet& set) -> const void* { return &member(set); };
         return *this;
     }
 

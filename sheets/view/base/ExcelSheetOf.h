@@ -112,3 +112,10 @@ template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::Date(Mem
         CExcelTable::GetCellDate(member(set), cell, set);
     });
 }
+
+template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::TrimmedText(Member<QString> member)
+{
+    return Reads(member, [member](CExcelTable&, TSet& set, const CZyrMsExcelColumn* cell) {
+        CExcelTable::SetTrimmedText(member(set), cell, set);
+    });
+}

@@ -112,7 +112,7 @@ void CExcelTable::FetchWithUnitName()
     m_pRecordset->AddFetchColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"), true);
 }
 
-const CZyrMsExcelColumn* CExcelTable::Cell(QAnyStringView field) const
+CZyrMsExcelColumn* CExcelTable::Cell(QAnyStringView field) const
 {
     for (const std::unique_ptr<CZyrMsExcelColumn>& column : m_columns) {
         if (field == column->m_strFieldName)
@@ -288,6 +288,15 @@ void CExcelTable::SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* c
     }
     CheckTextFits(set, value, &field);
     field = value;
+}
+
+void CExcelTable::SetTrimmedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set)
+{
+    const QString value = ValueOf(column);
+    const QString trimmed = value.trimmed();
+    if (!TextFits(set, trimmed, &field))
+        ThrowTooLong(value, DeclaredColumn(set, &field)->length);
+    field = trimmed;
 }
 
 void CExcelTable::UseMapObject(CRsShp& shp, long dataType)

@@ -71,6 +71,9 @@ public:
     // The field takes the column's text, refused when it is longer than the field's column or has
     // blanks around it (a code that would be found under another spelling).
     static void SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set);
+    // The field takes the column's text trimmed, refused when that is longer than the field's
+    // column; an absent column gives an empty text.
+    static void SetTrimmedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set);
     // Whether the sheet has the column and the row's cell of it holds a text.
     static bool IsCellFilled(const CZyrMsExcelColumn* column);
     // Whether the field is empty and the row's cell of the column holds a text.
@@ -160,7 +163,7 @@ public:
     QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
 
     // The sheet's column of the field; a field the sheet does not declare is a fault of the sheet.
-    const CZyrMsExcelColumn* Cell(QAnyStringView field) const;
+    CZyrMsExcelColumn* Cell(QAnyStringView field) const;
 
     // A declared column's field and the address of the member of the recordset it fills.
     struct SDeclaredMember
