@@ -4,7 +4,6 @@
 #include "framework/data/system/RsUzle.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/office/ZyrMsExcelExchange.h"
-#include "framework/platform/db/SqlCodes.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
@@ -17,40 +16,14 @@
 
 namespace {
 
-enum ECatalogueColumn : size_t
-{
-    kCatKodCzCpa,
-    kCatSkp1,
-    kCatJkpov,
-    kCatNazev,
-    kCatNazevNovy,
-    kCatMj,
-    kCatKodCpkw,
-    kCatKodCnd,
-    kCatManMj,
-    kCatPomMj,
-    kCatKoefManMj,
-    kCatKoefPomMj,
-};
-
-const QString kCatalogueName = QStringLiteral("NazProstr");
-const QString kCatalogueUnitCode = QStringLiteral("IdeMJ");
-
-QString CatalogueCell(const CZyrMsExcelColumn* column)
-{
-    return column && column->IsFound() ? column->GetValue() : QString();
-}
-
 // A lookup's code from a filled cell: the lookup is emptied and saving links the row of that code.
-template <typename Lookup>
-void SetCatalogueCode(long& reference, Lookup& lookup, QString& code, const CZyrMsExcelColumn* cell,
-                      const QString& column)
+void SetCatalogueCode(long& reference, CZyrRecordset& lookup, QString& code, const CZyrMsExcelColumn* cell)
 {
-    if (CatalogueCell(cell).isEmpty())
+    if (CExcelTable::ValueOf(cell).isEmpty())
         return;
     reference = kPseudoNullLong;
     lookup.ClearLookupText();
-    CExcelTableTPKV::SetCheckedText(code, cell, lookup, column);
+    CExcelTable::SetTrimmedText(code, cell, lookup);
 }
 
 // The pairing rows as the export reads them: the new name, which only an import fills, stays empty.
@@ -67,122 +40,120 @@ public:
 
 } // namespace
 
-void CExcelTableTPKVKatalog::DefineColumns()
+const CExcelTableTPKVKatalog::Columns& CExcelTableTPKVKatalog::GetColumns() const
 {
-    if (GetExchange()->IsExport()) {
-        // The reference means of the pairing rows, under the captions of the import.
-        const auto reference = [this](const char* field, const char* caption, int width) {
-            AddColumn(SheetColumn(field, caption, width));
-        };
-        reference("ZepoProstr.IdeCzCpa", "KOD_CZCPA", 100);
-        reference("ZepoProstr.KodSkp", "SKP_1", 100);
-        reference("ZepoProstr.Jkpov", "JKPOV", 100);
-        reference("ZepoProstr.NazProstr", "NAZEV", 200);
+    // The reference means of the pairing rows, under the captions of the import.
+    static const Columns exported{
+        Column::Field("ZepoProstr.IdeCzCpa", "KOD_CZCPA", 100),
+        Column::Field("ZepoProstr.KodSkp", "SKP_1", 100),
+        Column::Field("ZepoProstr.Jkpov", "JKPOV", 100),
+        Column::Field("ZepoProstr.NazProstr", "NAZEV", 200),
         // Never fetched: a text column of the recordset's own, empty on every row.
-        auto newName = ComputedColumn("Nazev_novy", "NAZEV_NOVY", 100);
-        newName->m_nSqlType = SqlType::VarChar;
-        AddColumn(std::move(newName));
-        reference("ZepoProstr.IdeMJ", "MJ", 50);
-        reference("ZepoProstr.IdeUcelUziti", "KOD_CPKW", 100);
-        reference("ZepoProstr.IdeNd", "KOD_CND", 100);
-        reference("ZepoProstr.IdeMJMan", "MAN_MJ", 60);
-        reference("ZepoProstr.IdeMJPom", "POM_MJ", 60);
-        reference("ZepoProstr.KoefMJMan", "KOEF_MAN_MJ", 80);
-        reference("ZepoProstr.KoefMJPom", "KOEF_POM_MJ", 80);
-        return;
-    }
-    AddColumn(std::make_unique<CZyrMsExcelColumn>(QStringLiteral("IdeCzCpa"), QStringLiteral("KOD_CZCPA"), 100,
-                                                  kZyrAlignLeft, true));
-    AddColumn(TpkvColumn("Skp1", "SKP_1"));
-    AddColumn(TpkvColumn("Jkpov", "JKPOV"));
-    AddColumn(TpkvColumn("Nazev", "NAZEV"));
-    AddColumn(TpkvColumn("Nazev_novy", "NAZEV_NOVY", false));
-    AddColumn(TpkvColumn("Mj", "MJ"));
-    AddColumn(TpkvColumn("KodCpkw", "KOD_CPKW", false));
-    AddColumn(TpkvColumn("KodCnd", "KOD_CND"));
-    AddColumn(TpkvColumn("ManMj", "MAN_MJ", false));
-    AddColumn(TpkvColumn("PomMj", "POM_MJ", false));
-    AddColumn(TpkvColumn("KoefManMj", "KOEF_MAN_MJ", false));
-    AddColumn(TpkvColumn("KoefPomMj", "KOEF_POM_MJ", false));
+        Column::ComputedText("Nazev_novy", "NAZEV_NOVY", 100),
+        Column::Field("ZepoProstr.IdeMJ", "MJ", 50),
+        Column::Field("ZepoProstr.IdeUcelUziti", "KOD_CPKW", 100),
+        Column::Field("ZepoProstr.IdeNd", "KOD_CND", 100),
+        Column::Field("ZepoProstr.IdeMJMan", "MAN_MJ", 60),
+        Column::Field("ZepoProstr.IdeMJPom", "POM_MJ", 60),
+        Column::Field("ZepoProstr.KoefMJMan", "KOEF_MAN_MJ", 80),
+        Column::Field("ZepoProstr.KoefMJPom", "KOEF_POM_MJ", 80),
+    };
+    // The codes name lookups that are emptied before saving finds the row of a filled code.
+    static const Columns imported{
+        Column::Field("IdeCzCpa", "KOD_CZCPA", 100).Mandatory(),
+        Value("Skp1", "SKP_1"),
+        Value("Jkpov", "JKPOV").TrimmedText(&CRsProstr::m_strJkpov),
+        Value("Nazev", "NAZEV"),
+        Value("Nazev_novy", "NAZEV_NOVY").Mandatory(false),
+        Value("Mj", "MJ"),
+        Value("KodCpkw", "KOD_CPKW").Mandatory(false),
+        Value("KodCnd", "KOD_CND"),
+        Value("ManMj", "MAN_MJ").Mandatory(false),
+        Value("PomMj", "POM_MJ").Mandatory(false),
+        Value("KoefManMj", "KOEF_MAN_MJ").Mandatory(false),
+        Value("KoefPomMj", "KOEF_POM_MJ").Mandatory(false),
+    };
+    return GetExchange()->IsExport() ? exported : imported;
 }
 
 std::unique_ptr<CZyrRecordset> CExcelTableTPKVKatalog::CreateRecordset()
 {
-    if (GetExchange()->IsExport()) {
-        // The pairing rows with their custodian node, its means and the reference means.
-        auto pairs = NewRecordset<CRsZepoProstrSparExport>();
-        auto& pairing = static_cast<CRsZepoProstrSpar&>(*pairs);
-        for (CZyrRecordset* joined : std::initializer_list<CZyrRecordset*>{
-                 pairing.AddTextLookup(&pairing.m_gUzluSpar, QStringLiteral("gUzluSpar"),
-                                       std::make_unique<CRsUzle>(pairing.GetDatabase())),
-                 pairing.AddTextLookup(&pairing.m_gProstr, QStringLiteral("gProstr"),
-                                       std::make_unique<CRsProstr>(pairing.GetDatabase())),
-                 pairing.m_pZepoProstr}) {
-            joined->Initialize();
-            joined->SetUsed();
-            joined->RemoveUnusedLookups();
-        }
-        return pairs;
+    if (!GetExchange()->IsExport())
+        return CreateSet();
+    // The pairing rows with their custodian node, its means and the reference means.
+    auto pairs = std::make_unique<CRsZepoProstrSparExport>(GetExchange()->GetDatabase());
+    pairs->Initialize();
+    for (CZyrRecordset* joined :
+         std::initializer_list<CZyrRecordset*>{pairs->AddTextLookup(&pairs->m_gUzluSpar, QStringLiteral("gUzluSpar"),
+                                                                    std::make_unique<CRsUzle>(pairs->GetDatabase())),
+                                               pairs->AddTextLookup(&pairs->m_gProstr, QStringLiteral("gProstr"),
+                                                                    std::make_unique<CRsProstr>(pairs->GetDatabase())),
+                                               pairs->m_pZepoProstr}) {
+        joined->Initialize();
+        joined->SetUsed();
+        joined->RemoveUnusedLookups();
     }
-    auto set = NewRecordset<CRsProstr>();
-    auto& means = static_cast<CRsProstr&>(*set);
+    return pairs;
+}
+
+std::unique_ptr<CRsProstr> CExcelTableTPKVKatalog::CreateSet()
+{
+    auto means = NewSet();
     // Only the name is unique: the authority's catalogue carries no user codes.
-    means.SkipUzivKodUniqueKey();
-    for (CZyrRecordset* code : std::initializer_list<CZyrRecordset*>{means.m_pMJ, means.m_pMJMan, means.m_pMJPom,
-                                                                     means.m_pSkp, means.m_pNd, means.m_pCzCpa})
+    means->SkipUzivKodUniqueKey();
+    for (CZyrRecordset* code : std::initializer_list<CZyrRecordset*>{means->m_pMJ, means->m_pMJMan, means->m_pMJPom,
+                                                                     means->m_pSkp, means->m_pNd, means->m_pCzCpa})
         UseFoundOrMade(*code);
-    means.RemoveUnusedLookups();
-    return set;
+    means->RemoveUnusedLookups();
+    return means;
 }
 
 void CExcelTableTPKVKatalog::BeforeImport()
 {
-    auto set = CreateRecordset();
-    MarkTpkvCancelled(*set, static_cast<CRsProstr&>(*set).m_strJeZruseno);
+    auto means = CreateSet();
+    MarkTpkvCancelled(*means, means->m_strJeZruseno);
 }
 
 QString CExcelTableTPKVKatalog::GetRecordCondition()
 {
-    return FindCondition(kCatalogueName, At(kCatNazev));
+    return FindCondition(QStringLiteral("NazProstr"), Cell("Nazev"));
 }
 
 QString CExcelTableTPKVKatalog::GetAlternativeRecordCondition()
 {
-    return CatalogueCell(At(kCatNazevNovy)).isEmpty() ? QString() : FindCondition(kCatalogueName, At(kCatNazevNovy));
+    return ValueOf(Cell("Nazev_novy")).isEmpty() ? QString()
+                                                 : FindCondition(QStringLiteral("NazProstr"), Cell("Nazev_novy"));
 }
 
-void CExcelTableTPKVKatalog::StoreRow()
+void CExcelTableTPKVKatalog::Store(CRsProstr& set)
 {
-    auto& set = static_cast<CRsProstr&>(*m_pRecordset);
-    SetCheckedText(set.m_strNazProstr, CatalogueCell(At(kCatNazevNovy)).isEmpty() ? At(kCatNazev) : At(kCatNazevNovy),
-                   set, kCatalogueName);
-    SetCheckedText(set.m_strJkpov, At(kCatJkpov), set, QStringLiteral("Jkpov"));
-    SetDecimal(set.m_strKoefMJMan, At(kCatKoefManMj), 4, set);
-    SetDecimal(set.m_strKoefMJPom, At(kCatKoefPomMj), 4, set);
+    const CZyrMsExcelColumn* rename = Cell("Nazev_novy");
+    SetTrimmedText(set.m_strNazProstr, ValueOf(rename).isEmpty() ? Cell("Nazev") : rename, set);
+    ReadCells(set);
+    SetDecimal(set.m_strKoefMJMan, Cell("KoefManMj"), 4, set);
+    SetDecimal(set.m_strKoefMJPom, Cell("KoefPomMj"), 4, set);
     set.m_strJeZruseno = QStringLiteral("N");
     set.m_strJeTpkv = QStringLiteral("A");
-    SetCatalogueCode(set.m_nMJ, *set.m_pMJ, set.m_pMJ->m_strIdeMJ, At(kCatMj), kCatalogueUnitCode);
+    SetCatalogueCode(set.m_nMJ, *set.m_pMJ, set.m_pMJ->m_strIdeMJ, Cell("Mj"));
     // An empty handling or auxiliary unit leaves the means without it.
-    for (const auto& [reference, lookup, column] :
-         {std::tuple{&set.m_nMJMan, static_cast<CRsMJ*>(set.m_pMJMan), kCatManMj},
-          std::tuple{&set.m_nMJPom, static_cast<CRsMJ*>(set.m_pMJPom), kCatPomMj}}) {
-        if (CatalogueCell(At(column)).isEmpty()) {
+    for (const auto& [reference, lookup, column] : {std::tuple{&set.m_nMJMan, set.m_pMJMan.get(), "ManMj"},
+                                                    std::tuple{&set.m_nMJPom, set.m_pMJPom.get(), "PomMj"}}) {
+        if (ValueOf(Cell(column)).isEmpty()) {
             *reference = kPseudoNullLong;
             lookup->m_strIdeMJ.clear();
         }
-        SetCatalogueCode(*reference, *lookup, lookup->m_strIdeMJ, At(column), kCatalogueUnitCode);
+        SetCatalogueCode(*reference, *lookup, lookup->m_strIdeMJ, Cell(column));
     }
-    SetCatalogueCode(set.m_nNd, *set.m_pNd, set.m_pNd->m_strIdeNd, At(kCatKodCnd), QStringLiteral("IdeNd"));
-    if (!CatalogueCell(At(kCatKodCnd)).isEmpty())
+    SetCatalogueCode(set.m_nNd, *set.m_pNd, set.m_pNd->m_strIdeNd, Cell("KodCnd"));
+    if (!ValueOf(Cell("KodCnd")).isEmpty())
         set.MapCatalogueNumberToType(set.m_pNd->m_strIdeNd);
-    SetCatalogueCode(set.m_nSkp, *set.m_pSkp, set.m_pSkp->m_strKodSkp, At(kCatSkp1), QStringLiteral("KodSkp"));
-    SetCatalogueCode(set.m_nCzCpa, *set.m_pCzCpa, set.m_pCzCpa->m_strIdeCzCpa, At(kCatKodCzCpa),
-                     QStringLiteral("IdeCzCpa"));
+    SetCatalogueCode(set.m_nSkp, *set.m_pSkp, set.m_pSkp->m_strKodSkp, Cell("Skp1"));
+    SetCatalogueCode(set.m_nCzCpa, *set.m_pCzCpa, set.m_pCzCpa->m_strIdeCzCpa, Cell("IdeCzCpa"));
 }
 
 void CExcelTableTPKVKatalog::AfterImport()
 {
-    DeleteTpkvCancelled(*CreateRecordset());
+    DeleteTpkvCancelled(*CreateSet());
 }
 
 QString CExcelTableTPKVKatalog::GetExportFilter()

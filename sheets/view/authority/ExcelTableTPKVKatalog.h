@@ -1,23 +1,27 @@
 #pragma once
 
+#include "registers/resources/RsProstr.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's catalogue of means ("TPKV_KATALOG") taken into the node's catalogue: a means is
 // found by its name, or by its new name, and renamed to that; the authority's means that the sheet
 // no longer holds are cancelled, and deleted where nothing uses them. Exported, it writes the
 // register's reference means paired with one custodian's catalogue.
-class CExcelTableTPKVKatalog : public CExcelTableTPKV
+class CExcelTableTPKVKatalog : public CExcelTpkvSheetOf<CRsProstr>
 {
 public:
-    using CExcelTableTPKV::CExcelTableTPKV;
+    using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
-    void DefineColumns() override;
     std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
     QString GetRecordCondition() override;
     QString GetAlternativeRecordCondition() override;
-    void StoreRow() override;
     void AfterImport() override;
     QString GetExportFilter() override;
     QString GetExportOrderBy() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsProstr> CreateSet() override;
+    void Store(CRsProstr& set) override;
 };

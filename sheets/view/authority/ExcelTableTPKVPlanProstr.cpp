@@ -3,7 +3,6 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "sheets/view/base/ExcelExchange.h"
-#include "stock/plans/RsEvidPlanProstr.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace {
@@ -13,77 +12,55 @@ constexpr int kPlanWidth = 90;
 } // namespace
 
 CExcelTableTPKVPlanProstr::CExcelTableTPKVPlanProstr(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableTPKV(exchange, tableNumber)
+    : CExcelTpkvSheetOf(exchange, tableNumber)
 {
     m_bAppendOnly = true;
     m_bAskOnError = true;
 }
 
-void CExcelTableTPKVPlanProstr::DefineColumns()
+const CExcelTableTPKVPlanProstr::Columns& CExcelTableTPKVPlanProstr::GetColumns() const
 {
-    for (const auto& [field, caption] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"TypMat", "Typ mat."},
-             {"GidZepo", "GUID z ZEPO"},
-             {"Skp1Zepo", "SKP1 ZEPO"},
-             {"Skp2Zepo", "SKP2 ZEPO"},
-             {"CenIndex", "C.index"},
-             {"SpecZepo", "ID spec. ZEPO"},
-             {"NazProstr", "Název prostředku"},
-             {"IdeMJ", "MJ"},
-             {"NazEvidInventSkup", "Inventurní skupina"},
-             {"Podpol", "Podpol."},
-             {"Partie", "Partie"},
-             {"Sarze", "Šarže"},
-             {"IdeNd", "Kód CND"},
-             {"IdeNomen", "Nomenklatura"},
-             {"IdeCzCpa", "CZ-CPA"},
-             {"KodSkp", "SKP"},
-             {"Jkpov", "JKPOV"},
-             {"IdeMJMan", "MJ Man"},
-             {"IdeMJPom", "MJ Pom"},
-             {"KoefMJMan", "Koef.Man"},
-             {"KoefMJPom", "Koef.Pom"},
-             {"IdeUcelUziti", "Kód PKW"},
-         })
-        AddColumn(SheetColumn(field, caption, kPlanWidth));
+    static const Columns columns{
+        Column::Field("TypMat", "Typ mat.", kPlanWidth).Long(&CRsEvidPlanProstr::m_nTypMat),
+        Column::Field("GidZepo", "GUID z ZEPO", kPlanWidth).Text(&CRsEvidPlanProstr::m_strGidZepo),
+        Column::Field("Skp1Zepo", "SKP1 ZEPO", kPlanWidth).Text(&CRsEvidPlanProstr::m_strSkp1Zepo),
+        Column::Field("Skp2Zepo", "SKP2 ZEPO", kPlanWidth).Text(&CRsEvidPlanProstr::m_strSkp2Zepo),
+        Column::Field("CenIndex", "C.index", kPlanWidth).Long(&CRsEvidPlanProstr::m_nCenIndex),
+        Column::Field("SpecZepo", "ID spec. ZEPO", kPlanWidth).Long(&CRsEvidPlanProstr::m_nSpecZepo),
+        Column::Field("NazProstr", "Název prostředku", kPlanWidth).Text(&CRsEvidPlanProstr::m_strNazProstr),
+        Column::Field("IdeMJ", "MJ", kPlanWidth).Text(&CRsEvidPlanProstr::m_strIdeMJ),
+        Column::Field("NazEvidInventSkup", "Inventurní skupina", kPlanWidth)
+            .Text(&CRsEvidPlanProstr::m_strNazEvidInventSkup),
+        Column::Field("Podpol", "Podpol.", kPlanWidth).Text(&CRsEvidPlanProstr::m_strPodpol),
+        Column::Field("Partie", "Partie", kPlanWidth).Text(&CRsEvidPlanProstr::m_strPartie),
+        Column::Field("Sarze", "Šarže", kPlanWidth).Text(&CRsEvidPlanProstr::m_strSarze),
+        Column::Field("IdeNd", "Kód CND", kPlanWidth).Text(&CRsEvidPlanProstr::m_strIdeNd),
+        Column::Field("IdeNomen", "Nomenklatura", kPlanWidth).Text(&CRsEvidPlanProstr::m_strIdeNomen),
+        Column::Field("IdeCzCpa", "CZ-CPA", kPlanWidth).Text(&CRsEvidPlanProstr::m_strIdeCzCpa),
+        Column::Field("KodSkp", "SKP", kPlanWidth).Text(&CRsEvidPlanProstr::m_strKodSkp),
+        Column::Field("Jkpov", "JKPOV", kPlanWidth).Text(&CRsEvidPlanProstr::m_strJkpov),
+        Column::Field("IdeMJMan", "MJ Man", kPlanWidth).Text(&CRsEvidPlanProstr::m_strIdeMJMan),
+        Column::Field("IdeMJPom", "MJ Pom", kPlanWidth).Text(&CRsEvidPlanProstr::m_strIdeMJPom),
+        Column::Field("KoefMJMan", "Koef.Man", kPlanWidth),
+        Column::Field("KoefMJPom", "Koef.Pom", kPlanWidth),
+        Column::Field("IdeUcelUziti", "Kód PKW", kPlanWidth).Text(&CRsEvidPlanProstr::m_strIdeUcelUziti),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVPlanProstr::CreateRecordset()
+std::unique_ptr<CRsEvidPlanProstr> CExcelTableTPKVPlanProstr::CreateSet()
 {
-    auto set = NewRecordset<CRsEvidPlanProstr>();
+    auto set = NewSet();
     // The export hands out the heads only.
     set->SetEmptyFilter();
     return set;
 }
 
-void CExcelTableTPKVPlanProstr::StoreRow()
+void CExcelTableTPKVPlanProstr::Store(CRsEvidPlanProstr& set)
 {
-    auto& set = static_cast<CRsEvidPlanProstr&>(*m_pRecordset);
-    GetCellLong(set.m_nTypMat, At(kPlanTypMat), set);
-    GetCellLong(set.m_nCenIndex, At(kPlanCenIndex), set);
-    GetCellLong(set.m_nSpecZepo, At(kPlanSpecZepo), set);
-    for (const auto& [field, column] : std::initializer_list<std::pair<QString*, size_t>>{
-             {&set.m_strGidZepo, kPlanGidZepo},
-             {&set.m_strSkp1Zepo, kPlanSkp1Zepo},
-             {&set.m_strSkp2Zepo, kPlanSkp2Zepo},
-             {&set.m_strNazProstr, kPlanNazProstr},
-             {&set.m_strIdeMJ, kPlanIdeMJ},
-             {&set.m_strNazEvidInventSkup, kPlanNazEvidInventSkup},
-             {&set.m_strPodpol, kPlanPodpol},
-             {&set.m_strPartie, kPlanPartie},
-             {&set.m_strSarze, kPlanSarze},
-             {&set.m_strIdeNd, kPlanIdeNd},
-             {&set.m_strIdeNomen, kPlanIdeNomen},
-             {&set.m_strIdeCzCpa, kPlanIdeCzCpa},
-             {&set.m_strKodSkp, kPlanKodSkp},
-             {&set.m_strJkpov, kPlanJkpov},
-             {&set.m_strIdeMJMan, kPlanIdeMJMan},
-             {&set.m_strIdeMJPom, kPlanIdeMJPom},
-         })
-        GetCellText(*field, At(column));
-    SetDecimal(set.m_strKoefMJMan, At(kPlanKoefMJMan), 4, set);
-    SetDecimal(set.m_strKoefMJPom, At(kPlanKoefMJPom), 4, set);
-    GetCellText(set.m_strIdeUcelUziti, At(kPlanIdeUcelUziti));
+    ReadCells(set);
+    SetDecimal(set.m_strKoefMJMan, Cell("KoefMJMan"), 4, set);
+    SetDecimal(set.m_strKoefMJPom, Cell("KoefMJPom"), 4, set);
 }
 
 void CExcelTableTPKVPlanProstr::AfterImport()

@@ -5,39 +5,42 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
-#include "stock/documents/RsEvidDokl.h"
 
-void CExcelTableTPKVPozZuka::DefineColumns()
+const CExcelTableTPKVPozZuka::Columns& CExcelTableTPKVPozZuka::GetColumns() const
 {
-    AddColumn(SheetColumn("DatEvidDokl", "Dat. pož.", 80, true));
-    AddColumn(SheetColumn("IdeEvidDokl", "Ident.pož.", 100, true));
-    AddColumn(ComputedColumn("varKodPoz", "Stav požadavku", 130, true));
-    AddColumn(SheetColumn("CisloJednaci", "Číslo jednací ZUKA", 120, true));
-    AddColumn(SheetColumn("CisloJednaci2", "Číslo jednací OSS", 140, true));
-    AddColumn(SheetColumn("NazOrg1", "Organizace OSS", 150, true));
-    AddColumn(SheetColumn("NazOrgStrukt1", "Org. jedn. OSS", 150, true));
-    AddColumn(SheetColumn("Ulice1", "Ulice Oj Oss", 100));
-    AddColumn(SheetColumn("Misto1", "Obec Oj Oss", 120));
-    AddColumn(SheetColumn("PSC1", "Psč Oj Oss", 50));
-    AddColumn(SheetColumn("Pozn", "Poznámka", 150));
-    AddColumn(SheetColumn("DatZac", "Datum začátku", 100));
-    AddColumn(SheetColumn("DatKon", "Datum konce", 100));
-    AddColumn(SheetColumn("NazOrgStrukt2", "Pobočka", 150, true));
-    AddColumn(SheetColumn("NazOrg2", "Název org. pob.", 150));
-    AddColumn(SheetColumn("Ulice2", "Ulice pob.", 100));
-    AddColumn(SheetColumn("Misto2", "Obec pob.", 120));
-    AddColumn(SheetColumn("PSC2", "Psč pob.", 50));
-    AddColumn(SheetColumn("NazOsoby2", "Osoba pobočky", 150));
-    AddColumn(SheetColumn("IdeOsoby2", "Ident. os. pob.", 50));
-    AddColumn(SheetColumn("NazFunkce2", "Funkce os. pob.", 150));
-    AddColumn(SheetColumn("KodSpoje2", "Spojení na os. pob.", 100));
-    AddColumn(SheetColumn("NazOsoby3", "Manažer ZUKA", 150));
-    AddColumn(SheetColumn("IdeOsoby3", "Ident. manaž.", 50));
-    AddColumn(SheetColumn("NazFunkce3", "Funkce manaž.", 150));
-    AddColumn(SheetColumn("KodSpoje3", "Spojení na manaž.", 100));
+    static const Columns columns{
+        Column::Field("DatEvidDokl", "Dat. pož.", 80).Mandatory().Date(&CRsEvidZukaPoz::m_DatEvidDokl),
+        Column::Field("IdeEvidDokl", "Ident.pož.", 100).Mandatory().Text(&CRsEvidZukaPoz::m_strIdeEvidDokl),
+        // The state is taken from its list by the exact text, and a row without one fails.
+        Column::Computed("varKodPoz", "Stav požadavku", 130).Mandatory(),
+        Column::Field("CisloJednaci", "Číslo jednací ZUKA", 120).Mandatory().Text(&CRsEvidZukaPoz::m_strCisloJednaci),
+        Column::Field("CisloJednaci2", "Číslo jednací OSS", 140).Mandatory().Text(&CRsEvidZukaPoz::m_strCisloJednaci2),
+        Column::Field("NazOrg1", "Organizace OSS", 150).Mandatory().Text(&CRsEvidZukaPoz::m_strNazOrg1),
+        Column::Field("NazOrgStrukt1", "Org. jedn. OSS", 150).Mandatory().Text(&CRsEvidZukaPoz::m_strNazOrgStrukt1),
+        Column::Field("Ulice1", "Ulice Oj Oss", 100).Text(&CRsEvidZukaPoz::m_strUlice1),
+        Column::Field("Misto1", "Obec Oj Oss", 120).Text(&CRsEvidZukaPoz::m_strMisto1),
+        Column::Field("PSC1", "Psč Oj Oss", 50).Text(&CRsEvidZukaPoz::m_strPSC1),
+        Column::Field("Pozn", "Poznámka", 150).Text(&CRsEvidZukaPoz::m_strPozn),
+        Column::Field("DatZac", "Datum začátku", 100).Date(&CRsEvidZukaPoz::m_DatZac),
+        Column::Field("DatKon", "Datum konce", 100).Date(&CRsEvidZukaPoz::m_DatKon),
+        Column::Field("NazOrgStrukt2", "Pobočka", 150).Mandatory().Text(&CRsEvidZukaPoz::m_strNazOrgStrukt2),
+        Column::Field("NazOrg2", "Název org. pob.", 150).Text(&CRsEvidZukaPoz::m_strNazOrg2),
+        Column::Field("Ulice2", "Ulice pob.", 100).Text(&CRsEvidZukaPoz::m_strUlice2),
+        Column::Field("Misto2", "Obec pob.", 120).Text(&CRsEvidZukaPoz::m_strMisto2),
+        Column::Field("PSC2", "Psč pob.", 50).Text(&CRsEvidZukaPoz::m_strPSC2),
+        Column::Field("NazOsoby2", "Osoba pobočky", 150).Text(&CRsEvidZukaPoz::m_strNazOsoby2),
+        Column::Field("IdeOsoby2", "Ident. os. pob.", 50).Text(&CRsEvidZukaPoz::m_strIdeOsoby2),
+        Column::Field("NazFunkce2", "Funkce os. pob.", 150).Text(&CRsEvidZukaPoz::m_strNazFunkce2),
+        Column::Field("KodSpoje2", "Spojení na os. pob.", 100).Text(&CRsEvidZukaPoz::m_strKodSpoje2),
+        Column::Field("NazOsoby3", "Manažer ZUKA", 150).Text(&CRsEvidZukaPoz::m_strNazOsoby3),
+        Column::Field("IdeOsoby3", "Ident. manaž.", 50).Text(&CRsEvidZukaPoz::m_strIdeOsoby3),
+        Column::Field("NazFunkce3", "Funkce manaž.", 150).Text(&CRsEvidZukaPoz::m_strNazFunkce3),
+        Column::Field("KodSpoje3", "Spojení na manaž.", 100).Text(&CRsEvidZukaPoz::m_strKodSpoje3),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVPozZuka::CreateRecordset()
+std::unique_ptr<CRsEvidZukaPoz> CExcelTableTPKVPozZuka::CreateSet()
 {
     auto set = std::make_unique<CRsEvidZukaPoz>(GetExchange()->GetDatabase());
     set->InitializeWithoutLookups();
@@ -60,45 +63,17 @@ QString CExcelTableTPKVPozZuka::GetExportOrderBy()
 QString CExcelTableTPKVPozZuka::GetRecordCondition()
 {
     // The found request stays one of the request kind: the condition replaces the base filter.
-    const CZyrMsExcelColumn* ident = At(kPozIdeEvidDokl);
-    CheckTextFits(ident->GetValue(), &static_cast<CRsEvidZukaPoz&>(*m_pRecordset).m_strIdeEvidDokl);
+    const CZyrMsExcelColumn* ident = Cell("IdeEvidDokl");
+    CheckTextFits(ident->GetValue(), &Set().m_strIdeEvidDokl);
     return m_pRecordset->GetBaseFilter() + QStringLiteral(" AND ") + NodeCondition() + QStringLiteral(" AND ") +
            SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".IdeEvidDokl"), ident->GetValue());
 }
 
-void CExcelTableTPKVPozZuka::StoreRow()
+void CExcelTableTPKVPozZuka::Store(CRsEvidZukaPoz& set)
 {
-    auto& set = static_cast<CRsEvidZukaPoz&>(*m_pRecordset);
-    GetCellDate(set.m_DatEvidDokl, At(kPozDatEvidDokl), set);
-    GetCellText(set.m_strIdeEvidDokl, At(kPozIdeEvidDokl));
-    const long state = CKodPoz().CodeListIndexOf(At(kPozKodPoz)->GetValue());
+    ReadCells(set);
+    const long state = CKodPoz().CodeListIndexOf(Cell("varKodPoz")->GetValue());
     if (state == kPseudoNullLong)
         ZyrThrowDbError(QStringLiteral("Nebyl zadán správný kód požadavku!"));
     set.m_nKodPoz = state;
-    for (const auto& [field, column] : std::initializer_list<std::pair<QString*, size_t>>{
-             {&set.m_strCisloJednaci, kPozCisloJednaci},
-             {&set.m_strCisloJednaci2, kPozCisloJednaci2},
-             {&set.m_strNazOrg1, kPozNazOrg1},
-             {&set.m_strNazOrgStrukt1, kPozNazOrgStrukt1},
-             {&set.m_strUlice1, kPozUlice1},
-             {&set.m_strMisto1, kPozMisto1},
-             {&set.m_strPSC1, kPozPSC1},
-             {&set.m_strPozn, kPozPozn},
-             {&set.m_strNazOrgStrukt2, kPozNazOrgStrukt2},
-             {&set.m_strNazOrg2, kPozNazOrg2},
-             {&set.m_strUlice2, kPozUlice2},
-             {&set.m_strMisto2, kPozMisto2},
-             {&set.m_strPSC2, kPozPSC2},
-             {&set.m_strNazOsoby2, kPozNazOsoby2},
-             {&set.m_strIdeOsoby2, kPozIdeOsoby2},
-             {&set.m_strNazFunkce2, kPozNazFunkce2},
-             {&set.m_strKodSpoje2, kPozKodSpoje2},
-             {&set.m_strNazOsoby3, kPozNazOsoby3},
-             {&set.m_strIdeOsoby3, kPozIdeOsoby3},
-             {&set.m_strNazFunkce3, kPozNazFunkce3},
-             {&set.m_strKodSpoje3, kPozKodSpoje3},
-         })
-        GetCellText(*field, At(column));
-    GetCellDate(set.m_DatZac, At(kPozDatZac), set);
-    GetCellDate(set.m_DatKon, At(kPozDatKon), set);
 }

@@ -19,14 +19,16 @@ QString CExcelTableTPKVResource::CellText(const CZyrMsExcelColumn* column)
 
 QString CExcelTableTPKVResource::GetRecordCondition()
 {
-    CheckLength(CellText(IdentColumn()), *m_pRecordset, QStringLiteral("IdeAnZdroje"));
-    return GetResourceKeyCondition(IdentColumn());
+    // The identifier "Ident.zdr.".
+    const CZyrMsExcelColumn* ident = Cell("IdeAnZdroje");
+    CheckLength(CellText(ident), *m_pRecordset, QStringLiteral("IdeAnZdroje"));
+    return GetResourceKeyCondition(ident);
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVResource::NewResourceRecordset(bool owners) const
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVResource::NewResourceRecordset(bool owners) const
 {
-    auto set = NewRecordset<CRsAnZdrojeProstr>();
-    auto& resources = static_cast<CRsAnZdroje&>(*set);
+    auto set = NewSet();
+    CRsAnZdroje& resources = *set;
     // The means and the codes are the catalogue's and the code lists': linked or added, and a
     // means found by its name takes the sheet's values; deleting a resource leaves them.
     CRsProstr& means = *resources.m_pProstr;

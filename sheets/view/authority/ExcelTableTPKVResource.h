@@ -1,17 +1,15 @@
 #pragma once
 
+#include "registers/resources/RsAnZdroje.h"
 #include "sheets/view/authority/ExcelTableTPKVStockList.h"
-
-class CRsAnZdroje;
-class CRsProstr;
 
 // The base of the authority's sheets of resources of means: the resource recordset with the
 // lookups every sheet of them joins, the resource found by its identifier, and the owner's
 // organisation, unit and warehouse named by their texts.
-class CExcelTableTPKVResource : public CExcelTableTPKVStockList
+class CExcelTableTPKVResource : public CExcelTpkvSheetOf<CRsAnZdrojeProstr, CExcelTableTPKVStockList>
 {
 public:
-    using CExcelTableTPKVStockList::CExcelTableTPKVStockList;
+    using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
     // The own node's resource of means whose identifier is the cell's text.
     QString GetRecordCondition() override;
@@ -19,11 +17,9 @@ public:
 protected:
     // The current row's text of the column; empty for a column the workbook lacks.
     static QString CellText(const CZyrMsExcelColumn* column);
-    // The column of the identifier "Ident.zdr.".
-    virtual const CZyrMsExcelColumn* IdentColumn() const { return At(0); }
     // A resource of means with the catalogue means and its unit joined; a sheet that names owners
     // also joins the organisation, the unit with its organisation and the warehouse.
-    std::unique_ptr<CZyrRecordset> NewResourceRecordset(bool owners) const;
+    std::unique_ptr<CRsAnZdrojeProstr> NewResourceRecordset(bool owners) const;
     // The means of the resource named by the cell, with the catalogue's unit of that name.
     void SetMeansByName(CRsAnZdroje& set, const CZyrMsExcelColumn* name);
     // The organisation named by the cell; checked: its length is checked, else taken as it stands.

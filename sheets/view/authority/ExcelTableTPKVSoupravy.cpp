@@ -4,63 +4,48 @@
 #include "framework/platform/values/PseudoNull.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/resources/RsProstrSoupr.h"
-
-namespace {
-
-enum ESetColumn : size_t
-{
-    kSetSkp1,
-    kSetIndexMat,
-    kSetNazevSoupravy,
-    kSetNazevPrvku,
-    kSetMnozstvi,
-    kSetMj,
-};
-
-const QString kSetMeansName = QStringLiteral("NazProstr");
-
-} // namespace
 
 CExcelTableTPKVSoupravy::CExcelTableTPKVSoupravy(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableTPKV(exchange, tableNumber)
+    : CExcelTpkvSheetOf(exchange, tableNumber)
 {
     m_bAppendOnly = true;
 }
 
-void CExcelTableTPKVSoupravy::DefineColumns()
+const CExcelTableTPKVSoupravy::Columns& CExcelTableTPKVSoupravy::GetColumns() const
 {
-    AddColumn(TpkvColumn("Skp1", "SKP_1", false));
-    AddColumn(TpkvColumn("IndexMat", "INDEX_MAT", false));
-    AddColumn(TpkvColumn("NazevSoupravy", "NAZEV_SOUPRAVY"));
-    AddColumn(TpkvColumn("NazevPrvkuSoupravy", "NAZEV_PRVKU_SOUPRAVY"));
-    AddColumn(TpkvColumn("Mnozstvi", "MNOZSTVI", false));
-    AddColumn(TpkvColumn("Mj", "MJ", false));
+    static const Columns columns{
+        Value("Skp1", "SKP_1").Mandatory(false),
+        Value("IndexMat", "INDEX_MAT").Mandatory(false),
+        // The set and its member are named anew on every row: the lookups are emptied first.
+        Value("NazevSoupravy", "NAZEV_SOUPRAVY"),
+        Value("NazevPrvkuSoupravy", "NAZEV_PRVKU_SOUPRAVY"),
+        Value("Mnozstvi", "MNOZSTVI").Mandatory(false),
+        Value("Mj", "MJ").Mandatory(false),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVSoupravy::CreateRecordset()
+std::unique_ptr<CRsProstrSoupr> CExcelTableTPKVSoupravy::CreateSet()
 {
-    auto set = NewRecordset<CRsProstrSoupr>();
-    auto& rows = static_cast<CRsProstrSoupr&>(*set);
+    auto rows = NewSet();
     // Both means are the catalogue's, found or added by their names alone, and stay when a row goes.
-    for (CRsProstr* means : {static_cast<CRsProstr*>(rows.m_pProstr), static_cast<CRsProstr*>(rows.m_pProstrVys)}) {
+    for (CRsProstr* means : {rows->m_pProstr.get(), rows->m_pProstrVys.get()}) {
         UseFoundOrMade(*means);
         means->SkipUzivKodUniqueKey();
         UseFoundOrMade(*means->m_pMJ);
         means->RemoveUnusedLookups();
     }
-    rows.RemoveUnusedLookups();
-    return set;
+    rows->RemoveUnusedLookups();
+    return rows;
 }
 
-void CExcelTableTPKVSoupravy::StoreRow()
+void CExcelTableTPKVSoupravy::Store(CRsProstrSoupr& set)
 {
-    auto& set = static_cast<CRsProstrSoupr&>(*m_pRecordset);
     set.m_nProstrVys = kPseudoNullLong;
     set.m_pProstrVys->ClearLookupText();
-    SetCheckedText(set.m_pProstrVys->m_strNazProstr, At(kSetNazevSoupravy), *set.m_pProstrVys, kSetMeansName);
+    SetTrimmedText(set.m_pProstrVys->m_strNazProstr, Cell("NazevSoupravy"), *set.m_pProstrVys);
     set.m_nProstr = kPseudoNullLong;
     set.m_pProstr->ClearLookupText();
-    SetCheckedText(set.m_pProstr->m_strNazProstr, At(kSetNazevPrvku), *set.m_pProstr, kSetMeansName);
-    SetDecimal(set.m_strMno, At(kSetMnozstvi), 4, set);
+    SetTrimmedText(set.m_pProstr->m_strNazProstr, Cell("NazevPrvkuSoupravy"), *set.m_pProstr);
+    SetDecimal(set.m_strMno, Cell("Mnozstvi"), 4, set);
 }

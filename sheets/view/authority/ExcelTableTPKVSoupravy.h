@@ -1,15 +1,17 @@
 #pragma once
 
+#include "registers/resources/RsProstrSoupr.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's sets of means ("TPKV_SOUPRAVY"): every row adds a member to a set, both means
 // found by their names in the catalogue or added to it; a pair the sets already hold fails.
-class CExcelTableTPKVSoupravy : public CExcelTableTPKV
+class CExcelTableTPKVSoupravy : public CExcelTpkvSheetOf<CRsProstrSoupr>
 {
 public:
     CExcelTableTPKVSoupravy(CExcelExchange* exchange, int tableNumber);
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
-    void StoreRow() override;
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsProstrSoupr> CreateSet() override;
+    void Store(CRsProstrSoupr& set) override;
 };

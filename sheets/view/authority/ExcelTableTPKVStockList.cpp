@@ -4,29 +4,6 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/KodEnums.h"
 
-void CExcelTableTPKVStockList::AddStockColumns()
-{
-    m_nFirstStockColumn = m_columns.size();
-    AddColumn(TpkvColumn("Skp1", "SKP_1"));
-    AddColumn(TpkvColumn("IndexMat", "INDEX_MAT"));
-    AddColumn(TpkvColumn("SkladUcetni", "SKLAD_UCETNI"));
-    AddColumn(TpkvColumn("Nazev", "NAZEV"));
-    AddColumn(TpkvColumn("Mj", "MJ"));
-    AddColumn(TpkvColumn("Mnozstvi", "MNOZSTVI"));
-    AddColumn(TpkvColumn("CenaMj", "CENA_MJ"));
-    AddColumn(TpkvColumn("KodCpkw", "KOD_CPKW"));
-    AddColumn(TpkvColumn("KodCnd", "KOD_CND"));
-    AddColumn(TpkvColumn("Jkpov", "JKPOV"));
-    AddColumn(TpkvColumn("ManMj", "MAN_MJ", false));
-    AddColumn(TpkvColumn("PomMj", "POM_MJ", false));
-    AddColumn(TpkvColumn("KoefManMj", "KOEF_MAN_MJ", false));
-    AddColumn(TpkvColumn("KoefPomMj", "KOEF_POM_MJ", false));
-    AddColumn(TpkvColumn("InventSkup", "INVENT_SKUP"));
-    AddColumn(TpkvColumn("KodRezortu", "KOD_REZORTU"));
-    AddColumn(TpkvColumn("KodDz", "KOD_DZ"));
-    AddColumn(TpkvColumn("CzCpa", "Cz_Cpa"));
-}
-
 QString CExcelTableTPKVStockList::NormaliseCzCpa(const QString& code)
 {
     QString normalised;
@@ -40,14 +17,14 @@ QString CExcelTableTPKVStockList::NormaliseCzCpa(const QString& code)
 
 QString CExcelTableTPKVStockList::NormalisedCzCpa() const
 {
-    CZyrMsExcelColumn& czCpa = *Stock(kCzCpa);
+    CZyrMsExcelColumn& czCpa = *Cell("CzCpa");
     czCpa.SetValue(NormaliseCzCpa(czCpa.GetValue()));
     return czCpa.GetValue();
 }
 
 QString CExcelTableTPKVStockList::InventSkupName() const
 {
-    const QString symbol = Stock(kInventSkup)->GetValue().trimmed();
+    const QString symbol = Cell("InventSkup")->GetValue().trimmed();
     const QString name = CKodUctSkup::InventSkupNameFromSymbol(symbol);
     if (CKodUctSkup::InventSkupToUctSkupText(name).isEmpty())
         ZyrThrowDbError(QStringLiteral("Položku '") + symbol +

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "sheets/view/authority/ExcelTableTPKV.h"
+#include "sheets/view/base/ExcelSheetColumn.h"
+
+#include <vector>
 
 // The base of the authority's sheets that carry its stock list: the eighteen columns of a means,
 // its codes, store, quantity and price, wherever they stand among the sheet's own.
@@ -14,35 +17,36 @@ public:
     static QString NormaliseCzCpa(const QString& code);
 
 protected:
-    // The eighteen columns of the authority's stock list, from the position of the first.
-    enum EStockColumn : size_t
+    // The eighteen columns of the authority's stock list, for a sheet to place among its own; its
+    // rules find them by their fields.
+    template <class TSet> static std::vector<CExcelSheetColumn<TSet>> StockListColumns()
     {
-        kSkp1,
-        kIndexMat,
-        kSkladUcetni,
-        kNazev,
-        kMj,
-        kMnozstvi,
-        kCenaMj,
-        kKodCpkw,
-        kKodCnd,
-        kJkpov,
-        kManMj,
-        kPomMj,
-        kKoefManMj,
-        kKoefPomMj,
-        kInventSkup,
-        kKodRezortu,
-        kKodDz,
-        kCzCpa,
-    };
-    CZyrMsExcelColumn* Stock(EStockColumn column) const { return At(m_nFirstStockColumn + column); }
-    void AddStockColumns();
+        using Column = CExcelSheetColumn<TSet>;
+        const auto value = [](const char* field, const char* caption, bool mandatory = true) {
+            return Column::Computed(field, caption, 100).Mandatory(mandatory);
+        };
+        return {value("Skp1", "SKP_1"),
+                value("IndexMat", "INDEX_MAT"),
+                value("SkladUcetni", "SKLAD_UCETNI"),
+                value("Nazev", "NAZEV"),
+                value("Mj", "MJ"),
+                value("Mnozstvi", "MNOZSTVI"),
+                value("CenaMj", "CENA_MJ"),
+                value("KodCpkw", "KOD_CPKW"),
+                value("KodCnd", "KOD_CND"),
+                value("Jkpov", "JKPOV"),
+                value("ManMj", "MAN_MJ", false),
+                value("PomMj", "POM_MJ", false),
+                value("KoefManMj", "KOEF_MAN_MJ", false),
+                value("KoefPomMj", "KOEF_POM_MJ", false),
+                value("InventSkup", "INVENT_SKUP"),
+                value("KodRezortu", "KOD_REZORTU"),
+                value("KodDz", "KOD_DZ"),
+                value("CzCpa", "Cz_Cpa")};
+    }
     // The standard inventory-group name of the symbol in "INVENT_SKUP"; an unknown symbol fails the
     // row, since it would file the stock under a group the authority does not know.
     QString InventSkupName() const;
     // The cell "Cz_Cpa" normalised, also as the row's value.
     QString NormalisedCzCpa() const;
-
-    size_t m_nFirstStockColumn = 0;
 };

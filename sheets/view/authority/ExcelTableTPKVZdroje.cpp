@@ -28,9 +28,10 @@ CExcelTableTPKVZdroje::CExcelTableTPKVZdroje(CExcelExchange* exchange, int table
     m_bAppendOnly = true;
 }
 
-void CExcelTableTPKVZdroje::DefineColumns()
+const CExcelTableTPKVZdroje::Columns& CExcelTableTPKVZdroje::GetColumns() const
 {
-    AddStockColumns();
+    static const Columns columns = StockListColumns<CRsAnZdrojeProstr>();
+    return columns;
 }
 
 void CExcelTableTPKVZdroje::UseStockLookups(CRsAnZdroje& set) const
@@ -51,14 +52,13 @@ void CExcelTableTPKVZdroje::UseStockLookups(CRsAnZdroje& set) const
         UseFoundOrMade(*set.m_pEvidInventSkup);
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVZdroje::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVZdroje::CreateSet()
 {
     auto set = NewResourceRecordset(false);
-    auto& resources = static_cast<CRsAnZdroje&>(*set);
-    UseStockLookups(resources);
+    UseStockLookups(*set);
     // The totals are the sheet's: the unit price at two decimals times the quantity.
-    resources.KeepPricesOnSave();
-    resources.RemoveUnusedLookups();
+    set->KeepPricesOnSave();
+    set->RemoveUnusedLookups();
     return set;
 }
 
@@ -66,27 +66,27 @@ void CExcelTableTPKVZdroje::StoreMeans(CRsAnZdroje& set)
 {
     CRsProstr& means = *set.m_pProstr;
     ResetLookup(set.m_nProstr, means);
-    SetCheckedText(means.m_strNazProstr, Stock(kNazev), means, QStringLiteral("NazProstr"));
-    SetCheckedText(means.m_strJkpov, Stock(kJkpov), means, QStringLiteral("Jkpov"));
-    SetDecimal(means.m_strKoefMJMan, Stock(kKoefManMj), 4, means);
-    SetDecimal(means.m_strKoefMJPom, Stock(kKoefPomMj), 4, means);
+    SetCheckedText(means.m_strNazProstr, Cell("Nazev"), means, QStringLiteral("NazProstr"));
+    SetCheckedText(means.m_strJkpov, Cell("Jkpov"), means, QStringLiteral("Jkpov"));
+    SetDecimal(means.m_strKoefMJMan, Cell("KoefManMj"), 4, means);
+    SetDecimal(means.m_strKoefMJPom, Cell("KoefPomMj"), 4, means);
     // An empty handling or auxiliary unit leaves the means without it.
     ResetLookup(means.m_nMJ, *means.m_pMJ);
-    SetCheckedText(means.m_pMJ->m_strIdeMJ, Stock(kMj), *means.m_pMJ, kUnitCode);
+    SetCheckedText(means.m_pMJ->m_strIdeMJ, Cell("Mj"), *means.m_pMJ, kUnitCode);
     ResetLookup(means.m_nMJMan, *means.m_pMJMan);
-    SetCheckedText(means.m_pMJMan->m_strIdeMJ, Stock(kManMj), *means.m_pMJMan, kUnitCode);
+    SetCheckedText(means.m_pMJMan->m_strIdeMJ, Cell("ManMj"), *means.m_pMJMan, kUnitCode);
     ResetLookup(means.m_nMJPom, *means.m_pMJPom);
-    SetCheckedText(means.m_pMJPom->m_strIdeMJ, Stock(kPomMj), *means.m_pMJPom, kUnitCode);
+    SetCheckedText(means.m_pMJPom->m_strIdeMJ, Cell("PomMj"), *means.m_pMJPom, kUnitCode);
     ResetLookup(means.m_nNd, *means.m_pNd);
-    SetCheckedText(means.m_pNd->m_strIdeNd, Stock(kKodCnd), *means.m_pNd, QStringLiteral("IdeNd"));
+    SetCheckedText(means.m_pNd->m_strIdeNd, Cell("KodCnd"), *means.m_pNd, QStringLiteral("IdeNd"));
     means.MapCatalogueNumberToType(means.m_pNd->m_strIdeNd);
     ResetLookup(means.m_nSkp, *means.m_pSkp);
-    SetCheckedText(means.m_pSkp->m_strKodSkp, Stock(kSkp1), *means.m_pSkp, QStringLiteral("KodSkp"));
+    SetCheckedText(means.m_pSkp->m_strKodSkp, Cell("Skp1"), *means.m_pSkp, QStringLiteral("KodSkp"));
     // The normalised code is what the sheet shows afterwards.
     ResetLookup(means.m_nCzCpa, *means.m_pCzCpa);
     means.m_pCzCpa->m_strIdeCzCpa = CheckLength(NormalisedCzCpa(), *means.m_pCzCpa, QStringLiteral("IdeCzCpa"));
     ResetLookup(set.m_nUcelUziti, *set.m_pUcelUziti);
-    SetCheckedText(set.m_pUcelUziti->m_strIdeUcelUziti, Stock(kKodCpkw), *set.m_pUcelUziti,
+    SetCheckedText(set.m_pUcelUziti->m_strIdeUcelUziti, Cell("KodCpkw"), *set.m_pUcelUziti,
                    QStringLiteral("IdeUcelUziti"));
 }
 
@@ -94,13 +94,13 @@ void CExcelTableTPKVZdroje::StoreRecordStore(CRsAnZdroje& set)
 {
     CRsEvidSklady& store = *set.m_pEvidSklady;
     ResetLookup(set.m_nEvidSkladu, store);
-    SetCheckedText(store.m_strIdeEvidSkladu, Stock(kSkladUcetni), store, QStringLiteral("IdeEvidSkladu"));
+    SetCheckedText(store.m_strIdeEvidSkladu, Cell("SkladUcetni"), store, QStringLiteral("IdeEvidSkladu"));
     store.m_strJeTpkv = QStringLiteral("A");
     ResetLookup(store.m_nRezortu, *store.m_pRezorty);
-    SetCheckedText(store.m_pRezorty->m_strIdeRezortu, Stock(kKodRezortu), *store.m_pRezorty,
+    SetCheckedText(store.m_pRezorty->m_strIdeRezortu, Cell("KodRezortu"), *store.m_pRezorty,
                    QStringLiteral("IdeRezortu"));
     ResetLookup(store.m_nDruhZasob, *store.m_pDruhZasob);
-    SetCheckedText(store.m_pDruhZasob->m_strIdeDruhZasob, Stock(kKodDz), *store.m_pDruhZasob,
+    SetCheckedText(store.m_pDruhZasob->m_strIdeDruhZasob, Cell("KodDz"), *store.m_pDruhZasob,
                    QStringLiteral("IdeDruhZasob"));
 
     auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup);
@@ -108,22 +108,21 @@ void CExcelTableTPKVZdroje::StoreRecordStore(CRsAnZdroje& set)
         return;
     const QString name = InventSkupName();
     ResetLookup(set.m_nEvidInventSkup, *group);
-    group->m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(Stock(kInventSkup)->GetValue().trimmed());
+    group->m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(Cell("InventSkup")->GetValue().trimmed());
     group->m_strNazEvidInventSkup = CheckLength(name, *group, QStringLiteral("NazEvidInventSkup"));
 }
 
-void CExcelTableTPKVZdroje::StoreRow()
+void CExcelTableTPKVZdroje::Store(CRsAnZdrojeProstr& set)
 {
-    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
     const QString ident = QStringLiteral("*TPKV*") + QStringLiteral("%1").arg(++m_nRowCounter, 5, 10, QLatin1Char('0'));
     set.m_strIdeAnZdroje = CheckLength(ident, set, QStringLiteral("IdeAnZdroje"));
     set.m_strNazAnZdroje =
-        CheckLength(CellText(Stock(kNazev)) + QLatin1Char(' ') + ident, set, QStringLiteral("NazAnZdroje"));
+        CheckLength(CellText(Cell("Nazev")) + QLatin1Char(' ') + ident, set, QStringLiteral("NazAnZdroje"));
     StoreMeans(set);
-    set.m_nCenIndex = CZyrRecordset::TextToLong(CellText(Stock(kIndexMat)));
-    SetDecimal(set.m_strCenJedn, Stock(kCenaMj), 2, set);
+    set.m_nCenIndex = CZyrRecordset::TextToLong(CellText(Cell("IndexMat")));
+    SetDecimal(set.m_strCenJedn, Cell("CenaMj"), 2, set);
     for (QString* quantity : {&set.m_strMnoUct, &set.m_strMnoStav, &set.m_strMnoDokl})
-        SetDecimal(*quantity, Stock(kMnozstvi), 5, set);
+        SetDecimal(*quantity, Cell("Mnozstvi"), 5, set);
     CZyrNumber total(2);
     total.SetText(set.m_strCenJedn);
     CZyrNumber quantity(5);

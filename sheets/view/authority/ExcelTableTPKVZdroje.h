@@ -2,8 +2,6 @@
 
 #include "sheets/view/authority/ExcelTableTPKVResource.h"
 
-class CRsAnZdroje;
-
 // The authority's own stock list ("TPKV_ZDROJE"): every row becomes a new resource of means with
 // the identifier "*TPKV*" and the run's row number, its means of the catalogue, codes, record
 // store and inventory group, and the totals of its unit price and quantity.
@@ -12,11 +10,11 @@ class CExcelTableTPKVZdroje : public CExcelTableTPKVResource
 public:
     CExcelTableTPKVZdroje(CExcelExchange* exchange, int tableNumber);
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
-    void StoreRow() override;
-
 protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;
+    void Store(CRsAnZdrojeProstr& set) override;
+
     // The stock-list lookups of the means, purpose, record store and inventory group used.
     void UseStockLookups(CRsAnZdroje& set) const;
     // The means of the catalogue with its units and codes, and the purpose of use.

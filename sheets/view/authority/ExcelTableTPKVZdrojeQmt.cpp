@@ -4,54 +4,42 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdroje.h"
 
-namespace {
-
-// The custodian's columns before the stock list's and after it.
-enum EQmtColumn : size_t
-{
-    kQmtIdeAnZdroje,
-    kQmtPodpol,
-    kQmtPartie,
-    kQmtSarze,
-    kQmtNazSkladu = 22,
-    kQmtNazOrg,
-    kQmtWbs,
-    kQmtTreeName,
-    kQmtOrgZpr,
-};
-
-} // namespace
-
 CExcelTableTPKVZdrojeQmt::CExcelTableTPKVZdrojeQmt(CExcelExchange* exchange, int tableNumber)
     : CExcelTableTPKVZdroje(exchange, tableNumber)
 {
     m_bAppendOnly = false;
 }
 
-void CExcelTableTPKVZdrojeQmt::DefineColumns()
+const CExcelTableTPKVZdrojeQmt::Columns& CExcelTableTPKVZdrojeQmt::GetColumns() const
 {
-    AddColumn(SheetColumn("IdeAnZdroje", "Ident.zdr.", 65, true));
-    AddColumn(SheetColumn("Podpol", "Podpol.", 100));
-    AddColumn(SheetColumn("Partie", "Partie", 100));
-    AddColumn(SheetColumn("Sarze", "Šarže", 100));
-    AddStockColumns();
-    AddColumn(SheetColumn("NazSkladu", "Název skladu", 200));
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace", 300));
-    AddColumn(std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"),
-                                                        QStringLiteral("Hierarchický kód"), 100, kZyrAlignLeft, false));
-    AddColumn(ComputedColumn("varNazOrgStruktTree", "Název org.jedn.", 250));
-    AddColumn(SheetColumn("OrgZpr.NazOrg", "Organizace zpracovatele", 200));
+    // The custodian's columns before the stock list's and after it.
+    static const Columns columns = Joined({
+        {
+            Column::Field("IdeAnZdroje", "Ident.zdr.", 65).Mandatory(),
+            Column::Field("Podpol", "Podpol.", 100),
+            Column::Field("Partie", "Partie", 100),
+            Column::Field("Sarze", "Šarže", 100),
+        },
+        StockListColumns<CRsAnZdrojeProstr>(),
+        {
+            Column::Field("NazSkladu", "Název skladu", 200),
+            Column::Field("Org.NazOrg", "Název organizace", 300),
+            Column::UnitCode().Mandatory(false),
+            Column::Computed("varNazOrgStruktTree", "Název org.jedn.", 250),
+            Column::Field("OrgZpr.NazOrg", "Organizace zpracovatele", 200),
+        },
+    });
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVZdrojeQmt::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVZdrojeQmt::CreateSet()
 {
     auto set = NewResourceRecordset(true);
-    auto& resources = static_cast<CRsAnZdroje&>(*set);
-    UseStockLookups(resources);
-    UseOrgByName(*resources.m_pOrgZpr);
+    UseStockLookups(*set);
+    UseOrgByName(*set->m_pOrgZpr);
     // The custodian's identifiers tell its resources apart; two may share a name.
-    resources.SkipNazAnZdrojeUniqueKey();
-    resources.RemoveUnusedLookups();
+    set->SkipNazAnZdrojeUniqueKey();
+    set->RemoveUnusedLookups();
     return set;
 }
 
@@ -60,31 +48,28 @@ void CExcelTableTPKVZdrojeQmt::AddColumnsToFetch()
     FetchWithUnitName();
 }
 
-void CExcelTableTPKVZdrojeQmt::StoreRow()
+void CExcelTableTPKVZdrojeQmt::Store(CRsAnZdrojeProstr& set)
 {
-    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
-    const QString ident = CellText(At(kQmtIdeAnZdroje));
+    const QString ident = CellText(Cell("IdeAnZdroje"));
     set.m_strIdeAnZdroje = CheckLength(ident, set, QStringLiteral("IdeAnZdroje"));
     set.m_strNazAnZdroje =
-        CheckLength(CellText(Stock(kNazev)) + QStringLiteral(" - ") + ident, set, QStringLiteral("NazAnZdroje"));
+        CheckLength(CellText(Cell("Nazev")) + QStringLiteral(" - ") + ident, set, QStringLiteral("NazAnZdroje"));
     StoreMeans(set);
     // A sub-item, batch or charge column the workbook lacks keeps the resource's value.
-    const auto copy = [&](QString& field, size_t column, const char* name) {
-        if (At(column)->IsFound())
-            SetCheckedText(field, At(column), set, QString::fromLatin1(name));
-    };
-    copy(set.m_strPodpol, kQmtPodpol, "Podpol");
-    copy(set.m_strPartie, kQmtPartie, "Partie");
-    copy(set.m_strSarze, kQmtSarze, "Sarze");
-    set.m_nCenIndex = CZyrRecordset::TextToLong(CellText(Stock(kIndexMat)));
-    SetDecimal(set.m_strCenJednPresn, Stock(kCenaMj), 9, set);
+    for (const auto& [field, column] : {std::pair{&set.m_strPodpol, "Podpol"}, std::pair{&set.m_strPartie, "Partie"},
+                                        std::pair{&set.m_strSarze, "Sarze"}}) {
+        if (IsPresent(Cell(column)))
+            SetTrimmedText(*field, Cell(column), set);
+    }
+    set.m_nCenIndex = CZyrRecordset::TextToLong(CellText(Cell("IndexMat")));
+    SetDecimal(set.m_strCenJednPresn, Cell("CenaMj"), 9, set);
     for (QString* quantity : {&set.m_strMnoStav, &set.m_strMnoDokl, &set.m_strMnoUct, &set.m_strMnoZepo})
-        SetDecimal(*quantity, Stock(kMnozstvi), 5, set);
-    SetOrganisation(set, At(kQmtNazOrg), true);
-    SetUnit(set, At(kQmtNazOrg), At(kQmtWbs), At(kQmtTreeName), true);
+        SetDecimal(*quantity, Cell("Mnozstvi"), 5, set);
+    SetOrganisation(set, Cell("Org.NazOrg"), true);
+    SetUnit(set, Cell("Org.NazOrg"), Cell("WbsOrgStrukt"), Cell("varNazOrgStruktTree"), true);
     CRsOrg& processor = *set.m_pOrgZpr;
     ResetLookup(set.m_nOrgZpr, processor);
-    SetCheckedText(processor.m_strNazOrg, At(kQmtOrgZpr), processor, QStringLiteral("NazOrg"));
-    SetWarehouse(set, At(kQmtNazSkladu));
+    SetCheckedText(processor.m_strNazOrg, Cell("OrgZpr.NazOrg"), processor, QStringLiteral("NazOrg"));
+    SetWarehouse(set, Cell("NazSkladu"));
     StoreRecordStore(set);
 }

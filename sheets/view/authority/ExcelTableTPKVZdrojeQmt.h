@@ -10,8 +10,10 @@ class CExcelTableTPKVZdrojeQmt : public CExcelTableTPKVZdroje
 public:
     CExcelTableTPKVZdrojeQmt(CExcelExchange* exchange, int tableNumber);
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void AddColumnsToFetch() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;
+    void Store(CRsAnZdrojeProstr& set) override;
 };

@@ -3,41 +3,36 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/resources/RsAnZdroje.h"
 
-namespace {
-
-enum EZukaTail : size_t
+CExcelTableTPKVZdrojeZuka::Columns CExcelTableTPKVZdrojeZuka::LeadingColumns()
 {
-    kZukaPlocha = 7,
-    kZukaPozn,
-};
-
-} // namespace
-
-void CExcelTableTPKVZdrojeZuka::AddLeadingColumns()
-{
-    AddColumn(SheetColumn("IdeAnZdroje", "Ident.zdr.", 65, true));
-    AddColumn(SheetColumn("NazProstr", "Název prostředku", 300));
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace", 300));
-    AddColumn(std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"),
-                                                        QStringLiteral("Hierarchický kód"), 100, kZyrAlignLeft, false));
-    AddColumn(ComputedColumn("varNazOrgStruktTree", "Název org.jedn.", 250));
-    AddColumn(SheetColumn("NazSkladu", "Název skladu", 200));
-    AddColumn(SheetColumn("MnoStav", "Mno akt.", 80, false, kZyrAlignRight));
+    return {
+        Column::Field("IdeAnZdroje", "Ident.zdr.", 65).Mandatory(),
+        Column::Field("NazProstr", "Název prostředku", 300),
+        Column::Field("Org.NazOrg", "Název organizace", 300),
+        Column::UnitCode().Mandatory(false),
+        Column::Computed("varNazOrgStruktTree", "Název org.jedn.", 250),
+        Column::Field("NazSkladu", "Název skladu", 200),
+        Column::Field("MnoStav", "Mno akt.", 80).Right(),
+    };
 }
 
-void CExcelTableTPKVZdrojeZuka::DefineColumns()
+const CExcelTableTPKVZdrojeZuka::Columns& CExcelTableTPKVZdrojeZuka::GetColumns() const
 {
-    AddLeadingColumns();
-    AddColumn(SheetColumn("AnZdroje.Plocha", "Skl.plocha[m2]", 95, false, kZyrAlignRight));
-    AddColumn(SheetColumn("AnZdroje.PoznAnZdroje", "Poznámka", 200));
+    static const Columns columns = Joined({
+        LeadingColumns(),
+        {
+            Column::Field("AnZdroje.Plocha", "Skl.plocha[m2]", 95).Right(),
+            Column::Field("AnZdroje.PoznAnZdroje", "Poznámka", 200),
+        },
+    });
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVZdrojeZuka::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVZdrojeZuka::CreateSet()
 {
     auto set = NewResourceRecordset(true);
-    auto& resources = static_cast<CRsAnZdroje&>(*set);
-    resources.SkipNazAnZdrojeUniqueKey();
-    resources.RemoveUnusedLookups();
+    set->SkipNazAnZdrojeUniqueKey();
+    set->RemoveUnusedLookups();
     return set;
 }
 
@@ -53,22 +48,22 @@ QString CExcelTableTPKVZdrojeZuka::GetExportOrderBy()
 
 void CExcelTableTPKVZdrojeZuka::StoreOwner(CRsAnZdroje& set)
 {
-    SetCheckedText(set.m_strIdeAnZdroje, At(kZukaIdeAnZdroje), set, QStringLiteral("IdeAnZdroje"));
-    SetMeansByName(set, At(kZukaNazProstr));
-    SetOrganisation(set, At(kZukaNazOrg), false);
-    SetUnit(set, At(kZukaNazOrg), At(kZukaWbs), At(kZukaTreeName), false);
-    SetWarehouse(set, At(kZukaNazSkladu));
+    SetCheckedText(set.m_strIdeAnZdroje, Cell("IdeAnZdroje"), set, QStringLiteral("IdeAnZdroje"));
+    SetMeansByName(set, Cell("NazProstr"));
+    SetOrganisation(set, Cell("Org.NazOrg"), false);
+    SetUnit(set, Cell("Org.NazOrg"), Cell("WbsOrgStrukt"), Cell("varNazOrgStruktTree"), false);
+    SetWarehouse(set, Cell("NazSkladu"));
 }
 
-void CExcelTableTPKVZdrojeZuka::StoreRow()
+void CExcelTableTPKVZdrojeZuka::Store(CRsAnZdrojeProstr& set)
 {
-    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
     StoreOwner(set);
     for (QString* quantity : {&set.m_strMnoStav, &set.m_strMnoUct, &set.m_strMnoPoc})
-        GetCellDecimal(*quantity, At(kZukaMnoStav), set);
+        GetCellDecimal(*quantity, Cell("MnoStav"), set);
     // A workbook without the area column leaves no area.
-    if (!At(kZukaPlocha)->IsFound())
+    const CZyrMsExcelColumn* area = Cell("AnZdroje.Plocha");
+    if (!area->IsFound())
         SetLongOrNull(set.m_nPlocha, kPseudoNullLong, set);
-    GetCellLong(set.m_nPlocha, At(kZukaPlocha), set);
-    set.m_strPoznAnZdroje = CellText(At(kZukaPozn));
+    GetCellLong(set.m_nPlocha, area, set);
+    set.m_strPoznAnZdroje = CellText(Cell("AnZdroje.PoznAnZdroje"));
 }

@@ -2,8 +2,6 @@
 
 #include "sheets/view/authority/ExcelTableTPKVResource.h"
 
-class CRsAnZdroje;
-
 // The logistics department's short list of resources ("TPKV_ZDROJEZUKA"): identifier, means by
 // name, organisation and unit, warehouse, quantity, area and note.
 class CExcelTableTPKVZdrojeZuka : public CExcelTableTPKVResource
@@ -11,25 +9,16 @@ class CExcelTableTPKVZdrojeZuka : public CExcelTableTPKVResource
 public:
     using CExcelTableTPKVResource::CExcelTableTPKVResource;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
-    void StoreRow() override;
 
 protected:
-    enum EZukaColumn : size_t
-    {
-        kZukaIdeAnZdroje,
-        kZukaNazProstr,
-        kZukaNazOrg,
-        kZukaWbs,
-        kZukaTreeName,
-        kZukaNazSkladu,
-        kZukaMnoStav,
-    };
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;
+    void Store(CRsAnZdrojeProstr& set) override;
+
     // The columns up to the quantity.
-    void AddLeadingColumns();
+    static Columns LeadingColumns();
     // The identifier, means, owner and warehouse of the row.
     void StoreOwner(CRsAnZdroje& set);
 };

@@ -3,23 +3,17 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/resources/RsAnZdroje.h"
 
-namespace {
-
-constexpr size_t kUstrPozn = 7;
-
-} // namespace
-
-void CExcelTableTPKVZdrojeZukaUstr::DefineColumns()
+const CExcelTableTPKVZdrojeZukaUstr::Columns& CExcelTableTPKVZdrojeZukaUstr::GetColumns() const
 {
-    AddLeadingColumns();
-    AddColumn(SheetColumn("AnZdroje.PoznAnZdroje", "Poznámka", 200));
+    static const Columns columns =
+        Joined({LeadingColumns(), {Column::Field("AnZdroje.PoznAnZdroje", "Poznámka", 200)}});
+    return columns;
 }
 
-void CExcelTableTPKVZdrojeZukaUstr::StoreRow()
+void CExcelTableTPKVZdrojeZukaUstr::Store(CRsAnZdrojeProstr& set)
 {
-    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
     StoreOwner(set);
     for (QString* quantity : {&set.m_strMnoStavPoz, &set.m_strMnoPoc})
-        GetCellDecimal(*quantity, At(kZukaMnoStav), set);
-    set.m_strPoznAnZdroje = CellText(At(kUstrPozn));
+        GetCellDecimal(*quantity, Cell("MnoStav"), set);
+    set.m_strPoznAnZdroje = CellText(Cell("AnZdroje.PoznAnZdroje"));
 }

@@ -9,6 +9,7 @@ class CExcelTableTPKVZdrojeZukaUstr : public CExcelTableTPKVZdrojeZuka
 public:
     using CExcelTableTPKVZdrojeZuka::CExcelTableTPKVZdrojeZuka;
 
-    void DefineColumns() override;
-    void StoreRow() override;
+protected:
+    const Columns& GetColumns() const override;
+    void Store(CRsAnZdrojeProstr& set) override;
 };

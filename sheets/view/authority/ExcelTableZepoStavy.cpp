@@ -22,22 +22,23 @@ const char* const kReplacedTables[] = {"ZepoKontSpar",       "ZepoKont",     "Ze
 } // namespace
 
 CExcelTableZepoStavy::CExcelTableZepoStavy(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableTPKVStockList(exchange, tableNumber)
+    : CExcelTpkvSheetOf(exchange, tableNumber)
 {
     m_bAppendOnly = true;
     // A faulty state asks whether the replacement goes on.
     m_bAskOnError = true;
 }
 
-void CExcelTableZepoStavy::DefineColumns()
+const CExcelTableZepoStavy::Columns& CExcelTableZepoStavy::GetColumns() const
 {
-    AddStockColumns();
+    static const Columns columns = StockListColumns<CRsZepoStav>();
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableZepoStavy::CreateRecordset()
+std::unique_ptr<CRsZepoStav> CExcelTableZepoStavy::CreateSet()
 {
-    auto set = NewRecordset<CRsZepoStav>();
-    auto& states = static_cast<CRsZepoStav&>(*set);
+    auto set = NewSet();
+    CRsZepoStav& states = *set;
     // The reference rows are found by their keys and never changed from here.
     CRsZepoMat& material = *states.m_pZepoMat;
     UseFoundOrMade(material);
@@ -64,9 +65,8 @@ void CExcelTableZepoStavy::BeforeImport()
     }
 }
 
-void CExcelTableZepoStavy::StoreRow()
+void CExcelTableZepoStavy::Store(CRsZepoStav& set)
 {
-    auto& set = static_cast<CRsZepoStav&>(*m_pRecordset);
     set.m_nPorZepo = ++m_nRowNumber;
     CRsZepoMat& material = *set.m_pZepoMat;
     CRsZepoProstr& means = *material.m_pZepoProstr;
@@ -75,28 +75,29 @@ void CExcelTableZepoStavy::StoreRow()
     material.m_nZepoProstr = kPseudoNullLong;
     means.ClearLookupText();
     // Each filled text goes to the material and to its reference means alike.
-    const auto both = [&](EStockColumn cell, QString CRsZepoMat::*ofMaterial, QString CRsZepoProstr::*ofMeans,
+    const auto both = [&](const char* field, QString CRsZepoMat::*ofMaterial, QString CRsZepoProstr::*ofMeans,
                           const char* column) {
-        if (Stock(cell)->GetValue().isEmpty())
+        const CZyrMsExcelColumn* cell = Cell(field);
+        if (cell->GetValue().isEmpty())
             return;
         const QString name = QString::fromLatin1(column);
-        SetCheckedText(material.*ofMaterial, Stock(cell), material, name);
-        SetCheckedText(means.*ofMeans, Stock(cell), means, name);
+        SetCheckedText(material.*ofMaterial, cell, material, name);
+        SetCheckedText(means.*ofMeans, cell, means, name);
     };
-    both(kSkp1, &CRsZepoMat::m_strKodSkp, &CRsZepoProstr::m_strKodSkp, "KodSkp");
-    both(kNazev, &CRsZepoMat::m_strNazProstr, &CRsZepoProstr::m_strNazProstr, "NazProstr");
-    both(kMj, &CRsZepoMat::m_strIdeMJ, &CRsZepoProstr::m_strIdeMJ, "IdeMJ");
-    both(kKodCpkw, &CRsZepoMat::m_strIdeUcelUziti, &CRsZepoProstr::m_strIdeUcelUziti, "IdeUcelUziti");
-    both(kKodCnd, &CRsZepoMat::m_strIdeNd, &CRsZepoProstr::m_strIdeNd, "IdeNd");
-    both(kJkpov, &CRsZepoMat::m_strJkpov, &CRsZepoProstr::m_strJkpov, "Jkpov");
-    both(kManMj, &CRsZepoMat::m_strIdeMJMan, &CRsZepoProstr::m_strIdeMJMan, "IdeMJMan");
-    both(kPomMj, &CRsZepoMat::m_strIdeMJPom, &CRsZepoProstr::m_strIdeMJPom, "IdeMJPom");
-    material.m_nCenIndex = CZyrRecordset::TextToLong(Stock(kIndexMat)->GetValue());
-    SetDecimal(material.m_strKoefMJMan, Stock(kKoefManMj), 4, material);
-    SetDecimal(means.m_strKoefMJMan, Stock(kKoefManMj), 4, means);
-    SetDecimal(material.m_strKoefMJPom, Stock(kKoefPomMj), 4, material);
-    SetDecimal(means.m_strKoefMJPom, Stock(kKoefPomMj), 4, means);
-    if (!Stock(kCzCpa)->GetValue().isEmpty()) {
+    both("Skp1", &CRsZepoMat::m_strKodSkp, &CRsZepoProstr::m_strKodSkp, "KodSkp");
+    both("Nazev", &CRsZepoMat::m_strNazProstr, &CRsZepoProstr::m_strNazProstr, "NazProstr");
+    both("Mj", &CRsZepoMat::m_strIdeMJ, &CRsZepoProstr::m_strIdeMJ, "IdeMJ");
+    both("KodCpkw", &CRsZepoMat::m_strIdeUcelUziti, &CRsZepoProstr::m_strIdeUcelUziti, "IdeUcelUziti");
+    both("KodCnd", &CRsZepoMat::m_strIdeNd, &CRsZepoProstr::m_strIdeNd, "IdeNd");
+    both("Jkpov", &CRsZepoMat::m_strJkpov, &CRsZepoProstr::m_strJkpov, "Jkpov");
+    both("ManMj", &CRsZepoMat::m_strIdeMJMan, &CRsZepoProstr::m_strIdeMJMan, "IdeMJMan");
+    both("PomMj", &CRsZepoMat::m_strIdeMJPom, &CRsZepoProstr::m_strIdeMJPom, "IdeMJPom");
+    material.m_nCenIndex = CZyrRecordset::TextToLong(Cell("IndexMat")->GetValue());
+    SetDecimal(material.m_strKoefMJMan, Cell("KoefManMj"), 4, material);
+    SetDecimal(means.m_strKoefMJMan, Cell("KoefManMj"), 4, means);
+    SetDecimal(material.m_strKoefMJPom, Cell("KoefPomMj"), 4, material);
+    SetDecimal(means.m_strKoefMJPom, Cell("KoefPomMj"), 4, means);
+    if (!Cell("CzCpa")->GetValue().isEmpty()) {
         const QString code = NormalisedCzCpa();
         material.m_strIdeCzCpa = CheckLength(code, material, QStringLiteral("IdeCzCpa"));
         means.m_strIdeCzCpa = CheckLength(code, means, QStringLiteral("IdeCzCpa"));
@@ -108,23 +109,23 @@ void CExcelTableZepoStavy::StoreRow()
     store.ClearLookupText();
     store.m_nZepoEvidSkladu = kPseudoNullLong;
     recordStore.ClearLookupText();
-    if (!Stock(kSkladUcetni)->GetValue().isEmpty())
-        SetCheckedText(recordStore.m_strIdeEvidSkladu, Stock(kSkladUcetni), recordStore,
+    if (!Cell("SkladUcetni")->GetValue().isEmpty())
+        SetCheckedText(recordStore.m_strIdeEvidSkladu, Cell("SkladUcetni"), recordStore,
                        QStringLiteral("IdeEvidSkladu"));
     for (const auto& [cell, ofStore, ofRecordStore, column] :
-         {std::tuple{kKodRezortu, &CRsZepoStavSklady::m_strIdeRezortu, &CRsZepoEvidSklady::m_strIdeRezortu,
+         {std::tuple{"KodRezortu", &CRsZepoStavSklady::m_strIdeRezortu, &CRsZepoEvidSklady::m_strIdeRezortu,
                      "IdeRezortu"},
-          std::tuple{kKodDz, &CRsZepoStavSklady::m_strIdeDruhZasob, &CRsZepoEvidSklady::m_strIdeDruhZasob,
+          std::tuple{"KodDz", &CRsZepoStavSklady::m_strIdeDruhZasob, &CRsZepoEvidSklady::m_strIdeDruhZasob,
                      "IdeDruhZasob"}}) {
-        if (Stock(cell)->GetValue().isEmpty())
+        if (Cell(cell)->GetValue().isEmpty())
             continue;
-        SetCheckedText(store.*ofStore, Stock(cell), store, QString::fromLatin1(column));
-        SetCheckedText(recordStore.*ofRecordStore, Stock(cell), recordStore, QString::fromLatin1(column));
+        SetCheckedText(store.*ofStore, Cell(cell), store, QString::fromLatin1(column));
+        SetCheckedText(recordStore.*ofRecordStore, Cell(cell), recordStore, QString::fromLatin1(column));
     }
-    SetDecimal(set.m_strMnoUct, Stock(kMnozstvi), 5, set);
-    SetDecimal(set.m_strCenJedn, Stock(kCenaMj), 2, set);
-    if (!Stock(kInventSkup)->GetValue().isEmpty()) {
+    SetDecimal(set.m_strMnoUct, Cell("Mnozstvi"), 5, set);
+    SetDecimal(set.m_strCenJedn, Cell("CenaMj"), 2, set);
+    if (!Cell("InventSkup")->GetValue().isEmpty()) {
         InventSkupName();
-        set.m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(Stock(kInventSkup)->GetValue().trimmed());
+        set.m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(Cell("InventSkup")->GetValue().trimmed());
     }
 }

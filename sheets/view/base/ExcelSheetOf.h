@@ -23,7 +23,7 @@ public:
         for (const Column& column : GetColumns())
             this->AddColumn(column.Shape().Make());
     }
-    std::unique_ptr<CZyrRecordset> CreateRecordset() final { return CreateSet(); }
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override { return CreateSet(); }
     void StoreRow() final { Store(Set()); }
 
     std::vector<CExcelTable::SDeclaredMember> DeclaredMembers(CZyrRecordset& set) const final
@@ -55,6 +55,14 @@ protected:
         }
     }
     TSet& Set() const { return static_cast<TSet&>(*this->m_pRecordset); }
+    // Column lists of a sheet base's and the sheet's own, one after the other.
+    static Columns Joined(std::initializer_list<Columns> parts)
+    {
+        Columns joined;
+        for (const Columns& part : parts)
+            joined.insert(joined.end(), part.begin(), part.end());
+        return joined;
+    }
     std::unique_ptr<TSet> NewSet() const
     {
         auto set = std::make_unique<TSet>(this->GetExchange()->GetDatabase());
