@@ -26,37 +26,8 @@
 #include "stock/plans/RsEvidPlan.h"
 #include "stock/view/StockTemplateIds.h"
 
-namespace {
-
-constexpr struct
-{
-    const char* field;
-    const char* caption;
-    int width;
-    int alignment;
-    bool mandatory;
-} kColumns[] = {
-    {"DatRozh", "Datum rozhodnutí", 120, kZyrAlignLeft, true},
-    {"IdeRozh", "Číslo rozhodnutí", 120, kZyrAlignLeft, true},
-    {"IdePoz", "Číslo požadavku", 120, kZyrAlignLeft, true},
-    {"NazOrgOchr", "Ochraňovatel", 150, kZyrAlignLeft, true},
-    {"NazOrgDokl", "Odběratel", 150, kZyrAlignLeft, true},
-    {"IdeAnZdroje", "Ident.zdr.", 110, kZyrAlignLeft, true},
-    {"Mno", "Množství", 80, kZyrAlignRight, true},
-    {"NazProstr", "Název prostředku", 300, kZyrAlignLeft, false},
-    {"IdeMJ", "MJ", 30, kZyrAlignLeft, false},
-    {"CenJednPresn", "Cena / MJ přesná", 80, kZyrAlignRight, false},
-    {"CenIndex", "C.index", 60, kZyrAlignRight, false},
-    {"IdeEvidUdal", "Evid.č.kriz.sit.", 120, kZyrAlignLeft, false},
-    {"IdeCzCpa", "CZ-CPA", 100, kZyrAlignLeft, false},
-    {"KodSkp", "SKP", 100, kZyrAlignLeft, false},
-    {"Jkpov", "JKPOV", 100, kZyrAlignLeft, false},
-};
-
-} // namespace
-
 CExcelTableTPKVRozhodnuti::CExcelTableTPKVRozhodnuti(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableTPKV(exchange, tableNumber)
+    : CExcelTpkvSheetOf(exchange, tableNumber)
 {
     // Every row is a new plan; a faulty row asks whether the import goes on.
     m_bAppendOnly = true;
@@ -65,20 +36,31 @@ CExcelTableTPKVRozhodnuti::CExcelTableTPKVRozhodnuti(CExcelExchange* exchange, i
 
 CExcelTableTPKVRozhodnuti::~CExcelTableTPKVRozhodnuti() = default;
 
-void CExcelTableTPKVRozhodnuti::DefineColumns()
+const CExcelTableTPKVRozhodnuti::Columns& CExcelTableTPKVRozhodnuti::GetColumns() const
 {
-    int index = 0;
-    for (const auto& column : kColumns) {
-        auto sheetColumn =
-            std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(column.field), QString::fromUtf8(column.caption),
-                                                column.width, column.alignment, column.mandatory);
-        // The row is stored by the sheet itself.
-        sheetColumn->m_bComputed = true;
-        m_columns[index++] = AddColumn(std::move(sheetColumn));
-    }
+    // The row is stored by the sheet itself: no column is fetched.
+    static const Columns columns{
+        Column::Computed("DatRozh", "Datum rozhodnutí", 120).Mandatory().Date(&CRsEvidPlanVyd::m_DatRozh),
+        Column::Computed("IdeRozh", "Číslo rozhodnutí", 120).Mandatory().Text(&CRsEvidPlanVyd::m_strIdeRozh),
+        Column::Computed("IdePoz", "Číslo požadavku", 120).Mandatory().Text(&CRsEvidPlanVyd::m_strIdePoz),
+        Column::Computed("NazOrgOchr", "Ochraňovatel", 150).Mandatory().Text(&CRsEvidPlanVyd::m_strNazOrgOchr),
+        Column::Computed("NazOrgDokl", "Odběratel", 150).Mandatory().Text(&CRsEvidPlanVyd::m_strNazOrgDokl),
+        Column::Computed("IdeAnZdroje", "Ident.zdr.", 110).Mandatory().Text(&CRsEvidPlanVyd::m_strIdeAnZdroje),
+        // The numbers in the user's notation, a point taken as the decimal comma.
+        Column::Computed("Mno", "Množství", 80).Right().Mandatory(),
+        Column::Computed("NazProstr", "Název prostředku", 300).Text(&CRsEvidPlanVyd::m_strNazProstr),
+        Column::Computed("IdeMJ", "MJ", 30).Text(&CRsEvidPlanVyd::m_strIdeMJ),
+        Column::Computed("CenJednPresn", "Cena / MJ přesná", 80).Right(),
+        Column::Computed("CenIndex", "C.index", 60).Right().Long(&CRsEvidPlanVyd::m_nCenIndex),
+        Column::Computed("IdeEvidUdal", "Evid.č.kriz.sit.", 120).Text(&CRsEvidPlanVyd::m_strIdeEvidUdal),
+        Column::Computed("IdeCzCpa", "CZ-CPA", 100).Text(&CRsEvidPlanVyd::m_strIdeCzCpa),
+        Column::Computed("KodSkp", "SKP", 100).Text(&CRsEvidPlanVyd::m_strKodSkp),
+        Column::Computed("Jkpov", "JKPOV", 100).Text(&CRsEvidPlanVyd::m_strJkpov),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVRozhodnuti::CreateRecordset()
+std::unique_ptr<CRsEvidPlanVyd> CExcelTableTPKVRozhodnuti::CreateSet()
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
     auto plans = std::make_unique<CRsEvidPlanVyd>(database);
@@ -120,30 +102,17 @@ QString CExcelTableTPKVRozhodnuti::NumberText(const QString& cell, int decimals)
     return RoundNumberText(plain, decimals);
 }
 
-void CExcelTableTPKVRozhodnuti::StoreRow()
+void CExcelTableTPKVRozhodnuti::Store(CRsEvidPlanVyd& plan)
 {
-    auto& plan = static_cast<CRsEvidPlan&>(*m_pRecordset);
-    GetCellDate(plan.m_DatRozh, m_columns[kDatRozh], plan);
-    GetCellText(plan.m_strIdeRozh, m_columns[kIdeRozh]);
+    ReadCells(plan);
     if (!plan.m_strIdeRozh.isEmpty()) {
         const QString reason = QStringLiteral("Rozhodnutí");
         plan.m_nKodDuvodu = CKodDuvodu().CodeListIndexOf(reason);
         plan.m_strNazDuvodu = CKodDuvodu::GetTitlePrefix(reason, QString(), plan.m_strIdeRozh);
     }
-    GetCellText(plan.m_strIdePoz, m_columns[kIdePoz]);
-    GetCellText(plan.m_strNazOrgOchr, m_columns[kNazOrgOchr]);
-    GetCellText(plan.m_strNazOrgDokl, m_columns[kNazOrgDokl]);
-    GetCellText(plan.m_strIdeAnZdroje, m_columns[kIdeAnZdroje]);
-    plan.SetText(plan.m_strMno, NumberText(m_columns[kMno]->GetValue(), 5));
-    GetCellText(plan.m_strNazProstr, m_columns[kNazProstr]);
-    GetCellText(plan.m_strIdeMJ, m_columns[kIdeMJ]);
-    plan.SetText(plan.m_strCenJednPresn, NumberText(m_columns[kCenJednPresn]->GetValue(), 9));
-    GetCellLong(plan.m_nCenIndex, m_columns[kCenIndex], plan);
-    GetCellText(plan.m_strIdeEvidUdal, m_columns[kIdeEvidUdal]);
+    plan.SetText(plan.m_strMno, NumberText(Cell("Mno")->GetValue(), 5));
+    plan.SetText(plan.m_strCenJednPresn, NumberText(Cell("CenJednPresn")->GetValue(), 9));
     StoreEvent(plan);
-    GetCellText(plan.m_strIdeCzCpa, m_columns[kIdeCzCpa]);
-    GetCellText(plan.m_strKodSkp, m_columns[kKodSkp]);
-    GetCellText(plan.m_strJkpov, m_columns[kJkpov]);
     StoreResource(plan);
     CQelParam* param = QelGetParam();
     if (param && plan.m_strGidUzlu.isEmpty() && !param->IsGoverningNode(0))

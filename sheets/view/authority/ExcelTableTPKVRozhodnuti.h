@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/view/authority/ExcelTableTPKV.h"
+#include "stock/plans/RsEvidPlan.h"
 
 #include <memory>
 
@@ -12,15 +13,12 @@ class CRsUdal;
 // becomes a new issue plan flagged as the decision system's, completed from the resource it names
 // (this node's, else the most recently changed one of any node). After the sheet the user is
 // offered the list of issue plans.
-class CExcelTableTPKVRozhodnuti : public CExcelTableTPKV
+class CExcelTableTPKVRozhodnuti : public CExcelTpkvSheetOf<CRsEvidPlanVyd>
 {
 public:
     CExcelTableTPKVRozhodnuti(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableTPKVRozhodnuti() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
-    void StoreRow() override;
     void AfterRowStored() override;
     void AfterImport() override;
 
@@ -28,27 +26,12 @@ public:
     // text with exactly the decimals; empty when the cell gives no number.
     static QString NumberText(const QString& cell, int decimals);
 
-private:
-    enum EColumn
-    {
-        kDatRozh,
-        kIdeRozh,
-        kIdePoz,
-        kNazOrgOchr,
-        kNazOrgDokl,
-        kIdeAnZdroje,
-        kMno,
-        kNazProstr,
-        kIdeMJ,
-        kCenJednPresn,
-        kCenIndex,
-        kIdeEvidUdal,
-        kIdeCzCpa,
-        kKodSkp,
-        kJkpov,
-        kColumnCount
-    };
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsEvidPlanVyd> CreateSet() override;
+    void Store(CRsEvidPlanVyd& plan) override;
 
+private:
     void StoreEvent(CRsEvidPlan& plan);
     // Finds the resource on this node, else on any node; completes the plan from it.
     void StoreResource(CRsEvidPlan& plan);
@@ -56,6 +39,5 @@ private:
 
     std::unique_ptr<CRsAnZdroje> m_pResources;
     std::unique_ptr<CRsUdal> m_pEvents;
-    CZyrMsExcelColumn* m_columns[kColumnCount] = {};
     bool m_bImported = false;
 };

@@ -49,7 +49,7 @@ void ParsedDate(const QString& text, CZyrRecordset& set, CZyrDateTime& field)
 } // namespace
 
 CExcelTableTpkvContDokl::CExcelTableTpkvContDokl(CExcelExchange* exchange, int tableNumber, long kind)
-    : CExcelTableTPKV(exchange, tableNumber), m_nKind(kind)
+    : CExcelTpkvSheetOf(exchange, tableNumber), m_nKind(kind)
 {
 }
 
@@ -73,11 +73,15 @@ QString CExcelTableTpkvContDokl::SheetCaption(const QString& caption)
     return firm.isEmpty() ? caption : caption + QLatin1Char(' ') + firm;
 }
 
-void CExcelTableTpkvContDokl::DefineColumns()
+const CExcelTableTpkvContDokl::Columns& CExcelTableTpkvContDokl::GetColumns() const
 {
-    static const char* const kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
-    for (const char* letter : kLetters)
-        AddColumn(ComputedColumn(letter, letter, 80));
+    static const Columns columns = [] {
+        Columns letters;
+        for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"})
+            letters.push_back(Column::Computed(letter, letter, 80));
+        return letters;
+    }();
+    return columns;
 }
 
 void CExcelTableTpkvContDokl::ReadHeaderRow()
@@ -89,7 +93,7 @@ void CExcelTableTpkvContDokl::ReadHeaderRow()
     }
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTpkvContDokl::CreateRecordset()
+std::unique_ptr<CRsEvidDoklPol> CExcelTableTpkvContDokl::CreateSet()
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
     auto items = std::make_unique<CRsEvidDoklPol>(database);
@@ -161,10 +165,10 @@ void CExcelTableTpkvContDokl::ClassifyRow()
     case kNoForm:
         return;
     case kExpectTitle:
-        m_nState = Cell(kG).contains(kTitleMarker) ? kTitle : kNoForm;
+        m_nState = Letter("G").contains(kTitleMarker) ? kTitle : kNoForm;
         return;
     case kItem:
-        if (Cell(kH).contains(QStringLiteral("Součet:")))
+        if (Letter("H").contains(QStringLiteral("Součet:")))
             m_nState = kSum;
         return;
     case kThirdDate:
@@ -188,44 +192,44 @@ void CExcelTableTpkvContDokl::ImportRow()
         TakeHeaderCells();
 }
 
-QString CExcelTableTpkvContDokl::Cell(ELetter letter) const
+QString CExcelTableTpkvContDokl::Letter(const char* letter) const
 {
-    return At(letter)->GetValue();
+    return Cell(letter)->GetValue();
 }
 
 void CExcelTableTpkvContDokl::TakeHeaderCells()
 {
     switch (m_nState) {
     case kTitle: {
-        const QString title = Cell(kG);
+        const QString title = Letter("G");
         m_strNumber = title.mid(title.indexOf(kTitleMarker) + kTitleMarker.size());
         break;
     }
     case kStore:
-        m_strStore = Cell(kD);
+        m_strStore = Letter("D");
         break;
     case kOrganisation:
-        m_strOrgName = Cell(kB);
+        m_strOrgName = Letter("B");
         break;
     case kContract:
-        m_strContract = Cell(kE);
-        m_strReasonText = Cell(kG);
+        m_strContract = Letter("E");
+        m_strReasonText = Letter("G");
         break;
     case kReasonName:
-        m_strReasonName = Cell(kE);
+        m_strReasonName = Letter("E");
         break;
     case kDocumentDate:
-        m_strDocumentDate = Cell(kI);
+        m_strDocumentDate = Letter("I");
         if (m_strDocumentDate.trimmed().isEmpty())
             ZyrThrowDbError(QStringLiteral("Není vyplněno datum dokladu!"));
         break;
     case kSecondDate:
-        m_strSecondDate = Cell(kE);
-        m_strPerson4 = Cell(kI);
+        m_strSecondDate = Letter("E");
+        m_strPerson4 = Letter("I");
         break;
     case kThirdDate:
-        m_strThirdDate = Cell(kL);
-        m_strPerson1 = Cell(kE);
+        m_strThirdDate = Letter("L");
+        m_strPerson1 = Letter("E");
         break;
     default:
         break;
@@ -236,29 +240,32 @@ void CExcelTableTpkvContDokl::TakeItemRow()
 {
     CContDoklRow row;
     row.orgName = m_strOrgName;
-    row.subItem = CheckLength(Cell(kB), *m_pResources, QStringLiteral("Podpol"));
-    row.batch = CheckLength(Cell(kE), *m_pResources, QStringLiteral("Partie"));
-    row.name = CheckLength(Cell(kA), *m_pMeans, QStringLiteral("NazProstr"));
-    row.jkpov = Cell(kC) + Cell(kD).rightJustified(6, QLatin1Char('0'));
-    row.unit = Cell(kJ).toLower();
-    row.handlingUnit = Cell(kG).toLower();
+    row.subItem = CheckLength(Letter("B"), *m_pResources, QStringLiteral("Podpol"));
+    row.batch = CheckLength(Letter("E"), *m_pResources, QStringLiteral("Partie"));
+    row.name = CheckLength(Letter("A"), *m_pMeans, QStringLiteral("NazProstr"));
+    row.jkpov = Letter("C") + Letter("D").rightJustified(6, QLatin1Char('0'));
+    row.unit = Letter("J").toLower();
+    row.handlingUnit = Letter("G").toLower();
     const struct
     {
         QString value;
         const char* message;
     } required[] = {
-        {row.name, "Není vyplněn název položky!"}, {row.batch, "Není vyplněna partie!"},
-        {row.unit, "Není vyplněna MJ!"},           {Cell(kI), "Není vyplněno množství!"},
-        {Cell(kH), "Není vyplněna cena za MJ!"},   {Cell(kK), "Není vyplněna cena za celkem!"},
+        {row.name, "Není vyplněn název položky!"},
+        {row.batch, "Není vyplněna partie!"},
+        {row.unit, "Není vyplněna MJ!"},
+        {Letter("I"), "Není vyplněno množství!"},
+        {Letter("H"), "Není vyplněna cena za MJ!"},
+        {Letter("K"), "Není vyplněna cena za celkem!"},
     };
     for (const auto& check : required) {
         if (check.value.trimmed().isEmpty())
             ZyrThrowDbError(QString::fromUtf8(check.message));
     }
-    row.quantity = DecimalCellText(At(kI));
-    row.handlingQuantity = DecimalCellText(At(kF));
-    row.unitPrice = DecimalCellText(At(kH));
-    row.totalPrice = DecimalCellText(At(kK));
+    row.quantity = DecimalCellText(Cell("I"));
+    row.handlingQuantity = DecimalCellText(Cell("F"));
+    row.unitPrice = DecimalCellText(Cell("H"));
+    row.totalPrice = DecimalCellText(Cell("K"));
     m_rows.push_back(row);
 }
 
@@ -483,8 +490,8 @@ long CExcelTableTpkvContDokl::SaveNewMeans(const CContDoklRow& row)
 
 void CExcelTableTpkvContDokl::SaveItem(long document, long resource, const QString& quantity, const QString& price)
 {
-    CZyrRecordset& set = *m_pRecordset;
-    auto& item = static_cast<CRsEvidDoklPol&>(set);
+    CRsEvidDoklPol& item = Set();
+    CZyrRecordset& set = item;
     if (!set.IsOpen()) {
         set.SetEmptyFilter();
         set.OpenOrThrow();

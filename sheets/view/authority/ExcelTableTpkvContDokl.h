@@ -2,6 +2,7 @@
 
 #include "sheets/view/authority/ContDoklRow.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
+#include "stock/operations/RsEvidDoklPol.h"
 
 #include <QString>
 #include <memory>
@@ -22,7 +23,7 @@ class CRsSmlouvyProstr;
 // position into one stock document of the sheet's kind with its items. Each item links the
 // resource of its means, batch and sub-item, or a new one made from the row. Nothing is written
 // before the whole form has been read, and every error ends the sheet.
-class CExcelTableTpkvContDokl : public CExcelTableTPKV
+class CExcelTableTpkvContDokl : public CExcelTpkvSheetOf<CRsEvidDoklPol>
 {
 public:
     // The inventory group of every document and resource of the firm.
@@ -36,14 +37,17 @@ public:
     // The caption followed by the storage firm's name from the settings, when one is set.
     static QString SheetCaption(const QString& caption);
 
-    void DefineColumns() override;
     // Binds the letter columns to the sheet's columns 1 to 12; the form has no caption row.
     void ReadHeaderRow() override;
     // The own row loop: empty rows are passed over, the 41st in a row ends the form.
     bool ImportRows() override;
     // Creates the document and its items.
     void AfterImport() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
+
+protected:
+    // The form's columns A to L; the rules read them by letter.
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsEvidDoklPol> CreateSet() override;
 
 private:
     // The row states: the title is still expected, the form is not one, and the rows of a page.
@@ -63,21 +67,6 @@ private:
         kSecondDate = 14,
         kThirdDate = 15,
     };
-    enum ELetter : size_t
-    {
-        kA,
-        kB,
-        kC,
-        kD,
-        kE,
-        kF,
-        kG,
-        kH,
-        kI,
-        kJ,
-        kK,
-        kL,
-    };
 
     // The state of the current row from the state of the row before it.
     void ClassifyRow();
@@ -85,7 +74,8 @@ private:
     void ImportRow();
     void TakeHeaderCells();
     void TakeItemRow();
-    QString Cell(ELetter letter) const;
+    // The current row's value in the column of the letter.
+    QString Letter(const char* letter) const;
 
     void CheckNumberIsNew();
     void SaveDocument(CRsEvidDokl& document);
