@@ -9,6 +9,7 @@
 #include "framework/util/ZyrDateTime.h"
 #include "registers/codes/RsMJ.h"
 #include "sheets/view/base/ExcelExchange.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/base/ExcelTable.h"
 
 #include <memory>
@@ -58,90 +59,78 @@ inline std::unique_ptr<CZyrMsExcelColumn> ZkColumn(const char* field, const char
 
 // The sheet of the fixture's values: found by the code in the own node, renamed by the new code, a
 // unit typed by its identifier found or added.
-class CZkHodnotySheet : public CExcelTable
+class CZkHodnotySheet : public CExcelSheetOf<CRsZkHodnoty>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override
-    {
-        AddColumn(ZkColumn("KodZk", "Kód", true));
-        AddColumn(ZkColumn("KodZkNew", "Kód nový", false, true));
-        AddColumn(ZkColumn("JmenoZk", "Jméno"));
-        AddColumn(ZkColumn("PocetZk", "Počet"));
-        AddColumn(ZkColumn("DatumZk", "Datum"));
-        AddColumn(ZkColumn("CasZk", "Čas"));
-        AddColumn(ZkColumn("CastkaZk", "Částka"));
-        AddColumn(ZkColumn("JeZk", "Platí"));
-        AddColumn(ZkColumn("MJ.IdeMJ", "Jednotka"));
-    }
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override
-    {
-        auto set = std::make_unique<CRsZkHodnoty>(GetExchange()->GetDatabase());
-        set->Initialize();
-        set->m_pMJ->SetUsed();
-        set->RemoveUnusedLookups();
-        return set;
-    }
     QString GetExportOrderBy() override { return QStringLiteral("KodZk"); }
     QString GetRecordCondition() override
     {
-        return NodeCondition() + QStringLiteral(" AND KodZk = ") + SqlTextLiteral(At(0)->GetValue());
-    }
-    void StoreRow() override
-    {
-        auto& set = static_cast<CRsZkHodnoty&>(*m_pRecordset);
-        SetFieldRenamed(set.m_strKod, At(0), At(1));
-        GetCellText(set.m_strJmeno, At(2));
-        GetCellLong(set.m_nPocet, At(3), set);
-        GetCellDate(set.m_datum, At(4), set);
-        GetCellDate(set.m_cas, At(5), set);
-        SetFlagField(set.m_strJe, At(7));
-        // The unit first, so that a later failure of the row has a lookup row to leave behind.
-        GetCellText(set.m_pMJ->m_strIdeMJ, At(8));
-        GetCellDecimal(set.m_strCastka, At(6), set);
+        return NodeCondition() + QStringLiteral(" AND KodZk = ") + SqlTextLiteral(Cell("KodZk")->GetValue());
     }
     // A row may fail after its record and its unit were written, as a child's write does.
     void AfterRowStored() override
     {
-        if (At(2)->GetValue() == QStringLiteral("Selže"))
+        if (Cell("JmenoZk")->GetValue() == QStringLiteral("Selže"))
             ZyrThrowDbError(QStringLiteral("Podřízený záznam nelze uložit !"));
     }
-    CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
+
+protected:
+    const Columns& GetColumns() const override
+    {
+        static const Columns columns{
+            Column::Field("KodZk", "Kód", 90).Mandatory().Renamed(&CRsZkHodnoty::m_strKod),
+            Column::Computed("KodZkNew", "Kód nový", 90),
+            Column::Field("JmenoZk", "Jméno", 90).Text(&CRsZkHodnoty::m_strJmeno),
+            Column::Field("PocetZk", "Počet", 90).Long(&CRsZkHodnoty::m_nPocet),
+            Column::Field("DatumZk", "Datum", 90).Date(&CRsZkHodnoty::m_datum),
+            Column::Field("CasZk", "Čas", 90).Date(&CRsZkHodnoty::m_cas),
+            // Read after the unit, so that a failure of the amount has a lookup row to leave behind.
+            Column::Field("CastkaZk", "Částka", 90),
+            Column::Field("JeZk", "Platí", 90).Flag(&CRsZkHodnoty::m_strJe),
+            Column::Field("MJ.IdeMJ", "Jednotka", 90).Text({&CRsZkHodnoty::m_pMJ, &CRsMJ::m_strIdeMJ}),
+        };
+        return columns;
+    }
+    std::unique_ptr<CRsZkHodnoty> CreateSet() override
+    {
+        auto set = NewSet();
+        set->m_pMJ->SetUsed();
+        set->RemoveUnusedLookups();
+        return set;
+    }
+    void Store(CRsZkHodnoty& set) override
+    {
+        ReadCells(set);
+        GetCellDecimal(set.m_strCastka, Cell("CastkaZk"), set);
+    }
 };
 
 // The sheet of units of measure: found by the identifier, which the new identifier renames.
-class CZkMjSheet : public CExcelTable
+class CZkMjSheet : public CExcelSheetOf<CRsMJ>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override
-    {
-        AddColumn(ZkColumn("IdeMJ", "Zkratka", true));
-        AddColumn(ZkColumn("IdeMJNew", "Zkratka nová", false, true));
-        AddColumn(ZkColumn("NazMJ", "Název"));
-        AddColumn(ZkColumn("JeZruseno", "Zrušeno"));
-    }
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override
-    {
-        auto set = std::make_unique<CRsMJ>(GetExchange()->GetDatabase());
-        set->Initialize();
-        return set;
-    }
     QString GetExportOrderBy() override { return QStringLiteral("IdeMJ"); }
     QString GetRecordCondition() override
     {
-        return NodeCondition() + QStringLiteral(" AND ") + SqlTextEquals(QStringLiteral("MJ.IdeMJ"), At(0)->GetValue());
+        return NodeCondition() + QStringLiteral(" AND ") +
+               SqlTextEquals(QStringLiteral("MJ.IdeMJ"), Cell("IdeMJ")->GetValue());
     }
-    void StoreRow() override
+
+protected:
+    const Columns& GetColumns() const override
     {
-        auto& set = static_cast<CRsMJ&>(*m_pRecordset);
-        SetFieldRenamed(set.m_strIdeMJ, At(0), At(1));
-        GetCellText(set.m_strNazMJ, At(2));
-        SetFlagField(set.m_strJeZruseno, At(3));
+        static const Columns columns{
+            Column::Field("IdeMJ", "Zkratka", 90).Mandatory().Renamed(&CRsMJ::m_strIdeMJ),
+            Column::Computed("IdeMJNew", "Zkratka nová", 90),
+            Column::Field("NazMJ", "Název", 90).Text(&CRsMJ::m_strNazMJ),
+            Column::Field("JeZruseno", "Zrušeno", 90).Flag(&CRsMJ::m_strJeZruseno),
+        };
+        return columns;
     }
-    CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
 };
 
 // The product's exchange with the fixture's sheets in place of the program's sheets of tables 1
