@@ -31,8 +31,9 @@ public:
         std::vector<CExcelTable::SDeclaredMember> members;
         for (const Column& column : GetColumns()) {
             if (column.GetAddress())
-                members.push_back(
-                    {QString::fromLatin1(column.Shape().field), column.GetAddress()(static_cast<TSet&>(set))});
+                members.push_back({.field = QString::fromLatin1(column.Shape().field),
+                                   .bound = column.Shape().kind == EExcelColumnKind::Field,
+                                   .member = column.GetAddress()(static_cast<TSet&>(set))});
         }
         return members;
     }

@@ -20,22 +20,6 @@
 
 namespace {
 
-// The declared column of the member in the recordset or one of its attached recordsets.
-const CZyrColumn* DeclaredColumn(const CZyrRecordset& set, const void* member)
-{
-    for (const CZyrColumn& column : set.GetColumns()) {
-        if (column.member == member)
-            return &column;
-    }
-    for (const auto* attached : {&set.GetLookups(), &set.GetDetails()}) {
-        for (const std::unique_ptr<CZyrRecordset>& inner : *attached) {
-            if (const CZyrColumn* found = DeclaredColumn(*inner, member))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
 [[noreturn]] void ThrowTooLong(const QString& text, int length)
 {
     ZyrThrowDbError(QStringLiteral("Délka '") + text + QStringLiteral("' smí být maximálně ") +
@@ -121,6 +105,21 @@ CZyrMsExcelColumn* CExcelTable::Cell(QAnyStringView field) const
     throw std::logic_error("the sheet declares no column " + field.toString().toStdString());
 }
 
+const CZyrColumn* CExcelTable::DeclaredColumnOf(const CZyrRecordset& set, const void* member)
+{
+    for (const CZyrColumn& column : set.GetColumns()) {
+        if (column.member == member)
+            return &column;
+    }
+    for (const auto* attached : {&set.GetLookups(), &set.GetDetails()}) {
+        for (const std::unique_ptr<CZyrRecordset>& inner : *attached) {
+            if (const CZyrColumn* found = DeclaredColumnOf(*inner, member))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<CExcelTable::SDeclaredMember> CExcelTable::DeclaredMembers(CZyrRecordset&) const
 {
     return {};
@@ -176,12 +175,12 @@ void CExcelTable::CheckTextFits(const CZyrRecordset& set, const QString& text, c
 {
     // PostgreSQL refuses a longer text and SQLite would keep it whole: both refuse it here.
     if (!TextFits(set, text, field))
-        ThrowTooLong(text, DeclaredColumn(set, field)->length);
+        ThrowTooLong(text, DeclaredColumnOf(set, field)->length);
 }
 
 bool CExcelTable::TextFits(const CZyrRecordset& set, const QString& text, const QString* field)
 {
-    const CZyrColumn* declared = DeclaredColumn(set, field);
+    const CZyrColumn* declared = DeclaredColumnOf(set, field);
     return !declared || declared->type != EZyrColumnType::Varchar || text.size() <= declared->length;
 }
 
@@ -261,7 +260,7 @@ QString CExcelTable::DecimalCellText(const CZyrMsExcelColumn* column)
 
 void CExcelTable::GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
 {
-    const CZyrColumn* declared = DeclaredColumn(set, &field);
+    const CZyrColumn* declared = DeclaredColumnOf(set, &field);
     GetCellDecimal(field, column, declared ? declared->scale : 0, set);
 }
 
@@ -283,7 +282,7 @@ void CExcelTable::SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* c
 {
     const QString value = ValueOf(column);
     if (value != value.trimmed()) {
-        const CZyrColumn* declared = DeclaredColumn(set, &field);
+        const CZyrColumn* declared = DeclaredColumnOf(set, &field);
         ThrowTooLong(value, declared ? declared->length : static_cast<int>(value.trimmed().size()));
     }
     CheckTextFits(set, value, &field);
@@ -295,7 +294,7 @@ void CExcelTable::SetTrimmedText(QString& field, const CZyrMsExcelColumn* column
     const QString value = ValueOf(column);
     const QString trimmed = value.trimmed();
     if (!TextFits(set, trimmed, &field))
-        ThrowTooLong(value, DeclaredColumn(set, &field)->length);
+        ThrowTooLong(value, DeclaredColumnOf(set, &field)->length);
     field = trimmed;
 }
 

@@ -16,6 +16,7 @@ class CRsProstr;
 class CRsShp;
 class CRsSmlouvy;
 class CRsSmlouvyProstr;
+class CZyrColumn;
 class CZyrDateTime;
 class CZyrMsExcelColumn;
 class CZyrRecordset;
@@ -165,12 +166,17 @@ public:
     // The sheet's column of the field; a field the sheet does not declare is a fault of the sheet.
     CZyrMsExcelColumn* Cell(QAnyStringView field) const;
 
-    // A declared column's field and the address of the member of the recordset it fills.
+    // A declared column's field, whether it is bound to the fetched field of that name, and the
+    // address of the member of the recordset it fills.
     struct SDeclaredMember
     {
         QString field;
+        bool bound = false;
         const void* member = nullptr;
     };
+    // The declared column of the member in the recordset or one of its attached recordsets; none
+    // for a member the recordset does not declare.
+    static const CZyrColumn* DeclaredColumnOf(const CZyrRecordset& set, const void* member);
     // The members the sheet's declared readers fill in the recordset (one the sheet made).
     virtual std::vector<SDeclaredMember> DeclaredMembers(CZyrRecordset& set) const;
 

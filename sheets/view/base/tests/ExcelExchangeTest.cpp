@@ -1,5 +1,7 @@
 #include "sheets/view/base/tests/ExcelSheetFixture.h"
+#include "sheets/view/base/tests/ExcelSheetTable.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +21,13 @@ protected:
         return number == 1 ? std::make_unique<CZkHodnotySheet>(this, number) : CExcelExchange::CreateSheet(number);
     }
 };
+
+bool InsertedOnce(QSet<QString>& set, const QString& value)
+{
+    const bool fresh = !set.contains(value);
+    set.insert(value);
+    return fresh;
+}
 
 std::vector<int> Numbers(const CExcelExchange& exchange)
 {
@@ -40,42 +49,47 @@ TEST(ExcelExchangeTest, InitListsTheStandardisedTablesOnceInProcessingOrder)
     EXPECT_EQ(exchange.m_gExportCustodian, QString());
     // The railway before the outside code lists, those before the registers, the contracted
     // store's documents last.
-    const std::vector<int> order = {
-        2000, 2001, 1004, 1005, 1006, 1027, 1020, 1021, 1024, 1025, 1019, 1022, 1023, 1026, 1029, 1030, 1036, 1031,
-        1034, 1035, 1008, 1009, 1028, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1001, 1002, 16,   17,
-        20,   21,   22,   23,   29,   24,   30,   25,   26,   27,   28,   14,   15,   1,    2,    3,    4,    8,
-        9,    10,   18,   5,    6,    7,    11,   19,   31,   12,   13,   33,   34,   32,   40,   1032, 1033};
-    ASSERT_EQ(order.size(), 71u);
+    const QList<SExcelSheetTableRow> table = ReadExcelSheetTable();
+    ASSERT_EQ(table.size(), 71);
+    std::vector<int> order;
+    for (const SExcelSheetTableRow& row : table)
+        order.push_back(row.number);
     EXPECT_EQ(Numbers(exchange), order);
     exchange.Init();
     EXPECT_EQ(Numbers(exchange), order) << "a second Init adds none";
     for (const int absent : {0, 35, 36, 37, 38, 39, 1003, 1007})
         EXPECT_EQ(exchange.FindTable(absent), nullptr) << absent;
 
-    const struct
-    {
-        int number;
-        const char16_t* code;
-        const char16_t* caption;
-    } samples[] = {
-        {2000, u"UzleZdrojeSilSkup", u"Přenos skupin zdrojů sil z uzlů"},
-        {1027, u"CZ-CPA", u"Klasifikace produkce CZ-CPA"},
-        {1028, u"ZEPO_STAVY", u"Stavy prostředků z ZEPO"},
-        {1016, u"QbvKontaktyPovKom", u"Kontakty QBV z povodňových komisí"},
-        {1, u"QelOrgHlavni", u"Hlavní údaje o organizacích"},
-        {2, u"QelOrgSpojeni", u"Spojení na organizace"},
-        {32, u"QelZepoStav", u"Stav ZEPO"},
-        {1032, u"TPKV_CONT_PRI", u"Příjemky"},
-        {1033, u"TPKV_CONT_VYD", u"Výdejky"},
-    };
-    for (const auto& sample : samples) {
-        const CZyrMsExcelExchangeTemplate* found = exchange.FindTable(sample.number);
-        ASSERT_NE(found, nullptr) << sample.number;
-        EXPECT_EQ(found->m_strSheetName, QString::fromUtf16(sample.code));
-        EXPECT_EQ(found->m_strCaption, QString::fromUtf16(sample.caption));
-        EXPECT_EQ(exchange.FindTemplateByCode(QString::fromUtf16(sample.code)), found);
-        EXPECT_EQ(exchange.FindTemplateByCode(QString::fromUtf16(sample.code).toLower()), nullptr)
-            << "codes are matched byte for byte";
+    QSet<QString> codes;
+    for (const SExcelSheetTableRow& row : table) {
+        const CZyrMsExcelExchangeTemplate* found = exchange.FindTable(row.number);
+        ASSERT_NE(found, nullptr) << row.number;
+        EXPECT_TRUE(InsertedOnce(codes, row.code)) << "one sheet to a code: " << row.code.toStdString();
+        EXPECT_EQ(found->m_strSheetName, row.code);
+        EXPECT_EQ(found->m_strCaption, row.caption);
+        EXPECT_EQ(exchange.FindTemplateByCode(row.code), found);
+        EXPECT_EQ(exchange.FindTemplateByCode(row.code.toLower()), nullptr) << "codes are matched byte for byte";
+    }
+}
+
+// Every sheet has the headers of its table in their order, each field once, so that a rule finds its
+// column by the field; and the member each declared reader fills is the column of that field.
+TEST(ExcelExchangeTest, EverySheetHasItsTablesHeadersInOrderAndEachFieldOnce)
+{
+    CExcelExchange exchange(nullptr);
+    exchange.Init();
+    for (const SExcelSheetTableRow& row : ReadExcelSheetTable()) {
+        const std::unique_ptr<CZyrMsExcelExchangeTable> sheet = exchange.CreateTableObject(row.number);
+        ASSERT_NE(sheet, nullptr) << row.number;
+        sheet->DefineColumns();
+        QStringList headers;
+        QSet<QString> fields;
+        for (const std::unique_ptr<CZyrMsExcelColumn>& column : sheet->GetColumns()) {
+            headers << column->m_strHeader;
+            EXPECT_TRUE(InsertedOnce(fields, column->m_strFieldName))
+                << row.code.toStdString() << ": field " << column->m_strFieldName.toStdString() << " twice";
+        }
+        EXPECT_EQ(headers, row.headers) << row.code.toStdString();
     }
 }
 
