@@ -23,40 +23,46 @@ constexpr const char* kContactLabels[] = {
 } // namespace
 
 CExcelTableQbvKontaktyHzs::CExcelTableQbvKontaktyHzs(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableContacts(exchange, tableNumber)
+    : CExcelSheetOf(exchange, tableNumber)
 {
     m_bAskOnError = false;
 }
 
 CExcelTableQbvKontaktyHzs::~CExcelTableQbvKontaktyHzs() = default;
 
-void CExcelTableQbvKontaktyHzs::DefineColumns()
+const CExcelTableQbvKontaktyHzs::Columns& CExcelTableQbvKontaktyHzs::GetColumns() const
 {
-    // The columns keep the internal names of the list's first layout; the headers are today's.
-    AddColumn(ComputedColumn("JePrJm", "JePrJm", 100));
-    AddColumn(ComputedColumn("JePrac", "JePrac", 100));
-    AddColumn(ComputedColumn("JmenoPrijTitul", "Jméno a příjmení", 100));
-    AddColumn(ComputedColumn("Email", "Funkce", 100));
-    AddColumn(ComputedColumn("ZobrJmeno", "Mobil", 100));
-    AddColumn(ComputedColumn("OrgJednId", "Tel. linka", 100));
-    AddColumn(ComputedColumn("OrgJednNazev", "FAX", 100));
-    AddColumn(ComputedColumn("Kancelar", "Prac. č. KMT", 100));
-    AddColumn(ComputedColumn("Funkce", "Email", 100));
+    // The rules read every column; the headers are today's.
+    const auto columns = [](bool orgNameMandatory) -> Columns {
+        return {
+            Column::Computed(kSurnameFirstField, "JePrJm", 100),
+            Column::Computed(kWorkplaceField, "JePrac", 100),
+            Column::Computed(kNameField, "Jméno a příjmení", 100),
+            Column::Computed(kFunctionField, "Funkce", 100),
+            Column::Computed(kMobileField, "Mobil", 100),
+            Column::Computed(kPhoneField, "Tel. linka", 100),
+            Column::Computed(kFaxField, "FAX", 100),
+            Column::Computed(kKmtField, "Prac. č. KMT", 100),
+            Column::Computed(kEmailField, "Email", 100),
+            Column::Computed(kOrgNameField, "Název ÚSÚ - orgánu", 100).Mandatory(orgNameMandatory),
+            Column::Computed(kStreetField, "Ulice a číslo", 100),
+            Column::Computed(kTownField, "PSČ a město", 100),
+            Column::Computed(kWebField, "Web", 100),
+        };
+    };
     // A copied list names its organisations in the block's first row instead.
-    AddColumn(ComputedColumn("Telefon", "Název ÚSÚ - orgánu", 100, !GetExchange()->IsCopy()));
-    AddColumn(ComputedColumn("Telefon2", "Ulice a číslo", 100));
-    AddColumn(ComputedColumn("Fax", "PSČ a město", 100));
-    AddColumn(ComputedColumn("MobTelefon", "Web", 100));
+    static const Columns list = columns(true);
+    static const Columns copied = columns(false);
+    return GetExchange()->IsCopy() ? copied : list;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyHzs::CreateRecordset()
+std::unique_ptr<CRsOrg> CExcelTableQbvKontaktyHzs::CreateSet()
 {
-    CZyrDatabase* database = GetExchange()->GetDatabase();
-    auto set = std::make_unique<CRsOrg>(database);
-    set->Initialize();
+    auto set = NewSet();
     set->SkipIdeOrgUniqueKey();
     set->m_pAdresy->SetUsed();
     set->RemoveUnusedLookups();
+    CZyrDatabase* database = GetExchange()->GetDatabase();
     m_pPersons = std::make_unique<CRsOsoby>(database);
     m_pPersons->InitializeWithoutLookups();
     m_pContacts = std::make_unique<CRsSpoje>(database);
@@ -71,26 +77,26 @@ void CExcelTableQbvKontaktyHzs::BeforeImport()
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít osoby a spojení !"));
 }
 
-QString CExcelTableQbvKontaktyHzs::Value(EHzsColumn column) const
+QString CExcelTableQbvKontaktyHzs::Value(const char* field) const
 {
-    return At(column)->GetValue();
+    return ValueOf(Cell(field));
 }
 
 QString CExcelTableQbvKontaktyHzs::GetRecordCondition()
 {
     return SqlAnd(NodeCondition(),
-                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazOrg"), Value(kHzsOrgName)));
+                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazOrg"), Value(kOrgNameField)));
 }
 
 QString CExcelTableQbvKontaktyHzs::GetOrgName() const
 {
-    return FitToField(Value(kHzsOrgName), *m_pRecordset, QStringLiteral("NazOrg"));
+    return FitToField(Value(kOrgNameField), *m_pRecordset, QStringLiteral("NazOrg"));
 }
 
 QString CExcelTableQbvKontaktyHzs::GetStreet() const
 {
-    const CRsAdresy& address = *static_cast<CRsOrg&>(*m_pRecordset).m_pAdresy;
-    return Value(kHzsStreet)
+    const CRsAdresy& address = *Set().m_pAdresy;
+    return Value(kStreetField)
         .trimmed()
         .remove(QLatin1Char(','))
         .left(address.GetFieldPrecisionByName(QStringLiteral("Ulice")));
@@ -106,32 +112,31 @@ QString CExcelTableQbvKontaktyHzs::PostCodeOf(const QString& text)
 
 QString CExcelTableQbvKontaktyHzs::GetPostCode() const
 {
-    const CRsAdresy& address = *static_cast<CRsOrg&>(*m_pRecordset).m_pAdresy;
-    return FitToField(PostCodeOf(Value(kHzsTown).trimmed()), address, QStringLiteral("PSC"));
+    const CRsAdresy& address = *Set().m_pAdresy;
+    return FitToField(PostCodeOf(Value(kTownField).trimmed()), address, QStringLiteral("PSC"));
 }
 
 QString CExcelTableQbvKontaktyHzs::GetTown() const
 {
-    const QString text = Value(kHzsTown).trimmed();
+    const QString text = Value(kTownField).trimmed();
     if (text.size() <= 5 || GetPostCode().isEmpty())
         return text;
     QString town = text;
     town.remove(text.left(6)).remove(QLatin1Char(',')).remove(kNoBreakBlank);
-    const CRsAdresy& address = *static_cast<CRsOrg&>(*m_pRecordset).m_pAdresy;
+    const CRsAdresy& address = *Set().m_pAdresy;
     return FitToField(town, address, QStringLiteral("Misto"));
 }
 
 bool CExcelTableQbvKontaktyHzs::IsWorkplaceRow() const
 {
-    return Value(kHzsJePrac) == QLatin1String("*");
+    return Value(kWorkplaceField) == QLatin1String("*");
 }
 
-void CExcelTableQbvKontaktyHzs::StoreRow()
+void CExcelTableQbvKontaktyHzs::Store(CRsOrg& org)
 {
     const QString name = GetOrgName();
     m_bOrgSeenBefore = m_importedNames.contains(name);
     m_importedNames.insert(name);
-    auto& org = static_cast<CRsOrg&>(*m_pRecordset);
     org.m_strNazOrg = name;
     if (!m_bOrgSeenBefore) {
         org.m_pAdresy->m_strUlice = GetStreet();
@@ -169,24 +174,24 @@ void CExcelTableQbvKontaktyHzs::UpdateRecord()
         WriteOrgWebContact();
     QString description;
     if (IsWorkplaceRow()) {
-        const QString name = Value(kHzsJmeno);
-        const QString function = Value(kHzsFunkce);
+        const QString name = Value(kNameField);
+        const QString function = Value(kFunctionField);
         description =
             (name + (!name.isEmpty() && !function.isEmpty() ? QStringLiteral(", ") : QString()) + function).trimmed();
     } else {
         CreateHzsPerson();
     }
     long counter = 0;
-    WriteContactCell(counter, Value(kHzsMobil), QelContactKind::kMobil, false, description);
-    WriteContactCell(counter, Value(kHzsTelefon), QelContactKind::kTelefon, false, description);
-    WriteContactCell(counter, Value(kHzsFax), QelContactKind::kFax, false, description);
-    WriteContactCell(counter, Value(kHzsKmt), QelContactKind::kMobil, true, description);
-    WriteContactCell(counter, Value(kHzsEmail), QelContactKind::kEmail, false, description);
+    WriteContactCell(counter, Value(kMobileField), QelContactKind::kMobil, false, description);
+    WriteContactCell(counter, Value(kPhoneField), QelContactKind::kTelefon, false, description);
+    WriteContactCell(counter, Value(kFaxField), QelContactKind::kFax, false, description);
+    WriteContactCell(counter, Value(kKmtField), QelContactKind::kMobil, true, description);
+    WriteContactCell(counter, Value(kEmailField), QelContactKind::kEmail, false, description);
 }
 
 void CExcelTableQbvKontaktyHzs::WriteOrgWebContact()
 {
-    const QString web = FitToField(Value(kHzsWeb), *m_pContacts, QStringLiteral("KodSpoje"));
+    const QString web = FitToField(Value(kWebField), *m_pContacts, QStringLiteral("KodSpoje"));
     if (web.isEmpty())
         return;
     CRsSpoje& contact = *m_pContacts;
@@ -202,8 +207,8 @@ void CExcelTableQbvKontaktyHzs::WriteOrgWebContact()
 
 void CExcelTableQbvKontaktyHzs::CreateHzsPerson()
 {
-    const SPersonName name = SplitPersonName(Value(kHzsJmeno));
-    const bool surnameFirst = Value(kHzsJePrJm) == QLatin1String("*");
+    const SPersonName name = SplitPersonName(Value(kNameField));
+    const bool surnameFirst = Value(kSurnameFirstField) == QLatin1String("*");
     const QString surname = surnameFirst ? name.first : name.second;
     // Contacts without their owner would be lost in the register.
     if (surname.isEmpty())
@@ -215,7 +220,7 @@ void CExcelTableQbvKontaktyHzs::CreateHzsPerson()
     person.m_strJmeno = surnameFirst ? name.second : name.first;
     person.m_strTitulPred = name.titlesBefore;
     person.m_strTitulZa = name.titlesAfter;
-    person.m_strPoznOsoby = FitToField(Value(kHzsFunkce), person, QStringLiteral("PoznOsoby"));
+    person.m_strPoznOsoby = FitToField(Value(kFunctionField), person, QStringLiteral("PoznOsoby"));
     if (!person.Update())
         ZyrThrowDbError(QStringLiteral("Osobu '") + surname + QStringLiteral("' nelze uložit !"));
     m_nCurrentPersonKey = person.GetKey();

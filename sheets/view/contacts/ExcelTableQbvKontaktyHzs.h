@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/organisations/RsOrg.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/contacts/ExcelTableContacts.h"
 
 #include <QSet>
@@ -11,17 +13,14 @@ class CRsSpoje;
 // The fire-rescue service's contact list: each row names an organisation and one of its persons
 // or its switchboard, with contacts. An organisation's first row in a run replaces its contacts
 // and persons; its later rows add to them.
-class CExcelTableQbvKontaktyHzs : public CExcelTableContacts
+class CExcelTableQbvKontaktyHzs : public CExcelSheetOf<CRsOrg, CExcelTableContacts>
 {
 public:
     CExcelTableQbvKontaktyHzs(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQbvKontaktyHzs() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
     // The organisation is written, then its web address, the row's person and the contacts.
     void UpdateRecord() override;
 
@@ -34,24 +33,26 @@ public:
     static QString PostCodeOf(const QString& text);
 
 protected:
-    enum EHzsColumn : size_t
-    {
-        kHzsJePrJm,
-        kHzsJePrac,
-        kHzsJmeno,
-        kHzsFunkce,
-        kHzsMobil,
-        kHzsTelefon,
-        kHzsFax,
-        kHzsKmt,
-        kHzsEmail,
-        kHzsOrgName,
-        kHzsStreet,
-        kHzsTown,
-        kHzsWeb,
-    };
+    // The fields of the list's columns, which keep the internal names of its first layout.
+    static constexpr char kSurnameFirstField[] = "JePrJm";
+    static constexpr char kWorkplaceField[] = "JePrac";
+    static constexpr char kNameField[] = "JmenoPrijTitul";
+    static constexpr char kFunctionField[] = "Email";
+    static constexpr char kMobileField[] = "ZobrJmeno";
+    static constexpr char kPhoneField[] = "OrgJednId";
+    static constexpr char kFaxField[] = "OrgJednNazev";
+    static constexpr char kKmtField[] = "Kancelar";
+    static constexpr char kEmailField[] = "Funkce";
+    static constexpr char kOrgNameField[] = "Telefon";
+    static constexpr char kStreetField[] = "Telefon2";
+    static constexpr char kTownField[] = "Fax";
+    static constexpr char kWebField[] = "MobTelefon";
 
-    QString Value(EHzsColumn column) const;
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsOrg> CreateSet() override;
+    void Store(CRsOrg& org) override;
+    // The row's text of the column of the field.
+    QString Value(const char* field) const;
 
 private:
     QString GetOrgName() const;

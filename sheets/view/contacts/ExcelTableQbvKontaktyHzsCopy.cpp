@@ -5,8 +5,8 @@
 
 bool CExcelTableQbvKontaktyHzsCopy::AcceptRowForCopy(int)
 {
-    for (const EHzsColumn column : {kHzsJmeno, kHzsFunkce, kHzsMobil, kHzsTelefon, kHzsFax}) {
-        if (!Value(column).isEmpty())
+    for (const char* field : {kNameField, kFunctionField, kMobileField, kPhoneField, kFaxField}) {
+        if (!Value(field).isEmpty())
             return true;
     }
     // The empty row between two organisations' blocks.
@@ -33,16 +33,16 @@ void CExcelTableQbvKontaktyHzsCopy::WriteSwitchboardRow(int row)
 
 void CExcelTableQbvKontaktyHzsCopy::WritePersonRow(int row)
 {
-    const QString name = Value(kHzsJmeno).trimmed();
+    const QString name = Value(kNameField).trimmed();
     if (name.isEmpty()) {
         WriteTarget(row, "B", QStringLiteral("*"));
     } else {
         WriteTarget(row, "A", QStringLiteral("*"));
         WriteTarget(row, "C", name);
     }
-    WriteTarget(row, "D", Value(kHzsFunkce));
-    WriteTarget(row, "F", QString(Value(kHzsMobil)).remove(QStringLiteral("T:")));
-    WriteTarget(row, "G", QString(Value(kHzsTelefon)).remove(QStringLiteral("F:")));
+    WriteTarget(row, "D", Value(kFunctionField));
+    WriteTarget(row, "F", QString(Value(kMobileField)).remove(QStringLiteral("T:")));
+    WriteTarget(row, "G", QString(Value(kPhoneField)).remove(QStringLiteral("F:")));
     WriteTarget(row, "J", m_strSwitchboardName);
     WriteTarget(row, "K", m_strSwitchboardMobile1);
     WriteTarget(row, "L", m_strSwitchboardMobile2);
@@ -54,19 +54,19 @@ void CExcelTableQbvKontaktyHzsCopy::CopyRowToTarget(int row)
     // the target.
     switch (m_copyState) {
     case ECopyState::Name:
-        m_strSwitchboardName = Value(kHzsJmeno).trimmed();
+        m_strSwitchboardName = Value(kNameField).trimmed();
         ++m_nFailedRows;
         m_copyState = ECopyState::FirstNumbers;
         return;
     case ECopyState::FirstNumbers:
-        m_strSwitchboardMobile1 = Value(kHzsMobil).trimmed();
-        m_strSwitchboardFax1 = Value(kHzsFax).trimmed();
+        m_strSwitchboardMobile1 = Value(kMobileField).trimmed();
+        m_strSwitchboardFax1 = Value(kFaxField).trimmed();
         ++m_nFailedRows;
         m_copyState = ECopyState::SecondNumbers;
         return;
     case ECopyState::SecondNumbers:
-        m_strSwitchboardMobile2 = Value(kHzsMobil).trimmed();
-        m_strSwitchboardFax2 = Value(kHzsFax).trimmed();
+        m_strSwitchboardMobile2 = Value(kMobileField).trimmed();
+        m_strSwitchboardFax2 = Value(kFaxField).trimmed();
         ++m_nFailedRows;
         m_copyState = ECopyState::Switchboard;
         return;

@@ -13,13 +13,6 @@
 
 namespace {
 
-enum EImisColumn : size_t
-{
-    kImisOscpv,
-    kImisPrijmeni,
-    kImisJmeno,
-};
-
 const QString kMark = QStringLiteral("* ");
 
 // Lower case with the first character in upper case ("NOVÁKOVÁ" gives "Nováková").
@@ -34,20 +27,24 @@ QString Capitalised(const QString& text)
 } // namespace
 
 CExcelTableQbvKontaktyImis::CExcelTableQbvKontaktyImis(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableContacts(exchange, tableNumber)
+    : CExcelSheetOf(exchange, tableNumber)
 {
     m_bAskOnError = false;
 }
 
-void CExcelTableQbvKontaktyImis::DefineColumns()
+const CExcelTableQbvKontaktyImis::Columns& CExcelTableQbvKontaktyImis::GetColumns() const
 {
-    AddColumn(ComputedColumn("Oscpv", "OSČPV", 100, true));
-    AddColumn(ComputedColumn("Prijmeni", "Příjmení", 100, true));
-    AddColumn(ComputedColumn("Jmeno", "Jméno", 100, true));
-    AddColumn(ComputedColumn("Status", "Status", 100));
+    static const Columns columns{
+        Column::Computed("Oscpv", "OSČPV", 100).Mandatory().Text(&CRsOsoby::m_strIdeOsoby),
+        // The names are read by the rules.
+        Column::Computed("Prijmeni", "Příjmení", 100).Mandatory(),
+        Column::Computed("Jmeno", "Jméno", 100).Mandatory(),
+        Column::Computed("Status", "Status", 100),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyImis::CreateRecordset()
+std::unique_ptr<CRsOsoby> CExcelTableQbvKontaktyImis::CreateSet()
 {
     auto set = std::make_unique<CRsOsoby>(GetExchange()->GetDatabase());
     set->InitializeWithoutLookups();
@@ -74,9 +71,9 @@ bool CExcelTableQbvKontaktyImis::AcceptRowForImport()
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
     database->SetSqlTable(m_pRecordset->GetTableName());
-    database->SetSqlWhere(SqlAnd(
-        SqlAnd(MinistryPersonsCondition(), SqlTextEquals(QStringLiteral("IdeOsoby"), At(kImisOscpv)->GetValue())),
-        SqlLike(QStringLiteral("Prijmeni"), kMark, EZyrLike::Prefix)));
+    database->SetSqlWhere(
+        SqlAnd(SqlAnd(MinistryPersonsCondition(), SqlTextEquals(QStringLiteral("IdeOsoby"), ValueOf(Cell("Oscpv")))),
+               SqlLike(QStringLiteral("Prijmeni"), kMark, EZyrLike::Prefix)));
     if (!database->SqlUpdate(QStringLiteral("Prijmeni = substr(Prijmeni, ") + QString::number(kMark.size() + 1) +
                              QLatin1Char(')')))
         ZyrThrowDbError(database->GetSqlError());
@@ -87,18 +84,17 @@ QString CExcelTableQbvKontaktyImis::GetRecordCondition()
 {
     const QString source = m_pRecordset->GetSourceName();
     return SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOrg = ") + QString::number(m_nMinistryOrgKey)),
-                  SqlTextEquals(source + QStringLiteral(".IdeOsoby"), At(kImisOscpv)->GetValue()));
+                  SqlTextEquals(source + QStringLiteral(".IdeOsoby"), ValueOf(Cell("Oscpv"))));
 }
 
-void CExcelTableQbvKontaktyImis::StoreRow()
+void CExcelTableQbvKontaktyImis::Store(CRsOsoby& set)
 {
-    auto& set = static_cast<CRsOsoby&>(*m_pRecordset);
     set.m_nOrg = m_nMinistryOrgKey;
-    GetCellText(set.m_strIdeOsoby, At(kImisOscpv));
-    const QString surname = Capitalised(At(kImisPrijmeni)->GetValue());
+    ReadCells(set);
+    const QString surname = Capitalised(ValueOf(Cell("Prijmeni")));
     CheckTextFits(surname, &set.m_strPrijmeni);
     set.m_strPrijmeni = surname;
-    const QString firstName = Capitalised(At(kImisJmeno)->GetValue());
+    const QString firstName = Capitalised(ValueOf(Cell("Jmeno")));
     CheckTextFits(firstName, &set.m_strJmeno);
     set.m_strJmeno = firstName;
 }

@@ -18,23 +18,6 @@
 
 namespace {
 
-enum EIntranetColumn : size_t
-{
-    kIntranetPrijmeni,
-    kIntranetJmeno,
-    kIntranetTitul,
-    kIntranetEmail,
-    kIntranetZobrJmeno,
-    kIntranetOrgJednId,
-    kIntranetOrgJednNazev,
-    kIntranetKancelar,
-    kIntranetFunkce,
-    kIntranetTelefon,
-    kIntranetTelefon2,
-    kIntranetFax,
-    kIntranetMobTelefon,
-};
-
 constexpr int kFunctionNameLength = 50;
 constexpr int kUnitNameLength = 255;
 
@@ -53,7 +36,7 @@ std::vector<long> KeysOf(CZyrRecordset& set, const QString& condition)
 } // namespace
 
 CExcelTableQbvKontaktyIntranet::CExcelTableQbvKontaktyIntranet(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableContacts(exchange, tableNumber)
+    : CExcelSheetOf(exchange, tableNumber)
 {
     m_bUpdateOnly = true;
     m_bAskOnError = false;
@@ -61,24 +44,28 @@ CExcelTableQbvKontaktyIntranet::CExcelTableQbvKontaktyIntranet(CExcelExchange* e
 
 CExcelTableQbvKontaktyIntranet::~CExcelTableQbvKontaktyIntranet() = default;
 
-void CExcelTableQbvKontaktyIntranet::DefineColumns()
+const CExcelTableQbvKontaktyIntranet::Columns& CExcelTableQbvKontaktyIntranet::GetColumns() const
 {
-    AddColumn(ComputedColumn("Prijmeni", "Příjmení", 100, true));
-    AddColumn(ComputedColumn("Jmeno", "Jméno", 100));
-    AddColumn(ComputedColumn("Titul", "Titul", 100));
-    AddColumn(ComputedColumn("Email", "E-mail", 100));
-    AddColumn(ComputedColumn("ZobrJmeno", "Zobrazované jméno", 100));
-    AddColumn(ComputedColumn("OrgJednId", "Organizační jednotka ID", 100));
-    AddColumn(ComputedColumn("OrgJednNazev", "Organizační jednotka název", 100));
-    AddColumn(ComputedColumn("Kancelar", "Kancelář", 100));
-    AddColumn(ComputedColumn("Funkce", "Funkce", 100));
-    AddColumn(ComputedColumn("Telefon", "Telefon", 100));
-    AddColumn(ComputedColumn("Telefon2", "Telefon 2", 100));
-    AddColumn(ComputedColumn("Fax", "Fax", 100));
-    AddColumn(ComputedColumn("MobTelefon", "Mobilní telefon", 100));
+    // The rules read every column.
+    static const Columns columns{
+        Column::Computed("Prijmeni", "Příjmení", 100).Mandatory(),
+        Column::Computed("Jmeno", "Jméno", 100),
+        Column::Computed("Titul", "Titul", 100),
+        Column::Computed("Email", "E-mail", 100),
+        Column::Computed("ZobrJmeno", "Zobrazované jméno", 100),
+        Column::Computed("OrgJednId", "Organizační jednotka ID", 100),
+        Column::Computed("OrgJednNazev", "Organizační jednotka název", 100),
+        Column::Computed("Kancelar", "Kancelář", 100),
+        Column::Computed("Funkce", "Funkce", 100),
+        Column::Computed("Telefon", "Telefon", 100),
+        Column::Computed("Telefon2", "Telefon 2", 100),
+        Column::Computed("Fax", "Fax", 100),
+        Column::Computed("MobTelefon", "Mobilní telefon", 100),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyIntranet::CreateRecordset()
+std::unique_ptr<CRsOsoby> CExcelTableQbvKontaktyIntranet::CreateSet()
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
     auto set = std::make_unique<CRsOsoby>(database);
@@ -114,8 +101,8 @@ QString CExcelTableQbvKontaktyIntranet::GetRecordCondition()
     const QString source = m_pRecordset->GetSourceName();
     return SqlAnd(
         SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOrg = ") + QString::number(m_nMinistryOrgKey)),
-               SqlTextEquals(source + QStringLiteral(".Prijmeni"), At(kIntranetPrijmeni)->GetValue())),
-        SqlTextEquals(source + QStringLiteral(".Jmeno"), At(kIntranetJmeno)->GetValue()));
+               SqlTextEquals(source + QStringLiteral(".Prijmeni"), ValueOf(Cell("Prijmeni")))),
+        SqlTextEquals(source + QStringLiteral(".Jmeno"), ValueOf(Cell("Jmeno"))));
 }
 
 void CExcelTableQbvKontaktyIntranet::ReportRecordNotFound()
@@ -123,22 +110,21 @@ void CExcelTableQbvKontaktyIntranet::ReportRecordNotFound()
     ZyrThrowDbError(QStringLiteral("Nebylo nalezeno v seznamu osob z IMIS !"));
 }
 
-void CExcelTableQbvKontaktyIntranet::StoreRow()
+void CExcelTableQbvKontaktyIntranet::Store(CRsOsoby& set)
 {
-    const QString name = At(kIntranetPrijmeni)->GetValue() + QLatin1Char(' ') + At(kIntranetJmeno)->GetValue();
+    const QString name = ValueOf(Cell("Prijmeni")) + QLatin1Char(' ') + ValueOf(Cell("Jmeno"));
     if (m_importedNames.contains(name))
         ZyrThrowDbError(QStringLiteral("Osoba '") + name + QStringLiteral("' je v seznamu uvedena vícekrát !"));
     m_importedNames.insert(name);
-    const SPersonName shown = SplitPersonName(At(kIntranetZobrJmeno)->GetValue());
-    auto& set = static_cast<CRsOsoby&>(*m_pRecordset);
-    set.m_strMistnost = FitToField(At(kIntranetKancelar)->GetValue(), set, QStringLiteral("Mistnost"));
+    const SPersonName shown = SplitPersonName(ValueOf(Cell("ZobrJmeno")));
+    set.m_strMistnost = FitToField(ValueOf(Cell("Kancelar")), set, QStringLiteral("Mistnost"));
     set.m_strTitulPred = FitToField(shown.titlesBefore, set, QStringLiteral("TitulPred"));
     set.m_strTitulZa = FitToField(shown.titlesAfter, set, QStringLiteral("TitulZa"));
 }
 
 void CExcelTableQbvKontaktyIntranet::AfterRowStored()
 {
-    const long person = static_cast<CRsOsoby&>(*m_pRecordset).m_nOsoby;
+    const long person = Set().m_nOsoby;
     WritePersonContacts(person);
     WritePersonFunction(person);
 }
@@ -149,18 +135,18 @@ void CExcelTableQbvKontaktyIntranet::WritePersonContacts(long person)
                  QStringLiteral("nOsoby = ") + QString::number(person));
     const struct
     {
-        EIntranetColumn column;
+        const char* field;
         const char16_t* kind;
         bool main;
     } cells[] = {
-        {kIntranetEmail, QelContactKind::kEmail, true},       {kIntranetTelefon, QelContactKind::kTelefon, true},
-        {kIntranetTelefon2, QelContactKind::kTelefon, false}, {kIntranetFax, QelContactKind::kFax, true},
-        {kIntranetMobTelefon, QelContactKind::kMobil, true},
+        {"Email", QelContactKind::kEmail, true},       {"Telefon", QelContactKind::kTelefon, true},
+        {"Telefon2", QelContactKind::kTelefon, false}, {"Fax", QelContactKind::kFax, true},
+        {"MobTelefon", QelContactKind::kMobil, true},
     };
     long order = 0;
     CZyrDatabase* database = GetExchange()->GetDatabase();
     for (const auto& cell : cells) {
-        const QString value = At(cell.column)->GetValue();
+        const QString value = ValueOf(Cell(cell.field));
         if (value.isEmpty())
             continue;
         CRsSpoje& contact = *m_pContacts;
@@ -180,17 +166,17 @@ void CExcelTableQbvKontaktyIntranet::WritePersonFunction(long person)
 {
     DeleteLogged(m_pFunctions->GetTableName(), QStringLiteral("gOsobyFunkce"),
                  QStringLiteral("nOsoby = ") + QString::number(person));
-    const QString unitName = At(kIntranetOrgJednNazev)->GetValue();
+    const QString unitName = ValueOf(Cell("OrgJednNazev"));
     if (unitName.isEmpty())
         return;
-    const QString functionName = At(kIntranetFunkce)->GetValue();
+    const QString functionName = ValueOf(Cell("Funkce"));
     CRsOsobyFunkce& row = *m_pFunctions;
     row.AddNew();
     CRsFunkce& function = *row.m_pFunkce;
     CRsOrgStrukt& unit = *function.m_pOrgStrukt;
     unit.m_nOrg = m_nMinistryOrgKey;
     unit.m_strNazOrgStrukt = unitName.left(kUnitNameLength);
-    unit.m_strIdeOrgStrukt = At(kIntranetOrgJednId)->GetValue();
+    unit.m_strIdeOrgStrukt = ValueOf(Cell("OrgJednId"));
     function.m_strNazFunkce = (functionName.isEmpty() ? QStringLiteral("-") : functionName).left(kFunctionNameLength);
     row.m_nOsoby = person;
     row.m_strJeHlavni = QStringLiteral("A");

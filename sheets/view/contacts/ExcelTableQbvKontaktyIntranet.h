@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/persons/RsOsoby.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/contacts/ExcelTableContacts.h"
 
 #include <QSet>
@@ -11,21 +13,23 @@ class CRsSpoje;
 // The ministry's persons completed from the intranet's staff list: room, titles, contacts and
 // the function in a unit. It adds no person; a row's contacts and function replace the person's,
 // and functions and units left without anybody go after the import.
-class CExcelTableQbvKontaktyIntranet : public CExcelTableContacts
+class CExcelTableQbvKontaktyIntranet : public CExcelSheetOf<CRsOsoby, CExcelTableContacts>
 {
 public:
     CExcelTableQbvKontaktyIntranet(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQbvKontaktyIntranet() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
     QString GetRecordCondition() override;
     void ReportRecordNotFound() override;
-    void StoreRow() override;
     // The person is written; its contacts and function follow.
     void AfterRowStored() override;
     void AfterImport() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsOsoby> CreateSet() override;
+    void Store(CRsOsoby& set) override;
 
 private:
     void WritePersonContacts(long person);

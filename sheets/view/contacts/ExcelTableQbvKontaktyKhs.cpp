@@ -11,16 +11,14 @@
 
 namespace {
 
-enum EKhsColumn : size_t
-{
-    kKhsS1,
-    kKhsS2,
-    kKhsHead,
-    kKhsPhone,
-    kKhsFax,
-    kKhsMobile,
-    kKhsEmail,
-};
+// The list's columns have no headers of their own: the fields are their places.
+constexpr char kNameField[] = "S1";
+constexpr char kSecondField[] = "S2";
+constexpr char kHeadField[] = "S3";
+constexpr char kPhoneField[] = "S4";
+constexpr char kFaxField[] = "S5";
+constexpr char kMobileField[] = "S6";
+constexpr char kEmailField[] = "S7";
 
 // Non-breaking blanks as blanks, the ends trimmed.
 QString NormalizeBlanks(const QString& text)
@@ -36,7 +34,7 @@ bool IsDigitOrBlank(QChar c)
 } // namespace
 
 CExcelTableQbvKontaktyKhs::CExcelTableQbvKontaktyKhs(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableContacts(exchange, tableNumber)
+    : CExcelSheetOf(exchange, tableNumber)
 {
     m_bAppendOnly = true;
     m_bAskOnError = false;
@@ -45,20 +43,24 @@ CExcelTableQbvKontaktyKhs::CExcelTableQbvKontaktyKhs(CExcelExchange* exchange, i
 
 CExcelTableQbvKontaktyKhs::~CExcelTableQbvKontaktyKhs() = default;
 
-void CExcelTableQbvKontaktyKhs::DefineColumns()
+const CExcelTableQbvKontaktyKhs::Columns& CExcelTableQbvKontaktyKhs::GetColumns() const
 {
-    for (const char* name : {"S1", "S2", "S3", "S4", "S5", "S6", "S7"})
-        AddColumn(ComputedColumn(name, name, 100));
+    // The rules read every column: what a cell holds depends on the row's place in its block.
+    static const Columns columns{
+        Column::Computed(kNameField, "S1", 100),  Column::Computed(kSecondField, "S2", 100),
+        Column::Computed(kHeadField, "S3", 100),  Column::Computed(kPhoneField, "S4", 100),
+        Column::Computed(kFaxField, "S5", 100),   Column::Computed(kMobileField, "S6", 100),
+        Column::Computed(kEmailField, "S7", 100),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyKhs::CreateRecordset()
+std::unique_ptr<CRsOsoby> CExcelTableQbvKontaktyKhs::CreateSet()
 {
-    CZyrDatabase* database = GetExchange()->GetDatabase();
-    auto set = std::make_unique<CRsOsoby>(database);
-    set->Initialize();
+    auto set = NewSet();
     UseOrgByName(*set->m_pOrg);
     set->RemoveUnusedLookups();
-    m_pContacts = std::make_unique<CRsSpoje>(database);
+    m_pContacts = std::make_unique<CRsSpoje>(GetExchange()->GetDatabase());
     m_pContacts->InitializeWithoutLookups();
     return set;
 }
@@ -83,8 +85,8 @@ void CExcelTableQbvKontaktyKhs::BeforeImport()
 void CExcelTableQbvKontaktyKhs::ClassifyRow()
 {
     const ERowKind previous = m_rowKind;
-    const QString a = At(kKhsS1)->GetValue();
-    const QString b = At(kKhsS2)->GetValue();
+    const QString a = ValueOf(Cell(kNameField));
+    const QString b = ValueOf(Cell(kSecondField));
     const bool star = a == QLatin1String("*");
     const bool inStation = previous == ERowKind::Station || previous == ERowKind::Further;
     const bool inBranch = previous == ERowKind::Branch || previous == ERowKind::BranchStreet;
@@ -151,28 +153,28 @@ CExcelTableQbvKontaktyKhs::SSplit CExcelTableQbvKontaktyKhs::SplitPhone(const QS
     return result;
 }
 
-void CExcelTableQbvKontaktyKhs::StoreRow()
+void CExcelTableQbvKontaktyKhs::Store(CRsOsoby&)
 {
     ClassifyRow();
     if (m_rowKind == ERowKind::Station || m_rowKind == ERowKind::Branch) {
         m_strAddressLine.clear();
         m_strStreet.clear();
         m_strPostCode.clear();
-        m_strName = At(kKhsS1)->GetValue();
+        m_strName = ValueOf(Cell(kNameField));
         if (m_rowKind == ERowKind::Branch) {
-            QString branch = At(kKhsS2)->GetValue();
+            QString branch = ValueOf(Cell(kSecondField));
             if (!branch.contains(QStringLiteral("- pobočka")))
                 branch.prepend(QStringLiteral("- územní pracoviště "));
             m_strName = ExtractPostCode(m_strName + branch).rest.trimmed();
         }
-        m_head = SplitPersonName(At(kKhsHead)->GetValue());
+        m_head = SplitPersonName(ValueOf(Cell(kHeadField)));
     }
-    m_strPhone = At(kKhsPhone)->GetValue().trimmed();
-    m_strFax = At(kKhsFax)->GetValue().trimmed();
-    m_strMobile = At(kKhsMobile)->GetValue().trimmed();
-    m_strEmail = At(kKhsEmail)->GetValue().trimmed();
+    m_strPhone = ValueOf(Cell(kPhoneField)).trimmed();
+    m_strFax = ValueOf(Cell(kFaxField)).trimmed();
+    m_strMobile = ValueOf(Cell(kMobileField)).trimmed();
+    m_strEmail = ValueOf(Cell(kEmailField)).trimmed();
     if (m_rowKind == ERowKind::StationStreet || m_rowKind == ERowKind::BranchStreet) {
-        m_strStreet = At(kKhsS2)->GetValue().trimmed();
+        m_strStreet = ValueOf(Cell(kSecondField)).trimmed();
         m_strPostCode.clear();
         if (!m_strAddressLine.isEmpty()) {
             const SSplit line = ExtractPostCode(m_strAddressLine);
@@ -180,13 +182,13 @@ void CExcelTableQbvKontaktyKhs::StoreRow()
             m_strPostCode = line.text;
         }
     } else {
-        m_strAddressLine = At(kKhsS2)->GetValue().trimmed();
+        m_strAddressLine = ValueOf(Cell(kSecondField)).trimmed();
     }
 }
 
 void CExcelTableQbvKontaktyKhs::UpdateRecord()
 {
-    auto& person = static_cast<CRsOsoby&>(*m_pRecordset);
+    CRsOsoby& person = Set();
     if (m_rowKind == ERowKind::Station || m_rowKind == ERowKind::Branch) {
         person.m_pOrg->m_strNazOrg = FitToField(m_strName, *person.m_pOrg, QStringLiteral("NazOrg"));
         person.m_strJmeno = FitToField(m_head.first, person, QStringLiteral("Jmeno"));

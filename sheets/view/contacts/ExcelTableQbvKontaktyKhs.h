@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/persons/RsOsoby.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/contacts/ExcelTableContacts.h"
 
 #include <memory>
@@ -10,16 +12,13 @@ class CRsSpoje;
 // further rows, its street row marked "*") and its branches' blocks. Each station and branch
 // gives its head person with the organisation, its address and the person's contacts; the
 // import replaces the own node's persons, organisations, addresses and contacts.
-class CExcelTableQbvKontaktyKhs : public CExcelTableContacts
+class CExcelTableQbvKontaktyKhs : public CExcelSheetOf<CRsOsoby, CExcelTableContacts>
 {
 public:
     CExcelTableQbvKontaktyKhs(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQbvKontaktyKhs() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
-    void StoreRow() override;
     // Only a station's or a branch's row writes its head person; every row adds contacts.
     void UpdateRecord() override;
 
@@ -32,6 +31,11 @@ public:
     static SSplit SplitPhone(const QString& cell);
     // A postcode and the rest of the text without it.
     static SSplit ExtractPostCode(const QString& text);
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsOsoby> CreateSet() override;
+    void Store(CRsOsoby& set) override;
 
 private:
     enum class ERowKind

@@ -61,7 +61,7 @@ void UseFloodFunction(CRsFunkce& function)
 } // namespace
 
 CExcelTableQbvKontaktyPovKom::CExcelTableQbvKontaktyPovKom(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableContacts(exchange, tableNumber)
+    : CExcelSheetOf(exchange, tableNumber)
 {
     m_bAppendOnly = true;
     m_bAskOnError = false;
@@ -70,22 +70,25 @@ CExcelTableQbvKontaktyPovKom::CExcelTableQbvKontaktyPovKom(CExcelExchange* excha
 
 CExcelTableQbvKontaktyPovKom::~CExcelTableQbvKontaktyPovKom() = default;
 
-void CExcelTableQbvKontaktyPovKom::DefineColumns()
+const CExcelTableQbvKontaktyPovKom::Columns& CExcelTableQbvKontaktyPovKom::GetColumns() const
 {
-    for (const char* name : {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"})
-        AddColumn(ComputedColumn(name, name, 100));
+    // The rules read every column: what a cell holds depends on the label of its row.
+    static const Columns columns{
+        Column::Computed("S1", "S1", 100), Column::Computed("S2", "S2", 100), Column::Computed("S3", "S3", 100),
+        Column::Computed("S4", "S4", 100), Column::Computed("S5", "S5", 100), Column::Computed("S6", "S6", 100),
+        Column::Computed("S7", "S7", 100), Column::Computed("S8", "S8", 100), Column::Computed("S9", "S9", 100),
+    };
+    return columns;
 }
 
-QString CExcelTableQbvKontaktyPovKom::Cell(int number) const
+QString CExcelTableQbvKontaktyPovKom::CellText(int number) const
 {
-    return At(size_t(number - 1))->GetValue();
+    return ValueOf(Cell(QStringLiteral("S") + QString::number(number)));
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyPovKom::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeSily> CExcelTableQbvKontaktyPovKom::CreateSet()
 {
-    CZyrDatabase* database = GetExchange()->GetDatabase();
-    auto set = std::make_unique<CRsAnZdrojeSily>(database);
-    set->Initialize();
+    auto set = NewSet();
     UseOrgByName(*set->m_pOrg);
     CRsOsoby& person = *set->m_pOsoby;
     UseFoundOrMade(person);
@@ -96,6 +99,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQbvKontaktyPovKom::CreateRecordset()
     UseFloodFunction(*set->m_pFunkce);
     set->RemoveUnusedLookups();
 
+    CZyrDatabase* database = GetExchange()->GetDatabase();
     m_pWorkplaces = std::make_unique<CRsPracov>(database);
     m_pWorkplaces->Initialize();
     m_pWorkplaces->SkipIdePracovUniqueKey();
@@ -186,14 +190,14 @@ CExcelTableQbvKontaktyPovKom::SHomeTown CExcelTableQbvKontaktyPovKom::SplitHomeT
     return result;
 }
 
-void CExcelTableQbvKontaktyPovKom::StoreRow()
+void CExcelTableQbvKontaktyPovKom::Store(CRsAnZdrojeSily&)
 {
-    m_label = ScanLabel(Cell(1), m_prevLabel);
+    m_label = ScanLabel(CellText(1), m_prevLabel);
     switch (m_label) {
     case ELabel::Commission:
     case ELabel::RegionCommission:
     case ELabel::TownCommission: {
-        QString name = QString(Cell(1)).remove(CommissionLabel(m_label));
+        QString name = QString(CellText(1)).remove(CommissionLabel(m_label));
         if (m_label != ELabel::Commission && !name.contains(QStringLiteral("komise")))
             name.prepend(QStringLiteral("Povodňová komise "));
         m_commission = SCommission();
@@ -205,27 +209,27 @@ void CExcelTableQbvKontaktyPovKom::StoreRow()
         break;
     }
     case ELabel::Town:
-        m_commission.town = Cell(2);
+        m_commission.town = CellText(2);
         break;
     case ELabel::Street:
-        m_commission.street = Cell(2);
-        m_commission.phone = Cell(4);
+        m_commission.street = CellText(2);
+        m_commission.phone = CellText(4);
         break;
     case ELabel::HouseNumber:
-        m_commission.houseNumber = Cell(2);
-        m_commission.fax = Cell(4);
+        m_commission.houseNumber = CellText(2);
+        m_commission.fax = CellText(4);
         break;
     case ELabel::PostCode:
-        m_commission.postCode = QString(Cell(2)).remove(QLatin1Char(' '));
-        m_commission.email = Cell(4);
+        m_commission.postCode = QString(CellText(2)).remove(QLatin1Char(' '));
+        m_commission.email = CellText(4);
         break;
     case ELabel::CommissionNote:
-        m_commission.note = Cell(2);
-        m_commission.web = Cell(4);
+        m_commission.note = CellText(2);
+        m_commission.web = CellText(4);
         break;
     case ELabel::Member: {
         // The name is taken apart first, so that a name that fails writes nothing of the row.
-        const SPersonName split = SplitPersonName(Cell(2));
+        const SPersonName split = SplitPersonName(CellText(2));
         // The commission is written with its first member, once.
         if (m_nWorkplaceKey == kPseudoNullLong)
             StoreCommission();
@@ -234,36 +238,36 @@ void CExcelTableQbvKontaktyPovKom::StoreRow()
         // The surname stands first.
         m_member.name = split;
         std::swap(m_member.name.first, m_member.name.second);
-        m_member.role = Cell(5);
-        m_member.function = Cell(7);
-        m_member.crisisPhone = Cell(9);
+        m_member.role = CellText(5);
+        m_member.function = CellText(7);
+        m_member.crisisPhone = CellText(9);
         break;
     }
     case ELabel::WorkAddress: {
-        const QString value = Cell(2);
+        const QString value = CellText(2);
         const qsizetype comma = value.indexOf(QLatin1Char(','));
         m_member.workOrg = comma < 0 ? value : value.left(comma);
         m_member.workRest = comma < 0 ? QString() : value.mid(comma + 1);
-        m_member.mobile = Cell(9);
+        m_member.mobile = CellText(9);
         break;
     }
     case ELabel::HomeAddress: {
-        const QString value = Cell(2);
+        const QString value = CellText(2);
         const qsizetype comma = value.indexOf(QLatin1Char(','));
         m_member.homeStreet = comma < 0 ? QString() : value.left(comma);
         const SHomeTown home = SplitHomeTown(comma < 0 ? value : value.mid(comma + 1));
         m_member.homeTown = home.town;
         m_member.homePostCode = home.postCode;
-        m_member.homePhone = Cell(9);
+        m_member.homePhone = CellText(9);
         break;
     }
     case ELabel::HomePhone:
-        m_member.phoneAtHome = Cell(2);
-        m_member.email = Cell(4);
-        m_member.fax = Cell(9);
+        m_member.phoneAtHome = CellText(2);
+        m_member.email = CellText(4);
+        m_member.fax = CellText(9);
         break;
     case ELabel::MemberNote:
-        m_member.note = Cell(2);
+        m_member.note = CellText(2);
         break;
     case ELabel::Name:
     case ELabel::None:
@@ -338,7 +342,7 @@ void CExcelTableQbvKontaktyPovKom::StoreCommission()
 
 void CExcelTableQbvKontaktyPovKom::FillPersonResource()
 {
-    auto& resource = static_cast<CRsAnZdrojeSily&>(*m_pRecordset);
+    CRsAnZdrojeSily& resource = Set();
     const SMember& m = m_member;
     const QString ident = CommissionId() + QLatin1Char('/') + TwoDigits(m_nPersonNumber);
     resource.m_strIdeAnZdroje = FitToField(ident, resource, QStringLiteral("IdeAnZdroje"));
@@ -386,7 +390,7 @@ void CExcelTableQbvKontaktyPovKom::UpdateRecord()
     }
     FillPersonResource();
     CExcelTableContacts::UpdateRecord();
-    const long person = static_cast<CRsAnZdrojeSily&>(*m_pRecordset).m_nOsoby;
+    const long person = Set().m_nOsoby;
     WritePersonContacts(person);
     WritePersonFunction(person);
 }

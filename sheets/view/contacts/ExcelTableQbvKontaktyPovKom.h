@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/resources/RsAnZdroje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/contacts/ExcelTableContacts.h"
 
 #include <memory>
@@ -13,16 +15,13 @@ class CRsSpoje;
 // column: each commission becomes a workplace with its building, contacts and a group, each
 // member a forces resource with the person, the organisation, the home address, the function and
 // the contacts. The import replaces the own node's registers those make up.
-class CExcelTableQbvKontaktyPovKom : public CExcelTableContacts
+class CExcelTableQbvKontaktyPovKom : public CExcelSheetOf<CRsAnZdrojeSily, CExcelTableContacts>
 {
 public:
     CExcelTableQbvKontaktyPovKom(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQbvKontaktyPovKom() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
-    void StoreRow() override;
     // Only the row that closes a member's block writes the member's resource.
     void UpdateRecord() override;
 
@@ -54,6 +53,11 @@ public:
     };
     static SHomeTown SplitHomeTown(const QString& town);
 
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeSily> CreateSet() override;
+    void Store(CRsAnZdrojeSily& set) override;
+
 private:
     struct SCommission
     {
@@ -66,7 +70,8 @@ private:
             email, phoneAtHome, fax, note;
     };
 
-    QString Cell(int number) const;
+    // The row's text of the list's column of the number, from 1.
+    QString CellText(int number) const;
     void StoreCommission();
     QString CommissionId() const;
     void FillPersonResource();

@@ -6,47 +6,30 @@
 #include "mapengine/objects/RsShp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
-#include "registers/organisations/RsOrg.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EOrgColumn : size_t
+const CExcelTableQelOrgHlavni::Columns& CExcelTableQelOrgHlavni::GetColumns() const
 {
-    kOrgNazOrg,
-    kOrgNazOrgNew,
-    kOrgIdeOrg,
-    kOrgIco,
-    kOrgDic,
-    kOrgUlice,
-    kOrgMisto,
-    kOrgPsc,
-    kOrgNazCinnosti,
-    kOrgUzivRozlis,
-    kOrgNazShp,
-};
-
-} // namespace
-
-void CExcelTableQelOrgHlavni::DefineColumns()
-{
-    AddColumn(SheetColumn("NazOrg", "Název organizace", 300, true));
-    AddColumn(RenameColumn("NazOrgNew", "Nový název organizace", 100));
-    AddColumn(SheetColumn("IdeOrg", "Zkr. org.", 100));
-    AddColumn(SheetColumn("Ico", "IČO", 100));
-    AddColumn(SheetColumn("Dic", "DIČ", 100));
-    AddColumn(SheetColumn("Ulice", "Ulice", 200));
-    AddColumn(SheetColumn("Misto", "Obec", 200));
-    AddColumn(SheetColumn("PSC", "PSČ", 50));
-    AddColumn(SheetColumn("NazCinnosti", "Název činnosti", 150));
-    AddColumn(SheetColumn("UzivRozlis", "Uživ.rozliš.", 150));
-    AddColumn(SheetColumn("NazShp", "Název mapového objektu", 300));
+    static const Columns columns{
+        Column::Field("NazOrg", "Název organizace", 300).Mandatory().Renamed(&CRsOrg::m_strNazOrg),
+        Column::ImportOnly("NazOrgNew", "Nový název organizace", 100),
+        Column::Field("IdeOrg", "Zkr. org.", 100).Text(&CRsOrg::m_strIdeOrg),
+        Column::Field("Ico", "IČO", 100).Text(&CRsOrg::m_strIco),
+        Column::Field("Dic", "DIČ", 100).Text(&CRsOrg::m_strDic),
+        Column::Field("Ulice", "Ulice", 200).Text({&CRsOrg::m_pAdresy, &CRsAdresy::m_strUlice}),
+        Column::Field("Misto", "Obec", 200).Text({&CRsOrg::m_pAdresy, &CRsAdresy::m_strMisto}),
+        Column::Field("PSC", "PSČ", 50).Text({&CRsOrg::m_pAdresy, &CRsAdresy::m_strPSC}),
+        Column::Field("NazCinnosti", "Název činnosti", 150)
+            .Text({&CRsOrg::m_pCinnosti, &CRsCinnosti::m_strNazCinnosti}),
+        Column::Field("UzivRozlis", "Uživ.rozliš.", 150).Text(&CRsOrg::m_strUzivRozlis),
+        // The map object is found or made by its name alone.
+        Column::Field("NazShp", "Název mapového objektu", 300),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOrgHlavni::CreateRecordset()
+std::unique_ptr<CRsOrg> CExcelTableQelOrgHlavni::CreateSet()
 {
-    auto set = std::make_unique<CRsOrg>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->SkipIdeOrgUniqueKey();
     set->m_pAdresy->SetUsed();
     set->m_pCinnosti->SetUsed();
@@ -64,24 +47,11 @@ QString CExcelTableQelOrgHlavni::GetExportOrderBy()
 QString CExcelTableQelOrgHlavni::GetRecordCondition()
 {
     return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazOrg"), At(kOrgNazOrg)->GetValue());
+           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazOrg"), ValueOf(Cell("NazOrg")));
 }
 
-void CExcelTableQelOrgHlavni::StoreRow()
+void CExcelTableQelOrgHlavni::Store(CRsOrg& set)
 {
-    auto& set = static_cast<CRsOrg&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazOrg, At(kOrgNazOrg), At(kOrgNazOrgNew));
-    GetCellText(set.m_strIdeOrg, At(kOrgIdeOrg));
-    GetCellText(set.m_strIco, At(kOrgIco));
-    GetCellText(set.m_strDic, At(kOrgDic));
-    GetCellText(set.m_pAdresy->m_strUlice, At(kOrgUlice));
-    GetCellText(set.m_pAdresy->m_strMisto, At(kOrgMisto));
-    GetCellText(set.m_pAdresy->m_strPSC, At(kOrgPsc));
-    GetCellText(set.m_pCinnosti->m_strNazCinnosti, At(kOrgNazCinnosti));
-    GetCellText(set.m_strUzivRozlis, At(kOrgUzivRozlis));
-    if (At(kOrgNazShp)->IsFound()) {
-        // The map object is found or made by its name alone.
-        GetCellText(set.m_pShp->m_strNazShp, At(kOrgNazShp));
-        set.m_pShp->m_strIdeShp.clear();
-    }
+    ReadCells(set);
+    SetMapObjectByName(*set.m_pShp, Cell("NazShp"));
 }

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/organisations/RsOrg.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The main data of the organisations: found by name in the own node (the new name renames), with
 // the seat's address, the activity and the map object written through their lookups. Codes need
 // not be unique here, so that a workbook filled by hand may repeat one.
-class CExcelTableQelOrgHlavni : public CExcelTable
+class CExcelTableQelOrgHlavni : public CExcelSheetOf<CRsOrg>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsOrg> CreateSet() override;
+    void Store(CRsOrg& set) override;
 };

@@ -2,37 +2,32 @@
 
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/RsSpoje.h"
-
-namespace {
-
-enum EOrgSpojeColumn : size_t
-{
-    kOrgSpojeNazOrg,
-    kOrgSpojeJeHlavni = 6,
-    kOrgSpojeJeKrizovy,
-    kOrgSpojeJeMultiSms,
-};
-
-} // namespace
 
 CExcelTableQelOrgSpoje::CExcelTableQelOrgSpoje(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableSpoje(exchange, tableNumber, "nOrg")
+    : CExcelSheetOf(exchange, tableNumber, "nOrg")
 {
 }
 
-void CExcelTableQelOrgSpoje::DefineColumns()
+const CExcelTableQelOrgSpoje::Columns& CExcelTableQelOrgSpoje::GetColumns() const
 {
-    AddColumn(SheetColumn("NazOrg", "Název organizace", 300, true));
-    AddContactColumns();
-    AddColumn(SheetColumn("JeHlavni", "Hlavní?", 50));
-    AddColumn(SheetColumn("JeKrizovy", "Krizové?", 70));
-    AddColumn(SheetColumn("JeMultiSms", "Dlouhá SMS ?", 90));
+    static const Columns columns = WithContactColumns(
+        {
+            Column::Field("NazOrg", "Název organizace", 300)
+                .Mandatory()
+                .Text({&CRsSpoje::m_pOrg, &CRsOrg::m_strNazOrg}),
+        },
+        {
+            Column::Field("JeHlavni", "Hlavní?", 50).Flag(&CRsSpoje::m_strJeHlavni),
+            Column::Field("JeKrizovy", "Krizové?", 70).Flag(&CRsSpoje::m_strJeKrizovy),
+            Column::Field("JeMultiSms", "Dlouhá SMS ?", 90).Flag(&CRsSpoje::m_strJeMultiSms),
+        });
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOrgSpoje::CreateRecordset()
+std::unique_ptr<CRsSpoje> CExcelTableQelOrgSpoje::CreateSet()
 {
-    std::unique_ptr<CRsSpoje> set = CreateContacts();
+    auto set = NewSet();
+    ShowContactKind(*set);
     UseOrgByName(*set->m_pOrg);
     set->RemoveUnusedLookups();
     return set;
@@ -45,15 +40,11 @@ QString CExcelTableQelOrgSpoje::GetExportOrderBy()
 
 QString CExcelTableQelOrgSpoje::GetRecordCondition()
 {
-    return ContactCondition(FindOrgKeyText(At(kOrgSpojeNazOrg)));
+    return ContactCondition(FindOrgKeyText(Cell("NazOrg")));
 }
 
-void CExcelTableQelOrgSpoje::StoreRow()
+void CExcelTableQelOrgSpoje::Store(CRsSpoje& set)
 {
-    auto& set = static_cast<CRsSpoje&>(*m_pRecordset);
-    GetCellText(set.m_pOrg->m_strNazOrg, At(kOrgSpojeNazOrg));
-    StoreContact(set);
-    SetFlagField(set.m_strJeHlavni, At(kOrgSpojeJeHlavni));
-    SetFlagField(set.m_strJeKrizovy, At(kOrgSpojeJeKrizovy));
-    SetFlagField(set.m_strJeMultiSms, At(kOrgSpojeJeMultiSms));
+    ReadCells(set);
+    StoreContactKind(set);
 }

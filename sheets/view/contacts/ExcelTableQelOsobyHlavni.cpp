@@ -4,57 +4,38 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/RsOsoby.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EOsobyColumn : size_t
+const CExcelTableQelOsobyHlavni::Columns& CExcelTableQelOsobyHlavni::GetColumns() const
 {
-    kOsobyNazOrg,
-    kOsobyIdeOsoby,
-    kOsobyIdeOsobyNew,
-    kOsobyPrijmeni,
-    kOsobyJmeno,
-    kOsobyTitulPred,
-    kOsobyTitulZa,
-    kOsobyTrvUlice,
-    kOsobyTrvMisto,
-    kOsobyTrvPsc,
-    kOsobyPrechUlice,
-    kOsobyPrechMisto,
-    kOsobyPrechPsc,
-    kOsobyOrgKontakt,
-    kOsobyJeStatutar,
-    kOsobyPoznOsoby,
-};
-
-} // namespace
-
-void CExcelTableQelOsobyHlavni::DefineColumns()
-{
-    AddColumn(SheetColumn("NazOrg", "Název organizace", 300, true));
-    AddColumn(SheetColumn("IdeOsoby", "Ident.os.", 60, true));
-    AddColumn(RenameColumn("IdeOsobyNew", "Nový ident.osoby", 60));
-    AddColumn(SheetColumn("Prijmeni", "Příjmení", 120, true));
-    AddColumn(SheetColumn("Jmeno", "Jméno", 100));
-    AddColumn(SheetColumn("TitulPred", "Titul před", 50));
-    AddColumn(SheetColumn("TitulZa", "Titul za", 50));
-    AddColumn(SheetColumn("Adresy.Ulice", "Ulice trvalé adresy", 200));
-    AddColumn(SheetColumn("Adresy.Misto", "Obec trvalé adresy", 200));
-    AddColumn(SheetColumn("Adresy.PSC", "PSČ trvalé adresy", 50));
-    AddColumn(SheetColumn("AdresyPrech.Ulice", "Ulice přechodné adresy", 200));
-    AddColumn(SheetColumn("AdresyPrech.Misto", "Obec přechodné adresy", 200));
-    AddColumn(SheetColumn("AdresyPrech.PSC", "PSČ přechodné adresy", 50));
-    AddColumn(SheetColumn("OrgKontakt", "Poř.kont.", 60));
-    AddColumn(SheetColumn("JeStatutar", "Statut.orgán?", 90));
-    AddColumn(SheetColumn("PoznOsoby", "Poznámka k osobě", 200));
+    static const Columns columns{
+        Column::Field("NazOrg", "Název organizace", 300).Mandatory().Text({&CRsOsoby::m_pOrg, &CRsOrg::m_strNazOrg}),
+        Column::Field("IdeOsoby", "Ident.os.", 60).Mandatory().Renamed(&CRsOsoby::m_strIdeOsoby),
+        Column::ImportOnly("IdeOsobyNew", "Nový ident.osoby", 60),
+        Column::Field("Prijmeni", "Příjmení", 120).Mandatory().Text(&CRsOsoby::m_strPrijmeni),
+        Column::Field("Jmeno", "Jméno", 100).Text(&CRsOsoby::m_strJmeno),
+        Column::Field("TitulPred", "Titul před", 50).Text(&CRsOsoby::m_strTitulPred),
+        Column::Field("TitulZa", "Titul za", 50).Text(&CRsOsoby::m_strTitulZa),
+        Column::Field("Adresy.Ulice", "Ulice trvalé adresy", 200)
+            .Text({&CRsOsoby::m_pAdresyTrv, &CRsAdresy::m_strUlice}),
+        Column::Field("Adresy.Misto", "Obec trvalé adresy", 200)
+            .Text({&CRsOsoby::m_pAdresyTrv, &CRsAdresy::m_strMisto}),
+        Column::Field("Adresy.PSC", "PSČ trvalé adresy", 50).Text({&CRsOsoby::m_pAdresyTrv, &CRsAdresy::m_strPSC}),
+        Column::Field("AdresyPrech.Ulice", "Ulice přechodné adresy", 200)
+            .Text({&CRsOsoby::m_pAdresyPrech, &CRsAdresy::m_strUlice}),
+        Column::Field("AdresyPrech.Misto", "Obec přechodné adresy", 200)
+            .Text({&CRsOsoby::m_pAdresyPrech, &CRsAdresy::m_strMisto}),
+        Column::Field("AdresyPrech.PSC", "PSČ přechodné adresy", 50)
+            .Text({&CRsOsoby::m_pAdresyPrech, &CRsAdresy::m_strPSC}),
+        Column::Field("OrgKontakt", "Poř.kont.", 60).Text(&CRsOsoby::m_strOrgKontakt),
+        Column::Field("JeStatutar", "Statut.orgán?", 90).Flag(&CRsOsoby::m_strJeStatutar),
+        Column::Field("PoznOsoby", "Poznámka k osobě", 200).Text(&CRsOsoby::m_strPoznOsoby),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOsobyHlavni::CreateRecordset()
+std::unique_ptr<CRsOsoby> CExcelTableQelOsobyHlavni::CreateSet()
 {
-    auto set = std::make_unique<CRsOsoby>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     UseOrgByName(*set->m_pOrg);
     set->m_pAdresyTrv->SetUsed();
     set->m_pAdresyTrv->Initialize();
@@ -74,26 +55,6 @@ QString CExcelTableQelOsobyHlavni::GetRecordCondition()
 {
     const QString source = m_pRecordset->GetSourceName();
     return NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".nOrg = ") +
-           FindOrgKeyText(At(kOsobyNazOrg)) + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".IdeOsoby"), At(kOsobyIdeOsoby)->GetValue());
-}
-
-void CExcelTableQelOsobyHlavni::StoreRow()
-{
-    auto& set = static_cast<CRsOsoby&>(*m_pRecordset);
-    GetCellText(set.m_pOrg->m_strNazOrg, At(kOsobyNazOrg));
-    SetFieldRenamed(set.m_strIdeOsoby, At(kOsobyIdeOsoby), At(kOsobyIdeOsobyNew));
-    GetCellText(set.m_strPrijmeni, At(kOsobyPrijmeni));
-    GetCellText(set.m_strJmeno, At(kOsobyJmeno));
-    GetCellText(set.m_strTitulPred, At(kOsobyTitulPred));
-    GetCellText(set.m_strTitulZa, At(kOsobyTitulZa));
-    GetCellText(set.m_pAdresyTrv->m_strUlice, At(kOsobyTrvUlice));
-    GetCellText(set.m_pAdresyTrv->m_strMisto, At(kOsobyTrvMisto));
-    GetCellText(set.m_pAdresyTrv->m_strPSC, At(kOsobyTrvPsc));
-    GetCellText(set.m_pAdresyPrech->m_strUlice, At(kOsobyPrechUlice));
-    GetCellText(set.m_pAdresyPrech->m_strMisto, At(kOsobyPrechMisto));
-    GetCellText(set.m_pAdresyPrech->m_strPSC, At(kOsobyPrechPsc));
-    GetCellText(set.m_strOrgKontakt, At(kOsobyOrgKontakt));
-    SetFlagField(set.m_strJeStatutar, At(kOsobyJeStatutar));
-    GetCellText(set.m_strPoznOsoby, At(kOsobyPoznOsoby));
+           FindOrgKeyText(Cell("NazOrg")) + QStringLiteral(" AND ") +
+           SqlTextEquals(source + QStringLiteral(".IdeOsoby"), ValueOf(Cell("IdeOsoby")));
 }

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/persons/RsOsoby.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The main data of the persons: found by the organisation's name and the person's identifier (the
 // new identifier renames), the organisation made when the node lacks it, the permanent and the
 // temporary address each the person's own.
-class CExcelTableQelOsobyHlavni : public CExcelTable
+class CExcelTableQelOsobyHlavni : public CExcelSheetOf<CRsOsoby>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsOsoby> CreateSet() override;
 };

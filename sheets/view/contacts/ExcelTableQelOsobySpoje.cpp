@@ -2,24 +2,9 @@
 
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 
 namespace {
-
-enum EOsobySpojeColumn : size_t
-{
-    kOsobySpojeNazOrg,
-    kOsobySpojeIdeOsoby,
-    kOsobySpojePrijmeni,
-    kOsobySpojeJmeno,
-    kOsobySpojeJeHlavni = 9,
-    kOsobySpojeJeAdresyTrv,
-    kOsobySpojeJeAdresyPrech,
-    kOsobySpojeJeKrizovy,
-    kOsobySpojeJeEvak,
-    kOsobySpojeJeMultiSms,
-};
 
 CRsOsoby& PersonOf(CRsSpoje& contacts)
 {
@@ -29,28 +14,35 @@ CRsOsoby& PersonOf(CRsSpoje& contacts)
 } // namespace
 
 CExcelTableQelOsobySpoje::CExcelTableQelOsobySpoje(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableSpoje(exchange, tableNumber, "nOsoby")
+    : CExcelSheetOf(exchange, tableNumber, "nOsoby")
 {
 }
 
-void CExcelTableQelOsobySpoje::DefineColumns()
+const CExcelTableQelOsobySpoje::Columns& CExcelTableQelOsobySpoje::GetColumns() const
 {
-    AddColumn(SheetColumn("NazOrg", "Název organizace", 300, true));
-    AddColumn(SheetColumn("IdeOsoby", "Ident.os.", 60, true));
-    AddColumn(SheetColumn("Prijmeni", "Příjmení", 120, true));
-    AddColumn(SheetColumn("Jmeno", "Jméno", 100));
-    AddContactColumns();
-    AddColumn(SheetColumn("JeHlavni", "Hlavní?", 50));
-    AddColumn(SheetColumn("JeAdresyTrv", "Na trvalou adresu  ?", 50));
-    AddColumn(SheetColumn("JeAdresyPrech", "Na přechodnou adresu  ?", 50));
-    AddColumn(SheetColumn("JeKrizovy", "Krizové?", 70));
-    AddColumn(SheetColumn("JeEvak", "Evakuační?", 50));
-    AddColumn(SheetColumn("JeMultiSms", "Dlouhá SMS ?", 90));
+    // The person's columns are read by the rules: the contacts' person is an untyped lookup.
+    static const Columns columns = WithContactColumns(
+        {
+            Column::Field("NazOrg", "Název organizace", 300).Mandatory(),
+            Column::Field("IdeOsoby", "Ident.os.", 60).Mandatory(),
+            Column::Field("Prijmeni", "Příjmení", 120).Mandatory(),
+            Column::Field("Jmeno", "Jméno", 100),
+        },
+        {
+            Column::Field("JeHlavni", "Hlavní?", 50).Flag(&CRsSpoje::m_strJeHlavni),
+            Column::Field("JeAdresyTrv", "Na trvalou adresu  ?", 50).Flag(&CRsSpoje::m_strJeAdresyTrv),
+            Column::Field("JeAdresyPrech", "Na přechodnou adresu  ?", 50).Flag(&CRsSpoje::m_strJeAdresyPrech),
+            Column::Field("JeKrizovy", "Krizové?", 70).Flag(&CRsSpoje::m_strJeKrizovy),
+            Column::Field("JeEvak", "Evakuační?", 50).Flag(&CRsSpoje::m_strJeEvak),
+            Column::Field("JeMultiSms", "Dlouhá SMS ?", 90).Flag(&CRsSpoje::m_strJeMultiSms),
+        });
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOsobySpoje::CreateRecordset()
+std::unique_ptr<CRsSpoje> CExcelTableQelOsobySpoje::CreateSet()
 {
-    std::unique_ptr<CRsSpoje> set = CreateContacts();
+    auto set = NewSet();
+    ShowContactKind(*set);
     CRsOsoby& person = PersonOf(*set);
     UseFoundOrMade(person);
     UseOrgByName(*person.m_pOrg);
@@ -66,22 +58,16 @@ QString CExcelTableQelOsobySpoje::GetExportOrderBy()
 
 QString CExcelTableQelOsobySpoje::GetRecordCondition()
 {
-    return ContactCondition(FindPersonKeyText(At(kOsobySpojeNazOrg), At(kOsobySpojeIdeOsoby)));
+    return ContactCondition(FindPersonKeyText(Cell("NazOrg"), Cell("IdeOsoby")));
 }
 
-void CExcelTableQelOsobySpoje::StoreRow()
+void CExcelTableQelOsobySpoje::Store(CRsSpoje& set)
 {
-    auto& set = static_cast<CRsSpoje&>(*m_pRecordset);
     CRsOsoby& person = PersonOf(set);
-    GetCellText(person.m_pOrg->m_strNazOrg, At(kOsobySpojeNazOrg));
-    GetCellText(person.m_strIdeOsoby, At(kOsobySpojeIdeOsoby));
-    GetCellText(person.m_strPrijmeni, At(kOsobySpojePrijmeni));
-    GetCellText(person.m_strJmeno, At(kOsobySpojeJmeno));
-    StoreContact(set);
-    SetFlagField(set.m_strJeHlavni, At(kOsobySpojeJeHlavni));
-    SetFlagField(set.m_strJeAdresyTrv, At(kOsobySpojeJeAdresyTrv));
-    SetFlagField(set.m_strJeAdresyPrech, At(kOsobySpojeJeAdresyPrech));
-    SetFlagField(set.m_strJeKrizovy, At(kOsobySpojeJeKrizovy));
-    SetFlagField(set.m_strJeEvak, At(kOsobySpojeJeEvak));
-    SetFlagField(set.m_strJeMultiSms, At(kOsobySpojeJeMultiSms));
+    GetCellText(person.m_pOrg->m_strNazOrg, Cell("NazOrg"));
+    GetCellText(person.m_strIdeOsoby, Cell("IdeOsoby"));
+    GetCellText(person.m_strPrijmeni, Cell("Prijmeni"));
+    GetCellText(person.m_strJmeno, Cell("Jmeno"));
+    ReadCells(set);
+    StoreContactKind(set);
 }

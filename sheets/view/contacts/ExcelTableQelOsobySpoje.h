@@ -1,17 +1,21 @@
 #pragma once
 
+#include "registers/organisations/RsSpoje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/contacts/ExcelTableSpoje.h"
 
 // The contacts of the persons: found by the person (organisation and identifier) and the contact
 // text; a person the node lacks is made with its names and organisation.
-class CExcelTableQelOsobySpoje : public CExcelTableSpoje
+class CExcelTableQelOsobySpoje : public CExcelSheetOf<CRsSpoje, CExcelTableSpoje>
 {
 public:
     CExcelTableQelOsobySpoje(CExcelExchange* exchange, int tableNumber);
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsSpoje> CreateSet() override;
+    void Store(CRsSpoje& set) override;
 };

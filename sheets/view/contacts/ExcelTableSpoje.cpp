@@ -5,21 +5,7 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/QelContactKinds.h"
 #include "product/core/RsTypyBranch.h"
-#include "registers/organisations/RsSpoje.h"
-#include "sheets/view/base/ExcelExchange.h"
-
-namespace {
-
-enum EContactColumn : size_t
-{
-    kContactKodSpoje,
-    kContactKodSpojeNew,
-    kContactNazTypu,
-    kContactPopisSpoje,
-    kContactPorCisSpoje,
-};
-
-} // namespace
+#include "sheets/view/base/ExcelSheetOf.h"
 
 CExcelTableSpoje::CExcelTableSpoje(CExcelExchange* exchange, int tableNumber, const char* ownerColumn)
     : CExcelTable(exchange, tableNumber), m_strOwnerColumn(QString::fromLatin1(ownerColumn))
@@ -32,25 +18,25 @@ QString CExcelTableSpoje::GetExportFilter()
                   m_pRecordset->GetSourceName() + QLatin1Char('.') + m_strOwnerColumn + QStringLiteral(" IS NOT NULL"));
 }
 
-std::unique_ptr<CRsSpoje> CExcelTableSpoje::CreateContacts()
+CExcelTableSpoje::ContactColumns CExcelTableSpoje::WithContactColumns(ContactColumns owner, const ContactColumns& flags)
 {
-    auto set = std::make_unique<CRsSpoje>(GetExchange()->GetDatabase());
-    set->Initialize();
-    set->m_pTypySpoje->SetUsed();
-    set->m_pTypySpoje->Initialize();
-    set->m_pTypySpoje->SetLookupPolicy(EZyrLookupPolicy::Find);
-    set->m_pTypySpoje->SetReadOnly(true);
-    return set;
+    using Column = CExcelSheetColumn<CRsSpoje>;
+    owner.push_back(Column::Field("KodSpoje", "Spojení", 250).Mandatory().Renamed(&CRsSpoje::m_strKodSpoje));
+    owner.push_back(Column::ImportOnly("KodSpojeNew", "Nové spojení", 100));
+    // The kind is typed by its name below the contact kinds' root.
+    owner.push_back(Column::Field("NazTypu", "Typ spojení", 80).Mandatory());
+    owner.push_back(Column::Field("PopisSpoje", "Název/pozn.", 300).Text(&CRsSpoje::m_strPopisSpoje));
+    owner.push_back(Column::Field("PorCisSpoje", "Poř.", 50).Long(&CRsSpoje::m_nPorCisSpoje));
+    owner.insert(owner.end(), flags.begin(), flags.end());
+    return owner;
 }
 
-void CExcelTableSpoje::AddContactColumns()
+void CExcelTableSpoje::ShowContactKind(CRsSpoje& contacts)
 {
-    m_nTextColumn = m_columns.size();
-    AddColumn(SheetColumn("KodSpoje", "Spojení", 250, true));
-    AddColumn(RenameColumn("KodSpojeNew", "Nové spojení", 100));
-    AddColumn(SheetColumn("NazTypu", "Typ spojení", 80, true));
-    AddColumn(SheetColumn("PopisSpoje", "Název/pozn.", 300));
-    AddColumn(SheetColumn("PorCisSpoje", "Poř.", 50));
+    contacts.m_pTypySpoje->SetUsed();
+    contacts.m_pTypySpoje->Initialize();
+    contacts.m_pTypySpoje->SetLookupPolicy(EZyrLookupPolicy::Find);
+    contacts.m_pTypySpoje->SetReadOnly(true);
 }
 
 QString CExcelTableSpoje::ContactCondition(const QString& ownerKey) const
@@ -58,15 +44,10 @@ QString CExcelTableSpoje::ContactCondition(const QString& ownerKey) const
     const QString source = m_pRecordset->GetSourceName();
     return NodeCondition() + QStringLiteral(" AND ") + source + QLatin1Char('.') + m_strOwnerColumn +
            QStringLiteral(" = ") + ownerKey + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".KodSpoje"), At(m_nTextColumn + kContactKodSpoje)->GetValue());
+           SqlTextEquals(source + QStringLiteral(".KodSpoje"), ValueOf(Cell("KodSpoje")));
 }
 
-void CExcelTableSpoje::StoreContact(CRsSpoje& contacts)
+void CExcelTableSpoje::StoreContactKind(CRsSpoje& contacts)
 {
-    SetFieldRenamed(contacts.m_strKodSpoje, At(m_nTextColumn + kContactKodSpoje),
-                    At(m_nTextColumn + kContactKodSpojeNew));
-    SetTypeKeyField(contacts.m_nTypuSpoje, At(m_nTextColumn + kContactNazTypu),
-                    QString::fromUtf16(QelContactKind::kRoot), contacts);
-    GetCellText(contacts.m_strPopisSpoje, At(m_nTextColumn + kContactPopisSpoje));
-    GetCellLong(contacts.m_nPorCisSpoje, At(m_nTextColumn + kContactPorCisSpoje), contacts);
+    SetTypeKeyField(contacts.m_nTypuSpoje, Cell("NazTypu"), QString::fromUtf16(QelContactKind::kRoot), contacts);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "registers/organisations/RsSpoje.h"
+#include "sheets/view/base/ExcelSheetColumn.h"
 #include "sheets/view/base/ExcelTable.h"
 
-class CRsSpoje;
+#include <vector>
 
 // The base of the contact sheets: after the owner's columns the contact text (the new text
 // renames), its kind typed by name, the note and the order; each sheet adds its owner and flags.
@@ -16,16 +18,18 @@ public:
     QString GetExportFilter() override;
 
 protected:
-    // The contacts with the kind shown on export; the import writes the kind's key itself.
-    std::unique_ptr<CRsSpoje> CreateContacts();
-    // "Spojení", "Nové spojení", "Typ spojení", "Název/pozn." and "Poř." from here on.
-    void AddContactColumns();
+    using ContactColumns = std::vector<CExcelSheetColumn<CRsSpoje>>;
+
+    // The owner's columns, then "Spojení", "Nové spojení", "Typ spojení", "Název/pozn." and
+    // "Poř.", then the sheet's flags.
+    static ContactColumns WithContactColumns(ContactColumns owner, const ContactColumns& flags);
+    // The kind is shown on export; the import writes the kind's key itself.
+    static void ShowContactKind(CRsSpoje& contacts);
     // The own node's contact of the owner's key and the row's contact text.
     QString ContactCondition(const QString& ownerKey) const;
-    // The text, the kind, the note and the order of the row.
-    void StoreContact(CRsSpoje& contacts);
+    // The kind of the row, typed by its name.
+    void StoreContactKind(CRsSpoje& contacts);
 
 private:
     QString m_strOwnerColumn;
-    size_t m_nTextColumn = 0;
 };

@@ -2,58 +2,38 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "mapengine/objects/MapDataTypes.h"
 #include "mapengine/objects/RsShp.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/sites/RsBudovy.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EBudovyColumn : size_t
+const CExcelTableQelBudovy::Columns& CExcelTableQelBudovy::GetColumns() const
 {
-    kBudovyNazBudovy,
-    kBudovyNazBudovyNew,
-    kBudovyIdeBudovy,
-    kBudovyPopisBudovy,
-    kBudovyNazOrgMaj,
-    kBudovyUlice,
-    kBudovyMisto,
-    kBudovyPsc,
-    kBudovyNazOrp,
-    kBudovyKapStrav,
-    kBudovyKapUbyt,
-    kBudovyKapZdrav,
-    kBudovyMnoOsobDalsi,
-    kBudovyNazShp,
-};
-
-} // namespace
-
-void CExcelTableQelBudovy::DefineColumns()
-{
-    AddColumn(SheetColumn("NazBudovy", "Název budovy (areálu)", 300, true));
-    AddColumn(RenameColumn("NazBudovyNew", "Nový název budovy", 100));
-    AddColumn(SheetColumn("IdeBudovy", "Ident. budovy", 100));
-    AddColumn(SheetColumn("PopisBudovy", "Popis budovy", 200));
-    AddColumn(SheetColumn("OrgMaj.NazOrg", "Název organizace vlastníka", 300));
-    AddColumn(SheetColumn("Ulice", "Ulice", 200));
-    AddColumn(SheetColumn("Misto", "Obec", 200));
-    AddColumn(SheetColumn("PSC", "PSČ", 50));
-    AddColumn(SheetColumn("NazOrp", "Obec s r.p.", 100));
-    AddColumn(SheetColumn("KapStrav", "Kap.strav.", 100, false, kZyrAlignRight));
-    AddColumn(SheetColumn("KapUbyt", "Kap.ubyt.", 100, false, kZyrAlignRight));
-    AddColumn(SheetColumn("KapZdrav", "Kap.zdrav.", 100, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoOsobDalsi", "Počet dalš. osob", 100, false, kZyrAlignRight));
-    AddColumn(SheetColumn("NazShp", "Název mapového objektu", 300));
+    static const Columns columns{
+        Column::Field("NazBudovy", "Název budovy (areálu)", 300).Mandatory().Renamed(&CRsBudovy::m_strNazBudovy),
+        Column::ImportOnly("NazBudovyNew", "Nový název budovy", 100),
+        Column::Field("IdeBudovy", "Ident. budovy", 100).Text(&CRsBudovy::m_strIdeBudovy),
+        Column::Field("PopisBudovy", "Popis budovy", 200).Text(&CRsBudovy::m_strPopisBudovy),
+        Column::Field("OrgMaj.NazOrg", "Název organizace vlastníka", 300)
+            .Text({&CRsBudovy::m_pOrgMaj, &CRsOrg::m_strNazOrg}),
+        Column::Field("Ulice", "Ulice", 200).Text({&CRsBudovy::m_pAdresy, &CRsAdresy::m_strUlice}),
+        Column::Field("Misto", "Obec", 200).Text({&CRsBudovy::m_pAdresy, &CRsAdresy::m_strMisto}),
+        Column::Field("PSC", "PSČ", 50).Text({&CRsBudovy::m_pAdresy, &CRsAdresy::m_strPSC}),
+        // The address's municipality, two lookups away: read by the rules.
+        Column::Field("NazOrp", "Obec s r.p.", 100),
+        Column::Field("KapStrav", "Kap.strav.", 100).Right().Text(&CRsBudovy::m_strKapStrav),
+        Column::Field("KapUbyt", "Kap.ubyt.", 100).Right().Text(&CRsBudovy::m_strKapUbyt),
+        Column::Field("KapZdrav", "Kap.zdrav.", 100).Right().Text(&CRsBudovy::m_strKapZdrav),
+        Column::Field("MnoOsobDalsi", "Počet dalš. osob", 100).Right().Text(&CRsBudovy::m_strMnoOsobDalsi),
+        // The map object is found or made by its name alone.
+        Column::Field("NazShp", "Název mapového objektu", 300),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelBudovy::CreateRecordset()
+std::unique_ptr<CRsBudovy> CExcelTableQelBudovy::CreateSet()
 {
-    auto set = std::make_unique<CRsBudovy>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->SkipIdeBudovyUniqueKey();
     UseOrgByName(*set->m_pOrgMaj);
     set->m_pOrgMaj->SetSourceName(QStringLiteral("OrgMaj"));
@@ -63,9 +43,7 @@ std::unique_ptr<CZyrRecordset> CExcelTableQelBudovy::CreateRecordset()
     UseFoundOrMade(municipality);
     municipality.RemoveUnusedLookups();
     set->m_pAdresy->RemoveUnusedLookups();
-    set->m_pShp->SetUsed();
-    set->m_pShp->Initialize();
-    set->m_pShp->SetDefaultMapObjKind(DataTypeToMapObjKind(1));
+    UseMapObject(*set->m_pShp, 1);
     set->RemoveUnusedLookups();
     return set;
 }
@@ -78,28 +56,12 @@ QString CExcelTableQelBudovy::GetExportOrderBy()
 QString CExcelTableQelBudovy::GetRecordCondition()
 {
     return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazBudovy"),
-                         At(kBudovyNazBudovy)->GetValue());
+           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazBudovy"), ValueOf(Cell("NazBudovy")));
 }
 
-void CExcelTableQelBudovy::StoreRow()
+void CExcelTableQelBudovy::Store(CRsBudovy& set)
 {
-    auto& set = static_cast<CRsBudovy&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazBudovy, At(kBudovyNazBudovy), At(kBudovyNazBudovyNew));
-    GetCellText(set.m_strIdeBudovy, At(kBudovyIdeBudovy));
-    GetCellText(set.m_strPopisBudovy, At(kBudovyPopisBudovy));
-    GetCellText(set.m_pOrgMaj->m_strNazOrg, At(kBudovyNazOrgMaj));
-    GetCellText(set.m_pAdresy->m_strUlice, At(kBudovyUlice));
-    GetCellText(set.m_pAdresy->m_strMisto, At(kBudovyMisto));
-    GetCellText(set.m_pAdresy->m_strPSC, At(kBudovyPsc));
-    GetCellText(set.m_pAdresy->m_pOrp->m_strNazOrp, At(kBudovyNazOrp));
-    GetCellText(set.m_strKapStrav, At(kBudovyKapStrav));
-    GetCellText(set.m_strKapUbyt, At(kBudovyKapUbyt));
-    GetCellText(set.m_strKapZdrav, At(kBudovyKapZdrav));
-    GetCellText(set.m_strMnoOsobDalsi, At(kBudovyMnoOsobDalsi));
-    if (At(kBudovyNazShp)->IsFound()) {
-        // The map object is found or made by its name alone.
-        GetCellText(set.m_pShp->m_strNazShp, At(kBudovyNazShp));
-        set.m_pShp->m_strIdeShp.clear();
-    }
+    ReadCells(set);
+    GetCellText(set.m_pAdresy->m_pOrp->m_strNazOrp, Cell("NazOrp"));
+    SetMapObjectByName(*set.m_pShp, Cell("NazShp"));
 }

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/sites/RsBudovy.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The buildings (or areas) of the node: found by the name (the new name renames), several of one
 // code, with the owner, the address and its municipality, and the map object.
-class CExcelTableQelBudovy : public CExcelTable
+class CExcelTableQelBudovy : public CExcelSheetOf<CRsBudovy>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsBudovy> CreateSet() override;
+    void Store(CRsBudovy& set) override;
 };

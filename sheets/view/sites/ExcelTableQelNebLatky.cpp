@@ -2,38 +2,18 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/sites/RsNebLatky.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum ENebLatkyColumn : size_t
+const CExcelTableQelNebLatky::Columns& CExcelTableQelNebLatky::GetColumns() const
 {
-    kNebLatkyNazNebLatky,
-    kNebLatkyNazNebLatkyNew,
-    kNebLatkyKodUN,
-    kNebLatkyIdeNebez,
-    kNebLatkyIdeTridy,
-    kNebLatkyNazTridy,
-};
-
-} // namespace
-
-void CExcelTableQelNebLatky::DefineColumns()
-{
-    AddColumn(SheetColumn("NazNebLatky", "Název nebezpečné látky", 350, true));
-    AddColumn(RenameColumn("NazNebLatkyNew", "Nový název nebezpečné látky", 100));
-    AddColumn(SheetColumn("KodUN", "UN-kód", 50));
-    AddColumn(SheetColumn("IdeNebez", "Kemler", 50));
-    AddColumn(SheetColumn("IdeTridy", "Třída", 50));
-    AddColumn(SheetColumn("NazTridy", "Název třídy", 200));
-}
-
-std::unique_ptr<CZyrRecordset> CExcelTableQelNebLatky::CreateRecordset()
-{
-    auto set = std::make_unique<CRsNebLatky>(GetExchange()->GetDatabase());
-    set->Initialize();
-    return set;
+    static const Columns columns{
+        Column::Field("NazNebLatky", "Název nebezpečné látky", 350).Mandatory().Renamed(&CRsNebLatky::m_strNazNebLatky),
+        Column::ImportOnly("NazNebLatkyNew", "Nový název nebezpečné látky", 100),
+        Column::Field("KodUN", "UN-kód", 50).Text(&CRsNebLatky::m_strKodUN),
+        Column::Field("IdeNebez", "Kemler", 50).Text(&CRsNebLatky::m_strIdeNebez),
+        Column::Field("IdeTridy", "Třída", 50).Text(&CRsNebLatky::m_strIdeTridy),
+        Column::Field("NazTridy", "Název třídy", 200).Text(&CRsNebLatky::m_strNazTridy),
+    };
+    return columns;
 }
 
 QString CExcelTableQelNebLatky::GetExportOrderBy()
@@ -44,16 +24,5 @@ QString CExcelTableQelNebLatky::GetExportOrderBy()
 QString CExcelTableQelNebLatky::GetRecordCondition()
 {
     return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazNebLatky"),
-                         At(kNebLatkyNazNebLatky)->GetValue());
-}
-
-void CExcelTableQelNebLatky::StoreRow()
-{
-    auto& set = static_cast<CRsNebLatky&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazNebLatky, At(kNebLatkyNazNebLatky), At(kNebLatkyNazNebLatkyNew));
-    GetCellText(set.m_strKodUN, At(kNebLatkyKodUN));
-    GetCellText(set.m_strIdeNebez, At(kNebLatkyIdeNebez));
-    GetCellText(set.m_strIdeTridy, At(kNebLatkyIdeTridy));
-    GetCellText(set.m_strNazTridy, At(kNebLatkyNazTridy));
+           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazNebLatky"), ValueOf(Cell("NazNebLatky")));
 }

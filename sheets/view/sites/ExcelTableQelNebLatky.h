@@ -1,16 +1,17 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/sites/RsNebLatky.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The hazardous substances of the node: found by the name, which the new name renames.
-class CExcelTableQelNebLatky : public CExcelTable
+class CExcelTableQelNebLatky : public CExcelSheetOf<CRsNebLatky>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
 };

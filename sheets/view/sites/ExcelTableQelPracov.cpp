@@ -3,41 +3,27 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsPracov.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EPracovColumn : size_t
+const CExcelTableQelPracov::Columns& CExcelTableQelPracov::GetColumns() const
 {
-    kPracovNazPracov,
-    kPracovNazPracovNew,
-    kPracovIdePracov,
-    kPracovCharPracov,
-    kPracovPoznPracov,
-    kPracovJeKrizRiz,
-    kPracovJeObnova,
-    kPracovNazBudovy,
-};
-
-} // namespace
-
-void CExcelTableQelPracov::DefineColumns()
-{
-    AddColumn(SheetColumn("NazPracov", "Název pracoviště", 300, true));
-    AddColumn(RenameColumn("NazPracovNew", "Nový název pracoviště", 100));
-    AddColumn(SheetColumn("IdePracov", "Ident. pracoviště", 100));
-    AddColumn(SheetColumn("CharPracov", "Charakteristika pracoviště", 150));
-    AddColumn(SheetColumn("PoznPracov", "Poznámka k pracovišti", 150));
-    AddColumn(SheetColumn("JeKrizRiz", "Pro kriz.řízení ?", 85, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("JeObnova", "Pro obnovu ?", 85, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("NazBudovy", "Název budovy (areálu)", 300));
+    static const Columns columns{
+        Column::Field("NazPracov", "Název pracoviště", 300).Mandatory().Renamed(&CRsPracov::m_strNazPracov),
+        Column::ImportOnly("NazPracovNew", "Nový název pracoviště", 100),
+        Column::Field("IdePracov", "Ident. pracoviště", 100).Text(&CRsPracov::m_strIdePracov),
+        Column::Field("CharPracov", "Charakteristika pracoviště", 150).Text(&CRsPracov::m_strCharPracov),
+        Column::Field("PoznPracov", "Poznámka k pracovišti", 150).Text(&CRsPracov::m_strPoznPracov),
+        // The two marks are kept as typed.
+        Column::Field("JeKrizRiz", "Pro kriz.řízení ?", 85).Center().Text(&CRsPracov::m_strJeKrizRiz),
+        Column::Field("JeObnova", "Pro obnovu ?", 85).Center().Text(&CRsPracov::m_strJeObnova),
+        Column::Field("NazBudovy", "Název budovy (areálu)", 300)
+            .Text({&CRsPracov::m_pBudovy, &CRsBudovy::m_strNazBudovy}),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelPracov::CreateRecordset()
+std::unique_ptr<CRsPracov> CExcelTableQelPracov::CreateSet()
 {
-    auto set = std::make_unique<CRsPracov>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->SkipIdePracovUniqueKey();
     UseFoundOrMade(*set->m_pBudovy);
     set->m_pBudovy->RemoveUnusedLookups();
@@ -53,19 +39,5 @@ QString CExcelTableQelPracov::GetExportOrderBy()
 QString CExcelTableQelPracov::GetRecordCondition()
 {
     return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazPracov"),
-                         At(kPracovNazPracov)->GetValue());
-}
-
-void CExcelTableQelPracov::StoreRow()
-{
-    auto& set = static_cast<CRsPracov&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazPracov, At(kPracovNazPracov), At(kPracovNazPracovNew));
-    GetCellText(set.m_strIdePracov, At(kPracovIdePracov));
-    GetCellText(set.m_strCharPracov, At(kPracovCharPracov));
-    GetCellText(set.m_strPoznPracov, At(kPracovPoznPracov));
-    // The two marks are kept as typed.
-    GetCellText(set.m_strJeKrizRiz, At(kPracovJeKrizRiz));
-    GetCellText(set.m_strJeObnova, At(kPracovJeObnova));
-    GetCellText(set.m_pBudovy->m_strNazBudovy, At(kPracovNazBudovy));
+           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazPracov"), ValueOf(Cell("NazPracov")));
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/sites/RsPracov.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The workplaces of the node: found by the name (the new name renames), several of one code, with
 // the building they are in.
-class CExcelTableQelPracov : public CExcelTable
+class CExcelTableQelPracov : public CExcelSheetOf<CRsPracov>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsPracov> CreateSet() override;
 };

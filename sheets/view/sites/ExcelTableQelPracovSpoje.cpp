@@ -1,17 +1,9 @@
 #include "sheets/view/sites/ExcelTableQelPracovSpoje.h"
 
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsPracov.h"
 
 namespace {
-
-enum EPracovSpojeColumn : size_t
-{
-    kPracovSpojeNazPracov,
-    kPracovSpojeJeKrizovy = 6,
-    kPracovSpojeJeMultiSms,
-};
 
 CRsPracov& WorkplaceOf(CRsSpoje& contacts)
 {
@@ -21,21 +13,28 @@ CRsPracov& WorkplaceOf(CRsSpoje& contacts)
 } // namespace
 
 CExcelTableQelPracovSpoje::CExcelTableQelPracovSpoje(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableSpoje(exchange, tableNumber, "nPracov")
+    : CExcelSheetOf(exchange, tableNumber, "nPracov")
 {
 }
 
-void CExcelTableQelPracovSpoje::DefineColumns()
+const CExcelTableQelPracovSpoje::Columns& CExcelTableQelPracovSpoje::GetColumns() const
 {
-    AddColumn(SheetColumn("NazPracov", "Název pracoviště", 300, true));
-    AddContactColumns();
-    AddColumn(SheetColumn("JeKrizovy", "Krizové?", 70));
-    AddColumn(SheetColumn("JeMultiSms", "Dlouhá SMS ?", 90));
+    static const Columns columns = WithContactColumns(
+        {
+            // Read by the rules: the contacts' workplace is an untyped lookup.
+            Column::Field("NazPracov", "Název pracoviště", 300).Mandatory(),
+        },
+        {
+            Column::Field("JeKrizovy", "Krizové?", 70).Flag(&CRsSpoje::m_strJeKrizovy),
+            Column::Field("JeMultiSms", "Dlouhá SMS ?", 90).Flag(&CRsSpoje::m_strJeMultiSms),
+        });
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelPracovSpoje::CreateRecordset()
+std::unique_ptr<CRsSpoje> CExcelTableQelPracovSpoje::CreateSet()
 {
-    std::unique_ptr<CRsSpoje> set = CreateContacts();
+    auto set = NewSet();
+    ShowContactKind(*set);
     CRsPracov& workplace = WorkplaceOf(*set);
     UseFoundOrMade(workplace);
     workplace.RemoveUnusedLookups();
@@ -50,14 +49,12 @@ QString CExcelTableQelPracovSpoje::GetExportOrderBy()
 
 QString CExcelTableQelPracovSpoje::GetRecordCondition()
 {
-    return ContactCondition(FindPracovKeyText(At(kPracovSpojeNazPracov)));
+    return ContactCondition(FindPracovKeyText(Cell("NazPracov")));
 }
 
-void CExcelTableQelPracovSpoje::StoreRow()
+void CExcelTableQelPracovSpoje::Store(CRsSpoje& set)
 {
-    auto& set = static_cast<CRsSpoje&>(*m_pRecordset);
-    GetCellText(WorkplaceOf(set).m_strNazPracov, At(kPracovSpojeNazPracov));
-    StoreContact(set);
-    SetFlagField(set.m_strJeKrizovy, At(kPracovSpojeJeKrizovy));
-    SetFlagField(set.m_strJeMultiSms, At(kPracovSpojeJeMultiSms));
+    GetCellText(WorkplaceOf(set).m_strNazPracov, Cell("NazPracov"));
+    ReadCells(set);
+    StoreContactKind(set);
 }

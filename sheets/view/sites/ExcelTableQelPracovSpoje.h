@@ -1,17 +1,21 @@
 #pragma once
 
+#include "registers/organisations/RsSpoje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/contacts/ExcelTableSpoje.h"
 
 // The contacts of the workplaces: found by the workplace's name and the contact text, the
 // workplace made when the node lacks it.
-class CExcelTableQelPracovSpoje : public CExcelTableSpoje
+class CExcelTableQelPracovSpoje : public CExcelSheetOf<CRsSpoje, CExcelTableSpoje>
 {
 public:
     CExcelTableQelPracovSpoje(CExcelExchange* exchange, int tableNumber);
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsSpoje> CreateSet() override;
+    void Store(CRsSpoje& set) override;
 };

@@ -2,39 +2,26 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EOrgFunkceColumn : size_t
+const CExcelTableQelOrgFunkce::Columns& CExcelTableQelOrgFunkce::GetColumns() const
 {
-    kOrgFunkceNazOrg,
-    kOrgFunkceWbs,
-    kOrgFunkceTreeName,
-    kOrgFunkceNazFunkce,
-    kOrgFunkceNazFunkceNew,
-    kOrgFunkcePorFunkce,
-};
-
-} // namespace
-
-void CExcelTableQelOrgFunkce::DefineColumns()
-{
-    AddColumn(SheetColumn("NazOrg", "Název organizace", 300, true));
-    AddColumn(UnitCodeColumn());
-    AddColumn(UnitTreeNameColumn());
-    AddColumn(SheetColumn("NazFunkce", "Název funkce", 200, true));
-    AddColumn(RenameColumn("NazFunkceNew", "Nový název funkce", 150));
-    AddColumn(SheetColumn("PorFunkce", "Pořadí funkce", 50));
+    // The unit's organisation, code and name are read by the rules, the unit's parent found by the code.
+    static const Columns columns{
+        Column::Field("NazOrg", "Název organizace", 300).Mandatory(),
+        Column::UnitCode(),
+        Column::UnitTreeName(),
+        Column::Field("NazFunkce", "Název funkce", 200).Mandatory().Renamed(&CRsFunkce::m_strNazFunkce),
+        Column::ImportOnly("NazFunkceNew", "Nový název funkce", 150),
+        Column::Field("PorFunkce", "Pořadí funkce", 50).Long(&CRsFunkce::m_nPorFunkce),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOrgFunkce::CreateRecordset()
+std::unique_ptr<CRsFunkce> CExcelTableQelOrgFunkce::CreateSet()
 {
-    auto set = std::make_unique<CRsFunkce>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     CRsOrgStrukt& unit = *set->m_pOrgStrukt;
     unit.SetUsed();
     unit.Initialize();
@@ -59,17 +46,15 @@ QString CExcelTableQelOrgFunkce::GetRecordCondition()
 {
     const QString source = m_pRecordset->GetSourceName();
     return NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".nOrgStrukt = ") +
-           FindOrgStruktByWbsInOrg(At(kOrgFunkceNazOrg), At(kOrgFunkceWbs)) + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".NazFunkce"), At(kOrgFunkceNazFunkce)->GetValue());
+           FindOrgStruktByWbsInOrg(Cell("NazOrg"), Cell("WbsOrgStrukt")) + QStringLiteral(" AND ") +
+           SqlTextEquals(source + QStringLiteral(".NazFunkce"), ValueOf(Cell("NazFunkce")));
 }
 
-void CExcelTableQelOrgFunkce::StoreRow()
+void CExcelTableQelOrgFunkce::Store(CRsFunkce& set)
 {
-    auto& set = static_cast<CRsFunkce&>(*m_pRecordset);
     CRsOrgStrukt& unit = *set.m_pOrgStrukt;
-    GetCellText(unit.m_pOrg->m_strNazOrg, At(kOrgFunkceNazOrg));
-    FindOrgStruktByWbs(unit.m_nOrgStruktVys, At(kOrgFunkceWbs), unit);
-    SetFieldTextTrimmed(unit.m_strNazOrgStrukt, At(kOrgFunkceTreeName));
-    SetFieldRenamed(set.m_strNazFunkce, At(kOrgFunkceNazFunkce), At(kOrgFunkceNazFunkceNew));
-    GetCellLong(set.m_nPorFunkce, At(kOrgFunkcePorFunkce), set);
+    GetCellText(unit.m_pOrg->m_strNazOrg, Cell("NazOrg"));
+    FindOrgStruktByWbs(unit.m_nOrgStruktVys, Cell("WbsOrgStrukt"), unit);
+    SetFieldTextTrimmed(unit.m_strNazOrgStrukt, Cell("varNazOrgStruktTree"));
+    ReadCells(set);
 }

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/organisations/RsFunkce.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The functions of the units: found by the organisation, the unit's code and the function's name
 // (the new name renames), the unit made under its parent when missing.
-class CExcelTableQelOrgFunkce : public CExcelTable
+class CExcelTableQelOrgFunkce : public CExcelSheetOf<CRsFunkce>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsFunkce> CreateSet() override;
+    void Store(CRsFunkce& set) override;
 };

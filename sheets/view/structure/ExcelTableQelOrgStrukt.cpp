@@ -3,23 +3,9 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/organisations/RsOrgStrukt.h"
 #include "registers/sites/RsPracov.h"
-#include "sheets/view/base/ExcelExchange.h"
 
 namespace {
-
-enum EOrgStruktColumn : size_t
-{
-    kOrgStruktNazOrg,
-    kOrgStruktWbs,
-    kOrgStruktTreeName,
-    kOrgStruktNazOrgStruktNew,
-    kOrgStruktIdeOrgStrukt,
-    kOrgStruktNazPracov,
-    kOrgStruktPocetPrac,
-    kOrgStruktJePobocka,
-};
 
 CRsPracov& WorkplaceOf(CRsOrgStrukt& unit)
 {
@@ -28,22 +14,28 @@ CRsPracov& WorkplaceOf(CRsOrgStrukt& unit)
 
 } // namespace
 
-void CExcelTableQelOrgStrukt::DefineColumns()
+const CExcelTableQelOrgStrukt::Columns& CExcelTableQelOrgStrukt::GetColumns() const
 {
-    AddColumn(SheetColumn("NazOrg", "Název organizace", 300, true));
-    AddColumn(UnitCodeColumn());
-    AddColumn(UnitTreeNameColumn());
-    AddColumn(RenameColumn("NazOrgStruktNew", "Nový název org.jedn.", 150));
-    AddColumn(SheetColumn("IdeOrgStrukt", "Ident.org.jedn.", 100));
-    AddColumn(SheetColumn("NazPracov", "Název pracoviště", 300));
-    AddColumn(SheetColumn("PocetPrac", "Počet pracovníků", 50));
-    AddColumn(SheetColumn("JePobocka", "Pobočka?", 70, false, kZyrAlignCenter));
+    static const Columns columns{
+        Column::Field("NazOrg", "Název organizace", 300)
+            .Mandatory()
+            .Text({&CRsOrgStrukt::m_pOrg, &CRsOrg::m_strNazOrg}),
+        // The parent is found by the code; the tree name, renamed by the new name, is read trimmed.
+        Column::UnitCode(),
+        Column::UnitTreeName(),
+        Column::ImportOnly("NazOrgStruktNew", "Nový název org.jedn.", 150),
+        Column::Field("IdeOrgStrukt", "Ident.org.jedn.", 100).Text(&CRsOrgStrukt::m_strIdeOrgStrukt),
+        // Read by the rules: the unit's workplace is an untyped lookup.
+        Column::Field("NazPracov", "Název pracoviště", 300),
+        Column::Field("PocetPrac", "Počet pracovníků", 50).Long(&CRsOrgStrukt::m_nPocetPrac),
+        Column::Field("JePobocka", "Pobočka?", 70).Center().Flag(&CRsOrgStrukt::m_strJePobocka),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOrgStrukt::CreateRecordset()
+std::unique_ptr<CRsOrgStrukt> CExcelTableQelOrgStrukt::CreateSet()
 {
-    auto set = std::make_unique<CRsOrgStrukt>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->SetAutoRootUnit(true);
     UseOrgByName(*set->m_pOrg);
     CRsPracov& workplace = WorkplaceOf(*set);
@@ -73,20 +65,16 @@ QString CExcelTableQelOrgStrukt::GetRecordCondition()
 {
     const QString source = m_pRecordset->GetSourceName();
     const QString inOrg = NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".nOrg = ") +
-                          FindOrgKeyText(At(kOrgStruktNazOrg));
+                          FindOrgKeyText(Cell("NazOrg"));
     LoadRootWbs(inOrg);
     return inOrg + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".WbsOrgStrukt"), MakeFullWbs(At(kOrgStruktWbs)->GetValue()));
+           SqlTextEquals(source + QStringLiteral(".WbsOrgStrukt"), MakeFullWbs(ValueOf(Cell("WbsOrgStrukt"))));
 }
 
-void CExcelTableQelOrgStrukt::StoreRow()
+void CExcelTableQelOrgStrukt::Store(CRsOrgStrukt& set)
 {
-    auto& set = static_cast<CRsOrgStrukt&>(*m_pRecordset);
-    GetCellText(set.m_pOrg->m_strNazOrg, At(kOrgStruktNazOrg));
-    FindOrgStruktByWbs(set.m_nOrgStruktVys, At(kOrgStruktWbs), set);
-    SetFieldRenamedTrimmed(set.m_strNazOrgStrukt, At(kOrgStruktTreeName), At(kOrgStruktNazOrgStruktNew));
-    GetCellText(set.m_strIdeOrgStrukt, At(kOrgStruktIdeOrgStrukt));
-    GetCellText(WorkplaceOf(set).m_strNazPracov, At(kOrgStruktNazPracov));
-    GetCellLong(set.m_nPocetPrac, At(kOrgStruktPocetPrac), set);
-    SetFlagField(set.m_strJePobocka, At(kOrgStruktJePobocka));
+    ReadCells(set);
+    FindOrgStruktByWbs(set.m_nOrgStruktVys, Cell("WbsOrgStrukt"), set);
+    SetFieldRenamedTrimmed(set.m_strNazOrgStrukt, Cell("varNazOrgStruktTree"), Cell("NazOrgStruktNew"));
+    GetCellText(WorkplaceOf(set).m_strNazPracov, Cell("NazPracov"));
 }

@@ -6,47 +6,34 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsOsobyFunkce.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EOsobyFunkceColumn : size_t
+const CExcelTableQelOsobyFunkce::Columns& CExcelTableQelOsobyFunkce::GetColumns() const
 {
-    kOsobyFunkceNazOrg,
-    kOsobyFunkceWbs,
-    kOsobyFunkceTreeName,
-    kOsobyFunkceNazFunkce,
-    kOsobyFunkceIdeOsoby,
-    kOsobyFunkcePrijmeni,
-    kOsobyFunkceJmeno,
-    kOsobyFunkceJeHlavni,
-    kOsobyFunkceIdeOsobyNew,
-    kOsobyFunkcePrijmeniNew,
-    kOsobyFunkceJmenoNew,
-};
-
-} // namespace
-
-void CExcelTableQelOsobyFunkce::DefineColumns()
-{
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace", 300, true));
-    AddColumn(UnitCodeColumn());
-    AddColumn(UnitTreeNameColumn());
-    AddColumn(SheetColumn("NazFunkce", "Název funkce", 200, true));
-    AddColumn(SheetColumn("IdeOsoby", "Ident.os.", 60, true));
-    AddColumn(SheetColumn("Prijmeni", "Příjmení", 120, true));
-    AddColumn(SheetColumn("Jmeno", "Jméno", 100));
-    AddColumn(SheetColumn("OsobyFunkce.JeHlavni", "Je hlavní ?", 50));
-    AddColumn(RenameColumn("IdeOsobyNew", "Nový ident.osoby", 60));
-    AddColumn(RenameColumn("PrijmeniNew", "Nové příjmení", 120));
-    AddColumn(RenameColumn("JmenoNew", "Nové jméno", 100));
+    static const Columns columns{
+        // The organisation of the unit and of the person, read by the rules.
+        Column::Field("Org.NazOrg", "Název organizace", 300).Mandatory(),
+        Column::UnitCode(),
+        Column::UnitTreeName(),
+        Column::Field("NazFunkce", "Název funkce", 200)
+            .Mandatory()
+            .Text({&CRsOsobyFunkce::m_pFunkce, &CRsFunkce::m_strNazFunkce}),
+        Column::Field("IdeOsoby", "Ident.os.", 60)
+            .Mandatory()
+            .Renamed({&CRsOsobyFunkce::m_pOsoby, &CRsOsoby::m_strIdeOsoby}),
+        // The names follow a new identifier: read by the rules.
+        Column::Field("Prijmeni", "Příjmení", 120).Mandatory(),
+        Column::Field("Jmeno", "Jméno", 100),
+        Column::Field("OsobyFunkce.JeHlavni", "Je hlavní ?", 50).Flag(&CRsOsobyFunkce::m_strJeHlavni),
+        Column::ImportOnly("IdeOsobyNew", "Nový ident.osoby", 60),
+        Column::ImportOnly("PrijmeniNew", "Nové příjmení", 120),
+        Column::ImportOnly("JmenoNew", "Nové jméno", 100),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOsobyFunkce::CreateRecordset()
+std::unique_ptr<CRsOsobyFunkce> CExcelTableQelOsobyFunkce::CreateSet()
 {
-    auto set = std::make_unique<CRsOsobyFunkce>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     CRsFunkce& function = *set->m_pFunkce;
     function.SetUsed();
     function.Initialize();
@@ -82,31 +69,26 @@ QString CExcelTableQelOsobyFunkce::GetRecordCondition()
     const QString source = m_pRecordset->GetSourceName();
     // The person is looked for in the unit's organisation.
     return NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".nFunkce = ") +
-           FindFunkceKeyText(At(kOsobyFunkceNazOrg), At(kOsobyFunkceWbs), At(kOsobyFunkceNazFunkce)) +
-           QStringLiteral(" AND ") + source + QStringLiteral(".nOsoby = ") +
-           FindPersonKeyText(At(kOsobyFunkceNazOrg), At(kOsobyFunkceIdeOsoby));
+           FindFunkceKeyText(Cell("Org.NazOrg"), Cell("WbsOrgStrukt"), Cell("NazFunkce")) + QStringLiteral(" AND ") +
+           source + QStringLiteral(".nOsoby = ") + FindPersonKeyText(Cell("Org.NazOrg"), Cell("IdeOsoby"));
 }
 
-void CExcelTableQelOsobyFunkce::StoreRow()
+void CExcelTableQelOsobyFunkce::Store(CRsOsobyFunkce& set)
 {
-    auto& set = static_cast<CRsOsobyFunkce&>(*m_pRecordset);
-    CRsFunkce& function = *set.m_pFunkce;
-    CRsOrgStrukt& unit = *function.m_pOrgStrukt;
-    GetCellText(unit.m_pOrg->m_strNazOrg, At(kOsobyFunkceNazOrg));
-    FindOrgStruktByWbs(unit.m_nOrgStruktVys, At(kOsobyFunkceWbs), unit);
-    SetFieldTextTrimmed(unit.m_strNazOrgStrukt, At(kOsobyFunkceTreeName));
-    GetCellText(function.m_strNazFunkce, At(kOsobyFunkceNazFunkce));
+    CRsOrgStrukt& unit = *set.m_pFunkce->m_pOrgStrukt;
     CRsOsoby& person = *set.m_pOsoby;
-    GetCellText(person.m_pOrg->m_strNazOrg, At(kOsobyFunkceNazOrg));
-    SetFieldRenamed(person.m_strIdeOsoby, At(kOsobyFunkceIdeOsoby), At(kOsobyFunkceIdeOsobyNew));
+    GetCellText(unit.m_pOrg->m_strNazOrg, Cell("Org.NazOrg"));
+    FindOrgStruktByWbs(unit.m_nOrgStruktVys, Cell("WbsOrgStrukt"), unit);
+    SetFieldTextTrimmed(unit.m_strNazOrgStrukt, Cell("varNazOrgStruktTree"));
+    GetCellText(person.m_pOrg->m_strNazOrg, Cell("Org.NazOrg"));
+    ReadCells(set);
     // The names follow a new identifier only as far as their new values go.
-    if (!At(kOsobyFunkceIdeOsobyNew)->GetValue().isEmpty()) {
-        SetFieldRenamed(person.m_strPrijmeni, At(kOsobyFunkcePrijmeni), At(kOsobyFunkcePrijmeniNew));
-        if (!At(kOsobyFunkcePrijmeniNew)->GetValue().isEmpty())
-            SetFieldRenamed(person.m_strJmeno, At(kOsobyFunkceJmeno), At(kOsobyFunkceJmenoNew));
+    if (!ValueOf(Cell("IdeOsobyNew")).isEmpty()) {
+        SetFieldRenamed(person.m_strPrijmeni, Cell("Prijmeni"), Cell("PrijmeniNew"));
+        if (!ValueOf(Cell("PrijmeniNew")).isEmpty())
+            SetFieldRenamed(person.m_strJmeno, Cell("Jmeno"), Cell("JmenoNew"));
     } else {
-        GetCellText(person.m_strPrijmeni, At(kOsobyFunkcePrijmeni));
-        GetCellText(person.m_strJmeno, At(kOsobyFunkceJmeno));
+        GetCellText(person.m_strPrijmeni, Cell("Prijmeni"));
+        GetCellText(person.m_strJmeno, Cell("Jmeno"));
     }
-    SetFlagField(set.m_strJeHlavni, At(kOsobyFunkceJeHlavni));
 }

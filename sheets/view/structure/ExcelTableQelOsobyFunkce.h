@@ -1,18 +1,21 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The persons in the functions: found by the function (organisation, unit code, name) and the
 // person of the unit's organisation; the function, its unit and the person are made when missing.
-class CExcelTableQelOsobyFunkce : public CExcelTable
+class CExcelTableQelOsobyFunkce : public CExcelSheetOf<CRsOsobyFunkce>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsOsobyFunkce> CreateSet() override;
+    void Store(CRsOsobyFunkce& set) override;
 };
