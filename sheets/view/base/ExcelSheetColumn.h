@@ -115,6 +115,8 @@ public:
     CExcelSheetColumn& Flag(Member<QString> member);
     // A decimal number with a comma or a point, at the member's decimals; empty gives NULL.
     CExcelSheetColumn& Decimal(Member<QString> member);
+    // The same at the given decimals, whatever the member's column keeps (a coefficient, a price).
+    CExcelSheetColumn& Decimal(Member<QString> member, int decimals);
     // A date, a time or both; NULL when empty or unreadable.
     CExcelSheetColumn& Date(Member<CZyrDateTime> member);
 
