@@ -33,6 +33,8 @@ struct SExcelColumnShape
     int width = 0;
     bool mandatory = false;
     int alignment = kZyrAlignLeft;
+    // The written cells keep to one line.
+    bool noWrap = false;
 
     std::unique_ptr<CZyrMsExcelColumn> Make() const;
 };
@@ -101,6 +103,11 @@ public:
     }
     CExcelSheetColumn& Right() { return Aligned(kZyrAlignRight); }
     CExcelSheetColumn& Center() { return Aligned(kZyrAlignCenter); }
+    CExcelSheetColumn& NoWrap()
+    {
+        m_shape.noWrap = true;
+        return *this;
+    }
 
     // ---- Readers; an absent column leaves the member as it is, unless the reader says otherwise.
     // The text, refused when longer than the member's column.
