@@ -43,18 +43,14 @@ CExcelTableUzleZdrojeSilSkup::~CExcelTableUzleZdrojeSilSkup()
 
 const CExcelTableUzleZdrojeSilSkup::Columns& CExcelTableUzleZdrojeSilSkup::GetColumns() const
 {
-    // The row orders a transfer, which reads the cells it needs.
-    static const Columns columns{
-        Column::Computed("ZdrDsn", "ZdrDsn", 100),
-        Column::Computed("ZdrGidUzlu", "ZdrGidUzlu", 100),
-        Column::Computed("ZdrNazUzlu", "ZdrNazUzlu", 100),
-        Column::Computed("ZdrSkup", "ZdrSkup", 100),
-        Column::Computed("ZdrOrgVsechnyOso", "ZdrOrgVsechnyOso", 100),
-        Column::Computed("ZdrOrgHlavniOso", "ZdrOrgHlavniOso", 100),
-        Column::Computed("CilSkup", "CilSkup", 100),
-        Column::Computed("DelSkup", "DelSkup", 100),
-        Column::Computed("DelOrg", "DelOrg", 100),
-    };
+    // The row orders a transfer, which reads the cells it needs; each header is its field.
+    static const Columns columns = [] {
+        Columns declared;
+        for (const char* field : {"ZdrDsn", "ZdrGidUzlu", "ZdrNazUzlu", "ZdrSkup", "ZdrOrgVsechnyOso",
+                                  "ZdrOrgHlavniOso", "CilSkup", "DelSkup", "DelOrg"})
+            declared.push_back(Column::Computed(field, field, 100));
+        return declared;
+    }();
     return columns;
 }
 
