@@ -10,6 +10,8 @@ std::unique_ptr<CZyrMsExcelColumn> SExcelColumnShape::Make() const
     if (kind == EExcelColumnKind::UnitCode)
         return std::make_unique<CZyrMsExcelColumnHierar>(name, caption, width, alignment, mandatory);
     auto column = std::make_unique<CZyrMsExcelColumn>(name, caption, width, alignment, mandatory);
+    if (noWrap)
+        column->SetWrap(0);
     if (kind == EExcelColumnKind::Field)
         return column;
     column->m_bComputed = true;

@@ -33,6 +33,8 @@ struct SExcelColumnShape
     int width = 0;
     bool mandatory = false;
     int alignment = kZyrAlignLeft;
+    // The written cells keep to one line.
+    bool noWrap = false;
 
     std::unique_ptr<CZyrMsExcelColumn> Make() const;
 };
@@ -101,6 +103,11 @@ public:
     }
     CExcelSheetColumn& Right() { return Aligned(kZyrAlignRight); }
     CExcelSheetColumn& Center() { return Aligned(kZyrAlignCenter); }
+    CExcelSheetColumn& NoWrap()
+    {
+        m_shape.noWrap = true;
+        return *this;
+    }
 
     // ---- Readers; an absent column leaves the member as it is, unless the reader says otherwise.
     // The text, refused when longer than the member's column.
@@ -115,6 +122,8 @@ public:
     CExcelSheetColumn& Flag(Member<QString> member);
     // A decimal number with a comma or a point, at the member's decimals; empty gives NULL.
     CExcelSheetColumn& Decimal(Member<QString> member);
+    // The same at the given decimals, whatever the member's column keeps (a coefficient, a price).
+    CExcelSheetColumn& Decimal(Member<QString> member, int decimals);
     // A date, a time or both; NULL when empty or unreadable.
     CExcelSheetColumn& Date(Member<CZyrDateTime> member);
     // The text trimmed, refused when longer than the member's column; an absent column gives empty.

@@ -115,6 +115,13 @@ template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::Decimal(
     });
 }
 
+template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::Decimal(Member<QString> member, int decimals)
+{
+    return Reads(member, [member, decimals](CExcelTable&, TSet& set, const CZyrMsExcelColumn* cell) {
+        CExcelTable::GetCellDecimal(member(set), cell, decimals, set);
+    });
+}
+
 template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::Date(Member<CZyrDateTime> member)
 {
     return Reads(member, [member](CExcelTable&, TSet& set, const CZyrMsExcelColumn* cell) {

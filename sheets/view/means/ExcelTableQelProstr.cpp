@@ -7,31 +7,8 @@
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsSkp.h"
-#include "registers/resources/RsProstr.h"
-#include "sheets/view/base/ExcelExchange.h"
 
 namespace {
-
-enum EProstrColumn : size_t
-{
-    kProstrTyp,
-    kProstrNaz,
-    kProstrNazNew,
-    kProstrMJ,
-    kProstrUzivKod,
-    kProstrUzivRozlis,
-    kProstrSkp,
-    kProstrJkpov,
-    kProstrNd,
-    kProstrCzCpa,
-    kProstrNomen,
-    kProstrMJMan,
-    kProstrKoefMJMan,
-    kProstrJeZaokrMJMan,
-    kProstrMJPom,
-    kProstrKoefMJPom,
-    kProstrJeZaokrMJPom,
-};
 
 // The coefficients of the handling and auxiliary units are kept to four decimals.
 constexpr int kCoefficientDecimals = 4;
@@ -40,31 +17,35 @@ const QString kKindsOfMeansRoot = QStringLiteral("5C37F183-C02A-4585-89A5-9CF98C
 
 } // namespace
 
-void CExcelTableQelProstr::DefineColumns()
+const CExcelTableQelProstr::Columns& CExcelTableQelProstr::GetColumns() const
 {
-    AddColumn(SheetColumn("Typy.NazTypu", "Typ prostředku", 200));
-    AddColumn(SheetColumn("NazProstr", "Název prostředku", 300, true));
-    AddColumn(RenameColumn("NazProstrNew", "Nový název prostředku", 100));
-    AddColumn(SheetColumn("MJ.IdeMJ", "MJ", 50, true));
-    AddColumn(SheetColumn("UzivKod", "Uživ.kód", 80));
-    AddColumn(SheetColumn("UzivRozlis", "Uživ.rozliš.", 150));
-    AddColumn(SheetColumn("KodSkp", "SKP", 100));
-    AddColumn(SheetColumn("Jkpov", "JKPOV", 100));
-    AddColumn(SheetColumn("IdeNd", "Kód CND", 100));
-    AddColumn(SheetColumn("IdeCzCpa", "Kód CZ-CPA", 100));
-    AddColumn(SheetColumn("IdeNomen", "Ident. nomen.", 100));
-    AddColumn(SheetColumn("MJMan.IdeMJ", "MJ Man", 100));
-    AddColumn(SheetColumn("KoefMJMan", "Koef.Man", 100));
-    AddColumn(SheetColumn("JeZaokrMJMan", "Celá Man.?", 80));
-    AddColumn(SheetColumn("MJPom.IdeMJ", "MJ Pom", 100));
-    AddColumn(SheetColumn("KoefMJPom", "Koef.Pom", 100));
-    AddColumn(SheetColumn("JeZaokrMJPom", "Celá Pom.?", 80));
+    static const Columns columns{
+        // An empty kind keeps the item's kind.
+        Column::Field("Typy.NazTypu", "Typ prostředku", 200),
+        Column::Field("NazProstr", "Název prostředku", 300).Mandatory().Renamed(&CRsProstr::m_strNazProstr),
+        Column::ImportOnly("NazProstrNew", "Nový název prostředku", 100),
+        Column::Field("MJ.IdeMJ", "MJ", 50).Mandatory().Text({&CRsProstr::m_pMJ, &CRsMJ::m_strIdeMJ}),
+        Column::Field("UzivKod", "Uživ.kód", 80).Text(&CRsProstr::m_strUzivKod),
+        Column::Field("UzivRozlis", "Uživ.rozliš.", 150).Text(&CRsProstr::m_strUzivRozlis),
+        Column::Field("KodSkp", "SKP", 100).Text({&CRsProstr::m_pSkp, &CRsSkp::m_strKodSkp}),
+        Column::Field("Jkpov", "JKPOV", 100).Text(&CRsProstr::m_strJkpov),
+        Column::Field("IdeNd", "Kód CND", 100).Text({&CRsProstr::m_pNd, &CRsNd::m_strIdeNd}),
+        Column::Field("IdeCzCpa", "Kód CZ-CPA", 100).Text({&CRsProstr::m_pCzCpa, &CRsCzCpa::m_strIdeCzCpa}),
+        Column::Field("IdeNomen", "Ident. nomen.", 100).Text({&CRsProstr::m_pNomen, &CRsNomen::m_strIdeNomen}),
+        // An empty handling or auxiliary unit leaves the item without it.
+        Column::Field("MJMan.IdeMJ", "MJ Man", 100),
+        Column::Field("KoefMJMan", "Koef.Man", 100).Decimal(&CRsProstr::m_strKoefMJMan, kCoefficientDecimals),
+        Column::Field("JeZaokrMJMan", "Celá Man.?", 80).Text(&CRsProstr::m_strJeZaokrMJMan),
+        Column::Field("MJPom.IdeMJ", "MJ Pom", 100),
+        Column::Field("KoefMJPom", "Koef.Pom", 100).Decimal(&CRsProstr::m_strKoefMJPom, kCoefficientDecimals),
+        Column::Field("JeZaokrMJPom", "Celá Pom.?", 80).Text(&CRsProstr::m_strJeZaokrMJPom),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelProstr::CreateRecordset()
+std::unique_ptr<CRsProstr> CExcelTableQelProstr::CreateSet()
 {
-    auto set = std::make_unique<CRsProstr>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     // A workbook filled by hand may repeat a user code; the name stays unique in the node.
     set->SkipUzivKodUniqueKey();
     // The kinds are the program's own list.
@@ -83,36 +64,21 @@ QString CExcelTableQelProstr::GetExportOrderBy()
 
 QString CExcelTableQelProstr::GetRecordCondition()
 {
-    return NodeTextCondition("NazProstr", At(kProstrNaz));
+    return NodeTextCondition("NazProstr", Cell("NazProstr"));
 }
 
-void CExcelTableQelProstr::StoreRow()
+void CExcelTableQelProstr::Store(CRsProstr& set)
 {
-    auto& set = static_cast<CRsProstr&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazProstr, At(kProstrNaz), At(kProstrNazNew));
-    // An empty kind keeps the item's kind.
-    if (IsCellFilled(At(kProstrTyp)))
-        SetLongOrNull(set.m_nTypuProstr, FindTypeKeyByName(kKindsOfMeansRoot, At(kProstrTyp)), set);
-    GetCellText(set.m_pMJ->m_strIdeMJ, At(kProstrMJ));
-    GetCellText(set.m_strUzivKod, At(kProstrUzivKod));
-    GetCellText(set.m_strUzivRozlis, At(kProstrUzivRozlis));
-    GetCellText(set.m_strJkpov, At(kProstrJkpov));
-    GetCellText(set.m_pSkp->m_strKodSkp, At(kProstrSkp));
-    GetCellText(set.m_pNd->m_strIdeNd, At(kProstrNd));
-    GetCellText(set.m_pCzCpa->m_strIdeCzCpa, At(kProstrCzCpa));
-    GetCellText(set.m_pNomen->m_strIdeNomen, At(kProstrNomen));
-    GetCellDecimal(set.m_strKoefMJMan, At(kProstrKoefMJMan), kCoefficientDecimals, set);
-    GetCellDecimal(set.m_strKoefMJPom, At(kProstrKoefMJPom), kCoefficientDecimals, set);
-    // An empty handling or auxiliary unit leaves the item without it.
-    for (const auto& [lookup, column] : {std::pair{static_cast<CRsMJ*>(set.m_pMJMan), kProstrMJMan},
-                                         std::pair{static_cast<CRsMJ*>(set.m_pMJPom), kProstrMJPom}}) {
-        if (!IsCellFilled(At(column))) {
+    ReadCells(set);
+    if (IsCellFilled(Cell("Typy.NazTypu")))
+        SetLongOrNull(set.m_nTypuProstr, FindTypeKeyByName(kKindsOfMeansRoot, Cell("Typy.NazTypu")), set);
+    for (const auto& [lookup, field] :
+         {std::pair{&*set.m_pMJMan, "MJMan.IdeMJ"}, std::pair{&*set.m_pMJPom, "MJPom.IdeMJ"}}) {
+        if (!IsCellFilled(Cell(field))) {
             lookup->m_strIdeMJ.clear();
             continue;
         }
         lookup->ClearLookupText();
-        SetFieldCheckedText(lookup->m_strIdeMJ, At(column), *lookup);
+        SetFieldCheckedText(lookup->m_strIdeMJ, Cell(field), *lookup);
     }
-    GetCellText(set.m_strJeZaokrMJMan, At(kProstrJeZaokrMJMan));
-    GetCellText(set.m_strJeZaokrMJPom, At(kProstrJeZaokrMJPom));
 }

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/resources/RsProstr.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The node's catalogue of means: found by the name (the new name renames), with its kind, its
 // units and its classification codes, each code found or made by its value.
-class CExcelTableQelProstr : public CExcelTable
+class CExcelTableQelProstr : public CExcelSheetOf<CRsProstr>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsProstr> CreateSet() override;
+    void Store(CRsProstr& set) override;
 };

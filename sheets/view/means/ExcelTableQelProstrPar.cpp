@@ -12,14 +12,6 @@
 
 namespace {
 
-enum EProstrParColumn : size_t
-{
-    kParNazProstr,
-    kParTyp,
-    kParHodn,
-    kParPozn,
-};
-
 const QString kParametersOfMeansRoot = QStringLiteral("820C75CD-EBFF-4713-B1AE-31EDB9A85B46");
 
 // A numeric value as the user typed it, in the plain text the column keeps: "2" and "2,0" are
@@ -33,19 +25,24 @@ QString NumericValueText(const CZyrMsExcelColumn* column)
 
 } // namespace
 
-void CExcelTableQelProstrPar::DefineColumns()
+const CExcelTableQelProstrPar::Columns& CExcelTableQelProstrPar::GetColumns() const
 {
-    AddColumn(SheetColumn("NazProstr", "Název prostředku", 300, true));
-    AddColumn(SheetColumn("Typy.NazTypu", "Parametr", 200, true));
-    // The shown value is a text of either stored value.
-    AddColumn(ComputedTextColumn("varHodnPar", "Hodnota", 80, true));
-    AddColumn(SheetColumn("Pozn", "Poznámka", 400));
+    static const Columns columns{
+        Column::Field("NazProstr", "Název prostředku", 300)
+            .Mandatory()
+            .Text({&CRsProstrPar::m_pProstr, &CRsProstr::m_strNazProstr}),
+        // The parameter decides which stored value the value fills.
+        Column::Field("Typy.NazTypu", "Parametr", 200).Mandatory(),
+        // The shown value is a text of either stored value.
+        Column::ComputedText("varHodnPar", "Hodnota", 80).Mandatory(),
+        Column::Field("Pozn", "Poznámka", 400).Text(&CRsProstrPar::m_strPozn),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelProstrPar::CreateRecordset()
+std::unique_ptr<CRsProstrPar> CExcelTableQelProstrPar::CreateSet()
 {
-    auto set = std::make_unique<CRsProstrPar>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     UseFoundOrMade(*set->m_pProstr);
     UseFoundOrMade(*set->m_pProstr->m_pMJ);
     set->m_pProstr->RemoveUnusedLookups();
@@ -78,30 +75,28 @@ bool CExcelTableQelProstrPar::IsTextValue(long parameterKind) const
 QString CExcelTableQelProstrPar::GetRecordCondition()
 {
     // An unknown parameter fails the row here already.
-    const long kind = FindTypeKeyByName(kParametersOfMeansRoot, At(kParTyp));
+    const long kind = FindTypeKeyByName(kParametersOfMeansRoot, Cell("Typy.NazTypu"));
     const QString source = m_pRecordset->GetSourceName();
     const QString value = IsTextValue(kind)
-                              ? SqlTextEquals(source + QStringLiteral(".HodnParText"), At(kParHodn)->GetValue())
-                              : source + QStringLiteral(".HodnParNum = ") + NumericValueText(At(kParHodn));
+                              ? SqlTextEquals(source + QStringLiteral(".HodnParText"), ValueOf(Cell("varHodnPar")))
+                              : source + QStringLiteral(".HodnParNum = ") + NumericValueText(Cell("varHodnPar"));
     return SqlAnd(SqlAnd(SqlAnd(NodeCondition(),
                                 SqlKeyTerm(source + QStringLiteral(".nTypuPar"), QLatin1StringView(" = "), kind)),
-                         source + QStringLiteral(".nProstr = ") + FindProstrKeyText(At(kParNazProstr))),
+                         source + QStringLiteral(".nProstr = ") + FindProstrKeyText(Cell("NazProstr"))),
                   value);
 }
 
-void CExcelTableQelProstrPar::StoreRow()
+void CExcelTableQelProstrPar::Store(CRsProstrPar& set)
 {
-    auto& set = static_cast<CRsProstrPar&>(*m_pRecordset);
-    GetCellText(set.m_pProstr->m_strNazProstr, At(kParNazProstr));
-    SetTypeKeyField(set.m_nTypuPar, At(kParTyp), kParametersOfMeansRoot, set);
+    ReadCells(set);
+    SetTypeKeyField(set.m_nTypuPar, Cell("Typy.NazTypu"), kParametersOfMeansRoot, set);
     if (IsTextValue(set.m_nTypuPar)) {
-        GetCellText(set.m_strHodnParText, At(kParHodn));
+        GetCellText(set.m_strHodnParText, Cell("varHodnPar"));
         set.m_strHodnParNum.clear();
         set.SetFieldNull(&set.m_strHodnParNum);
     } else {
         set.m_strHodnParText.clear();
         set.SetFieldNull(&set.m_strHodnParText);
-        set.m_strHodnParNum = NumericValueText(At(kParHodn));
+        set.m_strHodnParNum = NumericValueText(Cell("varHodnPar"));
     }
-    GetCellText(set.m_strPozn, At(kParPozn));
 }

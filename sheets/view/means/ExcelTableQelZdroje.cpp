@@ -16,7 +16,7 @@ void CExcelTableQelZdroje::AddColumnsToFetch()
 
 QString CExcelTableQelZdroje::GetRecordCondition()
 {
-    return GetResourceKeyCondition(At(kIdentColumn));
+    return GetResourceKeyCondition(Cell("IdeAnZdroje"));
 }
 
 void CExcelTableQelZdroje::UseSharedLookups(CRsAnZdroje& set) const
@@ -34,9 +34,11 @@ void CExcelTableQelZdroje::UseSharedLookups(CRsAnZdroje& set) const
     UseFoundOrMade(*set.m_pSmlouvy);
 }
 
-void CExcelTableQelZdroje::SetUnit(CRsAnZdroje& set, const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code,
-                                   const CZyrMsExcelColumn* treeName)
+void CExcelTableQelZdroje::SetUnit(CRsAnZdroje& set)
 {
+    const CZyrMsExcelColumn* org = Cell("Org.NazOrg");
+    const CZyrMsExcelColumn* code = Cell("WbsOrgStrukt");
+    const CZyrMsExcelColumn* treeName = Cell("varNazOrgStruktTree");
     if (!IsCellFilled(treeName))
         return;
     if (!IsCellFilled(org))
@@ -51,15 +53,4 @@ void CExcelTableQelZdroje::SetUnit(CRsAnZdroje& set, const CZyrMsExcelColumn* or
     unit.m_nOrgStruktVys = kPseudoNullLong;
     FindOrgStruktByWbs(unit.m_nOrgStruktVys, code, unit);
     SetFieldTextTrimmed(unit.m_strNazOrgStrukt, treeName);
-}
-
-void CExcelTableQelZdroje::SetQuantities(CRsAnZdroje& set, const CZyrMsExcelColumn* stav,
-                                         const CZyrMsExcelColumn* stavPoz, const CZyrMsExcelColumn* dod,
-                                         const CZyrMsExcelColumn* dodPoz, const CZyrMsExcelColumn* dodSml)
-{
-    GetCellDecimal(set.m_strMnoDod, dod, set);
-    GetCellDecimal(set.m_strMnoDodPoz, dodPoz, set);
-    GetCellDecimal(set.m_strMnoDodSml, dodSml, set);
-    GetCellDecimal(set.m_strMnoStav, stav, set);
-    GetCellDecimal(set.m_strMnoStavPoz, stavPoz, set);
 }

@@ -5,70 +5,44 @@
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/sites/RsSklady.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EZdrojeProstrColumn : size_t
+const CExcelTableQelZdrojeProstr::Columns& CExcelTableQelZdrojeProstr::GetColumns() const
 {
-    kProstrIde,
-    kProstrIdeNew,
-    kProstrNaz,
-    kProstrObchNaz,
-    kProstrNazProstr,
-    kProstrPodpol,
-    kProstrPartie,
-    kProstrSarze,
-    kProstrUcelUziti,
-    kProstrSklad,
-    kProstrMnoStav,
-    kProstrOrg,
-    kProstrWbs,
-    kProstrTreeName,
-    kProstrOrgZpr,
-    kProstrSkupina,
-    kProstrSmlouva,
-    kProstrMnoStavPoz,
-    kProstrMnoDod,
-    kProstrMnoDodPoz,
-    kProstrMnoDodSml,
-};
-
-} // namespace
-
-void CExcelTableQelZdrojeProstr::DefineColumns()
-{
-    AddColumn(SheetColumn("IdeAnZdroje", "Ident.zdr.", 65, true));
-    AddColumn(RenameColumn("IdeAnZdrojeNew", "Nový ident.zdr.", 65));
-    AddColumn(SheetColumn("NazAnZdroje", "Název zdroje", 350));
-    AddColumn(SheetColumn("ObchNazAnZdroje", "Obchodní název zdroje", 150));
-    AddColumn(SheetColumn("NazProstr", "Název prostředku", 300));
-    AddColumn(SheetColumn("Podpol", "Podpol.", 100));
-    AddColumn(SheetColumn("Partie", "Partie", 100));
-    AddColumn(SheetColumn("Sarze", "Šarže", 100));
-    AddColumn(SheetColumn("IdeUcelUziti", "Kód PKW", 100));
-    AddColumn(SheetColumn("NazSkladu", "Název skladu", 200));
-    AddColumn(SheetColumn("MnoStav", "Mno akt.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace", 300));
-    AddColumn(UnitCodeColumn(false));
-    AddColumn(UnitTreeNameColumn(false));
-    AddColumn(SheetColumn("OrgZpr.NazOrg", "Organizace zpracovatele", 200));
-    AddColumn(SheetColumn("IdeSkupiny", "Ident. skupiny", 100));
-    AddColumn(SheetColumn("IdeSmlouvy", "Číslo smlouvy", 100));
-    AddColumn(SheetColumn("MnoStavPoz", "Mno akt. pož.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoDod", "Mno k dod.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoDodPoz", "Mno dod. pož.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoDodSml", "Mno dod. sml.", 80, false, kZyrAlignRight));
+    using Resource = CRsAnZdroje;
+    // The means, the purpose, the store, the group and the unit are named by the sheet's own rules.
+    static const Columns columns{
+        Column::Field("IdeAnZdroje", "Ident.zdr.", 65).Mandatory().Renamed(&Resource::m_strIdeAnZdroje),
+        Column::ImportOnly("IdeAnZdrojeNew", "Nový ident.zdr.", 65),
+        Column::Field("NazAnZdroje", "Název zdroje", 350).Text(&Resource::m_strNazAnZdroje),
+        Column::Field("ObchNazAnZdroje", "Obchodní název zdroje", 150).Text(&Resource::m_strObchNazAnZdroje),
+        Column::Field("NazProstr", "Název prostředku", 300),
+        Column::Field("Podpol", "Podpol.", 100).Text(&Resource::m_strPodpol),
+        Column::Field("Partie", "Partie", 100).Text(&Resource::m_strPartie),
+        Column::Field("Sarze", "Šarže", 100).Text(&Resource::m_strSarze),
+        Column::Field("IdeUcelUziti", "Kód PKW", 100),
+        Column::Field("NazSkladu", "Název skladu", 200),
+        Column::Field("MnoStav", "Mno akt.", 80).Right().Decimal(&Resource::m_strMnoStav),
+        Column::Field("Org.NazOrg", "Název organizace", 300).Text({&Resource::m_pOrg, &CRsOrg::m_strNazOrg}),
+        Column::UnitCode().Mandatory(false),
+        Column::UnitTreeName().Mandatory(false),
+        Column::Field("OrgZpr.NazOrg", "Organizace zpracovatele", 200)
+            .Text({&Resource::m_pOrgZpr, &CRsOrg::m_strNazOrg}),
+        Column::Field("IdeSkupiny", "Ident. skupiny", 100),
+        Column::Field("IdeSmlouvy", "Číslo smlouvy", 100).Text({&Resource::m_pSmlouvy, &CRsSmlouvy::m_strIdeSmlouvy}),
+        Column::Field("MnoStavPoz", "Mno akt. pož.", 80).Right().Decimal(&Resource::m_strMnoStavPoz),
+        Column::Field("MnoDod", "Mno k dod.", 80).Right().Decimal(&Resource::m_strMnoDod),
+        Column::Field("MnoDodPoz", "Mno dod. pož.", 80).Right().Decimal(&Resource::m_strMnoDodPoz),
+        Column::Field("MnoDodSml", "Mno dod. sml.", 80).Right().Decimal(&Resource::m_strMnoDodSml),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelZdrojeProstr::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQelZdrojeProstr::CreateSet()
 {
-    auto set = std::make_unique<CRsAnZdrojeProstr>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     UseSharedLookups(*set);
     UseFoundOrMade(*set->m_pProstr);
     UseFoundOrMade(*set->m_pProstr->m_pMJ);
@@ -83,23 +57,12 @@ QString CExcelTableQelZdrojeProstr::GetExportOrderBy()
     return QStringLiteral("NazProstr, IdeSkupiny, Org.NazOrg, NazOrgStrukt");
 }
 
-void CExcelTableQelZdrojeProstr::StoreRow()
+void CExcelTableQelZdrojeProstr::Store(CRsAnZdrojeProstr& set)
 {
-    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strIdeAnZdroje, At(kProstrIde), At(kProstrIdeNew));
-    GetCellText(set.m_strNazAnZdroje, At(kProstrNaz));
-    GetCellText(set.m_strObchNazAnZdroje, At(kProstrObchNaz));
-    SetProstrWithUnit(At(kProstrNazProstr), *set.m_pProstr);
-    SetLookupTextWhenFilled(*set.m_pUcelUziti, set.m_pUcelUziti->m_strIdeUcelUziti, At(kProstrUcelUziti));
-    SetLookupTextWhenFilled(*set.m_pSkupiny, set.m_pSkupiny->m_strIdeSkupiny, At(kProstrSkupina));
-    GetCellText(set.m_pOrg->m_strNazOrg, At(kProstrOrg));
-    SetUnit(set, At(kProstrOrg), At(kProstrWbs), At(kProstrTreeName));
-    GetCellText(set.m_strPodpol, At(kProstrPodpol));
-    GetCellText(set.m_strPartie, At(kProstrPartie));
-    GetCellText(set.m_strSarze, At(kProstrSarze));
-    SetQuantities(set, At(kProstrMnoStav), At(kProstrMnoStavPoz), At(kProstrMnoDod), At(kProstrMnoDodPoz),
-                  At(kProstrMnoDodSml));
-    GetCellText(set.m_pOrgZpr->m_strNazOrg, At(kProstrOrgZpr));
-    SetLookupTextWhenFilled(*set.m_pSklady, set.m_pSklady->m_strNazSkladu, At(kProstrSklad));
-    GetCellText(set.m_pSmlouvy->m_strIdeSmlouvy, At(kProstrSmlouva));
+    ReadCells(set);
+    SetProstrWithUnit(Cell("NazProstr"), *set.m_pProstr);
+    SetLookupTextWhenFilled(*set.m_pUcelUziti, set.m_pUcelUziti->m_strIdeUcelUziti, Cell("IdeUcelUziti"));
+    SetLookupTextWhenFilled(*set.m_pSkupiny, set.m_pSkupiny->m_strIdeSkupiny, Cell("IdeSkupiny"));
+    SetUnit(set);
+    SetLookupTextWhenFilled(*set.m_pSklady, set.m_pSklady->m_strNazSkladu, Cell("NazSkladu"));
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "registers/resources/RsAnZdroje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/means/ExcelTableQelZdroje.h"
 
 // The node's resources of material means: the means of the catalogue with its unit, the purpose,
 // store and group named only when filled, the owner's organisation and unit, and the quantities.
-class CExcelTableQelZdrojeProstr : public CExcelTableQelZdroje
+class CExcelTableQelZdrojeProstr : public CExcelSheetOf<CRsAnZdrojeProstr, CExcelTableQelZdroje>
 {
 public:
-    using CExcelTableQelZdroje::CExcelTableQelZdroje;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;
+    void Store(CRsAnZdrojeProstr& set) override;
 };

@@ -9,68 +9,42 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/sites/RsPracov.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EZdrojeSilyColumn : size_t
+const CExcelTableQelZdrojeSily::Columns& CExcelTableQelZdrojeSily::GetColumns() const
 {
-    kSilyIde,
-    kSilyIdeNew,
-    kSilyNaz,
-    kSilySkupina,
-    kSilyPorSkupiny,
-    kSilyOrg,
-    kSilyWbs,
-    kSilyTreeName,
-    kSilyFunkce,
-    kSilyIdeOsoby,
-    kSilyPrijmeni,
-    kSilyJmeno,
-    kSilyJeVyk,
-    kSilyJeRid,
-    kSilyMnoDod,
-    kSilyMnoDodPoz,
-    kSilyMnoDodSml,
-    kSilyMnoStav,
-    kSilyMnoStavPoz,
-    kSilyOrgZpr,
-    kSilyPracov,
-    kSilySmlouva,
-};
-
-} // namespace
-
-void CExcelTableQelZdrojeSily::DefineColumns()
-{
-    AddColumn(SheetColumn("IdeAnZdroje", "Ident.zdr.", 65, true));
-    AddColumn(RenameColumn("IdeAnZdrojeNew", "Nový ident.zdr.", 65));
-    AddColumn(SheetColumn("NazAnZdroje", "Název zdroje", 350));
-    AddColumn(SheetColumn("IdeSkupiny", "Ident. skupiny", 100));
-    AddColumn(SheetColumn("PorSkupiny", "Poř.", 50));
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace", 300));
-    AddColumn(UnitCodeColumn(false));
-    AddColumn(UnitTreeNameColumn(false));
-    AddColumn(SheetColumn("NazFunkce", "Název funkce", 200));
-    AddColumn(SheetColumn("IdeOsoby", "Ident.os.", 60));
-    AddColumn(SheetColumn("Prijmeni", "Příjmení", 120));
-    AddColumn(SheetColumn("Jmeno", "Jméno", 100));
-    AddColumn(SheetColumn("JeVyk", "Je výk.", 50, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("JeRid", "Je říd.", 50, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("MnoDod", "Mno k dod.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoDodPoz", "Mno dod. pož.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoDodSml", "Mno dod. sml.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoStav", "Mno akt.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoStavPoz", "Mno akt. pož.", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("OrgZpr.NazOrg", "Organizace zpracovatele", 200));
-    AddColumn(SheetColumn("NazPracov", "Název pracoviště", 200));
-    AddColumn(SheetColumn("IdeSmlouvy", "Číslo smlouvy", 100));
+    using Resource = CRsAnZdroje;
+    // The group, the unit, the function and the person are named by the sheet's own rules.
+    static const Columns columns{
+        Column::Field("IdeAnZdroje", "Ident.zdr.", 65).Mandatory().Renamed(&Resource::m_strIdeAnZdroje),
+        Column::ImportOnly("IdeAnZdrojeNew", "Nový ident.zdr.", 65),
+        Column::Field("NazAnZdroje", "Název zdroje", 350).Text(&Resource::m_strNazAnZdroje),
+        Column::Field("IdeSkupiny", "Ident. skupiny", 100),
+        Column::Field("PorSkupiny", "Poř.", 50).Long(&Resource::m_nPorSkupiny),
+        Column::Field("Org.NazOrg", "Název organizace", 300).Text({&Resource::m_pOrg, &CRsOrg::m_strNazOrg}),
+        Column::UnitCode().Mandatory(false),
+        Column::UnitTreeName().Mandatory(false),
+        Column::Field("NazFunkce", "Název funkce", 200),
+        Column::Field("IdeOsoby", "Ident.os.", 60),
+        Column::Field("Prijmeni", "Příjmení", 120),
+        Column::Field("Jmeno", "Jméno", 100),
+        Column::Field("JeVyk", "Je výk.", 50).Center().Flag(&Resource::m_strJeVyk),
+        Column::Field("JeRid", "Je říd.", 50).Center().Flag(&Resource::m_strJeRid),
+        Column::Field("MnoDod", "Mno k dod.", 80).Right().Decimal(&Resource::m_strMnoDod),
+        Column::Field("MnoDodPoz", "Mno dod. pož.", 80).Right().Decimal(&Resource::m_strMnoDodPoz),
+        Column::Field("MnoDodSml", "Mno dod. sml.", 80).Right().Decimal(&Resource::m_strMnoDodSml),
+        Column::Field("MnoStav", "Mno akt.", 80).Right().Decimal(&Resource::m_strMnoStav),
+        Column::Field("MnoStavPoz", "Mno akt. pož.", 80).Right().Decimal(&Resource::m_strMnoStavPoz),
+        Column::Field("OrgZpr.NazOrg", "Organizace zpracovatele", 200)
+            .Text({&Resource::m_pOrgZpr, &CRsOrg::m_strNazOrg}),
+        Column::Field("NazPracov", "Název pracoviště", 200).Text({&Resource::m_pPracov, &CRsPracov::m_strNazPracov}),
+        Column::Field("IdeSmlouvy", "Číslo smlouvy", 100).Text({&Resource::m_pSmlouvy, &CRsSmlouvy::m_strIdeSmlouvy}),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelZdrojeSily::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeSily> CExcelTableQelZdrojeSily::CreateSet()
 {
-    auto set = std::make_unique<CRsAnZdrojeSily>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     UseSharedLookups(*set);
     // The function is found in, or added to, the unit of the row, which is saved before it: a
     // unit the same row makes has its key only then.
@@ -92,45 +66,35 @@ QString CExcelTableQelZdrojeSily::GetExportOrderBy()
 
 void CExcelTableQelZdrojeSily::SetFunction(CRsAnZdroje& set)
 {
-    if (!IsCellFilled(At(kSilyFunkce)))
+    if (!IsCellFilled(Cell("NazFunkce")))
         return;
-    if (!IsCellFilled(At(kSilyTreeName)))
+    if (!IsCellFilled(Cell("varNazOrgStruktTree")))
         ZyrThrowDbError(QStringLiteral("Byl vyplněn název funkce.\nNení ale vyplněn název organizační jednotky."));
-    GetCellText(set.m_pFunkce->m_strNazFunkce, At(kSilyFunkce));
+    GetCellText(set.m_pFunkce->m_strNazFunkce, Cell("NazFunkce"));
 }
 
 void CExcelTableQelZdrojeSily::SetPerson(CRsAnZdroje& set)
 {
-    if (IsCellFilled(At(kSilyIdeOsoby)) || IsCellFilled(At(kSilyPrijmeni)) || IsCellFilled(At(kSilyJmeno))) {
-        if (!IsCellFilled(At(kSilyOrg)))
+    if (IsCellFilled(Cell("IdeOsoby")) || IsCellFilled(Cell("Prijmeni")) || IsCellFilled(Cell("Jmeno"))) {
+        if (!IsCellFilled(Cell("Org.NazOrg")))
             ZyrThrowDbError(QStringLiteral("Při vkládání osoby musí být vyplněn název organizace !"));
-        if (!IsCellFilled(At(kSilyIdeOsoby)))
+        if (!IsCellFilled(Cell("IdeOsoby")))
             ZyrThrowDbError(QStringLiteral("Při vkládání osoby musí být vyplněn identifikátor osoby !"));
-        if (!IsCellFilled(At(kSilyPrijmeni)))
+        if (!IsCellFilled(Cell("Prijmeni")))
             ZyrThrowDbError(QStringLiteral("Při vkládání osoby musí být vyplněno příjmení osoby !"));
     }
     CRsOsoby& person = *set.m_pOsoby;
-    GetCellText(person.m_pOrg->m_strNazOrg, At(kSilyOrg));
-    GetCellText(person.m_strIdeOsoby, At(kSilyIdeOsoby));
-    GetCellText(person.m_strPrijmeni, At(kSilyPrijmeni));
-    GetCellText(person.m_strJmeno, At(kSilyJmeno));
+    GetCellText(person.m_pOrg->m_strNazOrg, Cell("Org.NazOrg"));
+    GetCellText(person.m_strIdeOsoby, Cell("IdeOsoby"));
+    GetCellText(person.m_strPrijmeni, Cell("Prijmeni"));
+    GetCellText(person.m_strJmeno, Cell("Jmeno"));
 }
 
-void CExcelTableQelZdrojeSily::StoreRow()
+void CExcelTableQelZdrojeSily::Store(CRsAnZdrojeSily& set)
 {
-    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strIdeAnZdroje, At(kSilyIde), At(kSilyIdeNew));
-    GetCellText(set.m_strNazAnZdroje, At(kSilyNaz));
-    SetLookupTextWhenFilled(*set.m_pSkupiny, set.m_pSkupiny->m_strIdeSkupiny, At(kSilySkupina));
-    GetCellText(set.m_pOrg->m_strNazOrg, At(kSilyOrg));
-    SetUnit(set, At(kSilyOrg), At(kSilyWbs), At(kSilyTreeName));
+    ReadCells(set);
+    SetLookupTextWhenFilled(*set.m_pSkupiny, set.m_pSkupiny->m_strIdeSkupiny, Cell("IdeSkupiny"));
+    SetUnit(set);
     SetFunction(set);
     SetPerson(set);
-    SetFlagField(set.m_strJeVyk, At(kSilyJeVyk));
-    SetFlagField(set.m_strJeRid, At(kSilyJeRid));
-    SetQuantities(set, At(kSilyMnoStav), At(kSilyMnoStavPoz), At(kSilyMnoDod), At(kSilyMnoDodPoz), At(kSilyMnoDodSml));
-    GetCellLong(set.m_nPorSkupiny, At(kSilyPorSkupiny), set);
-    GetCellText(set.m_pOrgZpr->m_strNazOrg, At(kSilyOrgZpr));
-    GetCellText(set.m_pPracov->m_strNazPracov, At(kSilyPracov));
-    GetCellText(set.m_pSmlouvy->m_strIdeSmlouvy, At(kSilySmlouva));
 }

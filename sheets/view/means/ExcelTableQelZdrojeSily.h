@@ -1,18 +1,22 @@
 #pragma once
 
+#include "registers/resources/RsAnZdroje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/means/ExcelTableQelZdroje.h"
 
 // The node's resources of forces: the owner's organisation and unit, a function in that unit, a
 // person of the organisation, the workplace and the counts of persons.
-class CExcelTableQelZdrojeSily : public CExcelTableQelZdroje
+class CExcelTableQelZdrojeSily : public CExcelSheetOf<CRsAnZdrojeSily, CExcelTableQelZdroje>
 {
 public:
-    using CExcelTableQelZdroje::CExcelTableQelZdroje;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeSily> CreateSet() override;
+    void Store(CRsAnZdrojeSily& set) override;
 
 private:
     void SetFunction(CRsAnZdroje& set);

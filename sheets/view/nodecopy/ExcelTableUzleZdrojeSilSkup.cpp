@@ -27,7 +27,7 @@ constexpr int kSourceTimeoutSeconds = 15;
 } // namespace
 
 CExcelTableUzleZdrojeSilSkup::CExcelTableUzleZdrojeSilSkup(CExcelExchange* exchange, int tableNumber)
-    : CExcelTable(exchange, tableNumber), m_pSourceDatabase(std::make_unique<CZyrDatabase>())
+    : CExcelSheetOf(exchange, tableNumber), m_pSourceDatabase(std::make_unique<CZyrDatabase>())
 {
     m_bAppendOnly = true;
     m_bAskOnError = false;
@@ -41,14 +41,20 @@ CExcelTableUzleZdrojeSilSkup::~CExcelTableUzleZdrojeSilSkup()
         m_pSourceDatabase->Close();
 }
 
-void CExcelTableUzleZdrojeSilSkup::DefineColumns()
+const CExcelTableUzleZdrojeSilSkup::Columns& CExcelTableUzleZdrojeSilSkup::GetColumns() const
 {
-    for (const char* name : {"ZdrDsn", "ZdrGidUzlu", "ZdrNazUzlu", "ZdrSkup", "ZdrOrgVsechnyOso", "ZdrOrgHlavniOso",
-                             "CilSkup", "DelSkup", "DelOrg"})
-        AddColumn(ComputedColumn(name, name, 100));
+    // The row orders a transfer, which reads the cells it needs; each header is its field.
+    static const Columns columns = [] {
+        Columns declared;
+        for (const char* field : {"ZdrDsn", "ZdrGidUzlu", "ZdrNazUzlu", "ZdrSkup", "ZdrOrgVsechnyOso",
+                                  "ZdrOrgHlavniOso", "CilSkup", "DelSkup", "DelOrg"})
+            declared.push_back(Column::Computed(field, field, 100));
+        return declared;
+    }();
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableUzleZdrojeSilSkup::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeSily> CExcelTableUzleZdrojeSilSkup::CreateSet()
 {
     return Resources(GetExchange()->GetDatabase());
 }
@@ -79,11 +85,6 @@ void CExcelTableUzleZdrojeSilSkup::SaveOrFail(CZyrRecordset& set, const QString&
 {
     if (!set.Update())
         ZyrThrowDbError(QStringLiteral("Záznam tabulky ") + table + QStringLiteral(" nelze uložit !"));
-}
-
-QString CExcelTableUzleZdrojeSilSkup::Cell(size_t column) const
-{
-    return At(column)->GetValue();
 }
 
 void CExcelTableUzleZdrojeSilSkup::UpdateRecord()
@@ -119,11 +120,11 @@ void CExcelTableUzleZdrojeSilSkup::TransferRow()
     if (m_nOwnNode == 0)
         ZyrThrowDbError(QStringLiteral("V cílové databázi se nepodařilo najít vlastní uzel !"));
     FindTargetGroup();
-    if (!Cell(kDelSkup).isEmpty())
+    if (!ValueOf(Cell("DelSkup")).isEmpty())
         EmptyTargetGroup();
     ReadSourceGroup();
-    m_nAllPersonsOrg = FindNamedOrg(Cell(kZdrOrgVsechnyOso));
-    m_nContactPersonsOrg = FindNamedOrg(Cell(kZdrOrgHlavniOso));
+    m_nAllPersonsOrg = FindNamedOrg(ValueOf(Cell("ZdrOrgVsechnyOso")));
+    m_nContactPersonsOrg = FindNamedOrg(ValueOf(Cell("ZdrOrgHlavniOso")));
     MatchOrgsByName();
     ClearMatchedOrgs();
     CreateMissingOrgs();
@@ -133,12 +134,12 @@ void CExcelTableUzleZdrojeSilSkup::TransferRow()
     AddOrgPersonsAsResources(1);
     if (m_pSourceDatabase->IsOpen())
         m_pSourceDatabase->Close();
-    m_strPreviousSourceNode = Cell(kZdrGidUzlu);
+    m_strPreviousSourceNode = ValueOf(Cell("ZdrGidUzlu"));
 }
 
 void CExcelTableUzleZdrojeSilSkup::OpenSourceDatabase()
 {
-    const QString dsn = Cell(kZdrDsn);
+    const QString dsn = ValueOf(Cell("ZdrDsn"));
     if (dsn.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nebyla zadána hodnota do pole ZdrDsn !"));
     CZyrCore* core = ZyrAppCore();
@@ -150,7 +151,7 @@ void CExcelTableUzleZdrojeSilSkup::OpenSourceDatabase()
 
 void CExcelTableUzleZdrojeSilSkup::FindSourceNode()
 {
-    const QString gid = Cell(kZdrGidUzlu);
+    const QString gid = ValueOf(Cell("ZdrGidUzlu"));
     if (gid.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nebyla zadána hodnota do pole ZdrGidUzlu !"));
     CRsUzle nodes(GetSourceDatabase());
@@ -162,14 +163,14 @@ void CExcelTableUzleZdrojeSilSkup::FindSourceNode()
     nodes.Close();
     if (!ZyrIsSetKey(m_nSourceNode)) {
         m_nSourceNode = 0;
-        ZyrThrowDbError(QStringLiteral("Ve zdrojové databázi se nepodařilo najít uzel '") + Cell(kZdrNazUzlu) +
-                        QStringLiteral("' pro GID = '") + gid + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Ve zdrojové databázi se nepodařilo najít uzel '") +
+                        ValueOf(Cell("ZdrNazUzlu")) + QStringLiteral("' pro GID = '") + gid + QStringLiteral("' !"));
     }
 }
 
 void CExcelTableUzleZdrojeSilSkup::FindTargetGroup()
 {
-    const QString ident = Cell(kCilSkup);
+    const QString ident = ValueOf(Cell("CilSkup"));
     if (ident.isEmpty())
         return;
     CRsSkupiny groups(GetTargetDatabase());
@@ -217,7 +218,7 @@ void CExcelTableUzleZdrojeSilSkup::DeleteWithDependants(const CZyrRecordsetClass
 
 void CExcelTableUzleZdrojeSilSkup::ReadSourceGroup()
 {
-    const QString ident = Cell(kZdrSkup);
+    const QString ident = ValueOf(Cell("ZdrSkup"));
     if (ident.isEmpty())
         return;
     CRsSkupiny groups(GetSourceDatabase());
@@ -319,11 +320,18 @@ void CExcelTableUzleZdrojeSilSkup::CopyGroupResources()
     long n = CountTargetGroupResources(*target);
     for (; !source->IsEOF(); source->MoveNextRow()) {
         ++n;
-        const QString name = MakeUniqueResourceName(source->m_strNazAnZdroje, *target);
-        if (GetTargetKey(kWorkplacePairs, source->m_nPracov) == 0)
-            TakeOverWorkplace(source->m_nPracov, 0);
-        AddCopiedResource(*source, *target, name, n, GetTargetKey(kWorkplacePairs, source->m_nPracov));
+        const SResourceCopy copy = PlanCopy(*source, *target);
+        AddCopiedResource(*source, *target, copy.name, n, copy.workplace);
     }
+}
+
+CExcelTableUzleZdrojeSilSkup::SResourceCopy CExcelTableUzleZdrojeSilSkup::PlanCopy(const CRsAnZdrojeSily& source,
+                                                                                   CRsAnZdrojeSily& target)
+{
+    const QString name = MakeUniqueResourceName(source.m_strNazAnZdroje, target);
+    if (GetTargetKey(kWorkplacePairs, source.m_nPracov) == 0)
+        TakeOverWorkplace(source.m_nPracov, 0);
+    return {.name = name, .workplace = GetTargetKey(kWorkplacePairs, source.m_nPracov)};
 }
 
 void CExcelTableUzleZdrojeSilSkup::AddOrgPersonsAsResources(int mode)
@@ -353,7 +361,7 @@ void CExcelTableUzleZdrojeSilSkup::AddOrgPersonsAsResources(int mode)
         ++n;
         const QString number = QString::number(n).rightJustified(3, u'0');
         const QString name =
-            MakeUniqueResourceName(QStringLiteral("Člen skupiny ") + Cell(kCilSkup) + u' ' + number, *target);
+            MakeUniqueResourceName(QStringLiteral("Člen skupiny ") + ValueOf(Cell("CilSkup")) + u' ' + number, *target);
         long unit = 0;
         long function = 0;
         FindMainFunction(person, unit, function);
@@ -420,7 +428,7 @@ CTablePkZdrCil& CExcelTableUzleZdrojeSilSkup::AddKeyPair(const QString& table, l
 
 bool CExcelTableUzleZdrojeSilSkup::IsSameSourceNode() const
 {
-    return Cell(kZdrGidUzlu) == m_strPreviousSourceNode;
+    return ValueOf(Cell("ZdrGidUzlu")) == m_strPreviousSourceNode;
 }
 
 void CExcelTableUzleZdrojeSilSkup::AddTakenOverName(const QString& name)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "product/core/TablePkZdrCil.h"
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 #include <QStringList>
 #include <memory>
 
-class CRsAnZdrojeSily;
 class CRsBudovy;
 class CRsOrg;
 class CRsOsoby;
@@ -20,19 +20,17 @@ class CZyrTransaction;
 // contacts, units, functions and workplaces the resources point to. Records are matched by their
 // names and identifiers; the source keys translate to the own keys through key pairs, which
 // last while the rows name the same source node. A failing row is marked and the next one runs.
-class CExcelTableUzleZdrojeSilSkup : public CExcelTable
+class CExcelTableUzleZdrojeSilSkup : public CExcelSheetOf<CRsAnZdrojeSily>
 {
 public:
     CExcelTableUzleZdrojeSilSkup(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableUzleZdrojeSilSkup() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     // The row's transfer in place of writing the row's own record, which is abandoned.
     void UpdateRecord() override;
 
-    // Copies the forces resources of the source group into the target group.
-    virtual void CopyGroupResources();
+    // Copies the forces resources of the source group, in their order, into the target group.
+    void CopyGroupResources();
 
     // ---- Helpers of the row.
     // The own database when the row names its data source, else the source connection.
@@ -75,21 +73,21 @@ protected:
     static inline const QString kFunctionPairs = QStringLiteral("Funkce");
     static inline const QString kWorkplacePairs = QStringLiteral("Pracov");
 
-    // The columns in the order of DefineColumns.
-    enum EColumn : size_t
+    const Columns& GetColumns() const override;
+    // The resources recordset of the sheet, without lookups: the row's own record is never written.
+    std::unique_ptr<CRsAnZdrojeSily> CreateSet() override;
+
+    // What the copy of a source resource is added as.
+    struct SResourceCopy
     {
-        kZdrDsn,
-        kZdrGidUzlu,
-        kZdrNazUzlu,
-        kZdrSkup,
-        kZdrOrgVsechnyOso,
-        kZdrOrgHlavniOso,
-        kCilSkup,
-        kDelSkup,
-        kDelOrg,
+        // Unique among the own node's resources.
+        QString name;
+        // The own workplace; 0: the copy has none of its own.
+        long workplace = 0;
     };
-    // The cell of a column, by its position in DefineColumns.
-    QString Cell(size_t column) const;
+    // The copy of the source resource: its own name and the own workplace of its workplace, taken
+    // over when it is not yet.
+    virtual SResourceCopy PlanCopy(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target);
     // Adds the copy of the source resource to the target group under the name and order: owners
     // translated, quantities and flags as they are, the workplace when one is given.
     void AddCopiedResource(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target, const QString& name, long order,
@@ -99,6 +97,10 @@ protected:
     // The own node's organisation and workplace of the name, made with only the name when missing.
     long FindOrMakeOrg(const QString& name);
     long FindOrMakeWorkplace(const QString& name);
+    // The key of the own node's row whose name column holds the name; a row of only the name is
+    // saved when there is none.
+    long FindOrMakeNamed(CZyrRecordset& rows, const QString& table, const QString& nameColumn, QString& nameField,
+                         const QString& name);
     // A forces-resources recordset on the database, without lookups.
     static std::unique_ptr<CRsAnZdrojeSily> Resources(CZyrDatabase* database);
     // The text of a table that did not open, which fails the row.

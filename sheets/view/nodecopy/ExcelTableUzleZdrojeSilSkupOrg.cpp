@@ -185,7 +185,7 @@ void CExcelTableUzleZdrojeSilSkup::MatchOrgsByName()
 
 void CExcelTableUzleZdrojeSilSkup::ClearMatchedOrgs()
 {
-    if (Cell(kDelOrg).isEmpty())
+    if (ValueOf(Cell("DelOrg")).isEmpty())
         return;
     for (qsizetype i = 0; i < m_keyPairs.Size(); ++i) {
         const CTablePkZdrCil& pair = m_keyPairs.At(i);
@@ -302,7 +302,7 @@ void CExcelTableUzleZdrojeSilSkup::CopyOrgAttributes(const CRsOrg& source, CRsOr
     // Overwritten once per run: an organisation taken over before is only filled.
     const CTablePkZdrCil* pair = FindKeyPair(kOrgPairs, source.m_nOrg);
     const bool overwrite =
-        !Cell(kDelOrg).isEmpty() && !(pair && !pair->m_name.isEmpty() && IsTakenOverName(source.m_strNazOrg));
+        !ValueOf(Cell("DelOrg")).isEmpty() && !(pair && !pair->m_name.isEmpty() && IsTakenOverName(source.m_strNazOrg));
     target.Edit();
     Fill(target.m_strIco, source.m_strIco, overwrite);
     Fill(target.m_strDic, source.m_strDic, overwrite);
@@ -697,34 +697,30 @@ void CExcelTableUzleZdrojeSilSkup::CopyBuilding(const CRsBudovy& source, CRsBudo
     FillAddress(*target.m_pAdresy, *source.m_pAdresy, true);
 }
 
+long CExcelTableUzleZdrojeSilSkup::FindOrMakeNamed(CZyrRecordset& rows, const QString& table, const QString& nameColumn,
+                                                   QString& nameField, const QString& name)
+{
+    rows.InitializeWithoutLookups();
+    rows.SetFilter(SqlAnd(TargetNodeCondition(), SqlTextEquals(nameColumn, name)));
+    if (!rows.Open())
+        ZyrThrowDbError(TableOpenFailure(table));
+    if (rows.IsEOF()) {
+        rows.AddNew();
+        nameField = name;
+        SaveOrFail(rows, table);
+    }
+    return rows.GetKey();
+}
+
 long CExcelTableUzleZdrojeSilSkup::FindOrMakeWorkplace(const QString& name)
 {
     CRsPracov workplaces(GetTargetDatabase());
-    workplaces.InitializeWithoutLookups();
-    workplaces.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
-                         MakeEqualsStringCondition(QStringLiteral("NazPracov"), name));
-    if (!workplaces.Open())
-        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Pracov")));
-    if (workplaces.IsEOF()) {
-        workplaces.AddNew();
-        workplaces.m_strNazPracov = name;
-        SaveOrFail(workplaces, QStringLiteral("Pracov"));
-    }
-    return workplaces.m_nPracov;
+    return FindOrMakeNamed(workplaces, QStringLiteral("Pracov"), QStringLiteral("NazPracov"), workplaces.m_strNazPracov,
+                           name);
 }
 
 long CExcelTableUzleZdrojeSilSkup::FindOrMakeOrg(const QString& name)
 {
     CRsOrg orgs(GetTargetDatabase());
-    orgs.InitializeWithoutLookups();
-    orgs.SetFilter(TargetNodeCondition() + QStringLiteral(" AND ") +
-                   MakeEqualsStringCondition(QStringLiteral("NazOrg"), name));
-    if (!orgs.Open())
-        ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
-    if (orgs.IsEOF()) {
-        orgs.AddNew();
-        orgs.m_strNazOrg = name;
-        SaveOrFail(orgs, QStringLiteral("Org"));
-    }
-    return orgs.m_nOrg;
+    return FindOrMakeNamed(orgs, QStringLiteral("Org"), QStringLiteral("NazOrg"), orgs.m_strNazOrg, name);
 }

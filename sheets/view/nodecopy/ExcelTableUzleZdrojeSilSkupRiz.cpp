@@ -77,22 +77,15 @@ QString CExcelTableUzleZdrojeSilSkupRiz::GetSourceNodeName(long node)
     return name;
 }
 
-void CExcelTableUzleZdrojeSilSkupRiz::CopyGroupResources()
+CExcelTableUzleZdrojeSilSkup::SResourceCopy CExcelTableUzleZdrojeSilSkupRiz::PlanCopy(const CRsAnZdrojeSily& source,
+                                                                                      CRsAnZdrojeSily& target)
 {
-    if (m_nSourceGroup == 0 || m_nTargetGroup == 0)
-        return;
-    const std::unique_ptr<CRsAnZdrojeSily> source = SourceGroupResources();
-    const std::unique_ptr<CRsAnZdrojeSily> target = Resources(GetTargetDatabase());
-    long n = CountTargetGroupResources(*target);
-    for (; !source->IsEOF(); source->MoveNextRow()) {
-        ++n;
-        const QString name = MakeUniqueResourceName(
-            GetSourceNodeName(source->m_nUzlu) + QStringLiteral(" - ") + source->m_strNazAnZdroje, *target);
-        const QString region = GetRegionName(source->m_strNazAnZdroje);
-        const long workplace = region.isEmpty() ? 0 : FindOrMakeWorkplace(region);
-        AddRegionCount(source->m_strNazAnZdroje, source->m_strMnoStavPoz);
-        AddCopiedResource(*source, *target, name, n, workplace);
-    }
+    const QString name = MakeUniqueResourceName(
+        GetSourceNodeName(source.m_nUzlu) + QStringLiteral(" - ") + source.m_strNazAnZdroje, target);
+    const QString region = GetRegionName(source.m_strNazAnZdroje);
+    const long workplace = region.isEmpty() ? 0 : FindOrMakeWorkplace(region);
+    AddRegionCount(source.m_strNazAnZdroje, source.m_strMnoStavPoz);
+    return {.name = name, .workplace = workplace};
 }
 
 void CExcelTableUzleZdrojeSilSkupRiz::AfterImport()

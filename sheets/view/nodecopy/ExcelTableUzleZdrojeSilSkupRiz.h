@@ -15,7 +15,6 @@ public:
     CExcelTableUzleZdrojeSilSkupRiz(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableUzleZdrojeSilSkupRiz() override;
 
-    void CopyGroupResources() override;
     void AfterImport() override;
 
     // The region of a regional code (compared exactly); empty for any other text.
@@ -24,6 +23,10 @@ public:
     void AddRegionCount(const QString& name, const QString& quantity);
     QString GetSourceNodeName(long node);
     void CreateRegionalReserve(const QString& code, long count);
+
+protected:
+    // Named after its source node, with its region as its workplace; its region counts it.
+    SResourceCopy PlanCopy(const CRsAnZdrojeSily& source, CRsAnZdrojeSily& target) override;
 
 private:
     std::array<long, kRegions> m_counts{};

@@ -2,32 +2,21 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsObce.h"
 #include "registers/codes/RsOrp.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EObceColumn : size_t
+const CExcelTableCSUObce::Columns& CExcelTableCSUObce::GetColumns() const
 {
-    kObceIdeObce,
-    kObceNazObce,
-    kObceNazOrp,
-};
-
-} // namespace
-
-void CExcelTableCSUObce::DefineColumns()
-{
-    AddColumn(SheetColumn("IdeObce", "Kód obce", 85));
-    AddColumn(SheetColumn("NazObce", "Název obce", 200, true));
-    AddColumn(SheetColumn("NazOrp", "Název obce s r.p.", 200, true));
+    static const Columns columns{
+        Column::Field("IdeObce", "Kód obce", 85).Text(&CRsObce::m_strIdeObce),
+        Column::Field("NazObce", "Název obce", 200).Mandatory().Text(&CRsObce::m_strNazObce),
+        Column::Field("NazOrp", "Název obce s r.p.", 200).Mandatory().Text({&CRsObce::m_pOrp, &CRsOrp::m_strNazOrp}),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableCSUObce::CreateRecordset()
+std::unique_ptr<CRsObce> CExcelTableCSUObce::CreateSet()
 {
-    auto set = std::make_unique<CRsObce>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     UseFoundOrMade(*set->m_pOrp);
     set->m_pOrp->RemoveUnusedLookups();
     set->RemoveUnusedLookups();
@@ -41,16 +30,7 @@ QString CExcelTableCSUObce::GetExportOrderBy()
 
 QString CExcelTableCSUObce::GetRecordCondition()
 {
-    return SqlAnd(
-        SqlAnd(NodeCondition(),
-               m_pRecordset->GetSourceName() + QStringLiteral(".nOrp = ") + FindOrpKeyText(At(kObceNazOrp))),
-        SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazObce"), At(kObceNazObce)->GetValue()));
-}
-
-void CExcelTableCSUObce::StoreRow()
-{
-    auto& set = static_cast<CRsObce&>(*m_pRecordset);
-    GetCellText(set.m_strIdeObce, At(kObceIdeObce));
-    GetCellText(set.m_strNazObce, At(kObceNazObce));
-    GetCellText(set.m_pOrp->m_strNazOrp, At(kObceNazOrp));
+    return SqlAnd(SqlAnd(NodeCondition(),
+                         m_pRecordset->GetSourceName() + QStringLiteral(".nOrp = ") + FindOrpKeyText(Cell("NazOrp"))),
+                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazObce"), ValueOf(Cell("NazObce"))));
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/codes/RsObce.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The statistical office's municipalities of the node, found by their name within their
 // municipality with extended powers, which is made with its name when the node lacks it.
-class CExcelTableCSUObce : public CExcelTable
+class CExcelTableCSUObce : public CExcelSheetOf<CRsObce>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsObce> CreateSet() override;
 };

@@ -3,20 +3,8 @@
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
-#include "sheets/view/base/ExcelExchange.h"
 
 namespace {
-
-enum EObceRpColumn : size_t
-{
-    kObceRpIdeOrp,
-    kObceRpNazOrp,
-    kObceRpKodOkresu,
-    kObceRpNazOkresu,
-    kObceRpKodKraje,
-    kObceRpNazKraje,
-};
 
 // A territorial unit of the node is found by its code and takes the sheet's name.
 void UseNutsUnit(CRsCzNuts& unit)
@@ -28,20 +16,23 @@ void UseNutsUnit(CRsCzNuts& unit)
 
 } // namespace
 
-void CExcelTableCSUObceRP::DefineColumns()
+const CExcelTableCSUObceRP::Columns& CExcelTableCSUObceRP::GetColumns() const
 {
-    AddColumn(SheetColumn("IdeOrp", "Kód obce s r.p.", 85));
-    AddColumn(SheetColumn("NazOrp", "Název obce s r.p.", 200, true));
-    AddColumn(SheetColumn("Nuts4.KodCzNuts", "NUTS okresu", 80));
-    AddColumn(SheetColumn("Nuts4.NazCzNuts", "Název okresu", 140));
-    AddColumn(SheetColumn("Nuts3.KodCzNuts", "NUTS kraje", 80));
-    AddColumn(SheetColumn("Nuts3.NazCzNuts", "Název kraje", 140));
+    static const Columns columns{
+        Column::Field("IdeOrp", "Kód obce s r.p.", 85).Text(&CRsOrp::m_strIdeOrp),
+        Column::Field("NazOrp", "Název obce s r.p.", 200).Mandatory().Text(&CRsOrp::m_strNazOrp),
+        // The units are unlinked before they are read: their own rules read them.
+        Column::Field("Nuts4.KodCzNuts", "NUTS okresu", 80),
+        Column::Field("Nuts4.NazCzNuts", "Název okresu", 140),
+        Column::Field("Nuts3.KodCzNuts", "NUTS kraje", 80),
+        Column::Field("Nuts3.NazCzNuts", "Název kraje", 140),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableCSUObceRP::CreateRecordset()
+std::unique_ptr<CRsOrp> CExcelTableCSUObceRP::CreateSet()
 {
-    auto set = std::make_unique<CRsOrp>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     UseNutsUnit(*set->m_pCzNuts4);
     UseNutsUnit(*set->m_pCzNuts3);
     set->RemoveUnusedLookups();
@@ -55,16 +46,14 @@ QString CExcelTableCSUObceRP::GetExportOrderBy()
 
 QString CExcelTableCSUObceRP::GetRecordCondition()
 {
-    return NodeTextCondition("NazOrp", At(kObceRpNazOrp));
+    return NodeTextCondition("NazOrp", Cell("NazOrp"));
 }
 
-void CExcelTableCSUObceRP::StoreRow()
+void CExcelTableCSUObceRP::Store(CRsOrp& set)
 {
-    auto& set = static_cast<CRsOrp&>(*m_pRecordset);
-    GetCellText(set.m_strIdeOrp, At(kObceRpIdeOrp));
-    GetCellText(set.m_strNazOrp, At(kObceRpNazOrp));
-    StoreUnit(*set.m_pCzNuts4, At(kObceRpKodOkresu), At(kObceRpNazOkresu));
-    StoreUnit(*set.m_pCzNuts3, At(kObceRpKodKraje), At(kObceRpNazKraje));
+    ReadCells(set);
+    StoreUnit(*set.m_pCzNuts4, Cell("Nuts4.KodCzNuts"), Cell("Nuts4.NazCzNuts"));
+    StoreUnit(*set.m_pCzNuts3, Cell("Nuts3.KodCzNuts"), Cell("Nuts3.NazCzNuts"));
 }
 
 void CExcelTableCSUObceRP::StoreUnit(CRsCzNuts& unit, const CZyrMsExcelColumn* code, const CZyrMsExcelColumn* name)

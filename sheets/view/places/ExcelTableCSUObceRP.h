@@ -1,21 +1,24 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/codes/RsOrp.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 class CRsCzNuts;
 
 // The statistical office's municipalities with extended powers of the node, found by their name
 // (the office's code does not identify one), with the district and region they lie in.
-class CExcelTableCSUObceRP : public CExcelTable
+class CExcelTableCSUObceRP : public CExcelSheetOf<CRsOrp>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsOrp> CreateSet() override;
+    void Store(CRsOrp& set) override;
 
 private:
     // A present code names the unit of the node that the row links, which takes the name.

@@ -11,25 +11,8 @@
 #include "mapengine/objects/RsShpObjData.h"
 #include "mapengine/objects/RsShpSkup.h"
 #include "mapengine/objects/TrDelShpObj.h"
-#include "sheets/view/base/ExcelExchange.h"
 
 namespace {
-
-enum EMapObjColumn : size_t
-{
-    kMapObjNazShpSkup,
-    kMapObjKodMapObj,
-    kMapObjNazShp,
-    kMapObjIdeShp,
-    kMapObjNazShpNew,
-    kMapObjIdeShpNew,
-    kMapObjKodShpObj,
-    kMapObjObj,
-    kMapObjPoradi,
-    kMapObjX,
-    kMapObjY,
-    kMapObjPozn,
-};
 
 // The cell's number with a comma or a point; an empty cell is the empty number, stored NULL.
 void SetCoordinate(double& field, const CZyrMsExcelColumn* column, CZyrRecordset& set)
@@ -41,27 +24,31 @@ void SetCoordinate(double& field, const CZyrMsExcelColumn* column, CZyrRecordset
 
 } // namespace
 
-void CExcelTableQelMapObj::DefineColumns()
+const CExcelTableQelMapObj::Columns& CExcelTableQelMapObj::GetColumns() const
 {
-    AddColumn(SheetColumn("NazShpSkup", "Název skupiny mapových objektů", 100));
-    AddColumn(ComputedColumn("varKodMapObj", "Typ mapového objektu", 100, true));
-    AddColumn(SheetColumn("NazShp", "Název mapového objektu", 300, true));
-    AddColumn(SheetColumn("IdeShp", "Ident.map.obj.", 100, true));
-    AddColumn(RenameColumn("NazShpNew", "Nový název mapového objektu", 100));
-    AddColumn(RenameColumn("IdeShpNew", "Nový ident.map.obj.", 100));
-    AddColumn(ComputedColumn("varKodShpObj", "Typ fyzického tvaru", 100, true));
-    AddColumn(SheetColumn("Obj", "Prvek", 70, true, kZyrAlignCenter));
-    AddColumn(SheetColumn("Poradi", "Poř.souř.", 70, true, kZyrAlignCenter));
-    // A row with one coordinate fails with its own text; one without stores no point.
-    AddColumn(SheetColumn("X", "Souřadnice X", 120, false, kZyrAlignRight));
-    AddColumn(SheetColumn("Y", "Souřadnice Y", 120, false, kZyrAlignRight));
-    AddColumn(SheetColumn("Pozn", "Poznámka", 300));
+    // A row's cells go to the object, its shape or its point by where the row stands in the
+    // object's rows: the sheet's own rules read them all.
+    static const Columns columns{
+        Column::Field("NazShpSkup", "Název skupiny mapových objektů", 100),
+        Column::Computed("varKodMapObj", "Typ mapového objektu", 100).Mandatory(),
+        Column::Field("NazShp", "Název mapového objektu", 300).Mandatory(),
+        Column::Field("IdeShp", "Ident.map.obj.", 100).Mandatory(),
+        Column::ImportOnly("NazShpNew", "Nový název mapového objektu", 100),
+        Column::ImportOnly("IdeShpNew", "Nový ident.map.obj.", 100),
+        Column::Computed("varKodShpObj", "Typ fyzického tvaru", 100).Mandatory(),
+        Column::Field("Obj", "Prvek", 70).Mandatory().Center(),
+        Column::Field("Poradi", "Poř.souř.", 70).Mandatory().Center(),
+        // A row with one coordinate fails with its own text; one without stores no point.
+        Column::Field("X", "Souřadnice X", 120).Right(),
+        Column::Field("Y", "Souřadnice Y", 120).Right(),
+        Column::Field("Pozn", "Poznámka", 300),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelMapObj::CreateRecordset()
+std::unique_ptr<CRsShpObjData> CExcelTableQelMapObj::CreateSet()
 {
-    auto set = std::make_unique<CRsShpObjData>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     CRsShpObj& shape = *set->m_pShpObj;
     shape.SetUsed();
     shape.Initialize();
@@ -93,15 +80,14 @@ QString CExcelTableQelMapObj::GetExportOrderBy()
 QString CExcelTableQelMapObj::GetRecordCondition()
 {
     const QString source = m_pRecordset->GetSourceName();
-    const QString shapeKey =
-        FindShpObjKeyText(FindShpKeyText(At(kMapObjNazShp), At(kMapObjIdeShp), At(kMapObjKodMapObj)));
+    const QString shapeKey = FindShpObjKeyText(FindShpKeyText(Cell("NazShp"), Cell("IdeShp"), Cell("varKodMapObj")));
     return source + QStringLiteral(".nShpObj = ") + shapeKey + QStringLiteral(" AND ") + source +
            QStringLiteral(".Obj = 0 AND ") + source + QStringLiteral(".Poradi = 0");
 }
 
 long CExcelTableQelMapObj::MapObjKind() const
 {
-    const long kind = MapObjKindFromName(At(kMapObjKodMapObj)->GetValue());
+    const long kind = MapObjKindFromName(Cell("varKodMapObj")->GetValue());
     if (kind == kPseudoNullLong)
         ZyrThrowDbError(QStringLiteral("Nebyl zadán správný typ mapového objektu !"));
     return kind;
@@ -109,22 +95,22 @@ long CExcelTableQelMapObj::MapObjKind() const
 
 void CExcelTableQelMapObj::WriteNames(CRsShp& object)
 {
-    SetFieldRenamed(object.m_strNazShp, At(kMapObjNazShp), At(kMapObjNazShpNew));
-    SetFieldRenamed(object.m_strIdeShp, At(kMapObjIdeShp), At(kMapObjIdeShpNew));
+    SetFieldRenamed(object.m_strNazShp, Cell("NazShp"), Cell("NazShpNew"));
+    SetFieldRenamed(object.m_strIdeShp, Cell("IdeShp"), Cell("IdeShpNew"));
 }
 
 void CExcelTableQelMapObj::WriteDetails(CRsShp& object)
 {
-    GetCellText(object.m_pShpSkup->m_strNazShpSkup, At(kMapObjNazShpSkup));
-    GetCellText(object.m_strPozn, At(kMapObjPozn));
+    GetCellText(object.m_pShpSkup->m_strNazShpSkup, Cell("NazShpSkup"));
+    GetCellText(object.m_strPozn, Cell("Pozn"));
     object.m_strJeXY = QStringLiteral("A");
     object.m_nKodMapObj = MapObjKind();
 }
 
 bool CExcelTableQelMapObj::StartsObject() const
 {
-    return At(kMapObjNazShp)->GetValue() != m_strLastNazShp || At(kMapObjIdeShp)->GetValue() != m_strLastIdeShp ||
-           At(kMapObjKodMapObj)->GetValue() != m_strLastMapObjKind;
+    return Cell("NazShp")->GetValue() != m_strLastNazShp || Cell("IdeShp")->GetValue() != m_strLastIdeShp ||
+           Cell("varKodMapObj")->GetValue() != m_strLastMapObjKind;
 }
 
 void CExcelTableQelMapObj::DeleteObjectData(const QString& shpKey)
@@ -134,13 +120,12 @@ void CExcelTableQelMapObj::DeleteObjectData(const QString& shpKey)
         ZyrThrowDbError(database.GetSqlError());
 }
 
-void CExcelTableQelMapObj::StoreRow()
+void CExcelTableQelMapObj::Store(CRsShpObjData& set)
 {
-    auto& set = static_cast<CRsShpObjData&>(*m_pRecordset);
     CRsShpObj& shape = *set.m_pShpObj;
     CRsShp& object = *shape.m_pShp;
-    const long element = CZyrRecordset::TextToLong(At(kMapObjObj)->GetValue());
-    const long order = CZyrRecordset::TextToLong(At(kMapObjPoradi)->GetValue());
+    const long element = CZyrRecordset::TextToLong(Cell("Obj")->GetValue());
+    const long order = CZyrRecordset::TextToLong(Cell("Poradi")->GetValue());
 
     if (StartsObject()) {
         if (set.IsEditing()) {
@@ -154,9 +139,9 @@ void CExcelTableQelMapObj::StoreRow()
             set.AddNew();
             shape.m_nShp = key;
         }
-        m_strLastNazShp = At(kMapObjNazShp)->GetValue();
-        m_strLastIdeShp = At(kMapObjIdeShp)->GetValue();
-        m_strLastMapObjKind = At(kMapObjKodMapObj)->GetValue();
+        m_strLastNazShp = Cell("NazShp")->GetValue();
+        m_strLastIdeShp = Cell("IdeShp")->GetValue();
+        m_strLastMapObjKind = Cell("varKodMapObj")->GetValue();
         m_strShpObjGuid.clear();
     }
     // Every sheet row is a new point.
@@ -167,7 +152,7 @@ void CExcelTableQelMapObj::StoreRow()
     if (element == 0 && order == 0) {
         WriteNames(object);
         object.m_nKodMapObj = MapObjKind();
-        const long shapeKind = ShpObjKindFromName(At(kMapObjKodShpObj)->GetValue());
+        const long shapeKind = ShpObjKindFromName(Cell("varKodShpObj")->GetValue());
         if (shapeKind == kPseudoNullLong)
             ZyrThrowDbError(QStringLiteral("Nebyl zadán správný typ fyzického tvaru !"));
         WriteDetails(object);
@@ -179,18 +164,18 @@ void CExcelTableQelMapObj::StoreRow()
         object.Update();
     }
     if (m_strShpObjGuid.isEmpty())
-        ZyrThrowDbError(QStringLiteral("Mapový objekt '") + At(kMapObjNazShp)->GetValue() +
+        ZyrThrowDbError(QStringLiteral("Mapový objekt '") + Cell("NazShp")->GetValue() +
                         QStringLiteral("' nezačíná prvkem 0 s pořadím 0 !"));
     shape.m_gShpObj = m_strShpObjGuid;
     set.m_nObj = element;
     set.m_nPoradi = order;
 
-    const bool hasX = !At(kMapObjX)->GetValue().isEmpty();
-    const bool hasY = !At(kMapObjY)->GetValue().isEmpty();
+    const bool hasX = !Cell("X")->GetValue().isEmpty();
+    const bool hasY = !Cell("Y")->GetValue().isEmpty();
     if (hasX != hasY)
         ZyrThrowDbError(QStringLiteral("Byla zadána jen jedna souřadnice !"));
     if (hasX) {
-        SetCoordinate(set.m_dX, At(kMapObjX), set);
-        SetCoordinate(set.m_dY, At(kMapObjY), set);
+        SetCoordinate(set.m_dX, Cell("X"), set);
+        SetCoordinate(set.m_dY, Cell("Y"), set);
     }
 }

@@ -1,25 +1,28 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "mapengine/objects/RsShpObjData.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 class CRsShp;
 
 // The node's map objects with their geometry, one sheet row per coordinate point. The rows of
 // one object follow each other; an object found with geometry has it replaced by the rows.
-class CExcelTableQelMapObj : public CExcelTable
+class CExcelTableQelMapObj : public CExcelSheetOf<CRsShpObjData>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
 
     // Deletes the shape objects and coordinates of the map object, logging their deletion.
     void DeleteObjectData(const QString& shpKey);
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsShpObjData> CreateSet() override;
+    void Store(CRsShpObjData& set) override;
 
 private:
     // The kind of the row's map object; a name that is no kind fails the row.

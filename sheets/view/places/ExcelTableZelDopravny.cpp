@@ -3,23 +3,11 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "mapengine/objects/RsShp.h"
 #include "registers/railway/infra/RsInfraDopravny.h"
-#include "sheets/view/base/ExcelExchange.h"
 
 #include <array>
 #include <utility>
 
 namespace {
-
-enum EDopravnyColumn : size_t
-{
-    kDopravnyEvidCis,
-    kDopravnyNazDopr,
-    kDopravnyNazTar,
-    kDopravnyTar,
-    kDopravnyPrisl,
-    kDopravnyIdeMap,
-    kDopravnyNazMap,
-};
 
 // The seats of the regional directorates by the register's codes.
 constexpr std::array<std::pair<const char*, const char*>, 8> kDirectorates{{
@@ -51,21 +39,25 @@ void SetDirectorate(QString& field, const QString& code)
 
 } // namespace
 
-void CExcelTableZelDopravny::DefineColumns()
+const CExcelTableZelDopravny::Columns& CExcelTableZelDopravny::GetColumns() const
 {
-    AddColumn(ComputedColumn("EvidCis", "EVID_CIS", 100, true));
-    AddColumn(ComputedColumn("NazDopr", "NAZ_DOPR", 100, true));
-    AddColumn(ComputedColumn("NazTar", "NAZ_TAR", 100, true));
-    AddColumn(ComputedColumn("Tar", "TAR", 100));
-    AddColumn(ComputedColumn("Prisl", "PRISL", 100, true));
-    AddColumn(ComputedColumn("IdeMap", "IDE_MAP", 100));
-    AddColumn(ComputedColumn("NazMap", "NAZ_MAP", 100));
+    using Point = CRsInfraDopravny;
+    static const Columns columns{
+        Column::Computed("EvidCis", "EVID_CIS", 100).Mandatory().Text(&Point::m_strIdeDopravny),
+        Column::Computed("NazDopr", "NAZ_DOPR", 100).Mandatory().Text(&Point::m_strNazDopravny),
+        Column::Computed("NazTar", "NAZ_TAR", 100).Mandatory().Text(&Point::m_strNazTarifni),
+        Column::Computed("Tar", "TAR", 100),
+        Column::Computed("Prisl", "PRISL", 100).Mandatory(),
+        // The map point's texts are cleared before they are read.
+        Column::Computed("IdeMap", "IDE_MAP", 100),
+        Column::Computed("NazMap", "NAZ_MAP", 100),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableZelDopravny::CreateRecordset()
+std::unique_ptr<CRsInfraDopravny> CExcelTableZelDopravny::CreateSet()
 {
-    auto set = std::make_unique<CRsInfraDopravny>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     UseFoundOrMade(*set->m_pShp);
     set->m_pShp->RemoveUnusedLookups();
     set->RemoveUnusedLookups();
@@ -79,21 +71,18 @@ QString CExcelTableZelDopravny::GetExportOrderBy()
 
 QString CExcelTableZelDopravny::GetRecordCondition()
 {
-    return NodeTextCondition("IdeDopravny", At(kDopravnyEvidCis));
+    return NodeTextCondition("IdeDopravny", Cell("EvidCis"));
 }
 
-void CExcelTableZelDopravny::StoreRow()
+void CExcelTableZelDopravny::Store(CRsInfraDopravny& set)
 {
-    auto& set = static_cast<CRsInfraDopravny&>(*m_pRecordset);
-    GetCellText(set.m_strIdeDopravny, At(kDopravnyEvidCis));
-    GetCellText(set.m_strNazDopravny, At(kDopravnyNazDopr));
-    GetCellText(set.m_strNazTarifni, At(kDopravnyNazTar));
-    if (At(kDopravnyTar)->GetValue() == QLatin1StringView("T"))
+    ReadCells(set);
+    if (ValueOf(Cell("Tar")) == QLatin1StringView("T"))
         set.m_strJeTarifMisto = QStringLiteral("A");
-    SetDirectorate(set.m_strKodOpr, At(kDopravnyPrisl)->GetValue());
+    SetDirectorate(set.m_strKodOpr, ValueOf(Cell("Prisl")));
     CRsShp& point = *set.m_pShp;
     point.ClearLookupText();
-    GetCellText(point.m_strIdeShp, At(kDopravnyIdeMap));
-    GetCellText(point.m_strNazShp, At(kDopravnyNazMap));
+    GetCellText(point.m_strIdeShp, Cell("IdeMap"));
+    GetCellText(point.m_strNazShp, Cell("NazMap"));
     point.m_nKodMapObj = 0;
 }

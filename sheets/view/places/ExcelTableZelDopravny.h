@@ -1,17 +1,20 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/railway/infra/RsInfraDopravny.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The railway register's traffic points of the node under the list's upper-case headers, found by
 // their register number; the directorate's code becomes its seat.
-class CExcelTableZelDopravny : public CExcelTable
+class CExcelTableZelDopravny : public CExcelSheetOf<CRsInfraDopravny>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsInfraDopravny> CreateSet() override;
+    void Store(CRsInfraDopravny& set) override;
 };

@@ -1,30 +1,12 @@
 #include "sheets/view/places/ExcelTableZelTrate.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/railway/infra/RsInfraTrate.h"
-#include "sheets/view/base/ExcelExchange.h"
-
-namespace {
-
-enum ETrateColumn : size_t
+const CExcelTableZelTrate::Columns& CExcelTableZelTrate::GetColumns() const
 {
-    kTrateIdeTrate,
-    kTrateNazTrate,
-};
-
-} // namespace
-
-void CExcelTableZelTrate::DefineColumns()
-{
-    AddColumn(ComputedColumn("IdeTrate", "IDE_TRATE", 100, true));
-    AddColumn(ComputedColumn("NazTrate", "NAZ_TRATE", 100, true));
-}
-
-std::unique_ptr<CZyrRecordset> CExcelTableZelTrate::CreateRecordset()
-{
-    auto set = std::make_unique<CRsInfraTrate>(GetExchange()->GetDatabase());
-    set->Initialize();
-    return set;
+    static const Columns columns{
+        Column::Computed("IdeTrate", "IDE_TRATE", 100).Mandatory().Text(&CRsInfraTrate::m_strIdeTrate),
+        Column::Computed("NazTrate", "NAZ_TRATE", 100).Mandatory().Text(&CRsInfraTrate::m_strNazTrate),
+    };
+    return columns;
 }
 
 QString CExcelTableZelTrate::GetExportOrderBy()
@@ -34,12 +16,5 @@ QString CExcelTableZelTrate::GetExportOrderBy()
 
 QString CExcelTableZelTrate::GetRecordCondition()
 {
-    return NodeTextCondition("IdeTrate", At(kTrateIdeTrate));
-}
-
-void CExcelTableZelTrate::StoreRow()
-{
-    auto& set = static_cast<CRsInfraTrate&>(*m_pRecordset);
-    GetCellText(set.m_strIdeTrate, At(kTrateIdeTrate));
-    GetCellText(set.m_strNazTrate, At(kTrateNazTrate));
+    return NodeTextCondition("IdeTrate", Cell("IdeTrate"));
 }

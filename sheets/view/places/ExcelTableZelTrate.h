@@ -1,17 +1,18 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/railway/infra/RsInfraTrate.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The railway register's lines of the node under the list's upper-case headers, found by their
 // identifier.
-class CExcelTableZelTrate : public CExcelTable
+class CExcelTableZelTrate : public CExcelSheetOf<CRsInfraTrate>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
 };

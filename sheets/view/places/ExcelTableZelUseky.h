@@ -1,17 +1,19 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/railway/infra/RsInfraUseky.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The railway register's line sections of the node under the list's upper-case headers, found by
 // their identifier; their line and end points are linked, or made of what the row names.
-class CExcelTableZelUseky : public CExcelTable
+class CExcelTableZelUseky : public CExcelSheetOf<CRsInfraUseky>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsInfraUseky> CreateSet() override;
 };

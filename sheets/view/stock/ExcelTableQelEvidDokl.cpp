@@ -22,87 +22,8 @@
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoklPol.h"
 
-namespace {
-
-using EColumn = CExcelTableQelEvidDokl::EColumn;
-
-struct SColumnSpec
-{
-    EColumn column;
-    const char* field;
-    // The receipt sheet's header (none: the issue sheet's alone) and the issue sheet's when it differs.
-    const char* receipt;
-    const char* issue;
-    int width;
-    int alignment;
-    bool mandatory;
-};
-
-constexpr int kLeft = kZyrAlignLeft;
-constexpr int kRight = kZyrAlignRight;
-
-// The item's own fields, those of its document, its resource and the resource's means, and of
-// the rows these name.
-constexpr SColumnSpec kColumns[] = {
-    {EColumn::kDat, "DatEvidDokl", "Datum", nullptr, 80, kLeft, true},
-    {EColumn::kIde, "IdeEvidDokl", "Ident.příjmu", "Ident.výdeje", 80, kLeft, true},
-    {EColumn::kEvidSklad, "EvidSklady.IdeEvidSkladu", "Evidenční sklad", nullptr, 100, kLeft, true},
-    {EColumn::kIdeZdroj, "IdeAnZdroje", "Ident.zdr.", nullptr, 110, kLeft, true},
-    {EColumn::kNazZdroj, "NazAnZdroje", "Název zdroje", nullptr, 350, kLeft, true},
-    {EColumn::kPodpol, "Podpol", "Podpol.", nullptr, 60, kLeft, false},
-    {EColumn::kPartie, "Partie", "Partie", nullptr, 60, kLeft, false},
-    {EColumn::kSarze, "Sarze", "Šarže", nullptr, 60, kLeft, false},
-    {EColumn::kCenIndex, "CenIndex", "C.index", nullptr, 60, kRight, true},
-    {EColumn::kNazProstr, "NazProstr", "Název prostředku", nullptr, 300, kLeft, true},
-    {EColumn::kMJ, "MJ.IdeMJ", "MJ", nullptr, 30, kLeft, true},
-    {EColumn::kMno, "Mno", "Množství", nullptr, 80, kRight, true},
-    {EColumn::kCenJednPresn, "CenJednPresn", "Cena / MJ přesná", nullptr, 130, kRight, true},
-    {EColumn::kCenJednProd, "CenJednProd", nullptr, "Cena / MJ prod.", 130, kRight, false},
-    {EColumn::kCzCpa, "CzCpa.IdeCzCpa", "CZ-CPA", nullptr, 100, kLeft, false},
-    {EColumn::kSkp, "Skp.KodSkp", "SKP", nullptr, 100, kLeft, false},
-    {EColumn::kJkpov, "Jkpov", "JKPOV", nullptr, 100, kLeft, false},
-    {EColumn::kNd, "IdeNd", "Kód CND", nullptr, 100, kLeft, false},
-    {EColumn::kNomen, "Nomen.IdeNomen", "Nomenklatura", nullptr, 100, kLeft, false},
-    {EColumn::kOrg, "Org.NazOrg", "Název organizace zdroje", nullptr, 190, kLeft, false},
-    {EColumn::kUdal, "IdeEvidUdal", "Evid.č.kriz.sit.", nullptr, 120, kLeft, false},
-    {EColumn::kInventSkup, "EvidInventSkup.NazEvidInventSkup", "Na invent. skup.", "Z invent. skup.", 120, kLeft, true},
-    {EColumn::kSmlouva, "Smlouvy.IdeSmlouvy", "Smlouva dokl.", nullptr, 130, kLeft, false},
-    {EColumn::kDud, "IdeDud", "DÚD č.", nullptr, 80, kLeft, false},
-    {EColumn::kKodDuvodu, "varKodDuvodu", "Typ důvodu", nullptr, 90, kLeft, true},
-    {EColumn::kNazDuvodu, "NazDuvodu", "Důvod", nullptr, 150, kLeft, true},
-    {EColumn::kPozn, "EvidDokl.Pozn", "Poznámka", nullptr, 100, kLeft, false},
-    {EColumn::kNazOrg1, "NazOrg1", "Ochraňovatel", nullptr, 150, kLeft, true},
-    {EColumn::kIco1, "Ico1", "IČO ochr.", nullptr, 60, kLeft, false},
-    {EColumn::kDic1, "Dic1", "DIČ ochr.", nullptr, 60, kLeft, false},
-    {EColumn::kUlice1, "Ulice1", "Ulice a č.p. ochr.", nullptr, 100, kLeft, false},
-    {EColumn::kPsc1, "PSC1", "PSČ ochr.", nullptr, 50, kLeft, false},
-    {EColumn::kMisto1, "Misto1", "Obec ochr.", nullptr, 80, kLeft, false},
-    {EColumn::kNazOrg2, "NazOrg2", "Dodavatel", "Odběratel", 150, kLeft, true},
-    {EColumn::kIco2, "Ico2", "IČO dod.", "IČO odb.", 60, kLeft, true},
-    {EColumn::kDic2, "Dic2", "DIČ dod.", "DIČ odb.", 60, kLeft, false},
-    {EColumn::kUlice2, "Ulice2", "Ulice a č.p. dod.", "Ulice a č.p. odb.", 100, kLeft, false},
-    {EColumn::kPsc2, "PSC2", "PSČ dod.", "PSČ odb.", 50, kLeft, false},
-    {EColumn::kMisto2, "Misto2", "Obec dod.", "Obec odb.", 80, kLeft, false},
-    {EColumn::kNazOsoby1, "NazOsoby1", "Osoba přijal", "Osoba vydal", 100, kLeft, false},
-    {EColumn::kNazFunkce1, "NazFunkce1", "Funkce osoby přijal", "Funkce osoby vydal", 120, kLeft, false},
-    {EColumn::kDat1, "Dat1", "Datum přijetí", "Datum vydani", 100, kLeft, false},
-    {EColumn::kNazOsoby2, "NazOsoby2", "Osoba předal", "Osoba převzal", 100, kLeft, false},
-    {EColumn::kNazFunkce2, "NazFunkce2", "Funkce osoby předal", "Funkce osoby převzal", 120, kLeft, false},
-    {EColumn::kDat2, "Dat2", "Datum předání", "Datum převzetí", 100, kLeft, false},
-    {EColumn::kNazOsoby3, "NazOsoby3", "Osoba vyhotovil", nullptr, 100, kLeft, false},
-    {EColumn::kNazOsoby4, "NazOsoby4", "Osoba schválil", nullptr, 100, kLeft, false},
-    {EColumn::kZkrMista, "ZkrMista", "Zkr.místa", nullptr, 80, kLeft, false},
-};
-
-QString CellValue(const CZyrMsExcelColumn* column)
-{
-    return column && column->IsFound() ? column->GetValue() : QString();
-}
-
-} // namespace
-
 CExcelTableQelEvidDokl::CExcelTableQelEvidDokl(CExcelExchange* exchange, int tableNumber, long kind, bool issue)
-    : CExcelTable(exchange, tableNumber), m_nKind(kind), m_bIssue(issue)
+    : CExcelSheetOf(exchange, tableNumber), m_nKind(kind), m_bIssue(issue)
 {
     // Every row adds an item; the first failing row ends the sheet.
     m_bAppendOnly = true;
@@ -121,28 +42,86 @@ CExcelTableQelEvidDoklVyd::CExcelTableQelEvidDoklVyd(CExcelExchange* exchange, i
 {
 }
 
-void CExcelTableQelEvidDokl::DefineColumns()
+CExcelTableQelEvidDokl::Columns CExcelTableQelEvidDokl::DeclareColumns(bool issue)
 {
-    for (const SColumnSpec& spec : kColumns) {
-        const char* header = m_bIssue && spec.issue ? spec.issue : spec.receipt;
-        if (!header)
-            continue;
-        auto column = spec.column == EColumn::kKodDuvodu
-                          ? ComputedTextColumn(spec.field, header, spec.width, spec.mandatory, spec.alignment)
-                          : SheetColumn(spec.field, header, spec.width, spec.mandatory, spec.alignment);
-        // A note keeps to its line.
-        if (spec.column == EColumn::kPozn)
-            column->SetWrap(0);
-        m_cells.at(spec.column) = column.get();
-        AddColumn(std::move(column));
-    }
+    // The header of the receipts, or of the issues.
+    const auto kind = [issue](const char* receipt, const char* issued) { return issue ? issued : receipt; };
+    // The item's own fields, those of its document, its resource and the resource's means, and of
+    // the rows these name. A document's header and a new resource are filled by the sheet's own
+    // rules; the item's quantity and price are read once the row's document and resource agree.
+    Columns columns{
+        Column::Field("DatEvidDokl", "Datum", 80).Mandatory(),
+        Column::Field("IdeEvidDokl", kind("Ident.příjmu", "Ident.výdeje"), 80).Mandatory(),
+        Column::Field("EvidSklady.IdeEvidSkladu", "Evidenční sklad", 100).Mandatory(),
+        Column::Field("IdeAnZdroje", "Ident.zdr.", 110).Mandatory(),
+        Column::Field("NazAnZdroje", "Název zdroje", 350).Mandatory(),
+        Column::Field("Podpol", "Podpol.", 60),
+        Column::Field("Partie", "Partie", 60),
+        Column::Field("Sarze", "Šarže", 60),
+        Column::Field("CenIndex", "C.index", 60).Right().Mandatory(),
+        Column::Field("NazProstr", "Název prostředku", 300).Mandatory(),
+        Column::Field("MJ.IdeMJ", "MJ", 30).Mandatory(),
+        Column::Field("Mno", "Množství", 80).Right().Mandatory().Decimal(&CRsEvidDoklPol::m_strMno),
+        Column::Field("CenJednPresn", "Cena / MJ přesná", 130).Right().Mandatory(),
+    };
+    // An issue alone has the selling price.
+    if (issue)
+        columns.push_back(
+            Column::Field("CenJednProd", "Cena / MJ prod.", 130).Right().Decimal(&CRsEvidDoklPol::m_strCenJednProd));
+    columns.insert(
+        columns.end(),
+        {
+            Column::Field("CzCpa.IdeCzCpa", "CZ-CPA", 100),
+            Column::Field("Skp.KodSkp", "SKP", 100),
+            Column::Field("Jkpov", "JKPOV", 100),
+            Column::Field("IdeNd", "Kód CND", 100),
+            Column::Field("Nomen.IdeNomen", "Nomenklatura", 100),
+            Column::Field("Org.NazOrg", "Název organizace zdroje", 190),
+            Column::Field("IdeEvidUdal", "Evid.č.kriz.sit.", 120),
+            Column::Field("EvidInventSkup.NazEvidInventSkup", kind("Na invent. skup.", "Z invent. skup."), 120)
+                .Mandatory(),
+            Column::Field("Smlouvy.IdeSmlouvy", "Smlouva dokl.", 130),
+            Column::Field("IdeDud", "DÚD č.", 80),
+            Column::ComputedText("varKodDuvodu", "Typ důvodu", 90).Mandatory(),
+            Column::Field("NazDuvodu", "Důvod", 150).Mandatory(),
+            // A note keeps to its line.
+            Column::Field("EvidDokl.Pozn", "Poznámka", 100).NoWrap(),
+            Column::Field("NazOrg1", "Ochraňovatel", 150).Mandatory(),
+            Column::Field("Ico1", "IČO ochr.", 60),
+            Column::Field("Dic1", "DIČ ochr.", 60),
+            Column::Field("Ulice1", "Ulice a č.p. ochr.", 100),
+            Column::Field("PSC1", "PSČ ochr.", 50),
+            Column::Field("Misto1", "Obec ochr.", 80),
+            Column::Field("NazOrg2", kind("Dodavatel", "Odběratel"), 150).Mandatory(),
+            Column::Field("Ico2", kind("IČO dod.", "IČO odb."), 60).Mandatory(),
+            Column::Field("Dic2", kind("DIČ dod.", "DIČ odb."), 60),
+            Column::Field("Ulice2", kind("Ulice a č.p. dod.", "Ulice a č.p. odb."), 100),
+            Column::Field("PSC2", kind("PSČ dod.", "PSČ odb."), 50),
+            Column::Field("Misto2", kind("Obec dod.", "Obec odb."), 80),
+            Column::Field("NazOsoby1", kind("Osoba přijal", "Osoba vydal"), 100),
+            Column::Field("NazFunkce1", kind("Funkce osoby přijal", "Funkce osoby vydal"), 120),
+            Column::Field("Dat1", kind("Datum přijetí", "Datum vydani"), 100),
+            Column::Field("NazOsoby2", kind("Osoba předal", "Osoba převzal"), 100),
+            Column::Field("NazFunkce2", kind("Funkce osoby předal", "Funkce osoby převzal"), 120),
+            Column::Field("Dat2", kind("Datum předání", "Datum převzetí"), 100),
+            Column::Field("NazOsoby3", "Osoba vyhotovil", 100),
+            Column::Field("NazOsoby4", "Osoba schválil", 100),
+            Column::Field("ZkrMista", "Zkr.místa", 80),
+        });
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelEvidDokl::CreateRecordset()
+const CExcelTableQelEvidDokl::Columns& CExcelTableQelEvidDokl::GetColumns() const
+{
+    static const Columns receipts = DeclareColumns(false);
+    static const Columns issues = DeclareColumns(true);
+    return m_bIssue ? issues : receipts;
+}
+
+std::unique_ptr<CRsEvidDoklPol> CExcelTableQelEvidDokl::CreateSet()
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
-    auto set = std::make_unique<CRsEvidDoklPol>(database);
-    set->Initialize();
+    auto set = NewSet();
     CRsEvidDokl& document = *set->m_pEvidDokl;
     UseFoundOrMade(document);
     document.SetKind(m_nKind);
@@ -215,84 +194,73 @@ long CExcelTableQelEvidDokl::FindZdrojProstrByIde()
         *m_pResources,
         SqlAnd(SqlAnd(MakeNodeCondition(*m_pResources),
                       SqlKeyTerm(source + QStringLiteral(".KodTypu"), QLatin1StringView(" = "), CRsAnZdroje::kMeans)),
-               SqlTextEquals(source + QStringLiteral(".IdeAnZdroje"), CellValue(Cell(EColumn::kIdeZdroj)))));
+               SqlTextEquals(source + QStringLiteral(".IdeAnZdroje"), ValueOf(Cell("IdeAnZdroje")))));
 }
 
 void CExcelTableQelEvidDokl::FillHeader(CRsEvidDokl& document)
 {
-    GetCellDate(document.m_DatEvidDokl, Cell(EColumn::kDat), document);
-    GetCellText(document.m_strIdeEvidDokl, Cell(EColumn::kIde));
-    GetCellText(document.m_pEvidSklady->m_strIdeEvidSkladu, Cell(EColumn::kEvidSklad));
-    GetCellText(document.m_pUdal->m_strIdeEvidUdal, Cell(EColumn::kUdal));
-    GetCellText(document.m_pEvidInventSkup->m_strNazEvidInventSkup, Cell(EColumn::kInventSkup));
-    GetCellText(document.m_pSmlouvy->m_strIdeSmlouvy, Cell(EColumn::kSmlouva));
-    GetCellText(document.m_strIdeDud, Cell(EColumn::kDud));
-    const QString reason = CellValue(Cell(EColumn::kKodDuvodu));
+    GetCellDate(document.m_DatEvidDokl, Cell("DatEvidDokl"), document);
+    GetCellText(document.m_strIdeEvidDokl, Cell("IdeEvidDokl"));
+    GetCellText(document.m_pEvidSklady->m_strIdeEvidSkladu, Cell("EvidSklady.IdeEvidSkladu"));
+    GetCellText(document.m_pUdal->m_strIdeEvidUdal, Cell("IdeEvidUdal"));
+    GetCellText(document.m_pEvidInventSkup->m_strNazEvidInventSkup, Cell("EvidInventSkup.NazEvidInventSkup"));
+    GetCellText(document.m_pSmlouvy->m_strIdeSmlouvy, Cell("Smlouvy.IdeSmlouvy"));
+    GetCellText(document.m_strIdeDud, Cell("IdeDud"));
+    const QString reason = ValueOf(Cell("varKodDuvodu"));
     const long code = CKodDuvodu().CodeListIndexOf(reason);
     if (code == kPseudoNullLong)
         ZyrThrowDbError(QStringLiteral("Nesprávný typ důvodu '") + reason + QStringLiteral("'!"));
     SetLongOrNull(document.m_nKodDuvodu, code, document);
     for (const auto& [field, column] : {
-             std::pair{&document.m_strNazDuvodu, EColumn::kNazDuvodu},
-             std::pair{&document.m_strPozn, EColumn::kPozn},
-             std::pair{&document.m_strNazOrg1, EColumn::kNazOrg1},
-             std::pair{&document.m_strIco1, EColumn::kIco1},
-             std::pair{&document.m_strDic1, EColumn::kDic1},
-             std::pair{&document.m_strUlice1, EColumn::kUlice1},
-             std::pair{&document.m_strPSC1, EColumn::kPsc1},
-             std::pair{&document.m_strMisto1, EColumn::kMisto1},
-             std::pair{&document.m_strNazOrg2, EColumn::kNazOrg2},
-             std::pair{&document.m_strIco2, EColumn::kIco2},
-             std::pair{&document.m_strDic2, EColumn::kDic2},
-             std::pair{&document.m_strUlice2, EColumn::kUlice2},
-             std::pair{&document.m_strPSC2, EColumn::kPsc2},
-             std::pair{&document.m_strMisto2, EColumn::kMisto2},
-             std::pair{&document.m_strNazOsoby1, EColumn::kNazOsoby1},
-             std::pair{&document.m_strNazFunkce1, EColumn::kNazFunkce1},
-             std::pair{&document.m_strNazOsoby2, EColumn::kNazOsoby2},
-             std::pair{&document.m_strNazFunkce2, EColumn::kNazFunkce2},
-             std::pair{&document.m_strNazOsoby3, EColumn::kNazOsoby3},
-             std::pair{&document.m_strNazOsoby4, EColumn::kNazOsoby4},
-             std::pair{&document.m_strZkrMista, EColumn::kZkrMista},
+             std::pair{&document.m_strNazDuvodu, "NazDuvodu"}, std::pair{&document.m_strPozn, "EvidDokl.Pozn"},
+             std::pair{&document.m_strNazOrg1, "NazOrg1"},     std::pair{&document.m_strIco1, "Ico1"},
+             std::pair{&document.m_strDic1, "Dic1"},           std::pair{&document.m_strUlice1, "Ulice1"},
+             std::pair{&document.m_strPSC1, "PSC1"},           std::pair{&document.m_strMisto1, "Misto1"},
+             std::pair{&document.m_strNazOrg2, "NazOrg2"},     std::pair{&document.m_strIco2, "Ico2"},
+             std::pair{&document.m_strDic2, "Dic2"},           std::pair{&document.m_strUlice2, "Ulice2"},
+             std::pair{&document.m_strPSC2, "PSC2"},           std::pair{&document.m_strMisto2, "Misto2"},
+             std::pair{&document.m_strNazOsoby1, "NazOsoby1"}, std::pair{&document.m_strNazFunkce1, "NazFunkce1"},
+             std::pair{&document.m_strNazOsoby2, "NazOsoby2"}, std::pair{&document.m_strNazFunkce2, "NazFunkce2"},
+             std::pair{&document.m_strNazOsoby3, "NazOsoby3"}, std::pair{&document.m_strNazOsoby4, "NazOsoby4"},
+             std::pair{&document.m_strZkrMista, "ZkrMista"},
          })
         GetCellText(*field, Cell(column));
-    GetCellDate(document.m_Dat1, Cell(EColumn::kDat1), document);
-    GetCellDate(document.m_Dat2, Cell(EColumn::kDat2), document);
+    GetCellDate(document.m_Dat1, Cell("Dat1"), document);
+    GetCellDate(document.m_Dat2, Cell("Dat2"), document);
 }
 
 void CExcelTableQelEvidDokl::FillNewZdroj(CRsAnZdroje& resource)
 {
     FillLookupTextIfEmpty(*resource.m_pEvidSklady, resource.m_pEvidSklady->m_strIdeEvidSkladu,
-                          Cell(EColumn::kEvidSklad));
-    GetCellText(resource.m_strIdeAnZdroje, Cell(EColumn::kIdeZdroj));
-    FillTextIfEmpty(resource.m_strNazAnZdroje, Cell(EColumn::kNazZdroj));
-    FillTextIfEmpty(resource.m_strPodpol, Cell(EColumn::kPodpol));
-    FillTextIfEmpty(resource.m_strPartie, Cell(EColumn::kPartie));
-    FillTextIfEmpty(resource.m_strSarze, Cell(EColumn::kSarze));
+                          Cell("EvidSklady.IdeEvidSkladu"));
+    GetCellText(resource.m_strIdeAnZdroje, Cell("IdeAnZdroje"));
+    FillTextIfEmpty(resource.m_strNazAnZdroje, Cell("NazAnZdroje"));
+    FillTextIfEmpty(resource.m_strPodpol, Cell("Podpol"));
+    FillTextIfEmpty(resource.m_strPartie, Cell("Partie"));
+    FillTextIfEmpty(resource.m_strSarze, Cell("Sarze"));
     if (resource.m_nCenIndex == kPseudoNullLong)
-        GetCellLong(resource.m_nCenIndex, Cell(EColumn::kCenIndex), resource);
+        GetCellLong(resource.m_nCenIndex, Cell("CenIndex"), resource);
     CRsProstr& means = *resource.m_pProstr;
-    const bool inCatalogue = ZyrIsSetKey(FindProstrKeyText(Cell(EColumn::kNazProstr)).toLong());
-    SetProstrWithUnit(Cell(EColumn::kNazProstr), means);
+    const bool inCatalogue = ZyrIsSetKey(FindProstrKeyText(Cell("NazProstr")).toLong());
+    SetProstrWithUnit(Cell("NazProstr"), means);
     if (!inCatalogue)
-        GetCellText(means.m_pMJ->m_strIdeMJ, Cell(EColumn::kMJ));
-    FillTextIfEmpty(resource.m_strCenJednPresn, Cell(EColumn::kCenJednPresn));
+        GetCellText(means.m_pMJ->m_strIdeMJ, Cell("MJ.IdeMJ"));
+    FillTextIfEmpty(resource.m_strCenJednPresn, Cell("CenJednPresn"));
     if (!inCatalogue) {
-        GetCellText(means.m_pCzCpa->m_strIdeCzCpa, Cell(EColumn::kCzCpa));
-        GetCellText(means.m_pSkp->m_strKodSkp, Cell(EColumn::kSkp));
-        GetCellText(means.m_strJkpov, Cell(EColumn::kJkpov));
-        GetCellText(means.m_pNd->m_strIdeNd, Cell(EColumn::kNd));
-        GetCellText(means.m_pNomen->m_strIdeNomen, Cell(EColumn::kNomen));
+        GetCellText(means.m_pCzCpa->m_strIdeCzCpa, Cell("CzCpa.IdeCzCpa"));
+        GetCellText(means.m_pSkp->m_strKodSkp, Cell("Skp.KodSkp"));
+        GetCellText(means.m_strJkpov, Cell("Jkpov"));
+        GetCellText(means.m_pNd->m_strIdeNd, Cell("IdeNd"));
+        GetCellText(means.m_pNomen->m_strIdeNomen, Cell("Nomen.IdeNomen"));
     }
-    FillLookupTextIfEmpty(*resource.m_pOrg, resource.m_pOrg->m_strNazOrg, Cell(EColumn::kOrg));
+    FillLookupTextIfEmpty(*resource.m_pOrg, resource.m_pOrg->m_strNazOrg, Cell("Org.NazOrg"));
     if (auto* group = dynamic_cast<CRsEvidInventSkup*>(resource.m_pEvidInventSkup))
-        FillLookupTextIfEmpty(*group, group->m_strNazEvidInventSkup, Cell(EColumn::kInventSkup));
+        FillLookupTextIfEmpty(*group, group->m_strNazEvidInventSkup, Cell("EvidInventSkup.NazEvidInventSkup"));
 }
 
-void CExcelTableQelEvidDokl::StoreRow()
+void CExcelTableQelEvidDokl::Store(CRsEvidDoklPol& set)
 {
-    auto& set = static_cast<CRsEvidDoklPol&>(*m_pRecordset);
-    const QString ident = CellValue(Cell(EColumn::kIde));
+    const QString ident = ValueOf(Cell("IdeEvidDokl"));
     if (ident.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nebyl nalezen identifikátor dokladu!"));
     const bool imported = m_importedDokl.contains(ident);
@@ -305,8 +273,8 @@ void CExcelTableQelEvidDokl::StoreRow()
             ZyrThrowDbError((m_bIssue ? QStringLiteral("Výdejka '") : QStringLiteral("Příjemka '")) +
                             m_pDocuments->m_strIdeEvidDokl + QStringLiteral("' již v databázi existuje!"));
         FillHeader(document);
-        headerStore = CellValue(Cell(EColumn::kEvidSklad));
-        headerGroup = CellValue(Cell(EColumn::kInventSkup));
+        headerStore = ValueOf(Cell("EvidSklady.IdeEvidSkladu"));
+        headerGroup = ValueOf(Cell("EvidInventSkup.NazEvidInventSkup"));
     } else {
         document.m_strIdeEvidDokl = m_pDocuments->m_strIdeEvidDokl;
         headerStore = m_pDocuments->m_pEvidSklady->m_strIdeEvidSkladu;
@@ -322,8 +290,8 @@ void CExcelTableQelEvidDokl::StoreRow()
             resourceGroup = group->m_strNazEvidInventSkup;
     } else {
         FillNewZdroj(resource);
-        resourceStore = CellValue(Cell(EColumn::kEvidSklad));
-        resourceGroup = CellValue(Cell(EColumn::kInventSkup));
+        resourceStore = ValueOf(Cell("EvidSklady.IdeEvidSkladu"));
+        resourceGroup = ValueOf(Cell("EvidInventSkup.NazEvidInventSkup"));
     }
     if (resourceStore != headerStore)
         ZyrThrowDbError(QStringLiteral("Zdroj prostředku má jiný evidenční sklad ('") + resourceStore +
@@ -331,14 +299,12 @@ void CExcelTableQelEvidDokl::StoreRow()
     if (resourceGroup != headerGroup)
         ZyrThrowDbError(QStringLiteral("Zdroj prostředku má jinou inv. skupinu ('") + resourceGroup +
                         QStringLiteral("') než je na hlavičce dokladu ('") + headerGroup + QStringLiteral("')!"));
-    GetCellDecimal(set.m_strMno, Cell(EColumn::kMno), set);
-    if (m_bIssue)
-        GetCellDecimal(set.m_strCenJednProd, Cell(EColumn::kCenJednProd), set);
+    ReadCells(set);
 }
 
 void CExcelTableQelEvidDokl::AfterRowStored()
 {
-    const QString ident = CellValue(Cell(EColumn::kIde));
+    const QString ident = ValueOf(Cell("IdeEvidDokl"));
     if (!m_importedDokl.contains(ident))
-        m_importedDokl.insert(ident, static_cast<CRsEvidDoklPol&>(*m_pRecordset).m_nEvidDokl);
+        m_importedDokl.insert(ident, Set().m_nEvidDokl);
 }

@@ -12,60 +12,38 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EZepoStavColumn : size_t
+const CExcelTableQelEvidZepoStav::Columns& CExcelTableQelEvidZepoStav::GetColumns() const
 {
-    kZepoIde,
-    kZepoNaz,
-    kZepoEvidSklad,
-    kZepoPodpol,
-    kZepoPartie,
-    kZepoSarze,
-    kZepoCenIndex,
-    kZepoNomen,
-    kZepoNazProstr,
-    kZepoMJ,
-    kZepoMno,
-    kZepoCen,
-    kZepoCzCpa,
-    kZepoSkp,
-    kZepoJkpov,
-    kZepoInventSkup,
-    kZepoNd,
-    kZepoOrg,
-};
-
-} // namespace
-
-void CExcelTableQelEvidZepoStav::DefineColumns()
-{
-    AddColumn(SheetColumn("IdeAnZdroje", "Ident.zdr.", 110, true));
-    AddColumn(SheetColumn("NazAnZdroje", "Název zdroje", 350));
-    AddColumn(SheetColumn("IdeEvidSkladu", "Evidenční sklad", 100));
-    AddColumn(SheetColumn("Podpol", "Podpol.", 60));
-    AddColumn(SheetColumn("Partie", "Partie", 60));
-    AddColumn(SheetColumn("Sarze", "Šarže", 60));
-    AddColumn(SheetColumn("CenIndex", "C.index", 60, false, kZyrAlignRight));
-    AddColumn(SheetColumn("Nomen.IdeNomen", "Nomenklatura", 100));
-    AddColumn(SheetColumn("NazProstr", "Název prostředku", 300, true));
-    AddColumn(SheetColumn("MJ.IdeMJ", "MJ", 30, true));
-    AddColumn(SheetColumn("MnoZepo", "Množství ZEPO", 90, true, kZyrAlignRight));
-    AddColumn(SheetColumn("CenZepoCelk", "Cena ZEPO", 90, true, kZyrAlignRight));
-    AddColumn(SheetColumn("CzCpa.IdeCzCpa", "CZ-CPA", 100));
-    AddColumn(SheetColumn("Skp.KodSkp", "SKP", 100));
-    AddColumn(SheetColumn("Jkpov", "JKPOV", 100));
-    AddColumn(SheetColumn("NazEvidInventSkup", "Inventurní skupina", 120));
-    AddColumn(SheetColumn("IdeNd", "Kód CND", 100));
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace", 190));
+    using Resource = CRsAnZdroje;
+    // The register's figures replace the resource's; every other value only fills what it lacks,
+    // by the sheet's own rules.
+    static const Columns columns{
+        Column::Field("IdeAnZdroje", "Ident.zdr.", 110).Mandatory().Text(&Resource::m_strIdeAnZdroje),
+        Column::Field("NazAnZdroje", "Název zdroje", 350),
+        Column::Field("IdeEvidSkladu", "Evidenční sklad", 100),
+        Column::Field("Podpol", "Podpol.", 60),
+        Column::Field("Partie", "Partie", 60),
+        Column::Field("Sarze", "Šarže", 60),
+        Column::Field("CenIndex", "C.index", 60).Right().Long(&Resource::m_nCenIndex),
+        Column::Field("Nomen.IdeNomen", "Nomenklatura", 100),
+        Column::Field("NazProstr", "Název prostředku", 300).Mandatory(),
+        Column::Field("MJ.IdeMJ", "MJ", 30).Mandatory(),
+        Column::Field("MnoZepo", "Množství ZEPO", 90).Mandatory().Right().Decimal(&Resource::m_strMnoZepo),
+        Column::Field("CenZepoCelk", "Cena ZEPO", 90).Mandatory().Right().Decimal(&Resource::m_strCenZepoCelk),
+        Column::Field("CzCpa.IdeCzCpa", "CZ-CPA", 100),
+        Column::Field("Skp.KodSkp", "SKP", 100),
+        Column::Field("Jkpov", "JKPOV", 100),
+        Column::Field("NazEvidInventSkup", "Inventurní skupina", 120),
+        Column::Field("IdeNd", "Kód CND", 100),
+        Column::Field("Org.NazOrg", "Název organizace", 190),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelEvidZepoStav::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQelEvidZepoStav::CreateSet()
 {
-    auto set = std::make_unique<CRsAnZdrojeProstr>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     // The register's figures are stored as the sheet gives them: no price is computed from them.
     set->KeepPricesOnSave();
     UseFoundOrMade(*set->m_pEvidSklady);
@@ -89,32 +67,28 @@ QString CExcelTableQelEvidZepoStav::GetExportOrderBy()
 
 QString CExcelTableQelEvidZepoStav::GetRecordCondition()
 {
-    return GetResourceKeyCondition(At(kZepoIde));
+    return GetResourceKeyCondition(Cell("IdeAnZdroje"));
 }
 
-void CExcelTableQelEvidZepoStav::StoreRow()
+void CExcelTableQelEvidZepoStav::Store(CRsAnZdrojeProstr& set)
 {
-    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
+    ReadCells(set);
     CRsProstr& means = *set.m_pProstr;
-    GetCellText(set.m_strIdeAnZdroje, At(kZepoIde));
-    FillTextIfEmpty(set.m_strNazAnZdroje, At(kZepoNaz));
-    FillLookupTextIfEmpty(*set.m_pEvidSklady, set.m_pEvidSklady->m_strIdeEvidSkladu, At(kZepoEvidSklad));
-    FillTextIfEmpty(set.m_strPodpol, At(kZepoPodpol));
-    FillTextIfEmpty(set.m_strPartie, At(kZepoPartie));
-    FillTextIfEmpty(set.m_strSarze, At(kZepoSarze));
-    GetCellLong(set.m_nCenIndex, At(kZepoCenIndex), set);
-    FillLookupTextIfEmpty(*means.m_pNomen, means.m_pNomen->m_strIdeNomen, At(kZepoNomen));
-    if (IsEmptyAndCellFilled(means.m_strNazProstr, At(kZepoNazProstr)))
-        SetProstrWithUnit(At(kZepoNazProstr), means);
-    FillLookupTextIfEmpty(*means.m_pMJ, means.m_pMJ->m_strIdeMJ, At(kZepoMJ));
-    GetCellDecimal(set.m_strMnoZepo, At(kZepoMno), set);
-    GetCellDecimal(set.m_strCenZepoCelk, At(kZepoCen), set);
+    FillTextIfEmpty(set.m_strNazAnZdroje, Cell("NazAnZdroje"));
+    FillLookupTextIfEmpty(*set.m_pEvidSklady, set.m_pEvidSklady->m_strIdeEvidSkladu, Cell("IdeEvidSkladu"));
+    FillTextIfEmpty(set.m_strPodpol, Cell("Podpol"));
+    FillTextIfEmpty(set.m_strPartie, Cell("Partie"));
+    FillTextIfEmpty(set.m_strSarze, Cell("Sarze"));
+    FillLookupTextIfEmpty(*means.m_pNomen, means.m_pNomen->m_strIdeNomen, Cell("Nomen.IdeNomen"));
+    if (IsEmptyAndCellFilled(means.m_strNazProstr, Cell("NazProstr")))
+        SetProstrWithUnit(Cell("NazProstr"), means);
+    FillLookupTextIfEmpty(*means.m_pMJ, means.m_pMJ->m_strIdeMJ, Cell("MJ.IdeMJ"));
     set.m_strCenJednZepo.clear();
-    FillLookupTextIfEmpty(*means.m_pCzCpa, means.m_pCzCpa->m_strIdeCzCpa, At(kZepoCzCpa));
-    FillLookupTextIfEmpty(*means.m_pSkp, means.m_pSkp->m_strKodSkp, At(kZepoSkp));
-    FillTextIfEmpty(means.m_strJkpov, At(kZepoJkpov));
+    FillLookupTextIfEmpty(*means.m_pCzCpa, means.m_pCzCpa->m_strIdeCzCpa, Cell("CzCpa.IdeCzCpa"));
+    FillLookupTextIfEmpty(*means.m_pSkp, means.m_pSkp->m_strKodSkp, Cell("Skp.KodSkp"));
+    FillTextIfEmpty(means.m_strJkpov, Cell("Jkpov"));
     if (auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup))
-        FillLookupTextIfEmpty(*group, group->m_strNazEvidInventSkup, At(kZepoInventSkup));
-    FillLookupTextIfEmpty(*means.m_pNd, means.m_pNd->m_strIdeNd, At(kZepoNd));
-    FillLookupTextIfEmpty(*set.m_pOrg, set.m_pOrg->m_strNazOrg, At(kZepoOrg));
+        FillLookupTextIfEmpty(*group, group->m_strNazEvidInventSkup, Cell("NazEvidInventSkup"));
+    FillLookupTextIfEmpty(*means.m_pNd, means.m_pNd->m_strIdeNd, Cell("IdeNd"));
+    FillLookupTextIfEmpty(*set.m_pOrg, set.m_pOrg->m_strNazOrg, Cell("Org.NazOrg"));
 }

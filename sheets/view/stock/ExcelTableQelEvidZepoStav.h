@@ -1,18 +1,21 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The register's stock state of the node's resources of means: a row replaces the register's
 // quantity, total price and price index of the resource of its identifier, empties its register
 // unit price and fills only what the resource does not have yet; a new resource is made whole.
-class CExcelTableQelEvidZepoStav : public CExcelTable
+class CExcelTableQelEvidZepoStav : public CExcelSheetOf<CRsAnZdrojeProstr>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;
+    void Store(CRsAnZdrojeProstr& set) override;
 };

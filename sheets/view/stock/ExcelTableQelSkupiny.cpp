@@ -2,37 +2,29 @@
 
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/RsTypy.h"
-#include "registers/resources/RsSkupiny.h"
-#include "sheets/view/base/ExcelExchange.h"
 
 namespace {
-
-enum ESkupinyColumn : size_t
-{
-    kSkupinyIde,
-    kSkupinyIdeNew,
-    kSkupinyNaz,
-    kSkupinyTyp,
-    kSkupinyPozn,
-};
 
 const QString kGroupTypesRoot = QStringLiteral("8CE6B9AE-322E-4892-9950-E664BDC86AD6");
 
 } // namespace
 
-void CExcelTableQelSkupiny::DefineColumns()
+const CExcelTableQelSkupiny::Columns& CExcelTableQelSkupiny::GetColumns() const
 {
-    AddColumn(SheetColumn("IdeSkupiny", "Ident. skupiny", 100, true));
-    AddColumn(RenameColumn("IdeSkupinyNew", "Nový ident. skupiny", 100));
-    AddColumn(SheetColumn("NazSkupiny", "Název skupiny", 300, true));
-    AddColumn(SheetColumn("NazTypu", "Typ skupiny", 300));
-    AddColumn(SheetColumn("Pozn", "Poznámka", 300));
+    static const Columns columns{
+        Column::Field("IdeSkupiny", "Ident. skupiny", 100).Mandatory().Renamed(&CRsSkupiny::m_strIdeSkupiny),
+        Column::ImportOnly("IdeSkupinyNew", "Nový ident. skupiny", 100),
+        Column::Field("NazSkupiny", "Název skupiny", 300).Mandatory().Text(&CRsSkupiny::m_strNazSkupiny),
+        // The type is found by its name in its code list.
+        Column::Field("NazTypu", "Typ skupiny", 300),
+        Column::Field("Pozn", "Poznámka", 300).Text(&CRsSkupiny::m_strPozn),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelSkupiny::CreateRecordset()
+std::unique_ptr<CRsSkupiny> CExcelTableQelSkupiny::CreateSet()
 {
-    auto set = std::make_unique<CRsSkupiny>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     // Only the identifier is unique in the node: a workbook may repeat a name.
     set->SetIdentifierKeyOnly();
     UseCodeListReadOnly(*set->m_pTypySkupiny);
@@ -47,14 +39,11 @@ QString CExcelTableQelSkupiny::GetExportOrderBy()
 
 QString CExcelTableQelSkupiny::GetRecordCondition()
 {
-    return NodeTextCondition("IdeSkupiny", At(kSkupinyIde));
+    return NodeTextCondition("IdeSkupiny", Cell("IdeSkupiny"));
 }
 
-void CExcelTableQelSkupiny::StoreRow()
+void CExcelTableQelSkupiny::Store(CRsSkupiny& set)
 {
-    auto& set = static_cast<CRsSkupiny&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strIdeSkupiny, At(kSkupinyIde), At(kSkupinyIdeNew));
-    GetCellText(set.m_strNazSkupiny, At(kSkupinyNaz));
-    SetTypeKeyField(set.m_nTypuSkupiny, At(kSkupinyTyp), kGroupTypesRoot, set);
-    GetCellText(set.m_strPozn, At(kSkupinyPozn));
+    ReadCells(set);
+    SetTypeKeyField(set.m_nTypuSkupiny, Cell("NazTypu"), kGroupTypesRoot, set);
 }

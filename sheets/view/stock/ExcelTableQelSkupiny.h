@@ -1,17 +1,20 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/resources/RsSkupiny.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The node's crisis-management groups: found by the identifier (the new identifier renumbers),
 // with the group type from its code list.
-class CExcelTableQelSkupiny : public CExcelTable
+class CExcelTableQelSkupiny : public CExcelSheetOf<CRsSkupiny>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsSkupiny> CreateSet() override;
+    void Store(CRsSkupiny& set) override;
 };

@@ -16,59 +16,53 @@
 
 namespace {
 
-enum ESmlouvyProstrColumn : size_t
-{
-    kSmlIdeSmlouvy,
-    kSmlNazProstr,
-    kSmlMJ,
-    kSmlCenNak,
-    kSmlCenProd,
-    kSmlCenIndex,
-    kSmlSkp,
-    kSmlJkpov,
-    kSmlNomen,
-    kSmlCzCpa,
-    kSmlNd,
-};
-
 // The item keeps its prices as text: they are written at whole hundredths.
 constexpr int kPriceDecimals = 2;
 
 } // namespace
 
 CExcelTableQelSmlouvyProstr::CExcelTableQelSmlouvyProstr(CExcelExchange* exchange, int tableNumber)
-    : CExcelTable(exchange, tableNumber)
+    : CExcelSheetOf(exchange, tableNumber)
 {
 }
 
 CExcelTableQelSmlouvyProstr::~CExcelTableQelSmlouvyProstr() = default;
 
-void CExcelTableQelSmlouvyProstr::DefineColumns()
+const CExcelTableQelSmlouvyProstr::Columns& CExcelTableQelSmlouvyProstr::GetColumns() const
 {
-    AddColumn(SheetColumn("IdeSmlouvy", "Číslo smlouvy", 100, true));
-    // The item keeps the means and the unit as the contract names them.
-    AddColumn(SheetColumn("NazProstrSml", "Název prostředku", 300, true));
-    AddColumn(SheetColumn("IdeMJSml", "MJ", 50, true));
-    AddColumn(SheetColumn("CenJednNakSml", "Cena / MJ nák.", 130, false, kZyrAlignRight));
-    AddColumn(SheetColumn("CenJednProdSml", "Cena / MJ prod.", 130, false, kZyrAlignRight));
-    AddColumn(SheetColumn("CenIndexSml", "C.index", 60, false, kZyrAlignRight));
-    // The codes go to a means the catalogue lacks; the item has none of them.
-    AddColumn(ImportOnlyColumn("KodSkp", "SKP", 100));
-    AddColumn(ImportOnlyColumn("Jkpov", "JKPOV", 100));
-    AddColumn(ImportOnlyColumn("IdeNomen", "Ident. nomen.", 100));
-    AddColumn(ImportOnlyColumn("IdeCzCpa", "Kód CZ-CPA", 100));
-    AddColumn(ImportOnlyColumn("IdeNd", "Kód CND", 100));
+    using Item = CRsSmlouvyProstr;
+    static const Columns columns{
+        // The contract's number is read once its lookup has forgotten the row before.
+        Column::Field("IdeSmlouvy", "Číslo smlouvy", 100)
+            .Mandatory()
+            .Text({&Item::m_pSmlouvy, &CRsSmlouvy::m_strIdeSmlouvy}),
+        // The item keeps the means and the unit as the contract names them.
+        Column::Field("NazProstrSml", "Název prostředku", 300).Mandatory().Text(&Item::m_strNazProstrSml),
+        Column::Field("IdeMJSml", "MJ", 50).Mandatory().Text(&Item::m_strIdeMJSml),
+        Column::Field("CenJednNakSml", "Cena / MJ nák.", 130)
+            .Right()
+            .Decimal(&Item::m_strCenJednNakSml, kPriceDecimals),
+        Column::Field("CenJednProdSml", "Cena / MJ prod.", 130)
+            .Right()
+            .Decimal(&Item::m_strCenJednProdSml, kPriceDecimals),
+        Column::Field("CenIndexSml", "C.index", 60).Right().Long(&Item::m_nCenIndexSml),
+        // The codes go to a means the catalogue lacks; the item has none of them.
+        Column::ImportOnly("KodSkp", "SKP", 100),
+        Column::ImportOnly("Jkpov", "JKPOV", 100),
+        Column::ImportOnly("IdeNomen", "Ident. nomen.", 100),
+        Column::ImportOnly("IdeCzCpa", "Kód CZ-CPA", 100),
+        Column::ImportOnly("IdeNd", "Kód CND", 100),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelSmlouvyProstr::CreateRecordset()
+std::unique_ptr<CRsSmlouvyProstr> CExcelTableQelSmlouvyProstr::CreateSet()
 {
-    CZyrDatabase* database = GetExchange()->GetDatabase();
-    auto set = std::make_unique<CRsSmlouvyProstr>(database);
-    set->Initialize();
+    auto set = NewSet();
     UseFoundOrMade(*set->m_pSmlouvy);
     set->RemoveUnusedLookups();
 
-    m_pNewProstr = std::make_unique<CRsProstr>(database);
+    m_pNewProstr = std::make_unique<CRsProstr>(GetExchange()->GetDatabase());
     m_pNewProstr->Initialize();
     // A workbook may repeat a user code; the name stays unique in the node.
     m_pNewProstr->SkipUzivKodUniqueKey();
@@ -92,41 +86,35 @@ QString CExcelTableQelSmlouvyProstr::GetRecordCondition()
     CRsSmlouvy contracts(GetExchange()->GetDatabase());
     contracts.InitializeWithoutLookups();
     // An unknown number gives the NULL stand-in, which no contract has: no item is found.
-    const long contract = FindSmlouvaByIde(contracts, At(kSmlIdeSmlouvy));
+    const long contract = FindSmlouvaByIde(contracts, Cell("IdeSmlouvy"));
     contracts.Close();
     const QString source = m_pRecordset->GetSourceName();
     return SqlAnd(
         SqlAnd(NodeCondition(), SqlKeyTerm(source + QStringLiteral(".nSmlouvy"), QLatin1StringView(" = "), contract)),
-        SqlTextEquals(source + QStringLiteral(".NazProstrSml"), At(kSmlNazProstr)->GetValue()));
+        SqlTextEquals(source + QStringLiteral(".NazProstrSml"), ValueOf(Cell("NazProstrSml"))));
 }
 
 void CExcelTableQelSmlouvyProstr::AddCatalogueMeans()
 {
-    if (ZyrIsSetKey(FindProstrKeyText(At(kSmlNazProstr)).toLong()))
+    if (ZyrIsSetKey(FindProstrKeyText(Cell("NazProstrSml")).toLong()))
         return;
     CRsProstr& means = *m_pNewProstr;
     means.AddNew();
-    GetCellText(means.m_strNazProstr, At(kSmlNazProstr));
-    GetCellText(means.m_pMJ->m_strIdeMJ, At(kSmlMJ));
-    GetCellText(means.m_pSkp->m_strKodSkp, At(kSmlSkp));
-    GetCellText(means.m_strJkpov, At(kSmlJkpov));
-    GetCellText(means.m_pNomen->m_strIdeNomen, At(kSmlNomen));
-    GetCellText(means.m_pCzCpa->m_strIdeCzCpa, At(kSmlCzCpa));
-    GetCellText(means.m_pNd->m_strIdeNd, At(kSmlNd));
+    GetCellText(means.m_strNazProstr, Cell("NazProstrSml"));
+    GetCellText(means.m_pMJ->m_strIdeMJ, Cell("IdeMJSml"));
+    GetCellText(means.m_pSkp->m_strKodSkp, Cell("KodSkp"));
+    GetCellText(means.m_strJkpov, Cell("Jkpov"));
+    GetCellText(means.m_pNomen->m_strIdeNomen, Cell("IdeNomen"));
+    GetCellText(means.m_pCzCpa->m_strIdeCzCpa, Cell("IdeCzCpa"));
+    GetCellText(means.m_pNd->m_strIdeNd, Cell("IdeNd"));
     if (!means.Update())
         ZyrThrowDbError(QStringLiteral("Prostředek '") + means.m_strNazProstr +
                         QStringLiteral("' nelze uložit do katalogu !"));
 }
 
-void CExcelTableQelSmlouvyProstr::StoreRow()
+void CExcelTableQelSmlouvyProstr::Store(CRsSmlouvyProstr& set)
 {
-    auto& set = static_cast<CRsSmlouvyProstr&>(*m_pRecordset);
     set.m_pSmlouvy->ClearLookupText();
-    GetCellText(set.m_pSmlouvy->m_strIdeSmlouvy, At(kSmlIdeSmlouvy));
-    GetCellText(set.m_strNazProstrSml, At(kSmlNazProstr));
-    GetCellText(set.m_strIdeMJSml, At(kSmlMJ));
+    ReadCells(set);
     AddCatalogueMeans();
-    GetCellDecimal(set.m_strCenJednNakSml, At(kSmlCenNak), kPriceDecimals, set);
-    GetCellDecimal(set.m_strCenJednProdSml, At(kSmlCenProd), kPriceDecimals, set);
-    GetCellLong(set.m_nCenIndexSml, At(kSmlCenIndex), set);
 }

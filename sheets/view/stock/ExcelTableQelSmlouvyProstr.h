@@ -1,24 +1,27 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/contracts/RsSmlouvyProstr.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 class CRsProstr;
 
 // The items of the node's contracts: found by the contract's number and the means name, saved
 // under the contract of that number. A means the catalogue lacks is added to it with the row's
 // unit and codes; one already there is left as it is.
-class CExcelTableQelSmlouvyProstr : public CExcelTable
+class CExcelTableQelSmlouvyProstr : public CExcelSheetOf<CRsSmlouvyProstr>
 {
 public:
     CExcelTableQelSmlouvyProstr(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQelSmlouvyProstr() override;
 
-    void DefineColumns() override;
-    // None when the catalogue cannot be opened for adding means.
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    // None when the catalogue cannot be opened for adding means.
+    std::unique_ptr<CRsSmlouvyProstr> CreateSet() override;
+    void Store(CRsSmlouvyProstr& set) override;
 
 private:
     void AddCatalogueMeans();
