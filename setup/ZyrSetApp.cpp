@@ -4,7 +4,6 @@
 #include "setup/ZyrSetException.h"
 #include "setup/ZyrSetExtraction.h"
 #include "setup/ZyrSetFileRules.h"
-#include "setup/ZyrSetFolder.h"
 #include "setup/ZyrSetPackages.h"
 #include "setup/ZyrSetProgressView.h"
 #include "setup/ZyrSetPrompt.h"
@@ -29,6 +28,8 @@ bool CZyrSetApp::InitInstance(const QStringList& arguments)
         if (!e.GetMessage().isEmpty())
             ReportError(e.GetMessage());
     }
+    // Nothing of a run that did not install stays half done.
+    m_placement.Rollback();
     return false;
 }
 
@@ -89,8 +90,14 @@ bool CZyrSetApp::RunWizard()
     const std::optional<QString> folder = m_prompt.RunWizard(GetDefaultFolder(), m_log.IsOn());
     if (!folder)
         return false;
-    m_strTargetFolder = *folder;
+    SetTargetFolder(*folder);
     return true;
+}
+
+void CZyrSetApp::SetTargetFolder(const QString& folder)
+{
+    m_strTargetFolder = folder;
+    m_placement.SetTempFolder(GetTempFolder());
 }
 
 bool CZyrSetApp::WithProgress(const std::function<void(CZyrSetProgressView&)>& work)
@@ -114,6 +121,7 @@ bool CZyrSetApp::WithProgress(const std::function<void(CZyrSetProgressView&)>& w
 void CZyrSetApp::RecordVersion()
 {
     const QString path = m_strTargetFolder + ZyrSetString(kIdsSetAppTitle) + QStringLiteral(".version");
+    m_placement.MakeRoom(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ZyrSetVersion().toLatin1() + '\n') < 0 ||
         !file.flush())
@@ -134,17 +142,15 @@ void CZyrSetApp::RunInstall()
 
 void CZyrSetApp::ExtractAll()
 {
-    CZyrSetFileRules rules(m_prompt);
-    CZyrSetExtraction extraction(m_prompt, *m_pProgress, rules, m_strSourceFolder, m_strTargetFolder, GetTempFolder());
+    CZyrSetFileRules rules(m_prompt, m_placement);
+    CZyrSetExtraction extraction(m_prompt, *m_pProgress, rules, m_placement, m_strSourceFolder, m_strTargetFolder,
+                                 GetTempFolder());
     extraction.ExtractAll();
     m_bArchiveSeen = extraction.IsArchiveSeen();
     ZyrSetPackages::CheckInstalled(m_prompt);
 }
 
-void CZyrSetApp::RegisterLibraries()
-{
-    m_log.WriteLogLine(QStringLiteral("INFO Registrace knihoven se na tomto systému neprovádí."));
-}
+void CZyrSetApp::RegisterLibraries() {}
 
 void CZyrSetApp::CreateShortcuts()
 {
@@ -155,8 +161,10 @@ void CZyrSetApp::CreateShortcuts()
 
 void CZyrSetApp::FinishInstall()
 {
-    m_strTargetFolder = QFileInfo(m_strProgramFile).absolutePath() + u'/';
+    SetTargetFolder(QFileInfo(m_strProgramFile).absolutePath() + u'/');
     WithProgress([this](CZyrSetProgressView&) { ExtractAll(); });
-    if (!m_bFailed)
-        ShowSuccess();
+    if (m_bFailed)
+        return;
+    m_placement.Commit();
+    ShowSuccess();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "setup/ZyrSetLog.h"
+#include "setup/ZyrSetPlacement.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,7 @@ class CZyrSetPrompt;
 class CZyrSetProgressView;
 
 // The installer: its state and the course of a run from its arguments to its end. It shows and
-// asks everything through the prompt.
+// asks everything through the prompt. A run that does not end installed takes back what it placed.
 class CZyrSetApp
 {
 public:
@@ -19,7 +20,8 @@ public:
     virtual ~CZyrSetApp();
 
     // The whole installation from the arguments after the program's name; an error that ends it is
-    // shown and logged here. Always false: the process ends when it returns.
+    // shown and logged here, and what the run placed is taken back unless it ended installed.
+    // Always false: the process ends when it returns.
     bool InitInstance(const QStringList& arguments);
 
     // Whether the default target folder ends with the version number.
@@ -30,7 +32,7 @@ public:
     virtual void RunInstall();
     // The extraction of the cabinets' files into the target folder, run under the progress window.
     virtual void ExtractAll();
-    // The self-registration of libraries, which this system has no counterpart of: only logged.
+    // The self-registration of libraries, which this system has no counterpart of.
     virtual void RegisterLibraries();
     // The program's entries in the menu and on the desktop.
     void CreateShortcuts();
@@ -50,6 +52,8 @@ public:
 protected:
     // Runs the wizard; true with the target folder taken from it, false when it was left.
     bool RunWizard();
+    // The folder the run installs into, and its temporary folder below it.
+    void SetTargetFolder(const QString& folder);
     // The error box: caption "Chyba instalačního programu".
     void ShowError(const QString& message);
     // Shows the progress window under its caption for the work and destroys it after; the work's
@@ -70,6 +74,7 @@ protected:
     QString m_strTempSubFolder = QStringLiteral("_zyrTmp/");
     bool m_bFailed = false;
     bool m_bArchiveSeen = false;
+    CZyrSetPlacement m_placement;
     // The progress window while WithProgress runs its work.
     CZyrSetProgressView* m_pProgress = nullptr;
 

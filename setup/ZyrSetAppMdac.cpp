@@ -1,6 +1,5 @@
 #include "setup/ZyrSetAppMdac.h"
 
-#include "setup/ZyrSetFolder.h"
 #include "setup/ZyrSetProgressView.h"
 
 #include <QDir>
@@ -16,7 +15,7 @@ void CZyrSetAppMdac::RunInstall()
         m_bFailed = true;
         return;
     }
-    ZyrSetFolder::CreatePath(m_strTargetFolder);
+    m_placement.CreateFolderPath(m_strTargetFolder);
     m_log.LogOk(QStringLiteral("PATH: ") + m_strTargetFolder);
     if (!WithProgress([this](CZyrSetProgressView&) { ExtractAll(); }))
         return;
@@ -33,12 +32,14 @@ void CZyrSetAppMdac::FinishInstall()
         progress.StepIt();
         RegisterLibraries();
         progress.StepIt();
+        RecordVersion();
         CreateShortcuts();
         progress.StepIt();
     });
     if (m_bFailed)
         return;
-    RecordVersion();
+    // The final line's failure is shown while the installed program stays.
+    m_placement.Commit();
     if (m_log.IsOn())
         m_log.LogOk(QString());
     else

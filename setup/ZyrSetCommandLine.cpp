@@ -22,6 +22,8 @@ CZyrSetCommandLine::CZyrSetCommandLine(const QStringList& arguments)
             m_strFileName = arguments[i];
         if (word == u"log")
             m_bLog = true;
+        else if (marked && word == u"unattended")
+            m_bUnattended = true;
         else if (marked && word == u"addpath" && i + 1 < arguments.size()) {
             // The word after the switch is examined too: "log" there still turns the log on.
             if (const QString edition = WithoutMark(arguments[i + 1]); !edition.isEmpty())

@@ -1,9 +1,10 @@
 #include "setup/ZyrSetExtraction.h"
 
+#include "framework/platform/values/Cp1250.h"
 #include "setup/ZyrSetCabinetHeader.h"
 #include "setup/ZyrSetException.h"
 #include "setup/ZyrSetFileRules.h"
-#include "setup/ZyrSetFolder.h"
+#include "setup/ZyrSetPlacement.h"
 #include "setup/ZyrSetProgressView.h"
 #include "setup/ZyrSetPrompt.h"
 #include "setup/ZyrSetStrings.h"
@@ -19,6 +20,14 @@
 namespace {
 
 const QString kEarlyEnd = QStringLiteral("Předčasné ukončení !");
+// Where the check of an entry writes what it reads.
+const char* const kNowhere = "/dev/null";
+
+// The text of the code, naming the cabinet file it arose at.
+QString CabinetError(int code, const QString& path)
+{
+    return CZyrSetExtraction::ErrorText(code) + QStringLiteral("\n\nCabinet: ") + path;
+}
 
 struct SDecompressorDeleter
 {
@@ -63,14 +72,14 @@ mscabd_cabinet* Open(mscab_decompressor& decompressor, const QString& path, std:
     names.push_back(QFile::encodeName(path));
     mscabd_cabinet* cabinet = decompressor.open(&decompressor, names.back().constData());
     if (!cabinet)
-        throw CZyrSetException(CZyrSetExtraction::ErrorText(decompressor.last_error(&decompressor)));
+        throw CZyrSetException(CabinetError(decompressor.last_error(&decompressor), path));
     return cabinet;
 }
 
+// A name without the UTF-8 flag is in the code page of the system's cabinets.
 QString EntryName(const mscabd_file& file)
 {
-    return (file.attribs & MSCAB_ATTRIB_UTF_NAME) ? QString::fromUtf8(file.filename)
-                                                  : QString::fromLatin1(file.filename);
+    return (file.attribs & MSCAB_ATTRIB_UTF_NAME) ? QString::fromUtf8(file.filename) : Cp1250::Decode(file.filename);
 }
 
 // The entry's time and attributes on the extracted file: read-only clears the write rights, and a
@@ -100,9 +109,9 @@ bool ApplyEntryAttributes(const QString& path, const mscabd_file& file)
 } // namespace
 
 CZyrSetExtraction::CZyrSetExtraction(CZyrSetPrompt& prompt, CZyrSetProgressView& progress, CZyrSetFileRules& rules,
-                                     const QString& sourceFolder, const QString& targetFolder,
-                                     const QString& tempFolder)
-    : m_prompt(prompt), m_progress(progress), m_rules(rules), m_strSourceFolder(sourceFolder),
+                                     CZyrSetPlacement& placement, const QString& sourceFolder,
+                                     const QString& targetFolder, const QString& tempFolder)
+    : m_prompt(prompt), m_progress(progress), m_rules(rules), m_placement(placement), m_strSourceFolder(sourceFolder),
       m_strTargetFolder(targetFolder), m_strTempFolder(tempFolder)
 {
 }
@@ -121,6 +130,8 @@ QString CZyrSetExtraction::ErrorText(int code)
         return QStringLiteral("Cabinet nebyl nalezen !");
     case MSPACK_ERR_SIGNATURE:
         return QStringLiteral("Není cabinet !");
+    case MSPACK_ERR_READ:
+    case MSPACK_ERR_SEEK:
     case MSPACK_ERR_DATAFORMAT:
     case MSPACK_ERR_CHECKSUM:
         return QStringLiteral("Cabinet je poškozen !");
@@ -134,11 +145,21 @@ QString CZyrSetExtraction::ErrorText(int code)
     return QStringLiteral("Neznámá chyba");
 }
 
+QString CZyrSetExtraction::EntryError(int code, const QString& entryName)
+{
+    return ErrorText(code) + QStringLiteral("\n\nSoubor v cabinetu: ") + entryName;
+}
+
 void CZyrSetExtraction::ExtractAll()
 {
     m_strNextCabinet = CabinetName(1);
     const int total = CountCabinetFiles();
     m_progress.SetRange(0, 2 * total);
+    // A damaged cabinet or an unsafe name is found before anything is written.
+    m_bChecking = true;
+    ReadChain();
+    m_bChecking = false;
+    m_strNextCabinet = CabinetName(1);
     ExtractChain();
 }
 
@@ -192,13 +213,18 @@ void CZyrSetExtraction::ExtractChain()
 {
     if (!QDir().mkdir(m_strTempFolder) && !QFileInfo(m_strTempFolder).isDir())
         throw CZyrSetException(QStringLiteral("Nelze vytvořit dočasný adresář: ") + m_strTempFolder);
+    ReadChain();
+    // A folder that still holds files stays.
+    QDir().rmdir(m_strTempFolder);
+}
+
+void CZyrSetExtraction::ReadChain()
+{
     while (!m_strNextCabinet.isEmpty()) {
         const QString name = m_strNextCabinet;
         m_strNextCabinet.clear();
         ExtractCabinet(name);
     }
-    // A folder that still holds files stays.
-    QDir().rmdir(m_strTempFolder);
 }
 
 bool CZyrSetExtraction::AddOwnFiles(mscabd_cabinet& cabinet, const QString& path, size_t place,
@@ -215,8 +241,8 @@ bool CZyrSetExtraction::AddOwnFiles(mscabd_cabinet& cabinet, const QString& path
         if (ZyrSetCabinetHeader::ContinuesToNext((*folders)[i]))
             spanning = own[i]->folder;
     for (size_t i = 0; i < own.size(); ++i)
-        files.push_back({QByteArray(own[i]->filename), own[i]->offset, own[i]->length, (*folders)[i], place,
-                         spanning && own[i]->folder == spanning});
+        files.push_back({QByteArray(own[i]->filename), EntryName(*own[i]), own[i]->offset, own[i]->length,
+                         (*folders)[i], place, spanning && own[i]->folder == spanning});
     return true;
 }
 
@@ -226,7 +252,7 @@ mscabd_file* CZyrSetExtraction::Find(mscabd_cabinet& chain, const SCabinetFile& 
         for (mscabd_file* file = cabinet->files; file; file = file->next)
             if (file->offset == wanted.offset && file->length == wanted.length && wanted.name == file->filename)
                 return file;
-    throw CZyrSetException(ErrorText(MSPACK_ERR_DATAFORMAT));
+    throw CZyrSetException(EntryError(MSPACK_ERR_DATAFORMAT, wanted.entryName));
 }
 
 void CZyrSetExtraction::ExtractCabinet(const QString& name)
@@ -237,7 +263,7 @@ void CZyrSetExtraction::ExtractCabinet(const QString& name)
     CCabinet cabinet(*decompressor, Open(*decompressor, path, names));
     std::vector<SCabinetFile> files;
     if (!AddOwnFiles(*cabinet.Get(), path, 0, files))
-        throw CZyrSetException(ErrorText(MSPACK_ERR_DATAFORMAT));
+        throw CZyrSetException(CabinetError(MSPACK_ERR_DATAFORMAT, path));
     if (m_strNextCabinet.isEmpty() && (cabinet.Get()->flags & MSCAB_HDR_NEXTCAB))
         m_strNextCabinet = QString::fromLatin1(cabinet.Get()->nextname);
     // The data of a folder that runs on into the next cabinet is read only with that cabinet joined
@@ -254,12 +280,16 @@ void CZyrSetExtraction::ExtractCabinet(const QString& name)
                 tail = AppendNextCabinet(*decompressor, *tail, ++joined, names, files);
                 spans = files.size() > before && files[before].folder == ZyrSetCabinetHeader::kContinuedBoth;
             }
-            ExtractFile(*decompressor, *Find(*cabinet.Get(), files[i]));
+            mscabd_file& file = *Find(*cabinet.Get(), files[i]);
+            if (m_bChecking)
+                CheckFile(*decompressor, file);
+            else
+                ExtractFile(*decompressor, file);
         } catch (const CZyrSetException& e) {
             m_bFailed = true;
             if (!e.GetMessage().isEmpty())
                 m_prompt.ShowBox(e.GetMessage(), ZyrSetString(kIdsSetErrorCaption));
-            if (m_entry.IsSafeName())
+            if (!m_bChecking && m_entry.IsSafeName())
                 QFile::remove(m_strTempFolder + m_entry.name);
         }
     }
@@ -277,7 +307,9 @@ mscabd_cabinet* CZyrSetExtraction::AppendNextCabinet(mscab_decompressor& decompr
 {
     const QString name = QString::fromLatin1(tail.nextname);
     const QString path = m_strSourceFolder + name;
-    if (m_bPerCabinet) {
+    // The bar follows the extraction; the check before it only reads.
+    const bool perCabinet = m_bPerCabinet && !m_bChecking;
+    if (perCabinet) {
         CheckCancelAndStep();
         CheckCancelAndStep();
     }
@@ -285,7 +317,7 @@ mscabd_cabinet* CZyrSetExtraction::AppendNextCabinet(mscab_decompressor& decompr
                 QStringLiteral("Vložte do floppy mechaniky disketu s označením ") + QString::fromLatin1(tail.nextinfo) +
                     QStringLiteral(" !"),
                 QStringLiteral("Vložte jinou disketu"));
-    if (m_bPerCabinet) {
+    if (perCabinet) {
         m_progress.SetPos(0);
         bool hasNext = false;
         int count = 0;
@@ -296,27 +328,43 @@ mscabd_cabinet* CZyrSetExtraction::AppendNextCabinet(mscab_decompressor& decompr
     mscabd_cabinet* next = Open(decompressor, path, names);
     if (!AddOwnFiles(*next, path, place, files)) {
         decompressor.close(&decompressor, next);
-        throw CZyrSetException(ErrorText(MSPACK_ERR_DATAFORMAT));
+        throw CZyrSetException(CabinetError(MSPACK_ERR_DATAFORMAT, path));
     }
     if (const int error = decompressor.append(&decompressor, &tail, next); error != MSPACK_ERR_OK) {
         decompressor.close(&decompressor, next);
-        throw CZyrSetException(ErrorText(error));
+        throw CZyrSetException(CabinetError(error, path));
     }
     return next;
 }
 
+void CZyrSetExtraction::CheckFile(mscab_decompressor& decompressor, mscabd_file& file)
+{
+    const QString entryName = EntryName(file);
+    m_progress.SetStatus(QStringLiteral("Kontroluji:    ") + entryName);
+    if (m_progress.CheckCancelled())
+        throw CZyrSetException(kEarlyEnd);
+    // A name that would leave its folder is a fault of the cabinet.
+    if (!SZyrSetEntry::Classify(entryName).IsSafeName())
+        throw CZyrSetException(EntryError(MSPACK_ERR_DATAFORMAT, entryName));
+    // The decompressor holds the entry's size and data to the cabinet's own records as it reads them.
+    if (const int error = decompressor.extract(&decompressor, &file, kNowhere); error != MSPACK_ERR_OK)
+        throw CZyrSetException(EntryError(error, entryName));
+}
+
 void CZyrSetExtraction::ExtractFile(mscab_decompressor& decompressor, mscabd_file& file)
 {
-    OnCopyFile(EntryName(file));
-    // A name from the cabinet that would leave the temporary folder is never created.
+    const QString entryName = EntryName(file);
+    OnCopyFile(entryName);
+    // A name from the cabinet that would leave the temporary folder is never created, even from a cabinet
+    // replaced since its check.
     if (!m_entry.IsSafeName())
-        throw CZyrSetException(ErrorText(MSPACK_ERR_WRITE));
+        throw CZyrSetException(EntryError(MSPACK_ERR_DATAFORMAT, entryName));
     const QString tempPath = m_strTempFolder + m_entry.name;
     if (const int error = decompressor.extract(&decompressor, &file, QFile::encodeName(tempPath).constData());
         error != MSPACK_ERR_OK)
-        throw CZyrSetException(ErrorText(error == MSPACK_ERR_OPEN ? MSPACK_ERR_WRITE : error));
+        throw CZyrSetException(EntryError(error == MSPACK_ERR_OPEN ? MSPACK_ERR_WRITE : error, entryName));
     if (!ApplyEntryAttributes(tempPath, file))
-        throw CZyrSetException(ErrorText(MSPACK_ERR_WRITE));
+        throw CZyrSetException(EntryError(MSPACK_ERR_WRITE, entryName));
     OnFileExtracted(tempPath);
 }
 
@@ -333,7 +381,7 @@ QString CZyrSetExtraction::GetCategoryFolder()
 {
     // The folders below the target are made when they are first asked for.
     const QString folder = ZyrSetCategoryFolder(m_entry.category, m_strTargetFolder, m_strTempFolder);
-    ZyrSetFolder::CreatePath(folder);
+    m_placement.CreateFolderPath(folder);
     return folder;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CZyrSetFileRules;
+class CZyrSetPlacement;
 class CZyrSetProgressView;
 class CZyrSetPrompt;
 struct mscab_decompressor;
@@ -16,17 +17,20 @@ struct mscabd_cabinet;
 struct mscabd_file;
 struct mscabd_folder;
 
-// The extraction of the cabinet chain beside the installer: each entry is written into the
-// temporary folder, handed to the replacement rules for its destination and deleted. The chain
-// follows each cabinet's link to the next; a chain whose later cabinets are not there yet at the
-// start is counted cabinet by cabinet, with a prompt for each missing one.
+// The extraction of the cabinet chain beside the installer: the whole chain is read once to check
+// every entry's name, size and data, then each entry is written into the temporary folder, handed
+// to the replacement rules for its destination and deleted. The chain follows each cabinet's link
+// to the next; a chain whose later cabinets are not there yet at the start is counted cabinet by
+// cabinet, with a prompt for each missing one. The folders it makes go through the run's placement.
 class CZyrSetExtraction
 {
 public:
     CZyrSetExtraction(CZyrSetPrompt& prompt, CZyrSetProgressView& progress, CZyrSetFileRules& rules,
-                      const QString& sourceFolder, const QString& targetFolder, const QString& tempFolder);
+                      CZyrSetPlacement& placement, const QString& sourceFolder, const QString& targetFolder,
+                      const QString& tempFolder);
 
-    // Counts the chain's files, sets the bar to two steps a file and extracts every cabinet.
+    // Counts the chain's files, sets the bar to two steps a file, checks the chain and extracts
+    // every cabinet.
     void ExtractAll();
 
     // Whether an entry went to the archive folder.
@@ -35,6 +39,8 @@ public:
     static QString CabinetName(int n);
     // The text of a decompressor error code.
     static QString ErrorText(int code);
+    // The text of the code, naming the cabinet's entry it arose at.
+    static QString EntryError(int code, const QString& entryName);
 
 private:
     // A cabinet's own entry with its folder number from the header, taken before the cabinet joins
@@ -43,6 +49,7 @@ private:
     struct SCabinetFile
     {
         QByteArray name;
+        QString entryName;
         unsigned offset;
         unsigned length;
         uint16_t folder;
@@ -56,10 +63,14 @@ private:
     static mscabd_file* Find(mscabd_cabinet& chain, const SCabinetFile& file);
 
     int CountCabinetFiles();
+    // Reads every cabinet of the chain from the next cabinet on, each entry checked or extracted.
+    void ReadChain();
     // Whether the file is a cabinet, with its own file count and whether a next cabinet follows.
     bool GetCabinetInfo(const QString& path, bool& hasNext, int& fileCount);
     void ExtractChain();
     void ExtractCabinet(const QString& name);
+    // Reads one entry of the open chain through: its name is safe, its data all there and whole.
+    void CheckFile(mscab_decompressor& decompressor, mscabd_file& file);
     // Extracts one entry of the open chain.
     void ExtractFile(mscab_decompressor& decompressor, mscabd_file& file);
     // Joins the cabinet that follows the tail, prompting until it is there; names keeps its name and
@@ -76,6 +87,7 @@ private:
     CZyrSetPrompt& m_prompt;
     CZyrSetProgressView& m_progress;
     CZyrSetFileRules& m_rules;
+    CZyrSetPlacement& m_placement;
     QString m_strSourceFolder;
     QString m_strTargetFolder;
     QString m_strTempFolder;
@@ -84,4 +96,6 @@ private:
     bool m_bPerCabinet = false;
     bool m_bArchiveSeen = false;
     bool m_bFailed = false;
+    // The reading that checks the chain, before anything is written.
+    bool m_bChecking = false;
 };

@@ -2,6 +2,7 @@
 
 #include "setup/ZyrSetException.h"
 #include "setup/ZyrSetInstallFile.h"
+#include "setup/ZyrSetPlacement.h"
 #include "setup/ZyrSetPrompt.h"
 #include "setup/ZyrSetStrings.h"
 #include "setup/ZyrSetVersionInfo.h"
@@ -28,7 +29,10 @@ bool IsNewerByTime(const QString& fresh, const QString& existing)
 
 } // namespace
 
-CZyrSetFileRules::CZyrSetFileRules(CZyrSetPrompt& prompt) : m_prompt(prompt) {}
+CZyrSetFileRules::CZyrSetFileRules(CZyrSetPrompt& prompt, CZyrSetPlacement& placement)
+    : m_prompt(prompt), m_placement(placement)
+{
+}
 
 void CZyrSetFileRules::SetCategory(EZyrSetCategory category)
 {
@@ -63,7 +67,7 @@ void CZyrSetFileRules::Apply(const QString& newFolder, const QString& existingFo
     m_strExisting = existingFolder + name;
     if (!QFileInfo::exists(m_strExisting)) {
         SetGroupDecision(true, true, false);
-        ZyrSetInstallFile::Copy(m_strNew, m_strExisting);
+        m_placement.Copy(m_strNew, m_strExisting);
         return;
     }
     if (m_bSkipExisting || m_bOverwriteExisting) {
@@ -112,7 +116,7 @@ void CZyrSetFileRules::CopyUnlessInUse()
                           QStringLiteral("Chcete, aby přesto instalace pokračovala ?"),
                       QStringLiteral("Soubor používán"), EZyrSetButtons::YesNo, false))
         throw CZyrSetException(QStringLiteral(" Instalace je ukončena !"));
-    ZyrSetInstallFile::Copy(m_strNew, m_strExisting);
+    m_placement.Copy(m_strNew, m_strExisting);
 }
 
 bool CZyrSetFileRules::ConfirmOverwriteOlder(const QString& name, const SZyrSetVersionInfo& fresh,

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CZyrSetPlacement;
 class CZyrSetPrompt;
 struct SZyrSetVersionInfo;
 
@@ -13,7 +14,8 @@ struct SZyrSetVersionInfo;
 class CZyrSetFileRules
 {
 public:
-    explicit CZyrSetFileRules(CZyrSetPrompt& prompt);
+    // The files are copied through the run's placement.
+    CZyrSetFileRules(CZyrSetPrompt& prompt, CZyrSetPlacement& placement);
 
     // Starts a new group when the category differs from the current one.
     void SetCategory(EZyrSetCategory category);
@@ -41,6 +43,7 @@ private:
     bool AskUseNewLanguage(const QString& name, const SZyrSetVersionInfo& fresh, const SZyrSetVersionInfo& existing);
 
     CZyrSetPrompt& m_prompt;
+    CZyrSetPlacement& m_placement;
     EZyrSetCategory m_category = kSetCatTarget;
     bool m_bFirstOfGroup = true;
     bool m_bOverwriteExisting = false;

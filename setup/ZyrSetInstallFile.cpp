@@ -1,7 +1,5 @@
 #include "setup/ZyrSetInstallFile.h"
 
-#include "setup/ZyrSetException.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +44,11 @@ void ZyrSetInstallFile::Copy(const QString& source, const QString& target)
                                        ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
     }
     if (!done)
-        throw CZyrSetException(QStringLiteral("Nelze kopírovat do souboru: ") + target + QStringLiteral(" !\n\n") +
-                               QStringLiteral(" Instalace je ukončena !"));
+        throw CopyFailure(target);
+}
+
+CZyrSetException ZyrSetInstallFile::CopyFailure(const QString& target)
+{
+    return CZyrSetException(QStringLiteral("Nelze kopírovat do souboru: ") + target + QStringLiteral(" !\n\n") +
+                            QStringLiteral(" Instalace je ukončena !"));
 }

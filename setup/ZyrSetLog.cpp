@@ -15,7 +15,7 @@ void CZyrSetLog::WriteLogLine(const QString& text)
     if (!bytes.isEmpty())
         bytes += "\r\n";
     QFile file(m_strPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_bOn = false;
         throw CZyrSetException(QStringLiteral("Nepodařilo se otevřít pro zápis soubor '") + m_strPath +
                                QStringLiteral("'!"));

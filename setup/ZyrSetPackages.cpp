@@ -8,11 +8,23 @@
 const QStringList& ZyrSetPackages::Required()
 {
     static const QStringList packages{
-        QStringLiteral("libqt6core6"), QStringLiteral("libqt6gui6"),        QStringLiteral("libqt6widgets6"),
-        QStringLiteral("libodbc2"),    QStringLiteral("libodbcinst2"),      QStringLiteral("libsqlite3-0"),
-        QStringLiteral("libzip4"),     QStringLiteral("libfreexl1"),        QStringLiteral("libgdal32"),
-        QStringLiteral("libcurl4"),    QStringLiteral("libssl3"),           QStringLiteral("libcrypto++8"),
-        QStringLiteral("libproj25"),   QStringLiteral("fonts-dejavu-core"), QStringLiteral("fonts-liberation2"),
+        QStringLiteral("libqt6core6"),
+        QStringLiteral("libqt6gui6"),
+        QStringLiteral("libqt6widgets6"),
+        QStringLiteral("libodbc2"),
+        QStringLiteral("libodbcinst2"),
+        QStringLiteral("libsqlite3-0"),
+        QStringLiteral("libzip4"),
+        QStringLiteral("libfreexl1"),
+        QStringLiteral("libgdal32"),
+        QStringLiteral("libcurl4"),
+        QStringLiteral("libssl3"),
+        QStringLiteral("libcrypto++8"),
+        QStringLiteral("libproj25"),
+        QStringLiteral("fonts-dejavu-core"),
+        QStringLiteral("fonts-liberation2"),
+        // Qt's own texts in Czech: the standard buttons and the file dialogs.
+        QStringLiteral("qt6-translations-l10n"),
     };
     return packages;
 }

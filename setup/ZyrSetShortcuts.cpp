@@ -41,22 +41,24 @@ QString ZyrSetShortcuts::LinkName(const QString& addPath, bool archive)
 
 QString ZyrSetShortcuts::DesktopFolder()
 {
+    // The folder the settings name, else the default of the user folders' settings.
+    QString folder = QStringLiteral("$HOME/Desktop");
     QFile dirs(XdgUserFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/user-dirs.dirs"));
-    if (!dirs.open(QIODevice::ReadOnly))
-        return QString();
     static const QRegularExpression line(QStringLiteral(R"(^\s*XDG_DESKTOP_DIR\s*=\s*"([^"]*)\")"));
-    while (!dirs.atEnd()) {
-        const QRegularExpressionMatch match = line.match(QString::fromUtf8(dirs.readLine()));
-        if (!match.hasMatch())
-            continue;
-        QString folder = match.captured(1);
-        if (folder.startsWith(QStringLiteral("$HOME")))
-            folder = QDir::homePath() + folder.mid(5);
-        if (!QFileInfo(folder).isDir())
-            return QString();
-        return folder.endsWith(u'/') ? folder : folder + u'/';
+    if (dirs.open(QIODevice::ReadOnly)) {
+        while (!dirs.atEnd()) {
+            const QRegularExpressionMatch match = line.match(QString::fromUtf8(dirs.readLine()));
+            if (match.hasMatch()) {
+                folder = match.captured(1);
+                break;
+            }
+        }
     }
-    return QString();
+    if (folder.startsWith(QStringLiteral("$HOME")))
+        folder = QDir::homePath() + folder.mid(5);
+    if (!QFileInfo(folder).isDir())
+        return QString();
+    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 void ZyrSetShortcuts::Create(const QString& targetFolder, const QString& addPath, bool archive)

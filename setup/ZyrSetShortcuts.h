@@ -9,8 +9,8 @@ namespace ZyrSetShortcuts {
 // the archive's entry, and ".desktop".
 QString LinkName(const QString& addPath, bool archive);
 
-// The desktop folder named in the user's user-dirs.dirs, ending with "/"; empty when none is named
-// or the folder is not there.
+// The desktop folder named in the user's user-dirs.dirs, else the default "$HOME/Desktop", ending
+// with "/"; empty when the folder is not there.
 QString DesktopFolder();
 
 // Writes the program's entries (and the archive's, when it was installed) into the menu's folder of

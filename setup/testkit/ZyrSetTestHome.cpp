@@ -15,8 +15,8 @@ bool WriteFile(const QString& path, const QByteArray& text, QFileDevice::Permiss
 } // namespace
 
 CZyrSetTestHome::CZyrSetTestHome(const QString& root, const QStringList& missing)
-    : m_strRoot(root), m_previousData(qgetenv("XDG_DATA_HOME")), m_previousConfig(qgetenv("XDG_CONFIG_HOME")),
-      m_previousPath(qgetenv("PATH"))
+    : m_strRoot(root), m_previousHome(qgetenv("HOME")), m_previousData(qgetenv("XDG_DATA_HOME")),
+      m_previousConfig(qgetenv("XDG_CONFIG_HOME")), m_previousPath(qgetenv("PATH"))
 {
     const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     // The stand-in answers as the package database does: the status of an installed package, and
@@ -27,9 +27,8 @@ CZyrSetTestHome::CZyrSetTestHome(const QString& root, const QStringList& missing
     script += "esac\nprintf 'install ok installed'\n";
     m_bValid = QDir().mkpath(DataFolder()) && QDir().mkpath(root + QStringLiteral("/config")) &&
                QDir().mkpath(DesktopFolder()) && QDir().mkpath(root + QStringLiteral("/bin")) &&
-               WriteFile(root + QStringLiteral("/config/user-dirs.dirs"),
-                         "XDG_DESKTOP_DIR=\"" + DesktopFolder().toUtf8() + "\"\n", readable) &&
                WriteFile(root + QStringLiteral("/bin/dpkg-query"), script, readable | QFileDevice::ExeOwner);
+    qputenv("HOME", root.toUtf8());
     qputenv("XDG_DATA_HOME", DataFolder().toUtf8());
     qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
     qputenv("PATH", (root + QStringLiteral("/bin:")).toUtf8() + m_previousPath);
@@ -37,6 +36,7 @@ CZyrSetTestHome::CZyrSetTestHome(const QString& root, const QStringList& missing
 
 CZyrSetTestHome::~CZyrSetTestHome()
 {
+    qputenv("HOME", m_previousHome);
     qputenv("XDG_DATA_HOME", m_previousData);
     qputenv("XDG_CONFIG_HOME", m_previousConfig);
     qputenv("PATH", m_previousPath);

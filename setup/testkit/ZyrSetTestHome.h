@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The user's folders of an installer test below a folder of the test: data ("data"), settings
-// ("config") naming the desktop ("Desktop"), and a package database stand-in ("bin/dpkg-query")
-// first on the PATH, which reports every package installed but the missing ones. The environment
-// is restored on destruction.
+// The user's folders of an installer test in a folder of the test, which is the home folder: data
+// ("data"), settings ("config", without the user folders' settings, so that the desktop is the
+// default "Desktop"), and a package database stand-in ("bin/dpkg-query") first on the PATH, which
+// reports every package installed but the missing ones. The environment is restored on destruction.
 class CZyrSetTestHome
 {
 public:
@@ -21,10 +21,13 @@ public:
     QString DataFolder() const { return m_strRoot + QStringLiteral("/data"); }
     QString DesktopFolder() const { return m_strRoot + QStringLiteral("/Desktop/"); }
     QString MenuFolder() const { return DataFolder() + QStringLiteral("/applications/QelZyr/"); }
+    // The user folders' settings, which a test writes to name other folders.
+    QString UserDirsFile() const { return m_strRoot + QStringLiteral("/config/user-dirs.dirs"); }
 
 private:
     QString m_strRoot;
     bool m_bValid = false;
+    QByteArray m_previousHome;
     QByteArray m_previousData;
     QByteArray m_previousConfig;
     QByteArray m_previousPath;

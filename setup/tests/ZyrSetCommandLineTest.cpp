@@ -15,6 +15,7 @@ TEST(ZyrSetCommandLineTest, SwitchesLoseOneMarkAndCompareExactly)
         bool log;
         QString addPath;
         QString fileName{};
+        bool unattended = false;
     } cases[] = {
         {{u"log"_s}, true, QString(), u"log"_s},
         {{u"-log"_s}, true, QString()},
@@ -33,6 +34,10 @@ TEST(ZyrSetCommandLineTest, SwitchesLoseOneMarkAndCompareExactly)
         {{u"-AddPath"_s, u"-Qmt"_s}, false, QString()},
         {{u"-log"_s, u"media/cd/\""_s, u"second"_s}, true, QString(), u"media/cd/\""_s},
         {{}, false, QString()},
+        {{u"-unattended"_s}, false, QString(), QString(), true},
+        {{u"/unattended"_s, u"log"_s}, true, QString(), u"log"_s, true},
+        {{u"unattended"_s}, false, QString(), u"unattended"_s, false},
+        {{u"-addpath"_s, u"-unattended"_s}, false, u"unattended"_s, QString(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -40,6 +45,7 @@ TEST(ZyrSetCommandLineTest, SwitchesLoseOneMarkAndCompareExactly)
         EXPECT_EQ(line.IsLog(), c.log);
         EXPECT_EQ(line.GetAddPath(), c.addPath);
         EXPECT_EQ(line.GetFileName(), c.fileName);
+        EXPECT_EQ(line.IsUnattended(), c.unattended);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "setup/ZyrSetFileRules.h"
 
 #include "setup/ZyrSetException.h"
+#include "setup/ZyrSetPlacement.h"
 #include "setup/testkit/ZyrSetScriptedPrompt.h"
 
 #include <QDateTime>
@@ -172,7 +173,9 @@ TEST(ZyrSetFileRulesTest, EachFileIsCopiedLeftOrAskedForByItsGroupVersionLanguag
         CZyrSetScriptedPrompt prompt;
         prompt.m_answers = c.answers;
         prompt.m_bDefaultAnswer = false;
-        CZyrSetFileRules rules(prompt);
+        CZyrSetPlacement placement;
+        placement.SetTempFolder(temp);
+        CZyrSetFileRules rules(prompt, placement);
         QString error;
         try {
             for (const SFile& file : c.files) {
@@ -237,7 +240,9 @@ TEST(ZyrSetFileRulesTest, TheQuestionsNameTheVersionsAndLanguages)
         ASSERT_TRUE(Write(target + entry.name, Content("old", entry.name, *c.file.existing), 0));
         CZyrSetScriptedPrompt prompt;
         prompt.m_bDefaultAnswer = false;
-        CZyrSetFileRules rules(prompt);
+        CZyrSetPlacement placement;
+        placement.SetTempFolder(temp);
+        CZyrSetFileRules rules(prompt, placement);
         rules.SetCategory(entry.category);
         QString error;
         try {
@@ -291,7 +296,9 @@ TEST(ZyrSetFileRulesTest, ADriverGroupsFirstFileDecidesWhetherItsComponentIsInst
         }
         ASSERT_TRUE(QDir().mkpath(folder));
         CZyrSetScriptedPrompt prompt;
-        CZyrSetFileRules rules(prompt);
+        CZyrSetPlacement placement;
+        placement.SetTempFolder(temp);
+        CZyrSetFileRules rules(prompt, placement);
         rules.SetCategory(entry.category);
         rules.Apply(temp, folder, entry.name);
         EXPECT_EQ(rules.IsInstallDriverManager(), c.manager);
@@ -329,7 +336,9 @@ TEST(ZyrSetFileRulesTest, ARunningProgramIsAskedForAndReplacedUnderTheRunningPro
         ASSERT_TRUE(running.waitForStarted());
         CZyrSetScriptedPrompt prompt;
         prompt.m_answers = {c.answer};
-        CZyrSetFileRules rules(prompt);
+        CZyrSetPlacement placement;
+        placement.SetTempFolder(temp);
+        CZyrSetFileRules rules(prompt, placement);
         rules.SetCategory(kSetCatProgram);
         QString error;
         try {

@@ -56,36 +56,45 @@ TEST(ZyrSetLogTest, LinesAreAppendedInTheCodePageWithCrLf)
     EXPECT_TRUE(beside.IsOn());
 }
 
+TEST(ZyrSetLogTest, AMissingLogIsMadeBesideTheProgram)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CZyrSetLog log(folder.path() + u"/Setup"_s);
+    log.LogOk(QString());
+    EXPECT_FALSE(QFile::exists(folder.path() + u"/Setup.log"_s)) << "a log that is off is not made";
+    log.SetOn(true);
+    log.LogOk(QString());
+    EXPECT_EQ(Read(folder.path() + u"/Setup.log"_s), "OK \r\n");
+}
+
 TEST(ZyrSetLogTest, AFileThatCannotBeWrittenTurnsTheLogOff)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString program = folder.path() + u"/Setup"_s;
+    // No user, not even root, makes a file in /proc.
+    const QString locked = u"/proc/Setup"_s;
+    const QString full = folder.path() + u"/Setup"_s;
+    ASSERT_TRUE(QFile::link(u"/dev/full"_s, full + u".log"_s));
     const struct
     {
         const char* name;
-        std::function<void()> arrange;
+        QString program;
         QString message;
     } cases[] = {
-        {"no log beside the program", [] {}, u"Nepodařilo se otevřít pro zápis soubor '"_s + program + u".log'!"_s},
-        {"a full device", [&] { ASSERT_TRUE(QFile::link(u"/dev/full"_s, program + u".log"_s)); },
-         u"No space left on device"_s},
+        {"a folder where no log can be made", locked,
+         u"Nepodařilo se otevřít pro zápis soubor '"_s + locked + u".log'!"_s},
+        {"a full device", full, u"No space left on device"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        c.arrange();
-        CZyrSetLog log(program);
+        CZyrSetLog log(c.program);
         log.SetOn(true);
         EXPECT_EQ(Thrown([&] { log.LogOk(u"PATH: /x/"_s); }), c.message);
         EXPECT_FALSE(log.IsOn());
         // Off now: the next line is not attempted.
         EXPECT_EQ(Thrown([&] { log.LogUserAbort(); }), u"<none>"_s);
     }
-    QFile::remove(program + u".log"_s);
-    CZyrSetLog log(program);
-    log.SetOn(true);
-    Thrown([&] { log.LogOk(QString()); });
-    EXPECT_FALSE(QFile::exists(program + u".log"_s)) << "the log is never created";
 }
 
 } // namespace ZYR_UNITY_ID

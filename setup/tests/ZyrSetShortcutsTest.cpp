@@ -70,35 +70,48 @@ TEST(ZyrSetShortcutsTest, TheEntriesGoToTheMenuAndTheDesktopWithTheEditionWord)
     }
 }
 
-TEST(ZyrSetShortcutsTest, WithoutADesktopFolderOnlyTheMenuHasTheEntries)
+TEST(ZyrSetShortcutsTest, TheDesktopIsTheOneTheSettingsNameElseTheHomesDesktop)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     CZyrSetTestHome home(root.path());
     ASSERT_TRUE(home.IsValid());
+    const QString other = root.path() + u"/Plocha/"_s;
+    ASSERT_TRUE(QDir().mkpath(other));
     const struct
     {
         const char* name;
         QByteArray dirs;
+        bool homeDesktop;
+        QString desktop;
     } cases[] = {
-        {"no settings file", QByteArray()},
-        {"a desktop that is not there", "XDG_DESKTOP_DIR=\"$HOME/no-such-desktop-of-the-test\"\n"},
-        {"no desktop line", "XDG_MUSIC_DIR=\"$HOME/Music\"\n"},
+        {"no settings file", QByteArray(), true, home.DesktopFolder()},
+        {"no settings file, no desktop", QByteArray(), false, QString()},
+        {"no desktop line", "XDG_MUSIC_DIR=\"$HOME/Music\"\n", true, home.DesktopFolder()},
+        {"the desktop named below the home", "XDG_DESKTOP_DIR=\"$HOME/Plocha\"\n", true, other},
+        {"the desktop named by its path", "XDG_DESKTOP_DIR=\"" + other.toUtf8() + "\"\n", true, other},
+        {"a desktop named that is not there", "XDG_DESKTOP_DIR=\"$HOME/no-such-desktop\"\n", true, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile dirs(root.path() + u"/config/user-dirs.dirs"_s);
-        if (c.dirs.isEmpty())
-            ASSERT_TRUE(dirs.remove());
-        else {
-            ASSERT_TRUE(dirs.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(dirs.write(c.dirs), c.dirs.size());
-            dirs.close();
+        QFile::remove(home.UserDirsFile());
+        if (!c.dirs.isEmpty()) {
+            QFile dirs(home.UserDirsFile());
+            ASSERT_TRUE(dirs.open(QIODevice::WriteOnly) && dirs.write(c.dirs) == c.dirs.size());
         }
-        EXPECT_EQ(ZyrSetShortcuts::DesktopFolder(), QString());
+        QDir(home.DesktopFolder()).removeRecursively();
+        QDir(other).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(other));
+        if (c.homeDesktop) {
+            ASSERT_TRUE(QDir().mkpath(home.DesktopFolder()));
+        }
+        EXPECT_EQ(ZyrSetShortcuts::DesktopFolder().toStdString(), c.desktop.toStdString());
         ZyrSetShortcuts::Create(root.path() + u"/t/"_s, QString(), false);
         EXPECT_EQ(Entries(home.MenuFolder()), QStringList{u"QelZyr 8.30.desktop"_s});
-        EXPECT_TRUE(Entries(home.DesktopFolder()).isEmpty());
+        for (const QString& desktop : {home.DesktopFolder(), other}) {
+            EXPECT_EQ(Entries(desktop), desktop == c.desktop ? QStringList{u"QelZyr 8.30.desktop"_s} : QStringList())
+                << desktop.toStdString();
+        }
     }
 }
 

@@ -3,13 +3,35 @@
 #include "setup/view/ZyrSetProgress.h"
 #include "setup/view/ZyrSetSheetEx.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
+
+namespace {
+
+// A window system elides a caption wider than its window: the box is as wide as its caption in a bold title bar,
+// with room beside it for the bar's icon and three buttons, each about as wide as two lines are high.
+void FitCaption(QMessageBox& box)
+{
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * 2 * metrics.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace
 
 void CZyrSetWidgetPrompt::ShowBox(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    FitCaption(box);
     box.exec();
 }
 
@@ -21,6 +43,7 @@ bool CZyrSetWidgetPrompt::Ask(const QString& text, const QString& caption, EZyrS
     QMessageBox box(QMessageBox::Warning, caption, text, yes | no);
     box.setDefaultButton(defaultYes ? yes : no);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    FitCaption(box);
     return box.exec() == yes;
 }
 
@@ -43,4 +66,13 @@ std::unique_ptr<CZyrSetProgressView> CZyrSetWidgetPrompt::CreateProgress(int cap
     auto progress = std::make_unique<CZyrSetProgress>(captionId);
     progress->Create();
     return progress;
+}
+
+std::unique_ptr<QTranslator> CZyrSetWidgetPrompt::InstallQtTranslation()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
 }

@@ -2,6 +2,8 @@
 
 #include "setup/ZyrSetPrompt.h"
 
+class QTranslator;
+
 // The installer's prompt on the screen: message boxes, the wizard, the folder chooser and the
 // progress window.
 class CZyrSetWidgetPrompt : public CZyrSetPrompt
@@ -12,4 +14,8 @@ public:
     std::optional<QString> RunWizard(const QString& defaultFolder, bool pathOnly) override;
     QString ChooseFolder(const QString& title) override;
     std::unique_ptr<CZyrSetProgressView> CreateProgress(int captionId) override;
+
+    // Qt's own texts of the boxes' buttons and the folder chooser in Czech, while the translator lives; none when
+    // the catalogue is not installed.
+    static std::unique_ptr<QTranslator> InstallQtTranslation();
 };

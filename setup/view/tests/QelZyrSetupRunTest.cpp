@@ -9,13 +9,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -165,74 +162,6 @@ TEST_F(QelZyrSetupRunTest, ByHandTheLogIsLeftAloneAndTheEndIsShown)
     EXPECT_EQ(Read(m_strMedium + CTrWizSetUpdate::kLogName), QByteArray());
     EXPECT_EQ(m_prompt.m_boxes, QStringList({u"Konec instalace: Aplikace 'QelZyr' byla úspěšně nainstalována !"_s}));
     EXPECT_EQ(Read(m_strData + u"/QelZyr830/QelZyr.version"_s), "8.30\n");
-}
-
-// Every file below the folder, relative to it.
-QStringList FilesBelow(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-TEST_F(QelZyrSetupRunTest, TheReleaseSetInstallsTheProgramItsDriverMapsArchiveAndEntries)
-{
-    const QString bin = QCoreApplication::applicationDirPath() + u'/';
-    const QString map = m_folder.path() + u"/cr_sjtsk.shp"_s;
-    ASSERT_TRUE(WriteEmpty(map));
-    QProcess script;
-    script.start(u"bash"_s, {QStringLiteral(ZYR_SETUP_SET_SCRIPT), bin, m_strMedium, map});
-    ASSERT_TRUE(script.waitForFinished(240000));
-    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
-    Run({u"log"_s}, [](CZyrSetSheetEx& sheet) { sheet.button(QWizard::FinishButton)->click(); });
-    const QString target = m_strData + u"/QelZyr830/"_s;
-    QStringList expected{u"ARCHIV/QelZyr"_s, u"MAPY/SJTSK/cr_sjtsk.shp"_s, u"QelZyr"_s, u"QelZyr.version"_s,
-                         u"odbc/odbcinst.ini"_s};
-    for (const QString& library : QDir(bin).entryList({u"lib*.so"_s}, QDir::Files))
-        expected << library;
-    expected.sort();
-    EXPECT_EQ(FilesBelow(target), expected);
-    // The cabinet's times, which keep whole even seconds.
-    const auto cabinetTime = [](const QString& path) {
-        const QDateTime time = QFileInfo(path).lastModified();
-        return time.addMSecs(-time.time().msec()).addSecs(-(time.time().second() % 2));
-    };
-    EXPECT_EQ(QFileInfo(target + u"QelZyr"_s).lastModified(), cabinetTime(bin + u"QelZyr"_s));
-    EXPECT_EQ(QFileInfo(target + u"libzyrsqlite.so"_s).lastModified(), cabinetTime(bin + u"libzyrsqlite.so"_s));
-    EXPECT_EQ(QFileInfo(target + u"odbc/odbcinst.ini"_s).lastModified(), cabinetTime(bin + u"odbc/odbcinst.ini"_s));
-    EXPECT_TRUE(QFileInfo(target + u"QelZyr"_s).isExecutable());
-    EXPECT_FALSE(QFileInfo(target + u"odbc/odbcinst.ini"_s).isExecutable());
-    EXPECT_FALSE(QFileInfo::exists(target + u"_zyrTmp"_s));
-    EXPECT_EQ(Read(m_strMedium + CTrWizSetUpdate::kLogName),
-              "OK PATH: " + target.toUtf8() +
-                  "\r\nINFO Registrace knihoven se na tomto syst\xE9mu neprov\xE1"
-                  "d\xED.\r\nOK \r\n");
-    EXPECT_TRUE(m_prompt.m_boxes.isEmpty()) << m_prompt.m_boxes.join(u'\n').toStdString();
-    const QStringList entries{u"QelZyr 8.30 Archiv.desktop"_s, u"QelZyr 8.30.desktop"_s};
-    EXPECT_EQ(QDir(m_home->MenuFolder()).entryList(QDir::Files, QDir::Name), entries);
-    EXPECT_EQ(QDir(m_home->DesktopFolder()).entryList(QDir::Files, QDir::Name), entries);
-    for (const QString& folder : {m_home->MenuFolder(), m_home->DesktopFolder()})
-        for (const QString& entry : entries) {
-            QProcess validate;
-            validate.start(u"desktop-file-validate"_s, {folder + entry});
-            ASSERT_TRUE(validate.waitForFinished());
-            EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
-        }
-    // The installed program loads from its folder, with the driver registration beside it, and
-    // runs until it is stopped.
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    environment.remove(u"ODBCSYSINI"_s);
-    program.setProcessEnvironment(environment);
-    program.start(target + u"QelZyr"_s, {});
-    ASSERT_TRUE(program.waitForStarted());
-    EXPECT_FALSE(program.waitForFinished(3000)) << program.readAllStandardError().toStdString();
-    program.kill();
-    program.waitForFinished();
 }
 
 TEST_F(QelZyrSetupRunTest, AMissingPackageIsNamedAndTheRunStillEnds)

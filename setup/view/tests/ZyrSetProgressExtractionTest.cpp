@@ -1,5 +1,6 @@
 #include "setup/ZyrSetExtraction.h"
 #include "setup/ZyrSetFileRules.h"
+#include "setup/ZyrSetPlacement.h"
 #include "setup/ZyrSetStrings.h"
 #include "setup/testkit/ZyrSetCabinetWriter.h"
 #include "setup/testkit/ZyrSetScriptedPrompt.h"
@@ -33,8 +34,10 @@ TEST(ZyrSetProgressExtractionTest, TheWindowNamesTheFileBeingCopiedAndEndsFull)
     progress.Create();
     progress.SetStep(1);
     CZyrSetScriptedPrompt prompt;
-    CZyrSetFileRules rules(prompt);
-    CZyrSetExtraction(prompt, progress, rules, medium, target, target + u"_zyrTmp/"_s).ExtractAll();
+    CZyrSetPlacement placement;
+    placement.SetTempFolder(target + u"_zyrTmp/"_s);
+    CZyrSetFileRules rules(prompt, placement);
+    CZyrSetExtraction(prompt, progress, rules, placement, medium, target, target + u"_zyrTmp/"_s).ExtractAll();
     EXPECT_TRUE(prompt.m_asked.isEmpty()) << prompt.m_asked.join(u'\n').toStdString();
     const QStringList texts = [&] {
         QStringList shown;

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,7 +127,12 @@ TEST(ZyrSetSheetExTest, TheFolderPageNormalisesTheTextAndTakesTheChosenFolder)
     {
         QString typed;
         QString folder;
-    } cases[] = {{u"/opt/qel"_s, u"/opt/qel/"_s}, {u"Apps"_s, u"/Apps/"_s}, {u""_s, u"/"_s}};
+    } cases[] = {
+        {u"/opt/qel"_s, u"/opt/qel/"_s},
+        {u"~/QelTest"_s, QDir::cleanPath(QDir::homePath() + u"/QelTest"_s) + u'/'},
+        {u"Apps"_s, QDir::cleanPath(QDir::currentPath() + u"/Apps"_s) + u'/'},
+        {u""_s, u"/"_s},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         edit->setText(c.typed);

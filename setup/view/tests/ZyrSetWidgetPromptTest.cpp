@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,7 +34,17 @@ void PrintTo(const SBoxSeen& seen, std::ostream* out)
          << seen.onTop << " owned " << seen.owned << " [" << seen.buttons.join(u", "_s).toStdString() << "]";
 }
 
-TEST(ZyrSetWidgetPromptTest, ABoxHasNoOwnerStaysOnTopAndWarns)
+// The width a box needs for its caption in a bold title bar, with room beside it for the bar's icon and three buttons,
+// each about as wide as two lines are high.
+int CaptionRoom(const QMessageBox& box)
+{
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(box.windowTitle()) + 4 * 2 * metrics.height();
+}
+
+TEST(ZyrSetWidgetPromptTest, ABoxHasNoOwnerStaysOnTopWarnsAndHoldsItsCaption)
 {
     QWidget other;
     other.show();
@@ -45,6 +56,7 @@ TEST(ZyrSetWidgetPromptTest, ABoxHasNoOwnerStaysOnTopAndWarns)
     } cases[] = {
         {u"Nelze vytvořit cílový adresář: /proc/a"_s, ZyrSetString(kIdsSetErrorCaption)},
         {u"Aplikace 'QelZyr' byla úspěšně nainstalována !"_s, u"Konec instalace"_s},
+        {u"Předčasné ukončení !"_s, ZyrSetString(kIdsSetErrorCaption)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
@@ -58,6 +70,7 @@ TEST(ZyrSetWidgetPromptTest, ABoxHasNoOwnerStaysOnTopAndWarns)
                     box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                     box->parentWidget() != nullptr,
                     {}};
+            EXPECT_GE(box->width(), CaptionRoom(*box)) << "the window system would elide the caption";
             for (const QAbstractButton* button : box->buttons())
                 seen.buttons << button->text();
             box->buttons().front()->click();
@@ -118,6 +131,34 @@ TEST(ZyrSetWidgetPromptTest, AQuestionOffersItsButtonsWithItsDefaultAndAnswersBy
         EXPECT_EQ(defaulted, c.expectedDefault);
         EXPECT_TRUE(onTop);
         EXPECT_EQ(icon, QMessageBox::Warning);
+    }
+}
+
+// Qt's texts of the standard buttons come in Czech while the translation lives.
+TEST(ZyrSetWidgetPromptTest, WithQtsCzechTextsTheQuestionsButtonsAreCzech)
+{
+    const std::unique_ptr<QTranslator> translation = CZyrSetWidgetPrompt::InstallQtTranslation();
+    ASSERT_NE(translation, nullptr) << "qt6-translations-l10n from scripts/install-deps.sh";
+    const struct
+    {
+        EZyrSetButtons buttons;
+        QStringList texts;
+    } cases[] = {
+        {EZyrSetButtons::YesNo, {u"&Ano"_s, u"&Ne"_s}},
+        {EZyrSetButtons::OkCancel, {u"OK"_s, u"Zrušit"_s}},
+    };
+    for (const auto& c : cases) {
+        QStringList texts;
+        QTimer::singleShot(0, CaseObject(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (const QAbstractButton* button : box->buttons())
+                texts << button->text();
+            box->buttons().front()->click();
+        });
+        CZyrSetWidgetPrompt().Ask(u"Soubor 'x'\n je právě používán"_s, u"Soubor používán"_s, c.buttons, true);
+        texts.sort();
+        EXPECT_EQ(texts.join(u", "_s).toStdString(), c.texts.join(u", "_s).toStdString());
     }
 }
 
