@@ -50,6 +50,14 @@ public:
         : m_access([lookup, member](TSet& set) -> TValue& { return (*(set.*lookup)).*member; })
     {
     }
+    // The member at the end of a path of lookups, each joined by the one before it.
+    template <class TOwner, class TLookup, class TNext, class... TPath>
+    CExcelSheetMember(CZyrLookup<TLookup> TOwner::*lookup, TNext next, TPath... path)
+        : m_access([lookup, inner = CExcelSheetMember<TLookup, TValue>(next, path...)](TSet& set) -> TValue& {
+              return inner(*(set.*lookup));
+          })
+    {
+    }
 
     TValue& operator()(TSet& set) const { return m_access(set); }
 

@@ -70,6 +70,13 @@ protected:
         set->Initialize();
         return set;
     }
+    // The same without its lookups, for a sheet that names none.
+    std::unique_ptr<TSet> NewSetWithoutLookups() const
+    {
+        auto set = std::make_unique<TSet>(this->GetExchange()->GetDatabase());
+        set->InitializeWithoutLookups();
+        return set;
+    }
 };
 
 template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::Text(Member<QString> member)

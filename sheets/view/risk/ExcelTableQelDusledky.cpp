@@ -1,34 +1,22 @@
 #include "sheets/view/risk/ExcelTableQelDusledky.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
 #include "risk/consequences/RsDuslSkup.h"
-#include "risk/consequences/RsDusledky.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EDusledkyColumn : size_t
+const CExcelTableQelDusledky::Columns& CExcelTableQelDusledky::GetColumns() const
 {
-    kDusledkyNaz,
-    kDusledkyNazNew,
-    kDusledkySkup,
-    kDusledkyDopadPrum,
-};
-
-} // namespace
-
-void CExcelTableQelDusledky::DefineColumns()
-{
-    AddColumn(SheetColumn("NazDusledku", "Název důsledku", 300, true));
-    AddColumn(RenameColumn("NazDusledkuNew", "Nový název důsledku", 100));
-    AddColumn(SheetColumn("NazDuslSkup", "Název skupiny důsledků", 300));
-    AddColumn(SheetColumn("DopadPrum", "Průměrný dopad", 100, false, kZyrAlignRight));
+    static const Columns columns{
+        Column::Field("NazDusledku", "Název důsledku", 300).Mandatory().Renamed(&CRsDusledky::m_strNazDusledku),
+        Column::ImportOnly("NazDusledkuNew", "Nový název důsledku", 100),
+        Column::Field("NazDuslSkup", "Název skupiny důsledků", 300)
+            .Text({&CRsDusledky::m_pDuslSkup, &CRsDuslSkup::m_strNazDuslSkup}),
+        Column::Field("DopadPrum", "Průměrný dopad", 100).Right().Decimal(&CRsDusledky::m_strDopadPrum),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelDusledky::CreateRecordset()
+std::unique_ptr<CRsDusledky> CExcelTableQelDusledky::CreateSet()
 {
-    auto set = std::make_unique<CRsDusledky>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->m_pDuslSkup->SetUsed();
     set->m_pDuslSkup->Initialize();
     set->RemoveUnusedLookups();
@@ -42,13 +30,5 @@ QString CExcelTableQelDusledky::GetExportOrderBy()
 
 QString CExcelTableQelDusledky::GetRecordCondition()
 {
-    return NodeTextCondition("NazDusledku", At(kDusledkyNaz));
-}
-
-void CExcelTableQelDusledky::StoreRow()
-{
-    auto& set = static_cast<CRsDusledky&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazDusledku, At(kDusledkyNaz), At(kDusledkyNazNew));
-    GetCellText(set.m_pDuslSkup->m_strNazDuslSkup, At(kDusledkySkup));
-    GetCellDecimal(set.m_strDopadPrum, At(kDusledkyDopadPrum), set);
+    return NodeTextCondition("NazDusledku", Cell("NazDusledku"));
 }

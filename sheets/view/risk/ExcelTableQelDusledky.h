@@ -1,17 +1,19 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "risk/consequences/RsDusledky.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The consequences of emergencies: found by name in the own node (the new name renames), with
 // their group named and their average impact.
-class CExcelTableQelDusledky : public CExcelTable
+class CExcelTableQelDusledky : public CExcelSheetOf<CRsDusledky>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsDusledky> CreateSet() override;
 };

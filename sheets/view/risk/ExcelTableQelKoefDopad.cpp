@@ -1,40 +1,29 @@
 #include "sheets/view/risk/ExcelTableQelKoefDopad.h"
 
 #include "framework/data/errors/ZyrDbError.h"
-#include "framework/data/recordset/ZyrRecordset.h"
-#include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
-#include "risk/codelists/RsKoefDopad.h"
 #include "risk/codelists/RsKoefSkup.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EKoefDopadColumn : size_t
+const CExcelTableQelKoefDopad::Columns& CExcelTableQelKoefDopad::GetColumns() const
 {
-    kKoefDopadNaz,
-    kKoefDopadNazNew,
-    kKoefDopadKind,
-    kKoefDopadValue,
-    kKoefDopadSkup,
-};
-
-} // namespace
-
-void CExcelTableQelKoefDopad::DefineColumns()
-{
-    AddColumn(SheetColumn("NazKoefDopad", "Název koeficientu dopadu", 300, true));
-    AddColumn(RenameColumn("NazKoefDopadNew", "Nový název koeficientu dopadu", 100));
-    AddColumn(ComputedColumn("varNazKodKoefDopad", "Typ koeficientu", 100, true));
-    AddColumn(SheetColumn("KoefDopad.KoefDopad", "Hodnota", 100, true, kZyrAlignRight));
-    AddColumn(SheetColumn("KoefSkup.NazKoefSkup", "Skupina koeficientů", 120));
+    static const Columns columns{
+        Column::Field("NazKoefDopad", "Název koeficientu dopadu", 300)
+            .Mandatory()
+            .Renamed(&CRsKoefDopad::m_strNazKoefDopad),
+        Column::ImportOnly("NazKoefDopadNew", "Nový název koeficientu dopadu", 100),
+        // The kind must be one of its list's texts exactly.
+        Column::Computed("varNazKodKoefDopad", "Typ koeficientu", 100).Mandatory(),
+        Column::Field("KoefDopad.KoefDopad", "Hodnota", 100).Mandatory().Right().Decimal(&CRsKoefDopad::m_strKoefDopad),
+        Column::Field("KoefSkup.NazKoefSkup", "Skupina koeficientů", 120)
+            .Text({&CRsKoefDopad::m_pKoefSkup, &CRsKoefSkup::m_strNazKoefSkup}),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelKoefDopad::CreateRecordset()
+std::unique_ptr<CRsKoefDopad> CExcelTableQelKoefDopad::CreateSet()
 {
-    auto set = std::make_unique<CRsKoefDopad>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->m_pKoefSkup->SetUsed();
     set->m_pKoefSkup->Initialize();
     set->RemoveUnusedLookups();
@@ -55,20 +44,17 @@ QString CExcelTableQelKoefDopad::GetExportOrderBy()
 
 QString CExcelTableQelKoefDopad::GetRecordCondition()
 {
-    return NodeTextCondition("NazKoefDopad", At(kKoefDopadNaz));
+    return NodeTextCondition("NazKoefDopad", Cell("NazKoefDopad"));
 }
 
-void CExcelTableQelKoefDopad::StoreRow()
+void CExcelTableQelKoefDopad::Store(CRsKoefDopad& set)
 {
-    auto& set = static_cast<CRsKoefDopad&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazKoefDopad, At(kKoefDopadNaz), At(kKoefDopadNazNew));
+    ReadCells(set);
     const CKodKoefDopad kinds;
-    const long kind = kinds.CodeListIndexOf(At(kKoefDopadKind)->GetValue());
+    const long kind = kinds.CodeListIndexOf(ValueOf(Cell("varNazKodKoefDopad")));
     if (kind == kPseudoNullLong)
         ZyrThrowDbError(QStringLiteral("Nebyl zadán správný typ koeficientu (") + kinds.JoinTexts() +
                         QStringLiteral(") !"));
     set.m_nKodKoefDopad = kind;
     set.SetFieldNull(&set.m_nKodKoefDopad, false);
-    GetCellDecimal(set.m_strKoefDopad, At(kKoefDopadValue), set);
-    GetCellText(set.m_pKoefSkup->m_strNazKoefSkup, At(kKoefDopadSkup));
 }

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "risk/codelists/RsKoefDopad.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The impact coefficients: found by name in the own node (the new name renames), with the kind
 // written as its text, the value and the group named.
-class CExcelTableQelKoefDopad : public CExcelTable
+class CExcelTableQelKoefDopad : public CExcelSheetOf<CRsKoefDopad>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
     void AddColumnsToFetch() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsKoefDopad> CreateSet() override;
+    void Store(CRsKoefDopad& set) override;
 };

@@ -1,32 +1,18 @@
 #include "sheets/view/risk/ExcelTableQelMnoRok.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "risk/codelists/RsMnoRok.h"
-#include "sheets/view/base/ExcelExchange.h"
-
-namespace {
-
-enum EMnoRokColumn : size_t
+const CExcelTableQelMnoRok::Columns& CExcelTableQelMnoRok::GetColumns() const
 {
-    kMnoRokNaz,
-    kMnoRokNazNew,
-    kMnoRokValue,
-};
-
-} // namespace
-
-void CExcelTableQelMnoRok::DefineColumns()
-{
-    AddColumn(SheetColumn("NazMnoRok", "Název roční četnosti", 300, true));
-    AddColumn(RenameColumn("NazMnoRokNew", "Nový název roční četnosti", 100));
-    AddColumn(SheetColumn("MnoRok.MnoRok", "Roční četnost", 100, true, kZyrAlignRight));
+    static const Columns columns{
+        Column::Field("NazMnoRok", "Název roční četnosti", 300).Mandatory().Renamed(&CRsMnoRok::m_strNazMnoRok),
+        Column::ImportOnly("NazMnoRokNew", "Nový název roční četnosti", 100),
+        Column::Field("MnoRok.MnoRok", "Roční četnost", 100).Mandatory().Right().Decimal(&CRsMnoRok::m_strMnoRok),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelMnoRok::CreateRecordset()
+std::unique_ptr<CRsMnoRok> CExcelTableQelMnoRok::CreateSet()
 {
-    auto set = std::make_unique<CRsMnoRok>(GetExchange()->GetDatabase());
-    set->InitializeWithoutLookups();
-    return set;
+    return NewSetWithoutLookups();
 }
 
 QString CExcelTableQelMnoRok::GetExportOrderBy()
@@ -36,12 +22,5 @@ QString CExcelTableQelMnoRok::GetExportOrderBy()
 
 QString CExcelTableQelMnoRok::GetRecordCondition()
 {
-    return NodeTextCondition("NazMnoRok", At(kMnoRokNaz));
-}
-
-void CExcelTableQelMnoRok::StoreRow()
-{
-    auto& set = static_cast<CRsMnoRok&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazMnoRok, At(kMnoRokNaz), At(kMnoRokNazNew));
-    GetCellDecimal(set.m_strMnoRok, At(kMnoRokValue), set);
+    return NodeTextCondition("NazMnoRok", Cell("NazMnoRok"));
 }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "risk/codelists/RsMnoRok.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The yearly frequencies: found by name in the own node (the new name renames), with the frequency.
-class CExcelTableQelMnoRok : public CExcelTable
+class CExcelTableQelMnoRok : public CExcelSheetOf<CRsMnoRok>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsMnoRok> CreateSet() override;
 };

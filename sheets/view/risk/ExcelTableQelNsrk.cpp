@@ -1,53 +1,31 @@
 #include "sheets/view/risk/ExcelTableQelNsrk.h"
 
-#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsTpOpa.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum ENsrkColumn : size_t
+const CExcelTableQelNsrk::Columns& CExcelTableQelNsrk::GetColumns() const
 {
-    kNsrkIde,
-    kNsrkIdeNew,
-    kNsrkPopis,
-    kNsrkToNariz,
-    kNsrkToOrgan,
-    kNsrkToProvadi,
-    kNsrkToSpolup,
-    kNsrkToNormy,
-    kNsrkToStav,
-    kNsrkToNcrs,
-    kNsrkToPozn,
-    kNsrkPor,
-    kNsrkSkup,
-};
-
-} // namespace
-
-void CExcelTableQelNsrk::DefineColumns()
-{
-    AddColumn(SheetColumn("IdeTpOpa", "Ident. NSRK", 100, true));
-    AddColumn(RenameColumn("IdeTpOpaNew", "Nový ident. NSRK", 100));
-    AddColumn(ComputedColumn("varNazCelkTpOpa", "Popis opatření", 800));
-    AddColumn(SheetColumn("ToNariz", "Schvaluje,nařizuje", 200));
-    AddColumn(SheetColumn("ToOrgan", "Zprac.kat.listu", 200));
-    AddColumn(SheetColumn("ToProvadi", "Provádí", 200));
-    AddColumn(SheetColumn("ToSpolup", "Spolupracuje", 200));
-    AddColumn(SheetColumn("ToNormy", "Právní normy", 200));
-    AddColumn(SheetColumn("ToStav", "Stav", 200));
-    AddColumn(SheetColumn("ToNcrs", "NCRS", 200));
-    AddColumn(SheetColumn("ToPozn", "Poznámka", 200));
-    AddColumn(SheetColumn("PorTpOpa", "Poř.", 40, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("SkupTpOpa", "Skup.", 60));
+    static const Columns columns{
+        Column::Field("IdeTpOpa", "Ident. NSRK", 100).Mandatory().Renamed(&CRsTpOpa::m_strIdeTpOpa),
+        Column::ImportOnly("IdeTpOpaNew", "Nový ident. NSRK", 100),
+        // The description is split over its two stored halves.
+        Column::Computed("varNazCelkTpOpa", "Popis opatření", 800),
+        Column::Field("ToNariz", "Schvaluje,nařizuje", 200).Text(&CRsTpOpa::m_strToNariz),
+        Column::Field("ToOrgan", "Zprac.kat.listu", 200).Text(&CRsTpOpa::m_strToOrgan),
+        Column::Field("ToProvadi", "Provádí", 200).Text(&CRsTpOpa::m_strToProvadi),
+        Column::Field("ToSpolup", "Spolupracuje", 200).Text(&CRsTpOpa::m_strToSpolup),
+        Column::Field("ToNormy", "Právní normy", 200).Text(&CRsTpOpa::m_strToNormy),
+        Column::Field("ToStav", "Stav", 200).Text(&CRsTpOpa::m_strToStav),
+        Column::Field("ToNcrs", "NCRS", 200).Text(&CRsTpOpa::m_strToNcrs),
+        Column::Field("ToPozn", "Poznámka", 200).Text(&CRsTpOpa::m_strToPozn),
+        Column::Field("PorTpOpa", "Poř.", 40).Center().Long(&CRsTpOpa::m_nPorTpOpa),
+        Column::Field("SkupTpOpa", "Skup.", 60).Text(&CRsTpOpa::m_strSkupTpOpa),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelNsrk::CreateRecordset()
+std::unique_ptr<CRsTpOpa> CExcelTableQelNsrk::CreateSet()
 {
-    auto set = std::make_unique<CRsTpOpa>(GetExchange()->GetDatabase());
-    set->InitializeWithoutLookups();
-    return set;
+    return NewSetWithoutLookups();
 }
 
 void CExcelTableQelNsrk::AddColumnsToFetch()
@@ -65,26 +43,15 @@ QString CExcelTableQelNsrk::GetExportOrderBy()
 
 QString CExcelTableQelNsrk::GetRecordCondition()
 {
-    return NodeTextCondition("IdeTpOpa", At(kNsrkIde));
+    return NodeTextCondition("IdeTpOpa", Cell("IdeTpOpa"));
 }
 
-void CExcelTableQelNsrk::StoreRow()
+void CExcelTableQelNsrk::Store(CRsTpOpa& set)
 {
-    auto& set = static_cast<CRsTpOpa&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strIdeTpOpa, At(kNsrkIde), At(kNsrkIdeNew));
+    ReadCells(set);
     // A sheet without the description leaves both halves as they are.
-    if (const CZyrMsExcelColumn* description = At(kNsrkPopis); description->IsFound()) {
+    if (const CZyrMsExcelColumn* description = Cell("varNazCelkTpOpa"); IsPresent(description)) {
         set.SplitTpOpaName(description->GetValue(), set.m_strNazTpOpa, set.m_strNaz2TpOpa);
         CheckTextFits(set.m_strNaz2TpOpa, &set.m_strNaz2TpOpa);
     }
-    GetCellText(set.m_strToNariz, At(kNsrkToNariz));
-    GetCellText(set.m_strToOrgan, At(kNsrkToOrgan));
-    GetCellText(set.m_strToProvadi, At(kNsrkToProvadi));
-    GetCellText(set.m_strToSpolup, At(kNsrkToSpolup));
-    GetCellText(set.m_strToNormy, At(kNsrkToNormy));
-    GetCellText(set.m_strToStav, At(kNsrkToStav));
-    GetCellText(set.m_strToNcrs, At(kNsrkToNcrs));
-    GetCellText(set.m_strToPozn, At(kNsrkToPozn));
-    GetCellLong(set.m_nPorTpOpa, At(kNsrkPor), set);
-    GetCellText(set.m_strSkupTpOpa, At(kNsrkSkup));
 }

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/codes/RsTpOpa.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The typical measures of the catalogue: found by the number in the own node (the new number
 // renames), the whole description split over the two stored halves.
-class CExcelTableQelNsrk : public CExcelTable
+class CExcelTableQelNsrk : public CExcelSheetOf<CRsTpOpa>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
     void AddColumnsToFetch() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsTpOpa> CreateSet() override;
+    void Store(CRsTpOpa& set) override;
 };

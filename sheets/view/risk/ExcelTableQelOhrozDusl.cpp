@@ -1,55 +1,45 @@
 #include "sheets/view/risk/ExcelTableQelOhrozDusl.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "risk/codelists/RsKoefDopad.h"
 #include "risk/consequences/RsDusledky.h"
-#include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozeni.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EOhrozDuslColumn : size_t
+const CExcelTableQelOhrozDusl::Columns& CExcelTableQelOhrozDusl::GetColumns() const
 {
-    kOhrozDuslOhrozeni,
-    kOhrozDuslDusledky,
-    kOhrozDuslOrg,
-    kOhrozDuslZpr,
-    kOhrozDuslDopad,
-    kOhrozDuslDopadVyp,
-    kOhrozDuslKoefNas,
-    kOhrozDuslKoefDel,
-    kOhrozDuslJeCalcDuslNasl,
-    kOhrozDuslJeOpatreni,
-    kOhrozDuslIdeAnPrj,
-    kOhrozDuslNazAnPrj,
-};
-
-} // namespace
-
-void CExcelTableQelOhrozDusl::DefineColumns()
-{
-    AddColumn(SheetColumn("NazOhrozeni", "Název ohrožení", 300, true));
-    AddColumn(SheetColumn("NazDusledku", "Název důsledku", 300, true));
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace zpracovatele", 100, true));
-    AddColumn(SheetColumn("Zpr.NazZpr", "Název zpracovatele", 100, true));
-    AddColumn(SheetColumn("Dopad", "Dopad zadaný", 150, false, kZyrAlignRight));
-    AddColumn(SheetColumn("DopadVyp", "Dopad vypoč.", 150, false, kZyrAlignRight));
-    AddColumn(SheetColumn("KoefDopadNas.NazKoefDopad", "Násobící koeficientu dopadu", 150));
-    AddColumn(SheetColumn("KoefDopadDel.NazKoefDopad", "Dělící koeficientu dopadu", 150));
-    AddColumn(SheetColumn("JeCalcDuslNasl", "Zad. z násl. ohrož.?", 120, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("JeOpatreni", "Přijím. op.", 55, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("IdeAnPrj", "Ident. opatření", 80));
-    AddColumn(SheetColumn("NazAnPrj", "Název likvidačního opatření", 150));
+    static const Columns columns{
+        Column::Field("NazOhrozeni", "Název ohrožení", 300)
+            .Mandatory()
+            .Text({&CRsOhrozDusl::m_pOhrozeni, &CRsOhrozeni::m_strNazOhrozeni}),
+        Column::Field("NazDusledku", "Název důsledku", 300)
+            .Mandatory()
+            .Text({&CRsOhrozDusl::m_pDusledky, &CRsDusledky::m_strNazDusledku}),
+        Column::Field("Org.NazOrg", "Název organizace zpracovatele", 100)
+            .Mandatory()
+            .Text({&CRsOhrozDusl::m_pOhrozeni, &CRsOhrozeni::m_pZpr, &CRsZpr::m_pOrg, &CRsOrg::m_strNazOrg}),
+        Column::Field("Zpr.NazZpr", "Název zpracovatele", 100)
+            .Mandatory()
+            .Text({&CRsOhrozDusl::m_pOhrozeni, &CRsOhrozeni::m_pZpr, &CRsZpr::m_strNazZpr}),
+        Column::Field("Dopad", "Dopad zadaný", 150).Right().Decimal(&CRsOhrozDusl::m_strDopad),
+        Column::Field("DopadVyp", "Dopad vypoč.", 150).Right().Decimal(&CRsOhrozDusl::m_strDopadVyp),
+        Column::Field("KoefDopadNas.NazKoefDopad", "Násobící koeficientu dopadu", 150)
+            .Text({&CRsOhrozDusl::m_pKoefDopadNas, &CRsKoefDopad::m_strNazKoefDopad}),
+        Column::Field("KoefDopadDel.NazKoefDopad", "Dělící koeficientu dopadu", 150)
+            .Text({&CRsOhrozDusl::m_pKoefDopadDel, &CRsKoefDopad::m_strNazKoefDopad}),
+        Column::Field("JeCalcDuslNasl", "Zad. z násl. ohrož.?", 120).Center().Flag(&CRsOhrozDusl::m_strJeCalcDuslNasl),
+        Column::Field("JeOpatreni", "Přijím. op.", 55).Center().Flag(&CRsOhrozDusl::m_strJeOpatreni),
+        // The measure is the program's only with the measures: the base's rules read it.
+        Column::Field("IdeAnPrj", "Ident. opatření", 80),
+        Column::Field("NazAnPrj", "Název likvidačního opatření", 150),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOhrozDusl::CreateRecordset()
+std::unique_ptr<CRsOhrozDusl> CExcelTableQelOhrozDusl::CreateSet()
 {
-    auto set = std::make_unique<CRsOhrozDusl>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->m_pDusledky->SetUsed();
     set->m_pDusledky->Initialize();
     set->m_pKoefDopadNas->SetUsed();
@@ -71,24 +61,14 @@ QString CExcelTableQelOhrozDusl::GetRecordCondition()
 {
     const QString source = m_pRecordset->GetSourceName();
     return SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOhrozeni = ") +
-                                              KeyOfOhrozeniByName(At(kOhrozDuslZpr), At(kOhrozDuslOhrozeni))),
-                  source + QStringLiteral(".nDusledku = ") + KeyOfDusledkuByName(At(kOhrozDuslDusledky)));
+                                              KeyOfOhrozeniByName(Cell("Zpr.NazZpr"), Cell("NazOhrozeni"))),
+                  source + QStringLiteral(".nDusledku = ") + KeyOfDusledkuByName(Cell("NazDusledku")));
 }
 
-void CExcelTableQelOhrozDusl::StoreRow()
+void CExcelTableQelOhrozDusl::Store(CRsOhrozDusl& set)
 {
-    auto& set = static_cast<CRsOhrozDusl&>(*m_pRecordset);
-    GetCellText(set.m_pOhrozeni->m_strNazOhrozeni, At(kOhrozDuslOhrozeni));
-    GetCellText(set.m_pDusledky->m_strNazDusledku, At(kOhrozDuslDusledky));
-    GetCellText(set.m_pOhrozeni->m_pZpr->m_pOrg->m_strNazOrg, At(kOhrozDuslOrg));
-    GetCellText(set.m_pOhrozeni->m_pZpr->m_strNazZpr, At(kOhrozDuslZpr));
-    GetCellDecimal(set.m_strDopad, At(kOhrozDuslDopad), set);
-    GetCellDecimal(set.m_strDopadVyp, At(kOhrozDuslDopadVyp), set);
-    GetCellText(set.m_pKoefDopadNas->m_strNazKoefDopad, At(kOhrozDuslKoefNas));
-    GetCellText(set.m_pKoefDopadDel->m_strNazKoefDopad, At(kOhrozDuslKoefDel));
-    SetFlagField(set.m_strJeCalcDuslNasl, At(kOhrozDuslJeCalcDuslNasl));
-    SetFlagField(set.m_strJeOpatreni, At(kOhrozDuslJeOpatreni));
-    StoreMeasure(set.m_pAnPrj, At(kOhrozDuslIdeAnPrj), At(kOhrozDuslNazAnPrj), At(kOhrozDuslZpr),
+    ReadCells(set);
+    StoreMeasure(set.m_pAnPrj, Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
                  "Pokud je při vkládání důsledků ohrožení vyplněn identifikátor opatření, musí být vyplněn také "
                  "název opatření !");
 }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "risk/threats/RsOhrozDusl.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/risk/ExcelTableOhrozeniBase.h"
 
 // The consequences of the threats: found by the threat (its processor and name) and the
 // consequence's name in the own node, the threat, the consequence, the coefficients and the
 // liquidation measure named.
-class CExcelTableQelOhrozDusl : public CExcelTableOhrozeniBase
+class CExcelTableQelOhrozDusl : public CExcelSheetOf<CRsOhrozDusl, CExcelTableOhrozeniBase>
 {
 public:
-    using CExcelTableOhrozeniBase::CExcelTableOhrozeniBase;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsOhrozDusl> CreateSet() override;
+    void Store(CRsOhrozDusl& set) override;
 };

@@ -1,46 +1,38 @@
 #include "sheets/view/risk/ExcelTableQelOhrozPric.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "risk/consequences/RsPriciny.h"
-#include "risk/threats/RsOhrozPric.h"
 #include "risk/threats/RsOhrozeni.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum EOhrozPricColumn : size_t
+const CExcelTableQelOhrozPric::Columns& CExcelTableQelOhrozPric::GetColumns() const
 {
-    kOhrozPricOhrozeni,
-    kOhrozPricPriciny,
-    kOhrozPricOrg,
-    kOhrozPricZpr,
-    kOhrozPricPravd,
-    kOhrozPricJePrevOpa,
-    kOhrozPricIdeAnPrj,
-    kOhrozPricNazAnPrj,
-};
-
-} // namespace
-
-void CExcelTableQelOhrozPric::DefineColumns()
-{
-    AddColumn(SheetColumn("NazOhrozeni", "Název ohrožení", 300, true));
-    AddColumn(SheetColumn("NazPriciny", "Název příčiny", 300, true));
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace zpracovatele", 100, true));
-    AddColumn(SheetColumn("Zpr.NazZpr", "Název zpracovatele", 100, true));
-    AddColumn(SheetColumn("PravdPriciny", "Pravd. příčiny", 150, false, kZyrAlignRight));
-    AddColumn(SheetColumn("JePrevOpa", "Přijím. op.", 55, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("IdeAnPrj", "Ident. opatření", 80));
-    AddColumn(SheetColumn("NazAnPrj", "Název preventivního o opatření", 150));
+    static const Columns columns{
+        Column::Field("NazOhrozeni", "Název ohrožení", 300)
+            .Mandatory()
+            .Text({&CRsOhrozPric::m_pOhrozeni, &CRsOhrozeni::m_strNazOhrozeni}),
+        Column::Field("NazPriciny", "Název příčiny", 300)
+            .Mandatory()
+            .Text({&CRsOhrozPric::m_pPriciny, &CRsPriciny::m_strNazPriciny}),
+        Column::Field("Org.NazOrg", "Název organizace zpracovatele", 100)
+            .Mandatory()
+            .Text({&CRsOhrozPric::m_pOhrozeni, &CRsOhrozeni::m_pZpr, &CRsZpr::m_pOrg, &CRsOrg::m_strNazOrg}),
+        Column::Field("Zpr.NazZpr", "Název zpracovatele", 100)
+            .Mandatory()
+            .Text({&CRsOhrozPric::m_pOhrozeni, &CRsOhrozeni::m_pZpr, &CRsZpr::m_strNazZpr}),
+        Column::Field("PravdPriciny", "Pravd. příčiny", 150).Right().Decimal(&CRsOhrozPric::m_strPravdPriciny),
+        Column::Field("JePrevOpa", "Přijím. op.", 55).Center().Flag(&CRsOhrozPric::m_strJePrevOpa),
+        // The measure is the program's only with the measures: the base's rules read it.
+        Column::Field("IdeAnPrj", "Ident. opatření", 80),
+        Column::Field("NazAnPrj", "Název preventivního o opatření", 150),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOhrozPric::CreateRecordset()
+std::unique_ptr<CRsOhrozPric> CExcelTableQelOhrozPric::CreateSet()
 {
-    auto set = std::make_unique<CRsOhrozPric>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->m_pPriciny->SetUsed();
     set->m_pPriciny->Initialize();
     UseMeasure(set->m_pAnPrj);
@@ -58,20 +50,14 @@ QString CExcelTableQelOhrozPric::GetRecordCondition()
 {
     const QString source = m_pRecordset->GetSourceName();
     return SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOhrozeni = ") +
-                                              KeyOfOhrozeniByName(At(kOhrozPricZpr), At(kOhrozPricOhrozeni))),
-                  source + QStringLiteral(".nPriciny = ") + KeyOfPricinyByName(At(kOhrozPricPriciny)));
+                                              KeyOfOhrozeniByName(Cell("Zpr.NazZpr"), Cell("NazOhrozeni"))),
+                  source + QStringLiteral(".nPriciny = ") + KeyOfPricinyByName(Cell("NazPriciny")));
 }
 
-void CExcelTableQelOhrozPric::StoreRow()
+void CExcelTableQelOhrozPric::Store(CRsOhrozPric& set)
 {
-    auto& set = static_cast<CRsOhrozPric&>(*m_pRecordset);
-    GetCellText(set.m_pOhrozeni->m_strNazOhrozeni, At(kOhrozPricOhrozeni));
-    GetCellText(set.m_pPriciny->m_strNazPriciny, At(kOhrozPricPriciny));
-    GetCellText(set.m_pOhrozeni->m_pZpr->m_pOrg->m_strNazOrg, At(kOhrozPricOrg));
-    GetCellText(set.m_pOhrozeni->m_pZpr->m_strNazZpr, At(kOhrozPricZpr));
-    GetCellDecimal(set.m_strPravdPriciny, At(kOhrozPricPravd), set);
-    SetFlagField(set.m_strJePrevOpa, At(kOhrozPricJePrevOpa));
-    StoreMeasure(set.m_pAnPrj, At(kOhrozPricIdeAnPrj), At(kOhrozPricNazAnPrj), At(kOhrozPricZpr),
+    ReadCells(set);
+    StoreMeasure(set.m_pAnPrj, Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
                  "Pokud je při vkládání příčin ohrožení vyplněn identifikátor opatření, musí být vyplněn také "
                  "název opatření !");
 }

@@ -3,7 +3,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
-#include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "mapengine/objects/RsShp.h"
 #include "product/core/RsTypyBranch.h"
@@ -14,35 +13,9 @@
 #include "risk/codelists/RsMnoRok.h"
 #include "risk/places/RsRizMista.h"
 #include "risk/threats/RsOhrozSkup.h"
-#include "risk/threats/RsOhrozeni.h"
 #include "sheets/view/base/ExcelExchange.h"
 
 namespace {
-
-enum EOhrozeniColumn : size_t
-{
-    kOhrozeniNaz,
-    kOhrozeniNazNew,
-    kOhrozeniIde,
-    kOhrozeniOrg,
-    kOhrozeniZpr,
-    kOhrozeniTyp,
-    kOhrozeniRizMista,
-    kOhrozeniSkup,
-    kOhrozeniPlocha,
-    kOhrozeniShp,
-    kOhrozeniMnoRok,
-    kOhrozeniNazMnoRok,
-    kOhrozeniKoefNas,
-    kOhrozeniKoefDel,
-    kOhrozeniJeZachOpa,
-    kOhrozeniIdeAnPrj,
-    kOhrozeniNazAnPrj,
-    kOhrozeniOrgOsoby,
-    kOhrozeniIdeOsoby,
-    kOhrozeniPrijmeni,
-    kOhrozeniJmeno,
-};
 
 // The map data type whose kind a map area made here gets.
 constexpr long kThreatAreaDataType = 6;
@@ -55,35 +28,50 @@ void UseLookup(CZyrRecordset& lookup)
 
 } // namespace
 
-void CExcelTableQelOhrozeni::DefineColumns()
+const CExcelTableQelOhrozeni::Columns& CExcelTableQelOhrozeni::GetColumns() const
 {
-    AddColumn(SheetColumn("NazOhrozeni", "Název ohrožení", 300, true));
-    AddColumn(RenameColumn("NazOhrozeniNew", "Nový název ohrožení", 100));
-    AddColumn(SheetColumn("IdeOhrozeni", "Ident. ohrož.", 80));
-    AddColumn(SheetColumn("Org.NazOrg", "Název organizace zpracovatele", 100, true));
-    AddColumn(SheetColumn("Zpr.NazZpr", "Název zpracovatele", 100, true));
-    AddColumn(SheetColumn("TypyOhrozeni.NazTypu", "Typový plán", 100));
-    AddColumn(SheetColumn("NazRizMista", "Název místa vzniku", 200));
-    AddColumn(SheetColumn("NazOhrozSkup", "Název skupiny ohrožení", 100));
-    AddColumn(SheetColumn("Ohrozeni.Plocha", "Ohrož.plocha[m2]", 100, false, kZyrAlignRight));
-    AddColumn(SheetColumn("Shp.NazShp", "Název mapové plochy", 300));
-    AddColumn(SheetColumn("Ohrozeni.MnoRok", "Roční četnost", 80, false, kZyrAlignRight));
-    AddColumn(SheetColumn("MnoRok.NazMnoRok", "Název roční četnosti", 150));
-    AddColumn(SheetColumn("KoefDopadNas.NazKoefDopad", "Násobící koeficientu dopadu", 150));
-    AddColumn(SheetColumn("KoefDopadDel.NazKoefDopad", "Dělící koeficientu dopadu", 150));
-    AddColumn(SheetColumn("JeZachOpa", "Přijím. op.", 55, false, kZyrAlignCenter));
-    AddColumn(SheetColumn("IdeAnPrj", "Ident. opatření", 80));
-    AddColumn(SheetColumn("NazAnPrj", "Název záchranného opatření", 150));
-    AddColumn(SheetColumn("OrgOsoby.NazOrg", "Název organizace osoby", 100));
-    AddColumn(SheetColumn("IdeOsoby", "Ident.os.", 60));
-    AddColumn(SheetColumn("Prijmeni", "Příjmení", 120));
-    AddColumn(SheetColumn("Jmeno", "Jméno", 100));
+    static const Columns columns{
+        Column::Field("NazOhrozeni", "Název ohrožení", 300).Mandatory().Renamed(&CRsOhrozeni::m_strNazOhrozeni),
+        Column::ImportOnly("NazOhrozeniNew", "Nový název ohrožení", 100),
+        Column::Field("IdeOhrozeni", "Ident. ohrož.", 80).Text(&CRsOhrozeni::m_strIdeOhrozeni),
+        Column::Field("Org.NazOrg", "Název organizace zpracovatele", 100)
+            .Mandatory()
+            .Text({&CRsOhrozeni::m_pZpr, &CRsZpr::m_pOrg, &CRsOrg::m_strNazOrg}),
+        Column::Field("Zpr.NazZpr", "Název zpracovatele", 100)
+            .Mandatory()
+            .Text({&CRsOhrozeni::m_pZpr, &CRsZpr::m_strNazZpr}),
+        // The type plan must exist: its key is found by the name.
+        Column::Field("TypyOhrozeni.NazTypu", "Typový plán", 100),
+        Column::Field("NazRizMista", "Název místa vzniku", 200)
+            .Text({&CRsOhrozeni::m_pRizMista, &CRsRizMista::m_strNazRizMista}),
+        Column::Field("NazOhrozSkup", "Název skupiny ohrožení", 100)
+            .Text({&CRsOhrozeni::m_pOhrozSkup, &CRsOhrozSkup::m_strNazOhrozSkup}),
+        Column::Field("Ohrozeni.Plocha", "Ohrož.plocha[m2]", 100).Right().Decimal(&CRsOhrozeni::m_strPlocha),
+        // A named map area is found or made by its name alone.
+        Column::Field("Shp.NazShp", "Název mapové plochy", 300),
+        Column::Field("Ohrozeni.MnoRok", "Roční četnost", 80).Right().Decimal(&CRsOhrozeni::m_strMnoRok),
+        Column::Field("MnoRok.NazMnoRok", "Název roční četnosti", 150)
+            .Text({&CRsOhrozeni::m_pMnoRok, &CRsMnoRok::m_strNazMnoRok}),
+        Column::Field("KoefDopadNas.NazKoefDopad", "Násobící koeficientu dopadu", 150)
+            .Text({&CRsOhrozeni::m_pKoefDopadNas, &CRsKoefDopad::m_strNazKoefDopad}),
+        Column::Field("KoefDopadDel.NazKoefDopad", "Dělící koeficientu dopadu", 150)
+            .Text({&CRsOhrozeni::m_pKoefDopadDel, &CRsKoefDopad::m_strNazKoefDopad}),
+        Column::Field("JeZachOpa", "Přijím. op.", 55).Center().Flag(&CRsOhrozeni::m_strJeZachOpa),
+        // The measure is the program's only with the measures: the base's rules read it.
+        Column::Field("IdeAnPrj", "Ident. opatření", 80),
+        Column::Field("NazAnPrj", "Název záchranného opatření", 150),
+        Column::Field("OrgOsoby.NazOrg", "Název organizace osoby", 100)
+            .Text({&CRsOhrozeni::m_pOsoby, &CRsOsoby::m_pOrg, &CRsOrg::m_strNazOrg}),
+        Column::Field("IdeOsoby", "Ident.os.", 60).Text({&CRsOhrozeni::m_pOsoby, &CRsOsoby::m_strIdeOsoby}),
+        Column::Field("Prijmeni", "Příjmení", 120).Text({&CRsOhrozeni::m_pOsoby, &CRsOsoby::m_strPrijmeni}),
+        Column::Field("Jmeno", "Jméno", 100).Text({&CRsOhrozeni::m_pOsoby, &CRsOsoby::m_strJmeno}),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelOhrozeni::CreateRecordset()
+std::unique_ptr<CRsOhrozeni> CExcelTableQelOhrozeni::CreateSet()
 {
-    auto set = std::make_unique<CRsOhrozeni>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     // Only the processor and the name identify a threat here.
     set->SkipIdentifierKey();
     // The type plan is shown; the import writes its key itself.
@@ -112,17 +100,17 @@ QString CExcelTableQelOhrozeni::GetExportOrderBy()
 
 QString CExcelTableQelOhrozeni::GetRecordCondition()
 {
-    return SqlAnd(SqlAnd(NodeCondition(),
-                         m_pRecordset->GetSourceName() + QStringLiteral(".nZpr = ") + KeyOfZprByName(At(kOhrozeniZpr))),
-                  NodeTextCondition("NazOhrozeni", At(kOhrozeniNaz)));
+    return SqlAnd(SqlAnd(NodeCondition(), m_pRecordset->GetSourceName() + QStringLiteral(".nZpr = ") +
+                                              KeyOfZprByName(Cell("Zpr.NazZpr"))),
+                  NodeTextCondition("NazOhrozeni", Cell("NazOhrozeni")));
 }
 
-void CExcelTableQelOhrozeni::SetTypOhrozeni()
+void CExcelTableQelOhrozeni::SetTypOhrozeni(CRsOhrozeni& set)
 {
-    const QString name = At(kOhrozeniTyp)->GetValue();
-    if (!At(kOhrozeniTyp)->IsFound() || name.isEmpty())
+    const CZyrMsExcelColumn* cell = Cell("TypyOhrozeni.NazTypu");
+    if (!IsCellFilled(cell))
         return;
-    auto& set = static_cast<CRsOhrozeni&>(*m_pRecordset);
+    const QString name = ValueOf(cell);
     // The type plans are the program's, not the node's.
     CRsTypyOhrozeni kinds(GetExchange()->GetDatabase());
     kinds.InitializeWithoutLookups();
@@ -136,41 +124,26 @@ void CExcelTableQelOhrozeni::SetTypOhrozeni()
 
 void CExcelTableQelOhrozeni::CheckPerson() const
 {
-    if (At(kOhrozeniIdeOsoby)->GetValue().isEmpty() && At(kOhrozeniPrijmeni)->GetValue().isEmpty() &&
-        At(kOhrozeniJmeno)->GetValue().isEmpty())
+    const bool noIdent = ValueOf(Cell("IdeOsoby")).isEmpty();
+    const bool noSurname = ValueOf(Cell("Prijmeni")).isEmpty();
+    if (noIdent && noSurname && ValueOf(Cell("Jmeno")).isEmpty())
         return;
-    if (At(kOhrozeniOrgOsoby)->GetValue().isEmpty())
+    if (ValueOf(Cell("OrgOsoby.NazOrg")).isEmpty())
         ZyrThrowDbError(QStringLiteral("Při vkládání odpovědné osoby musí být vyplněn název organizace !"));
-    if (At(kOhrozeniIdeOsoby)->GetValue().isEmpty())
+    if (noIdent)
         ZyrThrowDbError(QStringLiteral("Při vkládání odpovědné osoby musí být vyplněn identifikátor osoby !"));
-    if (At(kOhrozeniPrijmeni)->GetValue().isEmpty())
+    if (noSurname)
         ZyrThrowDbError(QStringLiteral("Při vkládání odpovědné osoby musí být vyplněno příjmení osoby !"));
 }
 
-void CExcelTableQelOhrozeni::StoreRow()
+void CExcelTableQelOhrozeni::Store(CRsOhrozeni& set)
 {
-    auto& set = static_cast<CRsOhrozeni&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazOhrozeni, At(kOhrozeniNaz), At(kOhrozeniNazNew));
-    GetCellText(set.m_strIdeOhrozeni, At(kOhrozeniIde));
-    GetCellText(set.m_pZpr->m_pOrg->m_strNazOrg, At(kOhrozeniOrg));
-    GetCellText(set.m_pZpr->m_strNazZpr, At(kOhrozeniZpr));
-    SetTypOhrozeni();
-    GetCellText(set.m_pRizMista->m_strNazRizMista, At(kOhrozeniRizMista));
-    GetCellText(set.m_pOhrozSkup->m_strNazOhrozSkup, At(kOhrozeniSkup));
-    GetCellDecimal(set.m_strPlocha, At(kOhrozeniPlocha), set);
-    SetMapObjectByName(*set.m_pShp, At(kOhrozeniShp));
-    GetCellDecimal(set.m_strMnoRok, At(kOhrozeniMnoRok), set);
-    GetCellText(set.m_pMnoRok->m_strNazMnoRok, At(kOhrozeniNazMnoRok));
+    ReadCells(set);
+    SetTypOhrozeni(set);
+    SetMapObjectByName(*set.m_pShp, Cell("Shp.NazShp"));
     set.ComputePravdOhrozeni();
-    GetCellText(set.m_pKoefDopadNas->m_strNazKoefDopad, At(kOhrozeniKoefNas));
-    GetCellText(set.m_pKoefDopadDel->m_strNazKoefDopad, At(kOhrozeniKoefDel));
-    SetFlagField(set.m_strJeZachOpa, At(kOhrozeniJeZachOpa));
-    StoreMeasure(set.m_pAnPrj, At(kOhrozeniIdeAnPrj), At(kOhrozeniNazAnPrj), At(kOhrozeniZpr),
+    StoreMeasure(set.m_pAnPrj, Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
                  "Pokud je při vkládání ohrožení vyplněn identifikátor opatření, musí být vyplněn také název "
                  "opatření !");
     CheckPerson();
-    GetCellText(set.m_pOsoby->m_pOrg->m_strNazOrg, At(kOhrozeniOrgOsoby));
-    GetCellText(set.m_pOsoby->m_strIdeOsoby, At(kOhrozeniIdeOsoby));
-    GetCellText(set.m_pOsoby->m_strPrijmeni, At(kOhrozeniPrijmeni));
-    GetCellText(set.m_pOsoby->m_strJmeno, At(kOhrozeniJmeno));
 }

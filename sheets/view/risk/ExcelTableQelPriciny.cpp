@@ -1,30 +1,17 @@
 #include "sheets/view/risk/ExcelTableQelPriciny.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "risk/consequences/RsPriciny.h"
-#include "sheets/view/base/ExcelExchange.h"
-
-namespace {
-
-enum EPricinyColumn : size_t
+const CExcelTableQelPriciny::Columns& CExcelTableQelPriciny::GetColumns() const
 {
-    kPricinyNaz,
-    kPricinyNazNew,
-};
-
-} // namespace
-
-void CExcelTableQelPriciny::DefineColumns()
-{
-    AddColumn(SheetColumn("NazPriciny", "Název příčiny", 300, true));
-    AddColumn(RenameColumn("NazPricinyNew", "Nový název příčiny", 100));
+    static const Columns columns{
+        Column::Field("NazPriciny", "Název příčiny", 300).Mandatory().Renamed(&CRsPriciny::m_strNazPriciny),
+        Column::ImportOnly("NazPricinyNew", "Nový název příčiny", 100),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelPriciny::CreateRecordset()
+std::unique_ptr<CRsPriciny> CExcelTableQelPriciny::CreateSet()
 {
-    auto set = std::make_unique<CRsPriciny>(GetExchange()->GetDatabase());
-    set->InitializeWithoutLookups();
-    return set;
+    return NewSetWithoutLookups();
 }
 
 QString CExcelTableQelPriciny::GetExportOrderBy()
@@ -34,11 +21,5 @@ QString CExcelTableQelPriciny::GetExportOrderBy()
 
 QString CExcelTableQelPriciny::GetRecordCondition()
 {
-    return NodeTextCondition("NazPriciny", At(kPricinyNaz));
-}
-
-void CExcelTableQelPriciny::StoreRow()
-{
-    auto& set = static_cast<CRsPriciny&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazPriciny, At(kPricinyNaz), At(kPricinyNazNew));
+    return NodeTextCondition("NazPriciny", Cell("NazPriciny"));
 }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "risk/consequences/RsPriciny.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The causes of emergencies: found by name in the own node, renamed by the new name.
-class CExcelTableQelPriciny : public CExcelTable
+class CExcelTableQelPriciny : public CExcelSheetOf<CRsPriciny>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsPriciny> CreateSet() override;
 };

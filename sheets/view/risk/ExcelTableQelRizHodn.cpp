@@ -1,41 +1,34 @@
 #include "sheets/view/risk/ExcelTableQelRizHodn.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "risk/codelists/RsRizHodn.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-namespace {
-
-enum ERizHodnColumn : size_t
+const CExcelTableQelRizHodn::Columns& CExcelTableQelRizHodn::GetColumns() const
 {
-    kRizHodnRok,
-    kRizHodnRokNew,
-    kRizHodnDen,
-    kRizHodnIndex,
-    kRizHodnTextOhrozDusl,
-    kRizHodnTextOhrozeni,
-    kRizHodnTextRizMista,
-};
-
-} // namespace
-
-void CExcelTableQelRizHodn::DefineColumns()
-{
-    AddColumn(SheetColumn("UrovRizRokVetsi", "Úroveň rizika roční >", 120, true, kZyrAlignRight));
-    AddColumn(RenameColumn("UrovRizRokVetsiNew", "Nová úroveň rizika roční >", 100, kZyrAlignRight));
-    AddColumn(SheetColumn("UrovRizDenVetsi", "Úroveň rizika denní >", 120, true, kZyrAlignRight));
-    AddColumn(SheetColumn("IndexRiz", "Index rizika", 80, true, kZyrAlignCenter));
-    AddColumn(SheetColumn("TextRizOhrozDusl", "Hodnocení rizika pro důsledky", 190, true));
-    AddColumn(SheetColumn("TextRizOhrozeni", "Hodnocení rizika pro ohrožení", 190, true));
-    AddColumn(SheetColumn("TextRizRizMista", "Hodnocení rizika pro místa", 190, true));
+    static const Columns columns{
+        // The threshold is a number, renamed by the new one in the sheet's own rules.
+        Column::Field("UrovRizRokVetsi", "Úroveň rizika roční >", 120).Mandatory().Right(),
+        Column::ImportOnly("UrovRizRokVetsiNew", "Nová úroveň rizika roční >", 100).Right(),
+        Column::Field("UrovRizDenVetsi", "Úroveň rizika denní >", 120)
+            .Mandatory()
+            .Right()
+            .Decimal(&CRsRizHodn::m_strUrovRizDenVetsi),
+        Column::Field("IndexRiz", "Index rizika", 80).Mandatory().Center().Long(&CRsRizHodn::m_nIndexRiz),
+        Column::Field("TextRizOhrozDusl", "Hodnocení rizika pro důsledky", 190)
+            .Mandatory()
+            .Text(&CRsRizHodn::m_strTextRizOhrozDusl),
+        Column::Field("TextRizOhrozeni", "Hodnocení rizika pro ohrožení", 190)
+            .Mandatory()
+            .Text(&CRsRizHodn::m_strTextRizOhrozeni),
+        Column::Field("TextRizRizMista", "Hodnocení rizika pro místa", 190)
+            .Mandatory()
+            .Text(&CRsRizHodn::m_strTextRizRizMista),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelRizHodn::CreateRecordset()
+std::unique_ptr<CRsRizHodn> CExcelTableQelRizHodn::CreateSet()
 {
-    auto set = std::make_unique<CRsRizHodn>(GetExchange()->GetDatabase());
-    set->InitializeWithoutLookups();
-    return set;
+    return NewSetWithoutLookups();
 }
 
 QString CExcelTableQelRizHodn::GetExportOrderBy()
@@ -47,18 +40,12 @@ QString CExcelTableQelRizHodn::GetRecordCondition()
 {
     // Compared as a number: "0,5", "0.5" and "0.50" name one band.
     return SqlAnd(NodeCondition(), m_pRecordset->GetSourceName() + QStringLiteral(".UrovRizRokVetsi = ") +
-                                       DecimalCellText(At(kRizHodnRok)));
+                                       DecimalCellText(Cell("UrovRizRokVetsi")));
 }
 
-void CExcelTableQelRizHodn::StoreRow()
+void CExcelTableQelRizHodn::Store(CRsRizHodn& set)
 {
-    auto& set = static_cast<CRsRizHodn&>(*m_pRecordset);
-    const CZyrMsExcelColumn* renamed = At(kRizHodnRokNew);
-    GetCellDecimal(set.m_strUrovRizRokVetsi,
-                   renamed->IsFound() && !renamed->GetValue().isEmpty() ? renamed : At(kRizHodnRok), set);
-    GetCellDecimal(set.m_strUrovRizDenVetsi, At(kRizHodnDen), set);
-    GetCellLong(set.m_nIndexRiz, At(kRizHodnIndex), set);
-    GetCellText(set.m_strTextRizOhrozDusl, At(kRizHodnTextOhrozDusl));
-    GetCellText(set.m_strTextRizOhrozeni, At(kRizHodnTextOhrozeni));
-    GetCellText(set.m_strTextRizRizMista, At(kRizHodnTextRizMista));
+    const CZyrMsExcelColumn* renamed = Cell("UrovRizRokVetsiNew");
+    GetCellDecimal(set.m_strUrovRizRokVetsi, IsCellFilled(renamed) ? renamed : Cell("UrovRizRokVetsi"), set);
+    ReadCells(set);
 }

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "risk/codelists/RsRizHodn.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The risk bands: found by their yearly threshold as a number (comma or point), which the new
 // threshold changes, with the daily threshold, the index and the three assessments.
-class CExcelTableQelRizHodn : public CExcelTable
+class CExcelTableQelRizHodn : public CExcelSheetOf<CRsRizHodn>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsRizHodn> CreateSet() override;
+    void Store(CRsRizHodn& set) override;
 };

@@ -1,25 +1,10 @@
 #include "sheets/view/risk/ExcelTableQelRizMista.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
 #include "mapengine/objects/RsShp.h"
 #include "registers/sites/RsBudovy.h"
-#include "risk/places/RsRizMista.h"
 #include "risk/places/RsRizMistaSkup.h"
-#include "sheets/view/base/ExcelExchange.h"
 
 namespace {
-
-enum ERizMistaColumn : size_t
-{
-    kRizMistaNaz,
-    kRizMistaNazNew,
-    kRizMistaSkup,
-    kRizMistaBudovy,
-    kRizMistaPlocha,
-    kRizMistaShpBod,
-    kRizMistaShpUsek,
-    kRizMistaShp,
-};
 
 // The map data types whose kinds the map objects of the three columns get.
 constexpr long kPlaceAreaDataType = 3;
@@ -28,22 +13,27 @@ constexpr long kPlaceSegmentDataType = 7;
 
 } // namespace
 
-void CExcelTableQelRizMista::DefineColumns()
+const CExcelTableQelRizMista::Columns& CExcelTableQelRizMista::GetColumns() const
 {
-    AddColumn(SheetColumn("NazRizMista", "Název místa vzniku", 300, true));
-    AddColumn(RenameColumn("NazRizMistaNew", "Nový název místa vzniku", 100));
-    AddColumn(SheetColumn("NazRizMistaSkup", "Název skupiny míst vzniku", 170));
-    AddColumn(SheetColumn("NazBudovy", "Název budovy (areálu)", 300));
-    AddColumn(SheetColumn("RizMista.Plocha", "Ohrož.plocha[m2]", 100, false, kZyrAlignRight));
-    AddColumn(SheetColumn("ShpBod.NazShp", "Název mapového bodu", 300));
-    AddColumn(SheetColumn("ShpUsek.NazShp", "Název mapového úseku", 300));
-    AddColumn(SheetColumn("Shp.NazShp", "Název mapové plochy", 300));
+    static const Columns columns{
+        Column::Field("NazRizMista", "Název místa vzniku", 300).Mandatory().Renamed(&CRsRizMista::m_strNazRizMista),
+        Column::ImportOnly("NazRizMistaNew", "Nový název místa vzniku", 100),
+        Column::Field("NazRizMistaSkup", "Název skupiny míst vzniku", 170)
+            .Text({&CRsRizMista::m_pRizMistaSkup, &CRsRizMistaSkup::m_strNazRizMistaSkup}),
+        Column::Field("NazBudovy", "Název budovy (areálu)", 300)
+            .Text({&CRsRizMista::m_pBudovy, &CRsBudovy::m_strNazBudovy}),
+        Column::Field("RizMista.Plocha", "Ohrož.plocha[m2]", 100).Right().Decimal(&CRsRizMista::m_strPlocha),
+        // A named map object is found or made by its name alone.
+        Column::Field("ShpBod.NazShp", "Název mapového bodu", 300),
+        Column::Field("ShpUsek.NazShp", "Název mapového úseku", 300),
+        Column::Field("Shp.NazShp", "Název mapové plochy", 300),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelRizMista::CreateRecordset()
+std::unique_ptr<CRsRizMista> CExcelTableQelRizMista::CreateSet()
 {
-    auto set = std::make_unique<CRsRizMista>(GetExchange()->GetDatabase());
-    set->Initialize();
+    auto set = NewSet();
     set->m_pRizMistaSkup->SetUsed();
     set->m_pRizMistaSkup->Initialize();
     set->m_pBudovy->SetUsed();
@@ -62,17 +52,13 @@ QString CExcelTableQelRizMista::GetExportOrderBy()
 
 QString CExcelTableQelRizMista::GetRecordCondition()
 {
-    return NodeTextCondition("NazRizMista", At(kRizMistaNaz));
+    return NodeTextCondition("NazRizMista", Cell("NazRizMista"));
 }
 
-void CExcelTableQelRizMista::StoreRow()
+void CExcelTableQelRizMista::Store(CRsRizMista& set)
 {
-    auto& set = static_cast<CRsRizMista&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strNazRizMista, At(kRizMistaNaz), At(kRizMistaNazNew));
-    GetCellText(set.m_pRizMistaSkup->m_strNazRizMistaSkup, At(kRizMistaSkup));
-    GetCellText(set.m_pBudovy->m_strNazBudovy, At(kRizMistaBudovy));
-    GetCellDecimal(set.m_strPlocha, At(kRizMistaPlocha), set);
-    SetMapObjectByName(*set.m_pShpBod, At(kRizMistaShpBod));
-    SetMapObjectByName(*set.m_pShpUsek, At(kRizMistaShpUsek));
-    SetMapObjectByName(*set.m_pShp, At(kRizMistaShp));
+    ReadCells(set);
+    SetMapObjectByName(*set.m_pShpBod, Cell("ShpBod.NazShp"));
+    SetMapObjectByName(*set.m_pShpUsek, Cell("ShpUsek.NazShp"));
+    SetMapObjectByName(*set.m_pShp, Cell("Shp.NazShp"));
 }

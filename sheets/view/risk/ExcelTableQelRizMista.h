@@ -1,17 +1,20 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "risk/places/RsRizMista.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The places of origin of emergencies: found by name in the own node (the new name renames), with
 // their group, building and map objects named; a map object made here gets the kind of its column.
-class CExcelTableQelRizMista : public CExcelTable
+class CExcelTableQelRizMista : public CExcelSheetOf<CRsRizMista>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsRizMista> CreateSet() override;
+    void Store(CRsRizMista& set) override;
 };

@@ -1,32 +1,18 @@
 #include "sheets/view/risk/ExcelTableQelZkr.h"
 
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsZkr.h"
-#include "sheets/view/base/ExcelExchange.h"
-
-namespace {
-
-enum EZkrColumn : size_t
+const CExcelTableQelZkr::Columns& CExcelTableQelZkr::GetColumns() const
 {
-    kZkrIde,
-    kZkrIdeNew,
-    kZkrNaz,
-};
-
-} // namespace
-
-void CExcelTableQelZkr::DefineColumns()
-{
-    AddColumn(SheetColumn("IdeZkr", "Zkratka", 100, true));
-    AddColumn(RenameColumn("IdeZkrNew", "Nová zkratka", 100));
-    AddColumn(SheetColumn("NazZkr", "Význam zkratky", 550, true));
+    static const Columns columns{
+        Column::Field("IdeZkr", "Zkratka", 100).Mandatory().Renamed(&CRsZkr::m_strIdeZkr),
+        Column::ImportOnly("IdeZkrNew", "Nová zkratka", 100),
+        Column::Field("NazZkr", "Význam zkratky", 550).Mandatory().Text(&CRsZkr::m_strNazZkr),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQelZkr::CreateRecordset()
+std::unique_ptr<CRsZkr> CExcelTableQelZkr::CreateSet()
 {
-    auto set = std::make_unique<CRsZkr>(GetExchange()->GetDatabase());
-    set->InitializeWithoutLookups();
-    return set;
+    return NewSetWithoutLookups();
 }
 
 QString CExcelTableQelZkr::GetExportOrderBy()
@@ -36,12 +22,5 @@ QString CExcelTableQelZkr::GetExportOrderBy()
 
 QString CExcelTableQelZkr::GetRecordCondition()
 {
-    return NodeTextCondition("IdeZkr", At(kZkrIde));
-}
-
-void CExcelTableQelZkr::StoreRow()
-{
-    auto& set = static_cast<CRsZkr&>(*m_pRecordset);
-    SetFieldRenamed(set.m_strIdeZkr, At(kZkrIde), At(kZkrIdeNew));
-    GetCellText(set.m_strNazZkr, At(kZkrNaz));
+    return NodeTextCondition("IdeZkr", Cell("IdeZkr"));
 }

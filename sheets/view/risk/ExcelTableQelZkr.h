@@ -1,16 +1,18 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/codes/RsZkr.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The abbreviations: found by the abbreviation in the own node (the new one renames), with the meaning.
-class CExcelTableQelZkr : public CExcelTable
+class CExcelTableQelZkr : public CExcelSheetOf<CRsZkr>
 {
 public:
-    using CExcelTable::CExcelTable;
+    using CExcelSheetOf::CExcelSheetOf;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsZkr> CreateSet() override;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "sheets/view/base/ExcelExchange.h"
-#include "sheets/view/base/ExcelTable.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 
 // The columns of a group sheet: the name, its rename and the order.
 struct SRiskGroupColumns
@@ -16,35 +14,30 @@ struct SRiskGroupColumns
 
 // A group of the risk analysis: found by name in the own node (the new name renames), with its
 // order; an empty order leaves the numbering to the group's register.
-template <class TGroup, QString TGroup::*Name, long TGroup::*Order> class CExcelTableRiskGroup : public CExcelTable
+template <class TGroup, QString TGroup::*Name, long TGroup::*Order>
+class CExcelTableRiskGroup : public CExcelSheetOf<TGroup>
 {
+    using Base = CExcelSheetOf<TGroup>;
+
 public:
-    CExcelTableRiskGroup(CExcelExchange* exchange, int tableNumber, const SRiskGroupColumns& columns)
-        : CExcelTable(exchange, tableNumber), m_names(columns)
+    CExcelTableRiskGroup(CExcelExchange* exchange, int tableNumber, const SRiskGroupColumns& names)
+        : Base(exchange, tableNumber),
+          m_name(names.name), m_declared{
+                                  Base::Column::Field(names.name, names.nameHeader, 300).Mandatory().Renamed(Name),
+                                  Base::Column::ImportOnly(names.rename, names.renameHeader, 100),
+                                  Base::Column::Field(names.order, "Pořadí skupiny", 100).Center().Long(Order),
+                              }
     {
     }
 
-    void DefineColumns() override
-    {
-        AddColumn(SheetColumn(m_names.name, m_names.nameHeader, 300, true));
-        AddColumn(RenameColumn(m_names.rename, m_names.renameHeader, 100));
-        AddColumn(SheetColumn(m_names.order, "Pořadí skupiny", 100, false, kZyrAlignCenter));
-    }
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override
-    {
-        auto set = std::make_unique<TGroup>(GetExchange()->GetDatabase());
-        set->InitializeWithoutLookups();
-        return set;
-    }
-    QString GetExportOrderBy() override { return QLatin1StringView(m_names.name).toString(); }
-    QString GetRecordCondition() override { return NodeTextCondition(m_names.name, At(0)); }
-    void StoreRow() override
-    {
-        auto& set = static_cast<TGroup&>(*m_pRecordset);
-        SetFieldRenamed(set.*Name, At(0), At(1));
-        GetCellLong(set.*Order, At(2), set);
-    }
+    QString GetExportOrderBy() override { return QLatin1StringView(m_name).toString(); }
+    QString GetRecordCondition() override { return this->NodeTextCondition(m_name, this->Cell(m_name)); }
+
+protected:
+    const typename Base::Columns& GetColumns() const override { return m_declared; }
+    std::unique_ptr<TGroup> CreateSet() override { return this->NewSetWithoutLookups(); }
 
 private:
-    SRiskGroupColumns m_names;
+    const char* m_name;
+    typename Base::Columns m_declared;
 };
