@@ -3,8 +3,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
@@ -15,30 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-enum EQxrMajetekColumn : size_t
-{
-    kTr,
-    kObor,
-    kPdx,
-    kSap,
-    kPor,
-    kInv52,
-    kSkp,
-    kTyp,
-    kRokPor,
-    kRokVyr,
-    kVyrCis,
-    kObest,
-    kZast,
-    kHmot,
-    kPorCena,
-    kNazev,
-    kRokRek,
-    kPozn,
-    kInvTpkv,
-    kUloz,
-};
 
 // The inventory group of each first letter of the authority number.
 struct SLetterGroup
@@ -56,13 +30,18 @@ constexpr SLetterGroup kLetterGroups[] = {
 // The cells written as parameters, with their parameter types.
 struct SParamCell
 {
-    size_t column;
+    const char* field;
     const char16_t* typeGuid;
+    // The note's text goes to the parameter's note under a fixed value.
+    bool note = false;
 };
 constexpr SParamCell kParamCells[] = {
-    {kInv52, u"BF526C84-B482-488A-9DD0-DB5FAA05B6A6"},  {kRokPor, u"D7512F24-1198-49A7-8043-02CC589FABEC"},
-    {kRokVyr, u"B8A0109E-A56D-4D93-BC74-5140B178DA9C"}, {kVyrCis, u"91F73DD1-AFE4-4FD8-81D6-435F44158F7A"},
-    {kRokRek, u"28F424F8-27AE-4FEF-9882-3E5ECCC9F5E7"}, {kPozn, u"63DEFC29-BB76-4BC2-8BFE-9D7AE353D2D0"},
+    {"QXRMInv52", u"BF526C84-B482-488A-9DD0-DB5FAA05B6A6"},
+    {"QXRMRokPor", u"D7512F24-1198-49A7-8043-02CC589FABEC"},
+    {"QXRMRokVyr", u"B8A0109E-A56D-4D93-BC74-5140B178DA9C"},
+    {"QXRMVyrCis", u"91F73DD1-AFE4-4FD8-81D6-435F44158F7A"},
+    {"QXRMRokRek", u"28F424F8-27AE-4FEF-9882-3E5ECCC9F5E7"},
+    {"QXRMPozn", u"63DEFC29-BB76-4BC2-8BFE-9D7AE353D2D0", true},
 };
 
 // "_Nezařazené kapacitní prostředky" of the seeded means kinds.
@@ -77,37 +56,41 @@ QString OneLine(QString text)
 } // namespace
 
 CExcelTableQXRMajetekAdd::CExcelTableQXRMajetekAdd(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableQXRResource(exchange, tableNumber)
+    : CExcelSheetOf(exchange, tableNumber)
 {
 }
 
 CExcelTableQXRMajetekAdd::~CExcelTableQXRMajetekAdd() = default;
 
-void CExcelTableQXRMajetekAdd::DefineColumns()
+const CExcelTableQXRMajetekAdd::Columns& CExcelTableQXRMajetekAdd::GetColumns() const
 {
-    AddColumn(ComputedColumn("QXRMTr", "Tř", 100));
-    AddColumn(ComputedColumn("QXRMObor", "Obor", 100));
-    AddColumn(ComputedColumn("QXRMPdx", "Inv.č.PORDAX", 100));
-    AddColumn(ComputedColumn("QXRMSap", "Inv.č.SAP", 100));
-    AddColumn(ComputedColumn("QXRMPor", "Poř.čís.", 100));
-    AddColumn(ComputedColumn("QXRMInv52", "Inv.č.K52", 100));
-    AddColumn(ComputedColumn("QXRMSkp", "SKP", 100));
-    AddColumn(ComputedColumn("QXRMTyp", "Typ PDX", 100));
-    AddColumn(ComputedColumn("QXRMRokPor", "Rok poř.", 100));
-    AddColumn(ComputedColumn("QXRMRokVyr", "Rok výr.", 100));
-    AddColumn(ComputedColumn("QXRMVyrCis", "Výr.čís.", 100));
-    AddColumn(ComputedColumn("QXRMObest", "Obest.prostr.", 100));
-    AddColumn(ComputedColumn("QXRMZast", "Zast.plocha", 100));
-    AddColumn(ComputedColumn("QXRMHmot", "Hmotn.", 100));
-    AddColumn(ComputedColumn("QXRMPorCena", "Poř.cena", 100));
-    AddColumn(ComputedColumn("QXRMNazev", "Název", 100));
-    AddColumn(ComputedColumn("QXRMRokRek", "Dat.rek.", 100));
-    AddColumn(ComputedColumn("QXRMPozn", "Poznámka", 100));
-    AddColumn(ComputedColumn("QXRMInvTPKV", "Inv.č.TPKV/VURT", 100));
-    AddColumn(ComputedColumn("QXRMUloz", "Uložení-dislokace majetku", 100));
+    // Every cell is the sheet's own rules' to read: they compose the resource, its store and its parameters.
+    static const Columns columns{
+        Column::Computed("QXRMTr", "Tř", 100),
+        Column::Computed("QXRMObor", "Obor", 100),
+        Column::Computed("QXRMPdx", "Inv.č.PORDAX", 100),
+        Column::Computed("QXRMSap", "Inv.č.SAP", 100),
+        Column::Computed("QXRMPor", "Poř.čís.", 100),
+        Column::Computed("QXRMInv52", "Inv.č.K52", 100),
+        Column::Computed("QXRMSkp", "SKP", 100),
+        Column::Computed("QXRMTyp", "Typ PDX", 100),
+        Column::Computed("QXRMRokPor", "Rok poř.", 100),
+        Column::Computed("QXRMRokVyr", "Rok výr.", 100),
+        Column::Computed("QXRMVyrCis", "Výr.čís.", 100),
+        Column::Computed("QXRMObest", "Obest.prostr.", 100),
+        Column::Computed("QXRMZast", "Zast.plocha", 100),
+        Column::Computed("QXRMHmot", "Hmotn.", 100),
+        Column::Computed("QXRMPorCena", "Poř.cena", 100),
+        Column::Computed("QXRMNazev", "Název", 100),
+        Column::Computed("QXRMRokRek", "Dat.rek.", 100),
+        Column::Computed("QXRMPozn", "Poznámka", 100),
+        Column::Computed("QXRMInvTPKV", "Inv.č.TPKV/VURT", 100),
+        Column::Computed("QXRMUloz", "Uložení-dislokace majetku", 100),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQXRMajetekAdd::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQXRMajetekAdd::CreateSet()
 {
     auto set = NewResourceRecordset(true);
     m_pPar = std::make_unique<CRsAnZdrojePar>(GetExchange()->GetDatabase());
@@ -118,12 +101,12 @@ std::unique_ptr<CZyrRecordset> CExcelTableQXRMajetekAdd::CreateRecordset()
 
 QString CExcelTableQXRMajetekAdd::AssetName() const
 {
-    return WithoutTrailingBlanks(OneLine(At(kNazev)->GetValue()));
+    return WithoutTrailingBlanks(OneLine(ValueOf(Cell("QXRMNazev"))));
 }
 
 QString CExcelTableQXRMajetekAdd::AuthorityNumber() const
 {
-    return At(kInvTpkv)->GetValue().trimmed();
+    return ValueOf(Cell("QXRMInvTPKV")).trimmed();
 }
 
 QString CExcelTableQXRMajetekAdd::ResourceName() const
@@ -151,24 +134,23 @@ const CQXRMajetekSklad& CExcelTableQXRMajetekAdd::StoreOf(const QString& prefix,
     return store;
 }
 
-void CExcelTableQXRMajetekAdd::StoreRow()
+void CExcelTableQXRMajetekAdd::Store(CRsAnZdrojeProstr& set)
 {
-    CRsAnZdroje& set = Resource();
     const long processorOrg = ProcessorOrg();
     const QString number = AuthorityNumber();
-    SetResource(number, AssetName(), kUnsortedKindGuid, u"Majetek");
-    SetMeansUnit(QStringLiteral("ks"));
-    QString skp = WithoutTrailingBlanks(At(kSkp)->GetValue()).remove(QLatin1Char('.'));
+    SetResource(set, number, AssetName(), kUnsortedKindGuid, u"Majetek");
+    SetMeansUnit(set, QStringLiteral("ks"));
+    QString skp = WithoutTrailingBlanks(ValueOf(Cell("QXRMSkp"))).remove(QLatin1Char('.'));
     if (!skp.isEmpty() && skp != QLatin1String("0"))
-        SetMeansSkp(skp);
+        SetMeansSkp(set, skp);
 
-    const QString prefix = At(kInv52)->GetValue().left(3).trimmed();
+    const QString prefix = ValueOf(Cell("QXRMInv52")).left(3).trimmed();
     if (prefix.size() < 3)
         ZyrThrowDbError(QStringLiteral("Inventární číslo je kratší než 3 znaky !"));
     const QString unit = RecordStoreUnit(prefix, true).value_or(QString::fromUtf16(kQxrDefaultUnit));
-    SetUnit(unit);
+    SetUnit(set, unit);
 
-    const QString location = WithoutTrailingBlanks(At(kUloz)->GetValue());
+    const QString location = WithoutTrailingBlanks(ValueOf(Cell("QXRMUloz")));
     const CQXRMajetekSklad& record = StoreOf(prefix, location);
     const QString storeName = unit.isEmpty() ? record.name : unit + QStringLiteral(" - ") + record.name;
     CRsSklady& store = *set.m_pSklady;
@@ -192,11 +174,11 @@ void CExcelTableQXRMajetekAdd::StoreRow()
     for (QString* quantity : {&set.m_strMnoStav, &set.m_strMnoDokl, &set.m_strMnoUct})
         *quantity = QStringLiteral("1.000");
     for (QString* price : {&set.m_strCenJedn, &set.m_strCenUctCelk, &set.m_strCenStavCelk, &set.m_strCenDoklCelk})
-        GetCellDecimal(*price, At(kPorCena), 2, set);
+        GetCellDecimal(*price, Cell("QXRMPorCena"), 2, set);
 
     for (const SLetterGroup& entry : kLetterGroups) {
         if (number.startsWith(entry.letter)) {
-            SetInventoryGroup(QString::fromUtf16(entry.group));
+            SetInventoryGroup(set, QString::fromUtf16(entry.group));
             return;
         }
     }
@@ -207,15 +189,14 @@ void CExcelTableQXRMajetekAdd::AfterRowStored()
 {
     CRsAnZdrojePar& par = *m_pPar;
     CZyrDatabase& database = *GetExchange()->GetDatabase();
-    const long resource = Resource().m_nAnZdroje;
+    const long resource = Set().m_nAnZdroje;
     for (const SParamCell& cell : kParamCells) {
-        const QString text = At(cell.column)->GetValue();
+        const QString text = ValueOf(Cell(cell.field));
         if (text.isEmpty() || text == QLatin1String("0"))
             continue;
-        const bool note = cell.column == kPozn;
-        const QString value = note ? QStringLiteral("Pozn 01") : OneLine(text);
+        const QString value = cell.note ? QStringLiteral("Pozn 01") : OneLine(text);
         CheckTextFits(par, value, &par.m_strHodnParText);
-        if (note)
+        if (cell.note)
             CheckTextFits(par, text, &par.m_strPozn);
         const long type = database.GetTypeKey(QString::fromUtf16(cell.typeGuid));
         // A parameter the resource holds already (a second import of the row) is written again,
@@ -234,7 +215,7 @@ void CExcelTableQXRMajetekAdd::AfterRowStored()
             par.Edit();
         }
         par.m_strHodnParText = value;
-        if (note)
+        if (cell.note)
             par.m_strPozn = text;
         par.Update();
         par.Close();

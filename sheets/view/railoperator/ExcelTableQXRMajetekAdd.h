@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/resources/RsAnZdroje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/railoperator/ExcelTableQXRResource.h"
 
 #include <vector>
@@ -20,19 +22,19 @@ struct CQXRMajetekSklad
 // The railway operator's property: every row is one piece of means resource, filed under the
 // inventory group of the first letter of its authority number, in a store of its inventory
 // prefix and location, with its inventory number, years, serial number and note as parameters.
-class CExcelTableQXRMajetekAdd : public CExcelTableQXRResource
+class CExcelTableQXRMajetekAdd : public CExcelSheetOf<CRsAnZdrojeProstr, CExcelTableQXRResource>
 {
 public:
     CExcelTableQXRMajetekAdd(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQXRMajetekAdd() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
-    void StoreRow() override;
     // The row's parameters, once the resource has its key.
     void AfterRowStored() override;
 
 protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;
+    void Store(CRsAnZdrojeProstr& set) override;
     QString ResourceName() const override;
 
 private:

@@ -1,29 +1,11 @@
 #include "sheets/view/railoperator/ExcelTableQXRPzAdd.h"
 
 #include "framework/data/errors/ZyrDbError.h"
-#include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsSklady.h"
 
 namespace {
-
-enum EQxrPzColumn : size_t
-{
-    kVj,
-    kUl,
-    kId,
-    kHm,
-    kSkp,
-    kIdx,
-    kP,
-    kMj,
-    kMnoz,
-    kCena,
-    kCelkem,
-    kPopis,
-};
 
 // The inventory group of each accounting kind "P".
 struct SKindGroup
@@ -43,59 +25,63 @@ constexpr char16_t kMetallurgyKindGuid[] = u"7FB98980-6A84-4176-B9FB-D2AEB1B2B9C
 
 } // namespace
 
-void CExcelTableQXRPzAdd::DefineColumns()
+const CExcelTableQXRPzAdd::Columns& CExcelTableQXRPzAdd::GetColumns() const
 {
-    AddColumn(ComputedColumn("QXRPzVj", "VJ", 100, true));
-    AddColumn(ComputedColumn("QXRPzUl", "ÚL", 100, true));
-    AddColumn(ComputedColumn("QXRPzId", "ID", 100, true));
-    AddColumn(ComputedColumn("QXRPzHm", "HM (JKPOV)", 100, true));
-    AddColumn(ComputedColumn("QXRPzSkp", "SKP 1", 100, true));
-    AddColumn(ComputedColumn("QXRPzIdx", "Idx", 100, true));
-    AddColumn(ComputedColumn("QXRPzP", "P", 100, true));
-    AddColumn(ComputedColumn("QXRPzMj", "MJ", 100, true));
-    AddColumn(ComputedColumn("QXRPzMnoz", "Množ", 100, true));
-    AddColumn(ComputedColumn("QXRPzCena", "Cena/MJ", 100, true));
-    AddColumn(ComputedColumn("QXRPzCelkem", "Celkem Kč", 100, true));
-    AddColumn(ComputedColumn("QXRPzPopis", "Popis materiálu", 100, true));
+    // Every cell is the sheet's own rules' to read: they compose the store, the resource and its means.
+    static const Columns columns{
+        Column::Computed("QXRPzVj", "VJ", 100).Mandatory(),
+        Column::Computed("QXRPzUl", "ÚL", 100).Mandatory(),
+        Column::Computed("QXRPzId", "ID", 100).Mandatory(),
+        Column::Computed("QXRPzHm", "HM (JKPOV)", 100).Mandatory(),
+        Column::Computed("QXRPzSkp", "SKP 1", 100).Mandatory(),
+        Column::Computed("QXRPzIdx", "Idx", 100).Mandatory(),
+        Column::Computed("QXRPzP", "P", 100).Mandatory(),
+        Column::Computed("QXRPzMj", "MJ", 100).Mandatory(),
+        Column::Computed("QXRPzMnoz", "Množ", 100).Mandatory(),
+        Column::Computed("QXRPzCena", "Cena/MJ", 100).Mandatory(),
+        Column::Computed("QXRPzCelkem", "Celkem Kč", 100).Mandatory(),
+        Column::Computed("QXRPzPopis", "Popis materiálu", 100).Mandatory(),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQXRPzAdd::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQXRPzAdd::CreateSet()
 {
     return NewResourceRecordset(false);
 }
 
 QString CExcelTableQXRPzAdd::StoreIdent() const
 {
-    return WithoutTrailingBlanks(WithoutTrailingBlanks(At(kVj)->GetValue()) + QLatin1Char(' ') + At(kUl)->GetValue());
+    return WithoutTrailingBlanks(WithoutTrailingBlanks(ValueOf(Cell("QXRPzVj"))) + QLatin1Char(' ') +
+                                 ValueOf(Cell("QXRPzUl")));
 }
 
 QString CExcelTableQXRPzAdd::ResourceIdent() const
 {
-    QString ident = WithoutTrailingBlanks(QStringLiteral("PZ ") + At(kVj)->GetValue());
-    ident = WithoutTrailingBlanks(ident + At(kId)->GetValue());
-    if (At(kP)->GetValue() != QLatin1String("u"))
-        ident = WithoutTrailingBlanks(ident + At(kP)->GetValue());
+    QString ident = WithoutTrailingBlanks(QStringLiteral("PZ ") + ValueOf(Cell("QXRPzVj")));
+    ident = WithoutTrailingBlanks(ident + ValueOf(Cell("QXRPzId")));
+    if (ValueOf(Cell("QXRPzP")) != QLatin1String("u"))
+        ident = WithoutTrailingBlanks(ident + ValueOf(Cell("QXRPzP")));
     return ident;
 }
 
 QString CExcelTableQXRPzAdd::ResourceName() const
 {
-    return WithoutTrailingBlanks(At(kPopis)->GetValue()) + QLatin1Char(' ') + ResourceIdent();
+    return WithoutTrailingBlanks(ValueOf(Cell("QXRPzPopis"))) + QLatin1Char(' ') + ResourceIdent();
 }
 
-void CExcelTableQXRPzAdd::StoreRow()
+void CExcelTableQXRPzAdd::Store(CRsAnZdrojeProstr& set)
 {
-    CRsAnZdroje& set = Resource();
-    SetResource(ResourceIdent(), WithoutTrailingBlanks(At(kPopis)->GetValue()), kMetallurgyKindGuid,
+    SetResource(set, ResourceIdent(), WithoutTrailingBlanks(ValueOf(Cell("QXRPzPopis"))), kMetallurgyKindGuid,
                 u"Pohotovostní zásoby");
     CRsProstr& means = *set.m_pProstr;
-    const QString jkpov = WithoutTrailingBlanks(At(kHm)->GetValue());
+    const QString jkpov = WithoutTrailingBlanks(ValueOf(Cell("QXRPzHm")));
     CheckTextFits(means, jkpov, &means.m_strJkpov);
     means.m_strJkpov = jkpov;
-    if (const QString unit = At(kMj)->GetValue(); !unit.isEmpty())
-        SetMeansUnit(unit.toLower());
-    if (const QString skp = WithoutTrailingBlanks(At(kSkp)->GetValue()); !skp.isEmpty())
-        SetMeansSkp(skp);
+    if (const QString unit = ValueOf(Cell("QXRPzMj")); !unit.isEmpty())
+        SetMeansUnit(set, unit.toLower());
+    if (const QString skp = WithoutTrailingBlanks(ValueOf(Cell("QXRPzSkp"))); !skp.isEmpty())
+        SetMeansSkp(set, skp);
 
     const QString storeIdent = StoreIdent();
     CheckTextFits(*set.m_pSklady, storeIdent, &set.m_pSklady->m_strIdeSkladu);
@@ -105,19 +91,19 @@ void CExcelTableQXRPzAdd::StoreRow()
     set.m_pEvidSklady->m_strIdeEvidSkladu = storeIdent;
 
     for (QString* quantity : {&set.m_strMnoStav, &set.m_strMnoDokl, &set.m_strMnoUct})
-        GetCellDecimal(*quantity, At(kMnoz), 3, set);
-    set.m_nCenIndex = CZyrRecordset::TextToLong(At(kIdx)->GetValue());
-    GetCellDecimal(set.m_strCenJedn, At(kCena), 2, set);
+        GetCellDecimal(*quantity, Cell("QXRPzMnoz"), 3, set);
+    set.m_nCenIndex = CZyrRecordset::TextToLong(ValueOf(Cell("QXRPzIdx")));
+    GetCellDecimal(set.m_strCenJedn, Cell("QXRPzCena"), 2, set);
     for (QString* total : {&set.m_strCenUctCelk, &set.m_strCenStavCelk, &set.m_strCenDoklCelk})
-        GetCellDecimal(*total, At(kCelkem), 2, set);
+        GetCellDecimal(*total, Cell("QXRPzCelkem"), 2, set);
 
     if (const std::optional<QString> unit = RecordStoreUnit(storeIdent, false))
-        SetUnit(*unit);
+        SetUnit(set, *unit);
 
-    const QString kind = At(kP)->GetValue();
+    const QString kind = ValueOf(Cell("QXRPzP"));
     for (const SKindGroup& entry : kKindGroups) {
         if (kind == QStringView(entry.kind)) {
-            SetInventoryGroup(QString::fromUtf16(entry.group));
+            SetInventoryGroup(set, QString::fromUtf16(entry.group));
             return;
         }
     }

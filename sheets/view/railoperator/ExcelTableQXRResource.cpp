@@ -36,7 +36,7 @@ CExcelTableQXRResource::CExcelTableQXRResource(CExcelExchange* exchange, int tab
 
 CExcelTableQXRResource::~CExcelTableQXRResource() = default;
 
-std::unique_ptr<CZyrRecordset> CExcelTableQXRResource::NewResourceRecordset(bool buildings)
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQXRResource::NewResourceRecordset(bool buildings)
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
     auto set = std::make_unique<CRsAnZdrojeProstr>(database);
@@ -83,22 +83,16 @@ std::unique_ptr<CZyrRecordset> CExcelTableQXRResource::NewResourceRecordset(bool
     return set;
 }
 
-CRsAnZdroje& CExcelTableQXRResource::Resource() const
-{
-    return static_cast<CRsAnZdroje&>(*m_pRecordset);
-}
-
 QString CExcelTableQXRResource::GetRecordCondition()
 {
     return SqlAnd(SqlAnd(NodeCondition(), m_strKindCondition),
                   SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazAnZdroje"), ResourceName()));
 }
 
-void CExcelTableQXRResource::SetResource(const QString& ident, const QString& meansName, const char16_t* kindGuid,
-                                         const char16_t* usage)
+void CExcelTableQXRResource::SetResource(CRsAnZdroje& set, const QString& ident, const QString& meansName,
+                                         const char16_t* kindGuid, const char16_t* usage)
 {
     const long processorOrg = ProcessorOrg();
-    CRsAnZdroje& set = Resource();
     const QString name = ResourceName();
     CheckTextFits(name, &set.m_strNazAnZdroje);
     CheckTextFits(ident, &set.m_strIdeAnZdroje);
@@ -117,17 +111,17 @@ void CExcelTableQXRResource::SetResource(const QString& ident, const QString& me
     set.m_nOrgZpr = processorOrg;
 }
 
-void CExcelTableQXRResource::SetMeansUnit(const QString& unit)
+void CExcelTableQXRResource::SetMeansUnit(CRsAnZdroje& set, const QString& unit)
 {
-    CRsProstr& means = *Resource().m_pProstr;
+    CRsProstr& means = *set.m_pProstr;
     ResetLookup(means.m_nMJ, *means.m_pMJ);
     CheckTextFits(*means.m_pMJ, unit, &means.m_pMJ->m_strIdeMJ);
     means.m_pMJ->m_strIdeMJ = unit;
 }
 
-void CExcelTableQXRResource::SetMeansSkp(const QString& code)
+void CExcelTableQXRResource::SetMeansSkp(CRsAnZdroje& set, const QString& code)
 {
-    CRsProstr& means = *Resource().m_pProstr;
+    CRsProstr& means = *set.m_pProstr;
     ResetLookup(means.m_nSkp, *means.m_pSkp);
     CheckTextFits(*means.m_pSkp, code, &means.m_pSkp->m_strKodSkp);
     means.m_pSkp->m_strKodSkp = code;
@@ -153,9 +147,8 @@ std::optional<QString> CExcelTableQXRResource::RecordStoreUnit(const QString& id
     return unit;
 }
 
-void CExcelTableQXRResource::SetUnit(const QString& name)
+void CExcelTableQXRResource::SetUnit(CRsAnZdroje& set, const QString& name)
 {
-    CRsAnZdroje& set = Resource();
     CRsOrgStrukt& unit = *set.m_pOrgStrukt;
     ResetLookup(set.m_nOrgStrukt, unit);
     ResetLookup(unit.m_nOrg, *unit.m_pOrg);
@@ -163,9 +156,8 @@ void CExcelTableQXRResource::SetUnit(const QString& name)
     unit.m_strNazOrgStrukt = name;
 }
 
-void CExcelTableQXRResource::SetInventoryGroup(const QString& name)
+void CExcelTableQXRResource::SetInventoryGroup(CRsAnZdroje& set, const QString& name)
 {
-    CRsAnZdroje& set = Resource();
     // The groups belong to the stock records, which a program without them lacks.
     auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup);
     if (!group)

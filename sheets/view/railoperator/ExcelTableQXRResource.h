@@ -5,6 +5,7 @@
 #include <optional>
 
 class CRsAnZdroje;
+class CRsAnZdrojeProstr;
 class CRsEvidSklady;
 
 // The base of the railway operator's sheets of means resources: each row is the own node's
@@ -23,21 +24,21 @@ protected:
     virtual QString ResourceName() const = 0;
     // The resource recordset with its lookups; with buildings the store is written from the row
     // and both stores name their building.
-    std::unique_ptr<CZyrRecordset> NewResourceRecordset(bool buildings);
-    CRsAnZdroje& Resource() const;
+    std::unique_ptr<CRsAnZdrojeProstr> NewResourceRecordset(bool buildings);
     // The row's name and identifier, its catalogue means of the name with the kind (by GUID) and
     // the usage text, the operator as its owner and processor.
-    void SetResource(const QString& ident, const QString& meansName, const char16_t* kindGuid, const char16_t* usage);
-    void SetMeansUnit(const QString& unit);
-    void SetMeansSkp(const QString& code);
+    void SetResource(CRsAnZdroje& set, const QString& ident, const QString& meansName, const char16_t* kindGuid,
+                     const char16_t* usage);
+    static void SetMeansUnit(CRsAnZdroje& set, const QString& unit);
+    static void SetMeansSkp(CRsAnZdroje& set, const QString& code);
     // The text in front of the first " -" of the first own-node record store of the identifier
     // (or, by prefix, of an identifier beginning with it); none when no record store is found or
     // its name has no " -".
     std::optional<QString> RecordStoreUnit(const QString& ident, bool prefix);
     // The unit of the operator's organisation of the name.
-    void SetUnit(const QString& name);
+    static void SetUnit(CRsAnZdroje& set, const QString& name);
     // The inventory group of the name, with the accounting group of the same text.
-    void SetInventoryGroup(const QString& name);
+    static void SetInventoryGroup(CRsAnZdroje& set, const QString& name);
 
 private:
     std::unique_ptr<CRsEvidSklady> m_pEvidSklady;

@@ -5,26 +5,16 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/transaction/ZyrTransaction.h"
-#include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/db/Recordset.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsEvidSklady.h"
-#include "registers/sites/RsSklady.h"
 #include "sheets/view/base/ExcelExchange.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
-
-enum EQxrSkladyColumn : size_t
-{
-    kPracSkup,
-    kOrgJedn,
-    kUloziste,
-    kCislo,
-};
 
 // The key of every row of the node in the table, with the text of the name column when one is given.
 std::vector<std::pair<long, QString>> NodeRows(CZyrDatabase& database, const QString& table, const QString& key,
@@ -94,25 +84,28 @@ QString KeyTerm(const QString& column, long key)
 } // namespace
 
 CExcelTableQXRSklady::CExcelTableQXRSklady(CExcelExchange* exchange, int tableNumber)
-    : CExcelTableQXR(exchange, tableNumber)
+    : CExcelSheetOf(exchange, tableNumber)
 {
 }
 
 CExcelTableQXRSklady::~CExcelTableQXRSklady() = default;
 
-void CExcelTableQXRSklady::DefineColumns()
+const CExcelTableQXRSklady::Columns& CExcelTableQXRSklady::GetColumns() const
 {
-    AddColumn(ComputedColumn("PracSkup", "Pracovní skupina", 100, true));
-    AddColumn(ComputedColumn("OrgJedn", "Organizační jednotka", 100, true));
-    AddColumn(ComputedColumn("Uloziste", "Úložiště", 100, true));
-    AddColumn(ComputedColumn("Cislo", "Číslo", 100, true));
+    // Every cell is the sheet's own rules' to read: they compose the store's number and name.
+    static const Columns columns{
+        Column::Computed("PracSkup", "Pracovní skupina", 100).Mandatory(),
+        Column::Computed("OrgJedn", "Organizační jednotka", 100).Mandatory(),
+        Column::Computed("Uloziste", "Úložiště", 100).Mandatory(),
+        Column::Computed("Cislo", "Číslo", 100).Mandatory(),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableQXRSklady::CreateRecordset()
+std::unique_ptr<CRsSklady> CExcelTableQXRSklady::CreateSet()
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
-    auto set = std::make_unique<CRsSklady>(database);
-    set->Initialize();
+    auto set = NewSet();
     UseFoundOrMade(*set->m_pBudovy);
     set->RemoveUnusedLookups();
     m_pEvidSklady = std::make_unique<CRsEvidSklady>(database);
@@ -124,9 +117,9 @@ std::unique_ptr<CZyrRecordset> CExcelTableQXRSklady::CreateRecordset()
 
 QString CExcelTableQXRSklady::StoreName() const
 {
-    return WithoutTrailingBlanks(WithoutTrailingBlanks(At(kPracSkup)->GetValue()) + QStringLiteral(" - ") +
-                                 At(kUloziste)->GetValue() + QStringLiteral(" - ") +
-                                 WithoutTrailingBlanks(At(kCislo)->GetValue()));
+    return WithoutTrailingBlanks(WithoutTrailingBlanks(ValueOf(Cell("PracSkup"))) + QStringLiteral(" - ") +
+                                 ValueOf(Cell("Uloziste")) + QStringLiteral(" - ") +
+                                 WithoutTrailingBlanks(ValueOf(Cell("Cislo"))));
 }
 
 QString CExcelTableQXRSklady::GetRecordCondition()
@@ -185,12 +178,11 @@ void CExcelTableQXRSklady::ClearOwnNode()
     }
 }
 
-void CExcelTableQXRSklady::StoreRow()
+void CExcelTableQXRSklady::Store(CRsSklady& store)
 {
     const long processorOrg = ProcessorOrg();
-    auto& store = static_cast<CRsSklady&>(*m_pRecordset);
-    const QString number = WithoutTrailingBlanks(At(kCislo)->GetValue());
-    const QString place = WithoutTrailingBlanks(At(kUloziste)->GetValue());
+    const QString number = WithoutTrailingBlanks(ValueOf(Cell("Cislo")));
+    const QString place = WithoutTrailingBlanks(ValueOf(Cell("Uloziste")));
     const QString name = StoreName();
     CheckTextFits(name, &store.m_strNazSkladu);
     CheckTextFits(number, &store.m_strIdeSkladu);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registers/sites/RsSklady.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/railoperator/ExcelTableQXR.h"
 
 class CRsEvidSklady;
@@ -7,17 +9,19 @@ class CRsEvidSklady;
 // The railway operator's list of stores: the import first clears the own node's stock registers
 // and makes the operator's processor, then turns every row into one store with its building and
 // one record store of the same number, which the operator's stock sheets later name.
-class CExcelTableQXRSklady : public CExcelTableQXR
+class CExcelTableQXRSklady : public CExcelSheetOf<CRsSklady, CExcelTableQXR>
 {
 public:
     CExcelTableQXRSklady(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQXRSklady() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetRecordCondition() override;
     void BeforeImport() override;
-    void StoreRow() override;
+
+protected:
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsSklady> CreateSet() override;
+    void Store(CRsSklady& store) override;
 
 private:
     // "Pracovní skupina - Úložiště - Číslo", trailing blanks cut at each step.

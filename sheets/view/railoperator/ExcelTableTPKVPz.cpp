@@ -12,12 +12,9 @@
 #include "framework/util/ZyrNumber.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsSkp.h"
-#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/sites/RsSklady.h"
-#include "sheets/view/authority/ExcelTableTPKV.h"
-#include "sheets/view/authority/ExcelTableTPKVResource.h"
 #include "sheets/view/base/ExcelExchange.h"
 #include "stock/reserves/PzCatalogueRule.h"
 #include "stock/reserves/PzKits.h"
@@ -28,34 +25,10 @@
 
 namespace {
 
-enum EPzColumn
-{
-    kPzSkupSkladu,
-    kPzIdeSkladu,
-    kPzNazSkladu,
-    kPzKodSkp,
-    kPzNazSkp,
-    kPzIndex,
-    kPzJkpov,
-    kPzNazProstr,
-    kPzIdeMJ,
-    kPzMnoEvid,
-    kPzCenaMJ,
-    kPzCenaCelk,
-    kPzPodpolozka,
-};
-
 // The kinds of means in the seeded code list: "Hutní materiál" for kit items, the unsorted consumables for the rest.
 const QString kPzKindKitMaterial = QStringLiteral("7FB98980-6A84-4176-B9FB-D2AEB1B2B9CA");
 const QString kPzKindUnsorted = QStringLiteral("FDE301BD-A28F-42B4-A3A3-5E54C47AA25D");
 const QString kPzTpkv = QStringLiteral("TPKV");
-
-std::unique_ptr<CZyrMsExcelColumn> PzAmountColumn(const char* field, const char* caption)
-{
-    auto column = TpkvColumn(field, caption);
-    column->m_nAlignment = kZyrAlignRight;
-    return column;
-}
 
 // The text in front of the kit without the character before it; the whole text when the kit is not in it.
 QString PzInFrontOfKit(const QString& text, const QString& kit)
@@ -74,32 +47,37 @@ void PzSetNumber(QString& field, const CZyrNumber& value, CZyrRecordset& set)
 
 } // namespace
 
-CExcelTableTPKVPz::CExcelTableTPKVPz(CExcelExchange* exchange, int tableNumber) : CExcelTable(exchange, tableNumber) {}
+CExcelTableTPKVPz::CExcelTableTPKVPz(CExcelExchange* exchange, int tableNumber) : CExcelSheetOf(exchange, tableNumber)
+{
+}
 
 CExcelTableTPKVPz::~CExcelTableTPKVPz() = default;
 
-void CExcelTableTPKVPz::DefineColumns()
+const CExcelTableTPKVPz::Columns& CExcelTableTPKVPz::GetColumns() const
 {
-    AddColumn(TpkvColumn("SkupSkladu", "Skupina skladů"));
-    AddColumn(TpkvColumn("IdeSkladu", "Sklad"));
-    AddColumn(TpkvColumn("NazSkladu", "Název skladu"));
-    AddColumn(TpkvColumn("KodSkp", "SKP"));
-    AddColumn(TpkvColumn("NazSkp", "Název SKP"));
-    AddColumn(TpkvColumn("Index", "Index"));
-    AddColumn(TpkvColumn("Jkpov", "Klasifikace JKPOV"));
-    AddColumn(TpkvColumn("NazProstr", "Popis materiálu"));
-    AddColumn(TpkvColumn("IdeMJ", "MJ"));
-    AddColumn(PzAmountColumn("MnoEvid", "Množství evidenční"));
-    AddColumn(PzAmountColumn("CenaMJ", "Cena/MJ"));
-    AddColumn(PzAmountColumn("CenaCelk", "Celkem Kč"));
-    AddColumn(TpkvColumn("Podpolozka", "Podpoložka"));
+    // Every cell is the sheet's own rules' to read: the material's code and name are brought to one spelling first.
+    static const Columns columns{
+        Column::Computed("SkupSkladu", "Skupina skladů", 100).Mandatory(),
+        Column::Computed("IdeSkladu", "Sklad", 100).Mandatory(),
+        Column::Computed("NazSkladu", "Název skladu", 100).Mandatory(),
+        Column::Computed("KodSkp", "SKP", 100).Mandatory(),
+        Column::Computed("NazSkp", "Název SKP", 100).Mandatory(),
+        Column::Computed("Index", "Index", 100).Mandatory(),
+        Column::Computed("Jkpov", "Klasifikace JKPOV", 100).Mandatory(),
+        Column::Computed("NazProstr", "Popis materiálu", 100).Mandatory(),
+        Column::Computed("IdeMJ", "MJ", 100).Mandatory(),
+        Column::Computed("MnoEvid", "Množství evidenční", 100).Mandatory().Right(),
+        Column::Computed("CenaMJ", "Cena/MJ", 100).Mandatory().Right(),
+        Column::Computed("CenaCelk", "Celkem Kč", 100).Mandatory().Right(),
+        Column::Computed("Podpolozka", "Podpoložka", 100).Mandatory(),
+    };
+    return columns;
 }
 
-std::unique_ptr<CZyrRecordset> CExcelTableTPKVPz::CreateRecordset()
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVPz::CreateSet()
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
-    auto set = std::make_unique<CRsAnZdrojeProstr>(database);
-    set->Initialize();
+    auto set = NewSet();
     // Rows are found by name, so that rows of one item and store add up; only the identifier stays unique.
     set->SkipNazAnZdrojeUniqueKey();
     CRsProstr& means = *set->m_pProstr;
@@ -118,27 +96,22 @@ std::unique_ptr<CZyrRecordset> CExcelTableTPKVPz::CreateRecordset()
     return set;
 }
 
-QString CExcelTableTPKVPz::Cell(int column) const
-{
-    return At(size_t(column))->GetValue();
-}
-
 QString CExcelTableTPKVPz::StoreName() const
 {
-    return m_storeNames.NormalizeStoreName(Cell(kPzNazSkladu));
+    return m_storeNames.NormalizeStoreName(ValueOf(Cell("NazSkladu")));
 }
 
 QString CExcelTableTPKVPz::MaterialCode() const
 {
-    return m_filters.MaterialCodeMap(Cell(kPzJkpov), Cell(kPzNazProstr));
+    return m_filters.MaterialCodeMap(ValueOf(Cell("Jkpov")), ValueOf(Cell("NazProstr")));
 }
 
 QString CExcelTableTPKVPz::GetRecordCondition()
 {
-    const QString kind = CPzKits::GetItemKit(Cell(kPzKodSkp), MaterialCode());
+    const QString kind = CPzKits::GetItemKit(ValueOf(Cell("KodSkp")), MaterialCode());
     const QString store = StoreName();
-    const QString name =
-        m_filters.NormalizeMaterialName(Cell(kPzNazProstr), kind) + QStringLiteral(", S:") + m_stores.value(store);
+    const QString name = m_filters.NormalizeMaterialName(ValueOf(Cell("NazProstr")), kind) + QStringLiteral(", S:") +
+                         m_stores.value(store);
     const QString source = m_pRecordset->GetSourceName();
     return NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".KodTypu = ") +
            QString::number(CRsAnZdroje::kMeans) + QStringLiteral(" AND ") +
@@ -272,7 +245,7 @@ void CExcelTableTPKVPz::ResolveKitItem(const QString& kit)
 {
     const QString code = MaterialCode();
     const QString source = m_pProstr->GetSourceName();
-    const QString search = PzInFrontOfKit(Cell(kPzNazProstr), kit) + QLatin1Char(' ') + kit;
+    const QString search = PzInFrontOfKit(ValueOf(Cell("NazProstr")), kit) + QLatin1Char(' ') + kit;
     if (!FindTpkvMeans(SqlTextEquals(source + QStringLiteral(".NazProstr"), search)) &&
         !FindTpkvMeans(source + QStringLiteral(".UzivKod = ") + SqlTextLiteral(CPzKits::GetUserCode(kit, code))))
         return;
@@ -282,17 +255,17 @@ void CExcelTableTPKVPz::ResolveKitItem(const QString& kit)
     const QString digit = CPzKits::GetKitDigit(kit);
     // The whole name, kit included: cut in front of the kit it would normalise to another means than the match,
     // whose user code it would then repeat.
-    At(kPzNazProstr)->SetValue(name);
+    Cell("NazProstr")->SetValue(name);
     const qsizetype at = userCode.indexOf(kit);
     const QString number = at < 0 ? userCode : userCode.mid(at + kit.size());
-    At(kPzJkpov)->SetValue((digit + number).leftJustified(12, QLatin1Char('0')));
+    Cell("Jkpov")->SetValue((digit + number).leftJustified(12, QLatin1Char('0')));
 }
 
 bool CExcelTableTPKVPz::AcceptRowForImport()
 {
-    if (Cell(kPzPodpolozka) == QLatin1String("v"))
+    if (ValueOf(Cell("Podpolozka")) == QLatin1String("v"))
         return false;
-    const QString skp = Cell(kPzKodSkp);
+    const QString skp = ValueOf(Cell("KodSkp"));
     const QString code = MaterialCode();
     if (!CPzKits::GetItemKit(skp, code).isEmpty())
         return true;
@@ -324,10 +297,10 @@ QString CExcelTableTPKVPz::StoreIdent(const QString& name)
 
 void CExcelTableTPKVPz::AddQuantities(CRsAnZdroje& set)
 {
-    const QString text = DecimalCellText(At(kPzMnoEvid));
+    const QString text = DecimalCellText(Cell("MnoEvid"));
     if (text.isEmpty())
         return;
-    const QString part = Cell(kPzPodpolozka);
+    const QString part = ValueOf(Cell("Podpolozka"));
     CZyrNumber quantity(3);
     quantity.SetText(text);
     CZyrNumber none(3);
@@ -351,14 +324,13 @@ void CExcelTableTPKVPz::AddQuantities(CRsAnZdroje& set)
     }
 }
 
-void CExcelTableTPKVPz::StoreRow()
+void CExcelTableTPKVPz::Store(CRsAnZdrojeProstr& set)
 {
-    auto& set = static_cast<CRsAnZdroje&>(*m_pRecordset);
     const QString store = StoreName();
     const QString storeIdent = StoreIdent(store);
     const QString code = MaterialCode();
-    const QString kind = CPzKits::GetItemKit(Cell(kPzKodSkp), code);
-    const QString meansName = m_filters.NormalizeMaterialName(Cell(kPzNazProstr), kind);
+    const QString kind = CPzKits::GetItemKit(ValueOf(Cell("KodSkp")), code);
+    const QString meansName = m_filters.NormalizeMaterialName(ValueOf(Cell("NazProstr")), kind);
 
     if (set.m_strIdeAnZdroje.isEmpty()) {
         QString ident;
@@ -378,7 +350,7 @@ void CExcelTableTPKVPz::StoreRow()
     set.m_strNazAnZdroje = resourceName;
 
     CRsProstr& means = *set.m_pProstr;
-    CExcelTableTPKVResource::ResetLookup(set.m_nProstr, means);
+    ResetLookup(set.m_nProstr, means);
     CheckTextFits(means, meansName, &means.m_strNazProstr);
     means.m_strNazProstr = meansName;
     means.m_nTypuProstr =
@@ -386,20 +358,20 @@ void CExcelTableTPKVPz::StoreRow()
     means.m_strUzivRozlis = CPzKits::GetStorageGroup(meansName);
     CheckTextFits(means, code, &means.m_strJkpov);
     means.m_strJkpov = code;
-    if (const QString unit = Cell(kPzIdeMJ).toLower(); !unit.isEmpty()) {
-        CExcelTableTPKVResource::ResetLookup(means.m_nMJ, *means.m_pMJ);
+    if (const QString unit = ValueOf(Cell("IdeMJ")).toLower(); !unit.isEmpty()) {
+        ResetLookup(means.m_nMJ, *means.m_pMJ);
         CheckTextFits(*means.m_pMJ, unit, &means.m_pMJ->m_strIdeMJ);
         means.m_pMJ->m_strIdeMJ = unit;
     }
-    if (const QString skp = Cell(kPzKodSkp); !skp.isEmpty()) {
-        CExcelTableTPKVResource::ResetLookup(means.m_nSkp, *means.m_pSkp);
+    if (const QString skp = ValueOf(Cell("KodSkp")); !skp.isEmpty()) {
+        ResetLookup(means.m_nSkp, *means.m_pSkp);
         CheckTextFits(*means.m_pSkp, skp, &means.m_pSkp->m_strKodSkp);
         means.m_pSkp->m_strKodSkp = skp;
     }
-    CExcelTableTPKVResource::ResetLookup(set.m_nSkupiny, *set.m_pSkupiny);
+    ResetLookup(set.m_nSkupiny, *set.m_pSkupiny);
     set.m_pSkupiny->m_strIdeSkupiny = kPzTpkv;
     AddQuantities(set);
-    CExcelTableTPKVResource::ResetLookup(set.m_nSkladu, *set.m_pSklady);
+    ResetLookup(set.m_nSkladu, *set.m_pSklady);
     set.m_pSklady->m_strNazSkladu = store;
     set.m_pSklady->m_strIdeSkladu = storeIdent;
     m_strPendingIdent.clear();
@@ -407,7 +379,7 @@ void CExcelTableTPKVPz::StoreRow()
 
 void CExcelTableTPKVPz::AfterRowStored()
 {
-    const long key = static_cast<CRsAnZdroje&>(*m_pRecordset).m_nProstr;
+    const long key = Set().m_nProstr;
     if (!ZyrIsSetKey(key))
         return;
     m_pProstr->SetFilter(m_pProstr->GetSourceName() + QStringLiteral(".nProstr = ") + QString::number(key));
@@ -423,7 +395,7 @@ void CExcelTableTPKVPz::AfterRowStored()
         means.Edit();
         means.m_strUzivRozlis = group;
         if (means.m_strUzivKod.isEmpty()) {
-            const QString userCode = CPzKits::GetUserCode(CPzKits::GetItemKit(Cell(kPzKodSkp), code), code);
+            const QString userCode = CPzKits::GetUserCode(CPzKits::GetItemKit(ValueOf(Cell("KodSkp")), code), code);
             CheckTextFits(means, userCode, &means.m_strUzivKod);
             means.m_strUzivKod = userCode;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheets/view/base/ExcelTable.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "sheets/view/base/ExcelSheetOf.h"
 #include "stock/reserves/PzFiltry.h"
 #include "stock/reserves/PzStoreNames.h"
 
@@ -8,21 +9,18 @@
 #include <QString>
 #include <memory>
 
-class CRsAnZdroje;
 class CRsProstr;
 
 // The authority's emergency stocks ("TPKVPz"): each row becomes, or adds its quantity to, a resource of means of
 // the group "TPKV" in its store, with its means in the catalogue, unit and SKP code. The material's code and name
 // are brought to one spelling first; kit items are named by their kit and code. Before the first row the stocks
 // of the previous import are cleared: what nothing refers to is deleted, the rest emptied or marked.
-class CExcelTableTPKVPz : public CExcelTable
+class CExcelTableTPKVPz : public CExcelSheetOf<CRsAnZdrojeProstr>
 {
 public:
     CExcelTableTPKVPz(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableTPKVPz() override;
 
-    void DefineColumns() override;
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     QString GetExportOrderBy() override { return QStringLiteral("KodSkp"); }
     // The own node's resource of means named as the row's resource.
     QString GetRecordCondition() override;
@@ -30,7 +28,6 @@ public:
     // "v" rows are skipped; a kit item with a special code takes the name and code of the
     // authority's catalogue means it stands for.
     bool AcceptRowForImport() override;
-    void StoreRow() override;
     // The means of the stored resource gets its storage group, user code and code when it lacks them.
     void AfterRowStored() override;
 
@@ -39,7 +36,9 @@ public:
     virtual void ClearEmergencyStocks();
 
 protected:
-    QString Cell(int column) const;
+    const Columns& GetColumns() const override;
+    std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;
+    void Store(CRsAnZdrojeProstr& set) override;
     QString StoreName() const;
     QString MaterialCode() const;
 
