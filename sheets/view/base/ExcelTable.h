@@ -16,7 +16,7 @@ class CRsProstr;
 class CRsShp;
 class CRsSmlouvy;
 class CRsSmlouvyProstr;
-class CZyrColumn;
+struct CZyrColumn;
 class CZyrDateTime;
 class CZyrMsExcelColumn;
 class CZyrRecordset;
