@@ -29,14 +29,6 @@ int ColumnSize(const CZyrRecordset& set, const QString& column)
 
 } // namespace
 
-std::unique_ptr<CZyrMsExcelColumn> TpkvColumn(const char* field, const char* caption, bool mandatory)
-{
-    auto column = std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(caption), 100,
-                                                      kZyrAlignLeft, mandatory);
-    column->m_bComputed = true;
-    return column;
-}
-
 CExcelTableTPKV::CExcelTableTPKV(CExcelExchange* exchange, int tableNumber) : CExcelTable(exchange, tableNumber)
 {
     m_bAskOnError = false;

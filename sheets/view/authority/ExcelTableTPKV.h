@@ -70,9 +70,6 @@ private:
     QString TpkvCondition(const CZyrRecordset& set) const;
 };
 
-// A value column of an authority's sheet: width 100, left aligned, mandatory unless said.
-std::unique_ptr<CZyrMsExcelColumn> TpkvColumn(const char* field, const char* caption, bool mandatory = true);
-
 // An authority's sheet of the recordset class TSet (on the authority's base TBase).
 template <class TSet, class TBase = CExcelTableTPKV> class CExcelTpkvSheetOf : public CExcelSheetOf<TSet, TBase>
 {

@@ -42,9 +42,7 @@ const CExcelTableTPKVPozZuka::Columns& CExcelTableTPKVPozZuka::GetColumns() cons
 
 std::unique_ptr<CRsEvidZukaPoz> CExcelTableTPKVPozZuka::CreateSet()
 {
-    auto set = std::make_unique<CRsEvidZukaPoz>(GetExchange()->GetDatabase());
-    set->InitializeWithoutLookups();
-    return set;
+    return NewSetWithoutLookups();
 }
 
 void CExcelTableTPKVPozZuka::AddColumnsToFetch()

@@ -18,6 +18,7 @@
 #include "sheets/view/authority/ExcelTableTpkvContPri.h"
 #include "sheets/view/authority/ExcelTableTpkvContVyd.h"
 #include "sheets/view/authority/ExcelTableZepoStavy.h"
+#include "sheets/view/base/ExcelExchange.h"
 #include "sheets/view/contacts/ExcelTableQbvKontaktyHzs.h"
 #include "sheets/view/contacts/ExcelTableQbvKontaktyHzsCopy.h"
 #include "sheets/view/contacts/ExcelTableQbvKontaktyImis.h"

@@ -5,9 +5,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
-#include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "framework/platform/db/SqlCodes.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrNumber.h"
@@ -39,53 +37,6 @@ QString CExcelTable::ValueOf(const CZyrMsExcelColumn* column)
 {
     // An absent column's value is emptied with every row.
     return column ? column->GetValue() : QString();
-}
-
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::SheetColumn(const char* field, const char* header, int width,
-                                                            bool mandatory, int alignment)
-{
-    return std::make_unique<CZyrMsExcelColumn>(QString::fromLatin1(field), QString::fromUtf8(header), width, alignment,
-                                               mandatory);
-}
-
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedColumn(const char* field, const char* header, int width,
-                                                               bool mandatory, int alignment)
-{
-    auto column = SheetColumn(field, header, width, mandatory, alignment);
-    column->m_bComputed = true;
-    return column;
-}
-
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ComputedTextColumn(const char* field, const char* header, int width,
-                                                                   bool mandatory, int alignment)
-{
-    auto column = ComputedColumn(field, header, width, mandatory, alignment);
-    // No query has the column: it is a text, whatever the recordset's fields are.
-    column->m_nSqlType = SqlType::VarChar;
-    return column;
-}
-
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::ImportOnlyColumn(const char* field, const char* header, int width,
-                                                                 int alignment)
-{
-    return ComputedTextColumn(field, header, width, false, alignment);
-}
-
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::RenameColumn(const char* field, const char* header, int width,
-                                                             int alignment)
-{
-    return ImportOnlyColumn(field, header, width, alignment);
-}
-
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitCodeColumn(bool mandatory)
-{
-    return std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("WbsOrgStrukt"), QStringLiteral("Hierarchický kód"),
-                                                     100, kZyrAlignLeft, mandatory);
-}
-
-std::unique_ptr<CZyrMsExcelColumn> CExcelTable::UnitTreeNameColumn(bool mandatory)
-{
-    return ComputedTextColumn("varNazOrgStruktTree", "Název org.jedn.", 250, mandatory);
 }
 
 void CExcelTable::FetchWithUnitName()

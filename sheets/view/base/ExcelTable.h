@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 #include "framework/platform/values/PseudoNull.h"
 
@@ -187,28 +186,8 @@ public:
     QString m_gExportCustodian;
 
 protected:
-    // A column bound to the field of the same name.
-    static std::unique_ptr<CZyrMsExcelColumn> SheetColumn(const char* field, const char* header, int width,
-                                                          bool mandatory = false, int alignment = kZyrAlignLeft);
-    // A column of a value the recordset computes from the fields it fetches: exported, never fetched.
-    static std::unique_ptr<CZyrMsExcelColumn> ComputedColumn(const char* field, const char* header, int width,
-                                                             bool mandatory = false, int alignment = kZyrAlignLeft);
-    // The same of a text the recordset computes: no query has the column, so it is not looked for.
-    static std::unique_ptr<CZyrMsExcelColumn> ComputedTextColumn(const char* field, const char* header, int width,
-                                                                 bool mandatory = false, int alignment = kZyrAlignLeft);
-    // A text column that is never fetched and exports empty: its value serves the import alone.
-    static std::unique_ptr<CZyrMsExcelColumn> ImportOnlyColumn(const char* field, const char* header, int width,
-                                                               int alignment = kZyrAlignLeft);
-    // The same carrying a new value for the key column beside it.
-    static std::unique_ptr<CZyrMsExcelColumn> RenameColumn(const char* field, const char* header, int width,
-                                                           int alignment = kZyrAlignLeft);
-    // The unit code "Hierarchický kód", shown below the organisation's root.
-    static std::unique_ptr<CZyrMsExcelColumn> UnitCodeColumn(bool mandatory = true);
-    // The unit name "Název org.jedn." as the recordset indents it in its tree.
-    static std::unique_ptr<CZyrMsExcelColumn> UnitTreeNameColumn(bool mandatory = true);
     // The sheet's columns and the unit's name, from which the tree name is made.
     void FetchWithUnitName();
-    CZyrMsExcelColumn* At(size_t index) const { return m_columns.at(index).get(); }
 
     // The row's text, refused when it is longer than the column of the field.
     void CheckTextFits(const QString& text, const QString* field) const;

@@ -46,9 +46,7 @@ const CExcelTableQbvKontaktyImis::Columns& CExcelTableQbvKontaktyImis::GetColumn
 
 std::unique_ptr<CRsOsoby> CExcelTableQbvKontaktyImis::CreateSet()
 {
-    auto set = std::make_unique<CRsOsoby>(GetExchange()->GetDatabase());
-    set->InitializeWithoutLookups();
-    return set;
+    return NewSetWithoutLookups();
 }
 
 QString CExcelTableQbvKontaktyImis::MinistryPersonsCondition() const

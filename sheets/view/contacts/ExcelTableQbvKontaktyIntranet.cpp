@@ -68,8 +68,7 @@ const CExcelTableQbvKontaktyIntranet::Columns& CExcelTableQbvKontaktyIntranet::G
 std::unique_ptr<CRsOsoby> CExcelTableQbvKontaktyIntranet::CreateSet()
 {
     CZyrDatabase* database = GetExchange()->GetDatabase();
-    auto set = std::make_unique<CRsOsoby>(database);
-    set->InitializeWithoutLookups();
+    auto set = NewSetWithoutLookups();
     // A function is saved with its unit, both found by their names or made of them.
     m_pFunctions = std::make_unique<CRsOsobyFunkce>(database);
     m_pFunctions->Initialize();
