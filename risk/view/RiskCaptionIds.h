@@ -85,3 +85,7 @@ inline constexpr int kCapPscOhrozene = 5467;
 inline constexpr int kCapPscOhrozujici = 5468;
 inline constexpr int kCapUliceOhrozene = 5469;
 inline constexpr int kCapUliceOhrozujici = 5470;
+
+// The header of the buildings list from a threat's map area.
+inline constexpr int kStrMapBudovyTitle = 3245;
+inline constexpr int kStrMapBudovySubtitle = 3246;
