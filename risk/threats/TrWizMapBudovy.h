@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/data/transaction/ZyrTransaction.h"
-#include "mapengine/layers/MapMemoryObjects.h"
+#include "risk/threats/ThreatArea.h"
 
 #include <QString>
 #include <functional>
@@ -24,8 +24,6 @@ public:
     bool Exec() override;
 
 private:
-    // The area's parts into the polygons and its extent; a map object that is not an area fails.
-    void LoadAreaPolygon(CRiskProgress& progress);
     // Adds the buildings inside the area; the number added.
     long AddBuildingsInArea(CRiskProgress& progress);
 
@@ -33,6 +31,5 @@ private:
     long m_nOhrozeni;
     Confirm m_confirm;
     QString m_strAreaName;
-    CMapMemoryObjects m_area;
-    MapRect m_extent;
+    CThreatArea m_area;
 };

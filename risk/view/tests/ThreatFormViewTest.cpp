@@ -7,12 +7,14 @@
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FillsItsTabPage.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
+#include "registers/resources/view/groups/SkupinyList.h"
 #include "risk/consequences/RsDusledky.h"
 #include "risk/testkit/RiskTestProgress.h"
 #include "risk/threats/RsOhrozDusl.h"
@@ -23,10 +25,12 @@
 #include "risk/view/threats/OhrozeniBudForm.h"
 #include "risk/view/threats/OhrozeniForm.h"
 #include "risk/view/threats/WizMapBudovy.h"
+#include "risk/view/threats/WizMapOsoby.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -471,6 +475,89 @@ TEST_P(ThreatFormViewTest, TheBuildingsOfTheMapAreaReplaceTheListAfterTheWizards
             EXPECT_EQ(Rows(u"SELECT nOhrozeni, nBudovy FROM OhrozBud"_s), QStringList{u"1|2"_s});
         }
         EXPECT_EQ(form->GetBuildingsList()->GetRowCount(), 1);
+    }
+}
+
+// The threat lists building "Sklad", where person "Novák" lives; group 7 "Hlídky" exists. The
+// wizard writes him into a new group or into the group found, and the group's forces open.
+TEST_P(ThreatFormViewTest, ThePersonsOfTheThreatenedBuildingsGoIntoTheGroupTheWizardChooses)
+{
+    const QString node = QString::number(m_nOwnNode);
+    for (QString sql : {
+             u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES (1, 'G-A-1', #, 'Brno', "
+             "'60200', 'Husova 5')"_s,
+             u"UPDATE Budovy SET nAdresy = 1 WHERE nBudovy = 1"_s,
+             u"UPDATE Osoby SET nAdresyTrv = 1 WHERE nOsoby = 1"_s,
+             u"INSERT INTO OhrozBud (nOhrozBud, gOhrozBud, nUzlu, nOhrozeni, nBudovy) VALUES (1, 'G-OB-1', #, 1, 1)"_s,
+             u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES (7, 'G-G-7', #, 'H', "
+             "'Hlídky')"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', node));
+    const auto press = [](CWizMapOsoby& sheet, int button) {
+        qobject_cast<QPushButton*>(ZyrFindControl(&sheet, button))->click();
+    };
+    const auto choose = [](CZyrPropertyPageEx& page, int choice) {
+        qobject_cast<QRadioButton*>(page.GetControl(kWizMapOsobyFirstChoice + choice))->setChecked(true);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(CWizMapOsoby&)> steps;
+        QString group;
+    } cases[] = {
+        {"a new group",
+         [&](CWizMapOsoby& sheet) {
+             press(sheet, kCmdWizNext);
+             press(sheet, kCmdWizNext);
+             TypeInto(sheet.m_add.GetControl(kNazSkupiny), u"Požár Brno"_s);
+             press(sheet, kCmdWizFinish);
+         },
+         u"Požár Brno"_s},
+        {"the group found",
+         [&](CWizMapOsoby& sheet) {
+             press(sheet, kCmdWizNext);
+             choose(sheet.m_sel, 2);
+             press(sheet, kCmdWizNext);
+             TypeInto(sheet.m_query.GetControl(kNazSkupiny), u"hlíd"_s);
+             press(sheet, kCmdWizNext);
+             CSkupinyList* list = sheet.m_list.GetList();
+             ASSERT_EQ(list->GetRowCount(), 1);
+             list->SelectRow(0);
+             press(sheet, kCmdWizFinish);
+         },
+         u"Hlídky"_s},
+    };
+    RiskTestProgress progress;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().ExecuteSQL(u"DELETE FROM AnZdroje"_s);
+        m_frames.clear();
+        B* form = OpenArea(1);
+        ASSERT_NE(form, nullptr);
+        m_boxes.m_texts.clear();
+        COpenRecorder recorder;
+        bool shown = false;
+        QTimer::singleShot(0, CaseObject(), [&] {
+            auto* sheet = dynamic_cast<CWizMapOsoby*>(QApplication::activeModalWidget());
+            if (!sheet) {
+                ADD_FAILURE() << "no wizard";
+                return;
+            }
+            shown = true;
+            c.steps(*sheet);
+            if (sheet->isVisible())
+                ZyrSendCommand(sheet, kCmdCancel);
+        });
+        ZyrSendCommand(form, kFullRestore);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(Boxes(), u"Podle ohrožených budov byly úspěšně přidány ohrožené osoby! (1)"_s);
+        const QStringList group = Rows(u"SELECT Skupiny.nSkupiny, NazSkupiny FROM AnZdroje JOIN Skupiny ON "
+                                       "Skupiny.nSkupiny = AnZdroje.nSkupiny WHERE AnZdroje.nOsoby = 1"_s);
+        ASSERT_EQ(group.size(), 1);
+        EXPECT_EQ(group[0].section(u'|', 1), c.group);
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.m_opened[0].templateId, kTplZdrojeSilyList);
+        EXPECT_EQ(QString::number(recorder.m_opened[0].context.CurSkupiny), group[0].section(u'|', 0, 0));
     }
 }
 

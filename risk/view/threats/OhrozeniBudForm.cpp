@@ -2,7 +2,6 @@
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
@@ -19,7 +18,6 @@
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/entity/QelEntityCaptions.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
 #include "registers/processors/RsZpr.h"
@@ -38,6 +36,7 @@
 #include "risk/view/threats/OhrozDetailLists.h"
 #include "risk/view/threats/QelEditMemberCodes.h"
 #include "risk/view/threats/WizMapBudovy.h"
+#include "risk/view/threats/WizMapOsoby.h"
 
 namespace {
 
@@ -230,8 +229,7 @@ void COhrozeniBudForm::PersonsInBuildings()
 {
     if (!IsOwnNodeThreat(kOtherNodePersons) || !SaveFirst())
         return;
-    ZyrWarn(ZyrUiFormatString(kStrFeatureNotBuilt,
-                              QStringLiteral("Vytvořit seznam osob nacházejících se v ohrožených budovách")));
+    CWizMapOsoby::RunFrom(*this, -1, StoredKey());
 }
 
 bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
