@@ -503,7 +503,9 @@ TEST_P(ThreatFormViewTest, ThePersonsOfTheThreatenedBuildingsGoIntoTheGroupTheWi
     {
         const char* name;
         std::function<void(CWizMapOsoby&)> steps;
+        // The group written, none when the wizard was left.
         QString group;
+        QString shown = u"Podle ohrožených budov byly úspěšně přidány ohrožené osoby! (1)"_s;
     } cases[] = {
         {"a new group",
          [&](CWizMapOsoby& sheet) {
@@ -526,6 +528,16 @@ TEST_P(ThreatFormViewTest, ThePersonsOfTheThreatenedBuildingsGoIntoTheGroupTheWi
              press(sheet, kCmdWizFinish);
          },
          u"Hlídky"_s},
+        // A name of the node's groups keeps the wizard on its page; it is cancelled then.
+        {"a new group under a name in use",
+         [&](CWizMapOsoby& sheet) {
+             press(sheet, kCmdWizNext);
+             press(sheet, kCmdWizNext);
+             TypeInto(sheet.m_add.GetControl(kNazSkupiny), u"Hlídky"_s);
+             press(sheet, kCmdWizFinish);
+             EXPECT_TRUE(sheet.isVisible());
+         },
+         QString(), u"Název skupiny 'Hlídky' již existuje, zvolte prosím jiný název !"_s},
     };
     RiskTestProgress progress;
     for (const auto& c : cases) {
@@ -550,9 +562,14 @@ TEST_P(ThreatFormViewTest, ThePersonsOfTheThreatenedBuildingsGoIntoTheGroupTheWi
         });
         ZyrSendCommand(form, kFullRestore);
         EXPECT_TRUE(shown);
-        EXPECT_EQ(Boxes(), u"Podle ohrožených budov byly úspěšně přidány ohrožené osoby! (1)"_s);
+        EXPECT_EQ(Boxes(), c.shown);
         const QStringList group = Rows(u"SELECT Skupiny.nSkupiny, NazSkupiny FROM AnZdroje JOIN Skupiny ON "
                                        "Skupiny.nSkupiny = AnZdroje.nSkupiny WHERE AnZdroje.nOsoby = 1"_s);
+        if (c.group.isEmpty()) {
+            EXPECT_EQ(group, QStringList());
+            EXPECT_TRUE(recorder.m_opened.empty());
+            continue;
+        }
         ASSERT_EQ(group.size(), 1);
         EXPECT_EQ(group[0].section(u'|', 1), c.group);
         ASSERT_EQ(recorder.m_opened.size(), 1u);
