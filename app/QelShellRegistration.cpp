@@ -70,6 +70,7 @@ void QelRegisterShell()
     ZYR_REGISTER_RECORDSET_CLASS(CRsUziv);
     ZYR_REGISTER_VIEW_CLASS(CUzivList);
     ZYR_REGISTER_VIEW_CLASS(CUzivForm);
+    ZYR_REGISTER_VIEW_CLASS(CUzivFormAdd);
     // The report window's view, and its keys: print again, and zoom by the keypad's plus and minus.
     ZYR_REGISTER_VIEW_CLASS(CZyrReportView);
     ZyrRegisterAccelTable(kMenuReport, {{.keys = Qt::CTRL | Qt::Key_P, .command = kCmdReportPreviewAgain},

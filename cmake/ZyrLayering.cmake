@@ -118,3 +118,9 @@ add_test(NAME source_batches_checker
 add_test(NAME retired_checker
          COMMAND ${Python3_EXECUTABLE} -B -m unittest test_check_retired
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/scripts/tests)
+# The README names only what exists and says what the program does not do as the reviewed list does.
+add_test(NAME readme
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-readme.py ${PROJECT_SOURCE_DIR})
+add_test(NAME readme_checker
+         COMMAND ${Python3_EXECUTABLE} -B -m unittest test_check_readme
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/scripts/tests)

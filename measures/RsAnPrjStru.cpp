@@ -322,8 +322,6 @@ void CRsAnPrjStru::Delete()
     }
 
     const Place row = ReadPlace();
-    if (!Deletion())
-        ZyrThrowDbError(QStringLiteral("Funkce \"Zrušení projektu\" zatím není v programu k dispozici."));
     const CZyrRecordsetClass* childClass = m_pChild ? m_pChild->GetRuntimeClass() : nullptr;
     Deletion()(childClass, row.child, row.parent, row.order);
 }

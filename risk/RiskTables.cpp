@@ -7,6 +7,7 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/processors/ProcessorsTables.h"
+#include "registers/resources/ResourcesTables.h"
 #include "registers/sites/SitesTables.h"
 #include "risk/codelists/RsKoefDopad.h"
 #include "risk/codelists/RsKoefSkup.h"
@@ -33,6 +34,7 @@ void QelRegisterRiskTables()
     QelRegisterPersonsTables();
     QelRegisterSitesTables();
     QelRegisterProcessorsTables();
+    QelRegisterResourcesTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsDuslSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsDusledky>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozSkup>());

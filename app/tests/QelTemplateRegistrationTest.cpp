@@ -154,7 +154,12 @@ TEST_F(QelTemplateRegistrationTest, EveryViewAndReportIdIsRegisteredOnce)
 TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsViewIsNotBuiltYet)
 {
     const std::vector<int> ids = UniqueIds();
-    // While the entity views are not in the program, every id says so plainly and opens nothing.
+    // An id whose view is not in the program says so plainly and opens nothing: here the users' add form.
+    struct SPutBack
+    {
+        CZyrViewFactory factory;
+        ~SPutBack() { ZyrReplaceViewClass(u"CUzivFormAdd"_s, factory); }
+    } const userForm{ZyrReplaceViewClass(u"CUzivFormAdd"_s, nullptr)};
     int notBuilt = 0;
     for (int id : ids) {
         const CZyrMultiDocTemplate* docTemplate = m_manager.FindTemplate(id);

@@ -62,10 +62,9 @@ void CTrWizPren::SetWorkbookExchange(WorkbookExchange exchange)
 QString CTrWizPren::RunWorkbook(const CTrWizPrenWorkbook& run)
 {
     const WorkbookExchange& exchange = Workbooks();
+    // Without the sheets module there is no exchange to start, which fails as a start of the exchange does.
     if (!exchange)
-        ZyrThrowDbError(run.mode == CTrWizPrenWorkbook::EMode::Export
-                            ? QStringLiteral("Export sešitu MS Excel zatím není v programu k dispozici !")
-                            : QStringLiteral("Import sešitu MS Excel zatím není v programu k dispozici !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít MS Excel pro přenos !"));
     return exchange(run);
 }
 

@@ -81,7 +81,7 @@ public:
     // the standardised sheets installs it.
     using WorkbookExchange = std::function<QString(const CTrWizPrenWorkbook& run)>;
     static void SetWorkbookExchange(WorkbookExchange exchange);
-    // The installed exchange's run; without one it raises that workbooks are not in the program.
+    // The installed exchange's run; without one it raises that the exchange did not start.
     static QString RunWorkbook(const CTrWizPrenWorkbook& run);
     // The kind of export without personal data that the client-authority preset takes from the
     // context node's designation.

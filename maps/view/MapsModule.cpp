@@ -43,7 +43,6 @@
 #include "maps/view/styles/MapObrForm.h"
 #include "maps/view/styles/MapObrList.h"
 #include "maps/view/wizards/TrWizMapParam.h"
-#include "maps/view/wizards/TrWizMapShp.h"
 #include "maps/view/wizards/TrWizMapZakr.h"
 #include "maps/view/wizards/WizMapZakr.h"
 #include "measures/view/MeasuresModule.h"
@@ -196,8 +195,6 @@ void QelRegisterMapsModule()
     ZYR_REGISTER_VIEW_CLASS(CMapZakrObjList);
     // The map objects under which the show-in-map layers of drawings read their drawing objects.
     ZYR_REGISTER_RECORDSET_CLASS(CRsShp);
-    // The figure wizard of the map window.
-    QelSetMapFigureWizardFactory(QelMakeMapShpFigureWizard);
     // The profile's layers, the profile and background-layer forms, the background-layer list.
     ZYR_REGISTER_RECORDSET_CLASS(CRsMapPodklSoub);
     ZYR_REGISTER_RECORDSET_CLASS(CRsMapPodklDat);

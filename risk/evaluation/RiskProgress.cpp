@@ -24,9 +24,10 @@ std::unique_ptr<CZyrProgressCallback> CreateRiskProgress(const QString& caption,
 
 CRiskProgress::CRiskProgress(CZyrProgressCallback* window) : m_pWindow(window) {}
 
-void CRiskProgress::Start(const QString& text, long rows)
+void CRiskProgress::Start(const QString& text, long rows, const QString& item)
 {
     m_strText = text;
+    m_strItem = item.isEmpty() ? item : item + QLatin1Char(' ');
     m_nRows = rows;
     m_nRow = 0;
     m_pWindow->SetText(text);
@@ -38,7 +39,7 @@ void CRiskProgress::Start(const QString& text, long rows)
 void CRiskProgress::Next()
 {
     ++m_nRow;
-    m_pWindow->SetText(m_strText + QStringLiteral("(%1/%2)").arg(m_nRow).arg(m_nRows));
+    m_pWindow->SetText(m_strText + QStringLiteral("(%1%2/%3)").arg(m_strItem).arg(m_nRow).arg(m_nRows));
 }
 
 void CRiskProgress::Step()

@@ -23,8 +23,9 @@ class CRiskProgress
 public:
     explicit CRiskProgress(CZyrProgressCallback* window);
 
-    // Shows the text, the range 0 to rows and the bar at its start.
-    void Start(const QString& text, long rows);
+    // Shows the text, the range 0 to rows and the bar at its start; the counter names what it
+    // counts when given an item ("(Budova i/N)").
+    void Start(const QString& text, long rows, const QString& item = QString());
     // The next row's counter in the text.
     void Next();
     void Step();
@@ -32,6 +33,7 @@ public:
 private:
     CZyrProgressCallback* m_pWindow;
     QString m_strText;
+    QString m_strItem;
     long m_nRows = 0;
     long m_nRow = 0;
 };

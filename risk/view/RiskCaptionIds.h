@@ -85,3 +85,15 @@ inline constexpr int kCapPscOhrozene = 5467;
 inline constexpr int kCapPscOhrozujici = 5468;
 inline constexpr int kCapUliceOhrozene = 5469;
 inline constexpr int kCapUliceOhrozujici = 5470;
+
+// The header of the buildings list from a threat's map area.
+inline constexpr int kStrMapBudovyTitle = 3245;
+inline constexpr int kStrMapBudovySubtitle = 3246;
+
+// The headers of the persons wizard's pages.
+inline constexpr int kStrMapOsobyTitle = 3231;
+inline constexpr int kStrMapOsobyAdd = 3232;
+inline constexpr int kStrMapOsobyList = 3233;
+inline constexpr int kStrMapOsobyQuery = 3234;
+inline constexpr int kStrMapOsobySel = 3235;
+inline constexpr int kStrMapOsobyTyp = 3236;

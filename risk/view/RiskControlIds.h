@@ -72,3 +72,6 @@ inline constexpr int kKoefSkupNasDusl = 9014;
 inline constexpr int kKoefSkupDelDusl = 9015;
 inline constexpr int kKoefSkupDel = 9016;
 inline constexpr int kShowShpBod = 9018;
+// The persons wizard's choices (its kinds of persons and its roads to a group) and its list of groups.
+inline constexpr int kWizMapOsobyFirstChoice = 7910;
+inline constexpr int kListWizMapOsoby = 8644;

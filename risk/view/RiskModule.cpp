@@ -20,6 +20,7 @@
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/ProcessorsTables.h"
+#include "registers/resources/view/ResourcesRegister.h"
 #include "registers/sites/view/SitesRegister.h"
 #include "risk/RiskTables.h"
 #include "risk/evaluation/RiskProgress.h"
@@ -128,6 +129,7 @@ void QelRegisterRiskModule()
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
     QelRegisterSitesRegister();
+    QelRegisterResourcesRegister();
     QelRegisterProcessorsTables();
     QelRegisterContractsRegister();
     QelRegisterRiskTables();

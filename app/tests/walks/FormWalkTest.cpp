@@ -222,9 +222,9 @@ void FillUnreached(QWidget* control, const SFill& fill)
 }
 
 // The modules whose lists save no form of a new record: they have no New, or it opens no form.
-const QStringList kWithoutNewForms = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
+const QStringList kWithoutNewForms = {u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists' New opens no form with a declared required field.
-const QStringList kWithoutRequiredFields = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
+const QStringList kWithoutRequiredFields = {u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists' first rows open no form with a number or date field to type into.
 const QStringList kWithoutNumberFields = {u"app"_s, u"registers/organisations"_s, u"registers/processors"_s,
                                           u"registers/services"_s, u"plan"_s};

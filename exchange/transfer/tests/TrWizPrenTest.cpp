@@ -594,7 +594,7 @@ TEST_P(TrWizPrenTest, TheImportReportsByHowItRan)
     }
 }
 
-TEST_P(TrWizPrenTest, OnlyManagersAndAdministratorsTransferAndAWorkbookIsNotImportedYet)
+TEST_P(TrWizPrenTest, OnlyManagersAndAdministratorsTransferAndAWorkbookNeedsTheExchange)
 {
     struct Case
     {
@@ -610,7 +610,7 @@ TEST_P(TrWizPrenTest, OnlyManagersAndAdministratorsTransferAndAWorkbookIsNotImpo
         {"manager", std::vector<int>{1}, u"a.nst"_s, true, u" Export dat byl"_s},
         {"no user object", std::nullopt, u"a.nst"_s, true, u" Export dat byl"_s},
         {"workbook", std::vector<int>{0}, u"Stavy.XLSX"_s, false,
-         u" Import sešitu MS Excel zatím není v programu k dispozici !\r\n"_s},
+         u" Nepodařilo se otevřít MS Excel pro přenos !\r\n"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,7 +32,7 @@ public:
     virtual QString GetName() const = 0;
 };
 using CQelMapFigureWizardFactory = std::function<std::unique_ptr<CQelMapFigureWizard>(QWidget* view)>;
-// The wizard's maker, installed by the module that builds it; without one a figure is not stored.
+// Puts another maker in place of the map's own wizard; an empty one restores it.
 void QelSetMapFigureWizardFactory(CQelMapFigureWizardFactory factory);
 
 // The view of the application's map window: the map profile's background files, the data objects

@@ -1,7 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/values/PseudoNull.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
 #include "mapengine/objects/MapDataTypes.h"
 #include "mapengine/objects/RsShp.h"
@@ -18,9 +17,9 @@
 #include "maps/view/mapwindow/TrMapFieldsOpen.h"
 #include "maps/view/mapwindow/TrMapImageOpen.h"
 #include "maps/view/mapwindow/TrMapObjOpen.h"
+#include "maps/view/wizards/TrWizMapShp.h"
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelParamCreate.h"
 #include "registers/resources/RsAnZdroje.h"
 
@@ -28,7 +27,7 @@ namespace {
 
 CQelMapFigureWizardFactory& FigureWizardFactory()
 {
-    static CQelMapFigureWizardFactory factory;
+    static CQelMapFigureWizardFactory factory = QelMakeMapShpFigureWizard;
     return factory;
 }
 
@@ -47,12 +46,6 @@ constexpr SFigureMode kFigureModes[] = {
     {.mode = CZyrMapView::kModeInsertArea, .kind = kMapObjArea, .dataType = 102, .drawTool = 2},
     {.mode = CZyrMapView::kModeInsertEllipse, .kind = kMapObjArea, .dataType = 102, .drawTool = 3},
 };
-
-// Without an installed figure wizard the user learns that storing a figure is not there.
-void FeatureNotBuilt(const char16_t* caption)
-{
-    ZyrShowMessage(EZyrMessage::Information, ZyrUiFormatString(kStrFeatureNotBuilt, QString::fromUtf16(caption)));
-}
 
 // Opens the form of the row that the filter finds, in the row's node; throws missing when there is none.
 template <typename Rs> void OpenRowForm(QWidget* view, const QString& filter, const QString& missing, int nTemplateId)
@@ -81,7 +74,7 @@ template <typename Rs> void OpenRowForm(QWidget* view, const QString& filter, co
 
 void QelSetMapFigureWizardFactory(CQelMapFigureWizardFactory factory)
 {
-    FigureWizardFactory() = std::move(factory);
+    FigureWizardFactory() = factory ? std::move(factory) : QelMakeMapShpFigureWizard;
 }
 
 void CQelZyrMapView::OnObjectQueried(const CMapHitResult& hit)
@@ -152,12 +145,10 @@ void CQelZyrMapView::OnFigureFinished()
         CZuvMapView::OnFigureFinished();
         return;
     }
-    std::unique_ptr<CQelMapFigureWizard> wizard = FigureWizardFactory() ? FigureWizardFactory()(this) : nullptr;
-    const bool finished = wizard && wizard->Run(mode->kind);
+    const std::unique_ptr<CQelMapFigureWizard> wizard = FigureWizardFactory()(this);
+    const bool finished = wizard->Run(mode->kind);
     if (tool)
         tool->DeleteCurrentObject(this);
-    if (!wizard)
-        FeatureNotBuilt(u"Uložit mapový objekt");
     if (!finished) {
         if (tool)
             OnDrawFinished();

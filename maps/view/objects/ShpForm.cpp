@@ -3,7 +3,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrPictureView.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
@@ -32,12 +31,12 @@
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/fields/CodeListCb.h"
 #include "product/entity/fields/QelField.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/pictures/ObrEd.h"
+#include "risk/view/threats/WizMapOsoby.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -558,10 +557,8 @@ bool CShpForm::OnCommand(int nId, qintptr argument)
         ShowInMap();
         return true;
     case kFullRestore:
-        if (SavedKey())
-            ZyrShowMessage(EZyrMessage::Information,
-                           ZyrUiFormatString(kStrFeatureNotBuilt,
-                                             QStringLiteral("Vytvořit seznam osob nacházejících se v mapové ploše")));
+        if (const long key = SavedKey())
+            CWizMapOsoby::RunFrom(*this, key, -1);
         return true;
     case kRizikovaMista:
         if (GetRecordset() && GetState() != kNew)

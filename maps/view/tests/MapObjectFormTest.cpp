@@ -1,4 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -17,13 +19,17 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
+#include "risk/testkit/RiskTestProgress.h"
+#include "risk/view/threats/WizMapOsoby.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -359,6 +365,65 @@ TEST_P(MapObjectFormTest, TheCoordinatePageAndTheMapCommandFollowTheKind)
         EXPECT_EQ(m_recorder->Last().Filter(), u"Shp.nShp = %1"_s.arg(c.key));
         EXPECT_EQ(m_recorder->Last().context.MapObjKind, c.mapKind);
         EXPECT_EQ(m_recorder->Last().context.MapObjId, c.key);
+    }
+}
+
+// The area 5, the triangle (100,100) (120,100) (100,120), holds the building at Husova 5 where
+// "Novák" lives: the persons wizard writes him into a new group and the group's forces open; an
+// area not saved yet runs nothing.
+TEST_P(MapObjectFormTest, ThePersonsOfTheAreaGoIntoANewGroupAndItsForcesOpen)
+{
+    const QString node = QString::number(m_nOwnNode);
+    for (QString sql : {
+             u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, JeXY) VALUES (5, 'G-S-5', #, 2, 'Les', 'A'), "
+             "(6, 'G-S-6', #, 0, 'Dům', 'A')"_s,
+             u"INSERT INTO ShpObj (nShpObj, gShpObj, nUzlu, nShp, KodShpObj) VALUES (5, 'G-SO-5', #, 5, 6), "
+             "(6, 'G-SO-6', #, 6, 3)"_s,
+             u"INSERT INTO ShpObjData (nShpObjData, gShpObjData, nUzlu, nShpObj, KodSourData, Obj, Poradi, X, Y) "
+             "VALUES (1, 'G-D-1', #, 5, 1, 0, 0, 100, 100), (2, 'G-D-2', #, 5, 1, 0, 1, 120, 100), "
+             "(3, 'G-D-3', #, 5, 1, 0, 2, 100, 120), (4, 'G-D-4', #, 6, 1, 0, 0, 105, 105)"_s,
+             u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES (1, 'G-A-1', #, 'Brno', "
+             "'60200', 'Husova 5')"_s,
+             u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy, nShp) VALUES (1, 'G-B-1', #, "
+             "'Škola', 1, 6)"_s,
+             u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, nAdresyTrv) VALUES (1, 'G-P-1', #, 'Novák', 1)"_s,
+         })
+        ZyrDb().ExecuteSQL(sql.replace(u'#', node));
+    RiskTestProgress progress;
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved" : "new");
+        m_frames.clear();
+        CShpForm* form = saved ? OpenObject(5) : OpenNew();
+        ASSERT_NE(form, nullptr);
+        RecordOpenedViews();
+        m_boxes.m_texts.clear();
+        bool shown = false;
+        QTimer::singleShot(0, CaseObject(), [&shown] {
+            auto* sheet = dynamic_cast<CWizMapOsoby*>(QApplication::activeModalWidget());
+            if (!sheet)
+                return;
+            shown = true;
+            const auto press = [sheet](int button) {
+                qobject_cast<QPushButton*>(ZyrFindControl(sheet, button))->click();
+            };
+            press(kCmdWizNext);
+            press(kCmdWizNext);
+            qobject_cast<QLineEdit*>(sheet->m_add.GetControl(kNazSkupiny))->setText(u"Les - osoby"_s);
+            press(kCmdWizFinish);
+        });
+        ZyrSendCommand(form, kFullRestore);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, saved);
+        if (!saved) {
+            EXPECT_TRUE(m_recorder->m_opened.empty());
+            continue;
+        }
+        EXPECT_EQ(m_boxes.m_texts, QStringList{u"Podle mapové plochy byly úspěšně přidány ohrožené osoby! (1)"_s});
+        EXPECT_EQ(Rows(u"SELECT NazSkupiny FROM AnZdroje JOIN Skupiny ON Skupiny.nSkupiny = AnZdroje.nSkupiny WHERE "
+                       "AnZdroje.nOsoby = 1"_s),
+                  QStringList{u"Les - osoby"_s});
+        ASSERT_EQ(m_recorder->m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplZdrojeSilyList);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -6,13 +7,16 @@
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FillsItsTabPage.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
+#include "registers/resources/view/groups/SkupinyList.h"
 #include "risk/consequences/RsDusledky.h"
+#include "risk/testkit/RiskTestProgress.h"
 #include "risk/threats/RsOhrozDusl.h"
 #include "risk/threats/RsOhrozeni.h"
 #include "risk/view/RiskControlIds.h"
@@ -20,12 +24,17 @@
 #include "risk/view/threats/OhrozDetailLists.h"
 #include "risk/view/threats/OhrozeniBudForm.h"
 #include "risk/view/threats/OhrozeniForm.h"
+#include "risk/view/threats/WizMapBudovy.h"
+#include "risk/view/threats/WizMapOsoby.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -410,6 +419,163 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
     ZyrSendCommand(form, kCmdRecountBuildingPersons);
     EXPECT_TRUE(Boxes().endsWith(u"Počty ohrožených osob v budovách byly přepočítány !"_s)) << Boxes().toStdString();
     Grab(form, u"1560"_s);
+}
+
+// The map area "Les" is the triangle (100,100) (120,100) (100,120); building "Sklad" stands at
+// (105,105) inside it, building "Dílna" at (118,118) outside it, and the threat lists "Dílna" so far.
+TEST_P(ThreatFormViewTest, TheBuildingsOfTheMapAreaReplaceTheListAfterTheWizardsFinish)
+{
+    const QString node = QString::number(m_nOwnNode);
+    for (QString sql : {
+             u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, JeXY) VALUES (8, 'G-SHP-8', #, 0, 'S', 'A'), "
+             "(9, 'G-SHP-9', #, 0, 'D', 'A')"_s,
+             u"INSERT INTO ShpObj (nShpObj, gShpObj, nUzlu, nShp, KodShpObj) VALUES (1, 'G-SO-1', #, 5, 6), "
+             "(2, 'G-SO-2', #, 8, 3), (3, 'G-SO-3', #, 9, 3)"_s,
+             u"INSERT INTO ShpObjData (nShpObjData, gShpObjData, nUzlu, nShpObj, KodSourData, Obj, Poradi, X, Y) "
+             "VALUES (1, 'G-SD-1', #, 1, 1, 0, 0, 100, 100), (2, 'G-SD-2', #, 1, 1, 0, 1, 120, 100), "
+             "(3, 'G-SD-3', #, 1, 1, 0, 2, 100, 120), (4, 'G-SD-4', #, 2, 1, 0, 0, 105, 105), "
+             "(5, 'G-SD-5', #, 3, 1, 0, 0, 118, 118)"_s,
+             u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, Ulice) VALUES (1, 'G-A-1', #, 'Brno', 'Husova 5')"_s,
+             u"UPDATE Budovy SET nAdresy = 1, nShp = 8 WHERE nBudovy = 1"_s,
+             u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy, nShp) VALUES "
+             "(2, 'G-B-2', #, 'Dílna', 1, 9)"_s,
+             u"INSERT INTO OhrozBud (nOhrozBud, gOhrozBud, nUzlu, nOhrozeni, nBudovy) VALUES (1, 'G-OB-1', #, 1, 2)"_s,
+             u"UPDATE Ohrozeni SET nShp = 5"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', node));
+    RiskTestProgress progress;
+    for (const bool finish : {false, true}) {
+        SCOPED_TRACE(finish ? "Finish" : "Cancel");
+        m_frames.clear();
+        B* form = OpenArea(1);
+        ASSERT_NE(form, nullptr);
+        m_boxes.m_texts.clear();
+        QStringList shown;
+        QTimer::singleShot(0, CaseObject(), [finish, &shown] {
+            auto* sheet = dynamic_cast<CWizMapBudovy*>(QApplication::activeModalWidget());
+            if (!sheet) {
+                ADD_FAILURE() << "no wizard";
+                return;
+            }
+            for (const int id : {kNazShp, kNazZpr, kNazOhrozeni})
+                shown << ZyrGetWindowText(sheet->m_pageInfo.GetControl(id));
+            if (finish)
+                qobject_cast<QPushButton*>(ZyrFindControl(sheet, kCmdWizFinish))->click();
+            else
+                ZyrSendCommand(sheet, kCmdCancel);
+        });
+        ZyrSendCommand(form, kBuildingsFromArea);
+        EXPECT_EQ(shown, (QStringList{u"Les"_s, u"Hasiči, Alfa"_s, u"Požár"_s}));
+        QApplication::processEvents();
+        if (finish) {
+            EXPECT_EQ(Boxes(), u"Podle mapové plochy byly úspěšně přidány budovy nebo areály ! (1)"_s);
+            EXPECT_EQ(Rows(u"SELECT nOhrozeni, nBudovy FROM OhrozBud"_s), QStringList{u"1|1"_s});
+        } else {
+            EXPECT_EQ(Boxes(), QString());
+            EXPECT_EQ(Rows(u"SELECT nOhrozeni, nBudovy FROM OhrozBud"_s), QStringList{u"1|2"_s});
+        }
+        EXPECT_EQ(form->GetBuildingsList()->GetRowCount(), 1);
+    }
+}
+
+// The threat lists building "Sklad", where person "Novák" lives; group 7 "Hlídky" exists. The
+// wizard writes him into a new group or into the group found, and the group's forces open.
+TEST_P(ThreatFormViewTest, ThePersonsOfTheThreatenedBuildingsGoIntoTheGroupTheWizardChooses)
+{
+    const QString node = QString::number(m_nOwnNode);
+    for (QString sql : {
+             u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES (1, 'G-A-1', #, 'Brno', "
+             "'60200', 'Husova 5')"_s,
+             u"UPDATE Budovy SET nAdresy = 1 WHERE nBudovy = 1"_s,
+             u"UPDATE Osoby SET nAdresyTrv = 1 WHERE nOsoby = 1"_s,
+             u"INSERT INTO OhrozBud (nOhrozBud, gOhrozBud, nUzlu, nOhrozeni, nBudovy) VALUES (1, 'G-OB-1', #, 1, 1)"_s,
+             u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES (7, 'G-G-7', #, 'H', "
+             "'Hlídky')"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', node));
+    const auto press = [](CWizMapOsoby& sheet, int button) {
+        qobject_cast<QPushButton*>(ZyrFindControl(&sheet, button))->click();
+    };
+    const auto choose = [](CZyrPropertyPageEx& page, int choice) {
+        qobject_cast<QRadioButton*>(page.GetControl(kWizMapOsobyFirstChoice + choice))->setChecked(true);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(CWizMapOsoby&)> steps;
+        // The group written, none when the wizard was left.
+        QString group;
+        QString shown = u"Podle ohrožených budov byly úspěšně přidány ohrožené osoby! (1)"_s;
+    } cases[] = {
+        {"a new group",
+         [&](CWizMapOsoby& sheet) {
+             press(sheet, kCmdWizNext);
+             press(sheet, kCmdWizNext);
+             TypeInto(sheet.m_add.GetControl(kNazSkupiny), u"Požár Brno"_s);
+             press(sheet, kCmdWizFinish);
+         },
+         u"Požár Brno"_s},
+        {"the group found",
+         [&](CWizMapOsoby& sheet) {
+             press(sheet, kCmdWizNext);
+             choose(sheet.m_sel, 2);
+             press(sheet, kCmdWizNext);
+             TypeInto(sheet.m_query.GetControl(kNazSkupiny), u"hlíd"_s);
+             press(sheet, kCmdWizNext);
+             CSkupinyList* list = sheet.m_list.GetList();
+             ASSERT_EQ(list->GetRowCount(), 1);
+             list->SelectRow(0);
+             press(sheet, kCmdWizFinish);
+         },
+         u"Hlídky"_s},
+        // A name of the node's groups keeps the wizard on its page; it is cancelled then.
+        {"a new group under a name in use",
+         [&](CWizMapOsoby& sheet) {
+             press(sheet, kCmdWizNext);
+             press(sheet, kCmdWizNext);
+             TypeInto(sheet.m_add.GetControl(kNazSkupiny), u"Hlídky"_s);
+             press(sheet, kCmdWizFinish);
+             EXPECT_TRUE(sheet.isVisible());
+         },
+         QString(), u"Název skupiny 'Hlídky' již existuje, zvolte prosím jiný název !"_s},
+    };
+    RiskTestProgress progress;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().ExecuteSQL(u"DELETE FROM AnZdroje"_s);
+        m_frames.clear();
+        B* form = OpenArea(1);
+        ASSERT_NE(form, nullptr);
+        m_boxes.m_texts.clear();
+        COpenRecorder recorder;
+        bool shown = false;
+        QTimer::singleShot(0, CaseObject(), [&] {
+            auto* sheet = dynamic_cast<CWizMapOsoby*>(QApplication::activeModalWidget());
+            if (!sheet) {
+                ADD_FAILURE() << "no wizard";
+                return;
+            }
+            shown = true;
+            c.steps(*sheet);
+            if (sheet->isVisible())
+                ZyrSendCommand(sheet, kCmdCancel);
+        });
+        ZyrSendCommand(form, kFullRestore);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(Boxes(), c.shown);
+        const QStringList group = Rows(u"SELECT Skupiny.nSkupiny, NazSkupiny FROM AnZdroje JOIN Skupiny ON "
+                                       "Skupiny.nSkupiny = AnZdroje.nSkupiny WHERE AnZdroje.nOsoby = 1"_s);
+        if (c.group.isEmpty()) {
+            EXPECT_EQ(group, QStringList());
+            EXPECT_TRUE(recorder.m_opened.empty());
+            continue;
+        }
+        ASSERT_EQ(group.size(), 1);
+        EXPECT_EQ(group[0].section(u'|', 1), c.group);
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.m_opened[0].templateId, kTplZdrojeSilyList);
+        EXPECT_EQ(QString::number(recorder.m_opened[0].context.CurSkupiny), group[0].section(u'|', 0, 0));
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ThreatFormViewTest);

@@ -27,6 +27,7 @@
 #include "risk/places/RsRizMista.h"
 #include "risk/threats/RsOhrozBud.h"
 #include "risk/threats/TrOhrozOsoby.h"
+#include "risk/threats/TrWizMapBudovy.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
@@ -34,6 +35,8 @@
 #include "risk/view/threats/JoinLookups.h"
 #include "risk/view/threats/OhrozDetailLists.h"
 #include "risk/view/threats/QelEditMemberCodes.h"
+#include "risk/view/threats/WizMapBudovy.h"
+#include "risk/view/threats/WizMapOsoby.h"
 
 namespace {
 
@@ -155,12 +158,6 @@ std::vector<CZyrControlDecl> Controls()
 const char kOtherNodeBuildings[] = "V cizím uzlu nelze vytvořit seznam ohrožených budov!";
 const char kOtherNodePersons[] = "V cizím uzlu nelze vytvořit seznam osob!";
 
-// The commands that build the lists from the map come with the map engine.
-void NotBuiltYet(const QString& button)
-{
-    ZyrWarn(QStringLiteral("Funkce \"") + button + QStringLiteral("\" zatím není v programu k dispozici."));
-}
-
 } // namespace
 
 COhrozeniBudForm::COhrozeniBudForm()
@@ -221,14 +218,18 @@ void COhrozeniBudForm::BuildingsFromArea()
         ZyrWarn(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte ohrožení!"));
         return;
     }
-    NotBuiltYet(QStringLiteral("Vytvořit seznam ohrožených budov podle mapové plochy"));
+    CTrWizMapBudovy command(Record().m_nShp, StoredKey(), this, [this](long nOhrozeni, QString& areaName) {
+        return CWizMapBudovy::Ask(nOhrozeni, this, areaName);
+    });
+    if (command.Execute())
+        Requery(false);
 }
 
 void COhrozeniBudForm::PersonsInBuildings()
 {
     if (!IsOwnNodeThreat(kOtherNodePersons) || !SaveFirst())
         return;
-    NotBuiltYet(QStringLiteral("Vytvořit seznam osob nacházejících se v ohrožených budovách"));
+    CWizMapOsoby::RunFrom(*this, -1, StoredKey());
 }
 
 bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)

@@ -1,10 +1,8 @@
 #include "registers/codes/view/municipalities/ObceList.h"
 
-#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCommandIds.h"
-#include "product/entity/QelEntityCaptions.h"
 #include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/codes/view/municipalities/OrpList.h"
 
@@ -40,7 +38,7 @@ bool CObceList::CanAddNew()
 
 void CObceList::AddNewRecord()
 {
-    // The import is not in the program yet: the message says so instead of sending the user to it.
-    ZyrWarn(QStringLiteral("Přidat lze pouze importem z RÚIAN číselníků !\n\n") +
-            ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Vložit obce a obce s rozš. půs. z RÚIAN")));
+    // Municipalities come only from the RÚIAN import of the tools menu; New sends the user there.
+    ZyrWarn(QStringLiteral("Přidat lze pouze importem z RÚIAN číselníků !\n\n"
+                           "Použijte volbu 'Vložit obce a obce s rozš. půs. z RÚIAN' v hlavním menu 'Nástroje' !"));
 }

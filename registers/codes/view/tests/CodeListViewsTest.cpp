@@ -109,10 +109,9 @@ TEST_P(CodeListViewsTest, MunicipalitiesAreAddedOnlyByTheImport)
     m_boxes.m_texts.clear();
     ZyrSendCommand(list, kCmdNew);
     ASSERT_EQ(m_boxes.m_texts.size(), 1);
-    // The import is not in the program yet: the message names it as missing, with no road to a dead command.
     EXPECT_EQ(m_boxes.m_texts[0],
               u"Přidat lze pouze importem z RÚIAN číselníků !\n\n"
-              "Funkce \"Vložit obce a obce s rozš. půs. z RÚIAN\" zatím není v programu k dispozici."_s);
+              "Použijte volbu 'Vložit obce a obce s rozš. půs. z RÚIAN' v hlavním menu 'Nástroje' !"_s);
     EXPECT_EQ(Count(u"Obce"_s), u"0"_s);
 }
 
