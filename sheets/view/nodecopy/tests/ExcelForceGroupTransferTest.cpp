@@ -1,7 +1,7 @@
-#include "framework/platform/odbc/OdbcConnectString.h"
 #include "product/core/QelContactKinds.h"
 #include "product/core/RsDoc.h"
 #include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
+#include "sheets/view/base/tests/SourceNodeDatabase.h"
 
 #include <QRegularExpression>
 
@@ -29,9 +29,8 @@ protected:
             return;
         // A second database from the same seed: the built-in rows and their keys are alike, the
         // node data differ.
-        m_sourceDb = std::make_unique<CTestDatabase>(GetParam(), ReadyDatabase());
-        m_source.OpenEx(m_sourceDb->ConnectString());
-        WriteDataSource();
+        m_source = std::make_unique<CSourceNodeDatabase>(GetParam(), ReadyDatabase());
+        m_strDsn = m_source->Dsn();
         m_nPhone =
             Rows(u"SELECT nTypu FROM Typy WHERE gTypu = '%1'"_s.arg(QString::fromUtf16(QelContactKind::kTelefon)))
                 .value(0)
@@ -75,43 +74,11 @@ protected:
     }
     void TearDown() override
     {
-        qputenv("ODBCINI", m_previousIni);
-        if (m_source.IsOpen())
-            m_source.Close();
-        m_sourceDb.reset();
+        m_source.reset();
         ExcelRegisterSheetTest::TearDown();
     }
 
-    void SourceExec(const QString& sql) { m_source.ExecuteSQL(sql); }
-
-    // A data source of its own name for every test, on the source database through the ODBC driver.
-    void WriteDataSource()
-    {
-        static int counter = 0;
-        m_strDsn = u"ZdrUzel%1"_s.arg(++counter);
-        const QString sqliteFile = SqliteConnectFile(m_sourceDb->ConnectString());
-        const QString connect =
-            sqliteFile.isEmpty() ? m_sourceDb->ConnectString() : SqliteOdbcConnectString(sqliteFile);
-        QString section = u"[%1]\n"_s.arg(m_strDsn);
-        for (const QString& attribute : connect.split(u';', Qt::SkipEmptyParts)) {
-            const QString name = attribute.section(u'=', 0, 0).trimmed();
-            if (name.compare(u"Uid"_s, Qt::CaseInsensitive) == 0 || name.compare(u"Pwd"_s, Qt::CaseInsensitive) == 0)
-                continue;
-            QString value = attribute.section(u'=', 1);
-            // The PostgreSQL driver reads the server of a data source under this key.
-            if (name.compare(u"Server"_s, Qt::CaseInsensitive) == 0)
-                section += u"Servername="_s + value + u'\n';
-            if (value.startsWith(u'{') && value.endsWith(u'}'))
-                value = value.mid(1, value.size() - 2);
-            section += name + u'=' + value + u'\n';
-        }
-        QFile ini(m_iniFolder.filePath(u"odbc.ini"_s));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(section.toUtf8());
-        ini.close();
-        m_previousIni = qgetenv("ODBCINI");
-        qputenv("ODBCINI", ini.fileName().toLocal8Bit());
-    }
+    void SourceExec(const QString& sql) { m_source->Exec(sql); }
 
     // The workbook of the rows imported; the workbook handed back with its rows marked.
     QString Transfer(const QString& sheet, const QList<QStringList>& rows)
@@ -145,10 +112,7 @@ protected:
         return marks;
     }
 
-    std::unique_ptr<CTestDatabase> m_sourceDb;
-    CDatabase m_source;
-    QTemporaryDir m_iniFolder;
-    QByteArray m_previousIni;
+    std::unique_ptr<CSourceNodeDatabase> m_source;
     QString m_strDsn;
     QString m_strShown;
     long m_nPhone = 0;
