@@ -115,6 +115,20 @@ void CQelCommandLineInfo::ApplyPosition(const QString& param)
         m_strParams[n - 4] = param;
 }
 
+QString CQelCommandLineInfo::GetRefusal() const
+{
+    if (m_bGeneric && m_nCommandId <= 0)
+        return QStringLiteral("Příkazová řádka '%1' neurčuje platný příkaz: za slovem transaction musí následovat "
+                              "číslo příkazu.")
+            .arg(GetArgumentText());
+    return QString();
+}
+
+bool CQelCommandLineInfo::IsPathParam(int position) const
+{
+    return ((m_bImport || m_bExport) && position == 2) || (m_bGeneric && position == 3);
+}
+
 bool CQelCommandLineInfo::IsSecretParam(int position) const
 {
     return m_bImport && (position == 3 || position == 4);

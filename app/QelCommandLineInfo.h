@@ -11,6 +11,8 @@ class CQelCommandLineInfo : public CZyrCommandLineInfo
 public:
     void ParseParam(const QString& param, bool isFlag, bool isLast) override;
     void Reset() override;
+    // "transaction" needs the number of a command after it.
+    QString GetRefusal() const override;
 
     int m_nParam = 0;
     bool m_bMessageOverview = false;
@@ -39,6 +41,8 @@ public:
 protected:
     // The import's third and fourth parameters carry the key's passphrase.
     bool IsSecretParam(int position) const override;
+    // The file of a transfer and of a numbered command.
+    bool IsPathParam(int position) const override;
 
 private:
     void ApplySwitch(const QString& param);

@@ -23,7 +23,7 @@ void CZyrCommandLineInfo::ParseCommandLine(const QStringList& arguments)
     m_arguments = arguments;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        const bool isFlag = IsSwitch(argument);
+        const bool isFlag = !IsPathParam(static_cast<int>(i + 1)) && IsSwitch(argument);
         ParseParam(isFlag ? argument.mid(1) : argument, isFlag, i + 1 == arguments.size());
     }
 }

@@ -29,6 +29,9 @@ public:
     QString GetArgumentText() const;
     // The first argument, the command's switch word.
     QString GetSwitchWord() const { return m_arguments.value(0); }
+    // The sentence that refuses a command line that names no command it can run; empty for one
+    // that is fine.
+    virtual QString GetRefusal() const { return QString(); }
 
     int m_nCommandId = 0;
     int m_nKeepRunning = 0;
@@ -38,6 +41,9 @@ public:
 protected:
     // Whether the parameter at the position (1 for the first) holds a secret that no log shows.
     virtual bool IsSecretParam(int) const { return false; }
+    // Whether the parameter at the position (1 for the first) names a file: a leading "/" is then
+    // the root of its path, never a switch mark.
+    virtual bool IsPathParam(int) const { return false; }
 
 private:
     QStringList m_arguments;

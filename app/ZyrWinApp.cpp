@@ -24,12 +24,14 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
 namespace {
 
 const QString kDatabaseSection = QStringLiteral("Database");
+const QString kStartedWith = QStringLiteral("Spuštěno s parametry: ");
 const QString kNoDialogInCommandRun = QStringLiteral(
     "Při spuštění s příkazem na příkazové řádce nelze zobrazit přihlašovací dialog, nastavte automatické "
     "přihlášení!");
@@ -110,6 +112,13 @@ bool CZyrWinApp::InitInstance(const QStringList& arguments)
         WriteLog(QStringLiteral("Překlad textů Qt (qtbase_cs) není nainstalován: ") +
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     GetCommandLineInfo()->ParseCommandLine(arguments);
+    // A command line that names nothing to run would otherwise open the main window and wait.
+    if (const QString refusal = m_pCommandLine->GetRefusal(); !refusal.isEmpty()) {
+        WriteLog(kStartedWith + m_pCommandLine->GetArgumentText());
+        WriteLog(refusal);
+        std::fprintf(stderr, "%s\n", refusal.toLocal8Bit().constData());
+        return false;
+    }
     if (!Register() || !Login() || !OpenDatabase() || !CheckUser())
         return false;
     RegisterTemplates();
@@ -359,7 +368,7 @@ bool CZyrWinApp::Login()
 
 bool CZyrWinApp::RunCommandLineCommand()
 {
-    WriteLog(QStringLiteral("Spuštěno s parametry: ") + m_pCommandLine->GetArgumentText());
+    WriteLog(kStartedWith + m_pCommandLine->GetArgumentText());
     const bool ok = OpenCommand(m_pCommandLine->m_nCommandId);
     m_nExitCode = ok ? 0 : 1;
     return m_pCommandLine->m_nKeepRunning != 0;

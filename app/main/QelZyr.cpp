@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     // A command runs without a window, so it needs no display.
     CQelCommandLineInfo command;
     command.ParseCommandLine(arguments);
-    if (command.m_nCommandId > 0 && qEnvironmentVariableIsEmpty("DISPLAY") &&
+    if ((command.m_nCommandId > 0 || !command.GetRefusal().isEmpty()) && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);

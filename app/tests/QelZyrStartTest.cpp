@@ -248,6 +248,19 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
          u"transaction 9999"_s,
          u"V programu nebyla nalezena požadovaná volba!"_s},
         {{u"imp"_s, u"a.nst"_s, u"tajne"_s, u"heslo"_s}, false, 1, u"imp a.nst ***** *****"_s, missingFile},
+        // No command to run: refused at once, never the main window waiting.
+        {{u"transaction"_s, u"abc"_s},
+         false,
+         1,
+         u"transaction abc"_s,
+         u"Příkazová řádka 'transaction abc' neurčuje platný příkaz: za slovem transaction musí následovat "
+         "číslo příkazu."_s},
+        {{u"transaction"_s, u"0"_s},
+         false,
+         1,
+         u"transaction 0"_s,
+         u"Příkazová řádka 'transaction 0' neurčuje platný příkaz: za slovem transaction musí následovat číslo "
+         "příkazu."_s},
         // An import that continues into the program opens the main window afterwards.
         {{u"imp"_s, u"a.nst"_s, u"NONE"_s, u"NONE"_s, u"progress"_s},
          true,

@@ -12,6 +12,7 @@
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/FileName.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/platform/values/UserLocale.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
@@ -30,24 +31,28 @@ const QString kHeaderTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
 const QString kHeaderFailure = QStringLiteral("Nepodařilo se zapsat hlavičku XML souboru !");
 
 // All reads of one export see one state of the database, so that a row and the rows it refers
-// to agree: the export's transaction (its own when the caller holds none) reads in repeatable-read
-// isolation on PostgreSQL; on SQLite a read transaction keeps its snapshot by itself.
+// to agree: the export's own transaction, or the one its command began for it, reads one
+// snapshot. A server is asked whether it does; an export that cannot have one is refused rather
+// than written from rows that disagree. The embedded file keeps a snapshot in every transaction.
 class CReadSnapshot
 {
 public:
     explicit CReadSnapshot(CZyrDatabase& database)
     {
         if (!database.InTransaction())
-            m_scope.emplace(database, true);
-        if (!database.IsPostgreSql() || !database.InTransaction())
+            m_scope.emplace(database, true, true);
+        if (!database.IsPostgreSql())
             return;
-        try {
-            database.ExecuteSQL(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
-        } catch (const CDBException& e) {
-            // The caller's transaction has read before: its isolation can no longer change.
-            if (CZyrDataApp* app = CZyrDataApp::Current())
-                app->WriteLog(QStringLiteral("Export nečte z jednoho snímku databáze: ") + e.m_strError);
-        }
+        COdbcStatement isolation(database);
+        isolation.Prepare(QStringLiteral("SELECT current_setting('transaction_isolation')"));
+        isolation.Execute();
+        const QString level = isolation.Fetch() ? isolation.GetText(0).value_or(QString()) : QString();
+        isolation.CloseCursor();
+        if (!database.InTransaction() || (level != u"repeatable read" && level != u"serializable"))
+            ZyrThrowTransferText(
+                QStringLiteral("Export nelze provést: databáze nečte data exportu z jednoho snímku (izolace "
+                               "transakce '%1') !")
+                    .arg(level));
     }
     void Commit()
     {

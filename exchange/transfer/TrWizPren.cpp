@@ -170,9 +170,10 @@ bool CTrWizPren::DoPrepare()
         if (const CZyrUser* user = app->GetUser(); user && !user->HasRight(0) && !user->HasRight(1))
             return false;
     // A command that another command runs never reads the command line.
-    if (IsSilent() && !HasParent())
-        return PrepareBatch();
-    return PrepareWizard();
+    const bool prepared = IsSilent() && !HasParent() ? PrepareBatch() : PrepareWizard();
+    // An export's rows and the rows they refer to come from one state of the database.
+    SetReadsOneSnapshot(m_nDirection == 0);
+    return prepared;
 }
 
 bool CTrWizPren::PrepareBatch()

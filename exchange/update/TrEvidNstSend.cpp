@@ -29,6 +29,8 @@ int OwnDesignation()
 CTrEvidNstSend::CTrEvidNstSend(const CTrEvidNstFamily& family, QObject* listWindow, long kind, std::vector<long> keys)
     : CZyrTransaction(listWindow), m_keys(std::move(keys)), m_nKind(kind), m_family(family)
 {
+    // The files are exports inside this command's transaction: it reads one state for them.
+    SetReadsOneSnapshot(true);
 }
 
 QString CTrEvidNstSend::NodeCode(const QString& nodeName, int designation)

@@ -41,6 +41,8 @@ public:
 CTrWizSetUpdate::CTrWizSetUpdate(CTrWizFtpUpdate* owner, int kind, const CZyrUpdateSet& set)
     : CZyrTransaction(owner), m_pOwner(owner), m_nKind(kind), m_set(set)
 {
+    // The program set first exports the whole database as the archive the new program loads.
+    SetReadsOneSnapshot(m_nKind == 0);
 }
 
 QString CTrWizSetUpdate::LocalPath(const QString& name) const

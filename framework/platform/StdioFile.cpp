@@ -19,7 +19,8 @@ bool CStdioFile::ReadString(QString& line)
     if (!m_file.isOpen() || m_file.atEnd())
         return false;
     QByteArray bytes = m_file.readLine();
-    if (bytes.endsWith('\n'))
+    m_bLineEnded = bytes.endsWith('\n');
+    if (m_bLineEnded)
         bytes.chop(1);
     if (bytes.endsWith('\r'))
         bytes.chop(1);

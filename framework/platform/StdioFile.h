@@ -20,7 +20,10 @@ public:
     bool ReadString(QString& line);
     // No line is left to read: tells an empty line from the end of the file.
     bool AtEnd() const { return !m_file.isOpen() || m_file.atEnd(); }
+    // The line read last ended with its line end: a last line without one is cut off.
+    bool LineEnded() const { return m_bLineEnded; }
 
 private:
     QFile m_file;
+    bool m_bLineEnded = false;
 };

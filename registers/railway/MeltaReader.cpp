@@ -3,76 +3,98 @@
 #include "framework/platform/values/Cp1250.h"
 #include "registers/railway/MeltaFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
+#include <QUuid>
 
-namespace {
-
-// The number at the start of the text, as the C library's "%d" reads it.
-std::optional<int> LeadingInt(const QString& text)
+CMeltaReader::CMeltaReader(const QString& path, int limit) : m_file(path), m_nLimit(limit)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?\\d+)"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw CMeltaRefusal(QStringLiteral("Soubor '%1' chybí nebo jej nelze otevřít.").arg(path));
+}
+
+void CMeltaReader::Refuse(const QString& reason) const
+{
+    throw CMeltaRefusal(QStringLiteral("Soubor '%1', řádek %2: %3").arg(m_file.fileName()).arg(m_nLine).arg(reason));
+}
+
+std::optional<QString> CMeltaReader::NextLine()
+{
+    if (m_file.atEnd())
         return std::nullopt;
-    return match.captured(1).toInt();
-}
-
-} // namespace
-
-CMeltaReader::CMeltaReader(const QString& path)
-{
-    QFile file(path);
-    m_bExists = file.open(QIODevice::ReadOnly);
-    if (!m_bExists)
-        return;
-    m_lines = Cp1250::Decode(file.readAll()).split(QLatin1Char('\n'));
-    // The text after the last line end is a line only when it holds something.
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-        m_lines.removeLast();
-    for (QString& line : m_lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    ++m_nLine;
+    // The windows code page has one byte per character: the limit and a CR LF, and one more to
+    // tell a line too long.
+    QByteArray bytes = m_file.readLine(m_nLimit + 3);
+    if (bytes.isEmpty() && !m_file.atEnd())
+        Refuse(QStringLiteral("soubor nelze přečíst."));
+    if (!bytes.endsWith('\n')) {
+        if (m_file.atEnd() && bytes.size() <= m_nLimit + 1)
+            Refuse(QStringLiteral("řádek není ukončen, soubor je zkrácený."));
+        Refuse(QStringLiteral("řádek je delší než %1 znaků.").arg(m_nLimit));
     }
+    bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
+    if (bytes.size() > m_nLimit)
+        Refuse(QStringLiteral("řádek je delší než %1 znaků.").arg(m_nLimit));
+    return Cp1250::Decode(bytes);
 }
 
-std::optional<QString> CMeltaReader::NextLine(int limit)
+std::optional<QStringList> CMeltaReader::NextRecord(int fields)
 {
-    if (m_nNext >= m_lines.size() || m_lines[m_nNext].size() > limit) {
-        m_nNext = m_lines.size();
+    std::optional<QString> line = NextLine();
+    if (!line)
+        return std::nullopt;
+    if (line->trimmed().isEmpty()) {
+        while ((line = NextLine())) {
+            if (!line->trimmed().isEmpty())
+                Refuse(QStringLiteral("záznam následuje po prázdném řádku."));
+        }
         return std::nullopt;
     }
-    return m_lines[m_nNext++];
+    QStringList record = line->split(QLatin1Char('|'));
+    if (record.size() < fields)
+        Refuse(QStringLiteral("záznam má %1 polí místo %2.").arg(record.size()).arg(fields));
+    return record;
 }
 
-std::optional<QStringList> CMeltaReader::NextRecord(int limit)
+QString CMeltaReader::Text(const QStringList& record, int index, int width) const
 {
-    const std::optional<QString> line = NextLine(limit);
-    if (!line || line->size() <= 10) {
-        m_nNext = m_lines.size();
+    const QString text = record.value(index);
+    if (text.size() > width)
+        Refuse(QStringLiteral("pole %1 je delší než %2 znaků.").arg(index + 1).arg(width));
+    return text;
+}
+
+int CMeltaReader::Int(const QStringList& record, int index) const
+{
+    static const QRegularExpression number(QStringLiteral("^ *[-+]?\\d{1,9} *$"));
+    const QString text = record.value(index);
+    if (text.isEmpty())
+        return 0;
+    if (!number.match(text).hasMatch())
+        Refuse(QStringLiteral("pole %1 ('%2') není celé číslo.").arg(index + 1).arg(text));
+    return text.trimmed().toInt();
+}
+
+std::optional<int> CMeltaReader::SecondsOfDay(const QStringList& record, int index) const
+{
+    static const QRegularExpression time(QStringLiteral("^ *(\\d{1,2}):(\\d{1,2})(?:,(\\d))? *$"));
+    const QString text = record.value(index);
+    if (text.trimmed().isEmpty())
         return std::nullopt;
-    }
-    return line->split(QLatin1Char('|'));
+    const QRegularExpressionMatch match = time.match(text);
+    const int hours = match.captured(1).toInt();
+    const int minutes = match.captured(2).toInt();
+    if (!match.hasMatch() || hours > 23 || minutes > 59)
+        Refuse(QStringLiteral("pole %1 ('%2') není čas ve tvaru h:m,d.").arg(index + 1).arg(text));
+    return hours * 3600 + minutes * 60 + match.captured(3).toInt() * 6;
 }
 
-QString MeltaField(const QStringList& fields, int index, int width)
+QString CMeltaReader::Guid(const QStringList& record, int index) const
 {
-    return index < fields.size() ? fields[index].left(width) : QString();
-}
-
-int MeltaInt(const QStringList& fields, int index)
-{
-    return index < fields.size() ? LeadingInt(fields[index]).value_or(0) : 0;
-}
-
-int MeltaSecondsOfDay(const QString& time)
-{
-    const QStringList hours = time.split(QLatin1Char(':'));
-    const QStringList minutes = hours.size() > 1 ? hours[1].split(QLatin1Char(',')) : QStringList();
-    const int h = LeadingInt(hours.value(0)).value_or(0);
-    const int m = LeadingInt(minutes.value(0)).value_or(0);
-    const int tenths = LeadingInt(minutes.value(1)).value_or(0);
-    return h * 3600 + m * 60 + tenths * 6;
+    const QString text = record.value(index);
+    if (text.size() != 36 || QUuid::fromString(text).isNull())
+        Refuse(QStringLiteral("pole %1 ('%2') není identifikátor GUID.").arg(index + 1).arg(text));
+    return text;
 }
 
 std::optional<QDate> MeltaPeriodStart(const QString& line)

@@ -12,6 +12,7 @@
 #include "registers/railway/vlaky/RsVlakySpecVozy.h"
 #include "registers/railway/vlaky/RsVlakyVozidla.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -80,8 +81,13 @@ template <class T, class F> bool AddRow(CZyrDatabase* database, const F& fill)
     return saved;
 }
 
-// Record limits and field widths of the received files.
+// Record limits, field counts and widths of the received files.
+constexpr int kGvdLine = 126;
 constexpr int kKalLine = 510;
+constexpr int kHv2Fields = 3;
+constexpr int kTv2Fields = 18;
+constexpr int kSvlFields = 12;
+constexpr int kHvvFields = 9;
 constexpr int kHv2Line = 678;
 constexpr int kTv2Line = 210;
 constexpr int kSvlLine = 202;
@@ -93,22 +99,30 @@ constexpr int kKeyWidth = 15;
 class CPendingRecords
 {
 public:
-    CPendingRecords(const QString& path, int limit) : m_reader(path), m_nLimit(limit)
+    CPendingRecords(const QString& path, int limit, int fields) : m_reader(path, limit), m_nFields(fields)
     {
-        m_next = m_reader.NextRecord(m_nLimit);
+        m_next = m_reader.NextRecord(m_nFields);
     }
     template <class F> bool ForTrain(int identifier, const F& import)
     {
-        for (; m_next && MeltaInt(*m_next, 0) == identifier; m_next = m_reader.NextRecord(m_nLimit)) {
-            if (!import(*m_next))
+        for (; m_next && m_reader.Int(*m_next, 0) == identifier; m_next = m_reader.NextRecord(m_nFields)) {
+            if (!import(m_reader, *m_next))
                 return false;
         }
         return true;
     }
+    // Every record has found its train: one left over belongs to none of the trains file, or
+    // comes out of its order, and would be lost.
+    void ExpectEnd() const
+    {
+        if (m_next)
+            m_reader.Refuse(QStringLiteral("záznam vlaku %1 nenavazuje na pořadí vlaků souboru .hv2.")
+                                .arg(m_reader.Int(*m_next, 0)));
+    }
 
 private:
     CMeltaReader m_reader;
-    int m_nLimit;
+    int m_nFields;
     std::optional<QStringList> m_next;
 };
 
@@ -410,22 +424,27 @@ bool CTrWizPrenMelta::MarkTrainRequested(long train)
     return saved;
 }
 
-bool CTrWizPrenMelta::ImportRoutePoint(const QStringList& record, long train)
+bool CTrWizPrenMelta::ImportRoutePoint(const CMeltaReader& file, const QStringList& record, long train)
 {
-    const long point = TrafficPointOf(MeltaField(record, 1, kKeyWidth));
-    const auto found = m_calendars.find(MeltaInt(record, 10));
+    const long point = TrafficPointOf(file.Text(record, 1, kKeyWidth));
+    const std::optional<int> arrivalTime = file.SecondsOfDay(record, 6);
+    const std::optional<int> departureTime = file.SecondsOfDay(record, 7);
+    const int order = file.Int(record, 2);
+    const QString arrivalTrack = file.Text(record, 5, 4);
+    const QString departureTrack = file.Text(record, 8, 4);
+    const auto found = m_calendars.find(file.Int(record, 10));
     std::optional<CZyrDateTime> departure;
     std::optional<CZyrDateTime> arrival;
     if (found != m_calendars.end()) {
         // Every time of a train falls on its first running day, past midnight too.
-        const auto at = [&found](const QString& time) {
-            const int seconds = MeltaSecondsOfDay(time);
+        const auto at = [&found](std::optional<int> time) {
+            const int seconds = time.value_or(0);
             const QDate& day = found->second;
             return CZyrDateTime(day.year(), day.month(), day.day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
         };
-        departure = at(MeltaField(record, 7, 7));
+        departure = at(departureTime);
         if (m_lastDeparture)
-            arrival = at(MeltaField(record, 6, 7));
+            arrival = at(arrivalTime);
     }
     const bool first = departure && !m_lastDeparture;
     if (departure)
@@ -435,81 +454,116 @@ bool CTrWizPrenMelta::ImportRoutePoint(const QStringList& record, long train)
     return point && AddRow<CRsVlakyBody>(GetDatabase(), [&](CRsVlakyBody& r) {
                r.m_nVlaku = train;
                r.m_nInfraDopravny = point;
-               r.m_nPorVlakyBodu = MeltaInt(record, 2);
-               r.m_strPorKolejeStanOdj = MeltaField(record, 8, 4);
-               r.m_strPorKolejeStanPrij = MeltaField(record, 5, 4);
+               r.m_nPorVlakyBodu = order;
+               r.m_strPorKolejeStanOdj = departureTrack;
+               r.m_strPorKolejeStanPrij = arrivalTrack;
                r.m_datCasOdj = departure.value_or(CZyrDateTime::NullDate());
                r.m_datCasPrij = arrival.value_or(CZyrDateTime::NullDate());
            });
 }
 
-bool CTrWizPrenMelta::ImportSpecRow(const QStringList& record, long train)
+bool CTrWizPrenMelta::ImportSpecRow(const CMeltaReader& file, const QStringList& record, long train)
 {
-    const long from = TrafficPointOf(MeltaField(record, 1, kKeyWidth));
-    const long to = TrafficPointOf(MeltaField(record, 3, kKeyWidth));
+    const QString fromKey = file.Text(record, 1, kKeyWidth);
+    const QString toKey = file.Text(record, 3, kKeyWidth);
+    const int order = file.Int(record, 2);
+    const int weight = file.Int(record, 6);
+    const int length = file.Int(record, 7);
+    const int speed = file.Int(record, 8);
+    const long from = TrafficPointOf(fromKey);
+    const long to = TrafficPointOf(toKey);
     return from && to && AddRow<CRsVlakySpec>(GetDatabase(), [&](CRsVlakySpec& r) {
                r.m_nVlaku = train;
                r.m_nInfraDopravnyZ = from;
                r.m_nInfraDopravnyDo = to;
-               r.m_nPorVlakySpec = MeltaInt(record, 2);
-               r.m_nHmotnostVlaku = MeltaInt(record, 6);
-               r.m_nDelkaVlaku = MeltaInt(record, 7);
-               r.m_nRychlostVlaku = MeltaInt(record, 8);
+               r.m_nPorVlakySpec = order;
+               r.m_nHmotnostVlaku = weight;
+               r.m_nDelkaVlaku = length;
+               r.m_nRychlostVlaku = speed;
            });
 }
 
-bool CTrWizPrenMelta::ImportVehicle(const QStringList& record, long train)
+bool CTrWizPrenMelta::ImportVehicle(const CMeltaReader& file, const QStringList& record, long train)
 {
-    const long from = TrafficPointOf(MeltaField(record, 1, kKeyWidth));
-    const long to = TrafficPointOf(MeltaField(record, 3, kKeyWidth));
-    const long series = VehicleSeriesOf(MeltaField(record, 5, 7));
+    const QString fromKey = file.Text(record, 1, kKeyWidth);
+    const QString toKey = file.Text(record, 3, kKeyWidth);
+    const QString seriesCode = file.Text(record, 5, 7);
+    const int order = file.Int(record, 2);
+    const int function = file.Int(record, 6);
+    const QString note = file.Text(record, 7, 7);
+    const long from = TrafficPointOf(fromKey);
+    const long to = TrafficPointOf(toKey);
+    const long series = VehicleSeriesOf(seriesCode);
     return from && to && series && AddRow<CRsVlakySpecVozidla>(GetDatabase(), [&](CRsVlakySpecVozidla& r) {
                r.m_nVlaku = train;
                r.m_nInfraDopravnyZ = from;
                r.m_nInfraDopravnyDo = to;
                r.m_nVlakyVozidla = series;
-               r.m_nPorVlakySpecVozidla = MeltaInt(record, 2);
-               r.m_nFunkceVozidla = MeltaInt(record, 6);
-               r.m_strPozn = MeltaField(record, 7, 7);
+               r.m_nPorVlakySpecVozidla = order;
+               r.m_nFunkceVozidla = function;
+               r.m_strPozn = note;
            });
 }
 
 bool CTrWizPrenMelta::ImportTimetables()
 {
-    CMeltaReader gvd(FileName(".gvd"));
-    const std::optional<QString> periodLine = gvd.NextLine(126);
-    const std::optional<QDate> start = periodLine ? MeltaPeriodStart(*periodLine) : std::nullopt;
-    if (!start) {
-        ShowMessage(QStringLiteral("Nastala IO chyba při importu."), EZyrMessage::Error);
+    try {
+        ReadTimetables();
+    } catch (const CMeltaRefusal& refusal) {
+        ShowMessage(refusal.Text() + QStringLiteral("\nImport nebyl proveden, data zůstala beze změny."),
+                    EZyrMessage::Error);
         return false;
     }
-    m_calendars.clear();
-    CMeltaReader kal(FileName(".kal"));
-    while (const std::optional<QString> line = kal.NextLine(kKalLine)) {
-        const QStringList fields = line->split(QLatin1Char('|'));
-        const QString days = fields.value(1).section(QLatin1Char(' '), 0, 0);
-        const qsizetype zeros =
-            std::find_if(days.cbegin(), days.cend(), [](QChar c) { return c != u'0'; }) - days.cbegin();
-        const int key = MeltaInt(fields, 0);
-        if (zeros < days.size() && days[zeros] == u'1')
-            m_calendars[key] = start->addDays(zeros);
-    }
-    CMeltaReader hv2(FileName(".hv2"));
-    CPendingRecords points(FileName(".tv2"), kTv2Line);
-    CPendingRecords specifications(FileName(".svl"), kSvlLine);
-    CPendingRecords vehicles(FileName(".hvv"), kHvvLine);
-    while (const std::optional<QStringList> record = hv2.NextRecord(kHv2Line)) {
-        const int identifier = MeltaInt(*record, 0);
-        const long train = TrainOf(MeltaField(*record, 1, 7), MeltaField(*record, 2, 36));
-        if (!train)
-            return false;
-        DeleteTrainDetails(train);
-        m_lastDeparture.reset();
-        if (!points.ForTrain(identifier, [&](const QStringList& r) { return ImportRoutePoint(r, train); }) ||
-            !specifications.ForTrain(identifier, [&](const QStringList& r) { return ImportSpecRow(r, train); }) ||
-            !vehicles.ForTrain(identifier, [&](const QStringList& r) { return ImportVehicle(r, train); }))
-            return false;
-    }
+    if (!m_bImported)
+        return false;
     ShowMessage(QStringLiteral("Import dokončen OK."), EZyrMessage::Information);
     return true;
+}
+
+void CTrWizPrenMelta::ReadTimetables()
+{
+    m_bImported = false;
+    // Every file is there before anything is written.
+    CMeltaReader gvd(FileName(".gvd"), kGvdLine);
+    CMeltaReader kal(FileName(".kal"), kKalLine);
+    CMeltaReader hv2(FileName(".hv2"), kHv2Line);
+    CPendingRecords points(FileName(".tv2"), kTv2Line, kTv2Fields);
+    CPendingRecords specifications(FileName(".svl"), kSvlLine, kSvlFields);
+    CPendingRecords vehicles(FileName(".hvv"), kHvvLine, kHvvFields);
+    const std::optional<QString> periodLine = gvd.NextLine();
+    if (!periodLine)
+        gvd.Refuse(QStringLiteral("soubor nemá řádek období."));
+    const std::optional<QDate> start = MeltaPeriodStart(*periodLine);
+    if (!start)
+        gvd.Refuse(QStringLiteral("řádek období nemá dvě platná data DDMMRRRR."));
+    m_calendars.clear();
+    while (const std::optional<QStringList> fields = kal.NextRecord(2)) {
+        const int key = kal.Int(*fields, 0);
+        const QString days = fields->value(1).section(QLatin1Char(' '), 0, 0);
+        if (days.contains(QRegularExpression(QStringLiteral("[^01]"))))
+            kal.Refuse(QStringLiteral("pole 2 není kalendář ze znaků 0 a 1."));
+        const qsizetype zeros = days.indexOf(QLatin1Char('1'));
+        if (zeros >= 0)
+            m_calendars[key] = start->addDays(zeros);
+    }
+    while (const std::optional<QStringList> record = hv2.NextRecord(kHv2Fields)) {
+        const int identifier = hv2.Int(*record, 0);
+        const QString number = hv2.Text(*record, 1, 7);
+        const long train = TrainOf(number, hv2.Guid(*record, 2));
+        if (!train)
+            return;
+        DeleteTrainDetails(train);
+        m_lastDeparture.reset();
+        if (!points.ForTrain(identifier, [&](const CMeltaReader& f,
+                                             const QStringList& r) { return ImportRoutePoint(f, r, train); }) ||
+            !specifications.ForTrain(
+                identifier, [&](const CMeltaReader& f, const QStringList& r) { return ImportSpecRow(f, r, train); }) ||
+            !vehicles.ForTrain(identifier,
+                               [&](const CMeltaReader& f, const QStringList& r) { return ImportVehicle(f, r, train); }))
+            return;
+    }
+    points.ExpectEnd();
+    specifications.ExpectEnd();
+    vehicles.ExpectEnd();
+    m_bImported = true;
 }

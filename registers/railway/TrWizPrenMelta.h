@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,6 +41,9 @@ private:
     bool ExportRequests();
     bool ExportClosures();
     bool ImportTimetables();
+    // Reads the six received files into the database; a file that cannot be taken throws
+    // CMeltaRefusal, a row the database refuses has shown its failure (m_bImported false).
+    void ReadTimetables();
     // Creates the files and writes them; they are deleted when the writing fails or a write
     // error ends it.
     bool WriteFiles(std::span<CMeltaFile* const> files, const std::function<bool()>& write);
@@ -55,9 +59,10 @@ private:
     long VehicleSeriesOf(const QString& code);
     // The timetable rows of the train in the own node, the cars of its specifications first.
     void DeleteTrainDetails(long train);
-    bool ImportRoutePoint(const QStringList& record, long train);
-    bool ImportSpecRow(const QStringList& record, long train);
-    bool ImportVehicle(const QStringList& record, long train);
+    // One record of the file; a field that cannot be read refuses the file.
+    bool ImportRoutePoint(const CMeltaReader& file, const QStringList& record, long train);
+    bool ImportSpecRow(const CMeltaReader& file, const QStringList& record, long train);
+    bool ImportVehicle(const CMeltaReader& file, const QStringList& record, long train);
     bool MarkTrainRequested(long train);
     QString FileName(const char* extension) const { return m_strBaseName + QLatin1String(extension); }
 
@@ -68,4 +73,5 @@ private:
     std::map<int, QDate> m_calendars;
     // The departure from the last imported point with a running day of the current train.
     std::optional<CZyrDateTime> m_lastDeparture;
+    bool m_bImported = false;
 };

@@ -77,6 +77,7 @@ long ReadRuianFile(const QString& folder, const SRuianFile& file, CRuianProgress
     const long n = records - 1;
     CheckCsvHeader(path, file.header);
     progress.StartProgressPhase(file.progressText, n);
+    const qsizetype headerFields = file.header.split(u';').size();
     CZyrCsvFile csv;
     OpenCsvForReading(csv, path);
     QStringList fields;
@@ -88,9 +89,26 @@ long ReadRuianFile(const QString& folder, const SRuianFile& file, CRuianProgress
             continue;
         progress.SetText(file.progressText + file.stepText.arg(counter).arg(n));
         const long line = counter + 1;
+        const QString atLine =
+            QStringLiteral("Soubor: ") + path + QStringLiteral(" obsahuje na řádku ") + QString::number(line);
+        if (!csv.LineEnded())
+            ZyrThrowDbError(atLine + QStringLiteral(" neukončený poslední záznam, soubor je zkrácený !"));
         if (fields.size() < file.minFields)
-            ZyrThrowDbError(QStringLiteral("Soubor: ") + path + QStringLiteral(" obsahuje na řádku ") +
-                            QString::number(line) + QStringLiteral(" méně položek, než je nutné !"));
+            ZyrThrowDbError(atLine + QStringLiteral(" méně položek, než je nutné !"));
+        // A ";" inside a value would shift every later field onto the wrong column.
+        if (fields.size() > headerFields)
+            ZyrThrowDbError(atLine + QStringLiteral(" více položek, než má hlavička souboru !"));
+        // A control character cuts the text where the database or the look-ups read it.
+        const auto control = [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; };
+        for (const QString& field : fields) {
+            const auto found = std::find_if(field.cbegin(), field.cend(), control);
+            if (found == field.cend())
+                continue;
+            QString shown = field;
+            std::replace_if(shown.begin(), shown.end(), control, u'?');
+            ZyrThrowDbError(atLine +
+                            QStringLiteral(" řídicí znak (kód %1) v hodnotě '%2' !").arg(found->unicode()).arg(shown));
+        }
         take(fields, line);
         progress.StepOrCancel();
     }

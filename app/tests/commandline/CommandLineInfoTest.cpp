@@ -69,6 +69,18 @@ TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
          kCmdTransfer,
          0,
          [](const CQelCommandLineInfo& i) { EXPECT_EQ(i.m_strTransferFile, u"/tmp"_s); }},
+        // A file at the root that does not exist yet is still a path where a file belongs.
+        {{u"imp"_s, u"/name.xml"_s},
+         kCmdTransfer,
+         0,
+         [](const CQelCommandLineInfo& i) {
+             EXPECT_EQ(i.m_strTransferFile, u"/name.xml"_s);
+             EXPECT_EQ(i.GetRefusal(), QString());
+         }},
+        {{u"transaction"_s, u"1386"_s, u"/contacts.csv"_s},
+         kCmdExportKontaktyNokia,
+         0,
+         [](const CQelCommandLineInfo& i) { EXPECT_EQ(i.m_strFileParam, u"/contacts.csv"_s); }},
         {{u"impdel"_s, u"a.nst"_s},
          kCmdTransfer,
          0,
@@ -103,7 +115,23 @@ TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
              EXPECT_EQ(i.m_strParams[0], u"a"_s);
              EXPECT_EQ(i.m_strParams[1], u"b"_s);
          }},
-        {{u"transaction"_s, u"x12"_s}, 0, 0, [](const CQelCommandLineInfo&) {}},
+        // "transaction" without the number of a command is refused instead of opening the window.
+        {{u"transaction"_s, u"x12"_s},
+         0,
+         0,
+         [](const CQelCommandLineInfo& i) {
+             EXPECT_EQ(i.GetRefusal(), u"Příkazová řádka 'transaction x12' neurčuje platný příkaz: za slovem "
+                                       "transaction musí následovat číslo příkazu."_s);
+         }},
+        {{u"transaction"_s, u"imp"_s, u"a.nst"_s},
+         0,
+         0,
+         [](const CQelCommandLineInfo& i) { EXPECT_FALSE(i.GetRefusal().isEmpty()); }},
+        {{u"transaction"_s}, 0, 0, [](const CQelCommandLineInfo& i) { EXPECT_FALSE(i.GetRefusal().isEmpty()); }},
+        {{u"transaction"_s, u"0"_s},
+         0,
+         0,
+         [](const CQelCommandLineInfo& i) { EXPECT_FALSE(i.GetRefusal().isEmpty()); }},
         {{u"-delnodenotrans"_s, u"Uzel1"_s},
          kCmdDeleteNode,
          0,

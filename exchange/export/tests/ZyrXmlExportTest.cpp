@@ -2,6 +2,7 @@
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/tests/ExportFixture.h"
 #include "exchange/import/ZyrHeaderFile.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/platform/FileFaultInjection.h"
 #include "framework/platform/db/DbFaultInjection.h"
 #include "framework/platform/odbc/OdbcStatement.h"
@@ -385,30 +386,104 @@ TEST_P(ZyrXmlExportTest, ACancelInsideATableLeavesNoFileAndReachesTheCallerUnpre
     EXPECT_EQ(Read().Keys(u"ExpHodn"_s, u"nExpHodn"_s)->size(), 250);
 }
 
-// Adds a row to the second table of the list, from another connection, while the first is read.
-class CConcurrentInsert : public CQelXmlExportNamed<CZyrXmlExport, kQelExportAll>
+// Another client that commits a person and its contact, from its own connection, at every row
+// the export writes: what a live server sees while a backup is made.
+class CConcurrentPairs : public CQelXmlExportNamed<CZyrXmlExport, kQelExportAll>
 {
 public:
-    std::function<void()> m_insert;
+    CZyrDatabase* m_pOther = nullptr;
+    int m_nCommitted = 0;
     bool CanExportRecord(std::shared_ptr<CZyrRecordset>) override
     {
-        if (m_insert)
-            std::exchange(m_insert, nullptr)();
+        if (m_pOther) {
+            const int key = 100 + ++m_nCommitted;
+            m_pOther->ExecuteSQL(
+                u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (%1, 'O%1', 1, 'Nová')"_s.arg(key));
+            m_pOther->ExecuteSQL(
+                u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby) VALUES (%1, 'S%1', 1, %1)"_s.arg(key));
+        }
         return true;
     }
 };
 
+// Every contact of the file has its person in it, and none of the pairs committed meanwhile is there.
+void ExpectOneState(const CTransferRead& read)
+{
+    const QStringList persons = read.Keys(u"Osoby"_s, u"nOsoby"_s).value_or(QStringList());
+    EXPECT_EQ(persons, (QStringList{"1", "2", "3"}));
+    for (const QString& contact : read.Keys(u"Spoje"_s, u"nSpoje"_s).value_or(QStringList())) {
+        const QString person = read.Value(u"Spoje"_s, u"nSpoje"_s, contact, u"nOsoby"_s).value_or(QString());
+        EXPECT_TRUE(person.isEmpty() || persons.contains(person)) << contact.toStdString();
+    }
+    EXPECT_EQ(read.Keys(u"Spoje"_s, u"nSpoje"_s), (QStringList{"1", "2", "3"}));
+}
+
 TEST_P(ZyrXmlExportTest, AllTablesAreReadFromOneSnapshot)
 {
-    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (4, 'O4', 1, 'Malá')"_s);
     std::unique_ptr<CZyrDatabase> other = OtherConnection();
-    CConcurrentInsert exporter;
-    exporter.m_insert = [&] {
-        other->ExecuteSQL(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 1, 'Nová')"_s);
-    };
-    ASSERT_EQ(Run(exporter, u"Osoby;Adresy"_s), QString());
-    EXPECT_EQ(Read().Keys(u"Adresy"_s, u"nAdresy"_s), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Adresy"_s), QStringList{"4"});
+    CConcurrentPairs exporter;
+    exporter.m_pOther = other.get();
+    ASSERT_EQ(Run(exporter, u"Osoby;Spoje"_s), QString());
+    ExpectOneState(Read());
+    // A pair at each of the three persons and the three contacts.
+    EXPECT_EQ(exporter.m_nCommitted, 6);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{"9"});
+}
+
+// A command that reads before it exports, in its own transaction, as the transfer wizard reads
+// its own node first.
+class CReadThenExport : public CZyrTransaction
+{
+public:
+    CReadThenExport(CZyrDatabase* database, CZyrXmlExport& exporter, QString path)
+        : CZyrTransaction(database, true), m_exporter(exporter), m_strPath(std::move(path))
+    {
+        SetQuiet();
+    }
+    bool Exec() override
+    {
+        GetDatabase()->ExecuteSQL(u"UPDATE Uzle SET NazUzlu = NazUzlu WHERE nUzlu = 1"_s);
+        m_strThrown = RunExport(m_exporter, *this, u"Osoby;Spoje"_s, m_strPath);
+        return m_strThrown.isEmpty();
+    }
+    QString m_strThrown;
+
+private:
+    CZyrXmlExport& m_exporter;
+    QString m_strPath;
+};
+
+TEST_P(ZyrXmlExportTest, AnExportInACommandsTransactionReadsOneSnapshotOrIsRefused)
+{
+    if (IsSqlite())
+        GTEST_SKIP() << "the embedded file's writing command holds the write lock: nobody commits meanwhile";
+    std::unique_ptr<CZyrDatabase> other = OtherConnection();
+    // The command that asks for one snapshot gets it, whatever it ran before the export.
+    {
+        CConcurrentPairs exporter;
+        exporter.m_pOther = other.get();
+        CReadThenExport command(Product().GetDatabase(), exporter, Path(u"Data.xml"_s));
+        command.SetReadsOneSnapshot(true);
+        EXPECT_TRUE(command.Execute()) << command.m_strThrown.toStdString();
+        ExpectOneState(Read());
+        EXPECT_EQ(exporter.m_nCommitted, 6);
+    }
+    // One that does not: the export is refused and leaves no file, never a file of two states.
+    QFile::remove(Path(u"Data.xml"_s));
+    CConcurrentPairs exporter;
+    CReadThenExport command(Product().GetDatabase(), exporter, Path(u"Data.xml"_s));
+    EXPECT_FALSE(command.Execute());
+    EXPECT_EQ(
+        command.m_strThrown,
+        u"[CZyrXmlExport::Execute()]:\nExport nelze provést: databáze nečte data exportu z jednoho snímku (izolace "
+        "transakce 'read committed') !"_s);
+    EXPECT_EQ(Files(), QStringList());
+    // The connection reads as before once the snapshot's transaction has ended.
+    COdbcStatement isolation(*Product().GetDatabase());
+    isolation.Prepare(u"SELECT current_setting('transaction_isolation')"_s);
+    isolation.Execute();
+    ASSERT_TRUE(isolation.Fetch());
+    EXPECT_EQ(isolation.GetText(0), u"read committed"_s);
 }
 
 // The node's key pair: the private key file of the program under its password and the public key text.

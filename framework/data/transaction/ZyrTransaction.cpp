@@ -293,7 +293,7 @@ bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope,
             return true;
         if (m_bRefersOnlyToRowsRead && !m_pParent)
             unchecked.emplace(*m_pDatabase);
-        scope.emplace(*m_pDatabase);
+        scope.emplace(*m_pDatabase, false, m_bReadsOneSnapshot);
     } catch (const CDBException& e) {
         ReportError(ZyrPrefixError("CZyrTransaction::BeginScope", e.m_strError));
         return false;

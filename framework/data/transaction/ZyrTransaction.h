@@ -68,6 +68,9 @@ public:
     // embedded database skips the row-by-row foreign key checks of its writes
     // (CDbUncheckedForeignKeys). A step of another command checks as that command does.
     void SetRefersOnlyToRowsRead() { m_bRefersOnlyToRowsRead = true; }
+    // For a command whose reads must agree with each other (an export): its own transaction reads
+    // one state of the database, whatever other connections commit meanwhile.
+    void SetReadsOneSnapshot(bool snapshot) { m_bReadsOneSnapshot = snapshot; }
     bool UsesDatabase() const { return m_bUseDatabase; }
     bool HasParent() const { return m_pParent != nullptr; }
     void SetRight(long rightCode, long rightRecord);
@@ -124,6 +127,7 @@ private:
     bool m_bUseDatabase = true;
     bool m_bUseTransaction = true;
     bool m_bRefersOnlyToRowsRead = false;
+    bool m_bReadsOneSnapshot = false;
     CZyrDatabase* m_pDatabase = nullptr;
     QString m_strErrorText;
     bool m_bQuiet = false;

@@ -6,12 +6,12 @@
 
 #include <utility>
 
-CZyrTransactionScope::CZyrTransactionScope(CDatabase& database, bool reading) : m_database(database)
+CZyrTransactionScope::CZyrTransactionScope(CDatabase& database, bool reading, bool snapshot) : m_database(database)
 {
     if (m_database.InTransaction()) {
         m_strSavepoint = m_database.SetSavepoint();
         m_eKind = EKind::Savepoint;
-    } else if (m_database.BeginTrans(reading)) {
+    } else if (m_database.BeginTrans(reading, snapshot)) {
         m_eKind = EKind::Transaction;
     }
 }

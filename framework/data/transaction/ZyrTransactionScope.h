@@ -14,7 +14,8 @@ public:
     // Throws the database's exception when the transaction or the savepoint cannot begin. A
     // connection that is closed or has no transactions runs the work as it comes (IsActive false).
     // Reading: work that only reads, which on the embedded file keeps no other writer waiting.
-    explicit CZyrTransactionScope(CDatabase& database, bool reading = false);
+    // Snapshot: an own transaction reads one state of the database (see CDatabase::BeginTrans).
+    explicit CZyrTransactionScope(CDatabase& database, bool reading = false, bool snapshot = false);
     ~CZyrTransactionScope();
     CZyrTransactionScope(const CZyrTransactionScope&) = delete;
     CZyrTransactionScope& operator=(const CZyrTransactionScope&) = delete;

@@ -84,11 +84,11 @@ COdbcStatement& CDatabase::PreparedStatement(const QString& sql)
     return *m_prepared.back().statement;
 }
 
-bool CDatabase::BeginTrans(bool reading)
+bool CDatabase::BeginTrans(bool reading, bool snapshot)
 {
     if (!IsOpen() || !m_bCanTransact || m_bInTransaction)
         return false;
-    m_pConnection->BeginTransaction(reading);
+    m_pConnection->BeginTransaction(reading, snapshot);
     m_bInTransaction = true;
     m_nSavepoints = 0;
     return true;

@@ -56,8 +56,9 @@ public:
     // Manual-commit transactions on this connection.
     bool CanTransact() const { return m_bCanTransact; }
     bool InTransaction() const { return m_bInTransaction; }
-    // Reading: a transaction that only reads (see CDbConnection::BeginTransaction).
-    bool BeginTrans(bool reading = false);
+    // Reading: a transaction that only reads; snapshot: one that reads one state of the database
+    // (see CDbConnection::BeginTransaction).
+    bool BeginTrans(bool reading = false, bool snapshot = false);
     bool CommitTrans();
     bool Rollback();
     // Nested savepoints in the open transaction, so that a part of it can be undone: SetSavepoint

@@ -24,8 +24,10 @@ public:
 
     virtual bool CanTransact() const = 0;
     // Leaves auto-commit: statements from now on belong to one transaction. A reading one only
-    // reads: the embedded file takes its write lock when it begins any other.
-    virtual void BeginTransaction(bool reading) = 0;
+    // reads: the embedded file takes its write lock when it begins any other. A snapshot one reads
+    // the database as it was at its first statement (a server in repeatable-read isolation; the
+    // embedded file does so for every transaction); a back-end that cannot throws.
+    virtual void BeginTransaction(bool reading, bool snapshot) = 0;
     // Ends the transaction and returns to auto-commit. A failed commit throws and leaves the
     // transaction open; a failed rollback throws after returning to auto-commit.
     virtual void CommitTransaction() = 0;

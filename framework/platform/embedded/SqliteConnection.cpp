@@ -127,7 +127,7 @@ void CSqliteConnection::ReleaseSnapshots(const CSqliteStatement* running)
     }
 }
 
-void CSqliteConnection::BeginTransaction(bool reading)
+void CSqliteConnection::BeginTransaction(bool reading, bool)
 {
     // The transaction starts from what is committed now.
     ReleaseSnapshots(nullptr);

@@ -24,7 +24,7 @@ public:
     QString CompletedConnect() const override { return m_strConnect; }
     DbmsKind Kind() const override { return DbmsKind::Sqlite; }
     bool CanTransact() const override { return true; }
-    void BeginTransaction(bool reading) override;
+    void BeginTransaction(bool reading, bool snapshot) override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
     QString InfoString(unsigned short infoType) const override;

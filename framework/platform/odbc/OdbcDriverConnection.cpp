@@ -7,6 +7,7 @@
 #include "framework/platform/values/Utf8Locale.h"
 
 #include <sqlext.h>
+#include <utility>
 #include <vector>
 
 static_assert(SqlInfo::DataSourceName == SQL_DATA_SOURCE_NAME && SqlInfo::DriverName == SQL_DRIVER_NAME &&
@@ -112,25 +113,51 @@ void COdbcDriverConnection::SetAutoCommit(bool on)
     m_bManualCommit = !on;
 }
 
-void COdbcDriverConnection::BeginTransaction(bool)
+void COdbcDriverConnection::SetIsolation(quint32 level)
 {
+    const SQLRETURN rc =
+        SQLSetConnectAttrW(m_hdbc, SQL_ATTR_TXN_ISOLATION, reinterpret_cast<SQLPOINTER>(SQLULEN(level)), 0);
+    if (!SQL_SUCCEEDED(rc))
+        ThrowError(rc);
+}
+
+void COdbcDriverConnection::BeginTransaction(bool, bool snapshot)
+{
+    // The isolation is the connection's before the transaction begins: set by a statement inside
+    // it, it would come after whatever the driver sends first (its savepoint of the statement).
+    // The embedded file reads one state in every transaction; a server is asked for it.
+    if (snapshot && m_kind != DbmsKind::Sqlite) {
+        SQLULEN level = 0;
+        const SQLRETURN rc = SQLGetConnectAttrW(m_hdbc, SQL_ATTR_TXN_ISOLATION, &level, 0, nullptr);
+        if (!SQL_SUCCEEDED(rc))
+            ThrowError(rc);
+        SetIsolation(SQL_TXN_REPEATABLE_READ);
+        m_nIsolationAfter = quint32(level);
+    }
     SetAutoCommit(false);
+}
+
+void COdbcDriverConnection::EndTransaction(short completion)
+{
+    const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_hdbc, completion);
+    if (!SQL_SUCCEEDED(rc) && completion == SQL_COMMIT)
+        ThrowError(rc);
+    SetAutoCommit(true);
+    // The next transaction reads as the connection did before the snapshot.
+    if (const quint32 level = std::exchange(m_nIsolationAfter, 0))
+        SetIsolation(level);
+    if (!SQL_SUCCEEDED(rc))
+        ThrowError(rc);
 }
 
 void COdbcDriverConnection::CommitTransaction()
 {
-    const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_COMMIT);
-    if (!SQL_SUCCEEDED(rc))
-        ThrowError(rc);
-    SetAutoCommit(true);
+    EndTransaction(SQL_COMMIT);
 }
 
 void COdbcDriverConnection::RollbackTransaction()
 {
-    const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_ROLLBACK);
-    SetAutoCommit(true);
-    if (!SQL_SUCCEEDED(rc))
-        ThrowError(rc);
+    EndTransaction(SQL_ROLLBACK);
 }
 
 QString COdbcDriverConnection::InfoString(unsigned short infoType) const

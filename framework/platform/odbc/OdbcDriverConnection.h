@@ -17,7 +17,7 @@ public:
     QString CompletedConnect() const override { return m_strCompleted; }
     DbmsKind Kind() const override { return m_kind; }
     bool CanTransact() const override { return m_bCanTransact; }
-    void BeginTransaction(bool reading) override;
+    void BeginTransaction(bool reading, bool snapshot) override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
     QString InfoString(unsigned short infoType) const override;
@@ -36,12 +36,17 @@ public:
 
 private:
     void SetAutoCommit(bool on);
+    void SetIsolation(quint32 level);
+    // Commits or rolls back (an SQL_COMMIT or SQL_ROLLBACK) and returns to auto-commit.
+    void EndTransaction(short completion);
     void RecogniseDbms();
 
     void* m_hdbc = nullptr;
     QString m_strCompleted;
     bool m_bCanTransact = false;
     bool m_bManualCommit = false;
+    // The isolation that a snapshot transaction replaced, back when it ends; 0 when none.
+    quint32 m_nIsolationAfter = 0;
     DbmsKind m_kind = DbmsKind::Other;
     bool m_bNarrowUtf8 = false;
     // SQLite: declared column types ("table\ncolumn" in lower case) of the tables read so far.

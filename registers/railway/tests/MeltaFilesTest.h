@@ -43,11 +43,12 @@ protected:
             return QStringLiteral("<none>");
         return Cp1250::Decode(file.readAll());
     }
-    void Write(const char* extension, const QString& text)
+    void Write(const char* extension, const QString& text) { WriteBytes(extension, Cp1250::Encode(text)); }
+    void WriteBytes(const char* extension, const QByteArray& bytes)
     {
         QFile file(Path(extension));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(Cp1250::Encode(text));
+        ASSERT_EQ(file.write(bytes), bytes.size());
     }
     QStringList Messages() { return Product().m_messages.Texts(); }
 

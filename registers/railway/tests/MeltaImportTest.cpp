@@ -10,6 +10,27 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
+// A size of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in kilobytes.
+long StatusKilobytes(const QByteArray& name)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak resident size afresh from the present one.
+void ResetPeakMemory()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    ASSERT_TRUE(clear.open(QIODevice::WriteOnly));
+    clear.write("5");
+}
+
 class MeltaImportTest : public MeltaFilesTest
 {
 protected:
@@ -22,7 +43,7 @@ protected:
         // period; the last point's key has a short point part.
         Write(".gvd", u"05032026|09042027\r\n"_s);
         Write(".kal", u"7|0001000|\n"_s);
-        Write(".hv2", u"1|R 1234|NEZNAMY-GUID-1|zbytek\r\n"_s);
+        Write(".hv2", u"1|R 1234|6F1C0D2A-3B4E-4C5D-8E6F-7A8B9C0D1E2F|zbytek\r\n"_s);
         Write(".tv2", u"1|001154010203|1|0|N|1|4:50,0|5:07,3|2||7|||||||\r\n"
                       "1|009999999901|2|0|N|3|5:20,0|5:22,5|1||7|||||||\r\n"
                       "1|00137705|3|0|N||5:40|5:41|||7|||||||\r\n"_s);
@@ -77,7 +98,7 @@ TEST_P(MeltaImportTest, ATimetableCreatesItsTrainPointsAndVehicleAndIsRepeatable
                                           u"2|009999999901|08.03.2026 05:22:30|08.03.2026 05:20:00"_s,
                                           u"3|00137705|08.03.2026 05:41:00|08.03.2026 05:40:00"_s}));
     EXPECT_EQ(Rows(u"SELECT IdeVlaku, gVlaku, JePozadovan, nUzlu FROM Vlaky"_s),
-              QStringList{u"R 1234|NEZNAMY-GUID-1|A|1"_s});
+              QStringList{u"R 1234|6F1C0D2A-3B4E-4C5D-8E6F-7A8B9C0D1E2F|A|1"_s});
     EXPECT_EQ(Rows(u"SELECT KodSpravy, IdeDopravny, KodObvodu FROM InfraDopravny WHERE NazDopravny = '00137705'"_s),
               QStringList{u"13|7705|<NULL>"_s});
     EXPECT_EQ(Rows(u"SELECT PorVlakySpec, HmotnostVlaku, DelkaVlaku, RychlostVlaku FROM VlakySpec"_s),
@@ -97,9 +118,8 @@ TEST_P(MeltaImportTest, ATimetableCreatesItsTrainPointsAndVehicleAndIsRepeatable
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM VlakySpecVozy"_s), QStringList{u"0"_s});
 }
 
-// A timetable the database refuses, a period line with an impossible date, leave the database as
-// it was; a short line in the trains ends their records.
-TEST_P(MeltaImportTest, ABadTimetableChangesNothingAndAShortLineEndsTheTrains)
+// A timetable the database refuses leaves the database as it was.
+TEST_P(MeltaImportTest, ATimetableTheDatabaseRefusesChangesNothing)
 {
     const QStringList before = State();
     Write(".tv2", u"1|001154010203|1|0|N|1|4:50,0|5:07,3|2||7|||||||\r\n"
@@ -109,17 +129,97 @@ TEST_P(MeltaImportTest, ABadTimetableChangesNothingAndAShortLineEndsTheTrains)
     EXPECT_TRUE(shown.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(u"Import dokončen OK."_s));
     EXPECT_EQ(State(), before);
+}
 
-    Write(".tv2", QString());
-    Write(".gvd", u"31022026|09042027\r\n"_s);
-    EXPECT_FALSE(Run());
-    EXPECT_EQ(Messages(), QStringList{u"Nastala IO chyba při importu."_s});
-    EXPECT_EQ(State(), before);
-
-    Write(".gvd", u"05032026|09042027\n"_s);
-    Write(".hv2", u"1|R 1234|NEZNAMY-GUID-1|zbytek\n1|R 9|G\n2|R 5678|NEZNAMY-GUID-2|zbytek\n"_s);
+// A received file that is cut, damaged, out of its layout or missing refuses the whole batch,
+// naming the file and the line, after the trains before it were written: nothing is kept.
+TEST_P(MeltaImportTest, AFileThatCannotBeTakenAsItStandsRefusesTheWholeBatch)
+{
+    const QStringList before = State();
+    const QString good = u"1|R 1234|6F1C0D2A-3B4E-4C5D-8E6F-7A8B9C0D1E2F|zbytek\r\n"_s +
+                         u"2|R 5678|0A1B2C3D-4E5F-4A6B-9C7D-8E9F0A1B2C3D|zbytek\r\n"_s;
+    QByteArray random(5000, 0);
+    quint32 state = 261;
+    for (char& byte : random)
+        byte = char((state = state * 1103515245u + 12345u) >> 16);
+    const struct
+    {
+        const char* name;
+        const char* extension;
+        std::optional<QByteArray> bytes; // none: the file is missing
+        QString reason;
+    } cases[] = {
+        {"a train file cut before its end", ".hv2", Cp1250::Encode(good).chopped(20),
+         u"řádek 2: řádek není ukončen, soubor je zkrácený."_s},
+        {"random bytes", ".hv2", random, u"řádek 1: "_s},
+        {"a route point cut inside its record", ".tv2",
+         Cp1250::Encode(u"1|001154010203|1|0|N|1|4:50,0|5:07,3|2||7|||||||\r\n1|009999999901|2|0|N|3|5:2"_s),
+         u"řádek 2: řádek není ukončen, soubor je zkrácený."_s},
+        {"a route point of too few fields", ".tv2", QByteArray("1|001154010203|1|0|N|1|4:50,0|5:07,3|2\r\n"),
+         u"řádek 1: záznam má 9 polí místo 18."_s},
+        {"a time that is no time", ".tv2", QByteArray("1|001154010203|1|0|N|1|4:50,0|5x07|2||7|||||||\r\n"),
+         u"řádek 1: pole 8 ('5x07') není čas ve tvaru h:m,d."_s},
+        {"a line over its limit", ".tv2", QByteArray(211, 'x') + "\r\n", u"řádek 1: řádek je delší než 210 znaků."_s},
+        {"a GUID that is no GUID", ".hv2", QByteArray("1|R 1234|NEZ|zbytek\r\n"),
+         u"řádek 1: pole 3 ('NEZ') není identifikátor GUID."_s},
+        {"a record after a blank line", ".hv2",
+         Cp1250::Encode(u"\r\n2|R 5678|0A1B2C3D-4E5F-4A6B-9C7D-8E9F0A1B2C3D|zbytek\r\n"_s),
+         u"řádek 2: záznam následuje po prázdném řádku."_s},
+        {"a vehicle of a train the trains file does not list", ".hvv",
+         QByteArray("1|001154010203|1|00137705|0|754|0|pozn|0\r\n5|001154010203|1|00137705|0|754|0|pozn|0\r\n"),
+         u"řádek 2: záznam vlaku 5 nenavazuje na pořadí vlaků souboru .hv2."_s},
+        {"a calendar that is not of days", ".kal", QByteArray("7|00a1|\n"),
+         u"řádek 1: pole 2 není kalendář ze znaků 0 a 1."_s},
+        {"a period line with an impossible date", ".gvd", QByteArray("31022026|09042027\r\n"),
+         u"řádek 1: řádek období nemá dvě platná data DDMMRRRR."_s},
+        {"a missing route file", ".tv2", std::nullopt, u"nelze otevřít"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(c.extension);
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray kept = original.readAll();
+        original.close();
+        if (c.bytes)
+            WriteBytes(c.extension, *c.bytes);
+        else
+            ASSERT_TRUE(QFile::remove(path));
+        EXPECT_FALSE(Run());
+        const QString shown = Messages().join(u'\n');
+        EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.reason)) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(u"Import nebyl proveden, data zůstala beze změny."_s)) << shown.toStdString();
+        EXPECT_EQ(State(), before);
+        WriteBytes(c.extension, kept);
+    }
     ASSERT_TRUE(Run()) << Messages().join(u'\n').toStdString();
-    EXPECT_EQ(Rows(u"SELECT IdeVlaku FROM Vlaky"_s), QStringList{u"R 1234"_s});
+}
+
+// A calendar file of 150 MB is read a line at a time: the first line over its limit refuses it
+// without the file ever being held whole.
+TEST_P(MeltaImportTest, AnOversizedFileIsRefusedInBoundedMemory)
+{
+    const QStringList before = State();
+    for (const bool lines : {false, true}) {
+        SCOPED_TRACE(lines ? "valid lines, then one too long" : "one sparse line");
+        QFile kal(Path(".kal"));
+        ASSERT_TRUE(kal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (lines) {
+            const QByteArray line = "7|" + QByteArray(400, '0') + "|\n";
+            for (int i = 0; i < 2000; ++i)
+                kal.write(line);
+        }
+        ASSERT_TRUE(kal.resize(kal.size() + 150 * 1024 * 1024));
+        kal.close();
+        ResetPeakMemory();
+        const long resident = StatusKilobytes("VmRSS");
+        EXPECT_FALSE(Run());
+        EXPECT_LT(StatusKilobytes("VmHWM") - resident, 32 * 1024);
+        EXPECT_TRUE(Messages().join(u'\n').contains(u"řádek %1: řádek je delší než 510 znaků."_s.arg(lines ? 2001 : 1)))
+            << Messages().join(u'\n').toStdString();
+        EXPECT_EQ(State(), before);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeltaImportTest);

@@ -5,6 +5,7 @@
 #include "framework/util/ZyrDateTime.h"
 
 #include <QDate>
+#include <QDir>
 #include <QString>
 #include <functional>
 
@@ -25,7 +26,8 @@ public:
 
     int GetTransfer() const { return m_nTransfer; }
     // The folder followed by the file name, to which each file adds its extension.
-    QString GetBaseName() const { return m_strFolder + m_strFileName; }
+    // The name in the folder, whether or not the folder ends with a separator.
+    QString GetBaseName() const { return QDir(m_strFolder).filePath(m_strFileName); }
     QDate GetStart() const;
 
 private:

@@ -108,6 +108,12 @@ TEST_P(MeltaWizardTest, FinishRunsTheChosenTransferOnTheNamedFiles)
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Nebyly žádné záznamy pro export."_s});
     EXPECT_EQ(File(u"zavery.zdb"_s), QString());
     EXPECT_EQ(File(u"zavery.hvl"_s), u"<none>"_s);
+
+    // A folder typed without its closing separator holds the files all the same.
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(u"m"_s));
+    EXPECT_TRUE(Run({kExportPozadavku, u"kv2"_s, m_folder.filePath(u"m"_s), u"5.3.2026"_s}));
+    EXPECT_EQ(File(u"m/kv2.gvd"_s), u"05032026|09042027\r\n"_s);
+    EXPECT_EQ(File(u"mkv2.gvd"_s), u"<none>"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeltaWizardTest);

@@ -135,11 +135,17 @@ TEST_P(TrWizAdresyTest, AFaultInTheFolderStopsTheImportWithNothingWritten)
          u"V adresáři:\n%1\nnejsou žádné *.csv soubory s adresními místy !"_s},
         {"last line cut",
          [&] { WriteFile(kPragueFile, Cp1250::Encode(header + u"\r\n"_s + kPragueLine.section(u';', 0, 16))); },
+         u"Soubor: %1"_s + kPragueFile + u" obsahuje na řádku 2 neukončený poslední záznam, soubor je zkrácený !"_s},
+        {"a short line",
+         [&] {
+             WriteFile(kPragueFile, Cp1250::Encode(header + u"\r\n"_s + kPragueLine.section(u';', 0, 16) + u"\r\n"_s));
+         },
          u"Soubor: %1"_s + kPragueFile + u" obsahuje na řádku 2 méně položek, než je nutné !"_s},
         {"street too long",
          [&] {
-             WriteFile(kPragueFile, Cp1250::Encode(header + u"\r\n"_s +
-                                                   QString(kPragueLine).replace(u"Hlavní "_s, QString(256, u'H'))));
+             WriteFile(kPragueFile,
+                       Cp1250::Encode(header + u"\r\n"_s +
+                                      QString(kPragueLine).replace(u"Hlavní "_s, QString(256, u'H')) + u"\r\n"_s));
          },
          u"Soubor: %1"_s + kPragueFile + u" obsahuje na řádku 2 hodnotu '"_s + QString(256, u'H') +
              u" 12/3a' delší než 255 znaků !"_s},

@@ -139,8 +139,14 @@ TEST_P(TrWizObceTest, AFaultInTheFilesOrACancelLeavesTheDatabaseAsBefore)
          u"Soubor: %1UI_OKRES.csv obsahuje pouze jeden záznam, jsou nutné minimálně dva !"_s},
         {"municipality line cut",
          [&] {
+             WriteFile(u"UI_OBEC.csv"_s, Cp1250::Encode(municipalityHeader +
+                                                        u"\r\n554782;Praha;4;10;3100;;\r\n533165;Kolín;3;21;3100;;"_s));
+         },
+         0, u"Soubor: %1UI_OBEC.csv obsahuje na řádku 3 neukončený poslední záznam, soubor je zkrácený !"_s},
+        {"municipality line short",
+         [&] {
              WriteFile(u"UI_OBEC.csv"_s,
-                       Cp1250::Encode(municipalityHeader + u"\r\n554782;Praha;4;10;3100;;\r\n533165;Kolín;3;21"_s));
+                       Cp1250::Encode(municipalityHeader + u"\r\n554782;Praha;4;10;3100;;\r\n533165;Kolín;3;21\r\n"_s));
          },
          0, u"Soubor: %1UI_OBEC.csv obsahuje na řádku 3 méně položek, než je nutné !"_s},
         {"name too long",
