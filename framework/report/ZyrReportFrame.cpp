@@ -17,8 +17,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 
 CZyrReportFrame::CZyrReportFrame(QWidget* owner) : CZyrFrameWnd(kFrame, owner)
 {
@@ -178,17 +180,36 @@ void CZyrReportFrame::FitFirstSize()
 {
     ensurePolished();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // The bars and the title are seen whole; the window takes two thirds of the screen's height for the pages.
+    // The bars and the title are seen whole, and so is the report's width (its page heads, its columns) as far as the
+    // screen holds it; the window takes two thirds of the screen's height for the pages.
     int width = std::max(sizeHint().width(), menuBar()->sizeHint().width());
     for (const QToolBar* bar : findChildren<QToolBar*>())
         width = std::max(width, bar->sizeHint().width());
     width = std::max(width, fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons);
+    if (m_pReportView && !m_pPreview) {
+        const int chrome = this->width() - m_pReportView->viewport()->width() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pReportView);
+        width = std::max(width,
+                         int(std::ceil(m_pReportView->GetDocSize().width() * m_pReportView->PixelsPerUnit())) + chrome);
+    }
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect available = shown ? shown->availableGeometry() : QRect(QPoint(), QSize(width, sizeHint().height()));
+    // The window manager's border and title stay on the screen too: the window that opened the report has them.
+    const QWidget* owner = GetOwnerFrame();
+    const QMargins border = owner && owner->isVisible()
+                                ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
+                                           owner->geometry().top() - owner->frameGeometry().top(),
+                                           owner->frameGeometry().right() - owner->geometry().right(),
+                                           owner->frameGeometry().bottom() - owner->geometry().bottom())
+                                : QMargins();
+    const QRect available =
+        shown ? shown->availableGeometry().marginsRemoved(border) : QRect(QPoint(), QSize(width, sizeHint().height()));
     const QSize now = isVisible() ? size() : QSize();
     const QSize first(std::max(width, now.width()),
                       std::max({sizeHint().height(), now.height(), available.height() * 2 / 3}));
-    resize(first.boundedTo(available.size()));
+    QRect placed(isVisible() ? geometry().topLeft() : available.topLeft(), first.boundedTo(available.size()));
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
+    setGeometry(placed);
 }
 
 void CZyrReportFrame::EnterPreview(QWidget* pPreview)

@@ -3,14 +3,24 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/walks/TableRows.h"
+#include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WalkModules.h"
 #include "app/tests/walks/WholeControls.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/AppProfile.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
+#include "framework/report/ZyrPreviewView.h"
+#include "framework/report/ZyrReportFrame.h"
+#include "framework/report/ZyrReportPrinter.h"
+#include "framework/report/ZyrReportView.h"
+#include "framework/report/ZyrSelectReportDialog.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/forms/ZyrEnlargeControl.h"
@@ -28,21 +38,32 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <set>
 
 namespace {
 namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
+
+// A look at the frame, when a folder for the grabs is given.
+void Grab(QWidget* frame, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    if (!folder.isEmpty())
+        frame->grab().save(folder + u'/' + name + u".png"_s);
+}
 
 // Every view of the program as a user opens it from the main tree, at the size it first opens with.
 class ViewFramesTest : public AppDatabaseTest
@@ -73,14 +94,6 @@ protected:
         QApplication::processEvents();
         return frame;
     }
-    // A look at the frame, when a folder for the grabs is given.
-    static void Grab(QWidget* frame, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
-        if (!folder.isEmpty())
-            frame->grab().save(folder + u'/' + name + u".png"_s);
-    }
-
     long m_nOwnNode = 0;
     std::vector<QPointer<CZyrTemplateFrame>> m_frames;
 };
@@ -326,6 +339,127 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
     WalkExpectCount(module, "\"...\" button", checkedPickers, kWithoutPickers);
 }
 
+// The report windows open now that were not open before.
+std::vector<QPointer<CZyrReportFrame>> NewReportFrames(const std::set<QWidget*>& before)
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<QPointer<CZyrReportFrame>> frames;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = dynamic_cast<CZyrReportFrame*>(window); frame && !before.contains(window))
+            frames.emplace_back(frame);
+    }
+    return frames;
+}
+
+// The window lies whole on its screen, and every button of its tool bars shows in the bar, none in the overflow
+// menu that its keys do not reach.
+void ExpectOnScreenWithEveryButton(const QMainWindow* frame)
+{
+    EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()))
+        << frame->frameGeometry().bottom() << " below " << frame->screen()->availableGeometry().bottom();
+    for (const QToolBar* bar : frame->findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            const QWidget* button = bar->widgetForAction(action);
+            if (action->isVisible() && !action->isSeparator()) {
+                EXPECT_TRUE(button && button->isVisible() && bar->rect().contains(button->geometry()))
+                    << action->text().toStdString() << " is not in its bar";
+            }
+        }
+    }
+}
+
+// The report window at its first size: on the screen, the page's width shown where the screen holds it, the page
+// heads (the report's title, its column titles) in the header pane; the preview of its pages the same, with one page
+// and with two.
+void ExpectReportWhole(CZyrReportFrame* frame, const QString& name)
+{
+    Grab(frame, name);
+    ExpectOnScreenWithEveryButton(frame);
+    const CZyrReportView* report = frame->GetReportView();
+    const int page = int(report->GetDocSize().width() * report->PixelsPerUnit());
+    const int available = frame->screen()->availableGeometry().width();
+    if (frame->frameGeometry().width() < available) {
+        EXPECT_GE(report->viewport()->width(), page) << "the page is " << page << " px wide";
+    }
+    if (frame->IsHeadAvailable()) {
+        EXPECT_TRUE(frame->IsHeaderShown());
+        EXPECT_EQ(frame->GetHeaderView()->height(), frame->GetHeaderPaneHeight());
+    }
+    ZyrSendCommand(frame, kCmdPrintPreview);
+    QApplication::processEvents();
+    auto* preview = dynamic_cast<CZyrPreviewView*>(frame->GetPreview());
+    ASSERT_NE(preview, nullptr) << "no preview";
+    Grab(frame, name + u"-preview"_s);
+    ExpectOnScreenWithEveryButton(frame);
+    ZyrSendCommand(preview, CZyrPreviewView::kCmdNumPages);
+    QApplication::processEvents();
+    Grab(frame, name + u"-preview2"_s);
+    ExpectOnScreenWithEveryButton(frame);
+    ZyrSendCommand(preview, CZyrPreviewView::kCmdClose);
+    QApplication::processEvents();
+}
+
+// The report windows of the case's module's lists, over rows in every table, a walk case of its own.
+class ReportFramesWalkTest : public ViewFramesTest
+{
+protected:
+    ReportFramesWalkTest() { m_nReadyRows = 2; }
+};
+
+// Every list's report window, as "Na obrazovku" of its print opens it, and its preview.
+TEST_P(ReportFramesWalkTest, EveryListsReportWindowAndPreviewOpenWhole)
+{
+    const SWalkModule module = WalkCaseModule();
+    ASSERT_FALSE(module.name.isEmpty());
+    ZyrSetPrinterFactory([] { return ZyrCreatePdfPrinter(); });
+    std::set<int> seen;
+    int reports = 0;
+    for (const auto& docTemplate : Manager().GetTemplates()) {
+        const int id = docTemplate->GetTemplateId();
+        if (!seen.insert(id).second || !module.templates.contains(id) || !docTemplate->GetMissingClass().isEmpty() ||
+            docTemplate->IsReportTemplate() || docTemplate->GetKind() == EZyrTemplateKind::Document)
+            continue;
+        CZyrTemplateFrame* frame = Open(id);
+        if (!frame) {
+            QelGetParam()->SetCurOrg(KeyOfARow(*App().GetDatabase(), u"Org"_s));
+            frame = Open(id);
+        }
+        if (!frame)
+            continue;
+        SCOPED_TRACE(id);
+        for (CZyrView* view : frame->GetViews()) {
+            auto* list = dynamic_cast<CZyrListView*>(view);
+            if (!list)
+                continue;
+            std::set<QWidget*> before;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                before.insert(window);
+            QTimer::singleShot(0, CaseObject(), [] {
+                auto* dialog = dynamic_cast<CZyrSelectReportDialog*>(QApplication::activeModalWidget());
+                if (dialog && dialog->GetButton(kCmdReport)->isVisible())
+                    dialog->GetButton(kCmdReport)->click();
+                else if (dialog)
+                    dialog->reject();
+            });
+            if (!WalkRunCommand(list, kCmdReport))
+                continue;
+            QApplication::processEvents();
+            App().m_boxes.m_texts.clear();
+            for (const QPointer<CZyrReportFrame>& report : NewReportFrames(before)) {
+                ++reports;
+                ExpectReportWhole(report, u"%1-report"_s.arg(id));
+                delete report.data();
+            }
+        }
+        frame->close();
+        QApplication::processEvents();
+    }
+    ZyrSetPrinterFactory(nullptr);
+    std::cout << "[ walk     ] " << reports << " report windows\n";
+}
+
 // "Přehled uzlů" holds the node form above the node list; the designation combo and column are the TPKV edition's.
 TEST_P(ViewFramesTest, TheNodeOverviewShowsTheFormAboveTheListAndTheDesignationInTpkv)
 {
@@ -409,6 +543,7 @@ TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ViewFramesTest);
 ZYR_INSTANTIATE_WALK_TESTS(ViewFramesWalkTest);
+ZYR_INSTANTIATE_WALK_TESTS(ReportFramesWalkTest);
 
 } // namespace ZYR_UNITY_ID
 } // namespace
