@@ -6,6 +6,7 @@
 #include "framework/report/ZyrReportTemplate.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrReportset.h"
+#include "framework/ui/ZyrWindowBorder.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrParamCreateReport.h"
@@ -193,19 +194,14 @@ void CZyrReportFrame::FitFirstSize()
                          int(std::ceil(m_pReportView->GetDocSize().width() * m_pReportView->PixelsPerUnit())) + chrome);
     }
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    // The window manager's border and title stay on the screen too: the window that opened the report has them.
-    const QWidget* owner = GetOwnerFrame();
-    const QMargins border = owner && owner->isVisible()
-                                ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
-                                           owner->geometry().top() - owner->frameGeometry().top(),
-                                           owner->frameGeometry().right() - owner->geometry().right(),
-                                           owner->frameGeometry().bottom() - owner->geometry().bottom())
-                                : QMargins();
+    // The window manager's border and title stay on the screen too.
+    const QMargins border = ZyrWindowBorder(this, GetOwnerFrame());
     const QRect available =
         shown ? shown->availableGeometry().marginsRemoved(border) : QRect(QPoint(), QSize(width, sizeHint().height()));
     const QSize now = isVisible() ? size() : QSize();
-    const QSize first(std::max(width, now.width()),
-                      std::max({sizeHint().height(), now.height(), available.height() * 2 / 3}));
+    const QSize first(
+        std::max(width, now.width()),
+        std::max({sizeHint().height(), now.height(), (available.height() + border.top() + border.bottom()) * 2 / 3}));
     QRect placed(isVisible() ? geometry().topLeft() : available.topLeft(), first.boundedTo(available.size()));
     placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
     placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
