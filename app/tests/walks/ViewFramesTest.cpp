@@ -32,6 +32,7 @@
 #include "measures/view/AnPrjEd.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/ZyrIcons.h"
 #include "product/entity/fields/QelEdit.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -47,6 +48,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
 #include <cmath>
@@ -233,6 +235,18 @@ void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
         EXPECT_EQ(InForm(form, rule->GetControl()), place.translated(200, 0)) << rule->GetCtrlId();
 }
 
+// Whether the button of the bar shows the badge of its command's number for an icon, the icon of a command that has
+// none of its own: the same as a command without an icon whose number ends alike.
+bool ShowsItsNumber(const QToolBar& bar, const QAction& action)
+{
+    constexpr int kNoSuchCommand = 100000;
+    const auto* button = qobject_cast<const QToolButton*>(bar.widgetForAction(const_cast<QAction*>(&action)));
+    const int command = ZyrActionCommandId(&action);
+    if (!button || button->toolButtonStyle() == Qt::ToolButtonTextOnly || action.icon().isNull() || command <= 0)
+        return false;
+    return action.icon().pixmap(16).toImage() == ZyrCommandIcon(command % 100 + kNoSuchCommand).pixmap(16).toImage();
+}
+
 // The views of the case's module, a walk case of its own.
 class ViewFramesWalkTest : public ViewFramesTest
 {
@@ -241,6 +255,44 @@ class ViewFramesWalkTest : public ViewFramesTest
 // The windows that their declared layout makes taller than the screen under a title bar, left open: the place of
 // origin's form above its list (its description and its tab of risks take 986 px).
 const std::set<int> kTallerThanTheScreen = {1310};
+
+// Tool buttons left open whose command has no picture of its own yet, so that they show their number's badge.
+const QStringList kNumberedButtons = {
+    u"1019 button 7000 shows its number for an icon"_s, u"1081 button 7000 shows its number for an icon"_s,
+    u"1087 button 7000 shows its number for an icon"_s, u"1092 button 7000 shows its number for an icon"_s,
+    u"1096 button 7000 shows its number for an icon"_s, u"1101 button 7000 shows its number for an icon"_s,
+    u"1106 button 7000 shows its number for an icon"_s, u"1112 button 3564 shows its number for an icon"_s,
+    u"1120 button 3564 shows its number for an icon"_s, u"1132 button 7000 shows its number for an icon"_s,
+    u"1136 button 7000 shows its number for an icon"_s, u"1172 button 3526 shows its number for an icon"_s,
+    u"1172 button 3527 shows its number for an icon"_s, u"1176 button 6398 shows its number for an icon"_s,
+    u"1176 button 7000 shows its number for an icon"_s, u"1177 button 7000 shows its number for an icon"_s,
+    u"1234 button 7000 shows its number for an icon"_s, u"1270 button 3507 shows its number for an icon"_s,
+    u"1270 button 3564 shows its number for an icon"_s, u"1283 button 7000 shows its number for an icon"_s,
+    u"1315 button 7000 shows its number for an icon"_s, u"1320 button 7000 shows its number for an icon"_s,
+    u"1329 button 7000 shows its number for an icon"_s, u"1339 button 7000 shows its number for an icon"_s,
+    u"1368 button 3564 shows its number for an icon"_s, u"1438 button 3532 shows its number for an icon"_s,
+    u"1438 button 3533 shows its number for an icon"_s, u"1438 button 3545 shows its number for an icon"_s,
+    u"1438 button 3546 shows its number for an icon"_s, u"1440 button 3532 shows its number for an icon"_s,
+    u"1440 button 3533 shows its number for an icon"_s, u"1440 button 3545 shows its number for an icon"_s,
+    u"1440 button 3546 shows its number for an icon"_s, u"1451 button 3532 shows its number for an icon"_s,
+    u"1451 button 3533 shows its number for an icon"_s, u"1451 button 3545 shows its number for an icon"_s,
+    u"1451 button 3546 shows its number for an icon"_s, u"1453 button 3532 shows its number for an icon"_s,
+    u"1453 button 3533 shows its number for an icon"_s, u"1453 button 3545 shows its number for an icon"_s,
+    u"1453 button 3546 shows its number for an icon"_s, u"1515 button 3595 shows its number for an icon"_s,
+    u"1515 button 3596 shows its number for an icon"_s, u"1537 button 1823 shows its number for an icon"_s,
+    u"1582 button 1820 shows its number for an icon"_s, u"1586 button 1820 shows its number for an icon"_s,
+    u"1612 button 3562 shows its number for an icon"_s, u"1613 button 3562 shows its number for an icon"_s,
+    u"1614 button 3562 shows its number for an icon"_s, u"1615 button 3562 shows its number for an icon"_s,
+    u"1616 button 3562 shows its number for an icon"_s, u"1618 button 3559 shows its number for an icon"_s,
+    u"1618 button 3560 shows its number for an icon"_s, u"1619 button 3559 shows its number for an icon"_s,
+    u"1619 button 3560 shows its number for an icon"_s, u"1620 button 3559 shows its number for an icon"_s,
+    u"1620 button 3560 shows its number for an icon"_s, u"1621 button 3559 shows its number for an icon"_s,
+    u"1621 button 3560 shows its number for an icon"_s, u"1626 button 3562 shows its number for an icon"_s,
+    u"1683 button 3595 shows its number for an icon"_s, u"1683 button 3596 shows its number for an icon"_s,
+    u"1787 button 3595 shows its number for an icon"_s, u"1787 button 3596 shows its number for an icon"_s,
+    u"1799 button 3576 shows its number for an icon"_s, u"1803 button 3579 shows its number for an icon"_s,
+    u"1807 button 3577 shows its number for an icon"_s, u"1807 button 3593 shows its number for an icon"_s,
+    u"1807 button 3594 shows its number for an icon"_s};
 
 // The modules whose windows show no list.
 const QStringList kWithoutLists = {u"registers/processors"_s};
@@ -270,6 +322,7 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
     int checkedLists = 0;
     int checkedMoreButtons = 0;
     int checkedPickers = 0;
+    QStringList numbered;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
         if (!seen.insert(id).second || !module.templates.contains(id) || !docTemplate->GetMissingClass().isEmpty() ||
@@ -291,6 +344,9 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
             for (const QAction* action : bar->actions()) {
                 if (!action->isSeparator() && !qobject_cast<const QWidgetAction*>(action)) {
                     EXPECT_FALSE(action->toolTip().trimmed().isEmpty()) << ZyrActionCommandId(action);
+                    if (ShowsItsNumber(*bar, *action))
+                        numbered << u"%1 button %2 shows its number for an icon"_s.arg(id).arg(
+                            ZyrActionCommandId(action));
                 }
             }
         }
@@ -344,6 +400,7 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
         frame->close();
         QApplication::processEvents();
     }
+    WalkExpectKnownFaults(numbered, kNumberedButtons, module);
     WalkExpectCount(module, "form", checkedForms, WalkModulesWithoutForms());
     WalkExpectCount(module, "list", checkedLists, kWithoutLists);
     WalkExpectCount(module, "\"O ... více\" button", checkedMoreButtons, kWithoutMoreButtons);
