@@ -119,6 +119,10 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
     frame->ApplyMenuExtras();
     m_windows.push_back({frame, document});
     frame->FitToViews();
+    if (CZyrFrameWnd* replaced = request.m_pReplacedFrame) {
+        frame->setGeometry(replaced->geometry());
+        replaced->close();
+    }
     frame->show();
     frame->activateWindow();
     return document;

@@ -8,6 +8,7 @@
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/RegistryKey.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrWindowBorder.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/dialogs/ZyrPropertyPageEx.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -368,13 +369,7 @@ QWidget* CZyrTemplateFrame::MainWindow() const
 
 QMargins CZyrTemplateFrame::WindowBorder() const
 {
-    const QWidget* main = MainWindow();
-    if (!main)
-        return {};
-    const QRect inner = main->geometry();
-    const QRect outer = main->frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    return ZyrWindowBorder(this, MainWindow());
 }
 
 void CZyrTemplateFrame::FitToViews()
@@ -409,12 +404,14 @@ void CZyrTemplateFrame::FitToViews()
     }
     if (m_bRestoredPosition)
         return;
+    // The cascade steps from the main window's corner by its title bar's height, as its border is drawn.
     const QPoint origin = main ? main->frameGeometry().topLeft() : available.topLeft();
-    const int step = std::max(kCascadeStep, border.top());
+    const QPoint drawn = main ? main->geometry().topLeft() - origin : QPoint(border.left(), border.top());
+    const int step = std::max(kCascadeStep, drawn.y());
     int k = 1;
     while (IsCascadeStepTaken(origin + QPoint(k * step, k * step)))
         ++k;
-    const QPoint client = origin + QPoint(k * step + border.left(), k * step + border.top());
+    const QPoint client = origin + QPoint(k * step, k * step) + drawn;
     setGeometry(OntoScreen(QRect(client, natural)));
 }
 

@@ -44,6 +44,7 @@
 #include "registers/persons/view/addressbook/OsobyPage.h"
 #include "registers/resources/view/means/ZdrojeProstrCopyDialog.h"
 #include "risk/view/threats/OhrozeniCopyDialog.h"
+#include "stock/checks/view/TpkvCheckPage.h"
 #include "stock/operations/view/EvidDoklCopyDialog.h"
 #include "stock/operations/view/EvidUctSumDlg.h"
 #include "stock/operations/view/EvidZukaCopyDialog.h"
@@ -51,6 +52,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <functional>
 #include <memory>
 
@@ -127,6 +129,16 @@ template <class Page> SWalkDialog PageInSheet(const QString& name, int captionId
                 auto* sheet = keep.Keep(std::make_unique<CZyrPropertySheetEx>(captionId));
                 // The sheet's stack owns the page.
                 sheet->AddPage(new Page);
+                return sheet;
+            }};
+}
+
+// The completeness check's sheet of a node of the designation.
+SWalkDialog TpkvCheck(int designation)
+{
+    return {u"CTpkvCheckSheet-%1"_s.arg(designation), [designation](CWalkKeep& keep) {
+                auto* sheet = keep.Keep(std::make_unique<CTpkvCheckSheet>(designation));
+                sheet->AddPages();
                 return sheet;
             }};
 }
@@ -262,7 +274,11 @@ std::vector<SWalkDialog> ModuleDialogs(const QString& module)
                      return keep.Keep(std::make_unique<CEvidDoklReverseCopyDialog>(u"P-0007"_s, u"P-0008"_s, 20));
                  }},
                 {u"CEvidZukaCopyDialog"_s,
-                 [](CWalkKeep& keep) { return keep.Keep(std::make_unique<CEvidZukaCopyDialog>(u"N-0008"_s, 20)); }}};
+                 [](CWalkKeep& keep) { return keep.Keep(std::make_unique<CEvidZukaCopyDialog>(u"N-0008"_s, 20)); }},
+                // The completeness check's page of a plain, a QMT and a logistics node.
+                TpkvCheck(0),
+                TpkvCheck(2),
+                TpkvCheck(4)};
     }
     return {};
 }
@@ -356,8 +372,7 @@ protected:
             const QString title = dialog->windowTitle().trimmed();
             EXPECT_FALSE(title.isEmpty() || title == QApplication::applicationName() || title == App().GetVersionText())
                 << "titled " << title.toStdString();
-            EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
-                << "larger than the screen";
+            ExpectOnScreen(dialog);
             // What the window shows of the page (a tall one scrolls) and its buttons lie in it.
             std::vector<const QWidget*> shown = {area};
             if (sheet) {
@@ -366,6 +381,12 @@ protected:
             for (const QWidget* part : shown) {
                 ASSERT_NE(part, nullptr);
                 EXPECT_TRUE(dialog->rect().contains(QRect(part->mapTo(dialog, QPoint()), part->size())));
+            }
+            // A page shows whole without scrolling.
+            if (const auto* scroll =
+                    sheet ? qobject_cast<const QScrollArea*>(ScrolledIn(area)->parentWidget()) : nullptr) {
+                EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "a scroll bar on the page";
+                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "a scroll bar on the page";
             }
             ExpectWholeOnEveryTab(area, area);
             WriteGeometry(name, area, area, "first");

@@ -244,7 +244,27 @@ TEST_P(FrameCommandsTest, TheSearchButtonOfAListOpensItsSearchPage)
         button->trigger();
         ASSERT_NE(shown, nullptr) << "no search sheet";
         EXPECT_EQ(*shown, l.page) << shown->name();
-        delete frame;
+
+        // Each search finished from the list shows its rows in the list's own window, where the list stood.
+        const QRect place = frame->geometry();
+        for (int search = 0; search < 3; ++search) {
+            QTimer::singleShot(0, CaseObject(), [] {
+                if (auto* sheet = dynamic_cast<CWizQOpen*>(QApplication::activeModalWidget()))
+                    ZyrSendCommand(sheet, kCmdWizFinish);
+            });
+            CZyrTemplateFrame* list = Manager().FindTemplate(l.templateId)->FindOpenFrame();
+            ASSERT_NE(list, nullptr) << search;
+            list->UpdateCommandStates();
+            QToolBar* searchBar = list->findChild<QToolBar*>(u"ToolBar%1"_s.arg(kMenuTree));
+            ASSERT_NE(searchBar, nullptr);
+            FindCommandAction(searchBar->actions(), kCmdSearch)->trigger();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(Manager().CountOpenDocuments(l.templateId), 1) << "after search " << search + 1;
+        }
+        CZyrTemplateFrame* result = Manager().FindTemplate(l.templateId)->FindOpenFrame();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->geometry(), place);
+        delete result;
     }
 }
 

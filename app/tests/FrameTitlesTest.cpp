@@ -1,14 +1,19 @@
 #include "app/QelShellStrings.h"
+#include "app/QelTemplateRegistration.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "framework/data/system/RsUzle.h"
+#include "framework/ui/forms/ZyrRecordView.h"
 #include "product/core/QelParam.h"
+#include "product/entity/QelTemplateRow.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSet>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -37,6 +42,38 @@ qsizetype Occurrences(const QString& text, const QString& part)
 // The windows whose title begins as their register names them.
 const QHash<int, QString> kRegisterTitleStarts = {{kTplRizHodnFormList, u"Hodnocení rizika - "_s}};
 
+// The forms that their register titles as its list: a Czech name the same in the singular and the plural, or a
+// register that names one record as it names them all.
+const std::set<int> kFormsTitledAsTheirList = {1016, 1043, 1110, 1174, 1186, 1275, 1281,
+                                               1287, 1337, 1371, 1520, 1699, 1703, 1711};
+
+// The names of the windows that list or tree a register's rows.
+QSet<QString> ListNames()
+{
+    using R = EQelRegistration;
+    static const std::set<R> lists = {
+        R::ListTemplate,          R::ListTemplateInFrame,         R::TreeTemplate,           R::FormListTemplate,
+        R::FormReadListTemplate,  R::FormReadListTemplateInFrame, R::FormReadTreeTemplate,   R::FormReadTreePrjTemplate,
+        R::ListTemplateFw,        R::ListTemplateInFrameFw,       R::ListOnlyDetailTemplate, R::FormListTemplateFw,
+        R::FormReadTreeTemplateFw};
+    QSet<QString> names;
+    for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+        for (const SQelTemplateRow& row : rows) {
+            if (lists.contains(row.registration))
+                names.insert(QelTemplateString(row.id, kTemplateNameLine));
+        }
+    }
+    return names;
+}
+
+// Whether the frame shows one record's form and nothing else.
+bool ShowsOnlyAForm(const CZyrTemplateFrame& frame)
+{
+    const std::vector<CZyrView*> views = frame.GetViews();
+    return !views.empty() &&
+           std::ranges::all_of(views, [](CZyrView* view) { return dynamic_cast<CZyrRecordView*>(view) != nullptr; });
+}
+
 // No window is titled by the program alone: each begins with the name of its view, the program's caption after it.
 TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheNameOfItsViewAndTheProgramOnce)
 {
@@ -50,6 +87,7 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheNameOfItsViewAndTheProgramOnce)
     const QString nodePrefix = ownNode.m_strNazUzlu + u" - "_s;
     const QString ownGuid = ownNode.m_gUzlu;
     ownNode.Close();
+    const QSet<QString> listNames = ListNames();
     std::set<int> seen;
     int titled = 0;
     for (const int id : CaseTemplates()) {
@@ -80,6 +118,10 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheNameOfItsViewAndTheProgramOnce)
         if (!name.isEmpty()) {
             EXPECT_EQ(Occurrences(title, name), 1) << title.toStdString();
             ++titled;
+        }
+        // A form names its own record, never the register that lists it.
+        if (ShowsOnlyAForm(*frame) && !kFormsTitledAsTheirList.contains(id)) {
+            EXPECT_FALSE(listNames.contains(name)) << "a form titled as a list: " << title.toStdString();
         }
         if (kRegisterTitleStarts.contains(id)) {
             EXPECT_TRUE(title.startsWith(kRegisterTitleStarts[id])) << title.toStdString();

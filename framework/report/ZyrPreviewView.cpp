@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +50,20 @@ CZyrPreviewView::CZyrPreviewView(QWidget* parent) : QWidget(parent)
         m_pToolBar->addAction(ZyrCommandAction(m_pToolBar, button.nId, text, this));
     }
     layout->addWidget(m_pToolBar);
+    // The button that switches between one page and two keeps the width of its longer text, so that switching
+    // pushes no button out of the bar.
+    for (QAction* action : m_pToolBar->actions()) {
+        if (QWidget* button =
+                ZyrActionCommandId(action) == kCmdNumPages ? m_pToolBar->widgetForAction(action) : nullptr) {
+            int widest = 0;
+            for (const int text : {kStrOnePage, kStrTwoPages}) {
+                action->setText(ZyrReportString(text));
+                widest = std::max(widest, button->sizeHint().width());
+            }
+            action->setText(ZyrReportString(kStrTwoPages));
+            button->setMinimumWidth(widest);
+        }
+    }
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/report/ZyrReportTemplate.h"
 #include "framework/report/ZyrReportView.h"
 #include "framework/report/ZyrReportset.h"
+#include "framework/ui/ZyrWindowBorder.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrParamCreateReport.h"
@@ -17,8 +18,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 
 CZyrReportFrame::CZyrReportFrame(QWidget* owner) : CZyrFrameWnd(kFrame, owner)
 {
@@ -178,17 +181,31 @@ void CZyrReportFrame::FitFirstSize()
 {
     ensurePolished();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // The bars and the title are seen whole; the window takes two thirds of the screen's height for the pages.
+    // The bars and the title are seen whole, and so is the report's width (its page heads, its columns) as far as the
+    // screen holds it; the window takes two thirds of the screen's height for the pages.
     int width = std::max(sizeHint().width(), menuBar()->sizeHint().width());
     for (const QToolBar* bar : findChildren<QToolBar*>())
         width = std::max(width, bar->sizeHint().width());
     width = std::max(width, fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons);
+    if (m_pReportView && !m_pPreview) {
+        const int chrome = this->width() - m_pReportView->viewport()->width() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pReportView);
+        width = std::max(width,
+                         int(std::ceil(m_pReportView->GetDocSize().width() * m_pReportView->PixelsPerUnit())) + chrome);
+    }
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect available = shown ? shown->availableGeometry() : QRect(QPoint(), QSize(width, sizeHint().height()));
+    // The window manager's border and title stay on the screen too.
+    const QMargins border = ZyrWindowBorder(this, GetOwnerFrame());
+    const QRect available =
+        shown ? shown->availableGeometry().marginsRemoved(border) : QRect(QPoint(), QSize(width, sizeHint().height()));
     const QSize now = isVisible() ? size() : QSize();
-    const QSize first(std::max(width, now.width()),
-                      std::max({sizeHint().height(), now.height(), available.height() * 2 / 3}));
-    resize(first.boundedTo(available.size()));
+    const QSize first(
+        std::max(width, now.width()),
+        std::max({sizeHint().height(), now.height(), (available.height() + border.top() + border.bottom()) * 2 / 3}));
+    QRect placed(isVisible() ? geometry().topLeft() : available.topLeft(), first.boundedTo(available.size()));
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
+    setGeometry(placed);
 }
 
 void CZyrReportFrame::EnterPreview(QWidget* pPreview)

@@ -156,6 +156,14 @@ QIcon ZyrCommandIcon(int nCommandId)
             p.setPen(QPen(QColor(46, 139, 87), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolyline(QPolygonF({{14, 11}, {3, 11}, {6, 14}}));
         });
+    case kCmdSendSelected:
+        // A page with an arrow out of it: the chosen rows written to a file to send.
+        return Draw(16, [](QPainter& p, qreal) {
+            Page(p, QColor(90, 90, 90));
+            p.setPen(QPen(QColor(46, 139, 87), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(7, 9), QPointF(15, 9));
+            p.drawPolyline(QPolygonF({{12.5, 6.5}, {15, 9}, {12.5, 11.5}}));
+        });
     case kCmdInsertPlanDocument:
     case kCmdWordDocument:
         return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(30, 100, 200)); });

@@ -4,6 +4,7 @@
 #include "app/tests/walks/TableRows.h"
 #include "app/tests/walks/TablesSelect.h"
 #include "app/tests/walks/ViewWalk.h"
+#include "app/tests/walks/WholeControls.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/database/ZyrTableInfo.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -32,6 +33,7 @@
 #include <QScopedValueRollback>
 #include <QTest>
 #include <functional>
+#include <gtest/gtest-spi.h>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -242,6 +244,25 @@ const QStringList kKeepingFirstRows = {u"registers/organisations"_s,
                                        u"plan"_s,
                                        u"exchange"_s};
 
+// Forms known to show less than whole after their first save, left open: what the save shows (a row of buttons of
+// the saved document, the detail lists of its tabs) lies beyond the window or over other controls.
+const QStringList kCutAfterSave = {u"1019 CBudovyFormAdd: not whole after its first save"_s,
+                                   u"1027 CBudovyFormAdd: not whole after its first save"_s,
+                                   u"1052 CEvidDoklPreFormAdd: not whole after its first save"_s,
+                                   u"1075 CEvidUctFormAdd: not whole after its first save"_s,
+                                   u"1347 CSkupinyFormAdd: not whole after its first save"_s,
+                                   u"1350 CSkupinyFormAdd: not whole after its first save"_s,
+                                   u"1515 CZdrojeProstrFormAdd: not whole after its first save"_s,
+                                   u"1662 CEvidUctQmtFormAdd: not whole after its first save"_s,
+                                   u"1683 CZdrojeProstrFormAdd: not whole after its first save"_s,
+                                   u"1685 CEvidZukaPozFormAdd: not whole after its first save"_s,
+                                   u"1701 CEvidZukaVysklFormAdd: not whole after its first save"_s,
+                                   u"1707 CEvidZukaVysklFormAdd: not whole after its first save"_s,
+                                   u"1717 CEvidZukaPozFormAdd: not whole after its first save"_s,
+                                   u"1741 CEvidUctQmtFormAdd: not whole after its first save"_s,
+                                   u"1767 CEvidDoklPreFormAdd: not whole after its first save"_s,
+                                   u"1787 CZdrojeProstrFormAdd: not whole after its first save"_s};
+
 // Every list's New, from its toolbar and then from the form's: the form fills what a user must fill and saves.
 // Exactly one row more stands in the form's table, and no stored row of any table has changed.
 class FormWalkTest : public ViewWalkBase
@@ -346,6 +367,21 @@ protected:
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString()
                           << ": not saved; asked: " << m_boxes.m_questions.join(u" | "_s).toStdString()
                           << "; told: " << refusals.join(u" | "_s).toStdString();
+        // The saved record's form still shows whole: what the save showed or hid leaves no control cut or scrolled.
+        if (form && form->GetState() == CZyrRecordView::kBrowse && road == kListsNew) {
+            ::testing::TestPartResultArray found;
+            {
+                const ::testing::ScopedFakeTestPartResultReporter intercept(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+                ExpectFormWhole(form, u"%1-saved"_s.arg(id));
+                ExpectOnScreen(form->window());
+            }
+            if (found.size() > 0) {
+                m_cutAfterSave << u"%1 %2: not whole after its first save"_s.arg(id).arg(name);
+                std::cout << "[ walk     ] " << m_cutAfterSave.back().toStdString() << ": "
+                          << found.GetTestPartResult(0).message() << "\n";
+            }
+        }
         Digest after = TakeDigest();
         for (const QString& change : Changes(before, after, table))
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString() << ": "
@@ -365,7 +401,7 @@ protected:
             if (!form)
                 continue;
             const QString name = WalkClassOf(*form);
-            if (!SaveNew(id, form, u"list's New"_s)) {
+            if (!SaveNew(id, form, kListsNew)) {
                 ADD_FAILURE() << id << " " << name.toStdString() << ": the list's New shows no new record";
                 continue;
             }
@@ -454,8 +490,13 @@ protected:
         return FormsOpened(before);
     }
 
+    // The road of a list's New, whose first save the walk holds to the first size.
+    static constexpr QLatin1StringView kListsNew{"list's New"};
+
     long m_nForms = 0;
     int m_nSerial = 0;
+    // The forms that a first save leaves with a control cut, covered or scrolled.
+    QStringList m_cutAfterSave;
     QStringList m_digestTables;
     // Every row of the digest's tables, read by statements prepared once.
     std::unique_ptr<CTablesSelect> m_pDigest;
@@ -468,6 +509,7 @@ TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
     const int lists = WalkEveryList([&](int id, CZyrListView* list) { WalkList(id, list); });
     std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms saved\n";
     WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
+    WalkExpectKnownFaults(m_cutAfterSave, kCutAfterSave, m_module);
 }
 
 // Letters typed into every number and date field of every list's first row's form: the save names the field in a

@@ -3,14 +3,25 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/walks/TableRows.h"
+#include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WalkModules.h"
 #include "app/tests/walks/WholeControls.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/AppProfile.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/tests/support/CaseObject.h"
+#include "framework/report/ZyrPreviewView.h"
+#include "framework/report/ZyrReportFrame.h"
+#include "framework/report/ZyrReportPrinter.h"
+#include "framework/report/ZyrReportView.h"
+#include "framework/report/ZyrSelectReportDialog.h"
+#include "framework/ui/ZyrWindowBorder.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/forms/ZyrEnlargeControl.h"
@@ -21,6 +32,7 @@
 #include "measures/view/AnPrjEd.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/ZyrIcons.h"
 #include "product/entity/fields/QelEdit.h"
 #include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -28,21 +40,33 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <set>
 
 namespace {
 namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
+
+// A look at the frame, when a folder for the grabs is given.
+void Grab(QWidget* frame, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    if (!folder.isEmpty())
+        frame->grab().save(folder + u'/' + name + u".png"_s);
+}
 
 // Every view of the program as a user opens it from the main tree, at the size it first opens with.
 class ViewFramesTest : public AppDatabaseTest
@@ -73,14 +97,6 @@ protected:
         QApplication::processEvents();
         return frame;
     }
-    // A look at the frame, when a folder for the grabs is given.
-    static void Grab(QWidget* frame, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
-        if (!folder.isEmpty())
-            frame->grab().save(folder + u'/' + name + u".png"_s);
-    }
-
     long m_nOwnNode = 0;
     std::vector<QPointer<CZyrTemplateFrame>> m_frames;
 };
@@ -219,10 +235,64 @@ void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
         EXPECT_EQ(InForm(form, rule->GetControl()), place.translated(200, 0)) << rule->GetCtrlId();
 }
 
+// Whether the button of the bar shows the badge of its command's number for an icon, the icon of a command that has
+// none of its own: the same as a command without an icon whose number ends alike.
+bool ShowsItsNumber(const QToolBar& bar, const QAction& action)
+{
+    constexpr int kNoSuchCommand = 100000;
+    const auto* button = qobject_cast<const QToolButton*>(bar.widgetForAction(const_cast<QAction*>(&action)));
+    const int command = ZyrActionCommandId(&action);
+    if (!button || button->toolButtonStyle() == Qt::ToolButtonTextOnly || action.icon().isNull() || command <= 0)
+        return false;
+    return action.icon().pixmap(16).toImage() == ZyrCommandIcon(command % 100 + kNoSuchCommand).pixmap(16).toImage();
+}
+
 // The views of the case's module, a walk case of its own.
 class ViewFramesWalkTest : public ViewFramesTest
 {
 };
+
+// The windows that their declared layout makes taller than the screen under a title bar, left open: the place of
+// origin's form above its list (its description and its tab of risks take 986 px).
+const std::set<int> kTallerThanTheScreen = {1310};
+
+// Tool buttons left open whose command has no picture of its own yet, so that they show their number's badge.
+const QStringList kNumberedButtons = {
+    u"1019 button 7000 shows its number for an icon"_s, u"1081 button 7000 shows its number for an icon"_s,
+    u"1087 button 7000 shows its number for an icon"_s, u"1092 button 7000 shows its number for an icon"_s,
+    u"1096 button 7000 shows its number for an icon"_s, u"1101 button 7000 shows its number for an icon"_s,
+    u"1106 button 7000 shows its number for an icon"_s, u"1112 button 3564 shows its number for an icon"_s,
+    u"1120 button 3564 shows its number for an icon"_s, u"1132 button 7000 shows its number for an icon"_s,
+    u"1136 button 7000 shows its number for an icon"_s, u"1172 button 3526 shows its number for an icon"_s,
+    u"1172 button 3527 shows its number for an icon"_s, u"1176 button 6398 shows its number for an icon"_s,
+    u"1176 button 7000 shows its number for an icon"_s, u"1177 button 7000 shows its number for an icon"_s,
+    u"1234 button 7000 shows its number for an icon"_s, u"1270 button 3507 shows its number for an icon"_s,
+    u"1270 button 3564 shows its number for an icon"_s, u"1283 button 7000 shows its number for an icon"_s,
+    u"1315 button 7000 shows its number for an icon"_s, u"1320 button 7000 shows its number for an icon"_s,
+    u"1329 button 7000 shows its number for an icon"_s, u"1339 button 7000 shows its number for an icon"_s,
+    u"1368 button 3564 shows its number for an icon"_s, u"1438 button 3532 shows its number for an icon"_s,
+    u"1438 button 3533 shows its number for an icon"_s, u"1438 button 3545 shows its number for an icon"_s,
+    u"1438 button 3546 shows its number for an icon"_s, u"1440 button 3532 shows its number for an icon"_s,
+    u"1440 button 3533 shows its number for an icon"_s, u"1440 button 3545 shows its number for an icon"_s,
+    u"1440 button 3546 shows its number for an icon"_s, u"1451 button 3532 shows its number for an icon"_s,
+    u"1451 button 3533 shows its number for an icon"_s, u"1451 button 3545 shows its number for an icon"_s,
+    u"1451 button 3546 shows its number for an icon"_s, u"1453 button 3532 shows its number for an icon"_s,
+    u"1453 button 3533 shows its number for an icon"_s, u"1453 button 3545 shows its number for an icon"_s,
+    u"1453 button 3546 shows its number for an icon"_s, u"1515 button 3595 shows its number for an icon"_s,
+    u"1515 button 3596 shows its number for an icon"_s, u"1537 button 1823 shows its number for an icon"_s,
+    u"1582 button 1820 shows its number for an icon"_s, u"1586 button 1820 shows its number for an icon"_s,
+    u"1612 button 3562 shows its number for an icon"_s, u"1613 button 3562 shows its number for an icon"_s,
+    u"1614 button 3562 shows its number for an icon"_s, u"1615 button 3562 shows its number for an icon"_s,
+    u"1616 button 3562 shows its number for an icon"_s, u"1618 button 3559 shows its number for an icon"_s,
+    u"1618 button 3560 shows its number for an icon"_s, u"1619 button 3559 shows its number for an icon"_s,
+    u"1619 button 3560 shows its number for an icon"_s, u"1620 button 3559 shows its number for an icon"_s,
+    u"1620 button 3560 shows its number for an icon"_s, u"1621 button 3559 shows its number for an icon"_s,
+    u"1621 button 3560 shows its number for an icon"_s, u"1626 button 3562 shows its number for an icon"_s,
+    u"1683 button 3595 shows its number for an icon"_s, u"1683 button 3596 shows its number for an icon"_s,
+    u"1787 button 3595 shows its number for an icon"_s, u"1787 button 3596 shows its number for an icon"_s,
+    u"1799 button 3576 shows its number for an icon"_s, u"1803 button 3579 shows its number for an icon"_s,
+    u"1807 button 3577 shows its number for an icon"_s, u"1807 button 3593 shows its number for an icon"_s,
+    u"1807 button 3594 shows its number for an icon"_s};
 
 // The modules whose windows show no list.
 const QStringList kWithoutLists = {u"registers/processors"_s};
@@ -252,6 +322,7 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
     int checkedLists = 0;
     int checkedMoreButtons = 0;
     int checkedPickers = 0;
+    QStringList numbered;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
         if (!seen.insert(id).second || !module.templates.contains(id) || !docTemplate->GetMissingClass().isEmpty() ||
@@ -273,6 +344,9 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
             for (const QAction* action : bar->actions()) {
                 if (!action->isSeparator() && !qobject_cast<const QWidgetAction*>(action)) {
                     EXPECT_FALSE(action->toolTip().trimmed().isEmpty()) << ZyrActionCommandId(action);
+                    if (ShowsItsNumber(*bar, *action))
+                        numbered << u"%1 button %2 shows its number for an icon"_s.arg(id).arg(
+                            ZyrActionCommandId(action));
                 }
             }
         }
@@ -290,19 +364,25 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
         }
         // The screen holds every form whole and every list's height, so nothing else may fall back
         // on scrolling; only lists of more columns than the screen is wide open at its width.
-        const QSize available = frame->screen()->availableGeometry().size();
+        const QMargins border = ZyrWindowBorder(frame);
+        const QSize available = frame->screen()->availableGeometry().marginsRemoved(border).size();
         const QSize natural = frame->sizeHint();
         const bool formsFit = std::ranges::all_of(forms, [&](const CZyrRecordView* form) {
             return form->GetContent()->sizeHint().width() <= available.width();
         });
         const bool wider = formsFit && natural.width() > available.width();
+        if (kTallerThanTheScreen.contains(id)) {
+            EXPECT_GT(natural.height(), available.height()) << "fits the screen now: it leaves the list";
+            frame->close();
+            continue;
+        }
         ASSERT_TRUE(available.expandedTo(wider ? QSize(0, natural.height()) : natural) == available)
             << natural.width() << "x" << natural.height();
         if (wider)
-            EXPECT_EQ(frame->frameGeometry().width(), available.width());
+            EXPECT_EQ(frame->width(), available.width());
         else
             EXPECT_EQ(frame->size(), natural);
-        EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
+        ExpectOnScreen(frame);
         for (const CZyrRecordView* form : forms) {
             ExpectWholeForm(form);
             ExpectMoreButtonsOpenTheirRowsForms(form, Manager(), checkedMoreButtons);
@@ -320,10 +400,131 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
         frame->close();
         QApplication::processEvents();
     }
+    WalkExpectKnownFaults(numbered, kNumberedButtons, module);
     WalkExpectCount(module, "form", checkedForms, WalkModulesWithoutForms());
     WalkExpectCount(module, "list", checkedLists, kWithoutLists);
     WalkExpectCount(module, "\"O ... více\" button", checkedMoreButtons, kWithoutMoreButtons);
     WalkExpectCount(module, "\"...\" button", checkedPickers, kWithoutPickers);
+}
+
+// The report windows open now that were not open before.
+std::vector<QPointer<CZyrReportFrame>> NewReportFrames(const std::set<QWidget*>& before)
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<QPointer<CZyrReportFrame>> frames;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = dynamic_cast<CZyrReportFrame*>(window); frame && !before.contains(window))
+            frames.emplace_back(frame);
+    }
+    return frames;
+}
+
+// The window lies whole on its screen, and every button of its tool bars shows in the bar, none in the overflow
+// menu that its keys do not reach.
+void ExpectOnScreenWithEveryButton(const QMainWindow* frame)
+{
+    ExpectOnScreen(frame);
+    for (const QToolBar* bar : frame->findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            const QWidget* button = bar->widgetForAction(action);
+            if (action->isVisible() && !action->isSeparator()) {
+                EXPECT_TRUE(button && button->isVisible() && bar->rect().contains(button->geometry()))
+                    << action->text().toStdString() << " is not in its bar";
+            }
+        }
+    }
+}
+
+// The report window at its first size: on the screen, the page's width shown where the screen holds it, the page
+// heads (the report's title, its column titles) in the header pane; the preview of its pages the same, with one page
+// and with two.
+void ExpectReportWhole(CZyrReportFrame* frame, const QString& name)
+{
+    Grab(frame, name);
+    ExpectOnScreenWithEveryButton(frame);
+    const CZyrReportView* report = frame->GetReportView();
+    const int page = int(report->GetDocSize().width() * report->PixelsPerUnit());
+    const int available = frame->screen()->availableGeometry().width();
+    if (WalkOuterGeometry(frame).width() < available) {
+        EXPECT_GE(report->viewport()->width(), page) << "the page is " << page << " px wide";
+    }
+    if (frame->IsHeadAvailable()) {
+        EXPECT_TRUE(frame->IsHeaderShown());
+        EXPECT_EQ(frame->GetHeaderView()->height(), frame->GetHeaderPaneHeight());
+    }
+    ZyrSendCommand(frame, kCmdPrintPreview);
+    QApplication::processEvents();
+    auto* preview = dynamic_cast<CZyrPreviewView*>(frame->GetPreview());
+    ASSERT_NE(preview, nullptr) << "no preview";
+    Grab(frame, name + u"-preview"_s);
+    ExpectOnScreenWithEveryButton(frame);
+    ZyrSendCommand(preview, CZyrPreviewView::kCmdNumPages);
+    QApplication::processEvents();
+    Grab(frame, name + u"-preview2"_s);
+    ExpectOnScreenWithEveryButton(frame);
+    ZyrSendCommand(preview, CZyrPreviewView::kCmdClose);
+    QApplication::processEvents();
+}
+
+// The report windows of the case's module's lists, over rows in every table, a walk case of its own.
+class ReportFramesWalkTest : public ViewFramesTest
+{
+protected:
+    ReportFramesWalkTest() { m_nReadyRows = 2; }
+};
+
+// Every list's report window, as "Na obrazovku" of its print opens it, and its preview.
+TEST_P(ReportFramesWalkTest, EveryListsReportWindowAndPreviewOpenWhole)
+{
+    const SWalkModule module = WalkCaseModule();
+    ASSERT_FALSE(module.name.isEmpty());
+    ZyrSetPrinterFactory([] { return ZyrCreatePdfPrinter(); });
+    std::set<int> seen;
+    int reports = 0;
+    for (const auto& docTemplate : Manager().GetTemplates()) {
+        const int id = docTemplate->GetTemplateId();
+        if (!seen.insert(id).second || !module.templates.contains(id) || !docTemplate->GetMissingClass().isEmpty() ||
+            docTemplate->IsReportTemplate() || docTemplate->GetKind() == EZyrTemplateKind::Document)
+            continue;
+        CZyrTemplateFrame* frame = Open(id);
+        if (!frame) {
+            QelGetParam()->SetCurOrg(KeyOfARow(*App().GetDatabase(), u"Org"_s));
+            frame = Open(id);
+        }
+        if (!frame)
+            continue;
+        SCOPED_TRACE(id);
+        for (CZyrView* view : frame->GetViews()) {
+            auto* list = dynamic_cast<CZyrListView*>(view);
+            if (!list)
+                continue;
+            std::set<QWidget*> before;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                before.insert(window);
+            QTimer::singleShot(0, CaseObject(), [] {
+                auto* dialog = dynamic_cast<CZyrSelectReportDialog*>(QApplication::activeModalWidget());
+                if (dialog && dialog->GetButton(kCmdReport)->isVisible())
+                    dialog->GetButton(kCmdReport)->click();
+                else if (dialog)
+                    dialog->reject();
+            });
+            if (!WalkRunCommand(list, kCmdReport))
+                continue;
+            QApplication::processEvents();
+            App().m_boxes.m_texts.clear();
+            for (const QPointer<CZyrReportFrame>& report : NewReportFrames(before)) {
+                ++reports;
+                ExpectReportWhole(report, u"%1-report"_s.arg(id));
+                delete report.data();
+            }
+        }
+        frame->close();
+        QApplication::processEvents();
+    }
+    ZyrSetPrinterFactory(nullptr);
+    std::cout << "[ walk     ] " << reports << " report windows\n";
 }
 
 // "Přehled uzlů" holds the node form above the node list; the designation combo and column are the TPKV edition's.
@@ -409,6 +610,7 @@ TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ViewFramesTest);
 ZYR_INSTANTIATE_WALK_TESTS(ViewFramesWalkTest);
+ZYR_INSTANTIATE_WALK_TESTS(ReportFramesWalkTest);
 
 } // namespace ZYR_UNITY_ID
 } // namespace

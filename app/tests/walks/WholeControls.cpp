@@ -1,5 +1,6 @@
 #include "app/tests/walks/WholeControls.h"
 
+#include "framework/ui/ZyrWindowBorder.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -193,4 +195,18 @@ void WriteGeometry(const QString& key, const QWidget* area, const QWidget* conte
         out << key << ' ' << phase << ' ' << (label ? "label " : "control ") << id << ' ' << place.x() << ' '
             << place.y() << ' ' << place.width() << ' ' << place.height() << ' ' << widget->isVisibleTo(area) << '\n';
     }
+}
+
+QRect WalkOuterGeometry(const QWidget* window)
+{
+    return window->geometry().marginsAdded(ZyrWindowBorder(window));
+}
+
+void ExpectOnScreen(const QWidget* window)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect outer = WalkOuterGeometry(window);
+    EXPECT_TRUE(screen.contains(outer)) << "the window stands at " << outer.x() << "," << outer.y() << " "
+                                        << outer.width() << "x" << outer.height() << " on a screen of "
+                                        << screen.width() << "x" << screen.height();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -34,6 +35,12 @@ void ExpectWholeOnEveryTab(const QWidget* area, const QWidget* content);
 // The form's window as the user sees it at its size: no scroll bar, and every tab page whole; with QELZYR_GRAB_DIR set,
 // the window is grabbed under the name first.
 void ExpectFormWhole(const CZyrRecordView* form, const QString& name);
+
+// The window as it stands on its screen with the window manager's border and title bar around it.
+QRect WalkOuterGeometry(const QWidget* window);
+
+// The window lies on its screen with its border and title bar, nothing of it below the screen's edge.
+void ExpectOnScreen(const QWidget* window);
 
 // With QELZYR_GEOMETRY_FILE set, appends where every control and label under the content lies in the area, after the
 // key and the phase, so that a change of a declaration can be compared with the places before it.

@@ -2,6 +2,7 @@
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/ZyrWindowBorder.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/dialogs/ZyrPropertyPageEx.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -163,18 +164,8 @@ void CZyrPropertySheetEx::FitToScreen(bool grow)
     // The page area's hint is the page's, which its layout does not learn of by itself.
     m_pScroll->updateGeometry();
     layout()->activate();
-    // The window manager's border and title stay on the screen too: the sheet's own where the window system tells
-    // them, else the owner's.
-    const auto borderOf = [](const QWidget* window) {
-        const QRect inner = window->geometry();
-        const QRect outer = window->frameGeometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
-    QMargins border = borderOf(this);
-    if (border.isNull() && owner)
-        border = borderOf(owner);
-    const QRect available = screen->availableGeometry().marginsRemoved(border);
+    // The window manager's border and title stay on the screen too.
+    const QRect available = screen->availableGeometry().marginsRemoved(ZyrWindowBorder(this, owner));
     QSize natural = sizeHint();
     // A page that scrolls down gives the bar's width to its controls.
     if (natural.height() > available.height())

@@ -43,6 +43,9 @@ struct CZyrParamCreate
     int m_nTemplateId = 0;
     // Replaces the template's view class for this one window.
     QString m_strViewClass;
+    // The window that the opened one takes the place of: the list a search was started from, which the search's
+    // result replaces where it stood.
+    QPointer<CZyrFrameWnd> m_pReplacedFrame;
 };
 
 // The application's opener of views by template id; the shell installs it.

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "query/view/registers/WizQDzCodes.h"
@@ -179,6 +180,7 @@ bool CTrWizQOpen::DoPrepare()
 {
     m_pSheet = std::make_unique<CWizQOpen>();
     m_pSheet->SetQueryId(m_nQueryId);
+    m_pSheet->SetCallerFrame(m_pCallerFrame);
     m_pSheet->CreateQueryPage();
     if (!m_pSheet->HasQueryPage())
         return false;
@@ -186,12 +188,13 @@ bool CTrWizQOpen::DoPrepare()
     return result == kCmdWizFinish || result == 1;
 }
 
-bool QelRunQuerySearch(int nQueryId, CZyrParamCreate*)
+bool QelRunQuerySearch(int nQueryId, CZyrParamCreate* pRequest)
 {
     if (!CWizQOpen::NewPage(nQueryId))
         return false;
     CTrWizQOpen command;
     command.SetQueryId(nQueryId);
+    command.SetCallerFrame(pRequest ? pRequest->m_pCallerFrame : nullptr);
     command.Execute();
     return true;
 }

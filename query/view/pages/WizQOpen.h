@@ -2,7 +2,9 @@
 
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,9 @@ public:
     // The map object the map-drawing wizard was started for; none in the search sheet.
     virtual const CRsShp* GetCurrentMapObject() const { return nullptr; }
     CWizQPage* GetQueryPage() const { return m_pPage; }
+    // The window the search was started from (a list's search command), none from the main menu.
+    void SetCallerFrame(CZyrFrameWnd* frame) { m_pCallerFrame = frame; }
+    CZyrFrameWnd* GetCallerFrame() const { return m_pCallerFrame; }
 
     // Every query code of the sheet, built page or not, in ascending order.
     static const std::vector<int>& GetQueryCodes();
@@ -50,6 +55,7 @@ public:
 private:
     int m_nQueryId = -1;
     CWizQPage* m_pPage = nullptr;
+    QPointer<CZyrFrameWnd> m_pCallerFrame;
 };
 
 // The search command: shows the sheet of its query code; the page itself opens the result.
@@ -60,11 +66,13 @@ public:
     ~CTrWizQOpen() override;
 
     void SetQueryId(int nQueryId) { m_nQueryId = nQueryId; }
+    void SetCallerFrame(CZyrFrameWnd* frame) { m_pCallerFrame = frame; }
     bool DoPrepare() override;
 
 private:
     std::unique_ptr<CWizQOpen> m_pSheet;
     int m_nQueryId = -1;
+    QPointer<CZyrFrameWnd> m_pCallerFrame;
 };
 
 // The search entry that the shell installs: runs the search command of the code; false when the

@@ -12,6 +12,9 @@
 #include "framework/ui/controls/ZyrEditDate.h"
 #include "framework/ui/controls/ZyrLinkedControls.h"
 #include "framework/ui/dialogs/ZyrPropertySheetEx.h"
+#include "framework/ui/docview/ZyrDocument.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrView.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelControlIds.h"
@@ -28,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     : CZyrPropertyPageEx({.templateId = decl.dialogId, .controls = decl.controls}, 0,
@@ -466,6 +470,14 @@ bool CWizQPage::OnWizardFinish()
     int templateId = ChooseTemplate();
     param.m_strSort = m_decl.sort;
     CompleteFinish(param, templateId);
+    // A search started from a list of the same register shows its result in that list's place, so that searching
+    // again does not stack one more window on it.
+    auto* sheet = dynamic_cast<CWizQOpen*>(GetSheet());
+    CZyrFrameWnd* caller = sheet ? sheet->GetCallerFrame() : nullptr;
+    if (caller && std::ranges::any_of(caller->GetViews(), [templateId](const CZyrView* view) {
+            return view->GetDocument() && view->GetDocument()->GetTemplateId() == templateId;
+        }))
+        param.m_pReplacedFrame = caller;
     if (!m_decl.allNodes && context)
         context->SetCurNode(context->GetOwnNode());
     if (CZyrDocManager* manager = ZyrGetDocManager())

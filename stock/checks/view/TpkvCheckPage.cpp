@@ -36,11 +36,13 @@ void AddTexts(std::vector<CZyrControlDecl>& controls, std::initializer_list<cons
 // The buttons, the node and the dates under the kinds.
 void AddSelection(std::vector<CZyrControlDecl>& controls, bool tpkvOnly)
 {
-    if (tpkvOnly)
+    // A page of all kinds puts the TPKV-only choice on the archiving's row and the buttons on the rows of the code
+    // lists, so that it shows whole on the screen under a title bar; the short one puts the buttons under its kinds.
+    if (tpkvOnly) {
         controls.push_back(
             Check(kTpkvCheckOnlyTpkv, "Pro kontrolu vybrat pouze záznamy zařazené do evidenčních skladů TPKV"));
-    // A page of all kinds puts the buttons on the rows of the code lists, so that it shows whole; the short one
-    // under its kinds.
+        controls.back().row = kTpkvKinds[kTpkvArchivace].checkId;
+    }
     controls.push_back({.id = kVybratVse,
                         .field = ZyrCommandButtonField,
                         .label = "Vybrat všechny kontroly",
