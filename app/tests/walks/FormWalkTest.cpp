@@ -159,6 +159,19 @@ std::vector<CZyrEdit*> NumberAndDateEdits(CZyrRecordView* form)
     return edits;
 }
 
+// Whether the edit keeps a number in a column of bounded digits: an integer or a NUMERIC column (a double holds any
+// number a user types, a duration is typed in its units).
+bool HoldsBoundedNumber(CZyrEdit* edit)
+{
+    if (dynamic_cast<CZyrEditDouble*>(edit) || dynamic_cast<CZyrEditTime*>(edit) || dynamic_cast<CZyrEditDate*>(edit))
+        return false;
+    if (dynamic_cast<CZyrEditLong*>(edit))
+        return true;
+    const CZyrBoundColumn found = ZyrFindBoundColumn(edit->GetRecordset(), edit->GetColumnName());
+    return (edit->IsNumeric() || dynamic_cast<CZyrEditCurrency*>(edit)) && found &&
+           found.pColumn->type == EZyrColumnType::Numeric;
+}
+
 // The first edit of a text column of the form's own table, where a typed letter is an edit of the record.
 CZyrEdit* OwnTextEdit(CZyrRecordView* form)
 {
@@ -639,6 +652,7 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
 {
     int typed = 0;
     int refusedAtInput = 0;
+    int beyondRange = 0;
     const int lists = WalkEveryList([&](int id, CZyrListView* list) {
         const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
         for (const QPointer<CZyrRecordView>& form : OpenFirstRow(id, list)) {
@@ -672,6 +686,28 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
                     WalkRunCommand(form, kCmdCancelEdit);
                 if (!form || !alive)
                     break;
+                if (!HoldsBoundedNumber(edit))
+                    continue;
+                // A number that its column cannot hold is refused in Czech before the database is asked.
+                ++beyondRange;
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, u"99999999999999999999"_s);
+                const qsizetype logStart = App().Log().size();
+                WalkRunCommand(form, kCmdSave);
+                const QStringList range = m_boxes.m_shown + m_boxes.m_notes;
+                static const QRegularExpression sqlError(u"\\[SQLite\\]|\\[unixODBC\\]|ERROR:"_s);
+                if (range.isEmpty() || App().Log().mid(logStart).contains(sqlError) ||
+                    std::ranges::any_of(range, [](const QString& text) { return text.contains(sqlError); }))
+                    ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString()
+                                  << ": a number beyond the column not refused before the database; told: "
+                                  << range.join(u" | "_s).toStdString();
+                m_boxes.m_shown.clear();
+                m_boxes.m_notes.clear();
+                if (form)
+                    WalkRunCommand(form, kCmdCancelEdit);
+                if (!form || !alive)
+                    break;
             }
             for (const QString& change : Changes(stored, TakeDigest(), QString()))
                 ADD_FAILURE() << id << " " << name.toStdString() << " letters: " << change.toStdString();
@@ -680,7 +716,7 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
             delete frame.data();
     });
     std::cout << "[ walk     ] " << lists << " lists, " << typed << " fields refused letters at save, "
-              << refusedAtInput << " at input\n";
+              << refusedAtInput << " at input, " << beyondRange << " numbers beyond their column\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
 }

@@ -373,7 +373,9 @@ int CZyrBoundEdit::GetMaxLength()
         return -1;
     if (column->type == EZyrColumnType::Varchar)
         return column->length;
-    return column->type == EZyrColumnType::Numeric ? column->precision : -1;
+    // A number shows its digits grouped by three, with a sign and a decimal separator: a limit of its digits alone
+    // would cut the text that the field shows once committed.
+    return column->type == EZyrColumnType::Numeric ? column->precision + column->precision / 3 + 2 : -1;
 }
 
 int CZyrBoundEdit::GetDecimals()

@@ -3,12 +3,14 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/UserException.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/ZyrBaseApp.h"
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"
 
@@ -113,6 +115,17 @@ const CZyrColumn* DeclaredColumnOf(const CRecordset* pSet, const void* member)
     return found == columns.end() ? nullptr : &*found;
 }
 
+// The largest number of a NUMERIC column, as its digits read: nines grouped by three, then the decimal separator and
+// the decimals' nines (a double would round the nines of a wide column up to the next power of ten).
+QString LargestNumberText(const CZyrColumn& column)
+{
+    QString text = GroupDigitsWithBlanks(QString(column.precision - column.scale, u'9'));
+    if (column.scale > 0)
+        text += (ZyrAppUsesDecimalComma() ? QStringLiteral(",") : CUserLocale().GetDecimalPoint()) +
+                QString(column.scale, u'9');
+    return text;
+}
+
 // A NUMERIC column holds so many digits before its decimals: a larger number is refused here, in Czech, rather
 // than stored on one kind of database and refused with the server's text on another.
 void RefuseBeyondColumn(CDataExchange* pDX, const CZyrNumber& number, const CRecordset* pSet, const void* member)
@@ -120,13 +133,10 @@ void RefuseBeyondColumn(CDataExchange* pDX, const CZyrNumber& number, const CRec
     const CZyrColumn* column = DeclaredColumnOf(pSet, member);
     if (!column || column->type != EZyrColumnType::Numeric || column->precision <= column->scale)
         return;
-    CZyrNumber most(column->scale);
-    most.SetValue(std::pow(10.0, column->precision - column->scale) - std::pow(10.0, -column->scale));
-    if (std::abs(number.GetValue()) <= most.GetValue())
+    if (std::abs(number.GetValue()) < std::pow(10.0, column->precision - column->scale))
         return;
-    CZyrNumber least(column->scale);
-    least.SetValue(-most.GetValue());
-    ZyrWarn(ZyrUiFormatString(kStrParseRealRange, least.Format(false), most.Format(false)));
+    const QString largest = LargestNumberText(*column);
+    ZyrWarn(ZyrUiFormatString(kStrParseRealRange, u'-' + largest, largest));
     pDX->Fail();
 }
 
