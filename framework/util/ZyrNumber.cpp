@@ -101,8 +101,14 @@ QString CZyrNumber::Format(bool stripZeros) const
 
 bool CZyrNumber::ParseText(const QString& text)
 {
-    const QString separator = UseDecimalComma() ? QStringLiteral(",") : CUserLocale().GetDecimalPoint();
-    const QString plain = PlainTextOfUserInput(text, separator, false, false);
+    const bool comma = UseDecimalComma();
+    const CUserLocale locale;
+    const QString separator = comma ? QStringLiteral(",") : locale.GetDecimalPoint();
+    // Users type the point for the decimal comma too ("10.125"); it is a group separator only where the text also
+    // holds the decimal separator after it ("1.234,5") or the locale groups digits with points.
+    const bool pointIsSeparator =
+        !text.contains(separator) && (comma || locale.GetGroupSeparator() != QStringLiteral("."));
+    const QString plain = PlainTextOfUserInput(text, separator, pointIsSeparator, false);
     // Only the empty text is the empty number; a text without digits is 0.
     SetText(plain.isEmpty() && !text.isEmpty() ? QStringLiteral("0") : plain);
     return true;

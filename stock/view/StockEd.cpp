@@ -33,6 +33,14 @@ constexpr E NazProstrZepo{.column = "NazProstr",
 // The prices are number edits on their NUMERIC columns, which refuse letters by the price's name.
 constexpr E CenJedn{.column = "CenJedn", .captionId = kCapCenJednList};
 constexpr E CenJednPresn{.column = "CenJednPresn", .captionId = kCapCenJednPresn};
+// A plan keeps its unit price in a text column: the member reads what the user types as a number of the price's
+// decimals, so that the column holds plain decimal text whichever separator was typed.
+constexpr E CenJednPresnPlan{.column = "CenJednPresn",
+                             .captionId = kCapCenJednPresn,
+                             .flags = E::kFixedFormat,
+                             .maxLength = 30,
+                             .decimals = 9,
+                             .fieldType = 2};
 constexpr E CenJednZepo{.column = "CenJednZepo", .captionId = kCapCenJednZepo};
 constexpr E CenUctCelk{.column = "CenUctCelk", .captionId = kCapCenUctCelk};
 constexpr E CenStavCelk{.column = "CenStavCelk", .captionId = kCapCenStavCelk};

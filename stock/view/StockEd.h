@@ -14,6 +14,8 @@ extern const E SymZdroje;
 extern const E NazProstrZepo;
 extern const E CenJedn;
 extern const E CenJednPresn;
+// The precise unit price of a receipt or issue plan, held as text.
+extern const E CenJednPresnPlan;
 extern const E CenJednZepo;
 extern const E CenUctCelk;
 extern const E CenStavCelk;

@@ -1,6 +1,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/tests/walks/ShownValues.h"
 #include "app/tests/walks/TableRows.h"
 #include "app/tests/walks/TablesSelect.h"
 #include "app/tests/walks/ViewWalk.h"
@@ -63,10 +64,20 @@ constexpr SFill kTries[] = {{}, {.lookupRow = 1}, {.storedLookups = false}, {.ow
 // A value of the edit's type that its column accepts.
 QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
 {
+    if (dynamic_cast<CZyrEditDateTimeOnly*>(edit))
+        return u"10:30:00"_s;
     if (dynamic_cast<CZyrEditDate*>(edit))
         return QDate::currentDate().addDays(fill.ownNumbers ? fill.serial : 0).toString(u"dd.MM.yyyy"_s);
-    if (edit->IsNumeric() || dynamic_cast<CZyrEditLong*>(edit) || dynamic_cast<CZyrEditCurrency*>(edit))
-        return QString::number(fill.ownNumbers ? fill.serial : 1);
+    if (edit->IsNumeric() || dynamic_cast<CZyrEditLong*>(edit) || dynamic_cast<CZyrEditCurrency*>(edit)) {
+        const QString whole = QString::number(fill.ownNumbers ? fill.serial : 1);
+        // A number of decimals is typed with the decimal point in one form and with the display's comma in the
+        // next: both mean the same. The numbers of the form's own (the last try) are whole, so that no two of
+        // them come out in an order a form refuses.
+        const bool decimals =
+            !fill.ownNumbers && (dynamic_cast<CZyrEditCurrency*>(edit) || dynamic_cast<CZyrEditDouble*>(edit) ||
+                                 (edit->IsNumeric() && edit->GetDecimals() > 0));
+        return decimals ? whole + (fill.serial % 2 ? u".5"_s : u",5"_s) : whole;
+    }
     const CZyrBoundColumn found = ZyrFindBoundColumn(formSet, edit->GetColumnName());
     CZyrRecordset* bound = found ? found.pSet : edit->GetRecordset();
     const QString column = found ? found.pColumn->name : edit->GetColumnName().section(u'.', -1);
@@ -84,17 +95,21 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
                 return value;
         }
     }
-    const QString text = u"Nový %1"_s.arg(fill.serial);
+    // Czech letters and a quote, which the statements of the save and the lookups must carry as they are.
+    const QString text = u"Nový 'ž' %1"_s.arg(fill.serial);
     const int length = edit->maxLength();
     return length > 0 && length < text.size() ? text.right(length) : text;
 }
 
+// A control the walk filled, with what it typed or chose there.
+using Filled = std::vector<std::pair<QPointer<QWidget>, QString>>;
+
 // Fills every empty control the user could type into with a valid value of its type; a combo takes one of its
 // items that are not empty (a lookup's row), a radio group without a choice its first button. Gives back the controls
-// it filled, for the next try to empty.
-std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
+// it filled with what it typed, for the next try to empty and the save to compare.
+Filled FillForm(CZyrRecordView* form, const SFill& fill)
 {
-    std::vector<QPointer<QWidget>> filled;
+    Filled filled;
     for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
         if (ZyrGetControlId(widget) <= 0 || !widget->isVisibleTo(form) || !widget->isEnabled())
             continue;
@@ -110,12 +125,12 @@ std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
                 const int item = items[size_t(fill.serial) % items.size()];
                 combo->setCurrentIndex(item);
                 emit combo->activated(item);
-                filled.emplace_back(widget);
+                filled.emplace_back(widget, combo->itemText(item));
             }
         } else if (auto* radio = dynamic_cast<CZyrRadio*>(widget);
                    radio && !radio->IsMember() && radio->GetCheckedIndex() < 0) {
             radio->click();
-            filled.emplace_back(widget);
+            filled.emplace_back(widget, QString::number(radio->GetCheckedIndex()));
         } else if (auto* edit = dynamic_cast<CZyrEdit*>(widget);
                    edit && !edit->isReadOnly() && edit->text().isEmpty()) {
             // Typed as a user types, so that the form sees the edit (a lookup lets go of its row).
@@ -124,8 +139,9 @@ std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
             // only into a field that is still empty when he comes to it.
             if (!edit->text().isEmpty())
                 continue;
-            TypeKeys(edit, ValidValue(edit, form->GetRecordset(), fill));
-            filled.emplace_back(widget);
+            const QString value = ValidValue(edit, form->GetRecordset(), fill);
+            TypeKeys(edit, value);
+            filled.emplace_back(widget, value);
         }
     }
     return filled;
@@ -145,6 +161,19 @@ std::vector<CZyrEdit*> NumberAndDateEdits(CZyrRecordView* form)
     return edits;
 }
 
+// Whether the edit keeps a number in a column of bounded digits: an integer or a NUMERIC column (a double holds any
+// number a user types, a duration is typed in its units).
+bool HoldsBoundedNumber(CZyrEdit* edit)
+{
+    if (dynamic_cast<CZyrEditDouble*>(edit) || dynamic_cast<CZyrEditTime*>(edit) || dynamic_cast<CZyrEditDate*>(edit))
+        return false;
+    if (dynamic_cast<CZyrEditLong*>(edit))
+        return true;
+    const CZyrBoundColumn found = ZyrFindBoundColumn(edit->GetRecordset(), edit->GetColumnName());
+    return (edit->IsNumeric() || dynamic_cast<CZyrEditCurrency*>(edit)) && found &&
+           found.pColumn->type == EZyrColumnType::Numeric;
+}
+
 // The first edit of a text column of the form's own table, where a typed letter is an edit of the record.
 CZyrEdit* OwnTextEdit(CZyrRecordView* form)
 {
@@ -160,9 +189,10 @@ CZyrEdit* OwnTextEdit(CZyrRecordView* form)
     return nullptr;
 }
 
-void Empty(const std::vector<QPointer<QWidget>>& filled)
+void Empty(const Filled& filled)
 {
-    for (QWidget* widget : filled) {
+    for (const auto& [control, typed] : filled) {
+        QWidget* widget = control.data();
         if (auto* combo = dynamic_cast<CZyrComboBox*>(widget)) {
             combo->setCurrentIndex(-1);
             if (combo->isEditable())
@@ -330,13 +360,14 @@ protected:
         if (form->GetState() != CZyrRecordView::kNew)
             return false;
         ++m_nForms;
+        m_typed.clear();
         const QString name = WalkClassOf(*form);
         const QString table = form->GetRecordset()->GetTableName();
         // The state the last save left stands for the state now: what the walk did since (a list opened, a form's
         // New) writes nothing, and would show as a change of this save if it did.
         const Digest before = m_lastSaved ? *std::exchange(m_lastSaved, std::nullopt) : TakeDigest();
         // A refusal of one try is the form's answer to the values, not a fault; the last try's boxes count.
-        std::vector<QPointer<QWidget>> filled;
+        Filled filled;
         QStringList refusals;
         for (size_t attempt = 0; attempt < std::size(kTries) && form->GetState() != CZyrRecordView::kBrowse;
              ++attempt) {
@@ -387,6 +418,7 @@ protected:
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString() << ": "
                           << change.toStdString();
         m_lastSaved = std::move(after);
+        m_typed = std::move(filled);
         return true;
     }
 
@@ -406,11 +438,90 @@ protected:
                 continue;
             }
             Step(id, name, u"form's New"_s, [&] { WalkRunCommand(form, kCmdNew); });
-            if (form)
-                SaveNew(id, form, u"form's New"_s);
+            if (form && SaveNew(id, form, u"form's New"_s) && form && form->GetState() == CZyrRecordView::kBrowse)
+                RoundTrip(id, list, form);
         }
         for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
             delete frame.data();
+    }
+
+    // Closes the form's window and opens the row of the key again from the list, as a double click does; null when
+    // the list does not hold the row or opens no form of it.
+    QPointer<CZyrRecordView> Reopen(int id, CZyrListView* list, const QPointer<CZyrRecordView>& form, long key)
+    {
+        const QPointer<CZyrTemplateFrame> frame = FrameOf(form);
+        Step(id, WalkClassOf(*form), u"close"_s, [&] {
+            frame->close();
+            delete frame.data();
+        });
+        const int row = list->FindRowByKey(key);
+        if (row < 0)
+            return nullptr;
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        Step(id, WalkClassName(typeid(*list)), u"reopen"_s, [&] {
+            list->SelectRow(row);
+            QApplication::processEvents();
+            WalkRunCommand(list, kCmdDetail);
+        });
+        const std::vector<QPointer<CZyrRecordView>> forms = FormsOpened(before);
+        return forms.empty() ? nullptr : forms.front();
+    }
+
+    // The record the form saved from what the walk typed: every field shows what was typed, and shows the same once
+    // the form is closed and opened again from the list; so again after one text field of it is changed and saved.
+    void RoundTrip(int id, CZyrListView* list, QPointer<CZyrRecordView> form)
+    {
+        const QPointer<CZyrTemplateFrame> listFrame = FrameOf(list);
+        if (!listFrame || FrameOf(form) == listFrame)
+            return;
+        ++m_nRoundTrips;
+        // The change of a stored row is no change of the next save.
+        m_lastSaved.reset();
+        const QString name = WalkClassOf(*form);
+        // A fault names the field without the values, which follow from the rows the walk chose; they are printed.
+        const auto fault = [&](const QString& what, const QString& values) {
+            m_faults << u"%1 %2 %3"_s.arg(id).arg(name, what);
+            std::cout << "[ fault    ] " << id << " " << name.toStdString() << " " << what.toStdString() << ": "
+                      << values.toStdString() << "\n";
+        };
+        CShownValues shown = WalkShownValues(form);
+        for (const auto& [control, typed] : m_typed) {
+            const int field = control ? ZyrGetControlId(control) : 0;
+            const auto now = shown.find(field);
+            if (now != shown.end() && now->second != WalkValueOf(control, typed))
+                fault(u"field %1: typed, %2 after the save"_s.arg(field).arg(now->second.isEmpty() ? u"gone"_s
+                                                                                                   : u"other"_s),
+                      typed + u" -> "_s + now->second);
+        }
+        const long key = form->GetRecordset()->GetKey();
+        for (const char* road : {"reopened", "reopened after a change"}) {
+            form = Reopen(id, list, form, key);
+            // A list of some kind of rows (a type, a catalogue, an owner) need not hold the row that its New saved
+            // with the kind the walk chose.
+            if (!form)
+                return;
+            for (const auto& [field, values] : WalkDifferences(shown, WalkShownValues(form)))
+                fault(u"%1: field %2 differs"_s.arg(QString::fromLatin1(road)).arg(field),
+                      values.first + u" -> "_s + values.second);
+            CZyrEdit* edit = form && form->GetState() == CZyrRecordView::kBrowse ? OwnTextEdit(form) : nullptr;
+            if (!edit || qstrcmp(road, "reopened") != 0)
+                break;
+            edit->setFocus();
+            edit->selectAll();
+            // Numbered apart from the fills, whose numbers choose the combos' items.
+            const QString changed = u"Změna 'ř' %1"_s.arg(m_nRoundTrips);
+            TypeKeys(edit, edit->maxLength() > 0 ? changed.right(edit->maxLength()) : changed);
+            // A refusal is this round trip's fault, with what the form told.
+            m_boxes.m_shown.clear();
+            WalkRunCommand(form, kCmdSave);
+            const QString told = m_boxes.m_shown.join(u" | "_s);
+            m_boxes.m_shown.clear();
+            if (!form || form->GetState() != CZyrRecordView::kBrowse) {
+                fault(u"one field changed: not saved"_s, told);
+                return;
+            }
+            shown = WalkShownValues(form);
+        }
     }
 
     // Opens every template of the case's module that shows lists, with two rows in every table (the users' are
@@ -494,9 +605,14 @@ protected:
     static constexpr QLatin1StringView kListsNew{"list's New"};
 
     long m_nForms = 0;
+    long m_nRoundTrips = 0;
     int m_nSerial = 0;
     // The forms that a first save leaves with a control cut, covered or scrolled.
     QStringList m_cutAfterSave;
+    // What the last save of a new record typed, control by control.
+    Filled m_typed;
+    // What the round trips found, each naming its list's template first.
+    QStringList m_faults;
     QStringList m_digestTables;
     // Every row of the digest's tables, read by statements prepared once.
     std::unique_ptr<CTablesSelect> m_pDigest;
@@ -504,12 +620,72 @@ protected:
     std::optional<Digest> m_lastSaved;
 };
 
+// The faults of the round trips that are known and left open: a typed lookup the form lets go of in silence, a
+// means type chosen on a resource that its save does not keep, values that the form shows only once reopened.
+const QStringList kKnownRoundTripFaults = {
+    u"1046 CDusledkyFormAdd field 7195: typed, gone after the save"_s,
+    u"1049 CDusledkyFormAdd field 7195: typed, gone after the save"_s,
+    u"1067 CEvidInventFormAdd field 7200: typed, gone after the save"_s,
+    u"1067 CEvidInventFormAdd field 9094: typed, gone after the save"_s,
+    u"1067 CEvidInventFormAdd one field changed: not saved"_s,
+    u"1075 CEvidUctFormAdd field 6066: typed, gone after the save"_s,
+    u"1075 CEvidUctFormAdd field 6068: typed, gone after the save"_s,
+    u"1075 CEvidUctFormAdd field 7415: typed, other after the save"_s,
+    u"1075 CEvidUctFormAdd reopened: field 6064 differs"_s,
+    u"1075 CEvidUctFormAdd reopened: field 6431 differs"_s,
+    u"1177 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
+    u"1181 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
+    u"1200 COpaProFormAdd field 6482: typed, gone after the save"_s,
+    u"1200 COpaProFormAdd field 6952: typed, gone after the save"_s,
+    u"1200 COpaProFormAdd field 6953: typed, gone after the save"_s,
+    u"1511 CZdrojeMobilFormAdd field 7214: typed, gone after the save"_s,
+    u"1511 CZdrojeMobilFormAdd field 7318: typed, gone after the save"_s,
+    u"1515 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
+    u"1515 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
+    u"1515 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
+    u"1515 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
+    u"1522 CZdrojeSilyFormAdd field 7206: typed, gone after the save"_s,
+    u"1522 CZdrojeSilyFormAdd field 7316: typed, gone after the save"_s,
+    u"1531 CZdrojeSluzbyFormAdd field 7420: typed, other after the save"_s,
+    u"1543 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
+    u"1547 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
+    u"1662 CEvidUctQmtFormAdd field 6066: typed, gone after the save"_s,
+    u"1662 CEvidUctQmtFormAdd field 6068: typed, gone after the save"_s,
+    u"1662 CEvidUctQmtFormAdd field 6075: typed, other after the save"_s,
+    u"1662 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
+    u"1662 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
+    u"1662 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
+    u"1662 CEvidUctQmtFormAdd reopened: field 6431 differs"_s,
+    u"1683 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
+    u"1683 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
+    u"1683 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
+    u"1683 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
+    u"1723 CZdrojeMobilFormAdd field 7214: typed, gone after the save"_s,
+    u"1723 CZdrojeMobilFormAdd field 7318: typed, gone after the save"_s,
+    u"1741 CEvidUctQmtFormAdd field 6066: typed, gone after the save"_s,
+    u"1741 CEvidUctQmtFormAdd field 6068: typed, gone after the save"_s,
+    u"1741 CEvidUctQmtFormAdd field 6075: typed, other after the save"_s,
+    u"1741 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
+    u"1741 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
+    u"1741 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
+    u"1787 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
+    u"1787 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
+    u"1787 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
+    u"1787 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
+};
+
+// Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a
+// quote, numbers with the decimal point and with the comma, dates, combo items, lookups by their stored values): one
+// row more, no other changed, and the record the form's New saved shows what was typed, again when it is reopened
+// from its list, and again after one field of it is changed.
 TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
 {
     const int lists = WalkEveryList([&](int id, CZyrListView* list) { WalkList(id, list); });
-    std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms saved\n";
+    std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms saved, " << m_nRoundTrips
+              << " records reopened\n";
     WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
     WalkExpectKnownFaults(m_cutAfterSave, kCutAfterSave, m_module);
+    WalkExpectKnownFaults(m_faults, kKnownRoundTripFaults, m_module);
 }
 
 // Letters typed into every number and date field of every list's first row's form: the save names the field in a
@@ -518,6 +694,7 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
 {
     int typed = 0;
     int refusedAtInput = 0;
+    int beyondRange = 0;
     const int lists = WalkEveryList([&](int id, CZyrListView* list) {
         const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
         for (const QPointer<CZyrRecordView>& form : OpenFirstRow(id, list)) {
@@ -551,6 +728,28 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
                     WalkRunCommand(form, kCmdCancelEdit);
                 if (!form || !alive)
                     break;
+                if (!HoldsBoundedNumber(edit))
+                    continue;
+                // A number that its column cannot hold is refused in Czech before the database is asked.
+                ++beyondRange;
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, u"99999999999999999999"_s);
+                const qsizetype logStart = App().Log().size();
+                WalkRunCommand(form, kCmdSave);
+                const QStringList range = m_boxes.m_shown + m_boxes.m_notes;
+                static const QRegularExpression sqlError(u"\\[SQLite\\]|\\[unixODBC\\]|ERROR:"_s);
+                if (range.isEmpty() || App().Log().mid(logStart).contains(sqlError) ||
+                    std::ranges::any_of(range, [](const QString& text) { return text.contains(sqlError); }))
+                    ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString()
+                                  << ": a number beyond the column not refused before the database; told: "
+                                  << range.join(u" | "_s).toStdString();
+                m_boxes.m_shown.clear();
+                m_boxes.m_notes.clear();
+                if (form)
+                    WalkRunCommand(form, kCmdCancelEdit);
+                if (!form || !alive)
+                    break;
             }
             for (const QString& change : Changes(stored, TakeDigest(), QString()))
                 ADD_FAILURE() << id << " " << name.toStdString() << " letters: " << change.toStdString();
@@ -559,7 +758,7 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
             delete frame.data();
     });
     std::cout << "[ walk     ] " << lists << " lists, " << typed << " fields refused letters at save, "
-              << refusedAtInput << " at input\n";
+              << refusedAtInput << " at input, " << beyondRange << " numbers beyond their column\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
 }

@@ -18,6 +18,7 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 
 #include <QAbstractButton>
@@ -123,6 +124,11 @@ bool CZyrBoundEdit::IsNumeric()
 {
     const int type = GetFieldType();
     return type == kSqlNumeric || type == kSqlDecimal;
+}
+
+bool CZyrBoundEdit::TakesOnlyNumbers()
+{
+    return IsNumeric();
 }
 
 bool CZyrBoundEdit::FormatNumberText()
@@ -373,7 +379,9 @@ int CZyrBoundEdit::GetMaxLength()
         return -1;
     if (column->type == EZyrColumnType::Varchar)
         return column->length;
-    return column->type == EZyrColumnType::Numeric ? column->precision : -1;
+    // A number shows its digits grouped by three, with a sign and a decimal separator: a limit of its digits alone
+    // would cut the text that the field shows once committed.
+    return column->type == EZyrColumnType::Numeric ? column->precision + column->precision / 3 + 2 : -1;
 }
 
 int CZyrBoundEdit::GetDecimals()
@@ -650,6 +658,17 @@ void CZyrBoundEdit::OnCommit()
     if (!m_bAttached || m_bCommitting)
         return;
     m_bCommitting = true;
+    // Letters in a number field are refused with a box once; the field then keeps the focus without another box
+    // until the user corrects the text or drops the typing. Other refusals depend on more than the text: they are
+    // checked again.
+    if (m_bModified && !m_strRefused.isNull() && GetWindowText() == m_strRefused && TakesOnlyNumbers() &&
+        !IsNumberInput(m_strRefused)) {
+        ZyrSendCommand(m_pParent, kCmdRefused);
+        GetEditWidget()->setFocus(Qt::OtherFocusReason);
+        m_bCommitting = false;
+        return;
+    }
+    m_strRefused = QString();
     if (m_bModified) {
         CZyrRecordView* view = GetRecordView();
         bool accepted = CommitValue() && UpdateValue(true) && FillLinked(false);
@@ -670,8 +689,10 @@ void CZyrBoundEdit::OnCommit()
             m_bModified = false;
         } else {
             ZyrSendCommand(m_pParent, kCmdRefused);
-            if (!m_bLookupPending)
+            if (!m_bLookupPending) {
+                m_strRefused = GetWindowText();
                 GetEditWidget()->setFocus(Qt::OtherFocusReason);
+            }
         }
         m_bLookupPending = false;
     }

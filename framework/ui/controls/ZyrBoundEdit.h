@@ -41,6 +41,8 @@ public:
     virtual void RefillLinkedCombos();
     virtual bool OnChanged();
     virtual bool IsNumeric();
+    // Whether the edit takes nothing but a number, so that letters in it are no value at all.
+    virtual bool TakesOnlyNumbers();
     virtual bool FormatNumberText();
     virtual QString GetQueryColumn() const;
     virtual QString GetLookupColumn() const;
@@ -198,6 +200,8 @@ private:
     bool m_bEditableOnlyNew = false;
     bool m_bEditable = true;
     QString m_strShown;
+    // The text whose commit was refused, until the text changes; null when none.
+    QString m_strRefused;
     bool m_bCommitting = false;
     int m_nCtrlId = 0;
     int m_nCaptionId = 0;

@@ -15,6 +15,7 @@ public:
     virtual void DoValueExchange(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet);
 
     bool IsNumeric() override { return false; }
+    bool TakesOnlyNumbers() override { return true; }
     QString GetSearchCondition() override;
     void ClearValue() override;
     bool IsEmpty() const override;
@@ -41,6 +42,8 @@ public:
 
     void DoValueExchange(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet) override;
     bool CommitValue() override;
+    // A duration is typed with its units.
+    bool TakesOnlyNumbers() override { return false; }
     void SetAllowNegative(bool on) { m_bAllowNegative = on; }
 
 private:

@@ -3,18 +3,24 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/UserException.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/platform/values/UserLocale.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/ZyrBaseApp.h"
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"
 
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -27,8 +33,9 @@ void MarkNull(CRecordset* pSet, void* member, bool null)
 }
 
 // The C library's scan of a decimal integer: blanks, a sign and at least one digit; what
-// follows the digits is ignored. False when there is no digit.
-bool ScanInteger(const QString& text, qint64& value)
+// follows the digits is ignored. False when there is no digit; beyond 64 bits the value is out of
+// every range.
+bool ScanInteger(const QString& text, qint64& value, bool& outOfRange)
 {
     const QString trimmed = text.trimmed();
     qsizetype i = 0;
@@ -37,8 +44,13 @@ bool ScanInteger(const QString& text, qint64& value)
         negative = trimmed[i++] == u'-';
     const qsizetype first = i;
     value = 0;
-    for (; i < trimmed.size() && trimmed[i].isDigit(); ++i)
-        value = value * 10 + trimmed[i].digitValue();
+    outOfRange = false;
+    for (; i < trimmed.size() && trimmed[i].isDigit(); ++i) {
+        const int digit = trimmed[i].digitValue();
+        outOfRange = outOfRange || value > (std::numeric_limits<qint64>::max() - digit) / 10;
+        if (!outOfRange)
+            value = value * 10 + digit;
+    }
     if (negative)
         value = -value;
     return i > first;
@@ -74,12 +86,58 @@ template <typename T> void ExchangeInteger(CDataExchange* pDX, int nId, T& value
     }
     RefuseNumberInput(pDX, control, text);
     qint64 scanned = 0;
-    if (!ScanInteger(text, scanned)) {
+    bool outOfRange = false;
+    if (!ScanInteger(text, scanned, outOfRange)) {
         ShowNotANumber(control);
+        pDX->Fail();
+    }
+    // A long or an int is stored in a 32-bit INTEGER column on every kind of database: a larger value is refused
+    // here, in Czech, before the database is asked.
+    using Stored = std::conditional_t<std::is_same_v<T, qint64>, qint64, qint32>;
+    constexpr qint64 least = std::numeric_limits<Stored>::min();
+    constexpr qint64 most = std::numeric_limits<Stored>::max();
+    if (outOfRange || scanned < least || scanned > most) {
+        ZyrWarn(ZyrUiFormatString(kStrParseIntRange, QString::number(least), QString::number(most)));
         pDX->Fail();
     }
     value = T(scanned);
     MarkNull(pSet, &value, false);
+}
+
+// The declared column of the recordset's member; null when the set declares none for it.
+const CZyrColumn* DeclaredColumnOf(const CRecordset* pSet, const void* member)
+{
+    const auto* set = dynamic_cast<const CZyrRecordset*>(pSet);
+    if (!set)
+        return nullptr;
+    const std::vector<CZyrColumn>& columns = set->GetColumns();
+    const auto found = std::ranges::find(columns, member, &CZyrColumn::member);
+    return found == columns.end() ? nullptr : &*found;
+}
+
+// The largest number of a NUMERIC column, as its digits read: nines grouped by three, then the decimal separator and
+// the decimals' nines (a double would round the nines of a wide column up to the next power of ten).
+QString LargestNumberText(const CZyrColumn& column)
+{
+    QString text = GroupDigitsWithBlanks(QString(column.precision - column.scale, u'9'));
+    if (column.scale > 0)
+        text += (ZyrAppUsesDecimalComma() ? QStringLiteral(",") : CUserLocale().GetDecimalPoint()) +
+                QString(column.scale, u'9');
+    return text;
+}
+
+// A NUMERIC column holds so many digits before its decimals: a larger number is refused here, in Czech, rather
+// than stored on one kind of database and refused with the server's text on another.
+void RefuseBeyondColumn(CDataExchange* pDX, const CZyrNumber& number, const CRecordset* pSet, const void* member)
+{
+    const CZyrColumn* column = DeclaredColumnOf(pSet, member);
+    if (!column || column->type != EZyrColumnType::Numeric || column->precision <= column->scale)
+        return;
+    if (std::abs(number.GetValue()) < std::pow(10.0, column->precision - column->scale))
+        return;
+    const QString largest = LargestNumberText(*column);
+    ZyrWarn(ZyrUiFormatString(kStrParseRealRange, u'-' + largest, largest));
+    pDX->Fail();
 }
 
 // A decimal number kept as plain text: the user's layout in the control.
@@ -91,11 +149,11 @@ void ExchangeNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset*
         const QString text = ZyrGetWindowText(control);
         if (!text.isEmpty())
             RefuseNumberInput(pDX, control, text);
-        value = text;
-        if (!value.isEmpty()) {
-            number.ParseText(value);
-            value = number.GetText();
+        if (!text.isEmpty()) {
+            number.ParseText(text);
+            RefuseBeyondColumn(pDX, number, pSet, &value);
         }
+        value = text.isEmpty() ? QString() : number.GetText();
         MarkNull(pSet, &value, value.isEmpty());
         return;
     }
@@ -153,14 +211,8 @@ bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member)
     if (!set)
         return false;
     // The recordset answers for the member's field of its result; -1 when the result holds none.
-    int field = -1;
-    for (const CZyrColumn& column : set->GetColumns()) {
-        if (column.member == member) {
-            field = set->IsOpen() ? set->GetFieldIndex(column.name) : -1;
-            break;
-        }
-    }
-    return set->TrimsTrailingZeros(field);
+    const CZyrColumn* column = DeclaredColumnOf(pSet, member);
+    return set->TrimsTrailingZeros(column && set->IsOpen() ? set->GetFieldIndex(column->name) : -1);
 }
 
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text)

@@ -1,5 +1,6 @@
 #include "framework/ui/forms/ZyrDataExchange.h"
 
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/db/LongBinary.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -142,6 +143,8 @@ TEST_F(ZyrDataExchangeTest, FlagsOfTwoAndThreeStateBoxes)
 
 TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
 {
+    // A long is kept in a 32-bit column on every kind of database.
+    const QString kIntegerRange = "Vložte prosím celé číslo mezi -2147483648 a 2147483647.";
     QString number = "12.50";
     Run(false, [&](CDataExchange* pDX) { DDX_NumberText(pDX, kEdit, number, 2, true); });
     EXPECT_EQ(m_pEdit->text(), "12,5");
@@ -166,7 +169,12 @@ TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
                                            {"12,5", 12, ""},
                                            {"42abc", 1, "Nebyla zadána správna hodnota!"},
                                            {"abc", 1, "Nebyla zadána správna hodnota!"},
-                                           {"-", 1, "Nebyla zadána správna hodnota!"}}) {
+                                           {"-", 1, "Nebyla zadána správna hodnota!"},
+                                           {"2147483647", 2147483647, ""},
+                                           {"-2147483648", -2147483648L, ""},
+                                           {"99999999999", 1, kIntegerRange},
+                                           {"-2147483649", 1, kIntegerRange},
+                                           {"123456789012345678901234567890", 1, kIntegerRange}}) {
         SCOPED_TRACE(c.text.toStdString());
         m_app.m_messages.m_boxes.clear();
         long stored = 1;
@@ -179,6 +187,49 @@ TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
     m_pEdit->setText("x");
     Run(false, [&](CDataExchange* pDX) { DDX_LongNullable(pDX, kEdit, empty); });
     EXPECT_EQ(m_pEdit->text(), "");
+}
+
+// A price declared numeric(5,2), without a database.
+class CRsCena : public CZyrDynCreate<CRsCena>
+{
+public:
+    explicit CRsCena(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        AddNumericColumn("Cena", &m_strCena, 5, 2);
+    }
+    QString m_strCena;
+};
+
+// A price of numeric(5,2): a number typed with the comma or the point is stored as plain text, and one that the
+// column cannot hold is refused before anything is stored.
+TEST_F(ZyrDataExchangeTest, ANumberBeyondItsNumericColumnIsRefused)
+{
+    const QString range = "Zadejte prosím číslo mezi -999,99 a 999,99.";
+    const struct
+    {
+        QString text;
+        QString stored;
+        QString message;
+    } cases[] = {
+        {"999,99", "999.99", ""},
+        {"12.5", "12.50", ""},
+        {"-999.99", "-999.99", ""},
+        {"1000", "7.00", range},
+        {"-1 000,5", "7.00", range},
+        {"99999999999", "7.00", range},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        m_app.m_messages.m_boxes.clear();
+        CRsCena set;
+        set.m_strCena = "7.00";
+        m_pEdit->setText(c.text);
+        EXPECT_EQ(Run(true, [&](CDataExchange* pDX) { DDX_FieldNumberText(pDX, kEdit, set.m_strCena, &set, 2); }),
+                  c.message.isEmpty());
+        EXPECT_EQ(set.m_strCena, c.stored);
+        EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, c.message);
+    }
 }
 
 TEST_F(ZyrDataExchangeTest, ChecksOfTheSaveDirection)

@@ -165,9 +165,10 @@ TEST(ZyrDeclaredDialog, AButtonSendsItsIdToItsDialogOrPageAndOkAndStornoEndTheDi
     }
 }
 
-// Letters typed into a dialog's number field: each attempt to leave the field, with Tab or with a click, says once why
-// it is refused and keeps the focus there; "Storno" ends the dialog at the first click, without a word.
-TEST(ZyrDeclaredDialog, LettersInANumberFieldAreRefusedOncePerAttemptToLeaveAndStornoEndsTheDialog)
+// Letters typed into a dialog's number field: the first attempt to leave the field says why it is refused, and every
+// attempt, with Tab or with a click, keeps the focus there without another box until the text changes; "Storno" ends
+// the dialog at the first click, without a word.
+TEST(ZyrDeclaredDialog, LettersInANumberFieldAreRefusedOnceAndStornoEndsTheDialog)
 {
     CUiTestApp app;
     constexpr int kCount = 7006;
@@ -197,12 +198,12 @@ TEST(ZyrDeclaredDialog, LettersInANumberFieldAreRefusedOncePerAttemptToLeaveAndS
     for (const auto& box : app.m_messages.m_boxes)
         texts << box.text;
     const QString refused = "Do pole \"Počet\" byla zadána nesprávná hodnota !";
-    EXPECT_EQ(texts, QStringList({refused, refused})) << "one message for each attempt";
+    EXPECT_EQ(texts, QStringList({refused})) << "the box comes once";
 
     QTest::mouseClick(dialog.GetControl(kCancel), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(app.m_messages.m_boxes.size(), 2u) << "Storno says nothing";
+    EXPECT_EQ(app.m_messages.m_boxes.size(), 1u) << "Storno says nothing";
     EXPECT_EQ(count, 3);
 }
 

@@ -1,3 +1,4 @@
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -270,6 +271,59 @@ TEST_F(ZyrEditTypedTest, EachKindParsesStoresShowsAndConditionsItsValue)
         EXPECT_EQ(c.stored(values), storedByName.at(c.name));
         EXPECT_EQ(edit->GetSearchCondition(), c.condition);
         EXPECT_EQ(edit->IsModified(), !c.message.isEmpty()) << "a refused value stays for another try";
+        delete edit;
+    }
+}
+
+// A price of a NUMERIC(18,3) column, without a database.
+class CRsCenik : public CZyrDynCreate<CRsCenik>
+{
+public:
+    explicit CRsCenik(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        AddNumericColumn("Col", &m_strCena, 18, 3);
+    }
+    QString m_strCena;
+};
+
+// A number edit of a NUMERIC column takes the point and the display's comma alike, keeps every digit its column holds
+// once the text shows grouped, and refuses a number beyond the column by its range (the edit reads a number as a
+// double: twenty nines show as the double nearest to them).
+TEST_F(ZyrEditTypedTest, ANumberOfANumericColumnShowsWholeAndStaysInItsRange)
+{
+    const QString range = "Zadejte prosím číslo mezi -999 999 999 999 999,999 a 999 999 999 999 999,999.";
+    const struct
+    {
+        QString typed;
+        QString shown;
+        QString stored;
+        QString message;
+    } cases[] = {
+        {"10.125", "10,125", "10.125", ""},
+        {"10,125", "10,125", "10.125", ""},
+        {"123456789012345,5", "123 456 789 012 345,5", "123456789012345.500", ""},
+        {"-999999999999,999", "-999 999 999 999,999", "-999999999999.999", ""},
+        {"1000000000000000", "1 000 000 000 000 000", "7.000", range},
+        {"99999999999999999999", "99 999 999 999 999 983 616", "7.000", range},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        m_app.m_messages.m_boxes.clear();
+        m_window.m_commands.clear();
+        CRsCenik set;
+        set.m_strCena = "7.000";
+        auto* edit = Make<CZyrEdit>(kCapCastka);
+        ASSERT_TRUE(edit->Bind(&m_window, kEdit, &set.m_strCena, &set));
+        edit->setFocus();
+        edit->selectAll();
+        TypeInto(edit, c.typed);
+        ZyrSendCommand(edit, kCmdCommit);
+        ASSERT_FALSE(m_window.m_commands.empty());
+        EXPECT_EQ(m_window.m_commands.back(), c.message.isEmpty() ? kCmdAccepted : kCmdRefused);
+        EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes.back().text.simplified(),
+                  c.message);
+        EXPECT_EQ(edit->text().simplified(), c.shown);
+        EXPECT_EQ(set.m_strCena, c.stored);
         delete edit;
     }
 }

@@ -300,6 +300,42 @@ TEST_P(ZyrRecordViewTest, LettersInANumberFieldAreRefusedByTheFieldsNameAndNothi
     }
 }
 
+// Letters left in a number field: the box comes once, the field takes the focus back each time the user leaves it
+// until the text is corrected, and "Obnovit záznam" drops the typing, of a new record too (the form shows the record it
+// showed before New).
+TEST_P(ZyrRecordViewTest, LettersInANumberFieldShowTheirBoxOnceAndHoldTheFieldUntilCorrectedOrDropped)
+{
+    CFixtureForm* form = OpenForm(3);
+    ASSERT_NE(form, nullptr);
+    form->window()->activateWindow();
+    QLineEdit* salary = Edit(form, CFixtureForm::kMzda);
+    QLineEdit* name = Edit(form, CFixtureForm::kJmeno);
+    const QString stored = salary->text();
+    for (const bool isNew : {false, true}) {
+        SCOPED_TRACE(isNew);
+        if (isNew) {
+            ASSERT_TRUE(ZyrSendCommand(form, kCmdNew));
+        }
+        salary->setFocus();
+        Messages().m_boxes.clear();
+        Retype(form, CFixtureForm::kMzda, "abc");
+        for (int leave = 0; leave < 3; ++leave) {
+            name->setFocus();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(Messages().m_boxes.size(), 1u);
+        EXPECT_EQ(Messages().m_boxes.front().text, "Do pole \"Mzda\" byla zadána nesprávná hodnota !");
+        EXPECT_EQ(QApplication::focusWidget(), salary);
+        EXPECT_TRUE(form->IsCommandEnabled(kCmdCancelEdit));
+        ZyrSendCommand(form, kCmdCancelEdit);
+        EXPECT_EQ(salary->text(), stored) << "the form shows the record it showed before";
+        name->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), name) << "the dropped typing holds the focus no more";
+        EXPECT_EQ(Messages().m_boxes.size(), 1u);
+    }
+}
+
 TEST_P(ZyrRecordViewTest, ARowOfAnotherNodeIsNeitherDeletedNorSaved)
 {
     CreateFixture(3);

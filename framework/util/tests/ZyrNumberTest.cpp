@@ -128,7 +128,11 @@ TEST(ZyrNumberTest, ParseText)
         {true, english, QString(), kEmptyNumber},
         {false, kCzech, QStringLiteral(u"1\u00A0234,5"), 1234.5},
         {false, kCzech, QStringLiteral(u"1\u202F234,5 Kč"), 1234.5},
-        {false, kCzech, QStringLiteral("1.5"), 15}, // "." is no separator in Czech
+        {true, english, QStringLiteral("10.125"), 10.13},
+        {true, english, QStringLiteral("-0.5"), -0.5},
+        {false, kCzech, QStringLiteral("1.5"), 1.5},
+        {false, kCzech, QStringLiteral("1.234,5"), 1234.5},
+        {false, QLocale(QLocale::German, QLocale::Germany), QStringLiteral("1.234"), 1234},
         {false, kCzech, QStringLiteral(u"Kč"), 0},
         {false, english, QStringLiteral("1,234.5"), 1234.5},
     };

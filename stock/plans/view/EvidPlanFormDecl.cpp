@@ -316,7 +316,7 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
         controls.push_back(Picker(kPickMJPlan, kIdeMJ));
     controls.insert(controls.end(), {
                                         {.id = kCenJednPresn,
-                                         .field = filled(QelField<QE::CenJednPresn>),
+                                         .field = filled(QelField<QE::CenJednPresnPlan>),
                                          .column = "CenJednPresn",
                                          .label = "Cena / MJ přesná:",
                                          .group = document},

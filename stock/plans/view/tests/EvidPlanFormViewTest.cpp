@@ -109,16 +109,28 @@ QString Required(const char* caption)
     return u"Pole \"%1\" není vyplněné !"_s.arg(QString::fromUtf8(caption));
 }
 
+// The unit price is typed with the decimal point or the display's decimal comma alike, and is stored as a number.
 TEST_P(EvidPlanFormViewTest, ANewReceiptPlanIsNumberedInItsSeriesAndPriced)
 {
-    for (const QString& expected : {u"UP00001|0|0|10.123456789|30.37"_s, u"UP00002|0|0|10.123456789|30.37"_s}) {
+    const struct
+    {
+        QString price;
+        QString expected;
+    } cases[] = {
+        {u"10.1234567891"_s, u"UP00001|0|0|10.123456789|30.37"_s},
+        {u"10,1234567891"_s, u"UP00002|0|0|10.123456789|30.37"_s},
+        {u"10.125"_s, u"UP00003|0|0|10.125000000|30.38"_s},
+    };
+    for (const auto& [price, expected] : cases) {
         auto* form = OpenNew<CRsEvidPlanPri, CEvidPlanPriFormAdd>(kTplEvidPlanPriFormAdd);
         ASSERT_NE(form, nullptr) << Boxes().toStdString();
         EXPECT_EQ(Text(form, kTypEvidPlan), u"Ústřední"_s);
         EXPECT_FALSE(Text(form, kDatEvidPlan).isEmpty());
         FillNewResource(*form);
+        ::Type(*form, kCenJednPresn, price);
         ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
-        EXPECT_EQ(Stored(u"IdeEvidPlan, KodEvidPlan, TypEvidPlan, CenJednPresn, CenCelk"_s), expected);
+        EXPECT_EQ(Stored(u"IdeEvidPlan, KodEvidPlan, TypEvidPlan, CenJednPresn, CenCelk"_s), expected)
+            << price.toStdString();
         GrabTabs(*form, u"1805"_s);
     }
 }
