@@ -373,6 +373,11 @@ CZyrRecordset* CZyrRecordset::FindLookup(const QString& fkColumn) const
     return nullptr;
 }
 
+QString CZyrRecordset::GetLookupFkColumn() const
+{
+    return m_d->m_strFkColumn;
+}
+
 CZyrRecordset* CZyrRecordset::FindChild(const QString& relationName) const
 {
     for (const auto& child : m_d->m_children) {

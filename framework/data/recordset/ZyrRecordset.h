@@ -279,6 +279,8 @@ public:
     int GetCtrlId() const;
 
     CZyrRecordset* FindLookup(const QString& fkColumn) const;
+    // The master's column that holds this lookup's key; empty for a recordset that is no lookup.
+    QString GetLookupFkColumn() const;
     template <typename T> T* FindLookupOfClass() const
     {
         for (const auto& lookup : GetLookups()) {
@@ -431,6 +433,10 @@ public:
     // of an expression back as text. A later declaration of the name replaces an earlier one.
     static constexpr int kShownAsDouble = -1;
     void SetFieldDecimals(const QString& name, int decimals);
+    // The name a user knows a column by, as the form that shows it labels it: messages name a column by it. The
+    // column's own name while no form named it.
+    void SetColumnCaption(const QString& column, const QString& caption);
+    QString GetColumnCaption(const QString& column) const;
     // The normalised SQL type (60 money, 4 integer for numeric(10,0)); a pseudo-column's type for
     // a negative index.
     int GetFieldSqlType(int nIndex) const;
@@ -484,8 +490,11 @@ public:
     virtual bool HasDuplicate();
     // The key of a stored row that satisfies the unique condition; the pseudo-null when none.
     long FindUniqueMatch();
-    // Throws the database exception of a duplicate row (string 20357).
-    virtual void ReportDuplicate(const QString& condition);
+    // Throws the database exception of a duplicate row (string 20357), naming the table by its caption and the
+    // unique key by its fields' captions and values.
+    virtual void ReportDuplicate();
+    // The alternatives of the unique key as a user reads them (CZyrUniqFilter::GetDescription), without the GUID.
+    QString DescribeUniqueKey();
     QString GetUniqueCondition() const;
     void SetUniqueCondition(const QString& condition);
 
