@@ -190,7 +190,8 @@ QString NewGuidString()
 
 QString ZyrQuotedValue(const QString& value)
 {
-    if (value.size() <= kZyrQuotedLength)
+    const bool path = value.startsWith(u'/') && value.size() <= kZyrLongestPath && !value.contains(u'\n');
+    if (value.size() <= kZyrQuotedLength || path)
         return value;
     const qsizetype tail = kZyrQuotedLength / 3;
     return value.left(kZyrQuotedLength - tail) + u'…' + value.right(tail) +

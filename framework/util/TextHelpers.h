@@ -26,8 +26,10 @@ QString NewGuidString();
 
 // A value that a message, a question or a log line quotes: as it stands up to kZyrQuotedLength
 // characters, else its start and end around "…" with its length, so that a cell of megabytes
-// still gives a line a user can read and the end of a file's path stays visible.
+// still gives a line a user can read. A file's absolute path of one line stays whole up to the
+// system's longest path: the user needs all of it to find the file.
 inline constexpr int kZyrQuotedLength = 60;
+inline constexpr int kZyrLongestPath = 4096;
 QString ZyrQuotedValue(const QString& value);
 
 // The Czech and other Central European letters of Windows-1250 folded to ASCII letters.

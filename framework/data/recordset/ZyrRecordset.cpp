@@ -161,6 +161,12 @@ void CZyrRecordset::AddNumericColumn(const QString& name, QString* member, int p
     AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Numeric, member, 0, precision, scale});
 }
 
+void CZyrRecordset::AddDecimalTextColumn(const QString& name, QString* member, int decimals)
+{
+    AddColumn(name, member);
+    SetFieldDecimals(name, decimals);
+}
+
 void CZyrRecordset::AddColumn(const QString& name, double* member)
 {
     AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Double, member});

@@ -584,6 +584,8 @@ protected:
     void AddColumn(const QString& name, long* member);
     void AddColumn(const QString& name, QString* member, int length = kZyrTextLength);
     void AddNumericColumn(const QString& name, QString* member, int precision, int scale);
+    // A decimal that the table keeps as text: stored as it stands, shown as a number with the decimals.
+    void AddDecimalTextColumn(const QString& name, QString* member, int decimals);
     void AddColumn(const QString& name, double* member);
     void AddColumn(const QString& name, CZyrDateTime* member);
     void AddColumn(const QString& name, CLongBinary* member);
