@@ -433,8 +433,9 @@ public:
     // of an expression back as text. A later declaration of the name replaces an earlier one.
     static constexpr int kShownAsDouble = -1;
     void SetFieldDecimals(const QString& name, int decimals);
-    // The name a user knows a column by, as the form that shows it labels it: messages name a column by it. The
-    // column's own name while no form named it.
+    // The name a user knows a column by, as the form that shows it labels it: messages name a column by it. While
+    // no form named it, a lookup's key is named by the caption of the table it refers to, any other column by its
+    // own name.
     void SetColumnCaption(const QString& column, const QString& caption);
     QString GetColumnCaption(const QString& column) const;
     // The normalised SQL type (60 money, 4 integer for numeric(10,0)); a pseudo-column's type for

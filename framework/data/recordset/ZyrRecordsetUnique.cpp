@@ -141,5 +141,10 @@ void CZyrRecordset::SetColumnCaption(const QString& column, const QString& capti
 
 QString CZyrRecordset::GetColumnCaption(const QString& column) const
 {
-    return m_d->m_columnCaptions.value(column.toLower(), column);
+    if (const auto found = m_d->m_columnCaptions.constFind(column.toLower()); found != m_d->m_columnCaptions.cend())
+        return *found;
+    // A key that no form named is known by the table it refers to.
+    if (const CZyrRecordset* lookup = FindLookup(column))
+        return ZyrTableCaption(lookup->GetTableName());
+    return column;
 }

@@ -198,6 +198,9 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
         {"a long value", true, longName,
          u"Identifikátor = OS002 nebo Příjmení = O'Brien, Jméno = "_s + ZyrQuotedValue(longName)},
     };
+    // A lookup's key that no form named goes by the table it refers to, the test program's caption of it.
+    const CRsFixOsoby withLookups(&ZyrDb());
+    EXPECT_EQ(withLookups.GetColumnCaption(u"nOrg"_s), u"Org"_s);
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.title);
         if (refusal.captions) {
