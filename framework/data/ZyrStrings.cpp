@@ -1,5 +1,7 @@
 #include "framework/data/ZyrStrings.h"
 
+#include "framework/util/TextHelpers.h"
+
 #include <QHash>
 
 namespace {
@@ -45,19 +47,30 @@ QString ZyrLoadString(int id)
     return Strings().value(id);
 }
 
-QString ZyrFormatString(int id, const QString& arg1, const QString& arg2)
+QList<int> ZyrStringIds()
 {
+    return Strings().keys();
+}
+
+QString ZyrFillString(const QString& text, const QString& arg1, const QString& arg2)
+{
+    const auto isQuote = [](QChar c) { return c == u'"' || c == u'\'' || c == u'„' || c == u'“'; };
     // One pass, so that a "%2" inside the first argument stays as it is.
-    const QString text = ZyrLoadString(id);
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('%') && i + 1 < text.size() &&
-            (text[i + 1] == QLatin1Char('1') || text[i + 1] == QLatin1Char('2'))) {
-            result += text[i + 1] == QLatin1Char('1') ? arg1 : arg2;
+        if (text[i] == u'%' && i + 1 < text.size() && (text[i + 1] == u'1' || text[i + 1] == u'2')) {
+            const QString& arg = text[i + 1] == u'1' ? arg1 : arg2;
+            const bool quoted = i > 0 && isQuote(text[i - 1]) && i + 2 < text.size() && isQuote(text[i + 2]);
+            result += quoted ? ZyrQuotedValue(arg) : arg;
             ++i;
         } else {
             result += text[i];
         }
     }
     return result;
+}
+
+QString ZyrFormatString(int id, const QString& arg1, const QString& arg2)
+{
+    return ZyrFillString(ZyrLoadString(id), arg1, arg2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The framework's message texts (string resources 20300-20370), filled with %1 and %2.
@@ -25,5 +26,9 @@ inline constexpr int kStrConnectionLost = 20339;
 
 // The text of a string resource; empty for an unknown id.
 QString ZyrLoadString(int id);
-// The text with %1 and %2 replaced by the arguments as they stand.
+// The ids of the table, for checks that read every message.
+QList<int> ZyrStringIds();
+// The text with %1 and %2 replaced by the arguments in one pass: a value the text quotes shortened
+// (ZyrQuotedValue), every other as it stands.
+QString ZyrFillString(const QString& text, const QString& arg1, const QString& arg2 = QString());
 QString ZyrFormatString(int id, const QString& arg1, const QString& arg2 = QString());

@@ -136,7 +136,8 @@ void CZyrMsExcel::HandOver()
         if (workbook->m_bSaved && !workbook->m_bModified) {
             path = workbook->m_strPath;
         } else {
-            path = GetTempFileName(QStringLiteral(".xlsx"));
+            const QString name = QFileInfo(workbook->m_strPath).completeBaseName();
+            path = GetTempDocumentName(name.isEmpty() ? QStringLiteral("Sešit") : name, QStringLiteral(".xlsx"));
             if (path.isEmpty() || !CZyrWorkbookXlsx::Write(*workbook, path)) {
                 Log(QStringLiteral("Sešit se nepodařilo zapsat do dočasného souboru, nebyl předán."));
                 if (!path.isEmpty())
@@ -147,7 +148,7 @@ void CZyrMsExcel::HandOver()
         if (unattended)
             Log(QStringLiteral("Sešit zůstal k otevření: ") + path);
         else if (!m_opener || !m_opener(path))
-            Log(QStringLiteral("Sešit '") + path + QStringLiteral("' se nepodařilo otevřít."));
+            ZyrReportNotOpened(QStringLiteral("Sešit"), path, [this](const QString& text) { Log(text); });
     }
     m_pSession->workbooks.clear();
 }

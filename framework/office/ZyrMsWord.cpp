@@ -214,6 +214,7 @@ bool CZyrMsWord::NewDocument(const QString& folder, const QString& fileName, boo
             return false;
         document->model = TemplateDocument();
         document->model.SetCaret(CZyrDocPosition{});
+        document->strName = QFileInfo(target).completeBaseName();
         if (save) {
             if (!CZyrDocxWriter::Write(document->model, target))
                 return false;
@@ -676,7 +677,9 @@ void CZyrMsWord::HandOver()
                 QFile::setPermissions(path, QFile::permissions(path) & ~(QFile::WriteOwner | QFile::WriteUser |
                                                                          QFile::WriteGroup | QFile::WriteOther));
         } else {
-            path = GetTempFileName(QStringLiteral(".docx"));
+            const QString name =
+                QFileInfo(document->strPath.isEmpty() ? document->strName : document->strPath).completeBaseName();
+            path = GetTempDocumentName(name.isEmpty() ? QStringLiteral("Dokument") : name, QStringLiteral(".docx"));
             if (path.isEmpty() || !CZyrDocxWriter::Write(document->model, path)) {
                 Log(QStringLiteral("Dokument se nepodařilo zapsat do dočasného souboru, nebyl předán."));
                 if (!path.isEmpty())
@@ -687,9 +690,17 @@ void CZyrMsWord::HandOver()
         if (unattended)
             Log(QStringLiteral("Dokument zůstal k otevření: ") + path);
         else if (!m_opener || !m_opener(path))
-            Log(QStringLiteral("Dokument '") + path + QStringLiteral("' se nepodařilo otevřít."));
+            ZyrReportNotOpened(QStringLiteral("Dokument"), path, [this](const QString& text) { Log(text); });
     }
     m_documents.clear();
+}
+
+void ZyrReportNotOpened(const QString& what, const QString& path, const std::function<void(const QString&)>& log)
+{
+    const QString text =
+        what + QStringLiteral(" se nepodařilo otevřít v kancelářském programu. Je uložen v souboru:\n") + path;
+    log(text);
+    ZyrShowMessage(EZyrMessage::Warning, text);
 }
 
 CZyrMsWord& GetWord()

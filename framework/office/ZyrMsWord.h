@@ -41,6 +41,8 @@ struct CZyrWordDocument
     CZyrDocModel model;
     // The file the document belongs to: the one it was opened from or last saved as.
     QString strPath;
+    // The name the document was created under, which a copy handed over unsaved bears.
+    QString strName;
     bool bOpenedFromFile = false;
     bool bReadOnly = false;
     // Changed since it was opened, created or saved.
@@ -360,3 +362,7 @@ private:
 
 // The program's one office object.
 CZyrMsWord& GetWord();
+
+// A document or workbook ("Dokument", "Sešit") that the desktop did not open: the user is told where it lies, and
+// the log says so too.
+void ZyrReportNotOpened(const QString& what, const QString& path, const std::function<void(const QString&)>& log);

@@ -115,20 +115,14 @@ QString ZyrUiString(int nId)
     return found != Strings().constEnd() ? *found : ZyrLoadString(nId);
 }
 
+QList<int> ZyrUiStringIds()
+{
+    return Strings().keys() + ZyrStringIds();
+}
+
 QString ZyrUiFormatString(int nId, const QString& arg1, const QString& arg2)
 {
-    const QString text = ZyrUiString(nId);
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool marker = text[i] == u'%' && i + 1 < text.size() && (text[i + 1] == u'1' || text[i + 1] == u'2');
-        if (marker) {
-            result += text[i + 1] == u'1' ? arg1 : arg2;
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
+    return ZyrFillString(ZyrUiString(nId), arg1, arg2);
 }
 
 void ZyrAddStringTable(std::span<const SZyrStringRow> rows)

@@ -59,6 +59,8 @@ inline constexpr int kStrSaveEntered = 20367;
 // The text of a string resource: the framework's table, the tables added by the product, then
 // the data layer's table; empty for an unknown id.
 QString ZyrUiString(int nId);
+// The ids of every table ZyrUiString reads, for checks that read every message.
+QList<int> ZyrUiStringIds();
 // The text with %1 and %2 replaced in one pass, so that a "%2" inside the first argument stays.
 QString ZyrUiFormatString(int nId, const QString& arg1, const QString& arg2 = QString());
 

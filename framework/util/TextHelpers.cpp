@@ -188,6 +188,16 @@ QString NewGuidString()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
+QString ZyrQuotedValue(const QString& value)
+{
+    const bool path = value.startsWith(u'/') && value.size() <= kZyrLongestPath && !value.contains(u'\n');
+    if (value.size() <= kZyrQuotedLength || path)
+        return value;
+    const qsizetype tail = kZyrQuotedLength / 3;
+    return value.left(kZyrQuotedLength - tail) + u'…' + value.right(tail) +
+           QStringLiteral(" (%1 znaků)").arg(value.size());
+}
+
 QString RemoveDiacritics(const QString& text)
 {
     const auto& table = DiacriticsTable();

@@ -24,6 +24,14 @@ long ParseDuration(const QString& text, bool* ok);
 // A new GUID as 36 upper-case hexadecimal characters with hyphens, without braces.
 QString NewGuidString();
 
+// A value that a message, a question or a log line quotes: as it stands up to kZyrQuotedLength
+// characters, else its start and end around "…" with its length, so that a cell of megabytes
+// still gives a line a user can read. A file's absolute path of one line stays whole up to the
+// system's longest path: the user needs all of it to find the file.
+inline constexpr int kZyrQuotedLength = 60;
+inline constexpr int kZyrLongestPath = 4096;
+QString ZyrQuotedValue(const QString& value);
+
 // The Czech and other Central European letters of Windows-1250 folded to ASCII letters.
 QString RemoveDiacritics(const QString& text);
 // ASCII letters and digits kept; every run of other characters becomes one "_".

@@ -87,6 +87,20 @@ QString GetTempFileName(const QString& suffix)
     return QFile::decodeName(pattern);
 }
 
+QString GetTempDocumentName(const QString& name, const QString& extension)
+{
+    const QString folder = GetTempFolder();
+    if (folder.isEmpty())
+        return QString();
+    constexpr int kMaxTries = 1000;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        const QString path = folder + name + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + extension;
+        if (QFile file(path); file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+    }
+    return QString();
+}
+
 QString GetDesktopFolder()
 {
     return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));

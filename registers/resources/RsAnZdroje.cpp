@@ -121,6 +121,12 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynC
     precisePrice("CenJednZepo", &m_strCenJednZepo);
     quantity("MnoZepo", &m_strMnoZepo);
     price("CenZepoCelk", &m_strCenZepoCelk);
+    // The sums and differences that the overviews select show as the columns they come from.
+    for (const char* quantity : {"SumMnoStav", "SumMnoStavPoz", "SumMnoDod", "SumMnoDodPoz", "SumMnoDodSml",
+                                 "SumMnoDodNez", "SumMnoUct", "SumMnoRoz", "SumMnoRozdil", "MnoDodNez", "MnoRozZepo"})
+        SetFieldDecimals(QString::fromLatin1(quantity), kQuantityScale);
+    for (const char* total : {"SumCenStavCelk", "SumCenUctCelk", "SumCenRoz", "CenRozZepo"})
+        SetFieldDecimals(QString::fromLatin1(total), kPriceScale);
     AddColumn(QStringLiteral("nDocPopAnZdroje"), &m_nDocPopAnZdroje);
     AddColumn(QStringLiteral("nUcelUziti"), &m_nUcelUziti);
     AddColumn(QStringLiteral("KodMobSpoje"), &m_strKodMobSpoje);

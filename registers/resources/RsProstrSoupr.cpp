@@ -4,6 +4,13 @@
 #include "framework/data/system/RsBaseTransfer.h"
 #include "registers/resources/RsProstr.h"
 
+namespace {
+
+// The quantity of a means in a set is kept as text and shown with a quantity's decimals.
+constexpr int kSetQuantityDecimals = 5;
+
+} // namespace
+
 CRsProstrSoupr::CRsProstrSoupr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("ProstrSoupr"));
@@ -12,7 +19,7 @@ CRsProstrSoupr::CRsProstrSoupr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddGuidColumn(QStringLiteral("gProstrSoupr"), &m_gProstrSoupr);
     AddColumn(QStringLiteral("nProstrVys"), &m_nProstrVys);
     AddColumn(QStringLiteral("nProstr"), &m_nProstr);
-    AddColumn(QStringLiteral("Mno"), &m_strMno);
+    AddDecimalTextColumn(QStringLiteral("Mno"), &m_strMno, kSetQuantityDecimals);
     m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
     m_pProstrVys = AddLookup(&m_nProstrVys, QStringLiteral("nProstrVys"), std::make_unique<CRsProstr>(pDatabase));
     m_pProstrVys->SetSourceName(QStringLiteral("ProstrVys"));

@@ -18,3 +18,8 @@ std::optional<std::vector<SCheckNode>> ReadCheckNodes(CZyrDatabase* database, co
     nodes.Close();
     return read;
 }
+
+QString CheckFolderNotOpenedText(const QString& folder)
+{
+    return QStringLiteral("Nepodařilo se otevřít správce souborů v požadované složce !\n") + folder;
+}

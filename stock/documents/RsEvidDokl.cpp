@@ -17,6 +17,7 @@
 #include "registers/resources/ClassifyReasonForMovements.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
+#include "stock/StockDecimals.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklOsoby.h"
 #include "stock/operations/RsEvidDoklPol.h"
@@ -155,9 +156,11 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     };
     for (const auto& variable : variables)
         AddVariable(QString::fromLatin1(variable.name), variable.value, QString::fromLatin1(variable.source));
-    // The lists show the items' total price in crowns and hellers.
-    for (const char* total : {"CenCelkExpr", "CenCelk"})
-        SetFieldDecimals(QString::fromLatin1(total), 2);
+    // The lists' sums of the items: quantities with the items' decimals, prices in crowns and hellers.
+    for (const char* quantity : {"MnoExpr", "MnoPrijem", "MnoVydej", "MnoStav"})
+        SetFieldDecimals(QString::fromLatin1(quantity), kStockQuantityDecimals);
+    for (const char* total : {"CenCelkExpr", "CenCelk", "CenCelkProdExpr", "CenPrijem", "CenVydej", "CenStav"})
+        SetFieldDecimals(QString::fromLatin1(total), kStockTotalDecimals);
     SetDeleteDependants(true);
     // The document of an item or a person is found, or written, and never belongs to it.
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);

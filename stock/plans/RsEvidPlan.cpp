@@ -7,14 +7,15 @@
 #include "framework/util/ZyrMessages.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelParam.h"
+#include "stock/StockDecimals.h"
 
 #include <QRegularExpression>
 #include <cmath>
 
 namespace {
 
-constexpr int kUnitPriceDecimals = 9;
-constexpr int kTotalDecimals = 2;
+constexpr int kUnitPriceDecimals = kStockPriceDecimals;
+constexpr int kTotalDecimals = kStockTotalDecimals;
 
 } // namespace
 
@@ -48,11 +49,11 @@ CRsEvidPlan::CRsEvidPlan(CZyrDatabase* pDatabase, long kind) : CZyrDynCreate(pDa
     AddColumn(QStringLiteral("IdeNomen"), &m_strIdeNomen);
     AddColumn(QStringLiteral("IdeAnZdroje"), &m_strIdeAnZdroje);
     AddColumn(QStringLiteral("NazAnZdroje"), &m_strNazAnZdroje);
-    AddColumn(QStringLiteral("Mno"), &m_strMno);
-    AddColumn(QStringLiteral("CenJednPresn"), &m_strCenJednPresn);
-    AddColumn(QStringLiteral("CenCelk"), &m_strCenCelk);
-    AddColumn(QStringLiteral("CenJednProd"), &m_strCenJednProd);
-    AddColumn(QStringLiteral("CenCelkProd"), &m_strCenCelkProd);
+    AddDecimalTextColumn(QStringLiteral("Mno"), &m_strMno, kStockQuantityDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenJednPresn"), &m_strCenJednPresn, kUnitPriceDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenCelk"), &m_strCenCelk, kTotalDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenJednProd"), &m_strCenJednProd, kUnitPriceDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenCelkProd"), &m_strCenCelkProd, kTotalDecimals);
     AddColumn(QStringLiteral("CenIndex"), &m_nCenIndex);
     AddColumn(QStringLiteral("IdeSmlouvy"), &m_strIdeSmlouvy);
     AddColumn(QStringLiteral("Podpol"), &m_strPodpol);

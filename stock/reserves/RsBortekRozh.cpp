@@ -3,6 +3,7 @@
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/TextHelpers.h"
+#include "stock/StockDecimals.h"
 
 CRsBortekRozh::CRsBortekRozh(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -20,17 +21,17 @@ CRsBortekRozh::CRsBortekRozh(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazOrgOchr"), &m_strNazOrgOchr);
     AddColumn(QStringLiteral("NazOrgDokl"), &m_strNazOrgDokl);
     AddColumn(QStringLiteral("IdeAnZdroje"), &m_strIdeAnZdroje);
-    AddColumn(QStringLiteral("Mno"), &m_strMno);
+    AddDecimalTextColumn(QStringLiteral("Mno"), &m_strMno, kStockQuantityDecimals);
     AddColumn(QStringLiteral("NazAnZdroje"), &m_strNazAnZdroje);
     AddColumn(QStringLiteral("IdeMJ"), &m_strIdeMJ);
-    AddColumn(QStringLiteral("CenJednPresn"), &m_strCenJednPresn);
+    AddDecimalTextColumn(QStringLiteral("CenJednPresn"), &m_strCenJednPresn, kStockPriceDecimals);
     AddColumn(QStringLiteral("CenIndex"), &m_nCenIndex);
     AddColumn(QStringLiteral("IdeEvidUdal"), &m_strIdeEvidUdal);
     AddColumn(QStringLiteral("IdeCzCpa"), &m_strIdeCzCpa);
     AddColumn(QStringLiteral("KodSkp"), &m_strKodSkp);
     AddColumn(QStringLiteral("Jkpov"), &m_strJkpov);
     AddVariable(QStringLiteral("varKodPlanVytv"), &m_varKodPlanVytv, QStringLiteral("BortekRozh.KodPlanVytv"));
-    AddVariable(QStringLiteral("varCenCelk"), &m_varCenCelk);
+    AddVariableEx(QStringLiteral("varCenCelk"), &m_varCenCelk, kStockTotalDecimals);
 }
 
 void CRsBortekRozh::ClearVariables()

@@ -3,6 +3,7 @@
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "product/core/KodEnums.h"
+#include "stock/StockDecimals.h"
 
 CRsBortekZdroje::CRsBortekZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -15,8 +16,8 @@ CRsBortekZdroje::CRsBortekZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
     AddColumn(QStringLiteral("DatAnZdrojeUpd"), &m_DatAnZdrojeUpd);
     AddColumn(QStringLiteral("PorZmeny"), &m_nPorZmeny);
     AddColumn(QStringLiteral("gAnZdroje"), &m_gAnZdroje);
-    AddColumn(QStringLiteral("MnoNyni"), &m_strMnoNyni);
-    AddColumn(QStringLiteral("MnoPred"), &m_strMnoPred);
+    AddDecimalTextColumn(QStringLiteral("MnoNyni"), &m_strMnoNyni, kStockQuantityDecimals);
+    AddDecimalTextColumn(QStringLiteral("MnoPred"), &m_strMnoPred, kStockQuantityDecimals);
     AddVariable(QStringLiteral("varKodBortekZasl"), &m_varKodBortekZasl, QStringLiteral("BortekZdroje.KodBortekZasl"));
 }
 

@@ -1,6 +1,7 @@
 #include "stock/reserves/RsZepoDoklPol.h"
 
 #include "framework/data/recordset/ZyrUniqFilter.h"
+#include "stock/StockDecimals.h"
 #include "stock/reserves/RsZepoDokl.h"
 
 CRsZepoDoklPol::CRsZepoDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -46,6 +47,13 @@ CRsZepoDoklPol::CRsZepoDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     };
     for (const auto& text : texts)
         AddColumn(QString::fromLatin1(text.name), text.member);
+    // The quantities and prices among the texts show as numbers.
+    for (const char* quantity : {"Mno", "MnoMan", "MnoPom"})
+        SetFieldDecimals(QString::fromLatin1(quantity), kStockQuantityDecimals);
+    for (const char* price : {"CenJedn", "CenJednPresn", "CenJednProd"})
+        SetFieldDecimals(QString::fromLatin1(price), kStockPriceDecimals);
+    for (const char* total : {"CenCelk", "CenCelkProd"})
+        SetFieldDecimals(QString::fromLatin1(total), kStockTotalDecimals);
     m_pZepoDokl = AddLookup(&m_nZepoDokl, QStringLiteral("nZepoDokl"), std::make_unique<CRsZepoDokl>(pDatabase));
     // An item an import names is found, or written, and never belongs to anything.
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);

@@ -1,6 +1,7 @@
 #include "stock/reserves/RsZepoStav.h"
 
 #include "product/core/KodEnums.h"
+#include "stock/StockDecimals.h"
 #include "stock/reserves/RsZepoMat.h"
 #include "stock/reserves/RsZepoStavSklady.h"
 #include "stock/reserves/RsZepoStavSpar.h"
@@ -14,8 +15,8 @@ CRsZepoStav::CRsZepoStav(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PorZepo"), &m_nPorZepo);
     AddColumn(QStringLiteral("nZepoMat"), &m_nZepoMat);
     AddColumn(QStringLiteral("nZepoStavSkladu"), &m_nZepoStavSkladu);
-    AddColumn(QStringLiteral("MnoUct"), &m_strMnoUct);
-    AddColumn(QStringLiteral("CenJedn"), &m_strCenJedn);
+    AddDecimalTextColumn(QStringLiteral("MnoUct"), &m_strMnoUct, kStockQuantityDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenJedn"), &m_strCenJedn, kStockPriceDecimals);
     AddColumn(QStringLiteral("KodUctSkup"), &m_nKodUctSkup);
     m_pZepoMat = AddLookup(&m_nZepoMat, QStringLiteral("nZepoMat"), std::make_unique<CRsZepoMat>(pDatabase));
     m_pZepoStavSklady = AddLookup(&m_nZepoStavSkladu, QStringLiteral("nZepoStavSkladu"),

@@ -1,5 +1,6 @@
 #include "stock/reserves/RsZepoUctStavSpar.h"
 
+#include "stock/StockDecimals.h"
 #include "stock/reserves/ZepoDeleteTexts.h"
 
 CRsZepoUctStavSpar::CRsZepoUctStavSpar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -13,13 +14,13 @@ CRsZepoUctStavSpar::CRsZepoUctStavSpar(CZyrDatabase* pDatabase) : CZyrDynCreate(
     AddColumn(QStringLiteral("IdeEvidSkladu"), &m_strIdeEvidSkladu);
     AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr);
     AddColumn(QStringLiteral("CenIndex"), &m_nCenIndex);
-    AddColumn(QStringLiteral("CenJedn"), &m_strCenJedn);
+    AddDecimalTextColumn(QStringLiteral("CenJedn"), &m_strCenJedn, kStockPriceDecimals);
     AddColumn(QStringLiteral("CntZepo"), &m_nCntZepo);
     AddColumn(QStringLiteral("CntZdroje"), &m_nCntZdroje);
-    AddColumn(QStringLiteral("MnoUctZepo"), &m_strMnoUctZepo);
-    AddColumn(QStringLiteral("MnoUctZdroje"), &m_strMnoUctZdroje);
-    AddColumn(QStringLiteral("CenCelkZepo"), &m_strCenCelkZepo);
-    AddColumn(QStringLiteral("CenCelkZdroje"), &m_strCenCelkZdroje);
+    AddDecimalTextColumn(QStringLiteral("MnoUctZepo"), &m_strMnoUctZepo, kStockQuantityDecimals);
+    AddDecimalTextColumn(QStringLiteral("MnoUctZdroje"), &m_strMnoUctZdroje, kStockQuantityDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenCelkZepo"), &m_strCenCelkZepo, kStockTotalDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenCelkZdroje"), &m_strCenCelkZdroje, kStockTotalDecimals);
     SetLookupPolicy(EZyrLookupPolicy::Find);
 }
 

@@ -63,8 +63,14 @@ private:
     QHash<QString, std::vector<long>> m_keys;
 };
 
+// A decimal of the row number n with a fraction, so that a list shows the decimals of every kind of number.
+QString DecimalOfRow(long n)
+{
+    return QString::number(double(n) + 0.5, 'f', 1);
+}
+
 // The value of the column in the table's row number n (1, 2, ...): texts and numbers differ from row to row, so
-// that no unique key repeats.
+// that no unique key repeats; decimals have a fraction.
 void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, const CZyrColumn& column, long ownNode,
                 long n)
 {
@@ -98,12 +104,17 @@ void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, cons
         QString& value = *static_cast<QString*>(column.member);
         if (!value.isEmpty())
             return;
-        // A plan keeps its quantities and prices as decimal texts, which its list computes with.
-        static const QStringList planNumbers = {u"Mno"_s,         u"CenJednPresn"_s, u"CenCelk"_s,  u"CenJednProd"_s,
-                                                u"CenCelkProd"_s, u"KoefMJMan"_s,    u"KoefMJPom"_s};
-        if (row.GetTableName().compare(u"EvidPlan"_s, Qt::CaseInsensitive) == 0 &&
-            planNumbers.contains(column.name, Qt::CaseInsensitive)) {
-            value = QString::number(n);
+        // Quantities and prices that a table keeps as decimal texts, which its lists compute with and show; a plan
+        // keeps its conversion factors so too.
+        static const QStringList numberTexts = {
+            u"Mno"_s,          u"CenJednPresn"_s, u"CenCelk"_s,       u"CenJednProd"_s, u"CenCelkProd"_s,
+            u"CenJedn"_s,      u"MnoUct"_s,       u"MnoNyni"_s,       u"MnoPred"_s,     u"MnoUctZepo"_s,
+            u"MnoUctZdroje"_s, u"CenCelkZepo"_s,  u"CenCelkZdroje"_s, u"MnoMan"_s,      u"MnoPom"_s};
+        static const QStringList planFactors = {u"KoefMJMan"_s, u"KoefMJPom"_s};
+        if (numberTexts.contains(column.name, Qt::CaseInsensitive) ||
+            (row.GetTableName().compare(u"EvidPlan"_s, Qt::CaseInsensitive) == 0 &&
+             planFactors.contains(column.name, Qt::CaseInsensitive))) {
+            value = DecimalOfRow(n);
             return;
         }
         // The flags ("Je…") hold "A" or "N".
@@ -115,12 +126,12 @@ void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, cons
     case EZyrColumnType::Numeric: {
         QString& value = *static_cast<QString*>(column.member);
         if (value.isEmpty())
-            value = QString::number(n);
+            value = column.scale > 0 ? DecimalOfRow(n) : QString::number(n);
         return;
     }
     case EZyrColumnType::Double:
         if (double& value = *static_cast<double*>(column.member); value == 0 || value == kPseudoNullDouble)
-            value = double(n);
+            value = DecimalOfRow(n).toDouble();
         return;
     case EZyrColumnType::Timestamp:
         if (auto& value = *static_cast<CZyrDateTime*>(column.member);

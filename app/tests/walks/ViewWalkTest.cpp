@@ -6,6 +6,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/TableRows.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrRecordView.h"
@@ -82,6 +83,10 @@ protected:
                 if (widget)
                     Step(id, name, u"cancel"_s, [&] { WalkRunCommand(form, kCmdCancelEdit); });
             } else if (auto* list = dynamic_cast<CZyrListView*>(view)) {
+                // With rows in the tables, every number a list shows is the formatter's text.
+                if (m_nReadyRows > 0)
+                    for (const QString& fault : WalkMisshownNumbers(*list))
+                        m_misshown << u"%1 %2: %3"_s.arg(id).arg(name, fault);
                 if (list->model() && list->model()->rowCount() > 0) {
                     during(u"first row's form"_s, [&] {
                         list->selectRow(0);
@@ -179,6 +184,7 @@ protected:
     bool m_bShell = false;
     std::set<int> m_modulesTemplates;
     std::set<int> m_walked;
+    QStringList m_misshown;
     int m_nTemplates = 0;
     int m_nForms = 0;
 };
@@ -201,6 +207,9 @@ TEST_P(ViewWalkRowsTest, EveryViewOpensCleanWithARowInEveryTable)
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
     m_boxes.m_shown.clear();
     Walk("a row in every table");
+    m_misshown.removeDuplicates();
+    EXPECT_TRUE(m_misshown.isEmpty()) << "numbers not shown as the formatter shows them:\n"
+                                      << m_misshown.join(u'\n').toStdString();
 }
 
 ZYR_INSTANTIATE_WALK_TESTS(ViewWalkTest);

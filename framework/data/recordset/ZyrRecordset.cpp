@@ -161,6 +161,12 @@ void CZyrRecordset::AddNumericColumn(const QString& name, QString* member, int p
     AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Numeric, member, 0, precision, scale});
 }
 
+void CZyrRecordset::AddDecimalTextColumn(const QString& name, QString* member, int decimals)
+{
+    AddColumn(name, member);
+    SetFieldDecimals(name, decimals);
+}
+
 void CZyrRecordset::AddColumn(const QString& name, double* member)
 {
     AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Double, member});
@@ -371,6 +377,11 @@ CZyrRecordset* CZyrRecordset::FindLookup(const QString& fkColumn) const
             return lookup.get();
     }
     return nullptr;
+}
+
+QString CZyrRecordset::GetLookupFkColumn() const
+{
+    return m_d->m_strFkColumn;
 }
 
 CZyrRecordset* CZyrRecordset::FindChild(const QString& relationName) const

@@ -279,6 +279,8 @@ public:
     int GetCtrlId() const;
 
     CZyrRecordset* FindLookup(const QString& fkColumn) const;
+    // The master's column that holds this lookup's key; empty for a recordset that is no lookup.
+    QString GetLookupFkColumn() const;
     template <typename T> T* FindLookupOfClass() const
     {
         for (const auto& lookup : GetLookups()) {
@@ -431,6 +433,11 @@ public:
     // of an expression back as text. A later declaration of the name replaces an earlier one.
     static constexpr int kShownAsDouble = -1;
     void SetFieldDecimals(const QString& name, int decimals);
+    // The name a user knows a column by, as the form that shows it labels it: messages name a column by it. While
+    // no form named it, a lookup's key is named by the caption of the table it refers to, any other column by its
+    // own name.
+    void SetColumnCaption(const QString& column, const QString& caption);
+    QString GetColumnCaption(const QString& column) const;
     // The normalised SQL type (60 money, 4 integer for numeric(10,0)); a pseudo-column's type for
     // a negative index.
     int GetFieldSqlType(int nIndex) const;
@@ -484,8 +491,11 @@ public:
     virtual bool HasDuplicate();
     // The key of a stored row that satisfies the unique condition; the pseudo-null when none.
     long FindUniqueMatch();
-    // Throws the database exception of a duplicate row (string 20357).
-    virtual void ReportDuplicate(const QString& condition);
+    // Throws the database exception of a duplicate row (string 20357), naming the table by its caption and the
+    // unique key by its fields' captions and values.
+    virtual void ReportDuplicate();
+    // The alternatives of the unique key as a user reads them (CZyrUniqFilter::GetDescription), without the GUID.
+    QString DescribeUniqueKey();
     QString GetUniqueCondition() const;
     void SetUniqueCondition(const QString& condition);
 
@@ -575,6 +585,8 @@ protected:
     void AddColumn(const QString& name, long* member);
     void AddColumn(const QString& name, QString* member, int length = kZyrTextLength);
     void AddNumericColumn(const QString& name, QString* member, int precision, int scale);
+    // A decimal that the table keeps as text: stored as it stands, shown as a number with the decimals.
+    void AddDecimalTextColumn(const QString& name, QString* member, int decimals);
     void AddColumn(const QString& name, double* member);
     void AddColumn(const QString& name, CZyrDateTime* member);
     void AddColumn(const QString& name, CLongBinary* member);

@@ -242,12 +242,19 @@ void CZyrRecordset::SetFieldDecimals(const QString& name, int decimals)
     m_d->m_fieldDecimals.emplace_back(name, decimals);
 }
 
-// PostgreSQL folds unquoted names, an expression's alias among them, to lower case.
+// PostgreSQL folds unquoted names, an expression's alias among them, to lower case. A column that a joined lookup or
+// detail fetches shows as that recordset declares it, unless this one declares the name itself.
 std::optional<int> CZyrRecordset::DeclaredDecimals(const CODBCFieldInfo& info) const
 {
     for (const auto& [field, decimals] : m_d->m_fieldDecimals) {
         if (field.compare(info.m_strName, Qt::CaseInsensitive) == 0)
             return decimals;
+    }
+    for (const auto* joined : {&m_d->m_lookups, &m_d->m_details}) {
+        for (const auto& recordset : *joined) {
+            if (const std::optional<int> decimals = recordset->DeclaredDecimals(info))
+                return decimals;
+        }
     }
     return std::nullopt;
 }

@@ -307,8 +307,13 @@ int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
             FindFetchItem(m_d->m_strFetchColumns, [&](QStringView item, int) { return item == expression; }))
         return exact;
     static const QRegularExpression bareName(QStringLiteral(R"(^\w+$)"));
-    if (!bareName.match(expression).hasMatch())
-        return 0;
+    if (!bareName.match(expression).hasMatch()) {
+        // A list's expression column is selected as "(expression) AS alias": a report of the list asks by the
+        // expression.
+        const QString selected = QLatin1Char('(') + expression + QStringLiteral(") AS ");
+        return FindFetchItem(m_d->m_strFetchColumns,
+                             [&](QStringView item, int) { return item.startsWith(selected, Qt::CaseInsensitive); });
+    }
     // "Source.Column", "... AS Alias": the name a bare reference may mean.
     static const QRegularExpression named(QStringLiteral(R"(^(?:(\w+)\.(\w+)|.*\s+AS\s+(\w+))$)"),
                                           QRegularExpression::CaseInsensitiveOption);

@@ -125,6 +125,9 @@ struct CZyrRecordsetPrivate
 
     QString m_strUniqueCondition;
     QString m_strTryFailure;
+    // While DescribeUniqueKey runs: the descriptions of the alternatives.
+    QStringList* m_pUniqueDescription = nullptr;
+    QHash<QString, QString> m_columnCaptions;
     const void* m_pProbe = nullptr;
     bool m_bProbeHit = false;
     const CZyrColumnValues* m_pUniqueValues = nullptr;

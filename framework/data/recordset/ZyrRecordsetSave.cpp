@@ -254,7 +254,7 @@ bool CZyrRecordset::Update()
                         const long other = FindUniqueMatch();
                         m_d->m_strUniqueCondition = rowCondition;
                         if (other != m_nNullKey)
-                            ReportDuplicate(classCondition);
+                            ReportDuplicate();
                     }
                     m_d->m_bRowWritten = WriteRow();
                     if (!m_d->m_bRowWritten)

@@ -5,6 +5,8 @@
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 #include "framework/util/TextHelpers.h"
 
+#include <QScopedValueRollback>
+
 void CZyrRecordset::DefineUniqueKey()
 {
     if (!m_d->m_pGuid)
@@ -19,6 +21,11 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
     if (m_d->m_pProbe) {
         if (filter.ContainsMember(m_d->m_pProbe))
             m_d->m_bProbeHit = true;
+        return;
+    }
+    if (m_d->m_pUniqueDescription) {
+        if (const QString description = filter.GetDescription(); !description.isEmpty())
+            *m_d->m_pUniqueDescription << description;
         return;
     }
     const QString condition = filter.GetCondition();
@@ -50,6 +57,11 @@ void CZyrRecordset::AddUniqueText(QString* member, const QString& column)
     }
     if (value.isEmpty())
         return;
+    if (m_d->m_pUniqueDescription) {
+        if (member != m_d->m_pGuid)
+            *m_d->m_pUniqueDescription << GetColumnCaption(column) + QStringLiteral(" = ") + ZyrQuotedValue(value);
+        return;
+    }
     if (!m_d->m_strUniqueCondition.isEmpty())
         m_d->m_strUniqueCondition += QStringLiteral(" AND ");
     m_d->m_strUniqueCondition += column + QLatin1Char('=') + SqlTextLiteral(value);
@@ -105,8 +117,34 @@ long CZyrRecordset::FindUniqueMatch()
     return TextToLong(match.GetFieldText(1, false, true));
 }
 
-void CZyrRecordset::ReportDuplicate(const QString& condition)
+QString CZyrRecordset::DescribeUniqueKey()
 {
+    QStringList alternatives;
+    {
+        const QScopedValueRollback describing(m_d->m_pUniqueDescription, &alternatives);
+        DefineUniqueKey();
+    }
+    return alternatives.join(QStringLiteral(" nebo "));
+}
+
+void CZyrRecordset::ReportDuplicate()
+{
+    // The description shortens each value itself: cut as a whole it could lose a field.
     throw CDBException(SqlReturn::Error, QStringLiteral("23000"), 0,
-                       ZyrFormatString(kStrDuplicateRecord, ZyrTableCaption(GetDefaultSQL()), condition));
+                       ZyrLoadString(kStrDuplicateRecord).arg(ZyrTableCaption(GetDefaultSQL()), DescribeUniqueKey()));
+}
+
+void CZyrRecordset::SetColumnCaption(const QString& column, const QString& caption)
+{
+    m_d->m_columnCaptions.insert(column.toLower(), caption);
+}
+
+QString CZyrRecordset::GetColumnCaption(const QString& column) const
+{
+    if (const auto found = m_d->m_columnCaptions.constFind(column.toLower()); found != m_d->m_columnCaptions.cend())
+        return *found;
+    // A key that no form named is known by the table it refers to.
+    if (const CZyrRecordset* lookup = FindLookup(column))
+        return ZyrTableCaption(lookup->GetTableName());
+    return column;
 }

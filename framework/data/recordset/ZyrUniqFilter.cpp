@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/util/TextHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,10 +51,13 @@ QString CZyrUniqFilter::TextValue(const QString* member, const QString& column) 
     return item ? item->value : *member;
 }
 
-void CZyrUniqFilter::Append(const QString& term, bool counts)
+void CZyrUniqFilter::Append(const QString& term, bool counts, const QString& column, const QString& value)
 {
-    if (counts)
+    if (counts) {
         m_bAllEmpty = false;
+        const QString caption = m_pRecordset ? m_pRecordset->GetColumnCaption(column) : column;
+        m_description << (value.isEmpty() ? caption : caption + QStringLiteral(" = ") + ZyrQuotedValue(value));
+    }
     if (!m_strCondition.isEmpty())
         m_strCondition += QStringLiteral(" AND ");
     m_strCondition += term;
@@ -67,7 +71,7 @@ void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOn
     const long value = LongValue(member, column);
     const bool present = value != kPseudoNullLong;
     Append(present ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column),
-           present && !(contextOnly && !counts));
+           present && !(contextOnly && !counts), column, QString::number(value));
 }
 
 void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnly, bool counts)
@@ -78,7 +82,7 @@ void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnl
     const long value = LongValue(member, column);
     const bool present = value != kPseudoNullLong && value != 0;
     Append(value != kPseudoNullLong ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column),
-           present && !(contextOnly && !counts));
+           present && !(contextOnly && !counts), column);
 }
 
 void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
@@ -90,7 +94,7 @@ void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
     const bool present = value != kPseudoNullLong && value != 0;
     Append(present ? column + QLatin1Char('=') + QString::number(value)
                    : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)"),
-           present);
+           present, column);
 }
 
 void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contextOnly, bool counts)
@@ -100,7 +104,7 @@ void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contex
         return;
     const QString value = TextValue(member, column);
     Append(value.isEmpty() ? IsNullTerm(column) : SqlTextEquals(column, value),
-           !value.isEmpty() && !(contextOnly && !counts));
+           !value.isEmpty() && !(contextOnly && !counts), column, value);
 }
 
 void CZyrUniqFilter::AddValue(QString* member, const QString& column)
@@ -109,7 +113,8 @@ void CZyrUniqFilter::AddValue(QString* member, const QString& column)
     if (column.isEmpty())
         return;
     const QString value = TextValue(member, column);
-    Append(value.isEmpty() ? IsNullTerm(column) : column + QLatin1Char('=') + SqlNumberText(value), !value.isEmpty());
+    Append(value.isEmpty() ? IsNullTerm(column) : column + QLatin1Char('=') + SqlNumberText(value), !value.isEmpty(),
+           column, value);
 }
 
 void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
@@ -124,7 +129,8 @@ void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
             value.ParseLocaleText(item->value);
     }
     const bool present = !IsEmptyDate(value);
-    Append(present ? column + QLatin1Char('=') + value.GetSqlDate() : IsNullTerm(column), present);
+    Append(present ? column + QLatin1Char('=') + value.GetSqlDate() : IsNullTerm(column), present, column,
+           present ? value.Format(true) : QString());
 }
 
 QString CZyrUniqFilter::GetCondition()
@@ -132,6 +138,11 @@ QString CZyrUniqFilter::GetCondition()
     if (m_bAllEmpty)
         m_strCondition.clear();
     return m_strCondition;
+}
+
+QString CZyrUniqFilter::GetDescription() const
+{
+    return m_bAllEmpty ? QString() : m_description.join(QStringLiteral(", "));
 }
 
 bool CZyrUniqFilter::ContainsMember(const void* member) const

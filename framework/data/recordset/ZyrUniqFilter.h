@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class CZyrDateTime;
@@ -38,16 +39,20 @@ public:
 
     // Empty while no counting term had a value.
     QString GetCondition();
+    // The counting terms as a user reads them: each field's caption and its value, shortened; keys,
+    // whose numbers mean nothing to a user, by their caption alone. Empty with the condition.
+    QString GetDescription() const;
     bool ContainsMember(const void* member) const;
 
 private:
     const CZyrColumnValue* Item(const QString& column, bool nonEmpty) const;
     long LongValue(const long* member, const QString& column) const;
     QString TextValue(const QString* member, const QString& column) const;
-    void Append(const QString& term, bool counts);
+    void Append(const QString& term, bool counts, const QString& column = {}, const QString& value = {});
 
     const CZyrRecordset* m_pRecordset;
     bool m_bAllEmpty = true;
     QString m_strCondition;
+    QStringList m_description;
     std::vector<const void*> m_members;
 };

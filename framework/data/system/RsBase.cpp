@@ -60,8 +60,11 @@ QString CRsBase::UpdateConflictText(const QStringList& columns, const QString& k
                                      saved->hour, saved->minute, saved->second);
     }
     statement.CloseCursor();
+    QStringList captions;
+    for (const QString& column : columns)
+        captions << GetColumnCaption(column);
     return QStringLiteral("Pole '%1' tohoto záznamu mezitím změnil uživatel '%2' (%3). Vaše změny nebyly uloženy !")
-        .arg(columns.join(QStringLiteral("', '")), user, time);
+        .arg(captions.join(QStringLiteral("', '")), ZyrQuotedValue(user), time);
 }
 
 QString CRsBase::ProcessAccount()

@@ -36,10 +36,11 @@ public:
         m_details.push_back(details);
     }
     // A yes in the queue answers Yes or OK, a no answers No or Cancel.
-    EZyrAnswer Ask(EZyrMessage, const QString& text, EZyrButtons buttons,
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                    std::optional<EZyrAnswer> defaultButton) override
     {
         m_questions.push_back(text);
+        m_questionKinds.push_back(kind);
         m_defaultButtons.push_back(defaultButton == EZyrAnswer::Yes ? EZyrDefaultButton::Yes : EZyrDefaultButton::No);
         bool yes = false;
         if (!m_answers.empty()) {
@@ -62,6 +63,8 @@ public:
     // The details of each message, in the order of m_messages; empty for a message without them.
     QStringList m_details;
     QStringList m_questions;
+    // The icon of each question, in the order of m_questions.
+    std::vector<EZyrMessage> m_questionKinds;
     // The default button of each question, in the order of m_questions.
     std::vector<EZyrDefaultButton> m_defaultButtons;
     std::deque<bool> m_answers;

@@ -116,6 +116,13 @@ TEST(ZyrRecordsetModel, FetchColumns)
     EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("Org.NazOrg")), 3);
     EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("count(Spoje.nSpoje, 1) AS Pocet")), 2);
     EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("Org")), 0);
+    // A list's expression column, selected as "(expression) AS alias", is found by its expression, as the list's
+    // report asks for it, and by its alias.
+    CRsFixOsoby expressions(nullptr);
+    expressions.SetMultiFetch(100, QStringLiteral("Osoby.Prijmeni,(round(Mno * Cena, 2)) AS CenCelk"));
+    EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("round(Mno * Cena, 2)")), 2);
+    EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("CenCelk")), 2);
+    EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("round(Mno, 2)")), 0);
     rs.AddFetchColumn(QStringLiteral("Osoby.Prijmeni"), true);
     rs.AddFetchColumn(QStringLiteral("Org.Naz"), true); // a prefix of another column is not present
     rs.AddFetchColumn(QStringLiteral("Org.NazOrg"), true);

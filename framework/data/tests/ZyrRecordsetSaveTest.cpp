@@ -251,8 +251,8 @@ TEST_P(ZyrRecordsetSaveTest, ADuplicateOfTheUniqueKeyIsRefusedBeforeTheRowIsWrit
         rs.Update();
         ADD_FAILURE() << "no exception";
     } catch (const CDBException& e) {
-        EXPECT_EQ(e.m_strError, ZyrFormatString(kStrDuplicateRecord, QStringLiteral("Osoby"),
-                                                QStringLiteral("{fn UCASE(IdeOsoby)} = {fn UCASE('OS002')}")));
+        EXPECT_EQ(e.m_strError,
+                  ZyrFormatString(kStrDuplicateRecord, QStringLiteral("Osoby"), QStringLiteral("IdeOsoby = OS002")));
     }
     EXPECT_TRUE(rs.IsEditing()); // what was typed stays
     EXPECT_EQ(Rows(QStringLiteral("SELECT IdeOsoby FROM Osoby WHERE nOsoby = 1")), QStringList({"OS001"}));

@@ -358,6 +358,15 @@ TEST_P(ZyrTransactionTest, ACancelledOrFailedPreparationShowsTheFailureAndTheRes
     }
 }
 
+// A command's question shows the question icon unless the command gives another.
+TEST_P(ZyrTransactionTest, AQuestionCarriesTheQuestionIcon)
+{
+    CTrTest command;
+    EXPECT_FALSE(command.AskYesNo(QStringLiteral("Pokračovat?")));
+    EXPECT_FALSE(command.AskYesNo(QStringLiteral("Smazat?"), EZyrDefaultButton::No, EZyrMessage::Warning));
+    EXPECT_EQ(App().m_messages.m_questionKinds, (std::vector{EZyrMessage::Question, EZyrMessage::Warning}));
+}
+
 TEST_P(ZyrTransactionTest, OnACommandLineRunTheOutcomeGoesToTheLog)
 {
     App().m_bCommandLine = true;

@@ -1,11 +1,14 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
+#include "framework/util/TextHelpers.h"
 
 #include <functional>
 
 namespace {
 namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // The alternatives that the builders make from member values, and when they count.
 TEST(ZyrUniqFilter, TermsAndAlternatives)
@@ -179,16 +182,42 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
     EXPECT_EQ(stored.GetUniqueCondition(),
               QStringLiteral("({fn UCASE(IdeOsoby)} = {fn UCASE('OS002')}) OR ({fn UCASE(Prijmeni)} = {fn "
                              "UCASE('O''Brien')} AND {fn UCASE(Jmeno)} = {fn UCASE('Eva')} AND nOrg=2)"));
-    try {
-        stored.ReportDuplicate(stored.GetUniqueCondition());
-        ADD_FAILURE() << "no exception";
-    } catch (const CDBException& e) {
-        EXPECT_EQ(e.m_strError,
-                  QStringLiteral(
-                      "Záznam nebyl uložen, protože je nepovoleně duplicitní !\n\nV tabulce Osoby "
-                      "již existuje záznam odpovídající podmínce: \"({fn UCASE(IdeOsoby)} = {fn UCASE('OS002')}) OR "
-                      "({fn UCASE(Prijmeni)} = {fn UCASE('O''Brien')} AND {fn UCASE(Jmeno)} = {fn UCASE('Eva')} AND "
-                      "nOrg=2)\"."));
+    // The refusal names the table by its caption and each alternative by the captions of its fields (their columns'
+    // names until a form gives them captions) with their values, a long value shortened; no SQL, no context terms.
+    struct Refusal
+    {
+        const char* title;
+        bool captions;
+        QString name;
+        QString condition;
+    };
+    const QString longName(5000, u'E');
+    const std::vector<Refusal> refusals = {
+        {"without a form", false, u"Eva"_s, u"IdeOsoby = OS002 nebo Prijmeni = O'Brien, Jmeno = Eva"_s},
+        {"with the form's captions", true, u"Eva"_s, u"Identifikátor = OS002 nebo Příjmení = O'Brien, Jméno = Eva"_s},
+        {"a long value", true, longName,
+         u"Identifikátor = OS002 nebo Příjmení = O'Brien, Jméno = "_s + ZyrQuotedValue(longName)},
+    };
+    // A lookup's key that no form named goes by the table it refers to, the test program's caption of it.
+    const CRsFixOsoby withLookups(&ZyrDb());
+    EXPECT_EQ(withLookups.GetColumnCaption(u"nOrg"_s), u"Org"_s);
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.title);
+        if (refusal.captions) {
+            stored.SetColumnCaption(u"IdeOsoby"_s, u"Identifikátor"_s);
+            stored.SetColumnCaption(u"prijmeni"_s, u"Příjmení"_s);
+            stored.SetColumnCaption(u"Jmeno"_s, u"Jméno"_s);
+        }
+        stored.m_strJmeno = refusal.name;
+        try {
+            stored.ReportDuplicate();
+            ADD_FAILURE() << "no exception";
+        } catch (const CDBException& e) {
+            EXPECT_EQ(e.m_strError, u"Záznam nebyl uložen, protože je nepovoleně duplicitní !\n\nV tabulce Osoby již "
+                                    u"existuje záznam odpovídající podmínce: \""_s +
+                                        refusal.condition + u"\"."_s);
+            EXPECT_LT(e.m_strError.size(), 300);
+        }
     }
 }
 

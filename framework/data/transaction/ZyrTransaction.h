@@ -98,7 +98,7 @@ public:
     // A Yes/No question, No the default button unless given; on a silent run ZyrAnswerUnattended
     // answers it.
     bool AskYesNo(const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No,
-                  EZyrMessage kind = EZyrMessage::Plain);
+                  EZyrMessage kind = EZyrMessage::Question);
 
 protected:
     // Opens the command's database as the run does before its work, for a preparation step that reads rows (the

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 namespace ZYR_UNITY_ID {
 
@@ -265,8 +267,9 @@ TEST(ZyrMsExcel, WhatWasNotQuitIsHandedOverAsItsFileOrATemporaryCopy)
     ASSERT_EQ(opened.size(), 4);
     EXPECT_EQ(opened[0], saved);
     EXPECT_EQ(opened[3], saved) << "an opened unchanged workbook is its own file";
-    for (const QString& copy : {opened[1], opened[2]}) {
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("/Zyr......\\.xlsx$")).match(copy).hasMatch())
+    // A new workbook's copy is named "Sešit", a changed one's after its file.
+    for (const auto& [copy, name] : {std::pair{opened[1], u"Sešit"_s}, std::pair{opened[2], u"ulozeny"_s}}) {
+        EXPECT_TRUE(QRegularExpression(u"/%1( \\(\\d+\\))?\\.xlsx$"_s.arg(name)).match(copy).hasMatch())
             << copy.toStdString();
         CZyrWorkbook book;
         ASSERT_TRUE(CZyrWorkbookXlsx::Read(copy, book));

@@ -9,6 +9,8 @@
 namespace {
 namespace ZYR_UNITY_ID {
 
+using namespace Qt::StringLiterals;
+
 // A command that leaves a document, saved or not, and may fail.
 class CTrLeavesDocument : public CZyrTransaction
 {
@@ -59,7 +61,8 @@ TEST_F(ZyrMsWordHandOver, AnUnsavedDocumentGoesOverAsATemporaryCopy)
         ASSERT_EQ(m_t.opened.size(), 1);
         const QString path = m_t.opened.front();
         EXPECT_EQ(QFileInfo(path).absolutePath() + u'/', GetTempFolder());
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Zyr[A-Za-z0-9]{6}\\.docx$"))
+        // The copy bears the name the document was created under.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Hlaseni( \\(\\d+\\))?\\.docx$"))
                         .match(QFileInfo(path).fileName())
                         .hasMatch())
             << path.toStdString();
@@ -142,6 +145,37 @@ TEST_F(ZyrMsWordHandOver, ACommandLineRunOnlyLogs)
     EXPECT_TRUE(m_t.log.front().startsWith(QStringLiteral("Dokument zůstal k otevření: ")));
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(m_t.word.GetDocuments().empty());
+    QFile::remove(path);
+}
+
+// A document the desktop does not open is told to the user with where it lies, under its own name or "Dokument".
+TEST_F(ZyrMsWordHandOver, ADocumentTheDesktopDoesNotOpenIsToldWithWhereItIs)
+{
+    struct CBoxes : CZyrMessageService
+    {
+        void ShowMessage(EZyrMessage kind, const QString& text) override { shown.emplace_back(kind, text); }
+        EZyrAnswer Ask(EZyrMessage, const QString&, EZyrButtons, std::optional<EZyrAnswer>) override
+        {
+            return EZyrAnswer::No;
+        }
+        std::vector<std::pair<EZyrMessage, QString>> shown;
+    };
+    CZyrDataApp app;
+    CBoxes boxes;
+    app.SetMessageService(&boxes);
+    m_t.word.SetOpener([](const QString&) { return false; });
+    ASSERT_TRUE(m_t.word.NewDocument(QString(), QString(), true, false, false));
+    m_t.word.HandOver();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().first, EZyrMessage::Warning);
+    const QString text = boxes.shown.front().second;
+    const QString path = text.section(u'\n', 1);
+    EXPECT_EQ(text.section(u'\n', 0, 0),
+              u"Dokument se nepodařilo otevřít v kancelářském programu. Je uložen v souboru:"_s);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/Dokument( \\(\\d+\\))?\\.docx$")).match(path).hasMatch())
+        << path.toStdString();
+    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(m_t.log, QStringList{text});
     QFile::remove(path);
 }
 

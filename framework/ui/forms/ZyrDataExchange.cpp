@@ -58,8 +58,7 @@ bool ScanInteger(const QString& text, qint64& value, bool& outOfRange)
 
 void ShowNotANumber(const QWidget* control)
 {
-    const QString name = ZyrFieldName(control);
-    ZyrWarn(name.isEmpty() ? ZyrUiString(kStrBadValueNoCaption) : ZyrUiFormatString(kStrBadValue, name));
+    ZyrWarnFieldValue(kStrBadValue, kStrBadValueNoCaption, 0, control);
 }
 
 void RefuseNumberInput(CDataExchange* pDX, const QWidget* control, const QString& text)
@@ -196,13 +195,19 @@ QString ZyrFieldName(const QWidget* control)
     for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
         const QWidget* buddy = label->buddy();
         if (buddy && (buddy == control || buddy->isAncestorOf(control))) {
-            QString name = label->text().remove(u'&').trimmed();
+            QString name = label->text().remove(u'&').simplified();
             if (name.endsWith(u':'))
                 name.chop(1);
             return name.trimmed();
         }
     }
     return QString();
+}
+
+void ZyrWarnFieldValue(int nWithName, int nWithoutName, int nCaptionId, const QWidget* control)
+{
+    const QString name = nCaptionId != 0 ? ZyrUiString(nCaptionId) : ZyrFieldName(control);
+    ZyrWarn(name.isEmpty() ? ZyrUiString(nWithoutName) : ZyrUiFormatString(nWithName, name));
 }
 
 bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member)
@@ -376,7 +381,7 @@ void DDX_FieldCurrency(CDataExchange* pDX, int nId, QString& value, CRecordset* 
             return;
         }
         if (!currency.ParseText(text) || currency.GetStatus() != COleCurrency::valid) {
-            ZyrWarn(ZyrUiFormatString(kStrBadValue, ZyrUiString(nCaptionId)));
+            ZyrWarnFieldValue(kStrBadValue, kStrBadValueNoCaption, nCaptionId, control);
             pDX->Fail();
         }
         value = currency.COleCurrency::Format();

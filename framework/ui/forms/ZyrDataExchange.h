@@ -63,7 +63,11 @@ inline constexpr char16_t kDeletedRowText[] = u"<Smazáno>";
 bool ZyrShowPlaceholder(QWidget* control, const CRecordset* pSet, bool bEmptyValue);
 
 // The name that messages give the control's field: its caption, else the text of its label; empty for neither.
+// Runs of blanks that align a label ("Datum obratů      od:") are one blank in a message.
 QString ZyrFieldName(const QWidget* control);
+// Refuses the control's value with the message that names its field, by the caption id or else by the control's
+// label, or with the message without a name when it has neither.
+void ZyrWarnFieldValue(int nWithName, int nWithoutName, int nCaptionId, const QWidget* control);
 
 // Whether the number of the recordset's member is shown without its trailing zeros, as the recordset says for its
 // field; no for no recordset.

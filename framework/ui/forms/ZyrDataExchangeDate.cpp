@@ -55,7 +55,7 @@ void DDX_FieldDateTime(CDataExchange* pDX, int nId, CZyrDateTime& value, CRecord
             return;
         }
         if (!ZyrGetWindowText(control).trimmed().isEmpty()) {
-            ZyrWarn(ZyrUiFormatString(kStrBadDate, ZyrUiString(nCaptionId)));
+            ZyrWarnFieldValue(kStrBadDate, kStrBadDateNoCaption, nCaptionId, control);
             pDX->Fail();
         }
         // An empty control clears only its own part, so that a date edit and a time edit can
@@ -98,7 +98,7 @@ void DDX_FieldDuration(CDataExchange* pDX, int nId, long& seconds, CRecordset* p
     bool ok = false;
     seconds = ParseDuration(ZyrGetWindowText(control), &ok);
     if (!ok) {
-        ZyrWarn(ZyrUiFormatString(kStrBadDuration, ZyrUiString(nCaptionId)));
+        ZyrWarnFieldValue(kStrBadDuration, kStrBadDurationNoCaption, nCaptionId, control);
         pDX->Fail();
     }
     if (pSet)

@@ -222,8 +222,35 @@ void CZyrRecordView::DoDataExchange(CDataExchange* pDX)
             control->ExchangeWith(pDX, m_pSet);
         }
     }
-    if (m_pSet && !IsSingleControlExchange())
+    if (m_pSet && !IsSingleControlExchange()) {
+        if (pDX->m_bSaveAndValidate)
+            NameRecordColumns();
         DDV_DeclaredRequired(pDX, m_declarations, m_pContent);
+    }
+}
+
+void CZyrRecordView::NameRecordColumns()
+{
+    for (const CZyrControlDecl& declaration : m_declarations) {
+        const QString name = declaration.column.isEmpty() ? QString() : ZyrFieldName(GetControl(declaration.id));
+        if (name.isEmpty())
+            continue;
+        const QString source = declaration.column.section(u'.', 0, -2);
+        const QString column = declaration.column.section(u'.', -1);
+        if (source.isEmpty() || source.compare(m_pSet->GetSourceName(), Qt::CaseInsensitive) == 0) {
+            m_pSet->SetColumnCaption(column, name);
+            continue;
+        }
+        // A lookup's field names its own column and, by the first of its fields, the record's key of it.
+        for (const auto& lookup : m_pSet->GetLookups()) {
+            if (source.compare(lookup->GetSourceName(), Qt::CaseInsensitive) != 0)
+                continue;
+            lookup->SetColumnCaption(column, name);
+            const QString key = lookup->GetLookupFkColumn();
+            if (m_pSet->GetColumnCaption(key) == key)
+                m_pSet->SetColumnCaption(key, name);
+        }
+    }
 }
 
 void CZyrRecordView::SendToControls(int nId)

@@ -12,8 +12,12 @@
 #include "framework/util/ZyrDateTime.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -107,6 +111,30 @@ TEST_F(ZyrDataExchangeTest, DatesShowAndRefuseInTheirControl)
     ASSERT_EQ(m_app.m_messages.m_boxes.size(), 1u);
     EXPECT_EQ(m_app.m_messages.m_boxes[0].text, "Do pole \"Datum\" bylo zadáno nesprávné datum !");
     EXPECT_EQ(value, CZyrDateTime::NullDate()) << "a refused text leaves the value";
+
+    // Without a caption id the refusal names the field by its label, blanks that align the label folded, and
+    // without a label it names none.
+    const struct
+    {
+        const char* label;
+        QString refusal;
+    } unnamed[] = {
+        {"Datum obratů      od: ", u"Do pole \"Datum obratů od\" bylo zadáno nesprávné datum !"_s},
+        {nullptr, u"Datum nebylo zadáno správně!"_s},
+    };
+    for (const auto& c : unnamed) {
+        SCOPED_TRACE(c.label ? c.label : "no label");
+        std::unique_ptr<QLabel> label;
+        if (c.label) {
+            label = std::make_unique<QLabel>(QString::fromUtf8(c.label), &m_window);
+            label->setBuddy(m_pEdit);
+        }
+        m_app.m_messages.m_boxes.clear();
+        EXPECT_FALSE(
+            Run(true, [&](CDataExchange* pDX) { DDX_FieldDateTime(pDX, kEdit, value, nullptr, 0, true, false); }));
+        ASSERT_EQ(m_app.m_messages.m_boxes.size(), 1u);
+        EXPECT_EQ(m_app.m_messages.m_boxes[0].text, c.refusal);
+    }
 }
 
 TEST_F(ZyrDataExchangeTest, FlagsOfTwoAndThreeStateBoxes)

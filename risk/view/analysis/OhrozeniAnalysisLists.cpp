@@ -9,6 +9,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/sites/RsBudovy.h"
+#include "risk/codelists/RiskNumbers.h"
 #include "risk/codelists/RsKoefDopad.h"
 #include "risk/codelists/RsMnoRok.h"
 #include "risk/codelists/RsRizHodn.h"
@@ -303,6 +304,8 @@ bool COhrozeniPricinyList::AcceptRecord(CRsOhrozeni& threats)
     SetProcessorFilter(threats, kProcessorColumn, GetContext().CurZpr);
     AddKeyFilter(threats, QStringLiteral("Priciny.nPriciny"), GetContext().CurPriciny);
     threats.SetSort(QStringLiteral("Ohrozeni.NazOhrozeni, NazPriciny "));
+    // The impact of a cause is an impact: its decimals.
+    threats.SetFieldDecimals(QStringLiteral("DopadPric"), kImpactScale);
     return true;
 }
 

@@ -109,8 +109,7 @@ bool CTrZepoCheckProt::Exec()
     }
     const QString folder = m_pSheet->m_page.GetFolder();
     if (!m_folderOpener(folder))
-        ShowMessage(QStringLiteral("Nepodařilo se otevřít Explorer v požadované složce !\n") + folder,
-                    EZyrMessage::Warning);
+        ShowMessage(CheckFolderNotOpenedText(folder), EZyrMessage::Warning);
     SetResultText(written == 1 ? QStringLiteral("Byl úspěšně vytvořen protokol kontroly dat !")
                                : QStringLiteral("Byly úspěšně vytvořeny protokoly kontroly dat !\n\n"
                                                 "Počet vytvořených protokolů: ") +

@@ -45,8 +45,7 @@ bool CTrZepoProstrXls::Exec()
         written += ExportNode(++position, node.guid, node.name) ? 1 : 0;
     const QString folder = m_pSheet->m_page.GetFolder();
     if (!m_folderOpener(folder))
-        ShowMessage(QStringLiteral("Nepodařilo se otevřít Explorer v požadované složce !\n") + folder,
-                    EZyrMessage::Warning);
+        ShowMessage(CheckFolderNotOpenedText(folder), EZyrMessage::Warning);
     SetResultText(written == 1 ? QStringLiteral("Byl úspěšně vytvořen XLS katalog věcných prostředků pro "
                                                 "ochraňovatele !")
                                : QStringLiteral("Byly úspěšně vytvořeny XLS katalogy věcných prostředků pro "

@@ -157,6 +157,22 @@ TEST_P(OwnerDataFormTest, TheSaveRefusesAnEmptyNameAndALengthOutsideThreeToFifte
     EXPECT_EQ(Rows(u"SELECT NazRes FROM Res WHERE nRes = 40"_s), QStringList{u"Štáb"_s});
 }
 
+// A field another user saved after the form read the row refuses the save, naming the field as the form shows it.
+TEST_P(OwnerDataFormTest, ASaveAfterAnotherUsersSaveNamesTheFieldByItsCaption)
+{
+    CResForm* form = Open<CResForm, CRsRes>();
+    ASSERT_NE(form, nullptr);
+    ZyrSendCommand(form, kCmdBeginEdit);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    Edit(form, kNazRes)->setText(u"Můj štáb"_s);
+    Db().ExecuteSQL(u"UPDATE Res SET NazRes = 'Jejich štáb' WHERE nRes = 40"_s);
+    ZyrSendCommand(form, kCmdSave);
+    ASSERT_EQ(m_boxes.m_texts.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(m_boxes.m_texts.front().startsWith(u"Pole 'Název řešitele' tohoto záznamu mezitím změnil uživatel"_s))
+        << m_boxes.m_texts.front().toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazRes FROM Res WHERE nRes = 40"_s), QStringList{u"Jejich štáb"_s});
+}
+
 TEST_P(OwnerDataFormTest, TheProcessorFormShowsItsOrganisationWithMainContactsAndContactPersons)
 {
     COrgForm* form = Open<COrgForm, CRsZpr>();

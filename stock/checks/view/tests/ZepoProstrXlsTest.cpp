@@ -82,7 +82,7 @@ protected:
         });
         command.SetFolderOpener([this](const QString& folder) {
             m_opened << folder;
-            return true;
+            return m_bFolderOpens;
         });
         return command.Execute();
     }
@@ -97,7 +97,18 @@ protected:
     QTemporaryDir m_folder;
     QStringList m_opened;
     QStringList m_handedOver;
+    bool m_bFolderOpens = true;
 };
+
+// A folder the desktop does not open is told by the name of what should have shown it, with the folder.
+TEST_P(ZepoProstrXlsTest, AFolderThatDoesNotOpenNamesTheFileManager)
+{
+    m_bFolderOpens = false;
+    ASSERT_TRUE(Run());
+    ASSERT_FALSE(m_boxes.m_texts.isEmpty());
+    EXPECT_EQ(m_boxes.m_texts.front(),
+              u"Nepodařilo se otevřít správce souborů v požadované složce !\n"_s + m_folder.path() + u'/');
+}
 
 // Every node gets its workbook in the nodes' order with only its own paired reference means; the folder is opened
 // once and no workbook is left to show.

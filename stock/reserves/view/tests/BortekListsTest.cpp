@@ -90,8 +90,9 @@ TEST_P(BortekListsTest, DecisionsShowTheirPlanStatesAndTotals)
               (QStringList{u"106"_s, u"105"_s, u"104"_s, u"103"_s, u"102"_s, u"101"_s}));
     EXPECT_EQ(ListColumnTexts(list, "varKodPlanVytv"),
               (QStringList{QString(), QString(), u"Vytvořen"_s, u"Nelze vytvořit"_s, u"Připraveno"_s, u"Vloženo"_s}));
+    // The totals show as the formatter shows a number: the decimal comma, trailing zeros dropped.
     EXPECT_EQ(ListColumnTexts(list, "varCenCelk"),
-              (QStringList{QString(), QString(), QString(), QString(), u"4.32"_s, u"21.00"_s}));
+              (QStringList{QString(), QString(), QString(), QString(), u"4,32"_s, u"21"_s}));
     EXPECT_EQ(ListColumnHeads(list, {"BortekRozh.RecBortek", "varKodPlanVytv", "BortekRozh.PopPlanChyba", "varCenCelk",
                                      "BortekRozh.IdeEvidUdal", "BortekRozh.Jkpov"}),
               (QStringList{u"Č. Bortek 90"_s, u"Plán? 100"_s, u"Popis vytv. plánu 200"_s, u"Cena celkem 90"_s,

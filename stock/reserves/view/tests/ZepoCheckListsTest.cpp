@@ -217,7 +217,8 @@ TEST_P(ZepoCheckListsTest, AnAccountDifferenceOpensItsRegisterStatesAndTheCustod
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Keys(list), (QStringList{u"110"_s, u"111"_s}));
     ASSERT_TRUE(SelectKey(list, 110));
-    EXPECT_EQ(list->GetSelectedColumnValue(u"ZepoUctStavSpar.MnoUctZepo"_s), u"12.5"_s);
+    // The quantity kept as text shows as a number.
+    EXPECT_EQ(list->GetSelectedColumnValue(u"ZepoUctStavSpar.MnoUctZepo"_s), u"12,5"_s);
     EXPECT_EQ(list->GetSelectedColumnValue(u"ZepoUctStavSpar.CntZepo"_s), u"2"_s);
     ZyrSendCommand(list, kCmdDetail);
     ZyrSendCommand(list, CBaseList::kCmdOpenSecondDetail);

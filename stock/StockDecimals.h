@@ -1,0 +1,7 @@
+#pragma once
+
+// The decimals of the stock's quantities and prices, which the item columns declare and every list, form and
+// report of them shows (trailing zeros dropped where the recordset drops them).
+inline constexpr int kStockQuantityDecimals = 5;
+inline constexpr int kStockPriceDecimals = 9;
+inline constexpr int kStockTotalDecimals = 2;
