@@ -486,6 +486,10 @@ protected:
         };
         CShownValues shown = WalkShownValues(form);
         for (const auto& [control, typed] : m_typed) {
+            // A password typed is never shown again.
+            if (const auto* edit = qobject_cast<const QLineEdit*>(control.data());
+                edit && edit->echoMode() != QLineEdit::Normal)
+                continue;
             const int field = control ? ZyrGetControlId(control) : 0;
             const auto now = shown.find(field);
             if (now != shown.end() && now->second != WalkValueOf(control, typed))
