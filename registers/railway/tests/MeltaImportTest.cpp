@@ -10,25 +10,17 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-// A size of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in kilobytes.
-long StatusKilobytes(const QByteArray& name)
+// The bytes this process has read from files so far ("rchar" of /proc/self/io); -1 when unknown.
+long long BytesRead()
 {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLong();
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
     }
     return -1;
-}
-
-// Starts the peak resident size afresh from the present one.
-void ResetPeakMemory()
-{
-    QFile clear(u"/proc/self/clear_refs"_s);
-    ASSERT_TRUE(clear.open(QIODevice::WriteOnly));
-    clear.write("5");
 }
 
 class MeltaImportTest : public MeltaFilesTest
@@ -197,8 +189,8 @@ TEST_P(MeltaImportTest, AFileThatCannotBeTakenAsItStandsRefusesTheWholeBatch)
 }
 
 // A calendar file of 150 MB is read a line at a time: the first line over its limit refuses it
-// without the file ever being held whole.
-TEST_P(MeltaImportTest, AnOversizedFileIsRefusedInBoundedMemory)
+// having read little more than the lines before it, never the file whole.
+TEST_P(MeltaImportTest, AnOversizedFileIsRefusedHavingReadOnlyItsStart)
 {
     const QStringList before = State();
     for (const bool lines : {false, true}) {
@@ -212,10 +204,10 @@ TEST_P(MeltaImportTest, AnOversizedFileIsRefusedInBoundedMemory)
         }
         ASSERT_TRUE(kal.resize(kal.size() + 150 * 1024 * 1024));
         kal.close();
-        ResetPeakMemory();
-        const long resident = StatusKilobytes("VmRSS");
+        const long long read = BytesRead();
+        ASSERT_GE(read, 0);
         EXPECT_FALSE(Run());
-        EXPECT_LT(StatusKilobytes("VmHWM") - resident, 32 * 1024);
+        EXPECT_LT(BytesRead() - read, 16LL * 1024 * 1024);
         EXPECT_TRUE(Messages().join(u'\n').contains(u"řádek %1: řádek je delší než 510 znaků."_s.arg(lines ? 2001 : 1)))
             << Messages().join(u'\n').toStdString();
         EXPECT_EQ(State(), before);
