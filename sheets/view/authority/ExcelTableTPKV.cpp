@@ -44,12 +44,6 @@ QString CExcelTableTPKV::CheckLength(const QString& text, const CZyrRecordset& s
     return trimmed;
 }
 
-void CExcelTableTPKV::SetCheckedText(QString& field, const CZyrMsExcelColumn* sheetColumn, const CZyrRecordset& set,
-                                     const QString& column)
-{
-    field = CheckLength(ValueOf(sheetColumn), set, column);
-}
-
 void CExcelTableTPKV::SetCutText(QString& field, const CZyrMsExcelColumn* sheetColumn, const CZyrRecordset& set,
                                  const QString& column)
 {

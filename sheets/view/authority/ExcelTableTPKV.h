@@ -17,9 +17,6 @@ public:
 
     // The text trimmed; raises the length error when that is longer than the set's column.
     static QString CheckLength(const QString& text, const CZyrRecordset& set, const QString& column);
-    // The current row's text of the sheet column, length-checked, into the field.
-    static void SetCheckedText(QString& field, const CZyrMsExcelColumn* sheetColumn, const CZyrRecordset& set,
-                               const QString& column);
     // The same, cut to the column's size without an error.
     static void SetCutText(QString& field, const CZyrMsExcelColumn* sheetColumn, const CZyrRecordset& set,
                            const QString& column);

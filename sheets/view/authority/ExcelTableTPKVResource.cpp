@@ -12,16 +12,11 @@
 #include "registers/sites/RsSklady.h"
 #include "sheets/view/base/ExcelExchange.h"
 
-QString CExcelTableTPKVResource::CellText(const CZyrMsExcelColumn* column)
-{
-    return column && column->IsFound() ? column->GetValue() : QString();
-}
-
 QString CExcelTableTPKVResource::GetRecordCondition()
 {
     // The identifier "Ident.zdr.".
     const CZyrMsExcelColumn* ident = Cell("IdeAnZdroje");
-    CheckLength(CellText(ident), *m_pRecordset, QStringLiteral("IdeAnZdroje"));
+    CheckLength(ValueOf(ident), *m_pRecordset, QStringLiteral("IdeAnZdroje"));
     return GetResourceKeyCondition(ident);
 }
 
@@ -53,7 +48,7 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVResource::NewResourceRecordset
 
 void CExcelTableTPKVResource::SetMeansByName(CRsAnZdroje& set, const CZyrMsExcelColumn* name)
 {
-    if (CellText(name).isEmpty())
+    if (ValueOf(name).isEmpty())
         return;
     CRsProstr& means = *set.m_pProstr;
     ResetLookup(set.m_nProstr, means);
@@ -67,27 +62,27 @@ void CExcelTableTPKVResource::SetOrganisation(CRsAnZdroje& set, const CZyrMsExce
     CRsOrg& orgs = *set.m_pOrg;
     ResetLookup(set.m_nOrg, orgs);
     if (checked)
-        SetCheckedText(orgs.m_strNazOrg, org, orgs, QStringLiteral("NazOrg"));
+        SetTrimmedText(orgs.m_strNazOrg, org, orgs);
     else
-        orgs.m_strNazOrg = CellText(org);
+        orgs.m_strNazOrg = ValueOf(org);
 }
 
 void CExcelTableTPKVResource::SetUnit(CRsAnZdroje& set, const CZyrMsExcelColumn* org, const CZyrMsExcelColumn* code,
                                       const CZyrMsExcelColumn* treeName, bool checked)
 {
-    if (CellText(treeName).isEmpty())
+    if (ValueOf(treeName).isEmpty())
         return;
-    if (CellText(org).isEmpty())
+    if (ValueOf(org).isEmpty())
         ZyrThrowDbError(QStringLiteral("Byl vyplněn název organizační jednotky.\nNení ale vyplněn název organizace."));
-    if (CellText(code).isEmpty())
+    if (ValueOf(code).isEmpty())
         ZyrThrowDbError(QStringLiteral("Byl vyplněn název organizační jednotky.\nNení ale vyplněn hierarchický kód."));
     CRsOrgStrukt& unit = *set.m_pOrgStrukt;
     ResetLookup(set.m_nOrgStrukt, unit);
     ResetLookup(unit.m_nOrg, *unit.m_pOrg);
     if (checked)
-        SetCheckedText(unit.m_pOrg->m_strNazOrg, org, *unit.m_pOrg, QStringLiteral("NazOrg"));
+        SetTrimmedText(unit.m_pOrg->m_strNazOrg, org, *unit.m_pOrg);
     else
-        unit.m_pOrg->m_strNazOrg = CellText(org);
+        unit.m_pOrg->m_strNazOrg = ValueOf(org);
     // The unit of that code, when the organisation has one, is the one the row names.
     if (const long key = FindOrgStruktByWbsInOrg(org, code).toLong(); ZyrIsSetKey(key))
         set.m_nOrgStrukt = key;
@@ -98,7 +93,7 @@ void CExcelTableTPKVResource::SetUnit(CRsAnZdroje& set, const CZyrMsExcelColumn*
 
 void CExcelTableTPKVResource::SetWarehouse(CRsAnZdroje& set, const CZyrMsExcelColumn* name)
 {
-    if (CellText(name).isEmpty())
+    if (ValueOf(name).isEmpty())
         return;
     CRsSklady& warehouse = *set.m_pSklady;
     ResetLookup(set.m_nSkladu, warehouse);

@@ -15,8 +15,6 @@ public:
     QString GetRecordCondition() override;
 
 protected:
-    // The current row's text of the column; empty for a column the workbook lacks.
-    static QString CellText(const CZyrMsExcelColumn* column);
     // A resource of means with the catalogue means and its unit joined; a sheet that names owners
     // also joins the organisation, the unit with its organisation and the warehouse.
     std::unique_ptr<CRsAnZdrojeProstr> NewResourceRecordset(bool owners) const;

@@ -16,12 +16,6 @@
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 
-namespace {
-
-const QString kUnitCode = QStringLiteral("IdeMJ");
-
-} // namespace
-
 CExcelTableTPKVZdroje::CExcelTableTPKVZdroje(CExcelExchange* exchange, int tableNumber)
     : CExcelTableTPKVResource(exchange, tableNumber)
 {
@@ -66,42 +60,39 @@ void CExcelTableTPKVZdroje::StoreMeans(CRsAnZdroje& set)
 {
     CRsProstr& means = *set.m_pProstr;
     ResetLookup(set.m_nProstr, means);
-    SetCheckedText(means.m_strNazProstr, Cell("Nazev"), means, QStringLiteral("NazProstr"));
-    SetCheckedText(means.m_strJkpov, Cell("Jkpov"), means, QStringLiteral("Jkpov"));
+    SetTrimmedText(means.m_strNazProstr, Cell("Nazev"), means);
+    SetTrimmedText(means.m_strJkpov, Cell("Jkpov"), means);
     SetDecimal(means.m_strKoefMJMan, Cell("KoefManMj"), 4, means);
     SetDecimal(means.m_strKoefMJPom, Cell("KoefPomMj"), 4, means);
     // An empty handling or auxiliary unit leaves the means without it.
     ResetLookup(means.m_nMJ, *means.m_pMJ);
-    SetCheckedText(means.m_pMJ->m_strIdeMJ, Cell("Mj"), *means.m_pMJ, kUnitCode);
+    SetTrimmedText(means.m_pMJ->m_strIdeMJ, Cell("Mj"), *means.m_pMJ);
     ResetLookup(means.m_nMJMan, *means.m_pMJMan);
-    SetCheckedText(means.m_pMJMan->m_strIdeMJ, Cell("ManMj"), *means.m_pMJMan, kUnitCode);
+    SetTrimmedText(means.m_pMJMan->m_strIdeMJ, Cell("ManMj"), *means.m_pMJMan);
     ResetLookup(means.m_nMJPom, *means.m_pMJPom);
-    SetCheckedText(means.m_pMJPom->m_strIdeMJ, Cell("PomMj"), *means.m_pMJPom, kUnitCode);
+    SetTrimmedText(means.m_pMJPom->m_strIdeMJ, Cell("PomMj"), *means.m_pMJPom);
     ResetLookup(means.m_nNd, *means.m_pNd);
-    SetCheckedText(means.m_pNd->m_strIdeNd, Cell("KodCnd"), *means.m_pNd, QStringLiteral("IdeNd"));
+    SetTrimmedText(means.m_pNd->m_strIdeNd, Cell("KodCnd"), *means.m_pNd);
     means.MapCatalogueNumberToType(means.m_pNd->m_strIdeNd);
     ResetLookup(means.m_nSkp, *means.m_pSkp);
-    SetCheckedText(means.m_pSkp->m_strKodSkp, Cell("Skp1"), *means.m_pSkp, QStringLiteral("KodSkp"));
+    SetTrimmedText(means.m_pSkp->m_strKodSkp, Cell("Skp1"), *means.m_pSkp);
     // The normalised code is what the sheet shows afterwards.
     ResetLookup(means.m_nCzCpa, *means.m_pCzCpa);
     means.m_pCzCpa->m_strIdeCzCpa = CheckLength(NormalisedCzCpa(), *means.m_pCzCpa, QStringLiteral("IdeCzCpa"));
     ResetLookup(set.m_nUcelUziti, *set.m_pUcelUziti);
-    SetCheckedText(set.m_pUcelUziti->m_strIdeUcelUziti, Cell("KodCpkw"), *set.m_pUcelUziti,
-                   QStringLiteral("IdeUcelUziti"));
+    SetTrimmedText(set.m_pUcelUziti->m_strIdeUcelUziti, Cell("KodCpkw"), *set.m_pUcelUziti);
 }
 
 void CExcelTableTPKVZdroje::StoreRecordStore(CRsAnZdroje& set)
 {
     CRsEvidSklady& store = *set.m_pEvidSklady;
     ResetLookup(set.m_nEvidSkladu, store);
-    SetCheckedText(store.m_strIdeEvidSkladu, Cell("SkladUcetni"), store, QStringLiteral("IdeEvidSkladu"));
+    SetTrimmedText(store.m_strIdeEvidSkladu, Cell("SkladUcetni"), store);
     store.m_strJeTpkv = QStringLiteral("A");
     ResetLookup(store.m_nRezortu, *store.m_pRezorty);
-    SetCheckedText(store.m_pRezorty->m_strIdeRezortu, Cell("KodRezortu"), *store.m_pRezorty,
-                   QStringLiteral("IdeRezortu"));
+    SetTrimmedText(store.m_pRezorty->m_strIdeRezortu, Cell("KodRezortu"), *store.m_pRezorty);
     ResetLookup(store.m_nDruhZasob, *store.m_pDruhZasob);
-    SetCheckedText(store.m_pDruhZasob->m_strIdeDruhZasob, Cell("KodDz"), *store.m_pDruhZasob,
-                   QStringLiteral("IdeDruhZasob"));
+    SetTrimmedText(store.m_pDruhZasob->m_strIdeDruhZasob, Cell("KodDz"), *store.m_pDruhZasob);
 
     auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup);
     if (!group)
@@ -117,9 +108,9 @@ void CExcelTableTPKVZdroje::Store(CRsAnZdrojeProstr& set)
     const QString ident = QStringLiteral("*TPKV*") + QStringLiteral("%1").arg(++m_nRowCounter, 5, 10, QLatin1Char('0'));
     set.m_strIdeAnZdroje = CheckLength(ident, set, QStringLiteral("IdeAnZdroje"));
     set.m_strNazAnZdroje =
-        CheckLength(CellText(Cell("Nazev")) + QLatin1Char(' ') + ident, set, QStringLiteral("NazAnZdroje"));
+        CheckLength(ValueOf(Cell("Nazev")) + QLatin1Char(' ') + ident, set, QStringLiteral("NazAnZdroje"));
     StoreMeans(set);
-    set.m_nCenIndex = CZyrRecordset::TextToLong(CellText(Cell("IndexMat")));
+    set.m_nCenIndex = CZyrRecordset::TextToLong(ValueOf(Cell("IndexMat")));
     SetDecimal(set.m_strCenJedn, Cell("CenaMj"), 2, set);
     for (QString* quantity : {&set.m_strMnoUct, &set.m_strMnoStav, &set.m_strMnoDokl})
         SetDecimal(*quantity, Cell("Mnozstvi"), 5, set);

@@ -50,10 +50,10 @@ void CExcelTableTPKVZdrojeQmt::AddColumnsToFetch()
 
 void CExcelTableTPKVZdrojeQmt::Store(CRsAnZdrojeProstr& set)
 {
-    const QString ident = CellText(Cell("IdeAnZdroje"));
+    const QString ident = ValueOf(Cell("IdeAnZdroje"));
     set.m_strIdeAnZdroje = CheckLength(ident, set, QStringLiteral("IdeAnZdroje"));
     set.m_strNazAnZdroje =
-        CheckLength(CellText(Cell("Nazev")) + QStringLiteral(" - ") + ident, set, QStringLiteral("NazAnZdroje"));
+        CheckLength(ValueOf(Cell("Nazev")) + QStringLiteral(" - ") + ident, set, QStringLiteral("NazAnZdroje"));
     StoreMeans(set);
     // A sub-item, batch or charge column the workbook lacks keeps the resource's value.
     for (const auto& [field, column] : {std::pair{&set.m_strPodpol, "Podpol"}, std::pair{&set.m_strPartie, "Partie"},
@@ -61,7 +61,7 @@ void CExcelTableTPKVZdrojeQmt::Store(CRsAnZdrojeProstr& set)
         if (IsPresent(Cell(column)))
             SetTrimmedText(*field, Cell(column), set);
     }
-    set.m_nCenIndex = CZyrRecordset::TextToLong(CellText(Cell("IndexMat")));
+    set.m_nCenIndex = CZyrRecordset::TextToLong(ValueOf(Cell("IndexMat")));
     SetDecimal(set.m_strCenJednPresn, Cell("CenaMj"), 9, set);
     for (QString* quantity : {&set.m_strMnoStav, &set.m_strMnoDokl, &set.m_strMnoUct, &set.m_strMnoZepo})
         SetDecimal(*quantity, Cell("Mnozstvi"), 5, set);
@@ -69,7 +69,7 @@ void CExcelTableTPKVZdrojeQmt::Store(CRsAnZdrojeProstr& set)
     SetUnit(set, Cell("Org.NazOrg"), Cell("WbsOrgStrukt"), Cell("varNazOrgStruktTree"), true);
     CRsOrg& processor = *set.m_pOrgZpr;
     ResetLookup(set.m_nOrgZpr, processor);
-    SetCheckedText(processor.m_strNazOrg, Cell("OrgZpr.NazOrg"), processor, QStringLiteral("NazOrg"));
+    SetTrimmedText(processor.m_strNazOrg, Cell("OrgZpr.NazOrg"), processor);
     SetWarehouse(set, Cell("NazSkladu"));
     StoreRecordStore(set);
 }

@@ -48,7 +48,7 @@ QString CExcelTableTPKVZdrojeZuka::GetExportOrderBy()
 
 void CExcelTableTPKVZdrojeZuka::StoreOwner(CRsAnZdroje& set)
 {
-    SetCheckedText(set.m_strIdeAnZdroje, Cell("IdeAnZdroje"), set, QStringLiteral("IdeAnZdroje"));
+    SetTrimmedText(set.m_strIdeAnZdroje, Cell("IdeAnZdroje"), set);
     SetMeansByName(set, Cell("NazProstr"));
     SetOrganisation(set, Cell("Org.NazOrg"), false);
     SetUnit(set, Cell("Org.NazOrg"), Cell("WbsOrgStrukt"), Cell("varNazOrgStruktTree"), false);
@@ -65,5 +65,5 @@ void CExcelTableTPKVZdrojeZuka::Store(CRsAnZdrojeProstr& set)
     if (!area->IsFound())
         SetLongOrNull(set.m_nPlocha, kPseudoNullLong, set);
     GetCellLong(set.m_nPlocha, area, set);
-    set.m_strPoznAnZdroje = CellText(Cell("AnZdroje.PoznAnZdroje"));
+    set.m_strPoznAnZdroje = ValueOf(Cell("AnZdroje.PoznAnZdroje"));
 }

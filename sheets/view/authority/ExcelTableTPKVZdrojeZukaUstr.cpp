@@ -15,5 +15,5 @@ void CExcelTableTPKVZdrojeZukaUstr::Store(CRsAnZdrojeProstr& set)
     StoreOwner(set);
     for (QString* quantity : {&set.m_strMnoStavPoz, &set.m_strMnoPoc})
         GetCellDecimal(*quantity, Cell("MnoStav"), set);
-    set.m_strPoznAnZdroje = CellText(Cell("AnZdroje.PoznAnZdroje"));
+    set.m_strPoznAnZdroje = ValueOf(Cell("AnZdroje.PoznAnZdroje"));
 }

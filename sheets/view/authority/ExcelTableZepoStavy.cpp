@@ -75,23 +75,21 @@ void CExcelTableZepoStavy::Store(CRsZepoStav& set)
     material.m_nZepoProstr = kPseudoNullLong;
     means.ClearLookupText();
     // Each filled text goes to the material and to its reference means alike.
-    const auto both = [&](const char* field, QString CRsZepoMat::*ofMaterial, QString CRsZepoProstr::*ofMeans,
-                          const char* column) {
+    const auto both = [&](const char* field, QString CRsZepoMat::*ofMaterial, QString CRsZepoProstr::*ofMeans) {
         const CZyrMsExcelColumn* cell = Cell(field);
         if (cell->GetValue().isEmpty())
             return;
-        const QString name = QString::fromLatin1(column);
-        SetCheckedText(material.*ofMaterial, cell, material, name);
-        SetCheckedText(means.*ofMeans, cell, means, name);
+        SetTrimmedText(material.*ofMaterial, cell, material);
+        SetTrimmedText(means.*ofMeans, cell, means);
     };
-    both("Skp1", &CRsZepoMat::m_strKodSkp, &CRsZepoProstr::m_strKodSkp, "KodSkp");
-    both("Nazev", &CRsZepoMat::m_strNazProstr, &CRsZepoProstr::m_strNazProstr, "NazProstr");
-    both("Mj", &CRsZepoMat::m_strIdeMJ, &CRsZepoProstr::m_strIdeMJ, "IdeMJ");
-    both("KodCpkw", &CRsZepoMat::m_strIdeUcelUziti, &CRsZepoProstr::m_strIdeUcelUziti, "IdeUcelUziti");
-    both("KodCnd", &CRsZepoMat::m_strIdeNd, &CRsZepoProstr::m_strIdeNd, "IdeNd");
-    both("Jkpov", &CRsZepoMat::m_strJkpov, &CRsZepoProstr::m_strJkpov, "Jkpov");
-    both("ManMj", &CRsZepoMat::m_strIdeMJMan, &CRsZepoProstr::m_strIdeMJMan, "IdeMJMan");
-    both("PomMj", &CRsZepoMat::m_strIdeMJPom, &CRsZepoProstr::m_strIdeMJPom, "IdeMJPom");
+    both("Skp1", &CRsZepoMat::m_strKodSkp, &CRsZepoProstr::m_strKodSkp);
+    both("Nazev", &CRsZepoMat::m_strNazProstr, &CRsZepoProstr::m_strNazProstr);
+    both("Mj", &CRsZepoMat::m_strIdeMJ, &CRsZepoProstr::m_strIdeMJ);
+    both("KodCpkw", &CRsZepoMat::m_strIdeUcelUziti, &CRsZepoProstr::m_strIdeUcelUziti);
+    both("KodCnd", &CRsZepoMat::m_strIdeNd, &CRsZepoProstr::m_strIdeNd);
+    both("Jkpov", &CRsZepoMat::m_strJkpov, &CRsZepoProstr::m_strJkpov);
+    both("ManMj", &CRsZepoMat::m_strIdeMJMan, &CRsZepoProstr::m_strIdeMJMan);
+    both("PomMj", &CRsZepoMat::m_strIdeMJPom, &CRsZepoProstr::m_strIdeMJPom);
     material.m_nCenIndex = CZyrRecordset::TextToLong(Cell("IndexMat")->GetValue());
     SetDecimal(material.m_strKoefMJMan, Cell("KoefManMj"), 4, material);
     SetDecimal(means.m_strKoefMJMan, Cell("KoefManMj"), 4, means);
@@ -110,17 +108,14 @@ void CExcelTableZepoStavy::Store(CRsZepoStav& set)
     store.m_nZepoEvidSkladu = kPseudoNullLong;
     recordStore.ClearLookupText();
     if (!Cell("SkladUcetni")->GetValue().isEmpty())
-        SetCheckedText(recordStore.m_strIdeEvidSkladu, Cell("SkladUcetni"), recordStore,
-                       QStringLiteral("IdeEvidSkladu"));
-    for (const auto& [cell, ofStore, ofRecordStore, column] :
-         {std::tuple{"KodRezortu", &CRsZepoStavSklady::m_strIdeRezortu, &CRsZepoEvidSklady::m_strIdeRezortu,
-                     "IdeRezortu"},
-          std::tuple{"KodDz", &CRsZepoStavSklady::m_strIdeDruhZasob, &CRsZepoEvidSklady::m_strIdeDruhZasob,
-                     "IdeDruhZasob"}}) {
+        SetTrimmedText(recordStore.m_strIdeEvidSkladu, Cell("SkladUcetni"), recordStore);
+    for (const auto& [cell, ofStore, ofRecordStore] :
+         {std::tuple{"KodRezortu", &CRsZepoStavSklady::m_strIdeRezortu, &CRsZepoEvidSklady::m_strIdeRezortu},
+          std::tuple{"KodDz", &CRsZepoStavSklady::m_strIdeDruhZasob, &CRsZepoEvidSklady::m_strIdeDruhZasob}}) {
         if (Cell(cell)->GetValue().isEmpty())
             continue;
-        SetCheckedText(store.*ofStore, Cell(cell), store, QString::fromLatin1(column));
-        SetCheckedText(recordStore.*ofRecordStore, Cell(cell), recordStore, QString::fromLatin1(column));
+        SetTrimmedText(store.*ofStore, Cell(cell), store);
+        SetTrimmedText(recordStore.*ofRecordStore, Cell(cell), recordStore);
     }
     SetDecimal(set.m_strMnoUct, Cell("Mnozstvi"), 5, set);
     SetDecimal(set.m_strCenJedn, Cell("CenaMj"), 2, set);

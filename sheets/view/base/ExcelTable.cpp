@@ -242,10 +242,14 @@ void CExcelTable::SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* c
 
 void CExcelTable::SetTrimmedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set)
 {
+    const CZyrColumn* declared = DeclaredColumnOf(set, &field);
+    // The length is the declared column's: a field the recordset does not declare is the sheet's fault.
+    if (!declared)
+        throw std::logic_error("the recordset declares no column of the field");
     const QString value = ValueOf(column);
     const QString trimmed = value.trimmed();
     if (!TextFits(set, trimmed, &field))
-        ThrowTooLong(value, DeclaredColumnOf(set, &field)->length);
+        ThrowTooLong(value, declared->length);
     field = trimmed;
 }
 

@@ -72,7 +72,7 @@ public:
     // blanks around it (a code that would be found under another spelling).
     static void SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set);
     // The field takes the column's text trimmed, refused when that is longer than the field's
-    // column; an absent column gives an empty text.
+    // declared column; an absent column gives an empty text.
     static void SetTrimmedText(QString& field, const CZyrMsExcelColumn* column, const CZyrRecordset& set);
     // Whether the sheet has the column and the row's cell of it holds a text.
     static bool IsCellFilled(const CZyrMsExcelColumn* column);
