@@ -18,8 +18,9 @@ packages=(
     fonts-liberation2
     # libraries of the transfer files, maps, mail, FTP and documents
     libcrypto++-dev libgdal-dev libshp-dev libssl-dev libcurl4-openssl-dev
-    # the raster burner the map benchmark compares its drawing with
-    gdal-bin
+    # the raster burner the map benchmark compares its drawing with, and the Qt database drivers the list
+    # benchmark's plain view reads through
+    gdal-bin libqt6sql6-sqlite libqt6sql6-psql
     libzip-dev libmspack-dev
     # the installer's cabinets (made by the release script), their independent reader in the tests,
     # and the checker of the program entries it writes

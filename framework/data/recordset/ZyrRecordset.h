@@ -23,6 +23,7 @@
 
 class CZyrClock;
 struct CZyrRecordsetPrivate;
+struct CZyrShownColumn;
 class CZyrRecordsetTransfer;
 
 // How a dependant that a delete attaches takes part in it.
@@ -702,6 +703,8 @@ private:
     long FirstFieldAsKey();
     bool OpenWaiting(long key, bool waitForRows);
     QString ColumnText(int nIndex, bool raw);
+    int FindFetchColumnIndex(const QString& expression) const;
+    const CZyrShownColumn& ShownColumnOf(int nIndex, int column, const CODBCFieldInfo& info) const;
 
     // The recordset's state (ZyrRecordsetPrivate.h), so that a new member rebuilds only the recordset's own sources.
     const std::unique_ptr<CZyrRecordsetPrivate> m_d;

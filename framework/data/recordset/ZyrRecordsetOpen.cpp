@@ -142,6 +142,7 @@ bool CZyrRecordset::Open()
             CreateParentLookup(true);
         if (m_d->m_bHasBinary)
             m_d->m_textCache.clear();
+        m_d->m_shownColumns.clear();
         if (m_d->m_bMultiFetch) {
             if (m_d->m_bExplicitSql) {
                 SetOrderBy(QString());
@@ -302,7 +303,20 @@ template <typename Visit> int FindFetchItem(const QString& columns, Visit visit)
 
 int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
 {
-    // Read for every row: the exact expression is found without copying the list.
+    // Asked for every row by the computed fields: the answer is kept while the fetched list is the same text.
+    if (!m_d->m_strIndexedColumns.isSharedWith(m_d->m_strFetchColumns)) {
+        m_d->m_fetchIndexes.clear();
+        m_d->m_strIndexedColumns = m_d->m_strFetchColumns;
+    }
+    if (const auto known = m_d->m_fetchIndexes.constFind(expression); known != m_d->m_fetchIndexes.constEnd())
+        return *known;
+    const int index = FindFetchColumnIndex(expression);
+    m_d->m_fetchIndexes.insert(expression, index);
+    return index;
+}
+
+int CZyrRecordset::FindFetchColumnIndex(const QString& expression) const
+{
     if (const int exact =
             FindFetchItem(m_d->m_strFetchColumns, [&](QStringView item, int) { return item == expression; }))
         return exact;

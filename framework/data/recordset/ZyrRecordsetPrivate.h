@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,15 @@ class CZyrLookupLink;
 
 // The state of a recordset behind CZyrRecordset: its declaration, modes, relations and fetch
 // position. Only the recordset's own sources include it.
+// What a result column's cells show as, decided once per open: the rows only repeat it.
+struct CZyrShownColumn
+{
+    bool known = false;
+    // No joined recordset that fetches the column shows its dates with the time.
+    bool joinedShowDateOnly = true;
+    std::optional<int> decimals;
+};
+
 struct CZyrRecordsetPrivate
 {
     CZyrDatabase* m_pZyrDatabase = nullptr;
@@ -82,6 +92,9 @@ struct CZyrRecordsetPrivate
     QString m_strHaving;
     std::vector<CZyrSelect> m_unionParts;
     QString m_strFetchColumns;
+    // The columns' indexes by the expressions asked for, while the list they were found in is the one fetched.
+    QString m_strIndexedColumns;
+    QHash<QString, int> m_fetchIndexes;
     QString m_strSelectPrefix;
     long m_nRowsetIndex = -1;
     long m_nRowNumber = 0;
@@ -90,6 +103,7 @@ struct CZyrRecordsetPrivate
     bool m_bStaticCursor = false;
     bool m_bMergedChildren = false;
     QHash<int, QString> m_textCache;
+    std::vector<CZyrShownColumn> m_shownColumns;
 
     std::vector<std::unique_ptr<CZyrRecordset>> m_lookups;
     std::vector<std::unique_ptr<CZyrRecordset>> m_details;

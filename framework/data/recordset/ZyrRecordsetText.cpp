@@ -30,6 +30,35 @@ bool CZyrRecordset::TrimsTrailingZeros(int) const
     return m_bTrimZeros;
 }
 
+const CZyrShownColumn& CZyrRecordset::ShownColumnOf(int nIndex, int column, const CODBCFieldInfo& info) const
+{
+    std::vector<CZyrShownColumn>& shown = m_d->m_shownColumns;
+    if (shown.size() <= size_t(column))
+        shown.resize(size_t(column) + 1);
+    CZyrShownColumn& entry = shown[size_t(column)];
+    if (entry.known)
+        return entry;
+    entry.known = true;
+    entry.decimals = DeclaredDecimals(info);
+    // A date that a joined detail or lookup fetches, by its name or under the joined source, shows as that
+    // recordset shows its own dates. PostgreSQL names the result's columns in lower case.
+    const auto declares = [&](const CZyrRecordset& recordset) {
+        return std::ranges::any_of(recordset.m_d->m_columns, [&](const CZyrColumn& declared) {
+            return declared.name.compare(info.m_strName, Qt::CaseInsensitive) == 0;
+        });
+    };
+    for (const auto* joined : {&m_d->m_details, &m_d->m_lookups}) {
+        for (const auto& recordset : *joined) {
+            if (!entry.joinedShowDateOnly || recordset->m_bDateOnly || !declares(*recordset))
+                continue;
+            const QString qualified = recordset->GetSourceName() + QLatin1Char('.') + info.m_strName;
+            if (!declares(*this) || GetFetchColumnIndex(qualified) == nIndex)
+                entry.joinedShowDateOnly = false;
+        }
+    }
+    return entry;
+}
+
 // The text of field nIndex (a result column) of the current row of the rowset.
 QString CZyrRecordset::ColumnText(int nIndex, bool raw)
 {
@@ -47,24 +76,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         const int hideSeconds = m_tmLastDate.GetHideSeconds();
         m_tmLastDate = ZyrDateTimeFromTimestamp(timestamp.value_or(SqlTimestamp{}), !timestamp);
         m_tmLastDate.SetHideSeconds(hideSeconds);
-        // A date that a joined detail or lookup fetches, by its name or under the joined source, shows as that
-        // recordset shows its own dates. PostgreSQL names the result's columns in lower case.
-        const auto declares = [&](const CZyrRecordset& recordset) {
-            return std::ranges::any_of(recordset.m_d->m_columns, [&](const CZyrColumn& column) {
-                return column.name.compare(info.m_strName, Qt::CaseInsensitive) == 0;
-            });
-        };
-        bool dateOnly = m_bDateOnly;
-        for (const auto* joined : {&m_d->m_details, &m_d->m_lookups}) {
-            for (const auto& recordset : *joined) {
-                if (!dateOnly || recordset->m_bDateOnly || !declares(*recordset))
-                    continue;
-                const QString qualified = recordset->GetSourceName() + QLatin1Char('.') + info.m_strName;
-                if (!declares(*this) || GetFetchColumnIndex(qualified) == nIndex)
-                    dateOnly = false;
-            }
-        }
-        if (!dateOnly)
+        if (!m_bDateOnly || !ShownColumnOf(nIndex, column, info).joinedShowDateOnly)
             return m_tmLastDate.Format(false, false, QString());
         // A column date shows the date alone, and the NULL date nothing; a valid value holds the
         // parts read, which lists lay out without taking the value apart again.
@@ -97,7 +109,8 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     }
     // A field the recordset declares as a number shows as one, with the decimals it gives; an
     // expression of SQLite arrives as text.
-    if (const std::optional<int> declared = DeclaredDecimals(info); declared && IsNumberText(text))
+    if (const std::optional<int> declared = ShownColumnOf(nIndex, column, info).decimals;
+        declared && IsNumberText(text))
         return *declared == kShownAsDouble ? asDouble() : withDecimals(*declared);
     switch (type) {
     case kSqlMoney:

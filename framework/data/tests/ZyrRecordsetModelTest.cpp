@@ -129,6 +129,13 @@ TEST(ZyrRecordsetModel, FetchColumns)
     rs.AddFetchColumn(QStringLiteral("Osoby.Prijmeni"), false);
     EXPECT_EQ(rs.GetFetchColumns(),
               QStringLiteral("Osoby.Prijmeni,count(Spoje.nSpoje, 1) AS Pocet,Org.NazOrg,Org.Naz,Osoby.Prijmeni"));
+    // Indexes asked before a change of the list are not those after it.
+    EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("Org.Naz")), 4);
+    rs.SetMultiFetch(100, QStringLiteral("Org.Naz,Osoby.Prijmeni"));
+    EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("Org.Naz")), 1);
+    EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("Org.NazOrg")), 0);
+    rs.AddFetchColumn(QStringLiteral("Org.NazOrg"), true);
+    EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("Org.NazOrg")), 3);
 }
 
 TEST(ZyrRecordsetModel, LookupsAreMarkedUsedAndTheOthersRemoved)

@@ -99,6 +99,16 @@ void CZyrListModel::InsertRow(int nRow, long key, const QString& firstCell)
     endInsertRows();
 }
 
+void CZyrListModel::AppendRows(std::vector<Row> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    endInsertRows();
+}
+
 void CZyrListModel::SetCell(int nRow, int nColumn, const QString& text)
 {
     if (nRow < 0 || size_t(nRow) >= m_rows.size() || nColumn < 0 || size_t(nColumn) >= m_columns.size())

@@ -28,8 +28,16 @@ public:
     void RemoveColumn(int nColumn);
     void ClearColumns();
 
+    struct Row
+    {
+        long key;
+        QStringList cells;
+    };
+
     // A new row with its key and first cell; the other cells start empty.
     void InsertRow(int nRow, long key, const QString& firstCell);
+    // Whole rows after the last, announced to the view at once.
+    void AppendRows(std::vector<Row> rows);
     void SetCell(int nRow, int nColumn, const QString& text);
     QString GetCell(int nRow, int nColumn) const;
     long GetKey(int nRow) const;
@@ -37,11 +45,6 @@ public:
     void Clear();
 
 private:
-    struct Row
-    {
-        long key;
-        QStringList cells;
-    };
     struct Column
     {
         QString caption;

@@ -77,7 +77,6 @@ public:
     virtual void SelectReportTemplate() {}
     virtual bool DeleteRecord();
     virtual bool DeleteSelectedRecords();
-    virtual void SetCellText(int nFieldIndex, int nColumn);
     // The plain text of the stored document of the key, for the cells of a document-text column;
     // the framework knows no document table and gives nothing.
     virtual QString ReadDocumentText(long nDocKey);
@@ -287,6 +286,8 @@ public:
     static constexpr int kComputedMarker = 32484;
 
 protected:
+    // End and Home go to the list's last and first record, the rows not read yet included.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -342,6 +343,8 @@ private:
     void OnCurrentChanged(int nRow);
     // Writes list column k of the recordset's current row into the row (inserted first when asked).
     void WriteCell(CZyrRecordset* pSet, int nFieldIndex, int nColumn, int nRow, bool bInsert);
+    // The row key of the key column's text, set on the recordset's key member too.
+    long TakeRowKey(CZyrRecordset* pSet, const QString& keyText);
     void FillRequest(CZyrParamCreate& request);
     std::unique_ptr<CZyrRecordset> NewRecordsetLikeList() const;
     // The recordset that deletes a row: prepared for the cascade, with the list's right.

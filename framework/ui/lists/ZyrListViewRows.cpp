@@ -19,6 +19,9 @@ void CZyrListView::ResetContent()
         return;
     m_bUpdatingSelection = true;
     GetListModel()->Clear();
+    // The new rows start at the top: a bar left at the old end would read as a jump to the end, which loads
+    // every row.
+    verticalScrollBar()->setValue(0);
     m_bUpdatingSelection = false;
     m_nRowsLoaded = 0;
     m_nRowsInBatch = 0;
@@ -53,28 +56,40 @@ void CZyrListView::FillRows()
     if (!CanFetchMore())
         return;
     m_nRowsInBatch = 0;
+    // The batch goes to the view at once: one insertion instead of one per row and a change per cell.
+    std::vector<CZyrListModel::Row> batch;
+    batch.reserve(size_t(m_nBatchSize));
     while (!m_pSet->IsEOF() && m_nRowsInBatch < m_nBatchSize) {
-        for (int k = 0; k < m_columnNames.size(); ++k)
-            SetCellText(m_fieldIndexes[size_t(k)], k);
+        CZyrListModel::Row row{0, {}};
+        row.cells.reserve(m_columnNames.size());
+        for (int k = 0; k < m_columnNames.size(); ++k) {
+            const QString text = FormatCell(m_pSet, m_fieldIndexes[size_t(k)], k);
+            if (k == 0)
+                row.key = TakeRowKey(m_pSet, text);
+            else
+                row.cells << text;
+        }
+        batch.push_back(std::move(row));
         ++m_nRowsLoaded;
         ++m_nRowsInBatch;
         m_pSet->MoveNextRow();
     }
+    GetListModel()->AppendRows(std::move(batch));
 }
 
-void CZyrListView::SetCellText(int nFieldIndex, int nColumn)
+long CZyrListView::TakeRowKey(CZyrRecordset* pSet, const QString& keyText)
 {
-    WriteCell(m_pSet, nFieldIndex, nColumn, GetRowCount() - (nColumn > 1 ? 1 : 0), nColumn == 1);
+    const long key = m_strKeyColumn.isEmpty() ? kPseudoNullLong : keyText.toLong();
+    if (long* member = pSet->GetKeyMember())
+        *member = key;
+    return key;
 }
 
 void CZyrListView::WriteCell(CZyrRecordset* pSet, int nFieldIndex, int nColumn, int nRow, bool bInsert)
 {
     const QString text = FormatCell(pSet, nFieldIndex, nColumn);
     if (nColumn == 0) {
-        const long key = m_strKeyColumn.isEmpty() ? kPseudoNullLong : text.toLong();
-        if (long* member = pSet->GetKeyMember())
-            *member = key;
-        m_nKeyToFill = key;
+        m_nKeyToFill = TakeRowKey(pSet, text);
     } else if (nColumn == 1 && bInsert) {
         GetListModel()->InsertRow(nRow, m_nKeyToFill, text);
     } else {

@@ -96,6 +96,15 @@ int CZyrListView::FindRowByKey(long key) const
     return -1;
 }
 
+QModelIndex CZyrListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (cursorAction != MoveEnd && cursorAction != MoveHome)
+        return CListViewEx::moveCursor(cursorAction, modifiers);
+    const int row = FindMoveTarget(m_nCurrentRow, cursorAction == MoveEnd ? kCmdRecordLast : kCmdRecordFirst);
+    const int column = std::max(currentIndex().column(), 0);
+    return row < 0 ? QModelIndex() : GetListModel()->index(row, column);
+}
+
 int CZyrListView::FindMoveTarget(int nFromRow, int nCommand)
 {
     switch (nCommand) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QToolBar>
 #include <functional>
 
@@ -59,6 +60,49 @@ TEST_P(ZyrListViewRowsTest, SelectedRowsAreCountedAndDeletedTogether)
     EXPECT_EQ(list->GetCurrentRow(), 3) << "the last processed row";
     EXPECT_EQ(list->GetCurrentKey(), 7);
     EXPECT_FALSE(frame->IsSelectionBarShown());
+}
+
+// Ctrl+End and End go to the last record of the whole list, not of the rows read so far, and show it; a sort after
+// that starts again from the top with the first rows only, and Ctrl+Home goes back to the first record.
+TEST_P(ZyrListViewRowsTest, EndReachesTheLastRecordAndASortStartsAgainFromTheTop)
+{
+    constexpr int kPersons = 2600;
+    CreateFixture(kPersons);
+    CFixtureList* list = nullptr;
+    OpenList(list);
+    QApplication::processEvents();
+    const int firstRows = list->GetRowCount();
+    ASSERT_LT(firstRows, kPersons) << "the list reads its rows in batches";
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(list, &event);
+        QApplication::processEvents();
+    };
+    const auto lastRowInSight = [&] {
+        const QRect last = list->visualRect(list->model()->index(list->GetRowCount() - 1, 0));
+        return last.isValid() && list->viewport()->rect().intersects(last);
+    };
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers()}) {
+        press(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(list->GetCurrentRow(), 0);
+        press(Qt::Key_End, modifiers);
+        EXPECT_EQ(list->GetRowCount(), kPersons);
+        EXPECT_EQ(list->GetCurrentRow(), kPersons - 1);
+        EXPECT_EQ(list->GetCurrentKey(), list->GetRowKey(kPersons - 1));
+        EXPECT_TRUE(lastRowInSight());
+    }
+
+    emit list->horizontalHeader()->sectionClicked(0);
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdSortAscending));
+    QApplication::processEvents();
+    EXPECT_EQ(list->GetRowCount(), firstRows) << "a sort reads the first rows, not every row again";
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list->GetCellText(0, 1), Rows("SELECT MIN(Prijmeni) FROM Osoby").value(0));
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(list->GetRowCount(), kPersons);
+    EXPECT_EQ(list->GetCellText(kPersons - 1, 1), Rows("SELECT MAX(Prijmeni) FROM Osoby").value(0));
+    EXPECT_TRUE(lastRowInSight());
 }
 
 // The toolbar follows the selection as soon as the events of the change are handled: no timer is waited for.

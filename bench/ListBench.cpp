@@ -1,0 +1,413 @@
+// Times a list window as a user meets it: the persons list ("Personální adresář") and the means
+// catalogue on SQLite with N rows, opened offscreen through the program's own template: the time
+// to the first rows painted, to Ctrl+End (the last row painted), to an ascending sort chosen from
+// the column header's menu, and the peak memory. Against it, in the same run, a plain QTableView
+// over Qt's own lazily fetching QSqlQueryModel on the list's own statement (through Qt's SQLite
+// driver, with the program's collation registered on it), and SQLite's own run of the sorted
+// statement over every row. Every phase runs in a process of its own, so that its
+// peak resident memory is its own. Arguments: the sizes in rows (default 100,000 and 1,000,000).
+#include "app/QelZyr.h"
+#include "app/ZyrClientDocManager.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
+#include "framework/platform/sqlite/SqliteCzechText.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrCommandTarget.h"
+#include "framework/ui/lists/ZyrListView.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr double kGiveUpSeconds = 20;
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+struct ListCase
+{
+    const char* caption;
+    int templateId;
+    const char* table;
+    // The rows' values in SQLite's SQL over the counter i and the own node's key in n.
+    const char* columns;
+    const char* values;
+    // The header caption that the sort is chosen from.
+    const char* sortCaption;
+};
+
+const ListCase kCases[] = {
+    {"Personální adresář", kTplOsobyList, "Osoby", "gOsoby, IdeOsoby, Jmeno, Prijmeni, TitulPred, nUzlu",
+     "printf('bench-osoba-%08d', i), printf('O%07d', i), 'Jméno ' || (i % 997), "
+     "'Příjmení ' || ((i * 7919) % 1000003), CASE WHEN i % 5 = 0 THEN 'Ing.' END, n",
+     "Ident.os."},
+    {"Katalog věcných prostředků", kTplProstrList, "Prostr", "gProstr, NazProstr, UzivKod, JeZruseno, nUzlu",
+     "printf('bench-prostr-%08d', i), 'Prostředek ' || ((i * 7919) % 1000003), printf('K%07d', i), 'N', n",
+     "Název prostředku"},
+};
+
+// The program on a settings file of its own, which names the database.
+class CBenchQelZyr : public CQelZyr
+{
+public:
+    explicit CBenchQelZyr(const QString& folder) : m_strFolder(folder) {}
+    QString GetWindowsAccount() const override { return QStringLiteral("bench"); }
+
+protected:
+    QString GetSettingsPath() const override { return m_strFolder + QStringLiteral("/QelZyr.INI"); }
+    QString GetLogFilePath() const override { return m_strFolder + QStringLiteral("/QelZyr.log"); }
+
+private:
+    QString m_strFolder;
+};
+
+void WriteSettings(const QString& folder, const QString& database)
+{
+    QFile file(folder + QStringLiteral("/QelZyr.INI"));
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the settings could not be written");
+    file.write("[Database]\nSql=" + SqliteConnectString(database).toUtf8() + "\n");
+}
+
+// Runs the phase in a child process; its single line of output is returned.
+template <typename Phase> QString InChild(Phase phase)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        QString line;
+        try {
+            line = phase();
+        } catch (const std::exception& error) {
+            line = QStringLiteral("failed: ") + QString::fromUtf8(error.what());
+        }
+        const QByteArray bytes = line.toUtf8();
+        if (write(pipeEnds[1], bytes.constData(), size_t(bytes.size())) < 0)
+            _exit(2);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return QString::fromUtf8(bytes);
+}
+
+int ArgcOne = 1;
+char ArgvZero[] = "zyr_bench_list";
+char* ArgvOne[] = {ArgvZero, nullptr};
+
+// Records each paint of a viewport; the waits run the event loop until one comes that shows what they wait for.
+class CPaintWatch : public QObject
+{
+public:
+    explicit CPaintWatch(QWidget* viewport) { viewport->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+    // Runs the events until a paint after the call finds the condition true; false when it gave up.
+    template <typename Condition> bool WaitFor(Condition condition)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const long before = m_nPaints;
+        while (clock.elapsed() < kGiveUpSeconds * 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (m_nPaints > before && condition())
+                return true;
+        }
+        return false;
+    }
+    long m_nPaints = 0;
+};
+
+bool LastRowShown(const QTableView& view, int rows)
+{
+    const QAbstractItemModel* model = view.model();
+    if (model->rowCount() != rows)
+        return false;
+    const QRect last = view.visualRect(model->index(rows - 1, 0));
+    return last.isValid() && view.viewport()->rect().intersects(last);
+}
+
+void SendCtrlEnd(QWidget* view)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(view, &press);
+    QApplication::sendEvent(view, &release);
+}
+
+QString Seconds(bool reached, qint64 ms)
+{
+    return reached ? QString::number(ms / 1000.0, 'f', 3) : QStringLiteral("-");
+}
+
+// The first start builds the database; the rows then go in by SQL.
+QString Prepare(const QString& folder, const QString& database, const ListCase& list, int rows)
+{
+    QApplication qt(ArgcOne, ArgvOne);
+    {
+        CBenchQelZyr app(folder);
+        if (!app.InitInstance({}))
+            throw std::runtime_error("the program did not start");
+        app.ExitInstance();
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open(database.toUtf8().constData(), &db) != SQLITE_OK)
+        throw std::runtime_error("the database could not be opened");
+    char* error = nullptr;
+    RegisterSqliteCzechText(db, &error);
+    const QString sql =
+        QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < %1), "
+                       "node(n) AS (SELECT MIN(nUzlu) FROM Uzle) "
+                       "INSERT INTO %2 (%3) SELECT %4 FROM c, node")
+            .arg(rows)
+            .arg(QString::fromUtf8(list.table), QString::fromUtf8(list.columns), QString::fromUtf8(list.values));
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString text = rc == SQLITE_OK ? QString() : QString::fromUtf8(error);
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(text.toStdString());
+    return QStringLiteral("ok");
+}
+
+CZyrListView* OpenList(int templateId)
+{
+    auto* manager = dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager());
+    if (!manager || !manager->OpenTemplate(templateId, nullptr))
+        return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (CZyrListView* list : window->findChildren<CZyrListView*>()) {
+            if (list->isVisible())
+                return list;
+        }
+    }
+    return nullptr;
+}
+
+int ColumnOf(const QTableView& view, const QString& caption)
+{
+    for (int k = 0; k < view.model()->columnCount(); ++k) {
+        if (view.model()->headerData(k, Qt::Horizontal).toString() == caption)
+            return k;
+    }
+    return -1;
+}
+
+// The program's list: first rows, Ctrl+End, the sort; the statements it ran go to the files for the plain view.
+QString ProgramList(const QString& folder, const ListCase& list, int rows)
+{
+    QApplication qt(ArgcOne, ArgvOne);
+    CBenchQelZyr app(folder);
+    if (!app.InitInstance({}))
+        throw std::runtime_error("the program did not start");
+    QElapsedTimer clock;
+    clock.start();
+    CZyrListView* view = OpenList(list.templateId);
+    if (!view)
+        throw std::runtime_error("the list did not open");
+    CPaintWatch watch(view->viewport());
+    const bool shown = watch.WaitFor([&] { return view->model()->rowCount() > 0; });
+    const qint64 firstMs = clock.elapsed();
+    const double firstMb = PeakMegabytes();
+    QFile statement(folder + QStringLiteral("/list.sql"));
+    if (statement.open(QIODevice::WriteOnly))
+        statement.write(view->GetRecordset()->m_strSQL.toUtf8());
+    statement.close();
+
+    clock.restart();
+    SendCtrlEnd(view);
+    const bool end = watch.WaitFor([&] { return LastRowShown(*view, rows); });
+    const qint64 endMs = clock.elapsed();
+    const int reachedRows = view->model()->rowCount();
+
+    const int column = ColumnOf(*view, QString::fromUtf8(list.sortCaption));
+    clock.restart();
+    emit view->horizontalHeader()->sectionClicked(column);
+    QAction* ascending = nullptr;
+    for (QMenu* menu : view->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (ZyrActionCommandId(action) == kCmdSortAscending)
+                ascending = action;
+        }
+    }
+    if (!ascending)
+        throw std::runtime_error("the column menu has no ascending sort");
+    const QString before = view->GetRecordset()->m_strSQL;
+    ascending->trigger();
+    for (QMenu* menu : view->findChildren<QMenu*>())
+        menu->close();
+    const bool sorted =
+        watch.WaitFor([&] { return view->GetRecordset()->m_strSQL != before && view->model()->rowCount() > 0; });
+    const qint64 sortMs = clock.elapsed();
+    QFile sortedStatement(folder + QStringLiteral("/sorted.sql"));
+    if (sortedStatement.open(QIODevice::WriteOnly))
+        sortedStatement.write(view->GetRecordset()->m_strSQL.toUtf8());
+    sortedStatement.close();
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+        .arg(Seconds(shown, firstMs), Seconds(end, endMs), Seconds(sorted, sortMs))
+        .arg(firstMb, 0, 'f', 0)
+        .arg(PeakMegabytes(), 0, 'f', 0)
+        .arg(reachedRows)
+        .arg(view->model()->rowCount());
+}
+
+QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Qt's own lazily fetching model on the list's statement: first rows, then every row fetched and the end shown.
+QString PlainList(const QString& folder, const QString& database, int rows)
+{
+    QApplication qt(ArgcOne, ArgvOne);
+    const QString sql = ReadFile(folder + QStringLiteral("/list.sql"));
+    QElapsedTimer clock;
+    clock.start();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(database);
+    if (!db.open())
+        throw std::runtime_error("Qt's SQLite driver did not open the database");
+    char* error = nullptr;
+    RegisterSqliteCzechText(*static_cast<sqlite3**>(db.driver()->handle().data()), &error);
+    QTableView view;
+    view.resize(1200, 800);
+    QSqlQueryModel model;
+    CPaintWatch watch(view.viewport());
+    model.setQuery(sql, db);
+    view.setModel(&model);
+    view.show();
+    const bool shown = watch.WaitFor([&] { return model.rowCount() > 0; });
+    const qint64 firstMs = clock.elapsed();
+    const double firstMb = PeakMegabytes();
+    clock.restart();
+    while (model.canFetchMore())
+        model.fetchMore();
+    view.scrollToBottom();
+    const bool end = watch.WaitFor([&] { return LastRowShown(view, rows); });
+    const qint64 endMs = clock.elapsed();
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(Seconds(shown, firstMs), Seconds(end, endMs))
+        .arg(firstMb, 0, 'f', 0)
+        .arg(PeakMegabytes(), 0, 'f', 0);
+}
+
+// SQLite's own time for the sorted statement over every row, which it sorts before it gives the first.
+QString OrderBy(const QString& folder, const QString& database)
+{
+    const QByteArray sql = ReadFile(folder + QStringLiteral("/sorted.sql")).toUtf8();
+    sqlite3* db = nullptr;
+    sqlite3_open(database.toUtf8().constData(), &db);
+    char* error = nullptr;
+    RegisterSqliteCzechText(db, &error);
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+    }
+    const qint64 ms = clock.elapsed();
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return QString::number(ms / 1000.0, 'f', 3);
+}
+
+double Ratio(const QString& a, const QString& b)
+{
+    const double denominator = b.toDouble();
+    return denominator > 0 ? a.toDouble() / denominator : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {100000, 1000000};
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    std::printf("load average %.2f %.2f %.2f on %ld processors\n", load[0], load[1], load[2],
+                sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("list on SQLite: seconds to the first rows painted, to the last row after Ctrl+End, to a sort; "
+                "peak MB after the first rows and at the end\n");
+    for (const ListCase& list : kCases) {
+        double firstMbAtSmallest = 0;
+        for (int rows : sizes) {
+            QTemporaryDir folder;
+            const QString database = folder.filePath(QStringLiteral("bench.sqlite"));
+            WriteSettings(folder.path(), database);
+            const QString prepared = InChild([&] { return Prepare(folder.path(), database, list, rows); });
+            if (prepared != QStringLiteral("ok")) {
+                std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
+                continue;
+            }
+            const QStringList program = InChild([&] { return ProgramList(folder.path(), list, rows); }).split(u' ');
+            const QStringList plain = InChild([&] { return PlainList(folder.path(), database, rows); }).split(u' ');
+            const QString orderBy = InChild([&] { return OrderBy(folder.path(), database); });
+            if (program.size() < 7 || plain.size() < 4) {
+                std::printf("%s %d rows: program %s | plain %s\n", list.caption, rows, qPrintable(program.join(u' ')),
+                            qPrintable(plain.join(u' ')));
+                continue;
+            }
+            if (firstMbAtSmallest == 0)
+                firstMbAtSmallest = program[3].toDouble();
+            std::printf("%s, %d rows\n", list.caption, rows);
+            std::printf(
+                "  program: first %s s, last %s s (%s rows loaded), sort %s s (%s rows loaded); %s MB after the "
+                "first rows, %s MB at the end\n",
+                qPrintable(program[0]), qPrintable(program[1]), qPrintable(program[5]), qPrintable(program[2]),
+                qPrintable(program[6]), qPrintable(program[3]), qPrintable(program[4]));
+            std::printf("  QSqlQueryModel: first %s s, last %s s; %s MB, %s MB; the sorted statement in SQLite %s s\n",
+                        qPrintable(plain[0]), qPrintable(plain[1]), qPrintable(plain[2]), qPrintable(plain[3]),
+                        qPrintable(orderBy));
+            std::printf("  ratios: first %.2f (target 1.2), last %.2f (1.5), sort %.2f (1.5), memory of the first "
+                        "rows against the smallest size %.2f (1.3)\n",
+                        Ratio(program[0], plain[0]), Ratio(program[1], plain[1]), Ratio(program[2], orderBy),
+                        program[3].toDouble() / firstMbAtSmallest);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
