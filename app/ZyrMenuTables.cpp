@@ -338,7 +338,7 @@ bool ZyrFillToolBar(QToolBar* bar, int nToolBarId, QObject* receiver)
             continue;
         }
         QAction* action = ZyrCommandAction(bar, button.id, button.tip, receiver);
-        action->setIcon(ZyrCommandIcon(button.id));
+        action->setIcon(button.picture ? ZyrPictureIcon(button.picture) : ZyrCommandIcon(button.id));
         action->setToolTip(button.tip);
         bar->addAction(action);
     }

@@ -105,11 +105,7 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
         return nullptr;
     }
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, m_nTemplateId));
-
-    QString title = QelTemplateString(m_nTemplateId, kTemplateNameLine);
-    if (!title.isEmpty() && request.m_bPick)
-        title = QelShellString(kStrCodeListPrefix) + title;
-    frame->SetDocumentTitle(title);
+    frame->TitleAsTemplate(m_nTemplateId);
 
     // The frame shows once its views are in it, so that it opens at their natural size.
     if (!OpenViews(frame, document, request)) {

@@ -161,6 +161,17 @@ void CZyrTemplateFrame::SetDocumentTitle(const QString& title)
     RefreshTitle();
 }
 
+void CZyrTemplateFrame::TitleAsTemplate(int nTemplateId)
+{
+    // The template that the id opens in this product.
+    if (const CQelShellApp* app = QelGetShellApp())
+        nTemplateId = app->MapTemplateId(nTemplateId);
+    QString title = QelTemplateString(nTemplateId, kTemplateNameLine);
+    if (!title.isEmpty() && m_bPick)
+        title = QelShellString(kStrCodeListPrefix) + title;
+    SetDocumentTitle(title);
+}
+
 void CZyrTemplateFrame::RefreshTitle()
 {
     // The view's name comes first, so that windows of one program tell apart where their titles are cut

@@ -36,6 +36,7 @@ public:
     // The window title: the caption, then " - " and the document's title (the view's name) when it has one.
     void SetDocumentTitle(const QString& title);
     void RefreshTitle() override;
+    void TitleAsTemplate(int nTemplateId) override;
     // The caption of every frame: the application title with the edition and the user.
     static QString GetFrameworkCaption();
 

@@ -127,6 +127,23 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// For each page of the PDF file, where its rightmost word ends, in points from the paper's left edge.
+std::vector<double> PdfRightmostWordEnds(const QString& path)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s});
+    process.waitForFinished();
+    std::vector<double> ends;
+    static const QRegularExpression xMax(u"xMax=\"([0-9.]+)\""_s);
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+        if (line.contains(u"<page "_s))
+            ends.push_back(0);
+        else if (const QRegularExpressionMatch match = xMax.match(line); match.hasMatch() && !ends.empty())
+            ends.back() = std::max(ends.back(), match.captured(1).toDouble());
+    }
+    return ends;
+}
+
 // A copy of the file for a look at it, when a folder for the grabs is given.
 void KeepForLooking(const QString& path)
 {
@@ -248,7 +265,9 @@ protected:
             delete frame;
     }
     // The pages of the person list's report of the title, printed into the file.
-    QStringList PrintPersonReport(CZyrListView* persons, const QString& title, const QString& file)
+    // The pages' texts; with printable, the width that a page prints on, in points.
+    QStringList PrintPersonReport(CZyrListView* persons, const QString& title, const QString& file,
+                                  double* printable = nullptr)
     {
         CZyrReportset* reportset = OpenReport(kRptOsobyReport, persons, title);
         if (!reportset || reportset->GetTemplate()->GetTitle() != title) {
@@ -256,6 +275,8 @@ protected:
             return {};
         }
         const QString pdf = m_folder.filePath(file);
+        if (printable)
+            *printable = reportset->GetTemplate()->GetPrintableWidth() * 72.0 / 2540;
         PrintToPdf(*reportset, pdf);
         KeepForLooking(pdf);
         CloseReports();
@@ -492,10 +513,14 @@ TEST_P(ReportSetCatalogueTest, APlanPrintsEachUnitWholeOnOnePortraitPage)
          {std::tuple{u"Plán vyrozumění"_s, u"PlanVyrozumeniJednotky.pdf"_s, u"PLÁN VYROZUMĚNÍ:"_s,
                      QStringList{u"Mobilní telefon"_s}},
           std::tuple{u"Plán evakuace"_s, u"PlanEvakuaceJednotky.pdf"_s, u"PLÁN EVAKUACE:"_s,
-                     QStringList{u"Poznámka"_s, u"Podpis:"_s}}}) {
+                     QStringList{u"Poznámka"_s, u"Podpis: _____________________"_s}}}) {
         SCOPED_TRACE(title.toStdString());
-        const QStringList pages = PrintPersonReport(persons, title, file);
+        double printable = 0;
+        const QStringList pages = PrintPersonReport(persons, title, file, &printable);
         ASSERT_EQ(pages.size(), 3) << pages.join(u'\f').toStdString();
+        // Nothing is printed beyond the page's printable width, up to the paper's edge.
+        for (const double end : PdfRightmostWordEnds(m_folder.filePath(file)))
+            EXPECT_LE(end, printable) << "of " << printable << " pt";
         const std::vector<std::tuple<QString, QString, QString>> units = {
             {u"Velení 1"_s, u"Malý"_s, u"Novák"_s},
             {u"Ředitelství 1"_s, u"Dvořáková"_s, u"Horáková"_s},

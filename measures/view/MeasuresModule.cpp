@@ -49,6 +49,7 @@
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/ZyrIcons.h"
 #include "product/entity/bases/RtQel.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -158,11 +159,12 @@ void RegisterMenus()
                                          DeleteButton(),
                                          sep,
                                          DetailButton()});
-    ZyrRegisterToolBar(kToolBarUdalList, ListToolBar({sep,
-                                                      {kCmdShowSolution, QStringLiteral("Zobrazí řešení")},
-                                                      {kCmdShowState, QStringLiteral("Zobrazí stav")},
-                                                      {kCmdShowStockRecords, QStringLiteral("Zobrazí evidenci")},
-                                                      {kCmdShowDocument, QStringLiteral("Zobrazí dokument")}}));
+    ZyrRegisterToolBar(kToolBarUdalList,
+                       ListToolBar({sep,
+                                    {kCmdShowSolution, QStringLiteral("Zobrazí řešení"), kPictureSolution},
+                                    {kCmdShowState, QStringLiteral("Zobrazí stav"), kPictureState},
+                                    {kCmdShowStockRecords, QStringLiteral("Zobrazí evidenci"), kPictureRecords},
+                                    {kCmdShowDocument, QStringLiteral("Zobrazí dokument"), kPictureDocument}}));
 }
 
 } // namespace

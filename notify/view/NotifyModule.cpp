@@ -55,6 +55,7 @@
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/OrganisationsTables.h"
@@ -174,11 +175,12 @@ void RegisterMenus()
 {
     using namespace ZyrMenuItems;
     for (int toolBar : {kToolBarVzdKodVyrList, kToolBarVzdKodResList})
-        ZyrRegisterToolBar(toolBar, {{kCmdActivate, QStringLiteral("Aktivovat")}});
+        ZyrRegisterToolBar(toolBar, {{kCmdActivate, QStringLiteral("Aktivovat"), kPictureActivate}});
     ZyrRegisterToolBar(kToolBarSendTemplates,
                        {{kCmdSendSelected, QStringLiteral("Vytvoří exportní soubor pro vybrané záznamy")}});
-    ZyrRegisterToolBar(kToolBarZpravyOdeList,
-                       {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání")}});
+    ZyrRegisterToolBar(
+        kToolBarZpravyOdeList,
+        {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání"), kPictureResend}});
 }
 
 } // namespace

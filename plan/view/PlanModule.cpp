@@ -56,6 +56,7 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/view/CodeListsRegister.h"
@@ -138,9 +139,10 @@ void RegisterMenus()
     ZyrRegisterMenu(kMenuKpFormWord, {Cmd(kCmdWordPreviewChapter, u"Náhled v MS Word (jen aktuální kapitola)"),
                                       Cmd(kCmdWordPreviewComment, u"Náhled v MS Word (jen komentář)"), Sep(),
                                       Cmd(CBaseKpForm::kCmdProperties, u"Vlastnosti")});
-    ZyrRegisterToolBar(kToolBarKp, {{CBaseKpForm::kCmdProperties, QStringLiteral("Nastavení vlastností")},
-                                    sep,
-                                    CZyrToolButton{kCmdShowPdf, QStringLiteral("Zobrazit pdf soubor")}});
+    ZyrRegisterToolBar(kToolBarKp,
+                       {{CBaseKpForm::kCmdProperties, QStringLiteral("Nastavení vlastností"), kPictureProperties},
+                        sep,
+                        CZyrToolButton{kCmdShowPdf, QStringLiteral("Zobrazit pdf soubor")}});
 }
 
 } // namespace

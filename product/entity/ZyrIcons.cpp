@@ -99,6 +99,116 @@ void Node(QPainter& p, const QColor& colour)
     p.drawEllipse(QRectF(5, 2.5, 6, 11));
 }
 
+// A page with a red band across its foot: a document in the portable format.
+void PdfPage(QPainter& p)
+{
+    Page(p, QColor(90, 90, 90));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 40, 40));
+    p.drawRect(QRectF(2, 10, 12, 4));
+}
+
+// A framed landscape with an arrow into it or out of it: pictures imported or exported.
+void Pictures(QPainter& p, bool in)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 0.8));
+    p.setBrush(QColor(220, 235, 250));
+    p.drawRect(QRectF(1.5, 4.5, 10, 9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 140, 70));
+    p.drawPolygon(QPolygonF({{2, 13}, {5.5, 8}, {8, 11}, {9.5, 9.5}, {11, 13}}));
+    p.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(10, 3), QPointF(15, 3));
+    if (in)
+        p.drawPolyline(QPolygonF({{12, 1}, {10, 3}, {12, 5}}));
+    else
+        p.drawPolyline(QPolygonF({{13, 1}, {15, 3}, {13, 5}}));
+}
+
+// An arrow going round: what is counted again.
+void Round(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(3, 3, 10, 10), 60 * 16, 280 * 16);
+    p.drawPolyline(QPolygonF({{9.5, 1.5}, {11.5, 3.8}, {9, 5.5}}));
+}
+
+// Three sliders: the settings of what is shown.
+void Sliders(QPainter& p)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 1.2));
+    for (qreal y : {4.0, 8.0, 12.0})
+        p.drawLine(QPointF(2, y), QPointF(14, y));
+    p.setPen(QPen(QColor(40, 90, 170).darker(130), 0.8));
+    p.setBrush(QColor(40, 90, 170));
+    for (const QPointF& knob : {QPointF(5, 4), QPointF(10, 8), QPointF(7, 12)})
+        p.drawRect(QRectF(knob.x() - 1.5, knob.y() - 2, 3, 4));
+}
+
+// Bars of three heights: the state of what is kept.
+void Bars(QPainter& p)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 0.8));
+    p.drawLine(QPointF(1.5, 14.5), QPointF(14.5, 14.5));
+    p.setBrush(QColor(46, 139, 87));
+    p.drawRect(QRectF(2.5, 8, 3, 6));
+    p.setBrush(QColor(220, 160, 30));
+    p.drawRect(QRectF(6.5, 4, 3, 10));
+    p.setBrush(QColor(40, 120, 200));
+    p.drawRect(QRectF(10.5, 2, 3, 12));
+}
+
+// A table of rows, the rows of one kind marked or all of them plain.
+void Rows(QPainter& p, const QColor& marked)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 0.8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 2.5, 13, 11));
+    p.setBrush(marked);
+    p.drawRect(QRectF(1.5, 2.5, 13, 2.5));
+    for (qreal y : {7.5, 10.5})
+        p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+    p.drawLine(QPointF(6, 5), QPointF(6, 13.5));
+}
+
+// A funnel: only the rows of one kind.
+void Funnel(QPainter& p)
+{
+    p.setPen(QPen(QColor(120, 80, 20), 0.8));
+    p.setBrush(QColor(230, 180, 60));
+    p.drawPolygon(QPolygonF({{1.5, 2.5}, {14.5, 2.5}, {9.5, 8.5}, {9.5, 14}, {6.5, 12.5}, {6.5, 8.5}}));
+}
+
+// An envelope: a notice sent.
+void Envelope(QPainter& p)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 0.8));
+    p.setBrush(QColor(250, 245, 225));
+    p.drawRect(QRectF(1.5, 5.5, 11, 8));
+    p.drawPolyline(QPolygonF({{1.5, 5.5}, {7, 10}, {12.5, 5.5}}));
+}
+
+// A page with an arrow out of it: the chosen rows written to a file to send.
+void SentPage(QPainter& p)
+{
+    Page(p, QColor(90, 90, 90));
+    p.setPen(QPen(QColor(46, 139, 87), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(7, 9), QPointF(15, 9));
+    p.drawPolyline(QPolygonF({{12.5, 6.5}, {15, 9}, {12.5, 11.5}}));
+}
+
+// The map of a place: what is shown on the map.
+void Map(QPainter& p)
+{
+    p.setPen(QPen(QColor(60, 110, 60), 0.8));
+    p.setBrush(QColor(170, 210, 150));
+    p.drawPolygon(
+        QPolygonF({{1.5, 3}, {5.5, 1.5}, {10.5, 3}, {14.5, 1.5}, {14.5, 13}, {10.5, 14.5}, {5.5, 13}, {1.5, 14.5}}));
+    p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 13));
+    p.drawLine(QPointF(10.5, 3), QPointF(10.5, 14.5));
+}
+
 } // namespace
 
 QIcon ZyrCommandIcon(int nCommandId)
@@ -157,13 +267,7 @@ QIcon ZyrCommandIcon(int nCommandId)
             p.drawPolyline(QPolygonF({{14, 11}, {3, 11}, {6, 14}}));
         });
     case kCmdSendSelected:
-        // A page with an arrow out of it: the chosen rows written to a file to send.
-        return Draw(16, [](QPainter& p, qreal) {
-            Page(p, QColor(90, 90, 90));
-            p.setPen(QPen(QColor(46, 139, 87), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawLine(QPointF(7, 9), QPointF(15, 9));
-            p.drawPolyline(QPolygonF({{12.5, 6.5}, {15, 9}, {12.5, 11.5}}));
-        });
+        return ZyrPictureIcon(kPictureSend);
     case kCmdInsertPlanDocument:
     case kCmdWordDocument:
         return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(30, 100, 200)); });
@@ -172,19 +276,72 @@ QIcon ZyrCommandIcon(int nCommandId)
     case kCmdInsertSituationReport:
         return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(220, 120, 20)); });
     case kCmdShowDataInMap:
+    case kCmdShowInMap:
     case kTplQelZyrMapView:
-        return Draw(16, [](QPainter& p, qreal) {
-            p.setPen(QPen(QColor(60, 110, 60), 0.8));
-            p.setBrush(QColor(170, 210, 150));
-            p.drawPolygon(QPolygonF(
-                {{1.5, 3}, {5.5, 1.5}, {10.5, 3}, {14.5, 1.5}, {14.5, 13}, {10.5, 14.5}, {5.5, 13}, {1.5, 14.5}}));
-            p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 13));
-            p.drawLine(QPointF(10.5, 3), QPointF(10.5, 14.5));
-        });
+        return Draw(16, [](QPainter& p, qreal) { Map(p); });
+    case kCmdShowPdf:
+        return ZyrPictureIcon(kPicturePdf);
     default:
         return Draw(16, [nCommandId](QPainter& p, qreal) {
             Badge(p, QColor(90, 110, 140), QString::number(nCommandId % 100).rightJustified(2, u'0'));
         });
+    }
+}
+
+QIcon ZyrPictureIcon(int nPicture)
+{
+    switch (nPicture) {
+    case kPicturePdf:
+        return Draw(16, [](QPainter& p, qreal) { PdfPage(p); });
+    case kPicturePicturesIn:
+        return Draw(16, [](QPainter& p, qreal) { Pictures(p, true); });
+    case kPicturePicturesOut:
+        return Draw(16, [](QPainter& p, qreal) { Pictures(p, false); });
+    case kPictureRecount:
+        return Draw(16, [](QPainter& p, qreal) { Round(p, QColor(40, 90, 170)); });
+    case kPictureProperties:
+        return Draw(16, [](QPainter& p, qreal) { Sliders(p); });
+    case kPictureState:
+        return Draw(16, [](QPainter& p, qreal) { Bars(p); });
+    case kPictureDocument:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(40, 90, 170)); });
+    case kPictureSolution:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(46, 139, 87)); });
+    case kPictureRecords:
+        return Draw(16, [](QPainter& p, qreal) { Rows(p, QColor(120, 80, 160)); });
+    case kPictureAllRows:
+        return Draw(16, [](QPainter& p, qreal) { Rows(p, QColor(200, 200, 200)); });
+    case kPictureSomeRows:
+        return Draw(16, [](QPainter& p, qreal) { Funnel(p); });
+    case kPictureResend:
+        return Draw(16, [](QPainter& p, qreal) {
+            Envelope(p);
+            p.scale(0.6, 0.6);
+            p.translate(10, 0);
+            Round(p, QColor(46, 139, 87));
+        });
+    case kPictureActivate:
+        return Draw(16, [](QPainter& p, qreal) {
+            p.setPen(QPen(QColor(30, 110, 60), 0.8));
+            p.setBrush(QColor(46, 160, 87));
+            p.drawPolygon(QPolygonF({{4, 2}, {14, 8}, {4, 14}}));
+        });
+    case kPictureSend:
+        return Draw(16, [](QPainter& p, qreal) { SentPage(p); });
+    case kPictureMoveToPlan:
+        return Draw(16, [](QPainter& p, qreal) {
+            p.save();
+            p.translate(4, 0);
+            Page(p, QColor(220, 120, 20));
+            p.restore();
+            p.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(1, 8), QPointF(9, 8));
+            p.drawPolyline(QPolygonF({{6.5, 5.5}, {9, 8}, {6.5, 10.5}}));
+        });
+    case kPictureOtherDocument:
+        return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(220, 120, 20)); });
+    default:
+        return ZyrCommandIcon(0);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/view/ContractsRegister.h"
@@ -111,9 +112,10 @@ void RegisterMenus()
 {
     using namespace ZyrMenuItems;
     const CZyrToolButton sep;
-    ZyrRegisterToolBar(kToolBarOhrozList, ListToolBar({sep,
-                                                       {kCmdRecountAll, QStringLiteral("Přepočítat odhady dopadů")},
-                                                       {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}}));
+    ZyrRegisterToolBar(kToolBarOhrozList,
+                       ListToolBar({sep,
+                                    {kCmdRecountAll, QStringLiteral("Přepočítat odhady dopadů"), kPictureRecount},
+                                    {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}}));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/ZyrIcons.h"
 #include "product/entity/bases/BaseList.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
@@ -138,28 +139,35 @@ void RegisterMenus()
     using namespace ZyrMenuItems;
     const CZyrToolButton sep;
     ZyrRegisterMenu(kMenuEvidUctTools, {Cmd(kCmdTransfer, u"Exportovat na jiný evidenční sklad a uzel")});
-    ZyrRegisterToolBar(kToolBarZepoExportList,
-                       ListToolBar({sep,
-                                    {kCmdOpenCustodianDocument, QStringLiteral("Otevře doklad ochraňovatele")},
-                                    {kCmdShowDocumentPdf, QStringLiteral("Zobrazí pdf dokument")}}));
-    ZyrRegisterToolBar(kToolBarZepoCheckList,
-                       {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře kontrolovaný údaj")}});
+    ZyrRegisterToolBar(
+        kToolBarZepoExportList,
+        ListToolBar({sep,
+                     {kCmdOpenCustodianDocument, QStringLiteral("Otevře doklad ochraňovatele"), kPictureOtherDocument},
+                     {kCmdShowDocumentPdf, QStringLiteral("Zobrazí pdf dokument"), kPicturePdf}}));
+    ZyrRegisterToolBar(kToolBarZepoCheckList, {DetailButton(),
+                                               {CBaseList::kCmdOpenSecondDetail,
+                                                QStringLiteral("Otevře kontrolovaný údaj"), kPictureOtherDocument}});
     ZyrRegisterToolBar(
         kToolBarRefUzlyList,
-        {DetailButton(), {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře prostředek ochraňovatele")}});
-    ZyrRegisterToolBar(kToolBarMoveToReceiptPlan,
-                       {{kCmdMoveToReceiptPlan, QStringLiteral("Přenese vybrané prostředky do plánu příjmů")}});
-    ZyrRegisterToolBar(kToolBarSendIssuePlans, {{kCmdSendIssuePlans, QStringLiteral("Odešle vybrané plány výdejů")}});
+        {DetailButton(),
+         {CBaseList::kCmdOpenSecondDetail, QStringLiteral("Otevře prostředek ochraňovatele"), kPictureOtherDocument}});
+    ZyrRegisterToolBar(
+        kToolBarMoveToReceiptPlan,
+        {{kCmdMoveToReceiptPlan, QStringLiteral("Přenese vybrané prostředky do plánu příjmů"), kPictureMoveToPlan}});
+    ZyrRegisterToolBar(kToolBarSendIssuePlans,
+                       {{kCmdSendIssuePlans, QStringLiteral("Odešle vybrané plány výdejů"), kPictureSend}});
     ZyrRegisterToolBar(kToolBarIssuesFromPlans,
                        {{kCmdIssuesFromPlans, QStringLiteral("Vytvoří výdejky z vybraných plánů výdejů")},
                         {kCmdTransfersFromPlans, QStringLiteral("Vytvoří převodky z vybraných plánů výdejů")}});
     ZyrRegisterToolBar(kToolBarSendReceiptPlans,
-                       {{kCmdSendReceiptPlans, QStringLiteral("Odešle vybrané plány příjmů")}});
+                       {{kCmdSendReceiptPlans, QStringLiteral("Odešle vybrané plány příjmů"), kPictureSend}});
     ZyrRegisterToolBar(kToolBarReceiptsFromPlans,
                        {{kCmdReceiptsFromPlans, QStringLiteral("Vytvoří příjemky z vybraných plánů příjmů")}});
-    ZyrRegisterToolBar(kToolBarShowReserveMeans,
-                       {{kCmdShowReserveMeans, QStringLiteral("Zobrazí jen prostředky státních hmotných rezerv")}});
-    ZyrRegisterToolBar(kToolBarShowAllMeans, {{kCmdShowAllMeans, QStringLiteral("Zobrazí všechny prostředky")}});
+    ZyrRegisterToolBar(
+        kToolBarShowReserveMeans,
+        {{kCmdShowReserveMeans, QStringLiteral("Zobrazí jen prostředky státních hmotných rezerv"), kPictureSomeRows}});
+    ZyrRegisterToolBar(kToolBarShowAllMeans,
+                       {{kCmdShowAllMeans, QStringLiteral("Zobrazí všechny prostředky"), kPictureAllRows}});
 }
 
 // The register comparison; the list of check results that started it shows the new result, whatever the outcome.

@@ -400,6 +400,7 @@ protected:
                           << "; told: " << refusals.join(u" | "_s).toStdString();
         // The saved record's form still shows whole: what the save showed or hid leaves no control cut or scrolled.
         if (form && form->GetState() == CZyrRecordView::kBrowse && road == kListsNew) {
+            m_titleAfterSave = form->window()->windowTitle();
             ::testing::TestPartResultArray found;
             {
                 const ::testing::ScopedFakeTestPartResultReporter intercept(
@@ -504,6 +505,11 @@ protected:
             // with the kind the walk chose.
             if (!form)
                 return;
+            // The saved record's window was titled as the window that opens it again, "Nový ..." no more.
+            if (qstrcmp(road, "reopened") == 0) {
+                EXPECT_EQ(form->window()->windowTitle(), m_titleAfterSave)
+                    << id << " " << name.toStdString() << ": the title after the first save";
+            }
             for (const auto& [field, values] : WalkDifferences(shown, WalkShownValues(form)))
                 fault(u"%1: field %2 differs"_s.arg(QString::fromLatin1(road)).arg(field),
                       values.first + u" -> "_s + values.second);
@@ -613,6 +619,8 @@ protected:
     int m_nSerial = 0;
     // The forms that a first save leaves with a control cut, covered or scrolled.
     QStringList m_cutAfterSave;
+    // The title of the window of the list's New after its first save.
+    QString m_titleAfterSave;
     // What the last save of a new record typed, control by control.
     Filled m_typed;
     // What the round trips found, each naming its list's template first.

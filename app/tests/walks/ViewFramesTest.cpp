@@ -256,44 +256,6 @@ class ViewFramesWalkTest : public ViewFramesTest
 // origin's form above its list (its description and its tab of risks take 986 px).
 const std::set<int> kTallerThanTheScreen = {1310};
 
-// Tool buttons left open whose command has no picture of its own yet, so that they show their number's badge.
-const QStringList kNumberedButtons = {
-    u"1019 button 7000 shows its number for an icon"_s, u"1081 button 7000 shows its number for an icon"_s,
-    u"1087 button 7000 shows its number for an icon"_s, u"1092 button 7000 shows its number for an icon"_s,
-    u"1096 button 7000 shows its number for an icon"_s, u"1101 button 7000 shows its number for an icon"_s,
-    u"1106 button 7000 shows its number for an icon"_s, u"1112 button 3564 shows its number for an icon"_s,
-    u"1120 button 3564 shows its number for an icon"_s, u"1132 button 7000 shows its number for an icon"_s,
-    u"1136 button 7000 shows its number for an icon"_s, u"1172 button 3526 shows its number for an icon"_s,
-    u"1172 button 3527 shows its number for an icon"_s, u"1176 button 6398 shows its number for an icon"_s,
-    u"1176 button 7000 shows its number for an icon"_s, u"1177 button 7000 shows its number for an icon"_s,
-    u"1234 button 7000 shows its number for an icon"_s, u"1270 button 3507 shows its number for an icon"_s,
-    u"1270 button 3564 shows its number for an icon"_s, u"1283 button 7000 shows its number for an icon"_s,
-    u"1315 button 7000 shows its number for an icon"_s, u"1320 button 7000 shows its number for an icon"_s,
-    u"1329 button 7000 shows its number for an icon"_s, u"1339 button 7000 shows its number for an icon"_s,
-    u"1368 button 3564 shows its number for an icon"_s, u"1438 button 3532 shows its number for an icon"_s,
-    u"1438 button 3533 shows its number for an icon"_s, u"1438 button 3545 shows its number for an icon"_s,
-    u"1438 button 3546 shows its number for an icon"_s, u"1440 button 3532 shows its number for an icon"_s,
-    u"1440 button 3533 shows its number for an icon"_s, u"1440 button 3545 shows its number for an icon"_s,
-    u"1440 button 3546 shows its number for an icon"_s, u"1451 button 3532 shows its number for an icon"_s,
-    u"1451 button 3533 shows its number for an icon"_s, u"1451 button 3545 shows its number for an icon"_s,
-    u"1451 button 3546 shows its number for an icon"_s, u"1453 button 3532 shows its number for an icon"_s,
-    u"1453 button 3533 shows its number for an icon"_s, u"1453 button 3545 shows its number for an icon"_s,
-    u"1453 button 3546 shows its number for an icon"_s, u"1515 button 3595 shows its number for an icon"_s,
-    u"1515 button 3596 shows its number for an icon"_s, u"1537 button 1823 shows its number for an icon"_s,
-    u"1582 button 1820 shows its number for an icon"_s, u"1586 button 1820 shows its number for an icon"_s,
-    u"1612 button 3562 shows its number for an icon"_s, u"1613 button 3562 shows its number for an icon"_s,
-    u"1614 button 3562 shows its number for an icon"_s, u"1615 button 3562 shows its number for an icon"_s,
-    u"1616 button 3562 shows its number for an icon"_s, u"1618 button 3559 shows its number for an icon"_s,
-    u"1618 button 3560 shows its number for an icon"_s, u"1619 button 3559 shows its number for an icon"_s,
-    u"1619 button 3560 shows its number for an icon"_s, u"1620 button 3559 shows its number for an icon"_s,
-    u"1620 button 3560 shows its number for an icon"_s, u"1621 button 3559 shows its number for an icon"_s,
-    u"1621 button 3560 shows its number for an icon"_s, u"1626 button 3562 shows its number for an icon"_s,
-    u"1683 button 3595 shows its number for an icon"_s, u"1683 button 3596 shows its number for an icon"_s,
-    u"1787 button 3595 shows its number for an icon"_s, u"1787 button 3596 shows its number for an icon"_s,
-    u"1799 button 3576 shows its number for an icon"_s, u"1803 button 3579 shows its number for an icon"_s,
-    u"1807 button 3577 shows its number for an icon"_s, u"1807 button 3593 shows its number for an icon"_s,
-    u"1807 button 3594 shows its number for an icon"_s};
-
 // The modules whose windows show no list.
 const QStringList kWithoutLists = {u"registers/processors"_s};
 // The modules whose forms have no "O ... více" button.
@@ -400,7 +362,7 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
         frame->close();
         QApplication::processEvents();
     }
-    WalkExpectKnownFaults(numbered, kNumberedButtons, module);
+    EXPECT_TRUE(numbered.isEmpty()) << numbered.join(u'\n').toStdString();
     WalkExpectCount(module, "form", checkedForms, WalkModulesWithoutForms());
     WalkExpectCount(module, "list", checkedLists, kWithoutLists);
     WalkExpectCount(module, "\"O ... více\" button", checkedMoreButtons, kWithoutMoreButtons);

@@ -95,13 +95,18 @@ QString WalkCut(const QWidget* widget)
         const QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         if (metrics.horizontalAdvance(edit->text()) > text.width() - 2 * kLineEditMargin)
             return u"cut"_s;
-    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget); combo && !combo->currentText().isEmpty()) {
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        // Whichever item the user chooses from a list shows whole, the longest too; what is typed may scroll.
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
         option.rect = combo->rect();
         const QRect text =
             combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int item = 0; !combo->isEditable() && item < combo->count(); ++item) {
+            if (metrics.horizontalAdvance(combo->itemText(item)) > text.width())
+                return u"cut: "_s + combo->itemText(item);
+        }
         if (metrics.horizontalAdvance(combo->currentText()) > text.width())
             return u"cut"_s;
     }

@@ -15,8 +15,8 @@ class QWidget;
 std::vector<QWidget*> WalkVisibleControls(const QWidget* content);
 
 // What the user would not see whole of the control: a one-line text wider than its control (tool buttons show their
-// icons only), a value shown read only or chosen in a combo wider than its place, a text box lower than two lines;
-// empty when the control shows whole.
+// icons only), a value shown read only or chosen in a combo wider than its place (any item of a drop-down list), a
+// text box lower than two lines; empty when the control shows whole.
 QString WalkCut(const QWidget* widget);
 
 // What a rich edit leaves empty of the row of the form's layout it stands in (its width and the row's); empty when

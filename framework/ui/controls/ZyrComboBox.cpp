@@ -50,6 +50,9 @@ CZyrComboBox::CZyrComboBox(const QString& columnName, bool dropDownList, QWidget
     if (QLineEdit* edit = lineEdit())
         connect(edit, &QLineEdit::textEdited, this, [this] { OnEditTextChanged(); });
     connect(this, &QComboBox::activated, this, [this] { OnSelectionChanged(); });
+    // However the items come (a recordset, a code list, fixed texts), the longest shows whole.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { FitItems(first, last); });
 }
 
 CZyrComboBox::~CZyrComboBox()
@@ -414,15 +417,19 @@ void CZyrComboBox::FillFromRecordset()
         addItem(GetItemText());
         m_pListSet->MoveNextRow();
     }
-    FitLongestItem();
 }
 
-void CZyrComboBox::FitLongestItem()
+void CZyrComboBox::FitItems(int first, int last)
 {
-    qsizetype longest = 0;
-    for (int i = 0; i < count(); ++i)
-        longest = std::max(longest, itemText(i).size());
-    setMinimumContentsLength(std::max(minimumContentsLength(), int(std::min<qsizetype>(longest, kZyrMostShownChars))));
+    // The contents length counts characters of the width of an "x": an item of capitals and wide letters needs more
+    // of them than it has letters.
+    const QFontMetrics metrics = fontMetrics();
+    const int x = std::max(1, metrics.horizontalAdvance(u'x'));
+    int longest = 0;
+    for (int i = first; i <= last; ++i)
+        longest = std::max(longest, (metrics.horizontalAdvance(itemText(i)) + x - 1) / x);
+    if (longest > minimumContentsLength())
+        setMinimumContentsLength(std::min(longest, kZyrMostShownChars));
 }
 
 // ---- Binding.

@@ -127,8 +127,8 @@ protected:
     // The column as declared, "Alias.Column" when it is a lookup's.
     const QString& GetDeclaredColumn() const { return m_strDeclaredColumn; }
     // An item longer than its column's natural width shows whole once it is chosen: the combo asks for the room of
-    // its longest item, up to a line.
-    void FitLongestItem();
+    // its longest item, up to a line, as the items from first to last come.
+    void FitItems(int first, int last);
 
 private:
     void OnEditTextChanged();

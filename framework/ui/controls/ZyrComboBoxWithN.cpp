@@ -80,7 +80,6 @@ void CZyrComboBoxWithN::FillFromRecordset()
             addItem(GetItemText(), qlonglong(key));
         list->MoveNextRow();
     }
-    FitLongestItem();
 }
 
 bool CZyrComboBoxWithN::Bind(QWidget* pParent, int nId, long* pValue, CZyrRecordset* pSet)

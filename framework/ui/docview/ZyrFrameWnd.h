@@ -42,6 +42,9 @@ public:
     // Shows the title again after the record it is for moved to another owner; a frame whose
     // title tells nothing of its record keeps it.
     virtual void RefreshTitle() {}
+    // Titles the frame as the template of the id titles its window: a new record's frame, once the record is saved,
+    // as the one that opens the record again.
+    virtual void TitleAsTemplate(int /*nTemplateId*/) {}
     bool IsListFrame() const { return m_eKind == kListFrame || m_eKind == kFormListFrame; }
 
     // The first view fills the frame; a second one shares it with the first (list above, form

@@ -21,6 +21,8 @@ struct CZyrToolButton
 {
     int id = 0;
     QString tip;
+    // The number of the program's picture that the button shows instead of its command's own; 0 for its command's.
+    int picture = 0;
 };
 using CZyrToolBar = std::vector<CZyrToolButton>;
 

@@ -73,6 +73,13 @@ bool CZyrRecordView::SaveOnce()
         NotifyAfterSave();
         if (saved == kNew)
             FindRowInMaster();
+        // The saved record is no longer new: its window is titled as the one that opens the record, its list's
+        // detail or the form's own.
+        if (saved == kNew && m_bAddForm && GetParentFrame()) {
+            const int detail = m_pMasterList ? m_pMasterList->GetDetailTemplateId() : 0;
+            if (const int opening = detail > 0 ? detail : m_nTemplateId; opening > 0)
+                GetParentFrame()->TitleAsTemplate(opening);
+        }
         SendToControls(kCmdAfterUpdate);
     } catch (const CDBException& e) {
         if (e.m_strSqlState == CRecordset::kUpdateConflictState)

@@ -314,14 +314,19 @@ void CKpObjVlastnostiForm::UpdateControlStates()
     if (!documentItem && event)
         ShowControls({kNazOrgZprKpObj, kChangeProcessor}, false);
 
-    const bool browsing = GetState() == kBrowse && GetRecordset() && Record().IsOpen() && !Record().IsEOF();
-    const CRsKp* document = browsing ? Record().m_pKp.get() : nullptr;
+    const CRsKp* document = hasRow ? Record().m_pKp.get() : nullptr;
     const bool hasFile = document && IsKey(document->m_nSoub);
     CQelParam* param = QelGetParam();
     const bool own = document && param && document->m_nUzlu == param->GetOwnNode() && !IsReadOnlyForUser();
     ShowControls({kShowPdf}, hasFile);
     ShowControls({kRemovePdf}, hasFile && own);
     ShowControls({kInsertPdf}, document && !hasFile && own);
+    // While the record is edited its file stays as it is: the row keeps its buttons, unavailable, so that nothing
+    // below moves under the user's next click.
+    for (const int id : {kInsertPdf, kRemovePdf}) {
+        if (QWidget* button = GetControl(id))
+            button->setEnabled(GetState() == kBrowse);
+    }
 }
 
 void CKpObjVlastnostiForm::FillOwnerNames()

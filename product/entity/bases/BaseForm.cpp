@@ -95,6 +95,18 @@ bool CBaseForm::OnMove(int nCommand)
     return moved;
 }
 
+void CBaseForm::OnAfterSave()
+{
+    CZyrClientRecordView::OnAfterSave();
+    // A new record's window names the node the record was saved in, as the window that opens it again does.
+    auto* rows = dynamic_cast<CRsBase*>(GetRecordset());
+    CQelParam* param = QelGetParam();
+    if (GetState() == kNew && rows && param && rows->IsOpen() && !rows->IsEOF()) {
+        m_context.CurNode = rows->m_nUzlu;
+        param->SetCurNode(m_context.CurNode);
+    }
+}
+
 void CBaseForm::OnRecordShown()
 {
     auto* rows = dynamic_cast<CRsBase*>(GetRecordset());

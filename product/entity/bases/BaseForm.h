@@ -25,6 +25,7 @@ public:
 
     void OnInitialUpdate() override;
     void OnRecordChanged() override;
+    void OnAfterSave() override;
     bool OnMove(int nCommand) override;
     bool PrepareRecordset(CZyrRecordset* pSet) override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;

@@ -9,6 +9,7 @@
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/ZyrIcons.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzCpa.h"
@@ -78,8 +79,9 @@ constexpr SZyrStringRow kCaptions[] = {
 void RegisterMenus()
 {
     using namespace ZyrMenuItems;
-    ZyrRegisterToolBar(kToolBarObrList, ListToolBar({{kCmdImportPictures, QStringLiteral("Importovat obrázky")},
-                                                     {kCmdExportPictures, QStringLiteral("Exportovat obrázky")}}));
+    ZyrRegisterToolBar(kToolBarObrList,
+                       ListToolBar({{kCmdImportPictures, QStringLiteral("Importovat obrázky"), kPicturePicturesIn},
+                                    {kCmdExportPictures, QStringLiteral("Exportovat obrázky"), kPicturePicturesOut}}));
 }
 
 void RegisterCommandRunners()

@@ -10,6 +10,7 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
@@ -76,8 +77,9 @@ void RegisterMenus()
 {
     using namespace ZyrMenuItems;
     ZyrRegisterToolBar(kToolBarShowAccountingRowsOnly,
-                       {{kCmdShowAccountingRowsOnly, QStringLiteral("Zobrazit jen účetní položky")}});
-    ZyrRegisterToolBar(kToolBarShowAllRows, {{kCmdShowAllRows, QStringLiteral("Zobrazit všechny položky")}});
+                       {{kCmdShowAccountingRowsOnly, QStringLiteral("Zobrazit jen účetní položky"), kPictureSomeRows}});
+    ZyrRegisterToolBar(kToolBarShowAllRows,
+                       {{kCmdShowAllRows, QStringLiteral("Zobrazit všechny položky"), kPictureAllRows}});
 }
 
 } // namespace

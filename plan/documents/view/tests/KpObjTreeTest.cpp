@@ -6,6 +6,7 @@
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/testkit/TreeItems.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "plan/RsKpObj.h"
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/kinds/TrKpDeleteData.h"
@@ -502,6 +503,55 @@ TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
          {kIdeVerKp, kDatPlatOd, kKodStavuKp, kDatAkt, kSlozkaUziv, kNazSoub, kNazOrgZprKpObj, kChangeProcessor})
         EXPECT_FALSE(Shown(solver, hidden)) << hidden;
     EXPECT_TRUE(Shown(solver, kNazKpObj));
+}
+
+// Typing into the document's properties moves no row: the row of the pdf commands stays shown, so the user's next
+// click lands on the field it aimed at, on a document without a file and on one with it.
+TEST_P(KpObjTreeTest, TypingIntoThePropertiesMovesNoRow)
+{
+    struct Case
+    {
+        const char* file;
+        int pdfButton;
+    };
+    const Case cases[] = {{nullptr, kInsertPdf}, {"%PDF-1.4 plan", kShowPdf}};
+    QTemporaryDir folder;
+    CCommandRecorder main;
+    m_shell.m_pMainWindow = &main;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pdfButton);
+        m_frames.clear();
+        CKpObjTree* tree = Open(51, 31, m_nOwnNode);
+        ASSERT_NE(tree, nullptr);
+        Select(tree, 71);
+        CKpObjVlastnostiForm* form = OpenProperties(tree);
+        ASSERT_NE(form, nullptr);
+        if (c.file) {
+            QFile file(folder.filePath(u"Plán.pdf"_s));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+            file.close();
+            form->InsertPdf(file.fileName());
+        }
+        ASSERT_TRUE(Shown(form, c.pdfButton));
+        const auto places = [&] {
+            QStringList rects;
+            for (const int id : {kNazKp, c.pdfButton, kPoznSoub, kIdeVerKp, kDatPlatOd, kKodStavuKp, kDatAkt}) {
+                const QWidget* control = form->GetControl(id);
+                const QPoint at = control->mapTo(form->GetViewWidget()->window(), QPoint());
+                rects << u"%1 at %2,%3"_s.arg(id).arg(at.x()).arg(at.y());
+            }
+            return rects;
+        };
+        const QStringList before = places();
+        UserTypes(form, kPoznSoub, u"Příloha"_s);
+        QApplication::processEvents();
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse) << "the typing began no edit";
+        EXPECT_TRUE(Shown(form, c.pdfButton));
+        EXPECT_EQ(places(), before);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+    m_shell.m_pMainWindow = nullptr;
 }
 
 // Each required field of the properties left empty: the save is refused by the field's name and writes nothing.

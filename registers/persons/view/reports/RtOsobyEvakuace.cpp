@@ -2,6 +2,7 @@
 
 #include "framework/report/ZyrReportBar.h"
 #include "framework/report/ZyrReportItem.h"
+#include "framework/report/ZyrStyle.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +30,11 @@ void CRtOsobyEvakuace::AddFootTexts(CZyrReportBar* pFoot)
     pFoot->AddItem(
         new CZyrRIText(u"Evakuováno celkem: _____________ osob"_s, m_nameBlock.width, kRowHeight, m_pLabelStyle),
         m_nameBlock.x, 1500, true);
-    // Under the note cell, its last box.
+    // Whole, ending where the note cell, the last box, ends: the cell is narrower than the line, and the paper's
+    // edge lies beyond it.
     const SCellGroup& note = m_cells.back();
-    pFoot->AddItem(new CZyrRIText(u"Podpis: _____________________"_s, note.width - 20, kRowHeight, m_pLabelStyle),
-                   note.x + 20, 1500, true);
+    const QString signature = u"Podpis: _____________________"_s;
+    const int width = m_pLabelStyle->MeasureText(signature).width();
+    pFoot->AddItem(new CZyrRIText(signature, width, kRowHeight, m_pLabelStyle), note.x + note.width - width, 1500,
+                   true);
 }
