@@ -259,8 +259,13 @@ bool CEvidDoklForm::ValidateRecord()
     if (m_nKind == CRsEvidDokl::kHandover)
         return true;
     const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)); };
-    return CStockItemCheck(GetRecordset()->GetDatabase(), QelOwnNode())
-        .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje));
+    if (!CStockItemCheck(GetRecordset()->GetDatabase(), QelOwnNode())
+             .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje)))
+        return false;
+    // A new item row that nobody typed into is no item: the document saves without it.
+    if (IsUntouchedNewItem())
+        m_pItem->CancelUpdate();
+    return true;
 }
 
 bool CEvidDoklForm::IsPosted() const
@@ -336,8 +341,35 @@ void CEvidDoklForm::UpdateControlStates()
 void CEvidDoklForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);
-    if (m_nKind == CRsEvidDokl::kHandover && pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset())
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    if (m_nKind == CRsEvidDokl::kHandover)
         CheckHandoverItem(pDX);
+    else if (m_nKind != CRsEvidDokl::kTransfer)
+        CheckItem(pDX);
+}
+
+bool CEvidDoklForm::IsUntouchedNewItem() const
+{
+    if (m_nKind == CRsEvidDokl::kHandover || m_nKind == CRsEvidDokl::kTransfer || !m_pItem || !m_pItem->IsAdding())
+        return false;
+    const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)).trimmed(); };
+    const QString quantity = text(kMnoProstr);
+    return text(kIdeAnZdroje).isEmpty() && text(kNazAnZdroje).isEmpty() &&
+           (quantity.isEmpty() || quantity == m_pItem->m_strDefaultMno);
+}
+
+void CEvidDoklForm::CheckItem(CDataExchange* pDX)
+{
+    if (IsUntouchedNewItem())
+        return;
+    const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)).trimmed(); };
+    for (const auto& [id, caption] : {std::pair{kNazAnZdroje, kCapNazAnZdroje}, std::pair{kMnoProstr, kCapMno}}) {
+        const QString value = text(id);
+        if (value.isEmpty())
+            pDX->PrepareCtrl(id);
+        DDV_Required(pDX, value, caption);
+    }
 }
 
 void CEvidDoklForm::CheckHandoverItem(CDataExchange* pDX)

@@ -412,8 +412,8 @@ void CEvidUctForm::DoDataExchange(CDataExchange* pDX)
         DDV_Required(pDX, material, kCapNazProstr);
         DDV_Required(pDX, type, kCapTypProstr);
     }
-    if (material.isEmpty())
-        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
+    // The documents' items take the card by its resource name, so it has one even with a means.
+    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
 }
 
 bool CEvidUctForm::ValidateRecord()
@@ -540,6 +540,36 @@ bool CEvidUctForm::OnControlCommitted(int nCtrlId)
         QelShowCardComputed(*this, Record());
     }
     return CEntityForm::OnControlCommitted(nCtrlId);
+}
+
+bool CEvidUctForm::NeedsCodeListCheck(int nCtrlId)
+{
+    // A means name of the catalogue brings its type, unit and classifications.
+    return nCtrlId == kNazProstr && !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
+}
+
+bool CEvidUctForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    const auto* found = dynamic_cast<const CRsProstr*>(pValue);
+    // The means name's catalogue row comes back under its picker's id.
+    if (nCtrlId != kPickProstr || bSave || !found || !GetRecordset())
+        return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (GetState() == kBrowse && !BeginEdit())
+        return false;
+    // The means is read again with its unit, type and classifications, which its row alone does not carry.
+    CRsProstr& means = *Record().m_pProstr;
+    const long key = found->m_nProstr;
+    if (means.IsOpen())
+        means.Close();
+    means.SetKeyFilter(key);
+    if (!means.Open() || means.IsEOF())
+        return false;
+    Record().m_nProstr = key;
+    ShowRecordValues(
+        {kNazProstr, kTypProstr, kIdeMJ, kUzivRozlis, kIdeCzCpa, kKodSkp, kJkpov, kIdeMJPom, kIdeMJMan, kIdeNomen});
+    Record().RecalculateFields();
+    QelShowCardComputed(*this, Record());
+    return true;
 }
 
 void CEvidUctForm::OnRecordShown()

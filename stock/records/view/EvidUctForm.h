@@ -19,6 +19,8 @@ public:
     void UpdateControlStates() override;
     bool OnControlCommitted(int nCtrlId) override;
     bool OnCommand(int nId, qintptr argument) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
 protected:
     explicit CEvidUctForm(const CZyrFormDecl& decl);

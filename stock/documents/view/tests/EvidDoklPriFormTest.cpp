@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -118,13 +119,16 @@ TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStore
         QString store;
         long item;
         QString typed;
+        QString quantity;
         QString message;
     } cases[] = {
-        {u"S1"_s, 32, QString(),
+        {u"S1"_s, 32, QString(), QString(),
          u"Zdroj 'R3' je zařazen do evidenčního skladu 'S2'\nNelze ho proto vložit do dokladu evidenčního skladu "
          "'S1' !"_s},
-        {u"S1"_s, 0, u"R'9"_s, u"Pro nový zdroj 'R'9'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"_s},
-        {QString(), 0, QString(), u"Pole \"Název zdroje\" není vyplněné !"_s},
+        {u"S1"_s, 0, u"R'9"_s, QString(),
+         u"Pro nový zdroj 'R'9'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"_s},
+        // A quantity typed makes the row an item, which needs its account item.
+        {QString(), 0, QString(), u"5"_s, u"Pole \"Název zdroje\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -139,11 +143,60 @@ TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStore
             ZyrSetWindowText(form->GetControl(kIdeAnZdroje), c.typed);
             ZyrSetWindowText(form->GetControl(kNazAnZdroje), u"Nové"_s);
         }
+        if (!c.quantity.isEmpty())
+            ZyrSetWindowText(form->GetControl(kMnoProstr), c.quantity);
         m_boxes.m_texts.clear();
         EXPECT_FALSE(form->SaveRecord());
         EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl"_s), QStringList{u"1"_s});
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDoklPol"_s), QStringList{u"2"_s});
+        form->window()->close();
+    }
+}
+
+// A receipt saves without items: the item row nobody typed into is no item, before the first item and after each
+// saved one; every new item row starts empty, not with the means of the item before.
+TEST_P(EvidDoklPriFormTest, AReceiptSavesWithoutItemsAndAnUntouchedItemRowIsNoItem)
+{
+    const struct
+    {
+        const char* title;
+        std::function<CEvidDoklForm*()> open;
+    } cases[] = {
+        {"receipt", [this] { return Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd); }},
+        {"material-reserve receipt", [this] { return Open<CEvidDoklPriQmtFormAdd>(kTplEvidDoklPriQmtFormAdd); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Db().ExecuteSQL(u"DELETE FROM EvidDoklPol WHERE nEvidDokl <> 100"_s);
+        Db().ExecuteSQL(u"DELETE FROM EvidDokl WHERE nEvidDokl <> 100"_s);
+        CEvidDoklForm* form = c.open();
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        UserChooses(form, kEvidSklad, u"S1"_s);
+        UserChooses(form, kInventSkup, u"G1"_s);
+        const auto saves = [&](const char* step) {
+            SCOPED_TRACE(step);
+            m_boxes.m_texts.clear();
+            EXPECT_TRUE(form->SaveRecord());
+            EXPECT_EQ(m_boxes.m_texts, QStringList());
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        };
+        saves("without items");
+        const QString items = u"SELECT nAnZdroje FROM EvidDoklPol WHERE nEvidDokl <> 100 ORDER BY nAnZdroje"_s;
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl WHERE nEvidDokl <> 100"_s), QStringList{u"1"_s});
+        EXPECT_EQ(Rows(items), QStringList());
+        for (const long item : {30L, 31L}) {
+            ZyrSendCommand(form, kNovaPolozkaDokl);
+            for (const int id : {kIdeAnZdroje, kNazAnZdroje, kTypProstr, kNazProstr, kIdeMJ, kJkpov}) {
+                SCOPED_TRACE(id);
+                EXPECT_EQ(Text(form, id), QString());
+            }
+            ASSERT_TRUE(Pick(*form, item));
+            saves("with an item");
+        }
+        ZyrSendCommand(form, kNovaPolozkaDokl);
+        saves("with a new item row untouched");
+        EXPECT_EQ(Rows(items), (QStringList{u"30"_s, u"31"_s}));
         form->window()->close();
     }
 }

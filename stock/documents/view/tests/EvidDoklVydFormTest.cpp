@@ -158,6 +158,8 @@ TEST_P(EvidDoklVydFormTest, AnItemWithoutANameIsRefusedAndNothingIsStored)
 {
     auto* form = Open<CEvidDoklVydFormAdd>(kTplEvidDoklVydFormAdd);
     ASSERT_NE(form, nullptr);
+    // The quantity typed makes the row an item; left untouched, the row would be none.
+    ZyrSetWindowText(form->GetControl(kMnoProstr), u"3"_s);
     m_boxes.m_texts.clear();
     EXPECT_FALSE(form->SaveRecord());
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
