@@ -405,6 +405,9 @@ void CEvidUctForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
+    // The type chosen is read as the means' type row, which the save finds the type by.
+    if (GetRecordset() && !TakeChosenType())
+        pDX->Fail();
     const QString material = ZyrGetWindowText(GetControl(kNazProstr));
     const QString type = ZyrGetWindowText(GetControl(kTypProstr));
     // A card without any means is a resource by its name alone.
@@ -540,6 +543,19 @@ bool CEvidUctForm::OnControlCommitted(int nCtrlId)
         QelShowCardComputed(*this, Record());
     }
     return CEntityForm::OnControlCommitted(nCtrlId);
+}
+
+bool CEvidUctForm::TakeChosenType()
+{
+    CRsProstr& means = *Record().m_pProstr;
+    CZyrRecordset* type = means.m_pTypy;
+    const long key = means.m_nTypuProstr;
+    if (!type || !ZyrIsSetKey(key) || key == type->GetKey())
+        return true;
+    if (type->IsOpen())
+        type->Close();
+    type->SetKeyFilter(key);
+    return type->Open() && !type->IsEOF();
 }
 
 bool CEvidUctForm::NeedsCodeListCheck(int nCtrlId)

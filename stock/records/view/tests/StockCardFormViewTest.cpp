@@ -399,6 +399,49 @@ TEST_P(StockCardFormViewTest, TheStorePickedShowsItsDepartment)
     }
 }
 
+// The means type a saved card shows: a card changed elsewhere keeps its means' type; a new means gets the type chosen
+// for it, shown again once its card is reopened.
+TEST_P(StockCardFormViewTest, TheMeansTypeOfASavedCardIsKept)
+{
+    Exec(u"UPDATE Prostr SET JeZruseno = 'N'"_s);
+    const QString type = u"SELECT Prostr.NazProstr, NazTypu FROM Typy JOIN Prostr ON Prostr.nTypuProstr = Typy.nTypu "
+                         "JOIN AnZdroje ON AnZdroje.nProstr = Prostr.nProstr WHERE AnZdroje.NazAnZdroje = '%1'"_s;
+    const QString stored = Rows(type.arg(u"Deky"_s)).value(0).section(u'|', 1);
+    const struct
+    {
+        long card;
+        QString means;
+        QString chosen;
+        QString name;
+        QString shown;
+    } cases[] = {
+        {30, QString(), QString(), u"Deky nové"_s, stored},
+        {0, u"Nová věc"_s, u"Baterie a akumulátory"_s, u"Nové baterie"_s, u"Baterie a akumulátory"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        CEvidUctForm* form = c.card ? Open<CEvidUctForm>(kTplEvidUctForm, c.card) : OpenNew();
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        if (!c.means.isEmpty())
+            TypeAndCommit(*form, kNazProstr, c.means);
+        if (!c.chosen.isEmpty())
+            UserChooses(form, kTypProstr, c.chosen);
+        TypeAndCommit(*form, kNazAnZdroje, c.name);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), QString());
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        const long key = static_cast<CRsAnZdrojeProstr*>(form->GetRecordset())->m_nAnZdroje;
+        const QString means = c.means.isEmpty() ? u"Deka"_s : c.means;
+        EXPECT_EQ(Rows(type.arg(c.name)), QStringList{means + u'|' + c.shown});
+        m_frames.clear();
+        auto* reopened = Open<CEvidUctForm>(kTplEvidUctForm, key);
+        ASSERT_TRUE(reopened) << Boxes().toStdString();
+        EXPECT_EQ(ZyrGetWindowText(reopened->GetControl(kTypProstr)), c.shown);
+        m_frames.clear();
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(StockCardFormViewTest);
 
 } // namespace ZYR_UNITY_ID
