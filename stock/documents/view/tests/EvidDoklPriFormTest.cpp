@@ -371,6 +371,61 @@ TEST_P(EvidDoklPriFormTest, AnIssueMadeFromTheReceiptOpensInTheIssueFormOfTheNod
     }
 }
 
+// What is typed into the item's identifier and name stays as typed when the other one is typed or left, and the
+// save then names what the typed identifier or name is not: a new resource, or one of another store.
+TEST_P(EvidDoklPriFormTest, TheTypedIdentifierAndNameStayAndTheSaveSaysWhatTheyAre)
+{
+    const QString newResource = u"'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"_s;
+    const struct
+    {
+        const char* title;
+        std::vector<std::pair<int, QString>> typed;
+        QString identifier;
+        QString name;
+        QString message;
+    } cases[] = {
+        {"a new identifier, then a name",
+         {{kIdeAnZdroje, u"NEW-1"_s}, {kNazAnZdroje, u"Nové"_s}},
+         u"NEW-1"_s,
+         u"Nové"_s,
+         u"Pro nový zdroj 'NEW-1"_s + newResource},
+        {"a name, then an identifier found nowhere",
+         {{kNazAnZdroje, u"Nové"_s}, {kIdeAnZdroje, u"R9"_s}},
+         u"R9"_s,
+         u"Nové"_s,
+         u"Pro nový zdroj 'R9"_s + newResource},
+        {"a means name, which names no account item",
+         {{kNazAnZdroje, u"Deka"_s}},
+         QString(),
+         u"Deka"_s,
+         u"Pro nový zdroj 'Deka"_s + newResource},
+        {"the identifier of another store's item",
+         {{kIdeAnZdroje, u"R3"_s}},
+         u"R3"_s,
+         QString(),
+         u"Zdroj 'R3' je zařazen do evidenčního skladu 'S2'\nNelze ho proto vložit do dokladu evidenčního skladu "
+         "'S1' !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        UserChooses(form, kEvidSklad, u"S1"_s);
+        UserChooses(form, kInventSkup, u"G1"_s);
+        for (const auto& [id, text] : c.typed) {
+            UserTypes(form, id, text);
+            ZyrSendCommand(form->GetControl(id), kCmdCommit);
+        }
+        EXPECT_EQ(Text(form, kIdeAnZdroje), c.identifier);
+        EXPECT_EQ(Text(form, kNazAnZdroje), c.name);
+        m_boxes.m_texts.clear();
+        EXPECT_FALSE(form->SaveRecord());
+        EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl"_s), QStringList{u"1"_s});
+        form->window()->close();
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidDoklPriFormTest);
 
 } // namespace ZYR_UNITY_ID

@@ -257,6 +257,8 @@ TEST_P(EvidDoklVydFormTest, ATypedIdentifierClearsWhatThePickedAccountItemFilled
     ASSERT_NE(identifier, nullptr);
     identifier->setText(u"R9"_s);
     emit identifier->textEdited(u"R9"_s);
+    // The user leaves the identifier.
+    ZyrSendCommand(identifier, kCmdCommit);
     for (const int id : {kNazAnZdroje, kNazProstr, kIdeMJ, kJkpov, kCenJedn, kCenIndex}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(Text(form, id), QString());
