@@ -426,6 +426,26 @@ TEST_P(EvidDoklPriFormTest, TheTypedIdentifierAndNameStayAndTheSaveSaysWhatTheyA
     }
 }
 
+// The store chosen shows its department beside it, and none when it has none.
+TEST_P(EvidDoklPriFormTest, TheStoreChosenShowsItsDepartment)
+{
+    Db().ExecuteSQL(u"INSERT INTO Rezorty (nRezortu, gRezortu, nUzlu, IdeRezortu) VALUES (3, 'G-RZ-3', %1, 'MV')"_s.arg(
+        m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE EvidSklady SET nRezortu = 3 WHERE nEvidSkladu = 11"_s);
+    auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    const struct
+    {
+        QString store;
+        QString department;
+    } cases[] = {{u"S2"_s, u"MV"_s}, {u"S1"_s, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store.toStdString());
+        UserChooses(form, kEvidSklad, c.store);
+        EXPECT_EQ(Text(form, kIdeRezortu), c.department);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidDoklPriFormTest);
 
 } // namespace ZYR_UNITY_ID
