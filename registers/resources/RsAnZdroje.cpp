@@ -3,6 +3,7 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/QelHigherTables.h"
@@ -309,6 +310,9 @@ QString CRsAnZdroje::GetBaseFilter() const
 
 void CRsAnZdroje::ClearLookupText()
 {
+    // Only a found row's texts stop describing what is typed; texts typed for no row are the user's.
+    if (!ZyrIsSetKey(m_nAnZdroje))
+        return;
     m_strIdeAnZdroje.clear();
     m_strNazAnZdroje.clear();
 }

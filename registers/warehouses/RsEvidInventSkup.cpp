@@ -33,6 +33,13 @@ bool CRsEvidInventSkup::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
+    // A new group of a standard name, wherever it is made (the register, a plan's document), is of that name's
+    // accounting group.
+    if (IsAdding() && (m_nKodUctSkup == 0 || m_nKodUctSkup == kPseudoNullLong)) {
+        if (const QString accounting = CKodUctSkup::InventSkupToUctSkupText(m_strNazEvidInventSkup);
+            !accounting.isEmpty())
+            m_nKodUctSkup = CKodUctSkup::GetCode(accounting);
+    }
     if (m_strSymZdroje.isEmpty())
         m_strSymZdroje = GetGroupSymbol(m_nKodUctSkup);
     return true;

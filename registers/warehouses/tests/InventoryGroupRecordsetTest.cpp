@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 
 using InventoryGroupRecordsetTest = RegisterRecordsetTest;
 
-// A group takes the symbol of its accounting group unless one is typed, starts unclassified and is
-// unique by its name within the node.
+// A group takes the symbol of its accounting group unless one is typed, starts unclassified unless its name is a
+// standard one, and is unique by its name within the node.
 TEST_P(InventoryGroupRecordsetTest, AGroupTakesItsAccountingGroupsSymbolAndIsUniqueByNameWithinItsNode)
 {
     Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (%1, 'G-U-2', 'Obec Lhota')"_s.arg(kOtherNode));
@@ -30,6 +30,8 @@ TEST_P(InventoryGroupRecordsetTest, AGroupTakesItsAccountingGroupsSymbolAndIsUni
         {"10. Pozemky - p", 10, "", true, "10. Pozemky - p|10|P"},
         {"01. PKW - účelové disponibilní - u", 1, "", true, "01. PKW - účelové disponibilní - u|1|U"},
         {"Nová skupina", std::nullopt, "", true, "Nová skupina|0|<NULL>"},
+        // A standard name without an accounting group takes the name's, with its symbol.
+        {"02. PKW - vyčleněné - v", std::nullopt, "", true, "02. PKW - vyčleněné - v|2|V"},
         {"Zrušená", 5, "", true, "Zrušená|5|<NULL>"},
         {"Vlastní", 1, "x", true, "Vlastní|1|x"},
         {"10. Pozemky - p", 10, "", false, nullptr},

@@ -1,11 +1,13 @@
 #include "stock/documents/view/EvidDoklForm.h"
 
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrButton.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrLinkedControls.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/util/NumberText.h"
 #include "measures/view/MeasuresControlIds.h"
@@ -112,10 +114,11 @@ CEvidDoklForm::CEvidDoklForm(long kind, bool qmt)
 {
     if (kind == CRsEvidDokl::kHandover)
         SetHasFormatBar();
-    // Either account-item edit changed empties what the other one and the account item filled.
+    // Either account-item edit changed empties what the account item filled; the other edit is read again once the
+    // changed one is left, empty when its text came from a found account item, else as it was typed.
     for (const int source : {kIdeAnZdroje, kNazAnZdroje}) {
         ZyrLinkControls(GetControl(source), GetControl(source == kIdeAnZdroje ? kNazAnZdroje : kIdeAnZdroje),
-                        L::Dependent);
+                        L::Linked);
         for (const int field : AccountItemFields(kind, qmt))
             ZyrLinkControls(GetControl(source), GetControl(field), L::Dependent);
     }
@@ -259,8 +262,22 @@ bool CEvidDoklForm::ValidateRecord()
     if (m_nKind == CRsEvidDokl::kHandover)
         return true;
     const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)); };
-    return CStockItemCheck(GetRecordset()->GetDatabase(), QelOwnNode())
-        .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje));
+    if (!CStockItemCheck(GetRecordset()->GetDatabase(), QelOwnNode())
+             .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje)))
+        return false;
+    // A new item row that nobody typed into is no item: the document saves without it.
+    if (IsUntouchedNewItem()) {
+        m_pItem->CancelUpdate();
+        return true;
+    }
+    const bool itemChecked = m_nKind != CRsEvidDokl::kTransfer && m_pItem;
+    if (itemChecked && text(kNazAnZdroje).trimmed().isEmpty()) {
+        ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kCapNazAnZdroje)));
+        if (QWidget* name = GetControl(kNazAnZdroje))
+            name->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 bool CEvidDoklForm::IsPosted() const
@@ -336,8 +353,40 @@ void CEvidDoklForm::UpdateControlStates()
 void CEvidDoklForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);
-    if (m_nKind == CRsEvidDokl::kHandover && pDX->m_bSaveAndValidate && !IsSingleControlExchange() && GetRecordset())
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    if (m_nKind == CRsEvidDokl::kHandover)
         CheckHandoverItem(pDX);
+    else if (m_nKind != CRsEvidDokl::kTransfer)
+        CheckItem(pDX);
+}
+
+bool CEvidDoklForm::IsUntouchedNewItem() const
+{
+    if (m_nKind == CRsEvidDokl::kHandover || m_nKind == CRsEvidDokl::kTransfer || !m_pItem || !m_pItem->IsAdding())
+        return false;
+    const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)).trimmed(); };
+    const QString quantity = text(kMnoProstr);
+    return text(kIdeAnZdroje).isEmpty() && text(kNazAnZdroje).isEmpty() &&
+           (quantity.isEmpty() || quantity == m_pItem->m_strDefaultMno);
+}
+
+void CEvidDoklForm::CheckItem(CDataExchange* pDX)
+{
+    if (IsUntouchedNewItem())
+        return;
+    const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)).trimmed(); };
+    // A typed identifier is checked against the document's store and group first (ValidateRecord), so that its
+    // message comes before the one of the name it did not bring.
+    std::vector<std::pair<int, int>> required = {{kMnoProstr, kCapMno}};
+    if (text(kIdeAnZdroje).isEmpty())
+        required.insert(required.begin(), {kNazAnZdroje, kCapNazAnZdroje});
+    for (const auto& [id, caption] : required) {
+        const QString value = text(id);
+        if (value.isEmpty())
+            pDX->PrepareCtrl(id);
+        DDV_Required(pDX, value, caption);
+    }
 }
 
 void CEvidDoklForm::CheckHandoverItem(CDataExchange* pDX)

@@ -55,6 +55,11 @@ private:
     // A protocol's item needs a name for a typed identifier whose means is unknown, and a quantity
     // once anything of it is filled.
     void CheckHandoverItem(CDataExchange* pDX);
+    // A receipt's or an issue's item needs its account item's name and a quantity, unless it is a new row left
+    // untouched.
+    void CheckItem(CDataExchange* pDX);
+    // The new item row of a receipt or an issue that nobody typed into.
+    bool IsUntouchedNewItem() const;
     bool OnHandoverCommand(int nId);
     // The item link and the target item with its account item, which a transfer's item carries.
     static void AttachTransferTarget(CRsEvidDoklPol& item);

@@ -6,9 +6,12 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "stock/documents/view/EvidDoklForm.h"
 #include "stock/documents/view/EvidDoklPolBodyList.h"
+#include "stock/operations/RsEvidDoklPol.h"
 #include "stock/operations/view/TrEvidVydToPre.h"
 #include "stock/operations/view/TrEvidVydToPri.h"
 #include "stock/records/view/StockPdfCommands.h"
@@ -27,19 +30,32 @@ const CStockPdfCommands kTransferPdf(4096, QStringLiteral("Prevodka "));
 // A protocol keeps a pdf of any size.
 const CStockPdfCommands kHandoverPdf(kQelNoPdfLimit, QStringLiteral("Protokol "));
 
+// Every field of the recordset and of its lookups empty.
+void ClearFieldsAndLookups(CZyrRecordset& set)
+{
+    set.SetFieldNull(nullptr);
+    for (const auto& lookup : set.GetLookups())
+        ClearFieldsAndLookups(*lookup);
+}
+
 } // namespace
 
 void CEvidDoklForm::NewItem()
 {
     if (IsPosted() || !m_pItemList)
         return;
+    ZyrSendCommand(m_pItemList, kCmdNew);
+    if (!m_pItem || !m_pItem->IsAdding())
+        return;
+    // The means is only read with the account item, so the new row keeps the previous item's until one is chosen.
+    if (CRsAnZdrojeProstr* accounting = m_pItem->m_pAnZdroje)
+        ClearFieldsAndLookups(*accounting->m_pProstr);
     for (const int id : {kTypProstr, kNazChar, kNazProstr, kIdeMJ, kJkpov, kKodSkp, kIdeCzCpa})
         ZyrSetWindowText(GetControl(id), QString());
     if (m_bQmt) {
         for (const int id : {kIdeNomen, kIdeMJMan, kIdeMJPom})
             ZyrSetWindowText(GetControl(id), QString());
     }
-    ZyrSendCommand(m_pItemList, kCmdNew);
 }
 
 void CEvidDoklForm::CreateCounterpart()

@@ -283,8 +283,8 @@ std::vector<CZyrControlDecl> ItemArea(long kind, bool qmt)
          .field = QelField<QE::NazEvidUct>,
          .column = "AnZdroje.NazAnZdroje",
          .label = "Název zdr.:",
-         // A protocol's item needs what it has filled only (its own check).
-         .required = handover ? 0 : kCapNazAnZdroje,
+         // A protocol's, a receipt's and an issue's item needs what it has filled only (the form's own check).
+         .required = transfer ? kCapNazAnZdroje : 0,
          .resize = R::Right},
         Picker(kPickNazProstr, kNazAnZdroje),
         {.id = kZdrojProstrVice,
@@ -343,7 +343,7 @@ std::vector<CZyrControlDecl> ItemArea(long kind, bool qmt)
              .field = QelField<QE::Mno>,
              .column = "EvidDoklPol.Mno",
              .label = "Množství:",
-             .required = handover ? 0 : kCapMno},
+             .required = transfer ? kCapMno : 0},
             {.id = kIdeMJ,
              .field = QelReadOnlyMember<QE::IdeMJ>,
              .column = "MJ.IdeMJ",

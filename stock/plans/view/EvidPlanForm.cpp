@@ -80,7 +80,8 @@ bool CEvidPlanForm::OnControlCommitted(int nCtrlId)
 {
     if (!CEntityForm::OnControlCommitted(nCtrlId))
         return false;
-    if (nCtrlId == kCenCelkPol && GetRecordset()) {
+    // The total follows the quantity and the unit price, and a total typed sets the unit price.
+    if ((nCtrlId == kCenCelkPol || nCtrlId == kMnoPlan) && GetRecordset()) {
         Record().RecalcPrices();
         ShowRecordValues({kCenJednPresn, kCenCelkPol});
     }
@@ -182,6 +183,8 @@ bool CEvidPlanForm::TakeResource(long key)
     plan.SetText(plan.m_strMno, IsReceipt() ? QStringLiteral("1") : resource.m_strMnoUct);
     plan.SetText(plan.m_strCenJednPresn, resource.m_strCenJednPresn);
     plan.SetText(plan.m_strCenCelk, resource.m_strCenUctCelk);
+    // The plan's total is its quantity at the resource's price, as its save computes it.
+    plan.RecalcPrices();
     ShowRecordValues({kIdeAnZdroje, kNazAnZdroje, kIdeUcelUziti, kInventSkup, kEvidSklad, kNazOrgZdrPlan,
                       kNazOrgStruktZdrPlan, kPodpol, kPartie, kIdeVerKp, kCenIndex, kMnoPlan, kCenJednPresn,
                       kCenCelkPol});

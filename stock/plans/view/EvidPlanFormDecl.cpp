@@ -5,6 +5,7 @@
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/NazTypuCb.h"
 #include "product/entity/fields/QelField.h"
+#include "product/entity/fields/QelReadOnlyMember.h"
 #include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
@@ -314,18 +315,20 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
         });
     if (receipt)
         controls.push_back(Picker(kPickMJPlan, kIdeMJ));
-    controls.insert(controls.end(), {
-                                        {.id = kCenJednPresn,
-                                         .field = filled(QelField<QE::CenJednPresnPlan>),
-                                         .column = "CenJednPresn",
-                                         .label = "Cena / MJ přesná:",
-                                         .group = document},
-                                        {.id = kCenCelkPol,
-                                         .field = filled(QelField<QE::CenCelkPlan>),
-                                         .column = "CenCelk",
-                                         .label = "Cena celkem:",
-                                         .group = document},
-                                    });
+    controls.insert(controls.end(),
+                    {
+                        {.id = kCenJednPresn,
+                         .field = filled(QelField<QE::CenJednPresnPlan>),
+                         .column = "CenJednPresn",
+                         .label = "Cena / MJ přesná:",
+                         .group = document},
+                        // The issue plan's total follows its quantity and price, shown as money.
+                        {.id = kCenCelkPol,
+                         .field = receipt ? QelField<QE::CenCelkPlan> : QelReadOnlyMember<QE::CenCelkPlan>,
+                         .column = "CenCelk",
+                         .label = "Cena celkem:",
+                         .group = document},
+                    });
     // A "..." button lies in the box of the field it picks for; each box fills a tab, so that the form fits the
     // screen.
     // The plan and its means share the first tab.

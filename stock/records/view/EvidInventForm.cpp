@@ -174,13 +174,14 @@ bool CEvidInventForm::OnCommand(int nId, qintptr argument)
     if (!command || !GetRecordset())
         return CEntityForm::OnCommand(nId, argument);
     const bool movements = nId == kPrijmyVydejeUzly || nId == kPrehledPkw;
-    // Without a group only the movements of the crisis situations are shown.
-    if (!movements && !ZyrIsSetKey(Record().m_nEvidInventSkup))
-        return true;
+    // A command of the other scope says so, with a group or without one.
     if (command->needsStore != ZyrIsSetKey(Record().m_nEvidSkladu)) {
         ZyrWarn(QString::fromUtf8(command->refusal));
         return true;
     }
+    // Without a group only the movements of the crisis situations are shown.
+    if (!movements && !ZyrIsSetKey(Record().m_nEvidInventSkup))
+        return true;
     switch (nId) {
     case kPrijmyVydejeUzly:
         OpenMovements(kTplEvidDoklPolOrgList);

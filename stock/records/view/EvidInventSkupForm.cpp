@@ -1,8 +1,11 @@
 #include "stock/records/view/EvidInventSkupForm.h"
 
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/lists/ZyrListView.h"
 #include "product/core/ids/QelControlIds.h"
 #include "stock/operations/view/EvidUctSumDlg.h"
 #include "stock/view/InventoryCb.h"
@@ -92,6 +95,17 @@ void CEvidInventSkupForm::Merge()
     CRsEvidInventSkup merged;
     merged.OpenWaitForNoRows(key);
     CEntityForm::OnCommand(kCmdReload, 0);
+    // The list beside the form reads its rows again, and the form follows its first row.
+    CZyrFrameWnd* frame = GetParentFrame();
+    for (CZyrView* view : frame ? frame->GetViews() : std::vector<CZyrView*>()) {
+        auto* list = dynamic_cast<CZyrListView*>(view);
+        if (!list || list->IsEmbedded())
+            continue;
+        ZyrSendCommand(list, kCmdReload);
+        if (list->GetRowCount() > 0)
+            list->SelectRow(0);
+        list->SyncFormWithRow();
+    }
 }
 
 long CEvidInventSkupForm::ScopeKey() const

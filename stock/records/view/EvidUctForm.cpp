@@ -405,6 +405,9 @@ void CEvidUctForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
+    // The type chosen is read as the means' type row, which the save finds the type by.
+    if (GetRecordset() && !TakeChosenType())
+        pDX->Fail();
     const QString material = ZyrGetWindowText(GetControl(kNazProstr));
     const QString type = ZyrGetWindowText(GetControl(kTypProstr));
     // A card without any means is a resource by its name alone.
@@ -412,8 +415,8 @@ void CEvidUctForm::DoDataExchange(CDataExchange* pDX)
         DDV_Required(pDX, material, kCapNazProstr);
         DDV_Required(pDX, type, kCapTypProstr);
     }
-    if (material.isEmpty())
-        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
+    // The documents' items take the card by its resource name, so it has one even with a means.
+    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
 }
 
 bool CEvidUctForm::ValidateRecord()
@@ -540,6 +543,49 @@ bool CEvidUctForm::OnControlCommitted(int nCtrlId)
         QelShowCardComputed(*this, Record());
     }
     return CEntityForm::OnControlCommitted(nCtrlId);
+}
+
+bool CEvidUctForm::TakeChosenType()
+{
+    CRsProstr& means = *Record().m_pProstr;
+    CZyrRecordset* type = means.m_pTypy;
+    const long key = means.m_nTypuProstr;
+    if (!type || !ZyrIsSetKey(key) || key == type->GetKey())
+        return true;
+    if (type->IsOpen())
+        type->Close();
+    type->SetKeyFilter(key);
+    return type->Open() && !type->IsEOF();
+}
+
+bool CEvidUctForm::NeedsCodeListCheck(int nCtrlId)
+{
+    // A means name of the catalogue brings its type, unit and classifications.
+    return nCtrlId == kNazProstr && !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
+}
+
+bool CEvidUctForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    const auto* found = dynamic_cast<const CRsProstr*>(pValue);
+    // The means name's catalogue row comes back under its picker's id.
+    if (nCtrlId != kPickProstr || bSave || !found || !GetRecordset())
+        return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (GetState() == kBrowse && !BeginEdit())
+        return false;
+    // The means is read again with its unit, type and classifications, which its row alone does not carry.
+    CRsProstr& means = *Record().m_pProstr;
+    const long key = found->m_nProstr;
+    if (means.IsOpen())
+        means.Close();
+    means.SetKeyFilter(key);
+    if (!means.Open() || means.IsEOF())
+        return false;
+    Record().m_nProstr = key;
+    ShowRecordValues(
+        {kNazProstr, kTypProstr, kIdeMJ, kUzivRozlis, kIdeCzCpa, kKodSkp, kJkpov, kIdeMJPom, kIdeMJMan, kIdeNomen});
+    Record().RecalculateFields();
+    QelShowCardComputed(*this, Record());
+    return true;
 }
 
 void CEvidUctForm::OnRecordShown()

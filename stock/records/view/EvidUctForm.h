@@ -19,6 +19,8 @@ public:
     void UpdateControlStates() override;
     bool OnControlCommitted(int nCtrlId) override;
     bool OnCommand(int nId, qintptr argument) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
 protected:
     explicit CEvidUctForm(const CZyrFormDecl& decl);
@@ -28,6 +30,8 @@ private:
     // The checks of the saved card against its document items; false refuses the save.
     bool CheckDocuments();
     void UnlockCurrentQuantity();
+    // The means' type row read at the type the combo chose; false when it cannot be read.
+    bool TakeChosenType();
     // Hands the card to the document list of the template through the context.
     void OpenDocumentItems(int nTemplateId);
 

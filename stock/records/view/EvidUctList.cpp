@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsTypy.h"
@@ -37,6 +38,7 @@
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/SitesCaptionIds.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -316,4 +318,38 @@ bool CEvidUctList::OnUpdateCommand(CZyrCmdUI& cmdUI)
         return CEntityList::OnUpdateCommand(cmdUI);
     cmdUI.Enable(true);
     return true;
+}
+
+QString CEvidUctList::ScopeText()
+{
+    const CQelParam::CContext& context = GetContext();
+    CZyrDatabase* database = GetRecordset() ? GetRecordset()->GetDatabase() : nullptr;
+    const auto read = [database](CZyrRecordset& rows, long key) {
+        if (key <= 0 || !database)
+            return false;
+        rows.SetKeyFilter(key);
+        return rows.Open() && !rows.IsEOF();
+    };
+    CRsEvidSklady store(database);
+    const bool oneStore = read(store, context.CurEvidSklad);
+    QString text = oneStore ? QStringLiteral("Účetní položky evidenčního skladu '") + store.m_strIdeEvidSkladu + u'\''
+                            : QStringLiteral("Účetní položky všech evidenčních skladů");
+    CRsEvidInventSkup group(database);
+    if (read(group, context.CurInventSkup))
+        text += QStringLiteral(" v inventurní skupině '") + group.m_strNazEvidInventSkup + u'\'';
+    if (context.TreeItemFlag)
+        text += QStringLiteral(" s nenulovým účetním množstvím");
+    text += u'.';
+    if (!oneStore)
+        text += QStringLiteral(" Položky jednoho skladu ukáže tlačítko 'Účetní položky' v okně 'Evidenční sklady'.");
+    return text;
+}
+
+void CEvidUctList::UpdateSelectionBar()
+{
+    CEntityList::UpdateSelectionBar();
+    CZyrFrameWnd* frame = GetParentFrame();
+    if (!frame || !frame->IsListFrame() || GetSelectedCount() >= 2)
+        return;
+    frame->ShowSelectionBar(ScopeText());
 }

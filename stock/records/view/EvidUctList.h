@@ -18,6 +18,9 @@ public:
     void ExportToWord() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+    // Beside the count of selected cards, the bar says which cards the list shows and, of all stores, how to see
+    // one store's.
+    void UpdateSelectionBar() override;
 
 protected:
     // The list of a QMT node's cards, with the register's columns when asked.
@@ -26,6 +29,8 @@ protected:
 private:
     // Hands the selected cards to the transfer command after the user confirms.
     void ExportSelected();
+    // Which store, group and cards the list shows, from the context it was opened with.
+    QString ScopeText();
 
     bool m_bQmt = false;
     bool m_bRegister = false;

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -118,13 +119,16 @@ TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStore
         QString store;
         long item;
         QString typed;
+        QString quantity;
         QString message;
     } cases[] = {
-        {u"S1"_s, 32, QString(),
+        {u"S1"_s, 32, QString(), QString(),
          u"Zdroj 'R3' je zařazen do evidenčního skladu 'S2'\nNelze ho proto vložit do dokladu evidenčního skladu "
          "'S1' !"_s},
-        {u"S1"_s, 0, u"R'9"_s, u"Pro nový zdroj 'R'9'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"_s},
-        {QString(), 0, QString(), u"Pole \"Název zdroje\" není vyplněné !"_s},
+        {u"S1"_s, 0, u"R'9"_s, QString(),
+         u"Pro nový zdroj 'R'9'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"_s},
+        // A quantity typed makes the row an item, which needs its account item.
+        {QString(), 0, QString(), u"5"_s, u"Pole \"Název zdroje\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -139,11 +143,60 @@ TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStore
             ZyrSetWindowText(form->GetControl(kIdeAnZdroje), c.typed);
             ZyrSetWindowText(form->GetControl(kNazAnZdroje), u"Nové"_s);
         }
+        if (!c.quantity.isEmpty())
+            ZyrSetWindowText(form->GetControl(kMnoProstr), c.quantity);
         m_boxes.m_texts.clear();
         EXPECT_FALSE(form->SaveRecord());
         EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl"_s), QStringList{u"1"_s});
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDoklPol"_s), QStringList{u"2"_s});
+        form->window()->close();
+    }
+}
+
+// A receipt saves without items: the item row nobody typed into is no item, before the first item and after each
+// saved one; every new item row starts empty, not with the means of the item before.
+TEST_P(EvidDoklPriFormTest, AReceiptSavesWithoutItemsAndAnUntouchedItemRowIsNoItem)
+{
+    const struct
+    {
+        const char* title;
+        std::function<CEvidDoklForm*()> open;
+    } cases[] = {
+        {"receipt", [this] { return Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd); }},
+        {"material-reserve receipt", [this] { return Open<CEvidDoklPriQmtFormAdd>(kTplEvidDoklPriQmtFormAdd); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Db().ExecuteSQL(u"DELETE FROM EvidDoklPol WHERE nEvidDokl <> 100"_s);
+        Db().ExecuteSQL(u"DELETE FROM EvidDokl WHERE nEvidDokl <> 100"_s);
+        CEvidDoklForm* form = c.open();
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        UserChooses(form, kEvidSklad, u"S1"_s);
+        UserChooses(form, kInventSkup, u"G1"_s);
+        const auto saves = [&](const char* step) {
+            SCOPED_TRACE(step);
+            m_boxes.m_texts.clear();
+            EXPECT_TRUE(form->SaveRecord());
+            EXPECT_EQ(m_boxes.m_texts, QStringList());
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        };
+        saves("without items");
+        const QString items = u"SELECT nAnZdroje FROM EvidDoklPol WHERE nEvidDokl <> 100 ORDER BY nAnZdroje"_s;
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl WHERE nEvidDokl <> 100"_s), QStringList{u"1"_s});
+        EXPECT_EQ(Rows(items), QStringList());
+        for (const long item : {30L, 31L}) {
+            ZyrSendCommand(form, kNovaPolozkaDokl);
+            for (const int id : {kIdeAnZdroje, kNazAnZdroje, kTypProstr, kNazProstr, kIdeMJ, kJkpov}) {
+                SCOPED_TRACE(id);
+                EXPECT_EQ(Text(form, id), QString());
+            }
+            ASSERT_TRUE(Pick(*form, item));
+            saves("with an item");
+        }
+        ZyrSendCommand(form, kNovaPolozkaDokl);
+        saves("with a new item row untouched");
+        EXPECT_EQ(Rows(items), (QStringList{u"30"_s, u"31"_s}));
         form->window()->close();
     }
 }
@@ -315,6 +368,81 @@ TEST_P(EvidDoklPriFormTest, AnIssueMadeFromTheReceiptOpensInTheIssueFormOfTheNod
         EXPECT_EQ(Rows(u"SELECT JeStavAkt, IdeEvidDokl FROM EvidDokl WHERE nEvidDokl = 100"_s),
                   QStringList{u"A|001"_s});
         form->window()->close();
+    }
+}
+
+// What is typed into the item's identifier and name stays as typed when the other one is typed or left, and the
+// save then names what the typed identifier or name is not: a new resource, or one of another store.
+TEST_P(EvidDoklPriFormTest, TheTypedIdentifierAndNameStayAndTheSaveSaysWhatTheyAre)
+{
+    const QString newResource = u"'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"_s;
+    const struct
+    {
+        const char* title;
+        std::vector<std::pair<int, QString>> typed;
+        QString identifier;
+        QString name;
+        QString message;
+    } cases[] = {
+        {"a new identifier, then a name",
+         {{kIdeAnZdroje, u"NEW-1"_s}, {kNazAnZdroje, u"Nové"_s}},
+         u"NEW-1"_s,
+         u"Nové"_s,
+         u"Pro nový zdroj 'NEW-1"_s + newResource},
+        {"a name, then an identifier found nowhere",
+         {{kNazAnZdroje, u"Nové"_s}, {kIdeAnZdroje, u"R9"_s}},
+         u"R9"_s,
+         u"Nové"_s,
+         u"Pro nový zdroj 'R9"_s + newResource},
+        {"a means name, which names no account item",
+         {{kNazAnZdroje, u"Deka"_s}},
+         QString(),
+         u"Deka"_s,
+         u"Pro nový zdroj 'Deka"_s + newResource},
+        {"the identifier of another store's item",
+         {{kIdeAnZdroje, u"R3"_s}},
+         u"R3"_s,
+         QString(),
+         u"Zdroj 'R3' je zařazen do evidenčního skladu 'S2'\nNelze ho proto vložit do dokladu evidenčního skladu "
+         "'S1' !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        UserChooses(form, kEvidSklad, u"S1"_s);
+        UserChooses(form, kInventSkup, u"G1"_s);
+        for (const auto& [id, text] : c.typed) {
+            UserTypes(form, id, text);
+            ZyrSendCommand(form->GetControl(id), kCmdCommit);
+        }
+        EXPECT_EQ(Text(form, kIdeAnZdroje), c.identifier);
+        EXPECT_EQ(Text(form, kNazAnZdroje), c.name);
+        m_boxes.m_texts.clear();
+        EXPECT_FALSE(form->SaveRecord());
+        EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl"_s), QStringList{u"1"_s});
+        form->window()->close();
+    }
+}
+
+// The store chosen shows its department beside it, and none when it has none.
+TEST_P(EvidDoklPriFormTest, TheStoreChosenShowsItsDepartment)
+{
+    Db().ExecuteSQL(u"INSERT INTO Rezorty (nRezortu, gRezortu, nUzlu, IdeRezortu) VALUES (3, 'G-RZ-3', %1, 'MV')"_s.arg(
+        m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE EvidSklady SET nRezortu = 3 WHERE nEvidSkladu = 11"_s);
+    auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    const struct
+    {
+        QString store;
+        QString department;
+    } cases[] = {{u"S2"_s, u"MV"_s}, {u"S1"_s, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store.toStdString());
+        UserChooses(form, kEvidSklad, c.store);
+        EXPECT_EQ(Text(form, kIdeRezortu), c.department);
     }
 }
 

@@ -158,6 +158,8 @@ TEST_P(EvidDoklVydFormTest, AnItemWithoutANameIsRefusedAndNothingIsStored)
 {
     auto* form = Open<CEvidDoklVydFormAdd>(kTplEvidDoklVydFormAdd);
     ASSERT_NE(form, nullptr);
+    // The quantity typed makes the row an item; left untouched, the row would be none.
+    ZyrSetWindowText(form->GetControl(kMnoProstr), u"3"_s);
     m_boxes.m_texts.clear();
     EXPECT_FALSE(form->SaveRecord());
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
@@ -255,6 +257,8 @@ TEST_P(EvidDoklVydFormTest, ATypedIdentifierClearsWhatThePickedAccountItemFilled
     ASSERT_NE(identifier, nullptr);
     identifier->setText(u"R9"_s);
     emit identifier->textEdited(u"R9"_s);
+    // The user leaves the identifier.
+    ZyrSendCommand(identifier, kCmdCommit);
     for (const int id : {kNazAnZdroje, kNazProstr, kIdeMJ, kJkpov, kCenJedn, kCenIndex}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(Text(form, id), QString());

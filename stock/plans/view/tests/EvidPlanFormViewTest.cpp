@@ -295,6 +295,41 @@ TEST_P(EvidPlanFormViewTest, TheRegisterMaterialsAreOfferedOnGoverningNodesOnly)
     }
 }
 
+// A plan's total follows its quantity at the unit price as they are typed, shown as money: the issue plan from the
+// picked resource's whole stock, then from a quantity typed; the receipt plan from the one piece it plans.
+TEST_P(EvidPlanFormViewTest, ThePlansTotalFollowsTheQuantityAndPriceAsTyped)
+{
+    // Nothing of the resource is posted yet: its accounting total is no price of what the plan moves.
+    Db().ExecuteSQL(u"UPDATE AnZdroje SET CenUctCelk = 0, MnoUct = 6"_s);
+    const struct
+    {
+        const char* title;
+        bool receipt;
+        QString quantity;
+        QString picked;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"issue plan", false, u"2"_s, u"75,00\u00a0Kč"_s, u"25,00\u00a0Kč"_s, u"2|25.00"_s},
+        {"receipt plan", true, u"4"_s, u"12,50\u00a0Kč"_s, u"50,00\u00a0Kč"_s, u"4|50.00"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        CEvidPlanForm* form =
+            c.receipt
+                ? static_cast<CEvidPlanForm*>(OpenNew<CRsEvidPlanPri, CEvidPlanPriFormAdd>(kTplEvidPlanPriFormAdd))
+                : OpenNew<CRsEvidPlanVyd, CEvidPlanVydFormAdd>(kTplEvidPlanVydFormAdd);
+        ASSERT_NE(form, nullptr) << Boxes().toStdString();
+        ASSERT_TRUE(PickResource(*form, 30));
+        EXPECT_EQ(Text(form, kCenCelkPol), c.picked);
+        ::TypeAndCommit(*form, kMnoPlan, c.quantity);
+        EXPECT_EQ(Text(form, kCenCelkPol), c.typed);
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        EXPECT_EQ(Text(form, kCenCelkPol), c.typed);
+        EXPECT_EQ(Stored(u"Mno, CenCelk"_s), c.stored);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(EvidPlanFormViewTest);
 
 } // namespace ZYR_UNITY_ID

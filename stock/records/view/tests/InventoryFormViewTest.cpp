@@ -63,8 +63,8 @@ protected:
     QString OwnNodeName() { return Rows(u"SELECT NazUzlu FROM Uzle WHERE nUzlu = %1"_s.arg(m_nOwnNode)).value(0); }
 };
 
-// The store commands need a store, the crisis-situation ones need none, and without a group only the movements
-// answer; what they open carries the inventory's scope.
+// The store commands need a store, the crisis-situation ones need none, each saying so with a group or without one;
+// without a group only the movements open a list; what they open carries the inventory's scope.
 TEST_P(InventoryFormViewTest, EachCommandOpensItsListOnlyForItsScope)
 {
     const QString storeNeeded = u" je možné zobrazit, \npouze pokud je vyplněno číslo evidenčního skladu !"_s;
@@ -87,6 +87,8 @@ TEST_P(InventoryFormViewTest, EachCommandOpensItsListOnlyForItsScope)
         {"transfers without a store", 41, kPrevody, {u"Převody"_s + storeNeeded}, {}, {}},
         {"items without a group", 42, kUcetniPolozky, {}, {}, {}},
         {"receipts without a group", 42, kPrijmy, {}, {}, {}},
+        {"receipts of neither group nor store", 44, kPrijmy, {u"Příjmy"_s + storeNeeded}, {}, {}},
+        {"items of neither group nor store", 44, kUcetniPolozky, {u"Účetní položky"_s + storeNeeded}, {}, {}},
         {"crisis inventory of a store",
          40,
          kInventuraKrizSit,

@@ -11,6 +11,7 @@
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/records/view/EvidInventSkupForm.h"
+#include "stock/records/view/EvidInventSkupList.h"
 #include "stock/records/view/EvidSkladyForm.h"
 #include "stock/records/view/EvidSkladyList.h"
 #include "stock/view/StockControlIds.h"
@@ -245,6 +246,45 @@ TEST_P(RecordStoreFormViewTest, AMergeThatTheCommandCarriesOutIsReported)
         EXPECT_EQ(m_boxes.m_texts, merged ? QStringList{u"Inventurní skupina byla sloučena!"_s} : QStringList());
         EXPECT_EQ(Rows(u"SELECT nEvidInventSkup FROM EvidInventSkup"_s), merged ? QStringList() : QStringList{u"20"_s});
     }
+}
+
+// After a merge the group list beside the form no longer shows the merged group, and the form shows a group that is
+// still there.
+TEST_P(RecordStoreFormViewTest, AMergedGroupLeavesTheListBesideTheForm)
+{
+    Db().ExecuteSQL(u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup, "
+                    "KodUctSkup) VALUES (21, 'G-IS-21', %1, 'Budovy', 10)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormListFrame));
+    CZyrParamCreate request;
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, kTplEvidInventSkupForm));
+    auto* list = new CEvidInventSkupList;
+    auto* form = new CEvidInventSkupForm;
+    frame->resize(900, 700);
+    frame->show();
+    ASSERT_TRUE(document->OpenListView(list, frame.get(), std::make_unique<CRsEvidInventSkup>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CRsEvidInventSkup>(&ZyrDb()), true));
+    list->LoadAllRows();
+    const auto names = [&] {
+        QStringList shown;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            shown << list->GetCellText(row, list->FindColumn(u"NazEvidInventSkup"_s));
+        shown.sort();
+        return shown;
+    };
+    ASSERT_EQ(names(), (QStringList{u"Budovy"_s, u"Pozemky"_s}));
+    list->SelectRow(list->FindRowByKey(20));
+    list->SyncFormWithRow();
+    ASSERT_EQ(Text(form, kInventSkup), u"Pozemky"_s);
+    const CQelCommandRunner previous =
+        QelReplaceCommandClass(u"CTrWizChangeEvidInventSkup"_s, [&](const CQelRoutedCommand&, CZyrParamCreate*) {
+            Db().ExecuteSQL(u"DELETE FROM EvidInventSkup WHERE nEvidInventSkup = 20"_s);
+            return true;
+        });
+    ZyrSendCommand(form, kSloucitSkupinu);
+    QelReplaceCommandClass(u"CTrWizChangeEvidInventSkup"_s, previous);
+    EXPECT_EQ(names(), QStringList{u"Budovy"_s});
+    EXPECT_EQ(Text(form, kInventSkup), u"Budovy"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RecordStoreFormViewTest);

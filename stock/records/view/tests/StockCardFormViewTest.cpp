@@ -1,5 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/UserTyping.h"
@@ -340,6 +341,104 @@ TEST_P(StockCardFormViewTest, LettersInAPriceAreRefusedByName)
         ZyrSendCommand(form, kCmdSave);
         EXPECT_TRUE(Boxes().contains(u'"' + caption + u'"')) << Boxes().toStdString();
         EXPECT_EQ(Saved(30), u"10|1|12.5"_s);
+    }
+}
+
+// A means name of the catalogue typed into a new card brings its type and unit, and the card keeps that means; the
+// card needs its resource name, which the receipts take it by.
+TEST_P(StockCardFormViewTest, ANewCardTakesItsMeansFromTheCatalogueAndNeedsItsName)
+{
+    Exec(u"UPDATE Prostr SET JeZruseno = 'N'"_s);
+    const struct
+    {
+        QString name;
+        QString box;
+        QStringList stored;
+    } cases[] = {
+        {u"Deky S2"_s, QString(), {u"20|11"_s}},
+        {QString(), u"Pole \"Název zdroje\" není vyplněné !"_s, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        Exec(u"DELETE FROM AnZdroje WHERE nAnZdroje NOT IN (30, 31)"_s);
+        auto* form = OpenNew();
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        TypeAndCommit(*form, kNazProstr, u"Deka"_s);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kTypProstr)),
+                  Rows(u"SELECT NazTypu FROM Typy WHERE nTypu = (SELECT nTypuProstr FROM Prostr WHERE nProstr = 20)"_s)
+                      .value(0));
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeMJ)), u"ks"_s);
+        if (!c.name.isEmpty())
+            TypeAndCommit(*form, kNazAnZdroje, c.name);
+        UserChooses(form, kEvidSklad, u"S2"_s);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), c.box);
+        EXPECT_EQ(Rows(u"SELECT nProstr, nEvidSkladu FROM AnZdroje WHERE nAnZdroje NOT IN (30, 31)"_s), c.stored);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Prostr"_s), QStringList{u"1"_s});
+        m_frames.clear();
+    }
+}
+
+// The store picked shows its department beside it.
+TEST_P(StockCardFormViewTest, TheStorePickedShowsItsDepartment)
+{
+    Exec(u"INSERT INTO Rezorty (nRezortu, gRezortu, nUzlu, IdeRezortu) VALUES (3, 'G-RZ-3', %1, 'MV')"_s);
+    Exec(u"UPDATE EvidSklady SET nRezortu = 3 WHERE nEvidSkladu = 11"_s);
+    auto* form = OpenNew();
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    const struct
+    {
+        QString store;
+        QString department;
+    } cases[] = {{u"S2"_s, u"MV"_s}, {u"S1"_s, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store.toStdString());
+        UserChooses(form, kEvidSklad, c.store);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeRezortu)), c.department);
+    }
+}
+
+// The means type a saved card shows: a card changed elsewhere keeps its means' type; a new means gets the type chosen
+// for it, shown again once its card is reopened.
+TEST_P(StockCardFormViewTest, TheMeansTypeOfASavedCardIsKept)
+{
+    Exec(u"UPDATE Prostr SET JeZruseno = 'N'"_s);
+    const QString type = u"SELECT Prostr.NazProstr, NazTypu FROM Typy JOIN Prostr ON Prostr.nTypuProstr = Typy.nTypu "
+                         "JOIN AnZdroje ON AnZdroje.nProstr = Prostr.nProstr WHERE AnZdroje.NazAnZdroje = '%1'"_s;
+    const QString stored = Rows(type.arg(u"Deky"_s)).value(0).section(u'|', 1);
+    const struct
+    {
+        long card;
+        QString means;
+        QString chosen;
+        QString name;
+        QString shown;
+    } cases[] = {
+        {30, QString(), QString(), u"Deky nové"_s, stored},
+        {0, u"Nová věc"_s, u"Baterie a akumulátory"_s, u"Nové baterie"_s, u"Baterie a akumulátory"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        CEvidUctForm* form = c.card ? Open<CEvidUctForm>(kTplEvidUctForm, c.card) : OpenNew();
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        if (!c.means.isEmpty())
+            TypeAndCommit(*form, kNazProstr, c.means);
+        if (!c.chosen.isEmpty())
+            UserChooses(form, kTypProstr, c.chosen);
+        TypeAndCommit(*form, kNazAnZdroje, c.name);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), QString());
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        const long key = static_cast<CRsAnZdrojeProstr*>(form->GetRecordset())->m_nAnZdroje;
+        const QString means = c.means.isEmpty() ? u"Deka"_s : c.means;
+        EXPECT_EQ(Rows(type.arg(c.name)), QStringList{means + u'|' + c.shown});
+        m_frames.clear();
+        auto* reopened = Open<CEvidUctForm>(kTplEvidUctForm, key);
+        ASSERT_TRUE(reopened) << Boxes().toStdString();
+        EXPECT_EQ(ZyrGetWindowText(reopened->GetControl(kTypProstr)), c.shown);
+        m_frames.clear();
     }
 }
 

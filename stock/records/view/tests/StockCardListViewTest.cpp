@@ -4,6 +4,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptions.h"
@@ -64,7 +65,7 @@ protected:
 };
 
 // A store's list shows its cards, those without an accounting quantity too; the tree's list hides
-// those; both keep to the node.
+// those; both keep to the node and say which cards they show, the tree's list how to see one store's.
 TEST_P(StockCardListViewTest, TheListKeepsToTheStoreAndTheTreeHidesEmptyCards)
 {
     const struct
@@ -73,11 +74,21 @@ TEST_P(StockCardListViewTest, TheListKeepsToTheStoreAndTheTreeHidesEmptyCards)
         long store;
         bool fromTree;
         QStringList identifiers;
+        QString scope;
     } cases[] = {
-        {"store", 10, false, {u"R1"_s, u"R2"_s, u"R0"_s}},
-        {"other store", 11, false, {u"R3"_s}},
-        {"tree", 0, true, {u"R1"_s, u"R2"_s, u"R3"_s}},
-        {"store from the tree", 10, true, {u"R1"_s, u"R2"_s}},
+        {"store", 10, false, {u"R1"_s, u"R2"_s, u"R0"_s}, u"Účetní položky evidenčního skladu 'S1'."_s},
+        {"other store", 11, false, {u"R3"_s}, u"Účetní položky evidenčního skladu 'S2'."_s},
+        {"tree",
+         0,
+         true,
+         {u"R1"_s, u"R2"_s, u"R3"_s},
+         u"Účetní položky všech evidenčních skladů s nenulovým účetním množstvím. Položky jednoho skladu ukáže "
+         "tlačítko 'Účetní položky' v okně 'Evidenční sklady'."_s},
+        {"store from the tree",
+         10,
+         true,
+         {u"R1"_s, u"R2"_s},
+         u"Účetní položky evidenčního skladu 'S1' s nenulovým účetním množstvím."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -88,6 +99,9 @@ TEST_P(StockCardListViewTest, TheListKeepsToTheStoreAndTheTreeHidesEmptyCards)
         QStringList expected = c.identifiers;
         expected.sort();
         EXPECT_EQ(shown, expected);
+        // The window says which cards it shows.
+        ASSERT_NE(list->GetParentFrame(), nullptr);
+        EXPECT_EQ(list->GetParentFrame()->GetSelectionBarText(), c.scope);
     }
 }
 
