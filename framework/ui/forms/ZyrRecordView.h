@@ -264,6 +264,8 @@ private:
     bool SaveOnce();
     // A save that another user's change of a written field refused: said so, the typed values
     // kept, and the record read again when the user asks.
+    // The record with what its lookups and details add, in one transaction; false: nothing to write.
+    bool WriteRecord();
     bool RefuseConflictingSave(const QString& text);
     // The dialog data exchange alone, this form being the lock-out window.
     bool UpdateData(bool bSave);

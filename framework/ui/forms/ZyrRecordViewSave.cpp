@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
@@ -38,7 +39,7 @@ bool CZyrRecordView::SaveOnce()
             addedRows.push_back(row.get());
     }
     try {
-        if (!m_pSet->Update() && !m_pSet->IsOwnRow()) {
+        if (!WriteRecord() && !m_pSet->IsOwnRow()) {
             // The row of another node was not written; its edit stays pending.
             ZyrWarn(QString::fromUtf8(kForeignRowNotSaved));
             m_bValidateOnSave = true;
@@ -108,14 +109,33 @@ bool CZyrRecordView::SaveOnce()
     return true;
 }
 
+bool CZyrRecordView::WriteRecord()
+{
+    // The rows a lookup or a detail adds are written with the record or not at all: a save refused
+    // over another user's change is refused before them.
+    CZyrTransactionScope scope(*m_pSet->GetDatabase());
+    m_pSet->RequireUnchanged();
+    const bool written = m_pSet->Update();
+    scope.Commit();
+    return written;
+}
+
 bool CZyrRecordView::RefuseConflictingSave(const QString& text)
 {
     // What the user typed stays in the form until the user takes the other user's values instead.
     m_nRetryBudget = m_nRetrySetting;
     m_bValidateOnSave = true;
     if (ZyrAsk(EZyrMessage::Question, text + QStringLiteral("\n\nPřejete si záznam načíst znovu ?"),
-               EZyrButtons::YesNo) != EZyrAnswer::Yes)
+               EZyrButtons::YesNo) != EZyrAnswer::Yes) {
+        // Saved again, the typing overwrites the other user's values it was refused over.
+        try {
+            m_pSet->CompareWithRowAsItIsNow();
+        } catch (const CDBException& e) {
+            ShowDatabaseError(e);
+        }
+        UpdateControlStates();
         return false;
+    }
     m_pSet->CancelUpdate();
     m_eState = kBrowse;
     Requery(false);
