@@ -538,10 +538,9 @@ void CRecordset::RequireUnchanged()
         return;
     std::vector<CRecordsetField*> checked;
     const QStringList conditions = ComparedFields(WrittenFields(false), checked);
-    if (checked.empty())
-        return;
-    if (CountCurrentRow(QStringLiteral(" AND ") + conditions.join(QStringLiteral(" AND ")), ComparedValues(checked)) ==
-        0)
+    const QString condition =
+        conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions.join(QStringLiteral(" AND "));
+    if (CountCurrentRow(condition, ComparedValues(checked)) == 0)
         FailUnchanged(checked, conditions);
 }
 

@@ -119,7 +119,7 @@ public:
     void CancelUpdate();
     bool CanUpdate() const;
     // Fails as Update would, writing nothing, when another user changed a field that this edit
-    // changes: a caller that writes other rows first checks before them.
+    // changes or the row is gone: a caller that writes other rows first checks before them.
     void RequireUnchanged();
     // After such a refusal the edit keeps what was typed, and its next Update compares the fields
     // it changes with the row as it is now.

@@ -264,7 +264,7 @@ private:
     bool SaveOnce();
     // A save that another user's change of a written field refused: said so, the typed values
     // kept, and the record read again when the user asks.
-    // The record with what its lookups and details add, in one transaction; false: nothing to write.
+    // The record with what its lookups and details add; false: nothing to write.
     bool WriteRecord();
     bool RefuseConflictingSave(const QString& text);
     // The dialog data exchange alone, this form being the lock-out window.

@@ -1,7 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/recordset/ZyrRecordset.h"
-#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
@@ -111,13 +110,10 @@ bool CZyrRecordView::SaveOnce()
 
 bool CZyrRecordView::WriteRecord()
 {
-    // The rows a lookup or a detail adds are written with the record or not at all: a save refused
-    // over another user's change is refused before them.
-    CZyrTransactionScope scope(*m_pSet->GetDatabase());
+    // A lookup's new row (an address typed into an organisation) is written before the record: a
+    // save that another user's change refuses is refused before anything is written.
     m_pSet->RequireUnchanged();
-    const bool written = m_pSet->Update();
-    scope.Commit();
-    return written;
+    return m_pSet->Update();
 }
 
 bool CZyrRecordView::RefuseConflictingSave(const QString& text)

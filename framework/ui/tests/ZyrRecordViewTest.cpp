@@ -269,9 +269,18 @@ TEST_P(ZyrRecordViewTest, ASaveOverAnotherUsersChangeOfTheFieldKeepsWhatWasTyped
     EXPECT_TRUE(Messages().m_boxes.front().text.endsWith("Přejete si záznam načíst znovu ?"));
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "the typed data stay";
     EXPECT_EQ(Edit(form, CFixtureForm::kJmeno)->text(), "Řehoř");
+    EXPECT_TRUE(form->IsCommandEnabled(kCmdSave));
     EXPECT_EQ(Rows("SELECT Jmeno FROM Osoby WHERE nOsoby = 1"), QStringList({"Eva"}));
-    // Asked again, the user takes the other user's values.
+    // Saved again, the typing is compared with the row as it was read anew and overwrites theirs.
     Messages().m_boxes.clear();
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_TRUE(Messages().m_boxes.empty()) << Messages().m_boxes.front().text.toStdString();
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows("SELECT Jmeno FROM Osoby WHERE nOsoby = 1"), QStringList({"Řehoř"}));
+
+    // Refused once more, the user takes the other user's values.
+    Retype(form, CFixtureForm::kJmeno, "Marek");
+    Exec(QStringLiteral("UPDATE Osoby SET Jmeno = 'Eva' WHERE nOsoby = 1"));
     Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Messages().m_boxes.size(), 1u);
