@@ -217,6 +217,52 @@ TEST_P(ZyrRecordViewTest, NewOpensAnEmptyAddFormWhoseSaveAddsOneRowAndChangesNoO
     }
 }
 
+// "Obnovit záznam" in an add form, which has no row behind it, drops the typing (letters in a number field too) and
+// leaves an empty new record that saves as one.
+TEST_P(ZyrRecordViewTest, RefreshInAnAddFormDropsTheTypingAndKeepsAnEmptyNewRecord)
+{
+    CreateFixture(3);
+    const struct
+    {
+        const char* name;
+        int field;
+        const char* typed;
+    } cases[] = {
+        {"a text", CFixtureForm::kPrijmeni, "Zahozená"},
+        {"letters in a number field", CFixtureForm::kMzda, "abc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenList(m_pList);
+        m_pList->SetNewTemplateId(CFixtureForm::kAddTemplate);
+        ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdNew));
+        CFixtureForm* form = Manager().m_pLastForm;
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+        Messages().m_boxes.clear();
+        Edit(form, c.field)->setFocus();
+        TypeInto(Edit(form, c.field), QString::fromUtf8(c.typed));
+        Edit(form, CFixtureForm::kJmeno)->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->IsCommandEnabled(kCmdCancelEdit));
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdCancelEdit));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+        EXPECT_EQ(Edit(form, c.field)->text(), "");
+        const QStringList before = Rows("SELECT nOsoby, Prijmeni, Jmeno, MzdaOsoby FROM Osoby ORDER BY nOsoby");
+        Messages().m_boxes.clear();
+        TypeInto(Edit(form, CFixtureForm::kPrijmeni), "Nová");
+        TypeInto(Edit(form, CFixtureForm::kJmeno), "Ivana");
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_TRUE(Messages().m_boxes.empty()) << Messages().m_boxes.front().text.toStdString();
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        const QStringList after = Rows("SELECT nOsoby, Prijmeni, Jmeno, MzdaOsoby FROM Osoby ORDER BY nOsoby");
+        ASSERT_EQ(after.size(), before.size() + 1);
+        EXPECT_EQ(after.mid(0, before.size()), before) << "no other row changed";
+        EXPECT_TRUE(after.back().contains("|Nová|Ivana|")) << after.back().toStdString();
+        EXPECT_FALSE(after.back().contains(QString::fromUtf8(c.typed))) << after.back().toStdString();
+        Exec("DELETE FROM Osoby WHERE Prijmeni = 'Nová'");
+    }
+}
+
 TEST_P(ZyrRecordViewTest, AFormSavesAndCancelsAfterTheListItCameFromIsClosed)
 {
     CreateFixture(3);
@@ -447,6 +493,47 @@ TEST_P(ZyrRecordViewTest, DeletingFromTheListClosesTheFormOfThatRecordAndLeavesT
     ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdDelete));
     ASSERT_EQ(Rows("SELECT nOsoby FROM Osoby"), QStringList({"3"}));
     EXPECT_FALSE(frame && frame->isVisible()) << "the deleted record's form leaves it";
+}
+
+// A row deleted in one window leaves every other open list of its table at once, however it was deleted.
+TEST_P(ZyrRecordViewTest, ARowDeletedInOneWindowLeavesTheOtherOpenListsOfItsTable)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CFixtureList*)> remove; // deletes the list's second row
+    } cases[] = {
+        {"in its list", [](CFixtureList* list) { ZyrSendCommand(list, kCmdDelete); }},
+        {"in its form",
+         [this](CFixtureList* list) {
+             ZyrSendCommand(list, kCmdDetail);
+             ZyrSendCommand(Manager().m_pLastForm, kCmdDelete);
+         }},
+    };
+    CreateFixture(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFixtureList* other = nullptr;
+        QPointer<CZyrFrameWnd> otherFrame = OpenList(other);
+        OpenList(m_pList);
+        const int listed = other->GetRowCount();
+        ASSERT_GE(listed, 2);
+        m_pList->SelectRow(1);
+        const long key = m_pList->GetRowKey(1);
+        Messages().m_answers = {EZyrAnswer::Yes};
+        c.remove(m_pList);
+        ASSERT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Osoby WHERE nOsoby = %1").arg(key)), QStringList({"0"}));
+        ASSERT_TRUE(otherFrame);
+        EXPECT_EQ(other->GetRowCount(), listed - 1);
+        EXPECT_LT(other->FindRowByKey(key), 0) << "the other list shows the deleted row no more";
+        std::vector<QPointer<CZyrFrameWnd>> frames;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* open = dynamic_cast<CZyrFrameWnd*>(window))
+                frames.emplace_back(open);
+        }
+        for (const QPointer<CZyrFrameWnd>& open : frames)
+            delete open.data();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordViewTest);
