@@ -64,7 +64,7 @@ protected:
 };
 
 // The store commands need a store, the crisis-situation ones need none, and without a group only the movements
-// answer; what they open carries the inventory's scope.
+// answer and the inventory list names the missing group; what they open carries the inventory's scope.
 TEST_P(InventoryFormViewTest, EachCommandOpensItsListOnlyForItsScope)
 {
     const QString storeNeeded = u" je možné zobrazit, \npouze pokud je vyplněno číslo evidenčního skladu !"_s;
@@ -87,6 +87,12 @@ TEST_P(InventoryFormViewTest, EachCommandOpensItsListOnlyForItsScope)
         {"transfers without a store", 41, kPrevody, {u"Převody"_s + storeNeeded}, {}, {}},
         {"items without a group", 42, kUcetniPolozky, {}, {}, {}},
         {"receipts without a group", 42, kPrijmy, {}, {}, {}},
+        {"inventory list without a group",
+         42,
+         kInventurniSeznam,
+         {u"Pole \"Název inventurní skupiny\" není vyplněné !"_s},
+         {},
+         {}},
         {"crisis inventory of a store",
          40,
          kInventuraKrizSit,
