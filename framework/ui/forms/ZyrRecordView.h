@@ -290,6 +290,9 @@ private:
     bool m_bEditable = true;
     EState m_eState = kBrowse;
     bool m_bAtLast = false;
+    // The form narrowed its rows to the one it shows (a list's row, a saved new record): the record moves have
+    // nothing to move over once no list leads them.
+    bool m_bOneRowShown = false;
     bool m_bAddForm = false;
     bool m_bFormatBar = false;
     bool m_bPickMode = false;

@@ -54,6 +54,7 @@ bool CZyrRecordView::SaveOnce()
             } else {
                 // The saved row stays shown, whichever rows the form was opened on.
                 m_pSet->SetKeyFilter(m_nNewRowKey);
+                m_bOneRowShown = true;
             }
             m_pSet->Requery();
         } else {

@@ -300,6 +300,53 @@ TEST_P(ZyrRecordViewTest, AFormSavesAndCancelsAfterTheListItCameFromIsClosed)
     }
 }
 
+// Once no list leads a form (its list closed, an add form after its save) a record move it offers moves to another
+// record; one that would only change the buttons while the fields stay is not offered.
+TEST_P(ZyrRecordViewTest, ARecordMoveWithoutAListMovesOrIsNotOffered)
+{
+    CreateFixture(3);
+    const std::vector<int> moves = {kCmdRecordNext,  kCmdRecordLast, kCmdRecordNext, kCmdRecordPrev,
+                                    kCmdRecordFirst, kCmdRecordPrev, kCmdRecordLast};
+    const struct
+    {
+        const char* name;
+        int command;
+    } cases[] = {
+        {"a row's form after its list closed", kCmdDetail},
+        {"an add form after its save", kCmdNew},
+    };
+    int typed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrFrameWnd* listFrame = OpenList(m_pList);
+        m_pList->SetNewTemplateId(CFixtureForm::kAddTemplate);
+        m_pList->SelectRow(1);
+        ASSERT_TRUE(ZyrSendCommand(m_pList, c.command));
+        CFixtureForm* form = Manager().m_pLastForm;
+        ASSERT_NE(form, nullptr);
+        if (c.command == kCmdNew) {
+            TypeInto(Edit(form, CFixtureForm::kPrijmeni), QStringLiteral("Jediný %1").arg(++typed));
+            ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        }
+        listFrame->close();
+        delete listFrame;
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        int offered = 0;
+        for (const int move : moves) {
+            SCOPED_TRACE(move);
+            const QString shown = Edit(form, CFixtureForm::kPrijmeni)->text();
+            if (!form->IsCommandEnabled(move))
+                continue;
+            ++offered;
+            ZyrSendCommand(form, move);
+            EXPECT_NE(Edit(form, CFixtureForm::kPrijmeni)->text(), shown) << "an offered move moves";
+        }
+        // Each holds the one row it shows.
+        EXPECT_EQ(offered, 0);
+        delete form->GetParentFrame();
+    }
+}
+
 TEST_P(ZyrRecordViewTest, ASaveOverAnotherUsersChangeOfTheFieldKeepsWhatWasTypedAndOffersTheirs)
 {
     CFixtureForm* form = OpenForm(3);
