@@ -36,8 +36,10 @@ void CZyrListView::ReloadListsAfterDelete(CZyrRecordset& deleted, const QWidget*
     }
     std::vector<QPointer<CZyrListView>> stale;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (CZyrListView* list : window->findChildren<CZyrListView*>()) {
-            if (list != except && list->GetRecordset() && list->GetRecordset()->IsOpen() &&
+        const auto* frame = dynamic_cast<const CZyrFrameWnd*>(window);
+        for (CZyrView* view : frame ? frame->GetViews() : std::vector<CZyrView*>()) {
+            auto* list = dynamic_cast<CZyrListView*>(view);
+            if (list && list != except && list->GetRecordset() && list->GetRecordset()->IsOpen() &&
                 tables.contains(list->GetRecordset()->GetTableName().toLower()))
                 stale.emplace_back(list);
         }
