@@ -16,9 +16,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <vector>
 
 namespace {
 
@@ -196,6 +198,40 @@ void CMainFrame::BroadcastRefresh()
             ZyrSendCommand(window, kCmdPeriodic);
     }
     m_bInRefreshBroadcast = false;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    std::vector<QPointer<QWidget>> others;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            others.emplace_back(window);
+    }
+    // A frame asks about the frames it owns: the frames of no owner are asked, then this one for
+    // its own.
+    for (const QPointer<QWidget>& window : others) {
+        auto* frame = dynamic_cast<CZyrTemplateFrame*>(window.data());
+        if (frame && !frame->GetOwnerFrame() && !frame->SaveModified()) {
+            event->ignore();
+            return;
+        }
+    }
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
+    for (const QPointer<QWidget>& window : others) {
+        if (!window)
+            continue;
+        if (auto* frame = dynamic_cast<CZyrTemplateFrame*>(window.data()))
+            frame->CloseAsked();
+        else
+            window->close();
+    }
+    MarkSaveAsked();
+    CZyrTemplateFrame::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 bool CMainFrame::OnCommand(int nId, qintptr argument)

@@ -44,6 +44,9 @@ public:
 
 protected:
     void OnRefreshTimer() override;
+    // The end of the program: every window closes with the main one, each form with typing asked
+    // once, and the process ends.
+    void closeEvent(QCloseEvent* event) override;
     bool CreateBars() override;
 
 private:

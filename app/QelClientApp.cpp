@@ -205,9 +205,9 @@ QString CQelClientApp::GetAppTitle() const
     return GetProductName() + QLatin1Char(' ') + GetDatabase()->GetRequiredVersion();
 }
 
-QString CQelClientApp::GetTableCaption(const QString& table) const
+QString CQelClientApp::GetTableCaption(const QString& table, const QString& column) const
 {
-    return QelTableCaption(table);
+    return QelTableCaption(table, column);
 }
 
 std::vector<SQelListViewCaption> CQelClientApp::GetListViewCaptions() const

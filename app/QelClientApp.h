@@ -38,7 +38,7 @@ public:
     void CloseDocumentWindows() override;
     void WriteLog(const QString& text) const override { CZyrDataApp::WriteLog(text); }
     bool ReloadAfterDataChange() override { return CZyrWinApp::ReloadAfterDataChange(); }
-    QString GetTableCaption(const QString& table) const override;
+    QString GetTableCaption(const QString& table, const QString& column) const override;
     std::vector<SQelListViewCaption> GetListViewCaptions() const override;
 
 protected:

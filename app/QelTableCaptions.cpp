@@ -3,6 +3,7 @@
 #include "app/QelShellStrings.h"
 #include "app/QelTemplateRegistration.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
 
 #include <QHash>
@@ -74,8 +75,20 @@ QString QelTableOfRecordsetClass(const QString& recordset)
     return *tables.insert(recordset, rows->GetTableName());
 }
 
-QString QelTableCaption(const QString& table)
+QString QelTableCaption(const QString& table, const QString& column)
 {
+    if (const int templateId = QelReferringRegister(table, column); templateId != 0) {
+        for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+            for (const SQelTemplateRow& row : rows) {
+                if (row.id != templateId)
+                    continue;
+                const QString caption =
+                    row.caption ? QString::fromUtf16(row.caption) : QelTemplateString(row.id, kTemplateNameLine);
+                if (!caption.isEmpty())
+                    return caption;
+            }
+        }
+    }
     static const QHash<QString, QString> captions = Captions();
     return captions.value(table.toLower(), table);
 }

@@ -34,6 +34,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -621,9 +622,15 @@ bool CZyrTemplateFrame::SaveModified()
     return true;
 }
 
+void CZyrTemplateFrame::CloseAsked()
+{
+    MarkSaveAsked();
+    close();
+}
+
 void CZyrTemplateFrame::closeEvent(QCloseEvent* event)
 {
-    if (!SaveModified()) {
+    if (!std::exchange(m_bSaveAsked, false) && !SaveModified()) {
         event->ignore();
         return;
     }

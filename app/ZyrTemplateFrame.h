@@ -80,6 +80,10 @@ public:
     // Asks the frames this one owns first, then every form of the frame that is being edited
     // whether to save it; false when the close is cancelled.
     bool SaveModified();
+    // Closes the frame once SaveModified has asked its question: the close asks no more.
+    void CloseAsked();
+    // The next close asks no more (a close already under way).
+    void MarkSaveAsked() { m_bSaveAsked = true; }
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
@@ -116,6 +120,7 @@ protected:
     bool m_bViewOnly = false;
     bool m_bNoNavigation = false;
     bool m_bRestoredPosition = false;
+    bool m_bSaveAsked = false;
     QString m_strCaption;
     QString m_strDocumentTitle;
     std::vector<int> m_toolBarIds;

@@ -3,7 +3,9 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/errors/ZyrMessageService.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
@@ -16,6 +18,7 @@
 #include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/measures/TpOpaTree.h"
+#include "registers/sites/RsEvidSklady.h"
 #include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskCodeListForms.h"
@@ -207,6 +210,34 @@ TEST_P(CodeListTemplatesTest, AGroupInUseIsRefusedByTheNameOfTheRegisterThatUses
     for (const QString& text : std::as_const(m_boxes.m_texts))
         EXPECT_FALSE(text.contains(databaseText, Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_TRUE(App().Log().contains(databaseText, Qt::CaseInsensitive));
+}
+
+// A store that accounting items refer to: its delete is refused by the register of those rows as the user knows it,
+// not by the table they are kept in (the resources), and the details repeat the sentence before the database's text.
+TEST_P(CodeListTemplatesTest, AStoreWithAccountingItemsIsRefusedByTheirRegister)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES (10, 'G-ES-10', %1, "
+        "'S1')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
+                    "nEvidSkladu) VALUES (30, 'G-A-30', %1, 1, 'R1', 'Deka', 10)"_s.arg(m_nOwnNode));
+    CRsEvidSklady store(App().GetDatabase());
+    store.SetKeyFilter(10);
+    ASSERT_TRUE(store.Open());
+    ASSERT_FALSE(store.IsEOF());
+    QString refusal;
+    try {
+        store.Delete();
+    } catch (const CDBException& e) {
+        refusal = e.m_strError;
+    }
+    const QString text = ZyrFormatString(kStrReferencedRow, u"Účetní položky"_s);
+    EXPECT_EQ(ZyrTextOf(refusal), text);
+    const QString databaseText = IsSqlite() ? u"FOREIGN KEY constraint failed"_s : u"violates foreign key constraint"_s;
+    EXPECT_TRUE(ZyrDetailsOf(refusal).startsWith(text + u"\n\n"_s)) << ZyrDetailsOf(refusal).toStdString();
+    EXPECT_TRUE(ZyrDetailsOf(refusal).contains(databaseText, Qt::CaseInsensitive))
+        << ZyrDetailsOf(refusal).toStdString();
+    EXPECT_EQ(Count(u"EvidSklady"_s), u"1"_s);
 }
 
 // The band of a risk index, typed in the form of the register's document and then in the add form

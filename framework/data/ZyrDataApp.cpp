@@ -180,10 +180,10 @@ bool ZyrAnswerUnattended(const QString& question, EZyrDefaultButton defaultButto
     return ZyrAnswerUnattended(question, EZyrButtons::YesNo, AnswerOf(defaultButton)) == EZyrAnswer::Yes;
 }
 
-QString ZyrTableCaption(const QString& table)
+QString ZyrTableCaption(const QString& table, const QString& column)
 {
     const CZyrDataApp* app = CZyrDataApp::Current();
-    return app ? app->GetTableCaption(table) : table;
+    return app ? app->GetTableCaption(table, column) : table;
 }
 
 CZyrDatabase* ZyrAppDatabase()

@@ -45,8 +45,9 @@ public:
     // cannot be. The shell holds the cipher; this layer knows none.
     virtual QString DecryptPassword(const QString&) { return QString(); }
     // The name by which the user knows the register of the table, for the messages that name a table; the table's
-    // own name where nobody knows better. The shell answers from the registers' templates.
-    virtual QString GetTableCaption(const QString& table) const { return table; }
+    // own name where nobody knows better. The shell answers from the registers' templates. With a column, of the
+    // rows that refer by it (the rows of one table may belong to several registers).
+    virtual QString GetTableCaption(const QString& table, const QString& /*column*/) const { return table; }
 
     // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
     void WriteLog(const QString& text) const;
@@ -94,7 +95,7 @@ CRsZyrSys* ZyrAppSysRecordset();
 CZyrParamGlobal* ZyrAppParamGlobal();
 // The register's name of the table through the running application object (GetTableCaption); the table's own name
 // without one.
-QString ZyrTableCaption(const QString& table);
+QString ZyrTableCaption(const QString& table, const QString& column = QString());
 // A question through the running application object; without one ZyrAnswerUnattended answers.
 EZyrAnswer ZyrAsk(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                   std::optional<EZyrAnswer> defaultButton = std::nullopt);

@@ -27,7 +27,8 @@ const QHash<int, QString>& Strings()
         {kStrFileNotOpened, QStringLiteral("Soubor \"%1\" se nepodařilo otevřít !")},
         {kStrDataSourceNotFound, QStringLiteral("Zdroj dat databáze nebyl nalezen !\n\n"
                                                 "Zkontrolujte nastavení připojení k databázi (ODBC).")},
-        {kStrReferencedRow, QStringLiteral("Záznam nelze vymazat, protože na něj odkazuje záznam tabulky '%1' !")},
+        // The "!" keeps to the register's name when the box wraps the line.
+        {kStrReferencedRow, QStringLiteral("Záznam nelze vymazat, protože na něj odkazuje záznam tabulky '%1'\u00a0!")},
         {kStrReferenceBroken,
          QStringLiteral("Záznam nelze uložit ani vymazat, protože by porušil vazbu na jinou tabulku !")},
         {kStrMissingReference, QStringLiteral("Záznam nelze uložit, protože odkazuje na záznam, který neexistuje !")},

@@ -4,6 +4,7 @@
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -15,6 +16,18 @@ std::vector<const CZyrRecordsetClass*>& Tables()
 {
     static std::vector<const CZyrRecordsetClass*> tables;
     return tables;
+}
+
+// By "table.column" in lower case.
+QHash<QString, int>& ReferringRegisters()
+{
+    static QHash<QString, int> registers;
+    return registers;
+}
+
+QString ReferenceKey(const QString& table, const QString& column)
+{
+    return (table + u'.' + column).toLower();
 }
 
 CZyrRegistrants& Registrants()
@@ -49,4 +62,14 @@ void QelUnregisterTable(const CZyrRecordsetClass* recordsetClass)
 const std::vector<const CZyrRecordsetClass*>& QelRegisteredTables()
 {
     return Tables();
+}
+
+void QelRegisterReferringRegister(const QString& table, const QString& column, int templateId)
+{
+    ReferringRegisters().insert(ReferenceKey(table, column), templateId);
+}
+
+int QelReferringRegister(const QString& table, const QString& column)
+{
+    return column.isEmpty() ? 0 : ReferringRegisters().value(ReferenceKey(table, column));
 }

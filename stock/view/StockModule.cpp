@@ -13,6 +13,7 @@
 #include "plan/PlanTables.h"
 #include "plan/view/PlanModule.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
@@ -315,6 +316,8 @@ void QelRegisterStockModule()
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterStockSearchPages();
     QelRegisterStockTreeBranches();
+    // The resources that refer to a store are its accounting items.
+    QelRegisterReferringRegister(QStringLiteral("AnZdroje"), QStringLiteral("nEvidSkladu"), kTplEvidUctList);
     CTrUpdateCheck::SetSheetFactory([](QObject* caller) -> std::unique_ptr<CUpdateCheckSheet> {
         return std::make_unique<CUpdateCheckWizard>(qobject_cast<QWidget*>(caller));
     });

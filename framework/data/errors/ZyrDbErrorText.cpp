@@ -94,7 +94,7 @@ EZyrDbFailure ZyrDbFailureOf(const CDBException& e)
     return EZyrDbFailure::Other;
 }
 
-QString ZyrDbErrorText(const CDBException& e, const QString& referringTable)
+QString ZyrDbErrorText(const CDBException& e, const QString& referringTable, const QString& referringColumn)
 {
     const EZyrDbFailure failure = ZyrDbFailureOf(e);
     const QString table = referringTable.isEmpty() ? ReferringTableNamed(e.m_strError) : referringTable;
@@ -108,5 +108,8 @@ QString ZyrDbErrorText(const CDBException& e, const QString& referringTable)
     }
     if (const CZyrDataApp* app = CZyrDataApp::Current())
         app->WriteLog(e.m_strError);
-    return ZyrWithDetails(ZyrFormatString(message, table.isEmpty() ? table : ZyrTableCaption(table)), e.m_strError);
+    const QString text = ZyrFormatString(message, table.isEmpty() ? table : ZyrTableCaption(table, referringColumn));
+    // The refusal of a delete repeats its sentence above the server's text, which names tables the user never sees.
+    return ZyrWithDetails(text,
+                          message == kStrReferencedRow ? text + QStringLiteral("\n\n") + e.m_strError : e.m_strError);
 }

@@ -23,6 +23,8 @@ EZyrDbFailure ZyrDbFailureOf(const CDBException& e);
 // The text a user is shown for the failure: the program's message with the database's own text as
 // its details (ZyrWithDetails); for a failure of no known kind its own sentences, with the trail and
 // the libraries' texts as the details (ZyrFailureToShow). A referenced row names the register of the
-// table that refers to it (ZyrTableCaption): the given table, else the one the database's text
-// names, if any. A translated failure writes the database's text to the log.
-QString ZyrDbErrorText(const CDBException& e, const QString& referringTable = QString());
+// rows that refer to it (ZyrTableCaption): of the given table and column, else of the table the
+// database's text names, if any; its details lead with that sentence. A translated failure writes
+// the database's text to the log.
+QString ZyrDbErrorText(const CDBException& e, const QString& referringTable = QString(),
+                       const QString& referringColumn = QString());

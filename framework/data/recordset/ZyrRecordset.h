@@ -474,7 +474,7 @@ public:
     static long SelectCount(const CZyrRecordset& recordset, const QString& condition);
     // The registered table whose row refers to the key that a delete refused to remove; empty
     // when none can be told.
-    QString FindReferringTable(const CDBException& e, long key) const;
+    CZyrRecordsetFkInfo FindReferringKey(const CDBException& e, long key) const;
     // Detaches the current row: its OM-key column (the master column) becomes NULL.
     virtual void ClearOmKey();
     // Empties the texts this recordset shows as a used lookup once its key is cleared or relinked.

@@ -29,7 +29,8 @@ void CZyrRecordset::Delete()
             if (const EZyrDbFailure failure = ZyrDbFailureOf(e);
                 failure != EZyrDbFailure::Reference && failure != EZyrDbFailure::ReferencedRow)
                 throw;
-            ZyrThrowDbError(ZyrDbErrorText(e, FindReferringTable(e, key)));
+            const CZyrRecordsetFkInfo referring = FindReferringKey(e, key);
+            ZyrThrowDbError(ZyrDbErrorText(e, referring.table, referring.column));
         }
         if (otherDatabase)
             m_d->m_pZyrDatabase->AddDeletedKey(GetTableName(), key);
@@ -38,15 +39,15 @@ void CZyrRecordset::Delete()
     AfterDelete(ok);
 }
 
-QString CZyrRecordset::FindReferringTable(const CDBException& e, long key) const
+CZyrRecordsetFkInfo CZyrRecordset::FindReferringKey(const CDBException& e, long key) const
 {
     if (!m_d->m_pZyrDatabase)
-        return QString();
+        return {};
     const std::vector<CZyrRecordsetFkInfo> keys = m_d->m_pZyrDatabase->GetReferringKeys(GetDefaultSQL());
     // PostgreSQL names the table, folded to lower case; its transaction takes no query after a failure.
     for (const CZyrRecordsetFkInfo& fk : keys) {
         if (e.m_strError.contains(QStringLiteral("\" on table \"") + fk.table + QLatin1Char('"'), Qt::CaseInsensitive))
-            return fk.table;
+            return fk;
     }
     // SQLite names none: the first table with a row that still refers to the key.
     for (const CZyrRecordsetFkInfo& fk : keys) {
@@ -54,14 +55,14 @@ QString CZyrRecordset::FindReferringTable(const CDBException& e, long key) const
         referring.SetDefaultSQL(fk.table);
         try {
             if (SelectCount(referring, SqlKeyTerm(fk.column, QLatin1StringView("="), key)) > 0)
-                return fk.table;
+                return fk;
         } catch (const CDBException& e) {
             // The message goes without the table's name.
-            ZyrLogFailure("CZyrRecordset::FindReferringTable", e);
-            return QString();
+            ZyrLogFailure("CZyrRecordset::FindReferringKey", e);
+            return {};
         }
     }
-    return QString();
+    return {};
 }
 
 void CZyrRecordset::DeleteChildRows()

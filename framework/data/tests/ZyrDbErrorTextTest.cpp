@@ -128,6 +128,8 @@ TEST_P(ZyrDbErrorTextTest, FailuresOfTheStatementsAreToldInTheProgramsWords)
         const char* title;
         QString sql;
         QString expected;
+        // A refused delete repeats its sentence, which names the referring register, before the database's text.
+        bool sentenceInDetails = false;
     };
     const Case cases[] = {
         {"a duplicate unique code", QStringLiteral("INSERT INTO ErrUnit VALUES (3, 'U1')"),
@@ -138,14 +140,16 @@ TEST_P(ZyrDbErrorTextTest, FailuresOfTheStatementsAreToldInTheProgramsWords)
          ZyrLoadString(IsSqlite() ? kStrReferenceBroken : kStrMissingReference)},
         {"a used unit deleted by a statement", QStringLiteral("DELETE FROM ErrUnit WHERE nErrUnit = 1"),
          IsSqlite() ? ZyrLoadString(kStrReferenceBroken)
-                    : ZyrFormatString(kStrReferencedRow, QStringLiteral("errperson"))},
+                    : ZyrFormatString(kStrReferencedRow, QStringLiteral("errperson")),
+         !IsSqlite()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const CDBException e = Failure(m_db, c.sql);
         const QString shown = ZyrErrorToShow("test", e);
         EXPECT_EQ(ZyrTextOf(shown), c.expected);
-        EXPECT_EQ(ZyrDetailsOf(shown), e.m_strError);
+        EXPECT_EQ(ZyrDetailsOf(shown),
+                  c.sentenceInDetails ? c.expected + QStringLiteral("\n\n") + e.m_strError : e.m_strError);
     }
     // A failure of no known kind leads with the program's sentence and shows the database's text as the detail.
     const CDBException unknown = Failure(m_db, QStringLiteral("SELECT nothing FROM ErrUnit"));

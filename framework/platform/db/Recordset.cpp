@@ -6,6 +6,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -445,29 +447,61 @@ const CRecordsetField& CRecordset::CurrentRowKey() const
     return *key;
 }
 
-bool CRecordset::Update()
+namespace {
+
+// NULL is the same NULL whatever type it is bound as.
+bool HoldsSameValue(const SqlValue& a, const SqlValue& b)
 {
-    if (m_nEditMode == noMode)
-        Fail(QStringLiteral("Recordset není ve stavu úprav."));
-    const bool adding = m_nEditMode == addnew;
+    if (a.index() != b.index())
+        return false;
+    return std::visit(
+        [&b](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, SqlNull>)
+                return true;
+            else
+                return value == std::get<T>(b);
+        },
+        a);
+}
+
+// The parameters of the compare conditions, two for each compared field.
+std::vector<SqlValue> ComparedValues(const std::vector<CRecordsetField*>& checked)
+{
+    std::vector<SqlValue> values;
+    for (const CRecordsetField* field : checked) {
+        values.push_back(*field->m_fetched);
+        values.push_back(field->WriteValue(false));
+    }
+    return values;
+}
+
+} // namespace
+
+bool CRecordset::IsWrittenOnEdit(const CRecordsetField& field) const
+{
+    // A control that exchanged the value as it was read marks the field without changing it: the
+    // save writes nothing of it, so another user's change of that field is kept.
+    return field.DiffersFromStored() ||
+           (field.m_bDirty && (!field.m_fetched || !HoldsSameValue(*field.m_fetched, field.WriteValue(false))));
+}
+
+std::vector<CRecordsetField*> CRecordset::WrittenFields(bool adding) const
+{
     std::vector<CRecordsetField*> written;
     for (const auto& field : m_fields) {
-        if (adding ? !field->IsNullForWrite(true) : (field->m_bDirty || field->DiffersFromStored()))
+        if (adding ? !field->IsNullForWrite(true) : IsWrittenOnEdit(*field))
             written.push_back(field.get());
     }
-    if (written.empty())
-        return false;
+    return written;
+}
 
-    // One prepared statement per table and column set, kept by the connection: a recordset class
-    // that saves many rows parses its INSERT or UPDATE once.
-    QStringList names;
-    for (const CRecordsetField* field : written)
-        names << field->Name();
-    const CRecordsetField* key = adding ? nullptr : &CurrentRowKey();
+QStringList CRecordset::ComparedFields(const std::vector<CRecordsetField*>& written,
+                                       std::vector<CRecordsetField*>& checked) const
+{
     // Compare-and-set: a changed column is written only where it still holds what this row read.
-    std::vector<CRecordsetField*> checked;
     QStringList conditions;
-    for (size_t i = 0; i < m_fields.size() && !adding; ++i) {
+    for (size_t i = 0; i < m_fields.size(); ++i) {
         CRecordsetField* field = m_fields[i].get();
         if (!field->m_fetched || std::find(written.begin(), written.end(), field) == written.end() ||
             !IsCheckedOnUpdate(field->Name()))
@@ -481,6 +515,84 @@ bool CRecordset::Update()
             conditions << QStringLiteral("(%1 OR %1)").arg(condition);
         }
     }
+    return conditions;
+}
+
+qint64 CRecordset::CountCurrentRow(const QString& condition, const std::vector<SqlValue>& values)
+{
+    COdbcStatement statement(*m_pDatabase);
+    statement.Prepare(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(m_strTableName, CurrentRowKey().Name()) + condition);
+    statement.BindParameter(1, m_rowKey);
+    for (size_t i = 0; i < values.size(); ++i)
+        statement.BindParameter(int(i) + 2, values[i]);
+    statement.Execute();
+    const qint64 rows = statement.Fetch() ? statement.GetLong(0).value_or(0) : 0;
+    statement.CloseCursor();
+    return rows;
+}
+
+void CRecordset::RequireUnchanged()
+{
+    if (m_nEditMode != edit)
+        return;
+    std::vector<CRecordsetField*> checked;
+    const QStringList conditions = ComparedFields(WrittenFields(false), checked);
+    const QString condition =
+        conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + conditions.join(QStringLiteral(" AND "));
+    if (CountCurrentRow(condition, ComparedValues(checked)) == 0)
+        FailUnchanged(checked, conditions);
+}
+
+void CRecordset::CompareWithRowAsItIsNow()
+{
+    if (m_nEditMode != edit)
+        return;
+    std::vector<CRecordsetField*> changed;
+    QStringList names;
+    for (const auto& field : m_fields) {
+        if (IsWrittenOnEdit(*field)) {
+            changed.push_back(field.get());
+            names << field->Name();
+        }
+    }
+    if (changed.empty())
+        return;
+    COdbcStatement statement(*m_pDatabase);
+    statement.Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                          .arg(names.join(QStringLiteral(", ")), m_strTableName, CurrentRowKey().Name()));
+    statement.BindParameter(1, m_rowKey);
+    statement.Execute();
+    const bool found = statement.Fetch();
+    for (size_t i = 0; found && i < changed.size(); ++i) {
+        // The typed value waits in the stored copy while the field reads the row.
+        CRecordsetField* field = changed[i];
+        field->Store();
+        field->Load(statement, int(i));
+        field->m_fetched = field->WriteValue(false);
+        field->Restore();
+        field->m_bDirty = true;
+    }
+    statement.CloseCursor();
+}
+
+bool CRecordset::Update()
+{
+    if (m_nEditMode == noMode)
+        Fail(QStringLiteral("Recordset není ve stavu úprav."));
+    const bool adding = m_nEditMode == addnew;
+    const std::vector<CRecordsetField*> written = WrittenFields(adding);
+    if (written.empty())
+        return false;
+
+    // One prepared statement per table and column set, kept by the connection: a recordset class
+    // that saves many rows parses its INSERT or UPDATE once.
+    QStringList names;
+    for (const CRecordsetField* field : written)
+        names << field->Name();
+    const CRecordsetField* key = adding ? nullptr : &CurrentRowKey();
+    std::vector<CRecordsetField*> checked;
+    const QStringList conditions = adding ? QStringList() : ComparedFields(written, checked);
     CDbRowWriter writer(*m_pDatabase, m_strTableName, names,
                         adding ? CDbRowWriter::Mode::Insert : CDbRowWriter::Mode::Update, key ? key->Name() : QString(),
                         CDbRowWriter::kBatchRows, conditions);
@@ -488,10 +600,8 @@ bool CRecordset::Update()
         writer.Add(field->WriteValue(adding));
     if (!adding)
         writer.Add(m_rowKey);
-    for (const CRecordsetField* field : checked) {
-        writer.Add(*field->m_fetched);
-        writer.Add(field->WriteValue(false));
-    }
+    for (const SqlValue& value : ComparedValues(checked))
+        writer.Add(value);
     writer.EndRow();
     const qint64 changed = writer.Flush();
     if (!adding) {
@@ -548,28 +658,16 @@ QString CRecordset::UnchangedCondition(const QString& column, short sqlType) con
 
 void CRecordset::FailUnchanged(const std::vector<CRecordsetField*>& checked, const QStringList& conditions)
 {
-    const QString keyColumn = CurrentRowKey().Name();
-    const auto count = [&](const QString& condition, const std::vector<SqlValue>& values) {
-        COdbcStatement statement(*m_pDatabase);
-        statement.Prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(m_strTableName, keyColumn) +
-                          condition);
-        statement.BindParameter(1, m_rowKey);
-        for (size_t i = 0; i < values.size(); ++i)
-            statement.BindParameter(int(i) + 2, values[i]);
-        statement.Execute();
-        const qint64 rows = statement.Fetch() ? statement.GetLong(0).value_or(0) : 0;
-        statement.CloseCursor();
-        return rows;
-    };
-    if (checked.empty() || count(QString(), {}) == 0)
+    if (checked.empty() || CountCurrentRow(QString(), {}) == 0)
         Fail(QStringLiteral("Upravovaný záznam tabulky %1 už v databázi není.").arg(m_strTableName));
     QStringList changed;
     for (size_t i = 0; i < checked.size(); ++i) {
-        if (count(QStringLiteral(" AND ") + conditions[qsizetype(i)],
-                  {*checked[i]->m_fetched, checked[i]->WriteValue(false)}) == 0)
+        if (CountCurrentRow(QStringLiteral(" AND ") + conditions[qsizetype(i)],
+                            {*checked[i]->m_fetched, checked[i]->WriteValue(false)}) == 0)
             changed << checked[i]->Name();
     }
-    throw CDBException(SqlReturn::Error, kUpdateConflictState, 0, UpdateConflictText(changed, keyColumn, m_rowKey));
+    throw CDBException(SqlReturn::Error, kUpdateConflictState, 0,
+                       UpdateConflictText(changed, CurrentRowKey().Name(), m_rowKey));
 }
 
 QString CRecordset::UpdateConflictText(const QStringList& columns, const QString&, const SqlValue&)

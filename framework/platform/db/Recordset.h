@@ -118,6 +118,12 @@ public:
     virtual void Delete();
     void CancelUpdate();
     bool CanUpdate() const;
+    // Fails as Update would, writing nothing, when another user changed a field that this edit
+    // changes or the row is gone: a caller that writes other rows first checks before them.
+    void RequireUnchanged();
+    // After such a refusal the edit keeps what was typed, and its next Update compares the fields
+    // it changes with the row as it is now.
+    void CompareWithRowAsItIsNow();
 
     // A null member means every field.
     void SetFieldNull(void* member, bool null = true);
@@ -181,6 +187,14 @@ private:
     QString UnchangedCondition(const QString& column, short sqlType) const;
     // After an UPDATE that changed no row: fails with the checked columns that no longer hold what
     // was read, or because the row is gone.
+    bool IsWrittenOnEdit(const CRecordsetField& field) const;
+    // The fields an INSERT (adding) or an UPDATE writes.
+    std::vector<CRecordsetField*> WrittenFields(bool adding) const;
+    // The compared fields of those written, in checked, and their conditions, one for each.
+    QStringList ComparedFields(const std::vector<CRecordsetField*>& written,
+                               std::vector<CRecordsetField*>& checked) const;
+    // The rows of the current row's key that the condition (appended to the key's) selects.
+    qint64 CountCurrentRow(const QString& condition, const std::vector<SqlValue>& values);
     [[noreturn]] void FailUnchanged(const std::vector<CRecordsetField*>& checked, const QStringList& conditions);
 
     QString m_strFilter;

@@ -264,6 +264,8 @@ private:
     bool SaveOnce();
     // A save that another user's change of a written field refused: said so, the typed values
     // kept, and the record read again when the user asks.
+    // The record with what its lookups and details add; false: nothing to write.
+    bool WriteRecord();
     bool RefuseConflictingSave(const QString& text);
     // The dialog data exchange alone, this form being the lock-out window.
     bool UpdateData(bool bSave);
@@ -288,6 +290,9 @@ private:
     bool m_bEditable = true;
     EState m_eState = kBrowse;
     bool m_bAtLast = false;
+    // The form narrowed its rows to the one it shows (a list's row, a saved new record): the record moves have
+    // nothing to move over once no list leads them.
+    bool m_bOneRowShown = false;
     bool m_bAddForm = false;
     bool m_bFormatBar = false;
     bool m_bPickMode = false;

@@ -160,7 +160,9 @@ bool CZyrRecordView::OnUpdateCommand(CZyrCmdUI& cmdUI)
         cmdUI.Enable(HoldsRecord());
         return true;
     case kCmdCancelEdit:
-        cmdUI.Enable(!browse && HoldsRecord() && !m_pSet->IsDeleted() && (!IsListDriven() || m_nMasterRow >= 0));
+        // A new record drops its typing also where no row stands behind it (an add form).
+        cmdUI.Enable(!browse && ((m_eState == kNew && !IsDetail()) ||
+                                 (HoldsRecord() && !m_pSet->IsDeleted() && (!IsListDriven() || m_nMasterRow >= 0))));
         return true;
     case kCmdDelete:
         cmdUI.Enable(CanDelete() && browse && HoldsRecord() && !IsReadOnlyDocument() && !IsReadOnlyForUser());

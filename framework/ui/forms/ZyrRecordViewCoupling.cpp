@@ -49,6 +49,9 @@ CZyrListView* CZyrRecordView::GetMasterList() const
 
 void CZyrRecordView::ForgetMasterList()
 {
+    // A form that followed the list's rows holds the row it shows, and no other.
+    if (IsListDriven())
+        m_bOneRowShown = true;
     m_pMasterList = nullptr;
 }
 
@@ -153,6 +156,7 @@ void CZyrRecordView::ReloadFromMasterRow()
     if (!m_pSet)
         return;
     m_pSet->SetKeyFilter(GetCurrentKey());
+    m_bOneRowShown = true;
     m_pSet->Requery();
 }
 
@@ -554,6 +558,8 @@ bool CZyrRecordView::OnUpdateMove(CZyrCmdUI& cmdUI)
         cmdUI.Enable(row >= 0 && (backwards ? row > 0 : row + 1 < list->GetRowCount()));
     } else if (IsListDriven()) {
         cmdUI.Enable(backwards ? m_nMasterRow > 0 : m_nMasterRow + 1 < m_pMasterList->GetRowCount());
+    } else if (m_bOneRowShown) {
+        cmdUI.Enable(false);
     } else if (m_bAddForm) {
         cmdUI.Enable(backwards ? !m_bAtLast : !m_bOnFirstRecord);
     } else {

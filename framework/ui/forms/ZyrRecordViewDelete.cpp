@@ -20,6 +20,7 @@ bool CZyrRecordView::DeleteRecord()
     }
     if (!deleted)
         return false;
+    CZyrListView::ReloadListsAfterDelete(*m_pSet, m_pMasterList);
     OnAfterSave();
     const CZyrFrameWnd* frame = GetParentFrame();
     if (close || (frame && frame->m_bCloseAfterDelete))

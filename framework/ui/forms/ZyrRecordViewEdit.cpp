@@ -93,6 +93,13 @@ bool CZyrRecordView::CancelEdit(bool bNoNotify)
 {
     if (!m_pSet)
         return false;
+    if (m_eState == kNew && !IsDetail() && !HoldsRecord()) {
+        // No row to go back to: the new record starts again empty.
+        m_pSet->CancelUpdate();
+        m_eState = kBrowse;
+        SendToControls(kCmdRefill);
+        return AddNewRecord();
+    }
     try {
         m_pSet->Move(0);
     } catch (const CDBException& e) {

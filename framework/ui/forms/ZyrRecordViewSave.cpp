@@ -38,7 +38,7 @@ bool CZyrRecordView::SaveOnce()
             addedRows.push_back(row.get());
     }
     try {
-        if (!m_pSet->Update() && !m_pSet->IsOwnRow()) {
+        if (!WriteRecord() && !m_pSet->IsOwnRow()) {
             // The row of another node was not written; its edit stays pending.
             ZyrWarn(QString::fromUtf8(kForeignRowNotSaved));
             m_bValidateOnSave = true;
@@ -54,6 +54,7 @@ bool CZyrRecordView::SaveOnce()
             } else {
                 // The saved row stays shown, whichever rows the form was opened on.
                 m_pSet->SetKeyFilter(m_nNewRowKey);
+                m_bOneRowShown = true;
             }
             m_pSet->Requery();
         } else {
@@ -115,14 +116,30 @@ bool CZyrRecordView::SaveOnce()
     return true;
 }
 
+bool CZyrRecordView::WriteRecord()
+{
+    // A lookup's new row (an address typed into an organisation) is written before the record: a
+    // save that another user's change refuses is refused before anything is written.
+    m_pSet->RequireUnchanged();
+    return m_pSet->Update();
+}
+
 bool CZyrRecordView::RefuseConflictingSave(const QString& text)
 {
     // What the user typed stays in the form until the user takes the other user's values instead.
     m_nRetryBudget = m_nRetrySetting;
     m_bValidateOnSave = true;
     if (ZyrAsk(EZyrMessage::Question, text + QStringLiteral("\n\nPřejete si záznam načíst znovu ?"),
-               EZyrButtons::YesNo) != EZyrAnswer::Yes)
+               EZyrButtons::YesNo) != EZyrAnswer::Yes) {
+        // Saved again, the typing overwrites the other user's values it was refused over.
+        try {
+            m_pSet->CompareWithRowAsItIsNow();
+        } catch (const CDBException& e) {
+            ShowDatabaseError(e);
+        }
+        UpdateControlStates();
         return false;
+    }
     m_pSet->CancelUpdate();
     m_eState = kBrowse;
     Requery(false);

@@ -37,6 +37,9 @@ public:
     virtual void UpdateSelectionBar();
     virtual bool IsAccessDenied();
     virtual bool NotifyFormsOfChange();
+    // After rows of the recordset's table were deleted: every other open list of that table, or of
+    // a table that refers to it (a cascade takes its rows along), reads its rows again.
+    static void ReloadListsAfterDelete(CZyrRecordset& deleted, const QWidget* except);
     virtual void OnInitList();
     virtual int GetColumnPosition(int nCaptionId);
     virtual QString GetSettingsVersion();

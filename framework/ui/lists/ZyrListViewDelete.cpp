@@ -1,19 +1,54 @@
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/database/ZyrTableInfo.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/transaction/ZyrTransactionDeleteRows.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrDbErrorBox.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListModel.h"
 #include "framework/ui/lists/ZyrListView.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <algorithm>
+#include <vector>
 
 // ---- Deleting.
+
+void CZyrListView::ReloadListsAfterDelete(CZyrRecordset& deleted, const QWidget* except)
+{
+    CZyrDatabase* database = deleted.GetDatabase();
+    if (!database)
+        return;
+    QStringList tables{deleted.GetTableName().toLower()};
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        for (const CZyrRecordsetFkInfo& fk : database->GetReferringKeys(tables[i])) {
+            if (!tables.contains(fk.table.toLower()))
+                tables << fk.table.toLower();
+        }
+    }
+    std::vector<QPointer<CZyrListView>> stale;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* frame = dynamic_cast<const CZyrFrameWnd*>(window);
+        for (CZyrView* view : frame ? frame->GetViews() : std::vector<CZyrView*>()) {
+            auto* list = dynamic_cast<CZyrListView*>(view);
+            if (list && list != except && list->GetRecordset() && list->GetRecordset()->IsOpen() &&
+                tables.contains(list->GetRecordset()->GetTableName().toLower()))
+                stale.emplace_back(list);
+        }
+    }
+    for (const QPointer<CZyrListView>& list : stale) {
+        if (list && list->IsCommandEnabled(kCmdReload))
+            ZyrSendCommand(list, kCmdReload);
+    }
+}
 
 std::unique_ptr<CZyrRecordset> CZyrListView::NewRecordsetForDelete() const
 {
@@ -64,6 +99,7 @@ bool CZyrListView::DeleteRecord()
     if (success) {
         RemoveRowsOfKey(key);
         NotifyFormsOfChange();
+        ReloadListsAfterDelete(*m_pSet, this);
     }
     return success;
 }
@@ -134,6 +170,7 @@ bool CZyrListView::DeleteSelectedRecords()
     }
     SyncFormWithRow();
     NotifyFormsOfChange();
+    ReloadListsAfterDelete(*m_pSet, this);
     if (m_nCurrentRow < 0)
         StartNewInFrameForm();
     return true;

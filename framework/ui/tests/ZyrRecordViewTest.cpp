@@ -217,6 +217,52 @@ TEST_P(ZyrRecordViewTest, NewOpensAnEmptyAddFormWhoseSaveAddsOneRowAndChangesNoO
     }
 }
 
+// "Obnovit záznam" in an add form, which has no row behind it, drops the typing (letters in a number field too) and
+// leaves an empty new record that saves as one.
+TEST_P(ZyrRecordViewTest, RefreshInAnAddFormDropsTheTypingAndKeepsAnEmptyNewRecord)
+{
+    CreateFixture(3);
+    const struct
+    {
+        const char* name;
+        int field;
+        const char* typed;
+    } cases[] = {
+        {"a text", CFixtureForm::kPrijmeni, "Zahozená"},
+        {"letters in a number field", CFixtureForm::kMzda, "abc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenList(m_pList);
+        m_pList->SetNewTemplateId(CFixtureForm::kAddTemplate);
+        ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdNew));
+        CFixtureForm* form = Manager().m_pLastForm;
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+        Messages().m_boxes.clear();
+        Edit(form, c.field)->setFocus();
+        TypeInto(Edit(form, c.field), QString::fromUtf8(c.typed));
+        Edit(form, CFixtureForm::kJmeno)->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->IsCommandEnabled(kCmdCancelEdit));
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdCancelEdit));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+        EXPECT_EQ(Edit(form, c.field)->text(), "");
+        const QStringList before = Rows("SELECT nOsoby, Prijmeni, Jmeno, MzdaOsoby FROM Osoby ORDER BY nOsoby");
+        Messages().m_boxes.clear();
+        TypeInto(Edit(form, CFixtureForm::kPrijmeni), "Nová");
+        TypeInto(Edit(form, CFixtureForm::kJmeno), "Ivana");
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_TRUE(Messages().m_boxes.empty()) << Messages().m_boxes.front().text.toStdString();
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        const QStringList after = Rows("SELECT nOsoby, Prijmeni, Jmeno, MzdaOsoby FROM Osoby ORDER BY nOsoby");
+        ASSERT_EQ(after.size(), before.size() + 1);
+        EXPECT_EQ(after.mid(0, before.size()), before) << "no other row changed";
+        EXPECT_TRUE(after.back().contains("|Nová|Ivana|")) << after.back().toStdString();
+        EXPECT_FALSE(after.back().contains(QString::fromUtf8(c.typed))) << after.back().toStdString();
+        Exec("DELETE FROM Osoby WHERE Prijmeni = 'Nová'");
+    }
+}
+
 TEST_P(ZyrRecordViewTest, AFormSavesAndCancelsAfterTheListItCameFromIsClosed)
 {
     CreateFixture(3);
@@ -254,6 +300,53 @@ TEST_P(ZyrRecordViewTest, AFormSavesAndCancelsAfterTheListItCameFromIsClosed)
     }
 }
 
+// Once no list leads a form (its list closed, an add form after its save) a record move it offers moves to another
+// record; one that would only change the buttons while the fields stay is not offered.
+TEST_P(ZyrRecordViewTest, ARecordMoveWithoutAListMovesOrIsNotOffered)
+{
+    CreateFixture(3);
+    const std::vector<int> moves = {kCmdRecordNext,  kCmdRecordLast, kCmdRecordNext, kCmdRecordPrev,
+                                    kCmdRecordFirst, kCmdRecordPrev, kCmdRecordLast};
+    const struct
+    {
+        const char* name;
+        int command;
+    } cases[] = {
+        {"a row's form after its list closed", kCmdDetail},
+        {"an add form after its save", kCmdNew},
+    };
+    int typed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrFrameWnd* listFrame = OpenList(m_pList);
+        m_pList->SetNewTemplateId(CFixtureForm::kAddTemplate);
+        m_pList->SelectRow(1);
+        ASSERT_TRUE(ZyrSendCommand(m_pList, c.command));
+        CFixtureForm* form = Manager().m_pLastForm;
+        ASSERT_NE(form, nullptr);
+        if (c.command == kCmdNew) {
+            TypeInto(Edit(form, CFixtureForm::kPrijmeni), QStringLiteral("Jediný %1").arg(++typed));
+            ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        }
+        listFrame->close();
+        delete listFrame;
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        int offered = 0;
+        for (const int move : moves) {
+            SCOPED_TRACE(move);
+            const QString shown = Edit(form, CFixtureForm::kPrijmeni)->text();
+            if (!form->IsCommandEnabled(move))
+                continue;
+            ++offered;
+            ZyrSendCommand(form, move);
+            EXPECT_NE(Edit(form, CFixtureForm::kPrijmeni)->text(), shown) << "an offered move moves";
+        }
+        // Each holds the one row it shows.
+        EXPECT_EQ(offered, 0);
+        delete form->GetParentFrame();
+    }
+}
+
 TEST_P(ZyrRecordViewTest, ASaveOverAnotherUsersChangeOfTheFieldKeepsWhatWasTypedAndOffersTheirs)
 {
     CFixtureForm* form = OpenForm(3);
@@ -269,9 +362,18 @@ TEST_P(ZyrRecordViewTest, ASaveOverAnotherUsersChangeOfTheFieldKeepsWhatWasTyped
     EXPECT_TRUE(Messages().m_boxes.front().text.endsWith("Přejete si záznam načíst znovu ?"));
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "the typed data stay";
     EXPECT_EQ(Edit(form, CFixtureForm::kJmeno)->text(), "Řehoř");
+    EXPECT_TRUE(form->IsCommandEnabled(kCmdSave));
     EXPECT_EQ(Rows("SELECT Jmeno FROM Osoby WHERE nOsoby = 1"), QStringList({"Eva"}));
-    // Asked again, the user takes the other user's values.
+    // Saved again, the typing is compared with the row as it was read anew and overwrites theirs.
     Messages().m_boxes.clear();
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_TRUE(Messages().m_boxes.empty()) << Messages().m_boxes.front().text.toStdString();
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows("SELECT Jmeno FROM Osoby WHERE nOsoby = 1"), QStringList({"Řehoř"}));
+
+    // Refused once more, the user takes the other user's values.
+    Retype(form, CFixtureForm::kJmeno, "Marek");
+    Exec(QStringLiteral("UPDATE Osoby SET Jmeno = 'Eva' WHERE nOsoby = 1"));
     Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Messages().m_boxes.size(), 1u);
@@ -438,6 +540,47 @@ TEST_P(ZyrRecordViewTest, DeletingFromTheListClosesTheFormOfThatRecordAndLeavesT
     ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdDelete));
     ASSERT_EQ(Rows("SELECT nOsoby FROM Osoby"), QStringList({"3"}));
     EXPECT_FALSE(frame && frame->isVisible()) << "the deleted record's form leaves it";
+}
+
+// A row deleted in one window leaves every other open list of its table at once, however it was deleted.
+TEST_P(ZyrRecordViewTest, ARowDeletedInOneWindowLeavesTheOtherOpenListsOfItsTable)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CFixtureList*)> remove; // deletes the list's second row
+    } cases[] = {
+        {"in its list", [](CFixtureList* list) { ZyrSendCommand(list, kCmdDelete); }},
+        {"in its form",
+         [this](CFixtureList* list) {
+             ZyrSendCommand(list, kCmdDetail);
+             ZyrSendCommand(Manager().m_pLastForm, kCmdDelete);
+         }},
+    };
+    CreateFixture(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFixtureList* other = nullptr;
+        QPointer<CZyrFrameWnd> otherFrame = OpenList(other);
+        OpenList(m_pList);
+        const int listed = other->GetRowCount();
+        ASSERT_GE(listed, 2);
+        m_pList->SelectRow(1);
+        const long key = m_pList->GetRowKey(1);
+        Messages().m_answers = {EZyrAnswer::Yes};
+        c.remove(m_pList);
+        ASSERT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Osoby WHERE nOsoby = %1").arg(key)), QStringList({"0"}));
+        ASSERT_TRUE(otherFrame);
+        EXPECT_EQ(other->GetRowCount(), listed - 1);
+        EXPECT_LT(other->FindRowByKey(key), 0) << "the other list shows the deleted row no more";
+        std::vector<QPointer<CZyrFrameWnd>> frames;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* open = dynamic_cast<CZyrFrameWnd*>(window))
+                frames.emplace_back(open);
+        }
+        for (const QPointer<CZyrFrameWnd>& open : frames)
+            delete open.data();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordViewTest);

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "measures/RsUdal.h"
@@ -179,9 +180,13 @@ bool CEvidInventForm::OnCommand(int nId, qintptr argument)
         ZyrWarn(QString::fromUtf8(command->refusal));
         return true;
     }
-    // Without a group only the movements of the crisis situations are shown.
-    if (!movements && !ZyrIsSetKey(Record().m_nEvidInventSkup))
+    // Without a group only the movements of the crisis situations are shown; the inventory list, a document the
+    // user asks for, says which field it misses.
+    if (!movements && !ZyrIsSetKey(Record().m_nEvidInventSkup)) {
+        if (nId == kInventurniSeznam)
+            ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(kCapNazEvidInventSkup)));
         return true;
+    }
     switch (nId) {
     case kPrijmyVydejeUzly:
         OpenMovements(kTplEvidDoklPolOrgList);

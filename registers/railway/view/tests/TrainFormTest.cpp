@@ -321,8 +321,8 @@ TEST_P(TrainFormTest, ACarNeedsItsKindAndItsSeriesStaysWhileNamed)
     m_boxes.m_answer = EZyrAnswer::Yes;
     m_boxes.m_texts.clear();
     ZyrSendCommand(series, kCmdDelete);
-    EXPECT_TRUE(
-        m_boxes.m_texts.contains(u"Záznam nelze vymazat, protože na něj odkazuje záznam tabulky 'VlakySpecVozy' !"_s))
+    EXPECT_TRUE(m_boxes.m_texts.contains(
+        u"Záznam nelze vymazat, protože na něj odkazuje záznam tabulky 'VlakySpecVozy'\u00a0!"_s))
         << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Count("VlakyVozy"), u"2"_s);
 }

@@ -25,6 +25,7 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <optional>
 
@@ -374,6 +375,67 @@ TEST_P(OrgExtKdFormViewTest, TheMapObjectsMoreButtonOpensItsFormInItsNodeAndNoth
     recorder.m_opened.clear();
     button->click();
     EXPECT_TRUE(recorder.m_opened.empty());
+}
+
+// Two users on one organisation: what this save changes is compared with what the form read, nothing else, and a
+// refused save writes nothing and leaves the typing to be saved again.
+TEST_P(OrgExtKdFormViewTest, OfTwoUsersOnOneOrganisationDifferentFieldsBothStayAndARefusedSaveWritesNothing)
+{
+    Db().ExecuteSQL(u"UPDATE Org SET Ico = '11111111', Dic = 'CZ11111111' WHERE nOrg = 1"_s);
+    const struct
+    {
+        const char* title;
+        QString theirs; // the other user's change, saved after this form read the row
+        int field;      // what this user types
+        QString typed;
+        bool refused;
+        QString stored; // Ico|Dic|Misto of the organisation's address
+        QString addresses;
+    } cases[] = {
+        {"another field", u"Dic = 'CZ22222222'"_s, kIco, u"33333333"_s, false, u"33333333|CZ22222222|<NULL>"_s, u"1"_s},
+        {"the same field", u"Ico = '22222222'"_s, kIco, u"33333333"_s, true, u"22222222|CZ11111111|<NULL>"_s, u"1"_s},
+        {"the same field and a new address", u"Ico = '22222222'"_s, kMisto, u"Kolín"_s, true,
+         u"22222222|CZ11111111|<NULL>"_s, u"1"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Db().ExecuteSQL(u"UPDATE Org SET Ico = '11111111', Dic = 'CZ11111111', nAdresy = NULL WHERE nOrg = 1"_s);
+        m_boxes.m_texts.clear();
+        m_boxes.m_answer = EZyrAnswer::No;
+        COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(form, kCmdBeginEdit);
+        ::Type(*form, c.field, c.typed);
+        if (c.refused)
+            ::Type(*form, kIco, u"33333333"_s);
+        OtherConnection()->ExecuteSQL(u"UPDATE Org SET %1 WHERE nOrg = 1"_s.arg(c.theirs));
+        ZyrSendCommand(form, kCmdSave);
+        const QString organisation = u"SELECT Org.Ico, Org.Dic, Adresy.Misto FROM Org LEFT OUTER JOIN Adresy "
+                                     "ON Org.nAdresy = Adresy.nAdresy WHERE Org.nOrg = 1"_s;
+        EXPECT_EQ(Rows(organisation), QStringList{c.stored}) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Adresy"_s), QStringList{c.addresses});
+        if (!c.refused) {
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+            EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(m_boxes.m_texts.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+        // Only the field both changed is named (by its caption where the table has one).
+        EXPECT_TRUE(QRegularExpression(u"^Pole '(IČO|Ico)' tohoto záznamu mezitím změnil uživatel"_s)
+                        .match(m_boxes.m_texts.front())
+                        .hasMatch())
+            << m_boxes.m_texts.front().toStdString();
+        // After "Ne" the typing stays and can be saved again, now against the other user's row.
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+        EXPECT_EQ(Text(form, c.field), c.typed);
+        EXPECT_TRUE(form->IsCommandEnabled(kCmdSave));
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_EQ(Rows(organisation),
+                  QStringList{u"33333333|CZ11111111|"_s + (c.field == kMisto ? c.typed : u"<NULL>"_s)});
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgExtKdFormViewTest);

@@ -64,7 +64,8 @@ protected:
 };
 
 // The store commands need a store, the crisis-situation ones need none, each saying so with a group or without one;
-// without a group only the movements open a list; what they open carries the inventory's scope.
+// without a group only the movements open a list and the inventory list names the missing group; what they open
+// carries the inventory's scope.
 TEST_P(InventoryFormViewTest, EachCommandOpensItsListOnlyForItsScope)
 {
     const QString storeNeeded = u" je možné zobrazit, \npouze pokud je vyplněno číslo evidenčního skladu !"_s;
@@ -89,6 +90,12 @@ TEST_P(InventoryFormViewTest, EachCommandOpensItsListOnlyForItsScope)
         {"receipts without a group", 42, kPrijmy, {}, {}, {}},
         {"receipts of neither group nor store", 44, kPrijmy, {u"Příjmy"_s + storeNeeded}, {}, {}},
         {"items of neither group nor store", 44, kUcetniPolozky, {u"Účetní položky"_s + storeNeeded}, {}, {}},
+        {"inventory list without a group",
+         42,
+         kInventurniSeznam,
+         {u"Pole \"Název inventurní skupiny\" není vyplněné !"_s},
+         {},
+         {}},
         {"crisis inventory of a store",
          40,
          kInventuraKrizSit,
