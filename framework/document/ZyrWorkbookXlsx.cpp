@@ -268,6 +268,11 @@ QByteArray SheetXml(const CZyrWorksheet& sheet, bool active, CStyles& styles)
                 x.writeTextElement(QStringLiteral("v"), Number(cell.number));
                 break;
             case EZyrCellKind::Text:
+                if (cell.bError) {
+                    x.writeAttribute(QStringLiteral("t"), QStringLiteral("e"));
+                    x.writeTextElement(QStringLiteral("v"), cell.text);
+                    break;
+                }
                 x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
                 x.writeStartElement(QStringLiteral("is"));
                 x.writeStartElement(QStringLiteral("t"));
@@ -277,12 +282,12 @@ QByteArray SheetXml(const CZyrWorksheet& sheet, bool active, CStyles& styles)
                 x.writeEndElement();
                 break;
             case EZyrCellKind::Formula:
-                if (!cell.bHasResult && !cell.resultText.isEmpty())
-                    x.writeAttribute(QStringLiteral("t"), QStringLiteral("str"));
+                if (cell.bTextResult || cell.bError)
+                    x.writeAttribute(QStringLiteral("t"), cell.bError ? QStringLiteral("e") : QStringLiteral("str"));
                 x.writeTextElement(QStringLiteral("f"), cell.text);
                 if (cell.bHasResult)
                     x.writeTextElement(QStringLiteral("v"), Number(cell.number));
-                else if (!cell.resultText.isEmpty())
+                else if (cell.bTextResult || cell.bError)
                     x.writeTextElement(QStringLiteral("v"), cell.resultText);
                 break;
             case EZyrCellKind::Boolean:
@@ -562,6 +567,7 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
     CZyrCell cell;
     cell.format = FormatOf(formats, Attribute(reader, QStringLiteral("s")));
     QString value;
+    bool hasValue = false;
     QString formula;
     QString inlineText;
     int depth = 1;
@@ -570,14 +576,16 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
         if (token == QXmlStreamReader::EndElement) {
             --depth;
         } else if (token == QXmlStreamReader::StartElement) {
-            if (reader.name() == u"v")
+            if (reader.name() == u"v") {
                 value = reader.readElementText();
-            else if (reader.name() == u"f")
+                hasValue = true;
+            } else if (reader.name() == u"f") {
                 formula = reader.readElementText();
-            else if (reader.name() == u"is")
+            } else if (reader.name() == u"is") {
                 inlineText = InnerText(reader);
-            else
+            } else {
                 ++depth;
+            }
         }
     }
     // A shared formula's later cells carry no text of their own: they keep their value alone.
@@ -588,8 +596,10 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
             bool ok = false;
             cell.number = value.toDouble(&ok);
             cell.bHasResult = ok;
-        } else {
+        } else if (hasValue) {
             cell.resultText = type == u"b" ? TruthText(value) : value;
+            cell.bError = type == u"e";
+            cell.bTextResult = !cell.bError;
         }
     } else if (type == u"inlineStr") {
         cell.kind = EZyrCellKind::Text;
@@ -601,6 +611,7 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
     } else if (type == u"str" || type == u"e") {
         cell.kind = EZyrCellKind::Text;
         cell.text = value;
+        cell.bError = type == u"e";
     } else if (type == u"b") {
         cell.kind = EZyrCellKind::Boolean;
         cell.number = value == u"1" ? 1.0 : 0.0;

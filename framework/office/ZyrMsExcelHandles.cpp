@@ -69,6 +69,12 @@ void CZyrExcelRange::SetFormula(const QString& entry)
     SetFormulaR1C1(entry);
 }
 
+void CZyrExcelRange::SetLiteral(const QString& value)
+{
+    const bool typed = value.startsWith(QLatin1Char('=')) || value.startsWith(QLatin1Char('\''));
+    SetFormulaR1C1(typed ? QLatin1Char('\'') + value : value);
+}
+
 void CZyrExcelRange::Format(const CZyrCellFormat& format)
 {
     EditSheet().ApplyFormat(m_range, format);
@@ -120,14 +126,19 @@ void CZyrExcelRange::SetInteriorColorIndex(long index)
 
 QString CZyrExcelRange::GetFormulaR1C1() const
 {
-    const CZyrCell* cell = Sheet().Find(m_range.firstRow, m_range.firstColumn);
+    const CZyrCell* cell = Cell();
     return cell ? ZyrFormulaBarText(*cell) : QString();
 }
 
 QString CZyrExcelRange::GetText() const
 {
-    const CZyrCell* cell = Sheet().Find(m_range.firstRow, m_range.firstColumn);
+    const CZyrCell* cell = Cell();
     return cell ? ZyrDisplayedText(*cell) : QString();
+}
+
+const CZyrCell* CZyrExcelRange::Cell() const
+{
+    return Sheet().Find(m_range.firstRow, m_range.firstColumn);
 }
 
 void CZyrExcelRange::Select()

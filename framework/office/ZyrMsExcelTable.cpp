@@ -126,7 +126,7 @@ void MarkRow(const CZyrExcelWorksheet& sheet, int row, int column, const QString
 {
     const QString number = QString::number(row);
     sheet.Range(CZyrMsExcelTable::ColumnLetter(column) + number).SetFormulaR1C1(QStringLiteral("*"));
-    sheet.Range(CZyrMsExcelTable::ColumnLetter(column + 1) + number).SetFormulaR1C1(text);
+    sheet.Range(CZyrMsExcelTable::ColumnLetter(column + 1) + number).SetLiteral(text);
 }
 
 } // namespace
