@@ -190,10 +190,10 @@ void CZyrMsExcelExchangeTable::ReadCell(const CZyrExcelRange& range, CZyrMsExcel
     if (!m_strCellRefusal.isEmpty())
         return;
     const QString where = QStringLiteral("Buňka '") + cell + QStringLiteral("' ve sloupci '") + column.m_strHeader;
-    m_strCellRefusal = read->bError ? where + QStringLiteral("' obsahuje chybovou hodnotu '") +
-                                          (read->kind == EZyrCellKind::Formula ? read->resultText : read->text) +
-                                          QStringLiteral("' !")
-                                    : where + QStringLiteral("' obsahuje vzorec, jehož hodnota není v souboru uložena !");
+    m_strCellRefusal =
+        read->bError ? where + QStringLiteral("' obsahuje chybovou hodnotu '") +
+                           (read->kind == EZyrCellKind::Formula ? read->resultText : read->text) + QStringLiteral("' !")
+                     : where + QStringLiteral("' obsahuje vzorec, jehož hodnota není v souboru uložena !");
 }
 
 void CZyrMsExcelExchangeTable::ReadRow(int row)
