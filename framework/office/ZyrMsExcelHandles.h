@@ -92,6 +92,9 @@ public:
     // Raises for a name longer than 31 characters, with one of ": \ / ? * [ ]", empty, or equal
     // to another sheet's name ignoring case.
     void SetName(const QString& name);
+    // Removes the sheet from its workbook, whose next sheet becomes the active one; the handle is
+    // empty afterwards. Raises for the workbook's last sheet.
+    void Delete();
     // Both make the sheet the active one of its workbook and the workbook the active one.
     void Select();
     void Activate();
@@ -162,7 +165,7 @@ public:
     // A new workbook of three sheets "List1" to "List3", the first active.
     CZyrExcelWorkbook Add();
     // The workbook of an .xlsx file, or of an .xls file with its values alone; raises when it
-    // cannot be read.
+    // cannot be read, with a Czech sentence of why.
     CZyrExcelWorkbook Open(const QString& path);
 
 private:
