@@ -537,12 +537,36 @@ std::optional<double> ZyrEvaluateFormula(const QString& formula)
     return sum;
 }
 
+std::optional<CZyrCell> ZyrValueCell(const CZyrCell& cell)
+{
+    if (cell.bError)
+        return std::nullopt;
+    if (cell.kind != EZyrCellKind::Formula)
+        return cell;
+    CZyrCell value;
+    value.format = cell.format;
+    if (cell.bTextResult) {
+        value.kind = cell.resultText.isEmpty() ? EZyrCellKind::Empty : EZyrCellKind::Text;
+        value.text = cell.resultText;
+        return value;
+    }
+    const std::optional<double> result = cell.bHasResult ? std::optional(cell.number) : ZyrEvaluateFormula(cell.text);
+    if (!result)
+        return std::nullopt;
+    value.kind = EZyrCellKind::Number;
+    value.number = *result;
+    return value;
+}
+
 void CZyrWorksheet::Enter(int row, int column, const QString& entry)
 {
     CZyrCell& cell = CellAt(row, column);
     cell.text.clear();
     cell.number = 0.0;
     cell.bHasResult = false;
+    cell.resultText.clear();
+    cell.bTextResult = false;
+    cell.bError = false;
     if (entry.isEmpty()) {
         cell.kind = EZyrCellKind::Empty;
     } else if (entry.startsWith(QLatin1Char('\''))) {

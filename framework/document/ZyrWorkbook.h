@@ -50,6 +50,10 @@ struct CZyrCell
     bool bHasResult = false;
     // A formula's cached result when it is a text, as a file keeps it.
     QString resultText;
+    // The formula's cached result is resultText, which may be empty.
+    bool bTextResult = false;
+    // The value, or a formula's cached result, is an error value ("#REF!", "#N/A"), kept as text.
+    bool bError = false;
     CZyrCellFormat format;
 };
 
@@ -81,6 +85,10 @@ bool ZyrIsDateFormat(const QString& format);
 QString ZyrFormulaBarText(const CZyrCell& cell);
 // The cell as it is shown, by its number format in the user's notation.
 QString ZyrDisplayedText(const CZyrCell& cell);
+// The cell as a constant of the value it shows, with its format: a formula gives its cached result,
+// and the program's own date and time formulas their worked-out value when the file keeps none;
+// none for an error value and for any other formula without a result.
+std::optional<CZyrCell> ZyrValueCell(const CZyrCell& cell);
 // The cached result of the date and time formulas the program writes (DATEVALUE and TIMEVALUE of
 // a quoted "d.m.yyyy h:mm:ss" and their sum); none for any other formula.
 std::optional<double> ZyrEvaluateFormula(const QString& formula);

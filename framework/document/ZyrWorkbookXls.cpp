@@ -81,21 +81,30 @@ bool CellOf(const FreeXL_CellValue& value, CZyrCell& cell)
 
 } // namespace
 
-bool CZyrWorkbookXls::Read(const QString& path, CZyrWorkbook& workbook)
+bool CZyrWorkbookXls::Read(const QString& path, CZyrWorkbook& workbook, QString* fault)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes ||
-        file.read(sizeof kCompoundFile - 1) != QByteArray(kCompoundFile, sizeof kCompoundFile - 1))
+    const auto fail = [fault](const QString& text) {
+        if (fault)
+            *fault = text;
         return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Soubor nelze přečíst."));
+    if (file.size() > kMaxFileBytes)
+        return fail(QStringLiteral("Soubor je větší než %1 MB, které sešit smí mít.").arg(kMaxFileBytes >> 20));
+    if (file.read(sizeof kCompoundFile - 1) != QByteArray(kCompoundFile, sizeof kCompoundFile - 1))
+        return fail(QStringLiteral("Soubor není sešit ve formátu .xlsx ani .xls."));
     file.close();
+    const QString damaged = QStringLiteral("Sešit .xls je poškozený nebo neúplný.");
     const void* raw = nullptr;
     const int opened = freexl_open(QFile::encodeName(path).constData(), &raw);
     const std::unique_ptr<const void, CCloseXls> handle(raw);
     if (opened != FREEXL_OK)
-        return false;
+        return fail(damaged);
     unsigned int sheets = 0;
     if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
-        return false;
+        return fail(damaged);
     CZyrWorkbook result;
     qint64 cells = 0;
     for (unsigned int index = 0; index < sheets && index <= 0xFFFF; ++index) {
@@ -105,10 +114,11 @@ bool CZyrWorkbookXls::Read(const QString& path, CZyrWorkbook& workbook)
         if (freexl_get_worksheet_name(raw, static_cast<unsigned short>(index), &name) != FREEXL_OK ||
             freexl_select_active_worksheet(raw, static_cast<unsigned short>(index)) != FREEXL_OK ||
             freexl_worksheet_dimensions(raw, &rows, &columns) != FREEXL_OK)
-            return false;
+            return fail(damaged);
         cells += qint64(rows) * columns;
         if (cells > kMaxCells)
-            return false;
+            return fail(
+                QStringLiteral("Sešit má více než %1 buněk, a tolik jich sešit programu nepotřebuje.").arg(kMaxCells));
         auto sheet = std::make_unique<CZyrWorksheet>(name ? QString::fromUtf8(name) : QString());
         for (unsigned int row = 0; row < rows; ++row) {
             for (unsigned short column = 0; column < columns; ++column) {

@@ -15,6 +15,7 @@ public:
     static constexpr qint64 kMaxFileBytes = 256LL << 20;
     static constexpr qint64 kMaxCells = 4LL << 20;
 
-    // False when the file is no binary spreadsheet or cannot be read whole.
-    static bool Read(const QString& path, CZyrWorkbook& workbook);
+    // False when the file is no binary spreadsheet or cannot be read whole, which the fault then
+    // tells in a Czech sentence.
+    static bool Read(const QString& path, CZyrWorkbook& workbook, QString* fault = nullptr);
 };

@@ -1,10 +1,12 @@
 #include "framework/document/ZyrWorkbookXlsx.h"
 
+#include "framework/document/ZyrDocxReader.h"
 #include "framework/document/ZyrOfficeXml.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrZipArchive.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -268,6 +270,11 @@ QByteArray SheetXml(const CZyrWorksheet& sheet, bool active, CStyles& styles)
                 x.writeTextElement(QStringLiteral("v"), Number(cell.number));
                 break;
             case EZyrCellKind::Text:
+                if (cell.bError) {
+                    x.writeAttribute(QStringLiteral("t"), QStringLiteral("e"));
+                    x.writeTextElement(QStringLiteral("v"), cell.text);
+                    break;
+                }
                 x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
                 x.writeStartElement(QStringLiteral("is"));
                 x.writeStartElement(QStringLiteral("t"));
@@ -277,12 +284,12 @@ QByteArray SheetXml(const CZyrWorksheet& sheet, bool active, CStyles& styles)
                 x.writeEndElement();
                 break;
             case EZyrCellKind::Formula:
-                if (!cell.bHasResult && !cell.resultText.isEmpty())
-                    x.writeAttribute(QStringLiteral("t"), QStringLiteral("str"));
+                if (cell.bTextResult || cell.bError)
+                    x.writeAttribute(QStringLiteral("t"), cell.bError ? QStringLiteral("e") : QStringLiteral("str"));
                 x.writeTextElement(QStringLiteral("f"), cell.text);
                 if (cell.bHasResult)
                     x.writeTextElement(QStringLiteral("v"), Number(cell.number));
-                else if (!cell.resultText.isEmpty())
+                else if (cell.bTextResult || cell.bError)
                     x.writeTextElement(QStringLiteral("v"), cell.resultText);
                 break;
             case EZyrCellKind::Boolean:
@@ -402,11 +409,65 @@ public:
         return false;
     }
     bool Ok() const { return !m_bRefused && !m_reader.hasError(); }
+    bool HasTypeDefinition() const { return m_bRefused; }
     QXmlStreamReader& Reader() { return m_reader; }
 
 private:
     QXmlStreamReader m_reader;
     bool m_bRefused = false;
+};
+
+// The parts of a package read under their caps; the first reason a read stopped for is kept as
+// a Czech sentence for the user.
+class CPackage
+{
+public:
+    bool Open(const QByteArray& bytes)
+    {
+        if (bytes.size() > CZyrZipReader::kMaxPackageBytes)
+            return Fail(QStringLiteral("Soubor je větší než %1 MB, které sešit smí mít.")
+                            .arg(CZyrZipReader::kMaxPackageBytes >> 20));
+        if (!m_zip.Open(bytes))
+            return Fail(bytes.startsWith("PK") ? QStringLiteral("Sešit je poškozený nebo neúplný.") : kNotWorkbook);
+        if (!m_zip.Has(QStringLiteral("xl/workbook.xml")))
+            return Fail(kNotWorkbook);
+        return true;
+    }
+    bool Has(const QString& name) const { return m_zip.Has(name); }
+    bool Read(const QString& name, QByteArray& xml)
+    {
+        if (m_zip.Read(name, xml))
+            return true;
+        if (m_zip.StatedSize(name) > CZyrZipReader::kMaxPartBytes)
+            return Fail(QStringLiteral("Část '%1' sešitu je po rozbalení větší než %2 MB, které program přijme.")
+                            .arg(name)
+                            .arg(CZyrZipReader::kMaxPartBytes >> 20));
+        return Fail(QStringLiteral("Sešit je poškozený: část '%1' nelze přečíst.").arg(name));
+    }
+    // Whether the part was read whole; a part with a type definition is told apart.
+    bool Checked(const CPart& part, const QString& name)
+    {
+        if (part.HasTypeDefinition())
+            return Fail(QStringLiteral("Část '%1' sešitu obsahuje definici typu dokumentu (DTD), kterou program "
+                                       "z bezpečnostních důvodů nečte.")
+                            .arg(name));
+        if (!part.Ok())
+            return Fail(QStringLiteral("Sešit je poškozený: část '%1' není úplný zápis XML.").arg(name));
+        return true;
+    }
+    bool Fail(const QString& text)
+    {
+        if (m_strFault.isEmpty())
+            m_strFault = text;
+        return false;
+    }
+    QString Fault() const { return m_strFault; }
+
+    inline static const QString kNotWorkbook = QStringLiteral("Soubor není sešit ve formátu .xlsx ani .xls.");
+
+private:
+    CZyrZipReader m_zip;
+    QString m_strFault;
 };
 
 QString Attribute(const QXmlStreamReader& reader, const QString& name)
@@ -451,24 +512,26 @@ QString InnerText(QXmlStreamReader& reader)
 }
 
 // The shared strings; false when the part is there and broken.
-bool SharedStrings(const CZyrZipReader& zip, std::vector<QString>& strings)
+bool SharedStrings(CPackage& package, std::vector<QString>& strings)
 {
+    const QString name = QStringLiteral("xl/sharedStrings.xml");
     QByteArray xml;
-    if (!zip.Has(QStringLiteral("xl/sharedStrings.xml")))
+    if (!package.Has(name))
         return true;
-    if (!zip.Read(QStringLiteral("xl/sharedStrings.xml"), xml))
+    if (!package.Read(name, xml))
         return false;
     CPart part(xml);
     while (part.NextStart()) {
         if (part.Reader().name() == u"si")
             strings.push_back(InnerText(part.Reader()));
     }
-    return part.Ok();
+    return package.Checked(part, name);
 }
 
 // The cell formats of the style part; false when it is there and broken.
-bool CellFormats(const CZyrZipReader& zip, std::vector<CZyrCellFormat>& formats)
+bool CellFormats(CPackage& package, std::vector<CZyrCellFormat>& formats)
 {
+    const QString styles = QStringLiteral("xl/styles.xml");
     // The built-in number formats a file may name without defining them.
     static const QHash<int, QString> builtIn = {{1, QStringLiteral("0")},
                                                 {2, QStringLiteral("0.00")},
@@ -490,10 +553,10 @@ bool CellFormats(const CZyrZipReader& zip, std::vector<CZyrCellFormat>& formats)
                                                 {46, QStringLiteral("[h]:mm:ss")},
                                                 {47, QStringLiteral("mm:ss.0")},
                                                 {49, QStringLiteral("@")}};
-    if (!zip.Has(QStringLiteral("xl/styles.xml")))
+    if (!package.Has(styles))
         return true;
     QByteArray xml;
-    if (!zip.Read(QStringLiteral("xl/styles.xml"), xml))
+    if (!package.Read(styles, xml))
         return false;
     QHash<int, QString> numberFormats = builtIn;
     std::vector<bool> bold;
@@ -540,7 +603,7 @@ bool CellFormats(const CZyrZipReader& zip, std::vector<CZyrCellFormat>& formats)
                 format.wrap = wrap == u"1" || wrap == u"true";
         }
     }
-    return part.Ok();
+    return package.Checked(part, styles);
 }
 
 CZyrCellFormat FormatOf(const std::vector<CZyrCellFormat>& formats, const QString& index)
@@ -562,6 +625,7 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
     CZyrCell cell;
     cell.format = FormatOf(formats, Attribute(reader, QStringLiteral("s")));
     QString value;
+    bool hasValue = false;
     QString formula;
     QString inlineText;
     int depth = 1;
@@ -570,14 +634,16 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
         if (token == QXmlStreamReader::EndElement) {
             --depth;
         } else if (token == QXmlStreamReader::StartElement) {
-            if (reader.name() == u"v")
+            if (reader.name() == u"v") {
                 value = reader.readElementText();
-            else if (reader.name() == u"f")
+                hasValue = true;
+            } else if (reader.name() == u"f") {
                 formula = reader.readElementText();
-            else if (reader.name() == u"is")
+            } else if (reader.name() == u"is") {
                 inlineText = InnerText(reader);
-            else
+            } else {
                 ++depth;
+            }
         }
     }
     // A shared formula's later cells carry no text of their own: they keep their value alone.
@@ -588,8 +654,10 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
             bool ok = false;
             cell.number = value.toDouble(&ok);
             cell.bHasResult = ok;
-        } else {
+        } else if (hasValue) {
             cell.resultText = type == u"b" ? TruthText(value) : value;
+            cell.bError = type == u"e";
+            cell.bTextResult = !cell.bError;
         }
     } else if (type == u"inlineStr") {
         cell.kind = EZyrCellKind::Text;
@@ -601,6 +669,7 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
     } else if (type == u"str" || type == u"e") {
         cell.kind = EZyrCellKind::Text;
         cell.text = value;
+        cell.bError = type == u"e";
     } else if (type == u"b") {
         cell.kind = EZyrCellKind::Boolean;
         cell.number = value == u"1" ? 1.0 : 0.0;
@@ -616,9 +685,14 @@ CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
 
 // The cells, column widths and formats of a worksheet part; false when it is broken or holds
 // more cells than the budget left.
-bool ReadSheet(const QByteArray& xml, const std::vector<QString>& strings, const std::vector<CZyrCellFormat>& formats,
-               CZyrWorksheet& sheet, qint64& budget)
+bool ReadSheet(CPackage& package, const QString& name, const std::vector<QString>& strings,
+               const std::vector<CZyrCellFormat>& formats, CZyrWorksheet& sheet, qint64& budget)
 {
+    QByteArray xml;
+    if (!package.Read(name, xml))
+        return false;
+    const QString outside =
+        QStringLiteral("Sešit je poškozený: list '%1' má buňku mimo rozsah listu.").arg(sheet.m_strName);
     CPart part(xml);
     QXmlStreamReader& reader = part.Reader();
     int columnEntries = 0;
@@ -633,7 +707,8 @@ bool ReadSheet(const QByteArray& xml, const std::vector<QString>& strings, const
             const QString style = Attribute(reader, QStringLiteral("style"));
             for (int c = first; c <= last; ++c) {
                 if (++columnEntries > kMaxColumnEntries)
-                    return false;
+                    return package.Fail(QStringLiteral("Sešit je poškozený: list '%1' popisuje příliš mnoho sloupců.")
+                                            .arg(sheet.m_strName));
                 if (!width.isEmpty())
                     sheet.m_columnWidths[c] = width.toDouble();
                 if (!style.isEmpty())
@@ -644,7 +719,7 @@ bool ReadSheet(const QByteArray& xml, const std::vector<QString>& strings, const
             row = number.isEmpty() ? row + 1 : number.toInt();
             column = 0;
             if (row < 1 || row > kMaxRow)
-                return false;
+                return package.Fail(outside);
             if (Attribute(reader, QStringLiteral("customFormat")) == u"1")
                 sheet.m_rowFormats[row] = FormatOf(formats, Attribute(reader, QStringLiteral("s")));
         } else if (reader.name() == u"c") {
@@ -654,23 +729,30 @@ bool ReadSheet(const QByteArray& xml, const std::vector<QString>& strings, const
             } else {
                 const std::optional<CZyrCellRange> at = ZyrParseRange(address);
                 if (!at || at->bWholeRows || at->bWholeColumns)
-                    return false;
+                    return package.Fail(outside);
                 row = at->firstRow;
                 column = at->firstColumn;
             }
-            if (row < 1 || column < 1 || column > kMaxColumn || --budget < 0)
-                return false;
+            if (row < 1 || column < 1 || column > kMaxColumn)
+                return package.Fail(outside);
+            if (--budget < 0)
+                return package.Fail(
+                    QStringLiteral("Sešit má více než %1 buněk, a tolik jich sešit programu nepotřebuje.")
+                        .arg(kMaxCells));
             CZyrCell cell = ReadCell(reader, strings, formats);
             if (cell.kind != EZyrCellKind::Empty || cell.format != CZyrCellFormat())
                 sheet.m_cells[{row, column}] = std::move(cell);
         }
     }
-    return part.Ok();
+    return package.Checked(part, name);
 }
 
 // The (type, target) of every relationship of a part by its id; false when it is broken.
-bool Relationships(const QByteArray& xml, QHash<QString, std::pair<QString, QString>>& targets)
+bool Relationships(CPackage& package, const QString& name, QHash<QString, std::pair<QString, QString>>& targets)
 {
+    QByteArray xml;
+    if (!package.Read(name, xml))
+        return false;
     CPart part(xml);
     while (part.NextStart()) {
         QXmlStreamReader& reader = part.Reader();
@@ -678,7 +760,53 @@ bool Relationships(const QByteArray& xml, QHash<QString, std::pair<QString, QStr
             targets.insert(Attribute(reader, QStringLiteral("Id")),
                            {Attribute(reader, QStringLiteral("Type")), Attribute(reader, QStringLiteral("Target"))});
     }
-    return part.Ok();
+    return package.Checked(part, name);
+}
+
+bool ReadWorkbook(const QByteArray& bytes, CZyrWorkbook& workbook, CPackage& package)
+{
+    const QString book = QStringLiteral("xl/workbook.xml");
+    QByteArray workbookXml;
+    QHash<QString, std::pair<QString, QString>> targets;
+    if (!package.Open(bytes) || !package.Read(book, workbookXml) ||
+        !Relationships(package, QStringLiteral("xl/_rels/workbook.xml.rels"), targets))
+        return false;
+    std::vector<std::pair<QString, std::pair<QString, QString>>> sheets;
+    int active = 0;
+    CPart part(workbookXml);
+    while (part.NextStart()) {
+        QXmlStreamReader& reader = part.Reader();
+        if (reader.name() == u"sheet")
+            sheets.emplace_back(Attribute(reader, QStringLiteral("name")),
+                                targets.value(Attribute(reader, QStringLiteral("id"))));
+        else if (reader.name() == u"workbookView")
+            active = Attribute(reader, QStringLiteral("activeTab")).toInt();
+    }
+    std::vector<QString> strings;
+    std::vector<CZyrCellFormat> formats;
+    if (!package.Checked(part, book) || !SharedStrings(package, strings) || !CellFormats(package, formats))
+        return false;
+    CZyrWorkbook result;
+    qint64 budget = kMaxCells;
+    for (const auto& [name, relationship] : sheets) {
+        const auto& [type, target] = relationship;
+        auto sheet = std::make_unique<CZyrWorksheet>(name);
+        // Chart sheets and the other kinds that are no worksheets keep their place alone.
+        if (!type.endsWith(QStringLiteral("/worksheet"))) {
+            sheet->m_bChart = true;
+            result.m_sheets.push_back(std::move(sheet));
+            continue;
+        }
+        const QString partName = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
+        if (!ReadSheet(package, partName, strings, formats, *sheet, budget))
+            return false;
+        result.m_sheets.push_back(std::move(sheet));
+    }
+    if (result.m_sheets.empty())
+        return package.Fail(QStringLiteral("Sešit nemá žádný list."));
+    result.m_nActiveSheet = active >= 0 && size_t(active) < result.m_sheets.size() ? active : 0;
+    workbook = std::move(result);
+    return true;
 }
 
 } // namespace
@@ -706,62 +834,29 @@ bool CZyrWorkbookXlsx::Write(const CZyrWorkbook& workbook, const QString& path)
     return ZyrWriteZip(path, parts);
 }
 
-bool CZyrWorkbookXlsx::Read(const QString& path, CZyrWorkbook& workbook)
+bool CZyrWorkbookXlsx::Read(const QString& path, CZyrWorkbook& workbook, QString* fault)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > CZyrZipReader::kMaxPackageBytes ||
-        !ReadPackage(file.readAll(), workbook))
+    QByteArray bytes;
+    if (!ZyrReadFileCapped(path, CZyrZipReader::kMaxPackageBytes, bytes)) {
+        if (fault)
+            *fault = QFileInfo(path).size() > CZyrZipReader::kMaxPackageBytes
+                         ? QStringLiteral("Soubor je větší než %1 MB, které sešit smí mít.")
+                               .arg(CZyrZipReader::kMaxPackageBytes >> 20)
+                         : QStringLiteral("Soubor nelze přečíst.");
+        return false;
+    }
+    if (!ReadPackage(bytes, workbook, fault))
         return false;
     workbook.m_strPath = path;
     return true;
 }
 
-bool CZyrWorkbookXlsx::ReadPackage(const QByteArray& package, CZyrWorkbook& workbook)
+bool CZyrWorkbookXlsx::ReadPackage(const QByteArray& bytes, CZyrWorkbook& workbook, QString* fault)
 {
-    CZyrZipReader zip;
-    QByteArray workbookXml;
-    QByteArray relationshipsXml;
-    if (!zip.Open(package) || !zip.Read(QStringLiteral("xl/workbook.xml"), workbookXml) ||
-        !zip.Read(QStringLiteral("xl/_rels/workbook.xml.rels"), relationshipsXml))
-        return false;
-    QHash<QString, std::pair<QString, QString>> targets;
-    if (!Relationships(relationshipsXml, targets))
-        return false;
-    std::vector<std::pair<QString, std::pair<QString, QString>>> sheets;
-    int active = 0;
-    CPart part(workbookXml);
-    while (part.NextStart()) {
-        QXmlStreamReader& reader = part.Reader();
-        if (reader.name() == u"sheet")
-            sheets.emplace_back(Attribute(reader, QStringLiteral("name")),
-                                targets.value(Attribute(reader, QStringLiteral("id"))));
-        else if (reader.name() == u"workbookView")
-            active = Attribute(reader, QStringLiteral("activeTab")).toInt();
-    }
-    std::vector<QString> strings;
-    std::vector<CZyrCellFormat> formats;
-    if (!part.Ok() || !SharedStrings(zip, strings) || !CellFormats(zip, formats))
-        return false;
-    CZyrWorkbook result;
-    qint64 budget = kMaxCells;
-    for (const auto& [name, relationship] : sheets) {
-        const auto& [type, target] = relationship;
-        auto sheet = std::make_unique<CZyrWorksheet>(name);
-        // Chart sheets and the other kinds that are no worksheets keep their place alone.
-        if (!type.endsWith(QStringLiteral("/worksheet"))) {
-            sheet->m_bChart = true;
-            result.m_sheets.push_back(std::move(sheet));
-            continue;
-        }
-        QByteArray xml;
-        const QString partName = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
-        if (!zip.Read(partName, xml) || !ReadSheet(xml, strings, formats, *sheet, budget))
-            return false;
-        result.m_sheets.push_back(std::move(sheet));
-    }
-    if (result.m_sheets.empty())
-        return false;
-    result.m_nActiveSheet = active >= 0 && size_t(active) < result.m_sheets.size() ? active : 0;
-    workbook = std::move(result);
-    return true;
+    CPackage package;
+    if (ReadWorkbook(bytes, workbook, package))
+        return true;
+    if (fault)
+        *fault = package.Fault();
+    return false;
 }

@@ -14,9 +14,10 @@ public:
     // is written as an empty worksheet of its name: the chart itself is not kept.
     static bool Write(const CZyrWorkbook& workbook, const QString& path);
     // Reads what Write writes (and the same parts as other programs write them); false when the
-    // file is no spreadsheet package, is damaged, holds a document type definition in a part or
-    // more cells than a workbook of the program can need.
-    static bool Read(const QString& path, CZyrWorkbook& workbook);
+    // file is no spreadsheet package, is damaged, is above its cap or has a part above its cap,
+    // holds a document type definition in a part or more cells than a workbook of the program can
+    // need, which the fault then tells in a Czech sentence.
+    static bool Read(const QString& path, CZyrWorkbook& workbook, QString* fault = nullptr);
     // The same from the package's bytes; the workbook then belongs to no file.
-    static bool ReadPackage(const QByteArray& package, CZyrWorkbook& workbook);
+    static bool ReadPackage(const QByteArray& package, CZyrWorkbook& workbook, QString* fault = nullptr);
 };

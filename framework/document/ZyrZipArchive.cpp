@@ -1,6 +1,7 @@
 #include "framework/document/ZyrZipArchive.h"
 
 #include <QFile>
+#include <limits>
 #include <zip.h>
 
 CZyrZipReader::CZyrZipReader() = default;
@@ -74,6 +75,16 @@ bool CZyrZipReader::Read(const QString& name, QByteArray& content) const
     }
     content.resize(static_cast<qsizetype>(total));
     return true;
+}
+
+qint64 CZyrZipReader::StatedSize(const QString& name) const
+{
+    zip_stat_t status;
+    zip_stat_init(&status);
+    if (!m_pArchive || zip_stat(m_pArchive, name.toUtf8().constData(), 0, &status) != 0 ||
+        !(status.valid & ZIP_STAT_SIZE) || status.size > zip_uint64_t(std::numeric_limits<qint64>::max()))
+        return -1;
+    return qint64(status.size);
 }
 
 bool ZyrWriteZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& parts)

@@ -27,6 +27,8 @@ public:
     bool Has(const QString& name) const;
     // The unpacked part; false when it is missing, damaged or above the cap.
     bool Read(const QString& name, QByteArray& content) const;
+    // The unpacked size the package states for the part; -1 when it states none or lacks the part.
+    qint64 StatedSize(const QString& name) const;
 
 private:
     QByteArray m_package;

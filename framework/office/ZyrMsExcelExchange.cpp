@@ -96,6 +96,18 @@ bool CZyrMsExcelExchange::RenameSheets(const CZyrExcelWorkbook& workbook)
     }
 }
 
+void CZyrMsExcelExchange::DropEmptySheets(const CZyrExcelWorkbook& workbook)
+{
+    if (workbook.IsEmpty())
+        return;
+    const CZyrExcelSheets sheets = workbook.Sheets();
+    for (long n = sheets.Count(); n >= 1 && sheets.Count() > 1; --n) {
+        CZyrExcelWorksheet sheet = sheets.Item(short(n));
+        if (!sheet.IsEmpty() && sheet.Model()->m_cells.empty())
+            sheet.Delete();
+    }
+}
+
 CZyrExcelWorksheet CZyrMsExcelExchange::FindSheet(const CZyrExcelWorkbook& workbook, int tableNumber,
                                                   const QString& name, bool takeOver)
 {
@@ -151,14 +163,12 @@ void CZyrMsExcelExchange::OpenSourceWorkbook()
         ZyrThrowDbError(QStringLiteral("Soubor '") + m_strFileName + QStringLiteral("' nebyl nalezen !"));
     if (GetWorkbooks().IsEmpty())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít Workbooks !"));
-    bool opened = false;
     try {
-        opened = !OpenWorkbook(m_strFileName).IsEmpty();
-    } catch (const CZyrComError&) {
-        opened = false;
+        OpenWorkbook(m_strFileName);
+    } catch (const CZyrComError& e) {
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít soubor '") + m_strFileName + QStringLiteral("' !\n") +
+                        QString::fromUtf8(e.what()));
     }
-    if (!opened)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít soubor '") + m_strFileName + QStringLiteral("' !"));
 }
 
 bool CZyrMsExcelExchange::Start(bool show)
@@ -214,6 +224,7 @@ void CZyrMsExcelExchange::ExportTables()
         if (!m_pTable->Export())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se exportovat tabulku: '") + name + QStringLiteral("' !"));
     }
+    DropEmptySheets(GetWorkbook());
 }
 
 void CZyrMsExcelExchange::SelectFromWorkbook()
@@ -287,6 +298,8 @@ void CZyrMsExcelExchange::Run()
     try {
         if (m_bCopy) {
             ReadTables();
+            DropEmptySheets(GetTargetWorkbook());
+            DropEmptySheets(GetRejectsWorkbook());
             ActivateTargetWorkbook();
             // The source is shown only when the copy marked refused rows in it.
             if (!GetWorkbook().Model()->m_bModified)

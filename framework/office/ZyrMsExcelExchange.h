@@ -85,6 +85,8 @@ private:
     void SortSelection();
     // Names sheet 1 by the count of sheets, sheet 2 one less, down to the last one, named 1.
     static bool RenameSheets(const CZyrExcelWorkbook& workbook);
+    // Removes the sheets of a new workbook that no table wrote into: it holds the tables alone.
+    static void DropEmptySheets(const CZyrExcelWorkbook& workbook);
     // The selection count less the table's position in the sorted selection; 0 when the table
     // is not selected.
     int SheetNumber(int tableNumber) const;

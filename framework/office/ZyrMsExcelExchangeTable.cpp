@@ -173,9 +173,33 @@ void CZyrMsExcelExchangeTable::ClearRowValues()
     }
 }
 
+void CZyrMsExcelExchangeTable::ReadCell(const CZyrExcelRange& range, CZyrMsExcelColumn& column, const QString& cell)
+{
+    const CZyrCell* read = range.Cell();
+    if (!read)
+        return;
+    // A formula stands for the value it shows: its text would be stored as data.
+    if (const std::optional<CZyrCell> value = ZyrValueCell(*read)) {
+        column.SetValue(ZyrFormulaBarText(*value));
+        column.SetText(ZyrDisplayedText(*value));
+        return;
+    }
+    // The refused cell keeps its text, so that the row counts as filled in and fails as a whole.
+    column.SetValue(ZyrFormulaBarText(*read));
+    column.SetText(ZyrDisplayedText(*read));
+    if (!m_strCellRefusal.isEmpty())
+        return;
+    const QString where = QStringLiteral("Buňka '") + cell + QStringLiteral("' ve sloupci '") + column.m_strHeader;
+    m_strCellRefusal =
+        read->bError ? where + QStringLiteral("' obsahuje chybovou hodnotu '") +
+                           (read->kind == EZyrCellKind::Formula ? read->resultText : read->text) + QStringLiteral("' !")
+                     : where + QStringLiteral("' obsahuje vzorec, jehož hodnota není v souboru uložena !");
+}
+
 void CZyrMsExcelExchangeTable::ReadRow(int row)
 {
     ClearRowValues();
+    m_strCellRefusal.clear();
     m_nCurrentRow = row;
     m_nCurrentColumn = 0;
     const QString number = QString::number(row);
@@ -189,8 +213,7 @@ void CZyrMsExcelExchangeTable::ReadRow(int row)
             cell = ColumnLetter(int(p)) + number;
             CZyrExcelRange range = m_sourceSheet.Range(cell);
             range.Select();
-            column->SetValue(range.GetFormulaR1C1());
-            column->SetText(range.GetText());
+            ReadCell(range, *column, cell);
         }
     } catch (const CZyrComError&) {
         ZyrThrowDbError(QStringLiteral("Nepodařilo se přečíst buňku '") + cell + QStringLiteral("' v listu: '") +
@@ -238,7 +261,9 @@ bool CZyrMsExcelExchangeTable::ImportRows()
         BeforeImport();
         m_nFailedRows = 0;
         const int end = ForEachDataRow(m_nBlankRowsTolerated, [this](int row) {
-            if (AcceptRowForImport())
+            if (!m_strCellRefusal.isEmpty())
+                RowFailed(EStep::Storing, row, m_strCellRefusal);
+            else if (AcceptRowForImport())
                 ImportRow(row);
             else
                 ++m_nFailedRows;
@@ -427,7 +452,8 @@ bool CZyrMsExcelExchangeTable::CopyRows()
         m_nFailedRows = 0;
         m_strRowMessage.clear();
         const int end = ForEachDataRow(0, [this, rejects](int row) {
-            if (AcceptRowForCopy(row)) {
+            m_strRowMessage = m_strCellRefusal;
+            if (m_strRowMessage.isEmpty() && AcceptRowForCopy(row)) {
                 CopyRowToTarget(row);
             } else {
                 ++m_nFailedRows;

@@ -57,6 +57,8 @@ public:
     // comes from the sheet and must be quoted as a literal (SqlTextLiteral).
     virtual QString GetRecordCondition() { return QString(); }
     virtual QString GetAlternativeRecordCondition() { return QString(); }
+    // Reads the row's cells into the columns; a cell that shows no value (an error, a formula whose
+    // result the file does not keep) leaves the row's refusal in GetCellRefusal.
     virtual void ReadRow(int row);
     virtual void ReadHeaderRow();
     // False when the spreadsheet failed; database exceptions reach the workbook.
@@ -72,6 +74,7 @@ public:
     void MatchHeaderCell(const QString& header);
     void CheckMandatoryColumns();
     QString GetRowMessage() const { return m_strRowMessage; }
+    QString GetCellRefusal() const { return m_strCellRefusal; }
     void SetExtraFilter(const QString& filter) { m_strExtraFilter = filter; }
     int GetTableNumber() const { return m_nTableNumber; }
     int GetCurrentRow() const { return m_nCurrentRow; }
@@ -95,6 +98,7 @@ protected:
     bool m_bStopOnError = false;
     int m_nBlankRowsTolerated = 0;
     QString m_strRowMessage;
+    QString m_strCellRefusal;
     QString m_strExtraFilter;
 
 private:
@@ -121,6 +125,8 @@ private:
     void BackToSource(int row);
     // Reads the data rows from row 2 while they are not empty (passing over up to the tolerated
     // empty rows) and hands each to the handler; returns the first row past them.
+    // The cell's value and text into the column, or the row's refusal when it shows no value.
+    void ReadCell(const CZyrExcelRange& range, CZyrMsExcelColumn& column, const QString& cell);
     template <typename Handler> int ForEachDataRow(int tolerated, Handler&& handle);
     void CountRows(int end);
     int ErrorColumn() const { return int(m_sheetColumns.size()) + 1; }

@@ -5,6 +5,7 @@
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsWord.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -69,6 +70,12 @@ void CZyrExcelRange::SetFormula(const QString& entry)
     SetFormulaR1C1(entry);
 }
 
+void CZyrExcelRange::SetLiteral(const QString& value)
+{
+    const bool typed = value.startsWith(QLatin1Char('=')) || value.startsWith(QLatin1Char('\''));
+    SetFormulaR1C1(typed ? QLatin1Char('\'') + value : value);
+}
+
 void CZyrExcelRange::Format(const CZyrCellFormat& format)
 {
     EditSheet().ApplyFormat(m_range, format);
@@ -120,14 +127,19 @@ void CZyrExcelRange::SetInteriorColorIndex(long index)
 
 QString CZyrExcelRange::GetFormulaR1C1() const
 {
-    const CZyrCell* cell = Sheet().Find(m_range.firstRow, m_range.firstColumn);
+    const CZyrCell* cell = Cell();
     return cell ? ZyrFormulaBarText(*cell) : QString();
 }
 
 QString CZyrExcelRange::GetText() const
 {
-    const CZyrCell* cell = Sheet().Find(m_range.firstRow, m_range.firstColumn);
+    const CZyrCell* cell = Cell();
     return cell ? ZyrDisplayedText(*cell) : QString();
+}
+
+const CZyrCell* CZyrExcelRange::Cell() const
+{
+    return Sheet().Find(m_range.firstRow, m_range.firstColumn);
 }
 
 void CZyrExcelRange::Select()
@@ -230,6 +242,22 @@ void CZyrExcelWorksheet::SetName(const QString& name)
     }
     sheet.m_strName = name;
     m_pWorkbook->m_bModified = true;
+}
+
+void CZyrExcelWorksheet::Delete()
+{
+    CZyrWorksheet& sheet = Sheet();
+    auto& sheets = m_pWorkbook->m_sheets;
+    if (sheets.size() < 2)
+        RaiseFail(QStringLiteral("Sešit musí obsahovat alespoň jeden list."));
+    const auto found = std::find_if(sheets.begin(), sheets.end(),
+                                    [&sheet](const std::unique_ptr<CZyrWorksheet>& s) { return s.get() == &sheet; });
+    const int at = int(found - sheets.begin());
+    sheets.erase(found);
+    if (m_pWorkbook->m_nActiveSheet > at || m_pWorkbook->m_nActiveSheet >= int(sheets.size()))
+        --m_pWorkbook->m_nActiveSheet;
+    m_pWorkbook->m_bModified = true;
+    m_pSheet = nullptr;
 }
 
 void CZyrExcelWorksheet::Select()
@@ -390,8 +418,13 @@ CZyrExcelWorkbook CZyrExcelWorkbooks::Open(const QString& path)
 {
     Session();
     auto workbook = std::make_shared<CZyrWorkbook>();
-    if (!CZyrWorkbookXlsx::Read(path, *workbook) && !CZyrWorkbookXls::Read(path, *workbook))
-        RaiseFail(QStringLiteral("Sešit '") + path + QStringLiteral("' se nepodařilo otevřít."));
+    // A package is read as one, anything else as a binary workbook: each tells its own fault.
+    QFile file(path);
+    const bool package = file.open(QIODevice::ReadOnly) && file.read(2) == "PK";
+    file.close();
+    QString fault;
+    if (package ? !CZyrWorkbookXlsx::Read(path, *workbook, &fault) : !CZyrWorkbookXls::Read(path, *workbook, &fault))
+        RaiseFail(fault);
     workbook->m_bSaved = true;
     return Adopt(std::move(workbook));
 }

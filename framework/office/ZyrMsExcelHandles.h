@@ -36,6 +36,9 @@ public:
     // What a user types into every cell of the range.
     void SetFormulaR1C1(const QString& entry);
     void SetFormula(const QString& entry);
+    // The value as it reads: a text beginning with "=" or "'" stays that text, so that no value
+    // taken from a sheet or the database becomes a formula.
+    void SetLiteral(const QString& value);
     // The format in the program's own spelling ("dd.mm.rrrr", the locale's money format).
     void SetNumberFormat(const QString& code);
     // In characters of the standard font, for the range's columns.
@@ -51,6 +54,8 @@ public:
     QString GetFormulaR1C1() const;
     // The first cell as it is shown, by its number format in the user's notation.
     QString GetText() const;
+    // The first cell itself; null when it was never written.
+    const CZyrCell* Cell() const;
     // The range becomes the selection of its sheet, which becomes the active sheet.
     void Select();
     // The range's cells to the clipboard.
@@ -87,6 +92,9 @@ public:
     // Raises for a name longer than 31 characters, with one of ": \ / ? * [ ]", empty, or equal
     // to another sheet's name ignoring case.
     void SetName(const QString& name);
+    // Removes the sheet from its workbook, whose next sheet becomes the active one; the handle is
+    // empty afterwards. Raises for the workbook's last sheet.
+    void Delete();
     // Both make the sheet the active one of its workbook and the workbook the active one.
     void Select();
     void Activate();
@@ -157,7 +165,7 @@ public:
     // A new workbook of three sheets "List1" to "List3", the first active.
     CZyrExcelWorkbook Add();
     // The workbook of an .xlsx file, or of an .xls file with its values alone; raises when it
-    // cannot be read.
+    // cannot be read, with a Czech sentence of why.
     CZyrExcelWorkbook Open(const QString& path);
 
 private:

@@ -126,7 +126,7 @@ void MarkRow(const CZyrExcelWorksheet& sheet, int row, int column, const QString
 {
     const QString number = QString::number(row);
     sheet.Range(CZyrMsExcelTable::ColumnLetter(column) + number).SetFormulaR1C1(QStringLiteral("*"));
-    sheet.Range(CZyrMsExcelTable::ColumnLetter(column + 1) + number).SetFormulaR1C1(text);
+    sheet.Range(CZyrMsExcelTable::ColumnLetter(column + 1) + number).SetLiteral(text);
 }
 
 } // namespace
@@ -208,8 +208,12 @@ bool CZyrMsExcelTable::OpenRecordset()
 void CZyrMsExcelTable::BindColumns()
 {
     for (const std::unique_ptr<CZyrMsExcelColumn>& column : m_columns) {
-        if (column->m_nSqlType == 0)
-            column->m_nSqlType = m_pRecordset->GetFieldSqlTypeByName(column->m_strFieldName);
+        if (column->m_nSqlType != 0)
+            continue;
+        // A computed column shows a variable of the recordset, which no query result holds.
+        const int variable = m_pRecordset->GetVariableIndex(column->m_strFieldName);
+        column->m_nSqlType = variable != 0 ? std::max(m_pRecordset->GetFieldSqlType(variable), 0)
+                                           : m_pRecordset->GetFieldSqlTypeByName(column->m_strFieldName);
     }
 }
 

@@ -1,6 +1,7 @@
 // Fuzz target of the spreadsheet package reader (build: see CMakeLists.txt beside it). Besides
-// crashes, hangs and memory errors it checks that what the reader accepts the writer writes and
-// the reader takes back with the same sheets and cells.
+// crashes, hangs and memory errors it checks that every refusal says why, that a cell gives an
+// exchange a constant or nothing, and that what the reader accepts the writer writes and the
+// reader takes back with the same sheets and cells.
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 
@@ -14,13 +15,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray package(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     CZyrWorkbook workbook;
-    if (!CZyrWorkbookXlsx::ReadPackage(package, workbook))
+    QString fault;
+    if (!CZyrWorkbookXlsx::ReadPackage(package, workbook, &fault)) {
+        if (fault.isEmpty())
+            std::abort();
         return 0;
+    }
     for (const auto& sheet : workbook.m_sheets) {
         for (const auto& entry : sheet->m_cells) {
             // Every cell the reader accepts shows in the formula bar and as text.
             (void)ZyrFormulaBarText(entry.second);
             (void)ZyrDisplayedText(entry.second);
+            const std::optional<CZyrCell> value = ZyrValueCell(entry.second);
+            if (value && (value->kind == EZyrCellKind::Formula || value->bError))
+                std::abort();
         }
     }
     const QString path = QStringLiteral("/tmp/xlsx-fuzz-%1.xlsx").arg(::getpid());

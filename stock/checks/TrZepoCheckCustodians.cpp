@@ -1,4 +1,3 @@
-#include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
@@ -135,7 +134,7 @@ void CTrZepoCheck::CheckAccountStates()
         key.KodUctSkup = CZyrRecordset::TextToLong(ZepoText(states, "ZepoStav.KodUctSkup"));
         key.IdeEvidSkladu = ZepoText(states, "ZepoEvidSklady.IdeEvidSkladu");
         key.NazProstr = ZepoText(states, "ZepoProstr.NazProstr");
-        key.CenJedn = ZepoNumberOrZero(ZepoText(states, "ZepoStav.CenJedn"));
+        key.CenJedn = ZepoPriceKey(ZepoText(states, "ZepoStav.CenJedn"));
         key.CenIndex = CZyrRecordset::TextToLong(ZepoText(states, "ZepoMat.CenIndex"));
         const QString node = ZepoText(states, "ZepoEvidSklady.gUzlu");
         const auto [entry, added] = m_accountItems.try_emplace(ZepoPairKey(node, key.GetKeyText()));
@@ -163,7 +162,6 @@ void CTrZepoCheck::CheckAccountStates()
     resources.SetSort(QStringLiteral("Uzle.gUzlu, EvidInventSkup.KodUctSkup, EvidSklady.IdeEvidSkladu, "
                                      "Prostr.NazProstr, AnZdroje.CenJedn, AnZdroje.CenIndex, UcelUziti.IdeUcelUziti"));
     ZepoOpenScan(resources, "AnZdroje");
-    const int priceScale = ZepoColumnScale(resources, "CenJedn");
     for (; !resources.IsEOF(); resources.MoveNextRow()) {
         ZepoAccountItemKey key;
         key.NazProstr = ZepoText(resources, "Prostr.NazProstr");
@@ -171,7 +169,7 @@ void CTrZepoCheck::CheckAccountStates()
             continue;
         key.KodUctSkup = CZyrRecordset::TextToLong(ZepoText(resources, "EvidInventSkup.KodUctSkup"));
         key.IdeEvidSkladu = ZepoText(resources, "EvidSklady.IdeEvidSkladu");
-        key.CenJedn = ZepoNumberOrZero(DecimalValueText(ZepoText(resources, "AnZdroje.CenJedn"), priceScale, false));
+        key.CenJedn = ZepoPriceKey(ZepoText(resources, "AnZdroje.CenJedn"));
         key.CenIndex = CZyrRecordset::TextToLong(ZepoText(resources, "AnZdroje.CenIndex"));
         const QString node = ZepoText(resources, "Uzle.gUzlu");
         const auto [entry, added] = m_accountItems.try_emplace(ZepoPairKey(node, key.GetKeyText()));

@@ -3,7 +3,9 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/system/RsBase.h"
 #include "framework/data/system/RsUzle.h"
+#include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
+#include "stock/StockDecimals.h"
 
 #include <memory>
 
@@ -67,12 +69,7 @@ QString ZepoNumberOrZero(const QString& plain)
     return plain.isEmpty() ? QStringLiteral("0") : plain;
 }
 
-int ZepoColumnScale(const CZyrRecordset& recordset, const char* column)
+QString ZepoPriceKey(const QString& plain)
 {
-    const QString name = QString::fromLatin1(column);
-    for (const CZyrColumn& declared : recordset.GetColumns()) {
-        if (declared.name == name)
-            return declared.scale;
-    }
-    return 0;
+    return ZepoNumberOrZero(DecimalValueText(plain, kStockPriceDecimals, true));
 }

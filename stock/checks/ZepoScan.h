@@ -27,7 +27,8 @@ void ZepoJoinNode(CRsBase& scan);
 void ZepoSaveRow(CZyrRecordset& row);
 // The plain number, "0" when empty.
 QString ZepoNumberOrZero(const QString& plain);
-// The scale that the recordset declares for its numeric column.
-int ZepoColumnScale(const CZyrRecordset& recordset, const char* column);
+// A unit price as a key that pairs equal prices whatever scale each side keeps ("12.50" and
+// "12.5000" both give "12.5"), "0" when empty.
+QString ZepoPriceKey(const QString& plain);
 // A coefficient as a number of 4 decimals in display text without trailing zeros; empty stays empty.
 QString ZepoCoefficientText(const QString& plain);

@@ -679,8 +679,15 @@ private:
     bool SaveFamily(bool addedAsLookup);
     // The outline number of the parent row, given to it from its GUID when it has none.
     QString ParentOutline(long parentKey);
-    // Opens the one-value query of the column's largest value on the recordset.
-    void OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter) const;
+    // Opens the one-value query of the column's largest value on the recordset, among the rows of
+    // the condition when one is given.
+    void OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter,
+                     const QString& condition = QString()) const;
+    // The largest text of the column (within the base filter) of the length that begins with the
+    // prefix, ignoring case; empty when there is none.
+    QString SelectMaxTextOfLength(const QString& column, qsizetype length, const QString& prefix);
+    // The largest text of the column within the base filter and the condition; empty when there is none.
+    QString SelectMaxTextWhere(const QString& column, const QString& condition);
     // True when a row within the base filter holds the text in the column, ignoring case.
     bool HoldsText(const QString& column, const QString& text) const;
     const CZyrDatabase* KindDatabase() const;

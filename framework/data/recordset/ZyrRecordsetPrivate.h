@@ -53,6 +53,8 @@ struct CZyrRecordsetPrivate
 
     QString m_strBaseFilter;
     QString m_strLastIdentifier;
+    // The warning that generated identifiers grew longer is shown once per recordset.
+    bool m_bIdentifierGrewWarned = false;
     bool m_bBaseFilterOff = false;
     bool m_bDefaultOrder = true;
     bool m_bKeyOrder = true;

@@ -456,8 +456,22 @@ void CZyrRecordset::LoadCopiedValues(bool keepLoadedKey)
 
 QString CZyrRecordset::SelectMaxText(const QString& column)
 {
+    return SelectMaxTextWhere(column, QString());
+}
+
+QString CZyrRecordset::SelectMaxTextOfLength(const QString& column, qsizetype length, const QString& prefix)
+{
+    QString condition = QStringLiteral("LENGTH(%1) = %2").arg(column).arg(length);
+    if (!prefix.isEmpty())
+        condition = SqlAnd(condition,
+                           SqlTextEquals(QStringLiteral("SUBSTR(%1, 1, %2)").arg(column).arg(prefix.size()), prefix));
+    return SelectMaxTextWhere(column, condition);
+}
+
+QString CZyrRecordset::SelectMaxTextWhere(const QString& column, const QString& condition)
+{
     CRecordset maximum(m_d->m_pZyrDatabase);
-    OpenMaximum(maximum, column, true);
+    OpenMaximum(maximum, column, true, condition);
     if (maximum.IsEOF())
         return QString();
     CDBVariant value;
@@ -526,22 +540,31 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
 
     QString result = QString::number(digits.toLongLong() + 1);
     if (result.size() > width && prefix.isEmpty()) {
-        ZyrShowMessage(EZyrMessage::Warning,
-                       QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
-                                      "Došlo ke změně původní délky identifikátoru.\n\n"
-                                      "Předchozí poslední identifikátor: '") +
-                           last + QStringLiteral("'\nNový přidělený identifikátor: '") + result +
-                           QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
-                                          "přidat ke všem starým identifikátorům na začátek jednu nulu."
-                                          "\nDo té doby je nutné doplňovat identifikátory ručně."));
+        if (!m_d->m_bIdentifierGrewWarned)
+            ZyrShowMessage(EZyrMessage::Warning,
+                           QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
+                                          "Došlo ke změně původní délky identifikátoru.\n\n"
+                                          "Předchozí poslední identifikátor: '") +
+                               last + QStringLiteral("'\nNový přidělený identifikátor: '") + result +
+                               QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
+                                              "přidat ke všem starým identifikátorům na začátek jednu nulu."));
+        m_d->m_bIdentifierGrewWarned = true;
     } else {
         result = result.rightJustified(width, QLatin1Char('0'));
     }
+    const qsizetype numberWidth = result.size();
     result = usedPrefix + result;
-    // The text maximum misses a larger number written narrower ("R2" sorts above "R003"), so
-    // the first free number after it is taken instead of handing out a taken one twice.
-    for (qlonglong next = digits.toLongLong() + 2; HoldsText(column, result); ++next)
-        result = usedPrefix + QString::number(next).rightJustified(width, QLatin1Char('0'));
+    // The text maximum misses a larger number written wider ("999" sorts above "1000") or narrower
+    // ("R2" above "R003"): the numbering goes on after the largest identifier of the new one's
+    // length, then takes the first free number, never handing out a taken one twice.
+    qlonglong number = result.mid(usedPrefix.size()).toLongLong();
+    if (HoldsText(column, result)) {
+        const QString widest = SelectMaxTextOfLength(column, result.size(), usedPrefix).mid(usedPrefix.size());
+        if (!widest.isEmpty() && std::all_of(widest.begin(), widest.end(), IsDecimalDigit))
+            number = std::max(number, widest.toLongLong());
+    }
+    while (HoldsText(column, result))
+        result = usedPrefix + QString::number(++number).rightJustified(numberWidth, QLatin1Char('0'));
 
     const int size = GetFieldPrecisionByName(column);
     if (size > 0 && result.size() > size)

@@ -109,11 +109,12 @@ long CZyrRecordset::SelectMaxKey(CZyrDatabase* pDatabase)
     return SelectMaxNumber(m_d->m_strKeyColumn, false, pDatabase);
 }
 
-void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter) const
+void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter,
+                                const QString& condition) const
 {
     const CZyrSelect select{.columns = QStringLiteral("MAX(") + column + QLatin1Char(')'),
                             .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
-                            .where = withinBaseFilter ? GetOpenBaseFilter() : QString()};
+                            .where = SqlAnd(withinBaseFilter ? GetOpenBaseFilter() : QString(), condition)};
     maximum.Open(snapshot, select.Render(maximum.m_pDatabase ? maximum.m_pDatabase->Kind() : DbmsKind::Other));
 }
 

@@ -385,6 +385,22 @@ public:
     QString m_strIdeIdent;
 };
 
+TEST_P(ZyrRecordsetSaveTest, AutoIdentifiersOfOneRunGoOnPastALongerIdentifierAndWarnOnce)
+{
+    CRsIdent rs(&ZyrDb());
+    ZyrDb().ExecuteSQL(CreateTableStatement(rs, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    ASSERT_TRUE(rs.OpenEmpty());
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Ident VALUES (1, '997'), (2, '998')"));
+    App().m_messages.m_messages.clear();
+    QStringList handed;
+    for (int i = 0; i < 4; ++i) {
+        handed << rs.AutoIdentifier(QStringLiteral("IdeIdent"), 3);
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Ident VALUES (%1, '%2')").arg(1000 + i).arg(handed.back()));
+    }
+    EXPECT_EQ(handed, QStringList({"999", "1000", "1001", "1002"}));
+    EXPECT_EQ(App().m_messages.m_messages.size(), 1u) << "the longer identifiers are told of once";
+}
+
 TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
 {
     CRsIdent rs(&ZyrDb());
@@ -406,10 +422,15 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         {{"X12"}, 5, {}, "X00013", false},
         {{"R1", "R2", "R003"}, 3, {}, "R004", false},
         {{"R1", "R2", "r003", "R004"}, 3, {}, "R005", false},
+        {{"999", "1000", "1001", "1002"}, 3, {}, "1003", true},
+        {{"A-0999", "A-1000", "A-999"}, 3, {}, "A-1001", true},
         {{"X99999"}, 3, {}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.join(QLatin1Char(',')).toStdString());
+        // Each case is a run of its own: the warning of a longer identifier comes once per run.
+        CRsIdent run(&ZyrDb());
+        ASSERT_TRUE(run.OpenEmpty());
         ZyrDb().ExecuteSQL(QStringLiteral("DELETE FROM Ident"));
         for (int i = 0; i < c.stored.size(); ++i)
             ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Ident VALUES (%1, '%2')").arg(i + 1).arg(c.stored[i]));
@@ -417,7 +438,7 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         QString result;
         QString error;
         try {
-            result = rs.AutoIdentifier(QStringLiteral("IdeIdent"), c.width, c.prefix);
+            result = run.AutoIdentifier(QStringLiteral("IdeIdent"), c.width, c.prefix);
         } catch (const CDBException& e) {
             error = e.m_strError;
         }

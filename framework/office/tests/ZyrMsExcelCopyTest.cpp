@@ -42,8 +42,8 @@ protected:
         TypeRow(obce, 4, {"'600001", "Bez kraje"});
         TypeRow(obce, 5, {"'600002", "Nová", "CZ080"});
         TypeRow(obce, 6, {"'600003", "Další"});
-        Sheet(book, QStringLiteral("3")).m_strName = QStringLiteral("Poznámky");
-        TypeRow(Sheet(book, QStringLiteral("Poznámky")), 1, {"Kód obce", "Název obce"});
+        book.m_sheets.insert(book.m_sheets.begin(), std::make_unique<CZyrWorksheet>(QStringLiteral("Poznámky")));
+        TypeRow(*book.m_sheets.front(), 1, {"Kód obce", "Název obce"});
         const QString path = Saved(book, folder, QStringLiteral("zdroj.xlsx"));
         AddChartSheet(path, book.m_sheets.size());
         return path;
@@ -67,7 +67,7 @@ TEST_P(ZyrMsExcelCopyTest, ACopyWithARejectsWorkbookSplitsTheRowsAndCountsThemAl
     // The target and the rejects workbook are shown; the unchanged source is not.
     ASSERT_EQ(m_opened.size(), 2);
     const CZyrWorkbook target = HandedOver(0);
-    EXPECT_EQ(SheetNames(target), QStringList({"3", "Kraje", "Obce"}));
+    EXPECT_EQ(SheetNames(target), QStringList({"Kraje", "Obce"}));
     EXPECT_EQ(SheetRows(*SheetOf(target, QStringLiteral("Kraje"))), kKraje);
     EXPECT_EQ(SheetRows(*SheetOf(target, QStringLiteral("Obce"))),
               QStringList({kHeader, "500054|Akát|CZ020", "554782|Praha|CZ010", "600002|Nová|CZ080"}));

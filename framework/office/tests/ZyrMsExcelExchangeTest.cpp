@@ -38,20 +38,31 @@ TEST_P(ZyrMsExcelExchangeTest, SelectedTablesAreExportedInTheListsOrderOnceEachI
     EXPECT_EQ(name.format.bold, true);
 }
 
-TEST_P(ZyrMsExcelExchangeTest, TwoTablesTakeOverTheLastNumberedSheetsAndAnExtraTextFiltersTheExport)
+TEST_P(ZyrMsExcelExchangeTest, AnExportWritesTheSheetsOfItsTablesAloneAndAnExtraTextFiltersIt)
 {
+    const struct
     {
-        std::unique_ptr<CZkExchange> exchange = NewExchange();
-        exchange->SelectTable(kTableObce);
-        exchange->SelectTable(kTableKraje, QStringLiteral("PocZkKraj > 1350000"));
-        exchange->Run();
+        std::vector<int> tables;
+        QStringList sheets;
+    } cases[] = {
+        {.tables = {kTableKraje}, .sheets = {"Kraje"}},
+        {.tables = {kTableObce, kTableKraje}, .sheets = {"Kraje", "Obce"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheets.join(u',').toStdString());
+        m_opened.clear();
+        {
+            std::unique_ptr<CZkExchange> exchange = NewExchange();
+            for (const int table : c.tables)
+                exchange->SelectTable(table, table == kTableKraje ? QStringLiteral("PocZkKraj > 1350000") : QString());
+            exchange->Run();
+        }
+        ASSERT_EQ(m_opened.size(), 1);
+        const CZyrWorkbook book = HandedOver(0);
+        EXPECT_EQ(SheetNames(book), c.sheets);
+        EXPECT_EQ(SheetRows(*SheetOf(book, QStringLiteral("Kraje"))),
+                  QStringList({"Kód|Název kraje|Počet obyvatel|Rozloha", "CZ020|Středočeský|1400000|10928,5"}));
     }
-    ASSERT_EQ(m_opened.size(), 1);
-    const CZyrWorkbook book = HandedOver(0);
-    EXPECT_EQ(SheetNames(book), QStringList({"3", "Kraje", "Obce"}));
-    EXPECT_EQ(SheetRows(*SheetOf(book, QStringLiteral("Kraje"))),
-              QStringList({"Kód|Název kraje|Počet obyvatel|Rozloha", "CZ020|Středočeský|1400000|10928,5"}));
-    EXPECT_TRUE(SheetRows(*SheetOf(book, QStringLiteral("3"))).isEmpty());
 }
 
 TEST_P(ZyrMsExcelExchangeTest, AnUnknownNumberOrNoSelectionIsRefusedWithItsMessage)

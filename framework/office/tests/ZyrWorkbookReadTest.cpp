@@ -139,30 +139,101 @@ TEST(ZyrWorkbookRead, APackageOfOtherProgramsReadsItsCellsAndKeepsAChartSheetInI
     test.excel.Quit();
 }
 
-TEST(ZyrWorkbookRead, AHostileOrForeignFileIsRefused)
+TEST(ZyrWorkbookRead, AHostileOrForeignFileIsRefusedWithItsReason)
 {
     QTemporaryDir folder;
-    const std::pair<const char*, QByteArray> packages[] = {
-        {"a type definition with entities",
-         "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
-         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">"
-         "<c r=\"A1\" t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>"},
-        {"a cell below the last row", SheetXml("<row r=\"1048577\"><c><v>1</v></c></row>")},
-        {"a cell right of the last column", SheetXml("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")},
-        {"a broken part", SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></row>")},
+    const QString outside = QStringLiteral("Sešit je poškozený: list 'Data' má buňku mimo rozsah listu.");
+    const struct
+    {
+        const char* name;
+        QByteArray xml;
+        QString fault;
+    } packages[] = {
+        {.name = "a type definition with entities",
+         .xml =
+             "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">"
+             "<c r=\"A1\" t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>",
+         .fault = QStringLiteral("Část 'xl/worksheets/sheet1.xml' sešitu obsahuje definici typu dokumentu (DTD), "
+                                 "kterou program z bezpečnostních důvodů nečte.")},
+        {.name = "a cell below the last row",
+         .xml = SheetXml("<row r=\"1048577\"><c><v>1</v></c></row>"),
+         .fault = outside},
+        {.name = "a cell right of the last column",
+         .xml = SheetXml("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"),
+         .fault = outside},
+        {.name = "a broken part",
+         .xml = SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></row>"),
+         .fault = QStringLiteral("Sešit je poškozený: část 'xl/worksheets/sheet1.xml' není úplný zápis XML.")},
+        {.name = "a part above its cap",
+         .xml = SheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>") +
+                QByteArray(CZyrZipReader::kMaxPartBytes, 'a') + "</t></is></c></row>",
+         .fault = QStringLiteral("Část 'xl/worksheets/sheet1.xml' sešitu je po rozbalení větší než %1 MB, které "
+                                 "program přijme.")
+                      .arg(CZyrZipReader::kMaxPartBytes >> 20)},
     };
-    for (const auto& [name, xml] : packages) {
-        SCOPED_TRACE(name);
+    for (const auto& c : packages) {
+        SCOPED_TRACE(c.name);
         CZyrWorkbook book;
-        EXPECT_FALSE(CZyrWorkbookXlsx::Read(QString::fromUtf8(Package(folder.path(), xml)), book));
+        QString fault;
+        EXPECT_FALSE(CZyrWorkbookXlsx::Read(QString::fromUtf8(Package(folder.path(), c.xml)), book, &fault));
+        EXPECT_EQ(fault, c.fault);
     }
-    const QString text = folder.filePath(QStringLiteral("text.xls"));
-    WriteAll(text, "Nazev;Kod\nA;1\n");
+
+    // Files that are no package of a workbook, each opened as the exchange opens it.
+    const QString whole = QString::fromUtf8(Package(folder.path(), SheetXml("<row r=\"1\"><c><v>1</v></c></row>")));
+    const QByteArray package = ReadAll(whole);
+    const QString notWorkbook = QStringLiteral("Soubor není sešit ve formátu .xlsx ani .xls.");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        qint64 size;
+        QString fault;
+    } files[] = {
+        {.name = "a text file", .bytes = "Nazev;Kod\nA;1\n", .size = 0, .fault = notWorkbook},
+        {.name = "a cut package",
+         .bytes = package.left(package.size() - 30),
+         .size = 0,
+         .fault = QStringLiteral("Sešit je poškozený nebo neúplný.")},
+        {.name = "a package of another document",
+         .bytes =
+             [] {
+                 QTemporaryDir other;
+                 const QString path = other.filePath(QStringLiteral("dokument.zip"));
+                 EXPECT_TRUE(ZyrWriteZip(path, {{QStringLiteral("word/document.xml"), "<w:document/>"}}));
+                 return ReadAll(path);
+             }(),
+         .size = 0,
+         .fault = notWorkbook},
+        {.name = "a package above its cap",
+         .bytes = package,
+         .size = CZyrZipReader::kMaxPackageBytes + 1,
+         .fault = QStringLiteral("Soubor je větší než %1 MB, které sešit smí mít.")
+                      .arg(CZyrZipReader::kMaxPackageBytes >> 20)},
+        {.name = "a binary workbook cut short",
+         .bytes = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0'),
+         .size = 0,
+         .fault = QStringLiteral("Sešit .xls je poškozený nebo neúplný.")},
+    };
     COfficeTestExcel test;
     ASSERT_TRUE(test.excel.Start(true));
-    EXPECT_THROW(test.excel.GetWorkbooks().Open(text), CZyrComError) << "a text file is no workbook";
-    CZyrWorkbook book;
-    EXPECT_FALSE(CZyrWorkbookXls::Read(text, book));
+    for (const auto& c : files) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("soubor.xls"));
+        WriteAll(path, c.bytes);
+        if (c.size > 0) {
+            // A sparse file: the cap is checked before anything is read.
+            QFile file(path);
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        try {
+            test.excel.GetWorkbooks().Open(path);
+            ADD_FAILURE() << "opened";
+        } catch (const CZyrComError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.fault);
+        }
+    }
     test.excel.Quit();
 }
 

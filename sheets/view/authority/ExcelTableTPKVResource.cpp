@@ -40,6 +40,8 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVResource::NewResourceRecordset
         // A unit saved without a parent hangs under its organisation's root unit.
         unit.SetAutoRootUnit(true);
         UseOrgByName(*unit.m_pOrg);
+        // The unit's organisation joins the same table as the resource's own one.
+        unit.m_pOrg->SetSourceName(QStringLiteral("OrgJedn"));
         unit.RemoveUnusedLookups();
         UseFoundOrMade(*resources.m_pSklady);
     }

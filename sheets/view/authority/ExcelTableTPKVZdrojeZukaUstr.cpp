@@ -5,8 +5,12 @@
 
 const CExcelTableTPKVZdrojeZukaUstr::Columns& CExcelTableTPKVZdrojeZukaUstr::GetColumns() const
 {
-    static const Columns columns =
-        Joined({LeadingColumns(), {Column::Field("AnZdroje.PoznAnZdroje", "Poznámka", 200)}});
+    // The headquarters' quantity is the requested one: the sheet shows what it stores.
+    static const Columns columns = [] {
+        Columns leading = LeadingColumns();
+        leading.back() = Column::Field("MnoStavPoz", "Mno akt.", 80).Right();
+        return Joined({leading, {Column::Field("AnZdroje.PoznAnZdroje", "Poznámka", 200)}});
+    }();
     return columns;
 }
 
@@ -14,6 +18,6 @@ void CExcelTableTPKVZdrojeZukaUstr::Store(CRsAnZdrojeProstr& set)
 {
     StoreOwner(set);
     for (QString* quantity : {&set.m_strMnoStavPoz, &set.m_strMnoPoc})
-        GetCellDecimal(*quantity, Cell("MnoStav"), set);
+        GetCellDecimal(*quantity, Cell("MnoStavPoz"), set);
     set.m_strPoznAnZdroje = ValueOf(Cell("AnZdroje.PoznAnZdroje"));
 }

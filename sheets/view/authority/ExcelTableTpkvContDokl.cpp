@@ -139,6 +139,10 @@ bool CExcelTableTpkvContDokl::ImportRows()
         int row = 1;
         ReadRow(row);
         while (!IsRowEmpty()) {
+            // The form is one document: a cell without a value refuses it whole.
+            if (!GetCellRefusal().isEmpty())
+                ZyrThrowDbError(QStringLiteral("V listu se jménem: '") + SheetName() + QStringLiteral("': ") +
+                                GetCellRefusal());
             ImportRow();
             ReadRow(++row);
             for (int passed = 0; passed < kEmptyRowsTolerated && IsRowEmpty(); ++passed)

@@ -174,9 +174,8 @@ void CExcelTable::GetCellDate(CZyrDateTime& field, const CZyrMsExcelColumn* colu
 {
     if (!IsPresent(column))
         return;
-    // A date-time the exchange wrote is a formula; what it shows is the value.
-    const QString value = column->GetValue();
-    const QString text = value.startsWith(QLatin1Char('=')) ? column->GetText() : value;
+    // A date-time the exchange wrote is a formula, read as the date it shows.
+    const QString text = column->GetValue();
     field = CZyrDateTime::NullDate();
     if (CZyrDateTime parsed;
         !text.trimmed().isEmpty() && parsed.ParseText(text.trimmed()) && parsed.GetStatus() == COleDateTime::valid)

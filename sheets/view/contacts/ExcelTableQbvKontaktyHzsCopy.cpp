@@ -17,7 +17,7 @@ bool CExcelTableQbvKontaktyHzsCopy::AcceptRowForCopy(int)
 
 void CExcelTableQbvKontaktyHzsCopy::WriteTarget(int row, const char* column, const QString& text)
 {
-    m_targetSheet.Range(QLatin1String(column) + QString::number(row)).SetFormulaR1C1(text);
+    m_targetSheet.Range(QLatin1String(column) + QString::number(row)).SetLiteral(text);
 }
 
 void CExcelTableQbvKontaktyHzsCopy::WriteSwitchboardRow(int row)

@@ -1,11 +1,13 @@
 #include "sheets/view/contacts/ExcelTableQelOrgHlavni.h"
 
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "mapengine/objects/MapDataTypes.h"
 #include "mapengine/objects/RsShp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "sheets/view/base/ExcelExchange.h"
 
 const CExcelTableQelOrgHlavni::Columns& CExcelTableQelOrgHlavni::GetColumns() const
 {
@@ -52,6 +54,16 @@ QString CExcelTableQelOrgHlavni::GetRecordCondition()
 
 void CExcelTableQelOrgHlavni::Store(CRsOrg& set)
 {
+    // An emptied abbreviation keeps the organisation's own: the save would make a new one from
+    // the node's last code.
+    const QString kept = set.IsEditing() ? set.m_strIdeOrg : QString();
     ReadCells(set);
+    if (set.m_strIdeOrg.isEmpty() && !kept.isEmpty()) {
+        set.m_strIdeOrg = kept;
+        if (CZyrTransaction* command = static_cast<CExcelExchange*>(GetExchange())->GetCommand())
+            command->WriteLog(QStringLiteral("Organizace '") + set.m_strNazOrg +
+                              QStringLiteral("' nemá v listu vyplněnou zkratku, ponechána její zkratka '") + kept +
+                              QStringLiteral("'."));
+    }
     SetMapObjectByName(*set.m_pShp, Cell("NazShp"));
 }

@@ -22,6 +22,14 @@ void SetCoordinate(double& field, const CZyrMsExcelColumn* column, CZyrRecordset
     set.SetFieldNull(&field, text.isEmpty());
 }
 
+// The sheet's name of a line shape; the map shows it as a line ("Čára"), which the sheet takes too.
+const QString kSegmentName = QStringLiteral("Úsek");
+
+long ShapeKindFromName(const QString& name)
+{
+    return name == kSegmentName ? kShpObjLine : ShpObjKindFromName(name);
+}
+
 } // namespace
 
 const CExcelTableQelMapObj::Columns& CExcelTableQelMapObj::GetColumns() const
@@ -70,6 +78,13 @@ void CExcelTableQelMapObj::AddColumnsToFetch()
     // The kind columns show the names of these codes.
     m_pRecordset->AddFetchColumn(QStringLiteral("Shp.KodMapObj"), true);
     m_pRecordset->AddFetchColumn(QStringLiteral("ShpObj.KodShpObj"), true);
+}
+
+void CExcelTableQelMapObj::BeforeExportRow()
+{
+    auto& set = static_cast<CRsShpObjData&>(*m_pRecordset);
+    if (set.m_varKodShpObj == ShpObjKindName(kShpObjLine))
+        set.m_varKodShpObj = kSegmentName;
 }
 
 QString CExcelTableQelMapObj::GetExportOrderBy()
@@ -152,7 +167,7 @@ void CExcelTableQelMapObj::Store(CRsShpObjData& set)
     if (element == 0 && order == 0) {
         WriteNames(object);
         object.m_nKodMapObj = MapObjKind();
-        const long shapeKind = ShpObjKindFromName(Cell("varKodShpObj")->GetValue());
+        const long shapeKind = ShapeKindFromName(Cell("varKodShpObj")->GetValue());
         if (shapeKind == kPseudoNullLong)
             ZyrThrowDbError(QStringLiteral("Nebyl zadán správný typ fyzického tvaru !"));
         WriteDetails(object);

@@ -13,6 +13,8 @@ public:
     using CExcelSheetOf::CExcelSheetOf;
 
     void AddColumnsToFetch() override;
+    // A line shape goes out under the sheet's name of it.
+    void BeforeExportRow() override;
     QString GetExportOrderBy() override;
     QString GetRecordCondition() override;
 

@@ -45,7 +45,7 @@ protected:
         Exec(u"INSERT INTO ZepoStavSklady (nZepoStavSkladu, gZepoStavSkladu, nUzlu, nZepoEvidSkladu) VALUES "
              "(50, 'G-ZSS-50', 1, 30)"_s);
         Exec(u"INSERT INTO ZepoStav (nZepoStav, gZepoStav, nUzlu, PorZepo, nZepoMat, nZepoStavSkladu, MnoUct, "
-             "CenJedn, KodUctSkup) VALUES (60, 'G-ZS-60', 1, 1, 20, 50, '10', '12.5000', 1)"_s);
+             "CenJedn, KodUctSkup) VALUES (60, 'G-ZS-60', 1, 1, 20, 50, '10', '12.50', 1)"_s);
         Exec(u"INSERT INTO Rezorty (nRezortu, gRezortu, nUzlu, IdeRezortu) VALUES (900, 'G-R-900', 1, 'R2')"_s);
         Exec(u"INSERT INTO DruhZasob (nDruhZasob, gDruhZasob, nUzlu, IdeDruhZasob) VALUES "
              "(901, 'G-DZ-901', 1, 'D1')"_s);
@@ -226,15 +226,16 @@ TEST_P(ZepoCheckTest, EachSideOfAPairingGetsItsOwnDifference)
           Row(u"7"_s, GID_TYPY_ZK_OSTV_OVICE, "Stav", u"U-2"_s, itemKey, QString(), item)},
          {u"U-1|10.00000|0|125.00|0|1|0"_s, u"U-2|0|8.00000|0|100.00|0|1"_s},
          {u"60|<NULL>"_s, u"<NULL>|G-AZ-80"_s}},
-        {"price read as another text",
-         {u"UPDATE ZepoStav SET CenJedn = '12.5'"_s},
+        {"another price",
+         {u"UPDATE ZepoStav SET CenJedn = '12.51'"_s},
          {lopata, Row(u"2"_s, GID_TYPY_ZK_OSKL_EVIDSKLAD, "Sklad", m_strNode, storeKey, u"Sklad A"_s, u"Sklad B"_s),
           Row(u"3"_s, GID_TYPY_ZK_OSKL_REZORT, "Sklad", m_strNode, storeKey, u"R1"_s, u"R2"_s),
           Row(u"4"_s, GID_TYPY_ZK_OREF_MJ, "Prostr", m_strNode, u"Název prostř.: 'Deka'"_s, u"ks"_s, u"bal"_s),
-          Row(u"5"_s, GID_TYPY_ZK_OSTV_ZVICE, "Stav", m_strNode, itemKey, item, QString()),
-          Row(u"6"_s, GID_TYPY_ZK_OSTV_OVICE, "Stav", m_strNode, itemKey, QString(), item)},
-         {u"U-1|10.00000|0|125.00|0|1|0"_s, u"U-1|0|8.00000|0|100.00|0|1"_s},
-         {u"60|<NULL>"_s, u"<NULL>|G-AZ-80"_s}},
+          Row(u"5"_s, GID_TYPY_ZK_OSTV_OVICE, "Stav", m_strNode, itemKey, QString(), item),
+          Row(u"6"_s, GID_TYPY_ZK_OSTV_ZVICE, "Stav", m_strNode, QString(itemKey).replace(u"12,5"_s, u"12,51"_s),
+              QString(item).replace(u"12,5"_s, u"12,51"_s), QString())},
+         {u"U-1|0|8.00000|0|100.00|0|1"_s, u"U-1|10.00000|0|125.10|0|1|0"_s},
+         {u"<NULL>|G-AZ-80"_s, u"60|<NULL>"_s}},
         {"summed states, rounded coefficients and use codes",
          {u"UPDATE ZepoStav SET MnoUct = '2.5'"_s,
           u"INSERT INTO ZepoStav (nZepoStav, gZepoStav, nUzlu, PorZepo, nZepoMat, nZepoStavSkladu, MnoUct, CenJedn, "

@@ -1,5 +1,6 @@
 #include "stock/reserves/view/ZepoRefProstrForm.h"
 
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
@@ -15,6 +16,8 @@
 #include "stock/view/StockEd.h"
 #include "stock/view/StockFormParts.h"
 #include "stock/view/StockTemplateIds.h"
+
+#include <QRegularExpression>
 
 CZepoRefProstrForm::CZepoRefProstrForm()
     : CEntityForm({
@@ -105,6 +108,24 @@ bool CZepoRefProstrForm::PrepareRecord(CRsZepoProstr& means)
 {
     means.Initialize();
     means.m_strPendingJeRucne = QStringLiteral("A");
+    return true;
+}
+
+bool CZepoRefProstrForm::ValidateRecord()
+{
+    if (!CEntityForm::ValidateRecord())
+        return false;
+    // The coefficients are kept as texts, which the comparison with the custodians reads as numbers.
+    static const QRegularExpression number(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    for (const auto& [coefficient, label] : {std::pair{&Record().m_strKoefMJMan, "Man. přep. koef."},
+                                             std::pair{&Record().m_strKoefMJPom, "Pom. přep. koef."}}) {
+        const QString text = coefficient->trimmed();
+        if (!text.isEmpty() && !number.match(text).hasMatch()) {
+            ZyrWarn(QString::fromUtf8(label) + QStringLiteral(" '") + text + QStringLiteral("' není číslo !"));
+            return false;
+        }
+        *coefficient = QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+    }
     return true;
 }
 

@@ -98,7 +98,7 @@ TEST_P(TpkvCodeListFailureTest, AWorkbookThatFailsLeavesEveryCodeListAsItWas)
         {"the purposes without their unit", [&] { return Book(u"bez-k-mj.xlsx"_s, u"TPKV_CPKW"_s, u"K_MJ"_s); },
          u"List se jménem: 'TPKV_CPKW' neobsahuje povinný sloupec s názvem 'K_MJ' !"_s},
         {"a truncated workbook", [&] { return Truncated(Book(u"cely.xlsx"_s), u"useknuty.xlsx"_s); },
-         u"Nepodařilo se otevřít soubor '%1' !"_s.arg(truncated)},
+         u"Nepodařilo se otevřít soubor '%1' !\nSešit je poškozený nebo neúplný."_s.arg(truncated)},
         {"none of the six sheets",
          [&] {
              CZyrWorkbook book;

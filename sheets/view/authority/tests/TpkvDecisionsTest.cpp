@@ -232,7 +232,7 @@ TEST_P(TpkvDecisionsTest, AWorkbookThatCannotBeImportedChangesNothing)
         QString error;
     } cases[] = {
         {"a truncated workbook", [&] { return Truncated(whole, u"useknuty.xlsx"_s); },
-         u"Nepodařilo se otevřít soubor '%1' !"_s.arg(truncated)},
+         u"Nepodařilo se otevřít soubor '%1' !\nSešit je poškozený nebo neúplný."_s.arg(truncated)},
         {"a workbook without the sheet",
          [&] {
              return SavedSheet(u"JINY_LIST"_s, {kHeader, DecisionRow(u"R1"_s, u"R-1"_s, u"1"_s, u"1"_s)},

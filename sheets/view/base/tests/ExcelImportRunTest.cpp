@@ -86,7 +86,7 @@ TEST_P(ExcelImportRunTest, AWorkbookThatFailsAsAWholeStoresNothing)
                  out.write(whole.left(whole.size() / 2));
                  return truncatedPath;
              },
-         .shown = u"Nepodařilo se otevřít soubor '%1' !"_s.arg(truncatedPath)},
+         .shown = u"Nepodařilo se otevřít soubor '%1' !\nSešit je poškozený nebo neúplný."_s.arg(truncatedPath)},
         {.name = "no known sheet",
          .file = [&] { return Saved(ValuesBook(u"Hodnoty"_s, rows), u"zadny.xlsx"_s); },
          .shown = u"nebyla pro import nalezena žádná standardizovaná tabulka !"_s},

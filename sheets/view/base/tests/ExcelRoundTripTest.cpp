@@ -256,8 +256,10 @@ TEST_P(ExcelRoundTripTest, EverySheetImportsItsTypedRowAndExportsItAgain)
     QList<int> numbers;
     for (const SRoundTripSheet* sheet : exported)
         numbers << sheet->number;
+    const QString shown = ExportShown(numbers, kEmptyNode).join(u'\n');
+    EXPECT_FALSE(shown.contains(u"nebylo ve výsledku dotazu"_s)) << shown.toStdString();
     CZyrWorkbook book;
-    ASSERT_TRUE(CZyrWorkbookXlsx::Read(Export(numbers, kEmptyNode), book));
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened.value(0), book)) << shown.toStdString();
     for (const SRoundTripSheet* sheet : exported)
         ExpectExported(book, *sheet);
 }

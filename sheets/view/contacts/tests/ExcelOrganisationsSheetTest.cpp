@@ -108,6 +108,20 @@ TEST_P(ExcelOrganisationsSheetTest, RenameAbsentAndEmptyColumnsChangeOnlyWhatThe
     EXPECT_EQ(Cells(*sheet, 2).value(1), (QStringList{u"Omega"_s, QString()})) << "the renamed exports empty again";
 }
 
+TEST_P(ExcelOrganisationsSheetTest, AnEmptiedAbbreviationKeepsTheOrganisationsOwnAndTheLogSaysSo)
+{
+    Import(Book(u"zkratky.xlsx"_s, u"QelOrgHlavni"_s, {kHeader[0], kHeader[2]}, {{"Alfa", ""}, {"Beta", ""}}));
+    EXPECT_EQ(Rows(u"SELECT IdeOrg FROM Org WHERE nOrg = 10"_s), QStringList{u"A1"_s});
+    const QStringList made = Rows(u"SELECT IdeOrg FROM Org WHERE nUzlu = 1 AND NazOrg = 'Beta'"_s);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_FALSE(made[0].isEmpty() || made[0] == u"<NULL>"_s) << "a new organisation still gets an abbreviation";
+    QFile log(Product().LogPath());
+    const QString written = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    EXPECT_TRUE(written.contains(u"Organizace 'Alfa' nemá v listu vyplněnou zkratku, ponechána její zkratka 'A1'."_s))
+        << written.toStdString();
+    EXPECT_FALSE(written.contains(u"Organizace 'Beta'"_s));
+}
+
 // The contacts of an organisation, of a person and of another node; the kinds by their names.
 class ExcelOrganisationContactsTest : public ExcelOrganisationsSheetTest
 {

@@ -73,9 +73,9 @@ protected:
     static inline const QList<QStringList> kExported = {
         kHeader,
         {"Hasiči", "Bod", "Hydrant", "H1", "", "", "Bod", "0", "0", "1,5", "2,5", "U školy"},
-        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "0", "10", "20", ""},
-        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "1", "11", "21", ""},
-        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "2", "12,25", "22", ""},
+        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Úsek", "0", "0", "10", "20", ""},
+        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Úsek", "0", "1", "11", "21", ""},
+        {"Hasiči", "Úsek", "Trasa", "T1", "", "", "Úsek", "0", "2", "12,25", "22", ""},
         {"Správa", "Plocha", "Zóna O'Hara", "Z1", "", "", "Polygon", "0", "0", "0", "0", ""},
         {"Správa", "Plocha", "Zóna O'Hara", "Z1", "", "", "Polygon", "0", "1", "5", "0", ""},
         {"Správa", "Plocha", "Zóna O'Hara", "Z1", "", "", "Polygon", "0", "2", "5", "5", ""},
@@ -87,8 +87,11 @@ TEST_P(ExcelMapObjectsSheetTest, ObjectsTravelWithTheirGeometryAndAReimportRepla
     if (CZyrOfficeConverter::Program().isEmpty())
         ZYR_MISSING_TOOL("the office suite (soffice) is not installed");
     ASSERT_EQ(Geometry(kOwnNode), kStored);
+    Product().m_messages.m_messages.clear();
     const QString file = ExportConverted(CExcelExchange::kTableMapObjects, kOwnNode, u"mapobj.xlsx"_s);
     EXPECT_EQ(SheetRows(file, u"QelMapObj"_s, 12), kExported) << "one row per point, the kinds by name";
+    EXPECT_FALSE(Product().m_messages.Texts().join(u'\n').contains(u"nebylo ve výsledku dotazu"_s))
+        << Product().m_messages.Texts().join(u'\n').toStdString();
 
     SetOwnNode(kEmptyNode);
     Import(file);
@@ -135,15 +138,11 @@ TEST_P(ExcelMapObjectsSheetTest, TheWizardsWorkbookPagesExportTheObjectsForAnoth
     const QString file = Converted(m_opened[0], u"pruvodce.xlsx"_s);
     CZyrWorkbook book;
     ASSERT_TRUE(CZyrWorkbookXlsx::Read(file, book));
-    // The new workbook's spare sheets keep their numbers; the one ticked box gives the one named sheet.
-    QStringList named;
-    for (const auto& sheet : book.m_sheets) {
-        bool numbered = false;
-        sheet->m_strName.toInt(&numbered);
-        if (!numbered)
-            named << sheet->m_strName;
-    }
-    EXPECT_EQ(named, QStringList{u"QelMapObj"_s});
+    // The one ticked box gives the workbook's one sheet.
+    QStringList names;
+    for (const auto& sheet : book.m_sheets)
+        names << sheet->m_strName;
+    EXPECT_EQ(names, QStringList{u"QelMapObj"_s});
     EXPECT_EQ(SheetRows(file, u"QelMapObj"_s, 12), kExported);
 
     SetOwnNode(kEmptyNode);
@@ -166,8 +165,9 @@ TEST_P(ExcelMapObjectsSheetTest, RowsFormObjectsByTheirNameIdentifierAndKind)
           {"", "Bod", "Nový", "N1", "", "", "Bod", "0", "0", "3", "3", ""}},
          {"Druhý", "Nový"},
          {u"Druhý|N2|0|<NULL>|<NULL>|A|3|0|0|200|200"_s, u"Nový|N1|0|<NULL>|<NULL>|A|3|0|0|300|300"_s}},
-        {"the new name renames; the following rows repeat the old one; an empty group cell empties it",
-         {{"", "Úsek", "Trasa", "T1", "Cesta", "", "Čára", "0", "0", "1", "1", ""},
+        {"the new name renames; the following rows repeat the old one; an empty group cell empties it; a line "
+         "shape is a segment or a line",
+         {{"", "Úsek", "Trasa", "T1", "Cesta", "", "Úsek", "0", "0", "1", "1", ""},
           {"", "Úsek", "Trasa", "T1", "", "", "Čára", "0", "1", "2", "2", ""}},
          {"Cesta", "Trasa"},
          {u"Cesta|T1|1|<NULL>|<NULL>|A|4|0|0|100|100"_s, u"Cesta|T1|1|<NULL>|<NULL>|A|4|0|1|200|200"_s}},
@@ -207,7 +207,7 @@ TEST_P(ExcelMapObjectsSheetTest, BadRowsFailWithTheirTextsAndBeginNothing)
          {"", "bod", "Chybný", "E1", "", "", "Bod", "0", "0", "1", "1", ""},
          u"Nebyl zadán správný typ mapového objektu !"_s},
         {"an unknown shape kind",
-         {"", "Bod", "Chybný", "E1", "", "", "Úsek", "0", "0", "1", "1", ""},
+         {"", "Bod", "Chybný", "E1", "", "", "Kruh", "0", "0", "1", "1", ""},
          u"Nebyl zadán správný typ fyzického tvaru !"_s},
         {"rows starting at element 1",
          {"", "Bod", "Chybný", "E1", "", "", "Bod", "1", "0", "1", "1", ""},

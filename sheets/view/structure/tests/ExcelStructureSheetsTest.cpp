@@ -250,7 +250,8 @@ TEST_P(ExcelStructureSheetsTest, AWorkbookThatFailsAsAWholeOrIsStoppedStoresNoth
         QString file;
         QString shown;
     } cases[] = {
-        {"a truncated workbook", truncated, u"Nepodařilo se otevřít soubor '%1' !"_s.arg(truncated)},
+        {"a truncated workbook", truncated,
+         u"Nepodařilo se otevřít soubor '%1' !\nSešit je poškozený nebo neúplný."_s.arg(truncated)},
         {"No to the question after a unit without its organisation's root", Saved(stopped, u"ne.xlsx"_s),
          u"Import předčasně ukončen uživatelem !"_s},
     };

@@ -6,6 +6,7 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
+#include "registers/resources/view/ResourcesControlIds.h"
 #include "stock/reserves/view/ZepoRefEvidSkladyForm.h"
 #include "stock/reserves/view/ZepoRefMatForm.h"
 #include "stock/reserves/view/ZepoRefProstrForm.h"
@@ -108,6 +109,35 @@ TEST_P(ZepoRefFormsTest, ANewMeansNeedsItsCodesAndANameOfItsOwn)
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Boxes(), QString());
     EXPECT_EQ(Rows(u"SELECT JeRucne FROM ZepoProstr WHERE NazProstr = 'Stan'"_s), QStringList{u"A"_s});
+}
+
+TEST_P(ZepoRefFormsTest, ACoefficientThatIsNoNumberIsRefusedAndADecimalCommaIsKeptAsAPoint)
+{
+    auto* form = Open<CRsZepoProstr, CZepoRefProstrForm>(kTplZepoRefProstrForm, u"ZepoProstr.nZepoProstr = 1"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    const struct
+    {
+        int id;
+        QString typed;
+        QString refusal;
+        QString stored;
+    } cases[] = {
+        {kKoefMJMan, u"abc"_s, u"Man. přep. koef. 'abc' není číslo !"_s, u"<NULL>|<NULL>"_s},
+        {kKoefMJPom, u"1,2,3"_s, u"Pom. přep. koef. '1,2,3' není číslo !"_s, u"<NULL>|<NULL>"_s},
+        {kKoefMJMan, u"0,5"_s, QString(), u"0.5|<NULL>"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        m_boxes.m_texts.clear();
+        if (form->GetState() == CZyrRecordView::kBrowse)
+            ZyrSendCommand(form, kCmdBeginEdit);
+        ::Type(*form, kKoefMJMan, QString());
+        ::Type(*form, kKoefMJPom, QString());
+        ::TypeAndCommit(*form, c.id, c.typed);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), c.refusal);
+        EXPECT_EQ(Rows(u"SELECT KoefMJMan, KoefMJPom FROM ZepoProstr WHERE nZepoProstr = 1"_s), QStringList{c.stored});
+    }
 }
 
 TEST_P(ZepoRefFormsTest, EachButtonOfAMeansNamedWithAnApostropheOpensItsListWithAValidFilter)
