@@ -84,7 +84,7 @@ void CQelXmlImport::AfterImportTableUzle()
         bool own = false;
         QStringList nodes;
         for (const auto& [name, guid] : m_vecNodesInFile) {
-            own = own || guid == m_strGidUzluOwn;
+            own = own || IsSameNodeGuid(guid, m_strGidUzluOwn);
             nodes << name + QStringLiteral(" (") + guid + QLatin1Char(')');
         }
         // Unattended, the import goes on as on the command line; the log says which nodes it took.
