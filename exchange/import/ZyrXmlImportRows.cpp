@@ -271,6 +271,8 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
         m_tmDatUpd = SqlTimestamp{};
         while (m_xml.FindElement()) {
             QString column = CheckElementLimits();
+            if (ZyrIsSecretTransferColumn(m_tableInfo.strTable, column))
+                continue;
             const CZyrFieldInfo* info = RowColumnInfo(column, m_vecRowColumns.size());
             if (!info)
                 continue;
