@@ -371,6 +371,44 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
     QelReplaceCommandClass(u"CTrExportKontaktyNokia"_s, ownRunner);
 }
 
+TEST_P(QelZyrStartTest, ACommandLineRunRefusesTheCommandsThatAskInAWindowAndATransferOfAWriter)
+{
+    ASSERT_NE(Start(), nullptr);
+    AddUser(u"jnovak"_s, u"x"_s, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
+    const QString window = u"se ptá v okně programu, a proto jej nelze spustit z příkazové řádky!"_s;
+    struct Case
+    {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{u"transaction"_s, u"1408"_s}, u"Příkaz 'Zobrazí kontrolní otisk veřejného klíče' "_s + window},
+        {{u"transaction"_s, u"1420"_s}, u"Příkaz 'Export požadavků na vlak pro systém MELTA' "_s + window},
+        {{u"transaction"_s, u"1422"_s}, u"Příkaz 'Vytvoření dokumentu MS Word' "_s + window},
+        {{u"transaction"_s, u"1431"_s}, u"Příkaz 'Nastavení datumu posledního přečtení GPS' "_s + window},
+        {{u"transaction"_s, u"1432"_s}, u"Příkaz 'Nastavení implicitního mapového profilu' "_s + window},
+        {{u"transaction"_s, u"1830"_s}, u"Příkaz 'Zašifruje heslo do databáze' "_s + window},
+        {{u"imp"_s, u"a.nst"_s, u"NONE"_s, u"NONE"_s},
+         u"Přenos dat může provést jen uživatel s právem manažera nebo administrátora!"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QFile::remove(m_folder.filePath(u"QelZyr.log"_s));
+        m_pApp.reset();
+        m_pApp = std::make_unique<CTestQelZyr>(m_folder, [this] {
+            Entries entries = DatabaseEntries(ConnectString());
+            std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
+            entries.emplace_back(u"Login"_s, u"UserAD"_s);
+            return entries;
+        }());
+        EXPECT_FALSE(m_pApp->InitInstance(c.arguments));
+        EXPECT_EQ(m_pApp->GetExitCode(), 1);
+        EXPECT_TRUE(m_pApp->m_boxes.m_texts.isEmpty()) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+        EXPECT_TRUE(m_pApp->Log().contains(c.message + u"\r\n"_s)) << m_pApp->Log().toStdString();
+        m_pApp->ExitInstance();
+    }
+}
+
 // The program with one registration more after its own: the persons register's list class again.
 class CTwiceRegisteringQelZyr : public CTestQelZyr
 {
