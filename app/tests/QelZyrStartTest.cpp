@@ -53,6 +53,14 @@ class QelZyrStartTest : public AppDatabaseTest
 {
 protected:
     QelZyrStartTest() { m_bEmptyDatabase = true; }
+    // The test database's settings with the login mode given.
+    Entries LoginEntries(const QString& login) const
+    {
+        Entries entries = DatabaseEntries(ConnectString());
+        std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
+        entries.emplace_back(u"Login"_s, login);
+        return entries;
+    }
 };
 
 // Qt's own texts: what the standard buttons and the file dialog show, without their mnemonics.
@@ -285,14 +293,8 @@ TEST_P(QelZyrStartTest, AStartThatTookAUsersNameIsRefusedWhereTheOwnNodeHasNoAct
         if (c.user)
             AddUser(u"jnovak"_s, u"x"_s, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
         m_pApp.reset();
-        m_pApp = std::make_unique<CTestQelZyr>(m_folder, [&] {
-            Entries entries = DatabaseEntries(ConnectString());
-            if (!c.login.isEmpty()) {
-                std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
-                entries.emplace_back(u"Login"_s, c.login);
-            }
-            return entries;
-        }());
+        m_pApp = std::make_unique<CTestQelZyr>(m_folder, c.login.isEmpty() ? DatabaseEntries(ConnectString())
+                                                                           : LoginEntries(c.login));
         EXPECT_EQ(m_pApp->InitInstance({}), c.started);
         EXPECT_EQ(m_pApp->m_boxes.m_texts.contains(refusal), !c.started)
             << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
@@ -395,12 +397,7 @@ TEST_P(QelZyrStartTest, ACommandLineRunRefusesTheCommandsThatAskInAWindowAndATra
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         QFile::remove(m_folder.filePath(u"QelZyr.log"_s));
         m_pApp.reset();
-        m_pApp = std::make_unique<CTestQelZyr>(m_folder, [this] {
-            Entries entries = DatabaseEntries(ConnectString());
-            std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
-            entries.emplace_back(u"Login"_s, u"UserAD"_s);
-            return entries;
-        }());
+        m_pApp = std::make_unique<CTestQelZyr>(m_folder, LoginEntries(u"UserAD"_s));
         EXPECT_FALSE(m_pApp->InitInstance(c.arguments));
         EXPECT_EQ(m_pApp->GetExitCode(), 1);
         EXPECT_TRUE(m_pApp->m_boxes.m_texts.isEmpty()) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
@@ -461,12 +458,7 @@ TEST_P(QelZyrStartTest, CreateNodeEmptiesTheDatabaseAndNamesTheNodeOnlyForAdmini
 
     // The process account "jnovak" may only write: nothing is emptied.
     m_pApp.reset();
-    m_pApp = std::make_unique<CTestQelZyr>(m_folder, [this] {
-        Entries entries = DatabaseEntries(ConnectString());
-        std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
-        entries.emplace_back(u"Login"_s, u"UserAD"_s);
-        return entries;
-    }());
+    m_pApp = std::make_unique<CTestQelZyr>(m_folder, LoginEntries(u"UserAD"_s));
     EXPECT_FALSE(m_pApp->InitInstance(createNode));
     EXPECT_EQ(m_pApp->GetExitCode(), 1);
     EXPECT_TRUE(m_pApp->Log().contains(u"Vymazat všechny záznamy smí jen administrátor nebo manažer."_s))
