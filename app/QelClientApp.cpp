@@ -249,6 +249,12 @@ bool CQelClientApp::CheckUser()
 {
     try {
         if (!GetAppVersion() || !GetAppVersion()->UsersDefined()) {
+            // Without a user nobody would be asked, and everyone would have every right.
+            if (IsLoginRequired()) {
+                ZyrWarn(QStringLiteral("Přihlášení uživatele je v nastavení vyžadováno, ale vlastní uzel nemá žádného "
+                                       "aktivního uživatele: program nelze spustit!"));
+                return false;
+            }
             DeleteUser();
             return true;
         }
@@ -317,7 +323,16 @@ bool CQelClientApp::CheckUserRow()
         user->AddRight(CZyrUser::kProcessor, users.m_nZpr);
     if (users.m_nRes != kPseudoNullLong)
         user->AddRight(CZyrUser::kSolver, users.m_nRes);
+    const long key = users.m_nUziv;
+    const bool weak = !automatic && CRsUziv::IsHashWeak(users.m_strHesloUziv);
     users.Close();
+    // The password just proved is stored at the cost this program writes.
+    if (weak) {
+        CZyrDatabase* database = GetDatabase();
+        database->SetSqlTable(users.GetTableName(QStringLiteral("Uziv")));
+        database->SetSqlWhere(QStringLiteral("nUziv = ") + QString::number(key));
+        database->SqlUpdate(QStringLiteral("HesloUziv = ") + SqlTextLiteral(CRsUziv::HashTyped(user->GetPassword())));
+    }
     if (!user->HasAnyRight())
         return refuse(Quoted(name) + QStringLiteral(" není zařazen do žádných přístupových práv!"));
     return true;

@@ -113,6 +113,15 @@ bool CQelDocManager::RunCommand(const CQelRoutedCommand& command, CZyrParamCreat
         return RunCommandObject(command, pRequest);
     case K::CommandLineOnly:
         return app && app->IsCommandLineRun() && RunCommandObject(command, pRequest);
+    case K::DialogOnly:
+        if (app && app->IsCommandLineRun()) {
+            ZyrShowMessage(EZyrMessage::Error,
+                           QStringLiteral("Příkaz '%1' se ptá v okně programu, a proto jej nelze spustit z příkazové "
+                                          "řádky!")
+                               .arg(QString::fromUtf16(command.caption)));
+            return false;
+        }
+        return RunCommandObject(command, pRequest);
     case K::RefusedOnZuka:
         if (CQelShellContext* context = Context(); context && context->IsZukaNode()) {
             ZyrWarn(QelShellString(kStrNotForZuka));

@@ -323,6 +323,7 @@ bool CZyrWinApp::Login()
             return false;
         }
     }
+    m_bLoginRequired = false;
     CZyrCore* core = GetCore();
     core->SetUser(QString());
     core->SetPassword(QString());
@@ -348,6 +349,7 @@ bool CZyrWinApp::Login()
         if (!dialog->RunModal())
             return false;
         m_pUser->SetNameAndPassword(dialog->m_strName, dialog->m_strPassword);
+        m_bLoginRequired = true;
         if (LoginMode(mode) == ELoginMode::Automatic)
             databaseLogin(dialog->m_strName, dialog->m_strPassword);
         else if (!userId.isEmpty())
@@ -359,6 +361,7 @@ bool CZyrWinApp::Login()
             databaseLogin(userId, password);
         m_pUser->SetNameAndPassword(GetWindowsAccountName(), QString());
         m_pUser->SetAutomatic(1);
+        m_bLoginRequired = true;
         return true;
     case ELoginMode::None:
         return true;

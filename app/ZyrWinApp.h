@@ -86,6 +86,9 @@ protected:
     virtual CZyrLoginDialog* GetLoginDialog();
     // The database login and the application user from the settings' login mode.
     bool Login();
+    // The start took a user's name (the login dialog's or the process account's): without any
+    // user to check it against, the start is refused rather than given every right.
+    bool IsLoginRequired() const { return m_bLoginRequired; }
     // Drops the user and accepts; the product checks the user against its users table.
     virtual bool CheckUser();
     // Logs the arguments and runs the command as its menu command; whether the program goes on.
@@ -115,6 +118,7 @@ private:
 
     std::unique_ptr<CZyrVersion> m_pVersion;
     std::unique_ptr<CZyrUser> m_pUser;
+    bool m_bLoginRequired = false;
     std::unique_ptr<CZyrCommandLineInfo> m_pCommandLine;
     std::unique_ptr<CZyrLoginDialog> m_pLoginDialog;
     std::unique_ptr<CZyrFrameWnd> m_pMainFrame;

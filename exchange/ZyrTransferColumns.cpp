@@ -5,6 +5,12 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/db/SqlCodes.h"
 
+bool ZyrIsSecretTransferColumn(const QString& table, const QString& column)
+{
+    return table.compare(QLatin1String("Uziv"), Qt::CaseInsensitive) == 0 &&
+           column.compare(QLatin1String("HesloUziv"), Qt::CaseInsensitive) == 0;
+}
+
 bool ZyrIsTransferTextType(int sqlType)
 {
     switch (sqlType) {

@@ -7,6 +7,10 @@ class CZyrRecordset;
 
 // The columns of the XML transfer file, as the export writes them and the import reads them back.
 
+// The columns that no file carries, neither written nor read: the users' password hashes, which
+// stay in the database that made them.
+bool ZyrIsSecretTransferColumn(const QString& table, const QString& column);
+
 // The kinds of ODBC column that the file writes in their own form.
 bool ZyrIsTransferTextType(int sqlType);
 bool ZyrIsTransferDateType(int sqlType);

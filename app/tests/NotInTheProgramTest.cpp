@@ -107,6 +107,7 @@ protected:
             case CQelRoutedCommand::Standard:
             case CQelRoutedCommand::CommandLineOnly:
             case CQelRoutedCommand::RefusedOnZuka:
+            case CQelRoutedCommand::DialogOnly:
                 missing = !QelFindCommandRunner(name);
                 break;
             case CQelRoutedCommand::DeleteProcessor:

@@ -185,7 +185,8 @@ TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBu
         const bool commandLineOnly =
             command.kind == CQelRoutedCommand::CommandLineOnly || command.kind == CQelRoutedCommand::CreateNode;
         EXPECT_EQ(m_manager.OpenTemplate(command.id, nullptr), !commandLineOnly) << command.id;
-        if (command.kind == CQelRoutedCommand::Standard || command.kind == CQelRoutedCommand::RefusedOnZuka)
+        if (command.kind == CQelRoutedCommand::Standard || command.kind == CQelRoutedCommand::RefusedOnZuka ||
+            command.kind == CQelRoutedCommand::DialogOnly)
             expected.push_back(command.id);
     }
     EXPECT_EQ(m_runs.ids, expected);

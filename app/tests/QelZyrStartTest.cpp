@@ -53,6 +53,14 @@ class QelZyrStartTest : public AppDatabaseTest
 {
 protected:
     QelZyrStartTest() { m_bEmptyDatabase = true; }
+    // The test database's settings with the login mode given.
+    Entries LoginEntries(const QString& login) const
+    {
+        Entries entries = DatabaseEntries(ConnectString());
+        std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
+        entries.emplace_back(u"Login"_s, login);
+        return entries;
+    }
 };
 
 // Qt's own texts: what the standard buttons and the file dialog show, without their mnemonics.
@@ -218,6 +226,82 @@ TEST_P(QelZyrStartTest, TheUserCheckRefusesEachFailureWithItsMessage)
     }
 }
 
+TEST_P(QelZyrStartTest, AWeakStoredHashIsRenewedAtTheNextSuccessfulLoginOnly)
+{
+    ASSERT_NE(Start(), nullptr);
+    const QString weak = CUzivPassword::Hash(u"Slabe1"_s, 10);
+    AddUser(u"slaby"_s, weak, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
+    AddUser(u"silny"_s, u"Silne1"_s, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
+    const QString strong = Rows(u"SELECT HesloUziv FROM Uziv WHERE NazUziv = 'silny'"_s).value(0);
+    struct Case
+    {
+        const char* name;
+        QString user;
+        QString password;
+        int automatic;
+        bool accepted;
+        // The iteration count stored afterwards; the stored text is the same as before when it is unchanged.
+        int iterations;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"a wrong password", u"slaby"_s, u"slabe1"_s, 0, false, 10, true},
+        {"the process account proves no password", u"slaby"_s, QString(), 1, true, 10, true},
+        {"a strong hash stays", u"silny"_s, u"Silne1"_s, 0, true, 1000, true},
+        {"the right password", u"slaby"_s, u"Slabe1"_s, 0, true, 1000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString query = u"SELECT HesloUziv FROM Uziv WHERE NazUziv = '%1'"_s.arg(c.user);
+        const QString before = Rows(query).value(0);
+        ASSERT_TRUE(App().Login());
+        ZyrGetUser()->SetNameAndPassword(c.user, c.password);
+        ZyrGetUser()->SetAutomatic(c.automatic);
+        EXPECT_EQ(App().CheckUser(), c.accepted);
+        const QString after = Rows(query).value(0);
+        EXPECT_EQ(after == before, c.unchanged);
+        EXPECT_EQ(CUzivPassword::Iterations(after), c.iterations);
+        if (!c.password.isEmpty() && c.accepted) {
+            EXPECT_TRUE(CUzivPassword::Verify(c.password, after));
+        }
+    }
+    EXPECT_EQ(Rows(u"SELECT HesloUziv FROM Uziv WHERE NazUziv = 'silny'"_s).value(0), strong);
+}
+
+TEST_P(QelZyrStartTest, AStartThatTookAUsersNameIsRefusedWhereTheOwnNodeHasNoActiveUser)
+{
+    const QString refusal =
+        u"Přihlášení uživatele je v nastavení vyžadováno, ale vlastní uzel nemá žádného aktivního uživatele: program "
+        "nelze spustit!"_s;
+    struct Case
+    {
+        const char* name;
+        QString login;
+        bool user;
+        bool started;
+    };
+    const Case cases[] = {
+        {"the process account, no user", u"UserAD"_s, false, false},
+        {"the process account, its user", u"UserAD"_s, true, true},
+        {"no user's name taken: the settings' own login, if any", QString(), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (m_pApp)
+            Exec(u"DELETE FROM Uziv"_s);
+        ASSERT_NE(Start(), nullptr);
+        if (c.user)
+            AddUser(u"jnovak"_s, u"x"_s, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
+        m_pApp.reset();
+        m_pApp = std::make_unique<CTestQelZyr>(m_folder, c.login.isEmpty() ? DatabaseEntries(ConnectString())
+                                                                           : LoginEntries(c.login));
+        EXPECT_EQ(m_pApp->InitInstance({}), c.started);
+        EXPECT_EQ(m_pApp->m_boxes.m_texts.contains(refusal), !c.started)
+            << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+        m_pApp->ExitInstance();
+    }
+}
+
 TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWindowAndGivesItsExitCode)
 {
     // The contact export stands for a command object of a subsystem; the program's registrations come first, so
@@ -289,6 +373,39 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
     QelReplaceCommandClass(u"CTrExportKontaktyNokia"_s, ownRunner);
 }
 
+TEST_P(QelZyrStartTest, ACommandLineRunRefusesTheCommandsThatAskInAWindowAndATransferOfAWriter)
+{
+    ASSERT_NE(Start(), nullptr);
+    AddUser(u"jnovak"_s, u"x"_s, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
+    const QString window = u"se ptá v okně programu, a proto jej nelze spustit z příkazové řádky!"_s;
+    struct Case
+    {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{u"transaction"_s, u"1408"_s}, u"Příkaz 'Zobrazí kontrolní otisk veřejného klíče' "_s + window},
+        {{u"transaction"_s, u"1420"_s}, u"Příkaz 'Export požadavků na vlak pro systém MELTA' "_s + window},
+        {{u"transaction"_s, u"1422"_s}, u"Příkaz 'Vytvoření dokumentu MS Word' "_s + window},
+        {{u"transaction"_s, u"1431"_s}, u"Příkaz 'Nastavení datumu posledního přečtení GPS' "_s + window},
+        {{u"transaction"_s, u"1432"_s}, u"Příkaz 'Nastavení implicitního mapového profilu' "_s + window},
+        {{u"transaction"_s, u"1830"_s}, u"Příkaz 'Zašifruje heslo do databáze' "_s + window},
+        {{u"imp"_s, u"a.nst"_s, u"NONE"_s, u"NONE"_s},
+         u"Přenos dat může provést jen uživatel s právem manažera nebo administrátora!"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QFile::remove(m_folder.filePath(u"QelZyr.log"_s));
+        m_pApp.reset();
+        m_pApp = std::make_unique<CTestQelZyr>(m_folder, LoginEntries(u"UserAD"_s));
+        EXPECT_FALSE(m_pApp->InitInstance(c.arguments));
+        EXPECT_EQ(m_pApp->GetExitCode(), 1);
+        EXPECT_TRUE(m_pApp->m_boxes.m_texts.isEmpty()) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+        EXPECT_TRUE(m_pApp->Log().contains(c.message + u"\r\n"_s)) << m_pApp->Log().toStdString();
+        m_pApp->ExitInstance();
+    }
+}
+
 // The program with one registration more after its own: the persons register's list class again.
 class CTwiceRegisteringQelZyr : public CTestQelZyr
 {
@@ -341,12 +458,7 @@ TEST_P(QelZyrStartTest, CreateNodeEmptiesTheDatabaseAndNamesTheNodeOnlyForAdmini
 
     // The process account "jnovak" may only write: nothing is emptied.
     m_pApp.reset();
-    m_pApp = std::make_unique<CTestQelZyr>(m_folder, [this] {
-        Entries entries = DatabaseEntries(ConnectString());
-        std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
-        entries.emplace_back(u"Login"_s, u"UserAD"_s);
-        return entries;
-    }());
+    m_pApp = std::make_unique<CTestQelZyr>(m_folder, LoginEntries(u"UserAD"_s));
     EXPECT_FALSE(m_pApp->InitInstance(createNode));
     EXPECT_EQ(m_pApp->GetExitCode(), 1);
     EXPECT_TRUE(m_pApp->Log().contains(u"Vymazat všechny záznamy smí jen administrátor nebo manažer."_s))

@@ -77,6 +77,15 @@ TEST_P(UzivFormTest, TheFormNeverShowsTheStoredHashAndChangesThePasswordOnlyWhen
     EXPECT_TRUE(CUzivPassword::Verify(u"Nove-Heslo"_s, StoredHash()));
     EXPECT_TRUE(password->text().isEmpty());
 
+    // A typed text of the stored form is a password all the same, not a hash taken as it is.
+    const QString hashLike = CUzivPassword::Hash(u"jine"_s, 1000);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    password->setText(hashLike);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_NE(StoredHash(), hashLike);
+    EXPECT_TRUE(CUzivPassword::Verify(hashLike, StoredHash()));
+    EXPECT_FALSE(CUzivPassword::Verify(u"jine"_s, StoredHash()));
+
     // A login name is required.
     App().m_boxes.m_texts.clear();
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));

@@ -113,8 +113,9 @@ void CUzivForm::DoDataExchange(CDataExchange* pDX)
         password->clear();
         return;
     }
+    // Hashed here: a typed text that looks like a stored value is a password all the same.
     if (!password->text().isEmpty())
-        Record().m_strHesloUziv = password->text();
+        Record().m_strHesloUziv = CRsUziv::HashTyped(password->text());
 }
 
 bool CUzivForm::ValidateRecord()

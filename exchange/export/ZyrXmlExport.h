@@ -139,6 +139,8 @@ private:
         QString element;
         // Binary data that travel as Base64 text.
         bool base64 = false;
+        // A column that is never written.
+        bool secret = false;
         // The element's tags, written once for the table rather than for every value.
         QString startTag;
         QString endTag;

@@ -134,6 +134,7 @@ void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
             // The element as the engine writes one: Base64 text is plain ASCII whose line ends
             // readers skip.
             column.base64 = recordset->HasBinaryData() && ZyrIsTransferBinaryType(column.info.m_nSQLType);
+            column.secret = ZyrIsSecretTransferColumn(recordset->GetDefaultSQL(), column.element);
             const QString start =
                 u'<' + column.element +
                 (column.base64
@@ -159,6 +160,8 @@ void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
         m_strRow.resize(0);
         const bool clearGid = m_bClearGid && CanClearGid(recordset);
         for (int i = 0; i < int(m_columns.size()); ++i) {
+            if (m_columns[size_t(i)].secret)
+                continue;
             QString value = ColumnValue(*recordset, i);
             if (clearGid && m_columns[size_t(i)].element == recordset->GetGuidColumn())
                 value.clear();

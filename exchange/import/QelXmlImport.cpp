@@ -17,6 +17,7 @@
 #include "notify/reports/RsSitPar.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsTypy.h"
+#include "product/core/RsUziv.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
@@ -167,6 +168,9 @@ void CQelXmlImport::BeforeImport()
         if (!m_strGTypuPrenAllowed.isEmpty() && m_strGTypuPrenAllowed != m_strGTypuPren)
             ZyrThrowTransferText(QStringLiteral("Import typu '") + m_strNazTypuPren +
                                  QStringLiteral("' není povolen!"));
+        // A full restore replaces the users and their rights as a whole, which only an administrator may.
+        if (m_bDeleteAll && m_vecTables.contains(QStringLiteral("Uziv")) && !CRsUziv::MayAdministerUsers())
+            ZyrThrowTransferText(CRsUziv::AdminsOnlyText());
     });
 }
 
@@ -174,6 +178,11 @@ bool CQelXmlImport::CanImportTable(const QString& table)
 {
     if (!CZyrXmlImport::CanImportTable(table))
         return false;
+    // The users form's rule: only an administrator changes users and their rights.
+    if (table == QStringLiteral("Uziv") && !CRsUziv::MayAdministerUsers()) {
+        AddNumberedMessage(QStringLiteral("Tabulka '%1' nebyla importována: %2").arg(table, CRsUziv::AdminsOnlyText()));
+        return false;
+    }
     return m_bDeleteAll || !kAnalysisOutputs.contains(table);
 }
 

@@ -56,6 +56,8 @@ public:
     void OnFieldValue(const QString& table, const QString& column, QString& value) override;
     void BeforeImportRecord(const QString& table, CZyrXmlRow& row) override;
     void DeleteNode(const QString& nodeGuid) override;
+    // A full restore keeps the password hashes that this database holds: no file carries them.
+    void DeleteAllTables() override;
 
     const NodesInFile& GetNodesInFile() const { return m_vecNodesInFile; }
 
@@ -64,6 +66,7 @@ protected:
     void AfterImportTableEvidSklady();
     void AfterImportTableEvidInventSkup();
     void AfterImportTableEvidDoklPolVaz();
+    void AfterImportTableUziv();
     // The key of the table's row with the GUID; 0 when there is none.
     long GetPkForGid(const QString& table, const QString& keyColumn, const QString& guidColumn, const QString& guid);
     void DeleteAnHrany(const QString& table, const QString& guidColumn, const QString& guid);
@@ -90,6 +93,8 @@ private:
 
     std::unique_ptr<CZyrRecordset> m_pGidLookupSet;
     NodesInFile m_vecNodesInFile;
+    // The password hashes of the users by GUID, read before a full restore empties the database.
+    std::map<QString, QString> m_mapKeptHashes;
     std::map<long, long> m_mapDocKinds;
     long m_nZdrojeTotal = 0;
     long m_nZdrojeInserted = 0;

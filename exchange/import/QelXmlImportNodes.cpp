@@ -14,6 +14,7 @@
 #include "measures/structure/TrDelAnPrj.h"
 #include "measures/structure/TrDelHrany.h"
 #include "plan/RsKpObj.h"
+#include "product/core/RsUziv.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
@@ -73,6 +74,8 @@ void CQelXmlImport::AfterImportTable(const QString& table)
             AfterImportTableEvidInventSkup();
         else if (table == QLatin1String("EvidDoklPolVaz"))
             AfterImportTableEvidDoklPolVaz();
+        else if (table == QLatin1String("Uziv"))
+            AfterImportTableUziv();
     });
 }
 
@@ -84,7 +87,7 @@ void CQelXmlImport::AfterImportTableUzle()
         bool own = false;
         QStringList nodes;
         for (const auto& [name, guid] : m_vecNodesInFile) {
-            own = own || guid == m_strGidUzluOwn;
+            own = own || IsSameNodeGuid(guid, m_strGidUzluOwn);
             nodes << name + QStringLiteral(" (") + guid + QLatin1Char(')');
         }
         // Unattended, the import goes on as on the command line; the log says which nodes it took.
@@ -101,6 +104,41 @@ void CQelXmlImport::AfterImportTableUzle()
         // The rows are written already: the answer decides whether the import is kept.
         if (!AskNodesInFile(m_vecNodesInFile, own))
             ZyrThrowTransferCancel(QString());
+    });
+}
+
+void CQelXmlImport::DeleteAllTables()
+{
+    QelImportStep("CQelXmlImport::DeleteAllTables()", kQelPassNothing, [this] {
+        m_mapKeptHashes.clear();
+        if (m_vecTables.contains(QStringLiteral("Uziv")) && GetDatabase()->FindRecordsetClass(QStringLiteral("Uziv"))) {
+            CRsUziv users(GetDatabase());
+            if (!users.Open())
+                ZyrThrowTransferText(kOpenFailure.arg(users.GetDefaultSQL()));
+            for (; !users.IsEOF(); users.MoveNextRow()) {
+                if (!users.m_gUziv.isEmpty() && !users.m_strHesloUziv.isEmpty())
+                    m_mapKeptHashes[users.m_gUziv] = users.m_strHesloUziv;
+            }
+            users.Close();
+        }
+        CZyrXmlImport::DeleteAllTables();
+    });
+}
+
+void CQelXmlImport::AfterImportTableUziv()
+{
+    ZyrTransferStep("CQelXmlImport::AfterImportTableUziv()", [this] {
+        if (!m_bDeleteAll)
+            return;
+        CZyrDatabase* database = GetDatabase();
+        const QString table = CZyrRecordset(database).GetTableName(QStringLiteral("Uziv"));
+        for (const auto& [guid, hash] : m_mapKeptHashes) {
+            database->SetSqlTable(table);
+            database->SetSqlWhere(QStringLiteral("gUziv = ") + SqlTextLiteral(guid));
+            // A user the file no longer holds is passed over.
+            if (!database->SqlUpdate(QStringLiteral("HesloUziv = ") + SqlTextLiteral(hash)))
+                ZyrThrowTransferText(database->GetSqlError());
+        }
     });
 }
 
@@ -210,6 +248,11 @@ bool CQelXmlImport::CanDeleteRecord(const QString& table, const QString& guidCol
     return QelImportStep("CQelXmlImport::CanDeleteRecord(...)", kQelPassDb, [&] {
         if (!CZyrXmlImport::CanDeleteRecord(table, guidColumn, guid))
             return false;
+        if (table == QLatin1String("Uziv") && !CRsUziv::MayAdministerUsers()) {
+            AddNumberedMessage(QStringLiteral("Záznam '%1' tabulky '%2' nebyl smazán: %3")
+                                   .arg(guid, table, CRsUziv::AdminsOnlyText()));
+            return false;
+        }
         if (table == QLatin1String("AnHrany"))
             DeleteAnHrany(table, guidColumn, guid);
         else if (table == QLatin1String("AnPrj"))

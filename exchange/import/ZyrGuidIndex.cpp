@@ -3,6 +3,7 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/platform/odbc/OdbcStatement.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -14,15 +15,18 @@ constexpr int kMaxGuidLength = 512;
 
 } // namespace
 
-void CZyrGuidIndex::Load(CZyrDatabase& database, const QString& sql, int columns)
+void CZyrGuidIndex::Load(CZyrDatabase& database, const QString& sql, CColumns columns)
 {
     Clear();
     COdbcStatement statement(database);
     statement.ExecDirect(sql);
-    std::vector<COdbcRowsetBinding> bindings(static_cast<size_t>(columns));
+    const int key = columns.key ? 1 : 0;
+    const int changed = columns.changed ? key + 1 : 0;
+    const int node = columns.node ? std::max(key, changed) + 1 : 0;
+    std::vector<COdbcRowsetBinding> bindings(static_cast<size_t>(std::max({key, changed, node}) + 1));
     bindings[0].maxTextLength = kMaxGuidLength;
-    if (columns > 2)
-        bindings[2].timestamp = true;
+    if (changed)
+        bindings[size_t(changed)].timestamp = true;
     statement.BindRowset(kRowsetSize, bindings);
     bool trusted = true;
     while (const int fetched = statement.FetchRowset()) {
@@ -35,10 +39,12 @@ void CZyrGuidIndex::Load(CZyrDatabase& database, const QString& sql, int columns
             if (m_rows.contains(guid))
                 continue;
             CRow entry;
-            if (columns > 1 && !statement.RowsetIsNull(row, 1))
-                entry.nKey = statement.RowsetText(row, 1).toLong();
-            if (columns > 2)
-                entry.changed = statement.RowsetTimestamp(row, 2);
+            if (key && !statement.RowsetIsNull(row, key))
+                entry.nKey = statement.RowsetText(row, key).toLong();
+            if (changed)
+                entry.changed = statement.RowsetTimestamp(row, changed);
+            if (node && !statement.RowsetIsNull(row, node))
+                entry.node = statement.RowsetText(row, node).toLong();
             m_rows.insert(std::move(guid), entry);
         }
     }

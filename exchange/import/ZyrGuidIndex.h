@@ -20,12 +20,20 @@ public:
     {
         long nKey = 0;
         std::optional<SqlTimestamp> changed;
+        // The node that owns the row; none where the table has no node column.
+        std::optional<long> node;
+    };
+    // What the statement selects after the GUID, in this order: the key, the change time, the node.
+    struct CColumns
+    {
+        bool key = false;
+        bool changed = false;
+        bool node = false;
     };
 
     bool IsLoaded() const { return m_bLoaded; }
     bool IsDistrusted() const { return m_bLoaded && !m_bTrusted; }
-    // The statement selects the GUID, then optionally the key and then the change time.
-    void Load(CZyrDatabase& database, const QString& sql, int columns);
+    void Load(CZyrDatabase& database, const QString& sql, CColumns columns);
     // Frees the memory; the next user loads it again.
     void Clear();
     // Something the index cannot follow changed the table: until it is cleared, it vouches for nothing.

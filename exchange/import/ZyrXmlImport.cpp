@@ -24,6 +24,8 @@ namespace {
 
 const QString kSignatureRefusal = QStringLiteral("Soubor '%1' neodpovídá elektronickému podpisu !");
 const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
+const QString kOwnSenderRefusal = QStringLiteral(
+    "Soubor '%1' uvádí jako odesílatele vlastní uzel, ale není podepsán jeho klíčem: nebyl importován !");
 const QString kEncryptedForNode =
     QStringLiteral("Soubor '%1' je zašifrován pro uzel, kterému je určen, a bez soukromého klíče uzlu jej nelze "
                    "importovat !\nImportujte jej průvodcem Nástroje -> Provést přenos souborů, kde zadáte soukromý "
@@ -312,12 +314,17 @@ void CZyrXmlImport::Prepare()
             }
             ReadHeader();
             // The verified envelope vouches for its XML only when that names the same sender.
-            if (nst && m_bSigned && m_strGidUzluSender.compare(m_strNstNodeGuid, Qt::CaseInsensitive) != 0)
+            if (nst && m_bSigned && !IsSameNodeGuid(m_strGidUzluSender, m_strNstNodeGuid))
                 RefuseSignature();
             if (!nst && (m_bSigned || m_bCheckSign))
                 CheckSign();
             if (!m_bSigned)
                 CheckUnsignedFile();
+            // Only the own node's signature vouches for a file as its own; a full restore takes
+            // the program's own archive.
+            if (!m_bDeleteAll && !m_bSignVerified && !m_strGidUzluOwn.isEmpty() &&
+                IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn))
+                ZyrThrowTransferText(kOwnSenderRefusal.arg(m_strFileName));
         } catch (...) {
             // A refused envelope leaves nothing of its content behind.
             m_xml.Close();
@@ -445,11 +452,8 @@ void CZyrXmlImport::CheckUnsignedFile()
 {
     if (ReadTransferSetting(QStringLiteral("RequireSignature")).compare(QLatin1String("Ano"), Qt::CaseInsensitive) != 0)
         return;
-    // A GUID in another case names the same node to the database.
-    for (const auto& [guid, key] : m_mapPubKeyUzle) {
-        if (!key.isEmpty() && guid.compare(m_strGidUzluSender, Qt::CaseInsensitive) == 0)
-            RefuseSignature();
-    }
+    if (const QString* key = FindStoredNodeKey(m_strGidUzluSender); key && !key->isEmpty())
+        RefuseSignature();
 }
 
 void CZyrXmlImport::CheckDbVersion(bool beforeHeader)

@@ -144,6 +144,10 @@ public:
     const QString* FindCurrentRowFieldValue(const QString& column) const;
     static void AddRowField(const QString& column, const QString& value, CZyrXmlRow& row);
     static long GetRowNode(const CZyrXmlRow& row);
+    // Two GUIDs name one node whatever their case, as the database compares them.
+    static bool IsSameNodeGuid(const QString& a, const QString& b);
+    // The file is another node's: the rows of the own node are neither changed nor deleted.
+    bool IsOwnRowGuarded() const;
 
 protected:
     // ---- Steps of the import, in the order of the run.
@@ -221,6 +225,8 @@ protected:
     QString m_strUniqueFilter;
     SqlTimestamp m_tmDatUpd;
     bool m_bHasDatUpd = false;
+    // The current table has the node column.
+    bool m_bHasNode = false;
     // The statements that find a row of the current table by its GUID, and that read all its GUIDs,
     // made once per table.
     QString m_strGuidSelect;
@@ -262,6 +268,8 @@ protected:
     std::map<QString, CZyrKeyMap> m_mapKeysMatched;
     std::map<QString, std::map<long, bool>> m_mapFkPermission;
     std::map<QString, std::set<long>> m_mapKeysRefused;
+    // By table, the rows of the own node that the file would have changed or given to another node.
+    std::map<QString, long> m_mapOwnRowsKept;
     std::map<QString, CZyrTableInfo> m_mapTables;
     std::map<QString, CZyrFieldInfo> m_mapFieldsInfo;
     CZyrXmlRow m_vecRow;
@@ -330,6 +338,11 @@ private:
     // The local row of the current GUID (its key and change time); none when the table has none.
     std::optional<CZyrGuidIndex::CRow> FindRowByGuid();
     bool IsLoggedAsDeleted();
+    // The public key stored for the node, its GUID in any case; none for a node not stored.
+    const QString* FindStoredNodeKey(const QString& nodeGuid) const;
+    // A row of the own node that comes back in another node's file: its key stands for the local
+    // row, or for a refused one where this node has it no more.
+    void LeaveOutOwnRow();
     // The current row was inserted or updated: its GUID is asked of the database from now on.
     void NoteWrittenRow();
 

@@ -65,8 +65,10 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup)
         }
         if (m_nUzluSource > 0) {
             const auto flags = m_mapNodeFlags.find(m_nUzluSource);
-            if (flags != m_mapNodeFlags.end() && flags->second.bOwnNode)
+            if (flags != m_mapNodeFlags.end() && flags->second.bOwnNode) {
+                LeaveOutOwnRow();
                 return;
+            }
             if (flags != m_mapNodeFlags.end() && flags->second.bInsertOnly) {
                 InsertRecord();
                 NoteWrittenRow();
@@ -99,6 +101,11 @@ int CZyrXmlImport::SelectRecord()
                 MapKeysFromSourceToTarget(table, m_nPkSource, local->nKey);
             // Only a later change, to the second, brings the row in again.
             result = local->changed && TimeParts(m_tmDatUpd) > TimeParts(*local->changed) ? 1 : 0;
+            // Another node's file neither changes a row of this node nor gives it to another node.
+            if (local->node && *local->node == m_nUzluOwn && IsOwnRowGuarded()) {
+                ++m_mapOwnRowsKept[table];
+                result = 0;
+            }
         }
         // A row deleted here does not come back through another node's file.
         if (result == 2 && m_bDeletionLog && IsLoggedAsDeleted()) {
@@ -114,7 +121,8 @@ std::optional<CZyrGuidIndex::CRow> CZyrXmlImport::FindRowByGuid()
     if (!m_rowsByGuid.IsLoaded()) {
         // The rows still in the batch are read with the others.
         SendPendingRows(QString());
-        m_rowsByGuid.Load(*GetDatabase(), m_strGuidIndexSelect, m_bHasDatUpd ? 3 : 2);
+        m_rowsByGuid.Load(*GetDatabase(), m_strGuidIndexSelect,
+                          {.key = true, .changed = m_bHasDatUpd, .node = m_bHasNode});
     }
     if (m_rowsByGuid.Vouches(m_strGid)) {
         const CZyrGuidIndex::CRow* row = m_rowsByGuid.Find(m_strGid);
@@ -126,18 +134,49 @@ std::optional<CZyrGuidIndex::CRow> CZyrXmlImport::FindRowByGuid()
     found.BindParameter(1, m_strGid);
     found.Execute();
     std::optional<CZyrGuidIndex::CRow> row;
-    if (found.Fetch())
+    if (found.Fetch()) {
+        const std::optional<qint64> node = m_bHasNode ? found.GetLong(m_bHasDatUpd ? 2 : 1) : std::nullopt;
         row = CZyrGuidIndex::CRow{.nKey = long(found.GetLong(0).value_or(0)),
-                                  .changed = m_bHasDatUpd ? found.GetTimestamp(1) : std::nullopt};
+                                  .changed = m_bHasDatUpd ? found.GetTimestamp(1) : std::nullopt,
+                                  .node = node ? std::optional<long>(long(*node)) : std::nullopt};
+    }
     found.CloseCursor();
     return row;
+}
+
+void CZyrXmlImport::LeaveOutOwnRow()
+{
+    ZyrTransferStep("CZyrXmlImport::LeaveOutOwnRow()", [this] {
+        // The own node's row is mapped by the node rule already.
+        if (const auto keys = m_mapKeys.find(m_tableInfo.strTable);
+            keys != m_mapKeys.end() && keys->second.Contains(m_nPkSource))
+            return;
+        // The rows that follow may refer to it: they find the local row, or are refused with it.
+        SendPendingRows(m_strGid);
+        const std::optional<CZyrGuidIndex::CRow> local = FindRowByGuid();
+        if (local && local->nKey != 0)
+            MapKeysFromSourceToTarget(m_tableInfo.strTable, m_nPkSource, local->nKey);
+        else
+            m_mapKeysRefused[m_tableInfo.strTable].insert(m_nPkSource);
+    });
+}
+
+bool CZyrXmlImport::IsOwnRowGuarded() const
+{
+    return !m_bDeleteAll && m_nUzluOwn > 0 && !m_strGidUzluOwn.isEmpty() &&
+           !IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn);
+}
+
+bool CZyrXmlImport::IsSameNodeGuid(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 bool CZyrXmlImport::IsLoggedAsDeleted()
 {
     static const QString kDeletedSelect = QStringLiteral("SELECT gDel FROM ") + CRsZyrDel::kTable;
     if (!m_deletedGuids.IsLoaded())
-        m_deletedGuids.Load(*GetDatabase(), kDeletedSelect, 1);
+        m_deletedGuids.Load(*GetDatabase(), kDeletedSelect, {});
     if (m_deletedGuids.Vouches(m_strGid))
         return m_deletedGuids.Find(m_strGid) != nullptr;
     COdbcStatement& deleted = GetDatabase()->PreparedStatement(kDeletedSelect + QStringLiteral(" WHERE gDel = ?"));

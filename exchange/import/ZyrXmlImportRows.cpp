@@ -92,6 +92,7 @@ void CZyrXmlImport::SetFieldsInfo()
         m_mapFieldsInfo.clear();
         m_vecColumnLayout.clear();
         m_bHasDatUpd = false;
+        m_bHasNode = false;
         CZyrRecordset columns(GetDatabase());
         columns.SetDefaultSQL(m_tableInfo.strTable);
         columns.SetMultiFetch(1, QStringLiteral("*"));
@@ -134,12 +135,12 @@ void CZyrXmlImport::SetFieldsInfo()
             m_mapFieldsInfo[info.strName] = info;
         }
         columns.Close();
-        m_strGuidSelect = QStringLiteral("SELECT ") + m_tableInfo.strPkColumn +
-                          (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()) + QStringLiteral(" FROM ") +
-                          m_tableInfo.strTable + QStringLiteral(" WHERE ") + m_tableInfo.strGidColumn +
-                          QStringLiteral(" = ?");
-        m_strGuidIndexSelect = QStringLiteral("SELECT ") + m_tableInfo.strGidColumn + QStringLiteral(", ") +
-                               m_tableInfo.strPkColumn + (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()) +
+        m_bHasNode = m_mapFieldsInfo.contains(kNodeKey);
+        const QString matched = m_tableInfo.strPkColumn + (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()) +
+                                (m_bHasNode ? QStringLiteral(", ") + kNodeKey : QString());
+        m_strGuidSelect = QStringLiteral("SELECT ") + matched + QStringLiteral(" FROM ") + m_tableInfo.strTable +
+                          QStringLiteral(" WHERE ") + m_tableInfo.strGidColumn + QStringLiteral(" = ?");
+        m_strGuidIndexSelect = QStringLiteral("SELECT ") + m_tableInfo.strGidColumn + QStringLiteral(", ") + matched +
                                QStringLiteral(" FROM ") + m_tableInfo.strTable;
     } catch (const CDBException&) {
         throw;
@@ -224,6 +225,11 @@ void CZyrXmlImport::ImportTable()
             ExpectElement(QStringLiteral("Row"));
             ImportRow(lookup);
         }
+        if (const auto kept = m_mapOwnRowsKept.find(m_tableInfo.strTable); kept != m_mapOwnRowsKept.end())
+            AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy vlastního uzlu, které soubor jiného uzlu měnil, "
+                                              "zůstaly beze změny: %2")
+                                   .arg(m_tableInfo.strTable)
+                                   .arg(kept->second));
         m_pUpdate->Close();
         m_pInsert->Close();
         m_pUpdate.reset();
@@ -265,6 +271,8 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
         m_tmDatUpd = SqlTimestamp{};
         while (m_xml.FindElement()) {
             QString column = CheckElementLimits();
+            if (ZyrIsSecretTransferColumn(m_tableInfo.strTable, column))
+                continue;
             const CZyrFieldInfo* info = RowColumnInfo(column, m_vecRowColumns.size());
             if (!info)
                 continue;
@@ -349,9 +357,9 @@ void CZyrXmlImport::ApplyNodeRule()
         replaced = true;
     }
     const QString& guid = m_strGid;
-    bool unknown = !m_vecGidUzle.contains(guid);
-    bool own = guid == m_strGidUzluOwn && !m_strGidUzluOwn.isEmpty() && !m_strGidUzluSender.isEmpty() &&
-               m_strGidUzluSender != m_strGidUzluOwn;
+    bool unknown = !m_vecGidUzle.contains(guid, Qt::CaseInsensitive);
+    const bool ownGuid = !m_strGidUzluOwn.isEmpty() && IsSameNodeGuid(guid, m_strGidUzluOwn);
+    bool own = ownGuid && !m_strGidUzluSender.isEmpty() && !IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn);
     if (replaced) {
         MapKeysFromSourceToTarget(kNodes, m_nPkSource, m_nUzluOwn);
         own = true;
@@ -366,7 +374,7 @@ void CZyrXmlImport::ApplyNodeRule()
         m_pApp->WriteLog(QStringLiteral("Uzel '%1' s názvem '%2' nebyl v databázi, bude vložen.").arg(guid, nodeName));
     if (!own && !unknown)
         KeepStoredNodeKey();
-    if (m_bReplaceNodes && !own && guid != m_strGidUzluOwn) {
+    if (m_bReplaceNodes && !own && !ownGuid) {
         DeleteNode(guid);
         unknown = true;
     }
@@ -375,10 +383,10 @@ void CZyrXmlImport::ApplyNodeRule()
 
 void CZyrXmlImport::KeepStoredNodeKey()
 {
-    const auto stored = m_mapPubKeyUzle.find(m_strGid);
+    const QString* stored = FindStoredNodeKey(m_strGid);
     const QString* incoming = FindCurrentRowFieldValue(kPublicKey);
     // A first key is taken; only a stored one is guarded.
-    if (stored == m_mapPubKeyUzle.end() || stored->second.isEmpty() || !incoming || SameKey(stored->second, *incoming))
+    if (!stored || stored->isEmpty() || !incoming || SameKey(*stored, *incoming))
         return;
     const QString* name = FindCurrentRowFieldValue(QStringLiteral("NazUzlu"));
     const QString nodeName = name ? *name : QString();
@@ -390,9 +398,18 @@ void CZyrXmlImport::KeepStoredNodeKey()
         const QString question = QStringLiteral("Uzel '%1' (%2) přináší jiný veřejný klíč, než je uložen.\n\n"
                                                 "Otisk uloženého klíče: %3\nOtisk nového klíče: %4\n\n"
                                                 "Přejete si nový klíč přijmout ?")
-                                     .arg(nodeName, m_strGid, Fingerprint(stored->second), Fingerprint(*incoming));
+                                     .arg(nodeName, m_strGid, Fingerprint(*stored), Fingerprint(*incoming));
         if (ZyrAsk(EZyrMessage::Question, question, EZyrButtons::YesNo, EZyrAnswer::No) == EZyrAnswer::Yes)
             return;
     }
-    SetRowFieldValue(kPublicKey, stored->second, m_vecRow);
+    SetRowFieldValue(kPublicKey, *stored, m_vecRow);
+}
+
+const QString* CZyrXmlImport::FindStoredNodeKey(const QString& nodeGuid) const
+{
+    for (const auto& [guid, key] : m_mapPubKeyUzle) {
+        if (IsSameNodeGuid(guid, nodeGuid))
+            return &key;
+    }
+    return nullptr;
 }

@@ -175,9 +175,7 @@ void CZyrXmlImport::ImportDeletedTable()
             if (declared.table == table)
                 schema = &declared;
         }
-        const bool ownRule = !m_bDeleteAll && m_nUzluOwn > 0 && !m_strGidUzluOwn.isEmpty() &&
-                             m_strGidUzluSender.compare(m_strGidUzluOwn, Qt::CaseInsensitive) != 0 && schema &&
-                             schema->FindColumn(kNodeKey);
+        const bool ownRule = IsOwnRowGuarded() && schema && schema->FindColumn(kNodeKey);
         const QString tableName = CZyrRecordset(&database).GetTableName(table);
         std::vector<CDeletionEntry> chunk;
         chunk.reserve(kDeletionChunk);

@@ -76,12 +76,13 @@ QStringList QelXmlImportTest::Protocol(const CQelXmlImport& importer)
     return paragraphs;
 }
 
-QString QelXmlImportTest::Export(CZyrXmlExport& exporter, const QString& tables, const QString& path)
+QString QelXmlImportTest::Export(CZyrXmlExport& exporter, const QString& tables, const QString& path,
+                                 const QString& sender)
 {
     CZyrTransaction command(Product().GetDatabase(), true);
     exporter.SetTransaction(&command);
     exporter.SetTables(tables);
-    exporter.SetHeaderInfo(m_strOwnGuid, u"Krajský úřad"_s, QString(), QString());
+    exporter.SetHeaderInfo(sender.isEmpty() ? m_strOwnGuid : sender, u"Krajský úřad"_s, QString(), QString());
     exporter.SetFileName(path);
     try {
         exporter.Execute();

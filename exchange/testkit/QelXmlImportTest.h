@@ -31,8 +31,10 @@ protected:
     QString ImportFile(CQelXmlImport& importer, const QString& path, const QString& tables);
     // The paragraphs of the import's report, each with the pieces that continue it.
     static QStringList Protocol(const CQelXmlImport& importer);
-    // Writes the exporter's rows of the tables into the file; the failure's text.
-    QString Export(CZyrXmlExport& exporter, const QString& tables, const QString& path);
+    // Writes the exporter's rows of the tables into the file as the sender (none: the own node)
+    // names itself; the failure's text.
+    QString Export(CZyrXmlExport& exporter, const QString& tables, const QString& path,
+                   const QString& sender = QString());
     // The table of the foreign node's row, with the further columns given.
     QString ForeignNode(const QString& more = QString()) const;
 

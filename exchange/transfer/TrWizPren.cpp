@@ -20,6 +20,9 @@
 
 namespace {
 
+const QString kManagersOnly =
+    QStringLiteral("Přenos dat může provést jen uživatel s právem manažera nebo administrátora!");
+
 // The profiles that a command line names by GUID, and the export type each stands for.
 struct CBatchProfile
 {
@@ -165,10 +168,14 @@ void CTrWizPren::WriteTransferLog(const QString& file, const QString& text)
 
 bool CTrWizPren::DoPrepare()
 {
-    // Transfers replace data wholesale: managers and administrators only, without a word to others.
+    // Transfers replace data wholesale: managers and administrators only. The refusal says so in
+    // the window, and on a command-line run on standard error and in the log.
     if (const CQelShellApp* app = QelGetShellApp())
-        if (const CZyrUser* user = app->GetUser(); user && !user->HasRight(0) && !user->HasRight(1))
+        if (const CZyrUser* user = app->GetUser();
+            user && !user->HasRight(CZyrUser::kAdmin) && !user->HasRight(CZyrUser::kManager)) {
+            ZyrShowMessage(EZyrMessage::Error, kManagersOnly);
             return false;
+        }
     // A command that another command runs never reads the command line.
     const bool prepared = IsSilent() && !HasParent() ? PrepareBatch() : PrepareWizard();
     // An export's rows and the rows they refer to come from one state of the database.

@@ -122,12 +122,12 @@ void QelRegisterExchangeCommandRunners()
         {kCmdDeleteDeletedHistory, K::Standard, u"Odstranění historie smazaných záznamů", u"CTrZyrDelDel"},
         {kCmdDeleteTransferHistory, K::Standard, u"Odstranění historie provedených přenosů", u"CTrZyrExpDel"},
         {kCmdGenerateKeys, K::Standard, u"Vygeneruje soukromý a veřejný klíč pro podpis a šifrování", u"CTrWizGenKey"},
-        {kCmdShowKeyHash, K::Standard, u"Zobrazí kontrolní otisk veřejného klíče", u"CHashViewDialog"},
+        {kCmdShowKeyHash, K::DialogOnly, u"Zobrazí kontrolní otisk veřejného klíče", u"CHashViewDialog"},
         {kCmdTransfer, K::Standard, u"Přenos dat", u"CTrWizPren"},
         {kCmdFtpUpload, K::Standard, u"Přenos dat na FTP server", u"CTrWizFtpClient"},
         {kCmdFtpUpdate, K::Standard, u"Aktualizace z FTP serveru", u"CTrWizFtpUpdate"},
         {kCmdIssuePlan, K::Standard, u"Vytvořit NST z plánu výdejů", u"CTrEvidPlanNst"},
-        {kCmdEncryptPassword, K::Standard, u"Zašifruje heslo do databáze", u"CPswSecDialog"},
+        {kCmdEncryptPassword, K::DialogOnly, u"Zašifruje heslo do databáze", u"CPswSecDialog"},
         {kCmdRepairDatabase, K::Standard, u"Opraví a zkomprimuje mdb databázi", u"CTrMdbManager"},
     };
     QelRegisterRoutedCommands(commands);

@@ -7,12 +7,16 @@
 
 #include <QDateTime>
 #include <cstdio>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr qsizetype kAccountNameLength = 255;
+
+constexpr mode_t kLogFileMode = 0600;
 
 void AppendLogLine(const QString& path, const QString& text)
 {
@@ -27,15 +31,24 @@ CZyrDataApp::CZyrDataApp() = default;
 
 void CZyrDataApp::AppendToFile(const QString& path, const QString& text, bool replace)
 {
-    // Beside a file of any name, under the name's own bytes.
-    std::FILE* file = std::fopen(FileName::Encode(path).constData(), replace ? "wb" : "ab");
-    if (!file)
+    // Beside a file of any name, under the name's own bytes; readable by its owner alone, whatever
+    // the umask, as every file the program writes.
+    const int fd = ::open(FileName::Encode(path).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC | (replace ? O_TRUNC : O_APPEND), kLogFileMode);
+    if (fd < 0)
         return;
+    ::fchmod(fd, kLogFileMode);
     if (!text.isEmpty()) {
         const QByteArray line = text.toUtf8() + "\r\n";
-        std::fwrite(line.constData(), 1, size_t(line.size()), file);
+        qsizetype done = 0;
+        while (done < line.size()) {
+            const ssize_t written = ::write(fd, line.constData() + done, size_t(line.size() - done));
+            if (written <= 0)
+                break;
+            done += written;
+        }
     }
-    std::fclose(file);
+    ::close(fd);
 }
 
 CZyrDataApp::~CZyrDataApp() = default;

@@ -98,8 +98,8 @@ void RegisterCommandRunners()
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
         {kCmdShowDataInMap, K::Standard, u"Zobrazení dat v mapě", u"CTrWizMapZakr"},
-        {kCmdSetGpsReadDate, K::Standard, u"Nastavení datumu posledního přečtení GPS", u"CTrWizMapParam"},
-        {kCmdSetDefaultMapProfile, K::Standard, u"Nastavení implicitního mapového profilu", u"CTrWizMapParam"},
+        {kCmdSetGpsReadDate, K::DialogOnly, u"Nastavení datumu posledního přečtení GPS", u"CTrWizMapParam"},
+        {kCmdSetDefaultMapProfile, K::DialogOnly, u"Nastavení implicitního mapového profilu", u"CTrWizMapParam"},
     };
     QelRegisterRoutedCommands(commands);
 }

@@ -17,6 +17,9 @@
 #include "product/core/RsUziv.h"
 #include "product/core/seed/SeedTypeTables.h"
 #include "product/core/seed/SeededKinds.h"
+
+#include <QDate>
+#include <algorithm>
 namespace {
 
 const QString kYes = QStringLiteral("A");
@@ -29,6 +32,11 @@ const QString kSeedStatus = QStringLiteral("Probíhá aktualizace systému QELZY
 const QString kNoProgressWindow =
     QStringLiteral("Aktualizace systému QELZYR nebyla spuštěna, protože se nepodařilo otevřít okno jejího "
                    "průběhu. Databáze zůstává neinicializována.");
+
+// A major version counts as a thousand days of the seed's time, a minor version as one.
+constexpr qint64 kSeedDaysPerMajor = 1000;
+// The seeded rows whose time one statement sets.
+constexpr size_t kSeedStampChunk = 500;
 
 // The steps in the order of writing; the step without rows writes the default map profile.
 constexpr std::span<const CSeedType> (*kSeedSteps[])() = {
@@ -90,7 +98,7 @@ bool CQelDbBase::SeedDatabase()
     CRsTypy types(this);
     types.Initialize();
     types.SetNodeOwned(false);
-    CSeedRun run{types, 0, {}};
+    CSeedRun run{types, 0, {}, nullptr, {}};
     try {
         run.keyCounter = types.SelectMaxNumber(QStringLiteral("nTypu"));
     } catch (const CDBException& e) {
@@ -126,6 +134,7 @@ bool CQelDbBase::SeedDatabase()
     RunSeedMigrations(run);
     progress.reset();
     types.Close();
+    StampSeededRows(run);
     if (run.failed.isEmpty())
         return true;
     ShowMessage(EZyrMessage::Warning, kSeedIncomplete.arg(run.failed.join(QStringLiteral(", "))));
@@ -149,11 +158,39 @@ long CQelDbBase::EnsureSeedType(const CSeedType& row, long parentKey, CSeedRun& 
             key = InsertSeedType(row, parentKey, run);
         }
     }
+    if (key >= 0)
+        run.written.push_back(key);
     if (key < 0)
         run.failed << (types.GetTryFailure().isEmpty()
                            ? row.name.toString()
                            : row.name.toString() + QStringLiteral(" (") + types.GetTryFailure() + QLatin1Char(')'));
     return key;
+}
+
+CZyrDateTime CQelDbBase::SeedTime() const
+{
+    // The version's number as days after 1 January 2000: 8.30 is day 8030.
+    const QStringList parts = GetRequiredVersion().split(QLatin1Char('.'));
+    const qint64 days = parts.value(0).toLong() * kSeedDaysPerMajor + parts.value(1).toLong();
+    const QDate date = QDate(2000, 1, 1).addDays(days);
+    return CZyrDateTime(date.year(), date.month(), date.day(), 0, 0, 0);
+}
+
+void CQelDbBase::StampSeededRows(CSeedRun& run)
+{
+    const QString stamp = QStringLiteral("w_datupd = ") + SeedTime().GetSqlTimestamp();
+    const QString table = run.types.GetTableName(QStringLiteral("Typy"));
+    for (size_t first = 0; first < run.written.size(); first += kSeedStampChunk) {
+        QStringList keys;
+        for (size_t i = first; i < std::min(run.written.size(), first + kSeedStampChunk); ++i)
+            keys << QString::number(run.written[i]);
+        SetSqlTable(table);
+        SetSqlWhere(QStringLiteral("nTypu IN (") + keys.join(QLatin1Char(',')) + QLatin1Char(')'));
+        if (!SqlUpdate(stamp)) {
+            run.failed << table + QStringLiteral(" (") + GetSqlError() + QLatin1Char(')');
+            return;
+        }
+    }
 }
 
 bool CQelDbBase::ReopenAll(CRsTypy& types)

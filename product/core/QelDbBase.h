@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/database/ZyrDatabase.h"
+#include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/seed/SeedType.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CRsTypy;
 
@@ -54,7 +56,14 @@ protected:
         long keyCounter = 0;
         QStringList failed;
         CZyrProgressCallback* progress = nullptr;
+        // The rows the seed wrote, which then carry the seed's time.
+        std::vector<long> written;
     };
+    // The change time of the seeded rows: the same in every installation of this database
+    // version, later for a later version, so that another node's file changes them only when it
+    // brings other content.
+    CZyrDateTime SeedTime() const;
+    void StampSeededRows(CSeedRun& run);
 
     // The step of the default map profile between the code-tree steps; the base writes none.
     virtual void SeedDefaultMapProfile(QStringList&) {}

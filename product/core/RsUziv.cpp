@@ -51,6 +51,16 @@ QString CRsUziv::AdminsOnlyText()
     return kAdminsOnly;
 }
 
+QString CRsUziv::HashTyped(const QString& password)
+{
+    return CUzivPassword::Hash(password, g_nHashIterations);
+}
+
+bool CRsUziv::IsHashWeak(const QString& stored)
+{
+    return CUzivPassword::Iterations(stored) < g_nHashIterations;
+}
+
 void CRsUziv::SetHashIterations(int iterations)
 {
     g_nHashIterations = iterations;

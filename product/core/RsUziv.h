@@ -16,6 +16,10 @@ public:
     // is logged in (no users defined).
     static bool MayAdministerUsers();
     static QString AdminsOnlyText();
+    // The stored value for a password typed by a user, whatever its text looks like.
+    static QString HashTyped(const QString& password);
+    // Whether a stored value costs less than the hashes this program writes.
+    static bool IsHashWeak(const QString& stored);
 
     long m_nUziv = 0;
     QString m_gUziv;

@@ -80,3 +80,9 @@ bool CUzivPassword::IsHash(const QString& text)
     CStored parsed;
     return Parse(text, parsed);
 }
+
+int CUzivPassword::Iterations(const QString& stored)
+{
+    CStored parsed;
+    return Parse(stored, parsed) ? parsed.iterations : 0;
+}

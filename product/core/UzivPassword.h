@@ -17,4 +17,6 @@ public:
     static bool Verify(const QString& password, const QString& stored);
     // Whether the text has the stored form (as opposed to a newly typed password).
     static bool IsHash(const QString& text);
+    // The iteration count of a stored value; 0 for a text that is none.
+    static int Iterations(const QString& stored);
 };

@@ -13,6 +13,7 @@ struct CQelRoutedCommand
         DeleteSolver,    // deletes the context's current solver
         CreateNode,      // empties the database and names its node (command line "createnode")
         MessageOverview, // opens the three message overviews
+        DialogOnly,      // asks in a window: refused in a command-line run, where nobody answers
     };
 
     int id;

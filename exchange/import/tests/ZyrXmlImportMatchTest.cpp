@@ -84,7 +84,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(kRegistered);
-        Exec(u"UPDATE Osoby SET w_datupd = {ts '2020-01-01 10:00:00'} WHERE gOsoby = 'O1'"_s);
+        Exec(u"UPDATE Osoby SET w_datupd = {ts '2020-01-01 10:00:00'} WHERE gOsoby IN ('O1', 'O3')"_s);
         Exec(u"INSERT INTO ZyrDel (gDel, NazTabulky, nUzlu) VALUES ('GONE', 'Osoby', 2)"_s);
         Exec(u"INSERT INTO ImpKod (nImpKod, gImpKod, nUzlu, KodImp, NazImp) VALUES (1, 'K1', 2, 'A', 'stará')"_s);
     }
@@ -127,27 +127,34 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
     };
     const std::vector<CCase> cases = {
         {.name = "a later change updates, to the second",
-         .tables = Table(u"Osoby"_s, Person(11, u"O1"_s, u"<w_datupd>1.1.2020 10:00:01</w_datupd>"_s)),
-         .writes = {u"update Osoby O1"_s}},
+         .tables = Table(u"Osoby"_s, Person(11, u"O3"_s, u"<w_datupd>1.1.2020 10:00:01</w_datupd>"_s)),
+         .writes = {u"update Osoby O3"_s}},
         {.name = "an equal, earlier or missing change does not",
-         .tables = Table(u"Osoby"_s, Person(11, u"O1"_s, u"<w_datupd>1.1.2020 10:00:00</w_datupd>"_s) +
-                                         Person(12, u"O1"_s, u"<w_datupd>31.12.2019 23:00:00</w_datupd>"_s) +
-                                         Person(13, u"O1"_s, QString()))},
+         .tables = Table(u"Osoby"_s, Person(11, u"O3"_s, u"<w_datupd>1.1.2020 10:00:00</w_datupd>"_s) +
+                                         Person(12, u"O3"_s, u"<w_datupd>31.12.2019 23:00:00</w_datupd>"_s) +
+                                         Person(13, u"O3"_s, QString()))},
+        {.name = "a later change of an own row does not, in any case of the own GUID",
+         .tables = kForeignRow.arg(kOwnGuid.toLower()).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) + foreignNode +
+                   Table(u"Osoby"_s, Person(11, u"O1"_s, u"<nUzlu>2</nUzlu><w_datupd>1.1.2021</w_datupd>"_s) +
+                                         Person(12, u"O2"_s, u"<nUzlu>4</nUzlu><w_datupd>1.1.2021</w_datupd>"_s))},
         {.name = "a GUID of the deletion log is refused",
          .tables = Table(u"Osoby"_s, Person(11, u"GONE"_s, QString()) + Person(12, u"NEW"_s, QString())),
          .writes = {u"insert Osoby NEW"_s},
          .refused = 1},
-        {.name = "a node row without GUID is the own node",
+        {.name = "a node row without GUID is the own node; its row not held here is refused",
          .tables = Table(u"Uzle"_s, u"<Row><nUzlu>5</nUzlu><NazUzlu>já</NazUzlu></Row>"_s) +
-                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>5</nUzlu>"_s))},
+                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>5</nUzlu>"_s)),
+         .refused = 1},
         {.name = "the own node in another node's file",
          .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
-                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s))},
-        {.name = "the own node in a file of its own",
+                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
+         .refused = 1},
+        {.name = "an unsigned file of its own",
          .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
                    Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
          .sender = kOwnGuid,
-         .writes = {u"insert Osoby NEW"_s}},
+         .thrown = u"[CZyrXmlImport::Execute()]:\n[CZyrXmlImport::Open()]:\n[CZyrXmlImport::Prepare()]:\nSoubor '%1' "
+                   "uvádí jako odesílatele vlastní uzel, ale není podepsán jeho klíčem: nebyl importován !"_s},
         {.name = "an unknown node when replacing without inserting",
          .tables = kForeignRow.arg(u"NEWNODE"_s),
          .replaceNodes = true,
@@ -227,7 +234,8 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
         importer.SetInsertNodes(c.insertNodes);
         importer.SetInsertNoGid(c.insertNoGid);
         importer.m_bAcceptEmptyGid = c.emptyGid;
-        EXPECT_EQ(Import(importer, u"Data.xml"_s, u"Uzle;Osoby;ImpKod"_s), c.thrown);
+        EXPECT_EQ(Import(importer, u"Data.xml"_s, u"Uzle;Osoby;ImpKod"_s),
+                  c.thrown.contains(u"%1"_s) ? c.thrown.arg(Path(u"Data.xml"_s)) : c.thrown);
         EXPECT_EQ(importer.Writes(), c.writes);
         EXPECT_EQ(importer.m_noGid, c.noGid);
         EXPECT_EQ(importer.m_replacedNodes, c.replaced);

@@ -90,6 +90,8 @@ TEST_P(ZyrXmlImportSignatureTest, AFileThatCarriesASignatureIsCheckedAgainstTheS
     ownSender[5].second = kOwnGuid;
     Header keyedHeader = DefaultHeader();
     keyedHeader[10].second = NodeKeyText(m_sender.publicKey);
+    Header keylessSender = DefaultHeader();
+    keylessSender[5].second = u"33333333-2222-3333-4444-555555555555"_s;
 
     struct CCase
     {
@@ -163,8 +165,8 @@ TEST_P(ZyrXmlImportSignatureTest, AFileThatCarriesASignatureIsCheckedAgainstTheS
          true, true},
         {"an unsigned file of a node without key when signatures are required",
          [&] {
-             WriteBytes(Path(u"Own.xml"_s), TransferXml(u"nst"_s, ownSender, kRow));
-             return u"Own.xml"_s;
+             WriteBytes(Path(u"Keyless.xml"_s), TransferXml(u"nst"_s, keylessSender, kRow));
+             return u"Keyless.xml"_s;
          },
          true, false},
     };
@@ -236,6 +238,54 @@ TEST_P(ZyrXmlImportSignatureTest, ASignedFileIsCheckedWhateverTheCallerSet)
     CRecordingImport checked;
     EXPECT_EQ(Import(checked, u"Good.xml"_s), QString());
     EXPECT_TRUE(checked.IsSignVerified());
+}
+
+TEST_P(ZyrXmlImportSignatureTest, AFileNamingTheOwnNodeAsSenderNeedsTheOwnNodesSignature)
+{
+    // The own node holds the key pair the test signs with; the foreign node another one.
+    const COpenSslKeyPair other = MakeOpenSslKeyPair(m_keys.path(), u"other"_s);
+    const QString signature = u"Soubor '%1' neodpovídá elektronickému podpisu !"_s;
+    const QString ownSender =
+        u"Soubor '%1' uvádí jako odesílatele vlastní uzel, ale není podepsán jeho klíčem: nebyl importován !"_s;
+    struct CCase
+    {
+        const char* name;
+        QString sender;
+        bool sign;
+        bool ownKey;
+        bool deleteAll;
+        QString refusal;
+    };
+    const CCase cases[] = {
+        {"unsigned", kOwnGuid, false, true, false, ownSender},
+        {"unsigned, the GUID in lower case", kOwnGuid.toLower(), false, true, false, ownSender},
+        {"signed by a key the own node does not hold", kOwnGuid, true, false, false, signature},
+        {"signed by the own node", kOwnGuid, true, true, false, QString()},
+        {"unsigned, a full restore of the own archive", kOwnGuid, false, true, true, QString()},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"UPDATE Uzle SET PubKeyUzlu = '%1' WHERE nUzlu = 1"_s.arg(
+            NodeKeyText(c.ownKey ? m_sender.publicKey : other.publicKey)));
+        Exec(u"UPDATE Uzle SET PubKeyUzlu = '%1' WHERE nUzlu = 2"_s.arg(NodeKeyText(other.publicKey)));
+        Header header = DefaultHeader();
+        header[5].second = c.sender;
+        if (c.sign)
+            WriteSigned(u"Own.xml"_s, header);
+        else
+            WriteBytes(Path(u"Own.xml"_s), TransferXml(u"nst"_s, header, kRow));
+        CRecordingImport importer;
+        importer.SetDeleteAll(c.deleteAll);
+        const QString thrown = Import(importer, u"Own.xml"_s);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(thrown, QString());
+            EXPECT_EQ(importer.Writes(), QStringList{u"insert Osoby O7"_s});
+        } else {
+            EXPECT_TRUE(thrown.endsWith(c.refusal.arg(Path(u"Own.xml"_s)))) << thrown.toStdString();
+            EXPECT_EQ(importer.m_writes.size(), 0u);
+        }
+        QFile::remove(Path(u"Own.sgn"_s));
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportSignatureTest);

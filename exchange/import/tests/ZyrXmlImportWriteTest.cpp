@@ -224,6 +224,69 @@ TEST_P(ZyrXmlImportWriteTest, TablesAndRecordsAreWrittenAsTheirRowsDecide)
     }
 }
 
+TEST_P(ZyrXmlImportWriteTest, AnotherNodesFileNeitherChangesNorTakesOverTheOwnNodesRows)
+{
+    const QString later = u"<NazSkup>Cizí text</NazSkup><w_datupd>2.1.2021 10:00:00</w_datupd>"_s;
+    // The own node as the sender numbers it (5), its GUID in lower case.
+    const QString nodes = kNodes.left(kNodes.size() - 8) +
+                          u"<Row><nUzlu>5</nUzlu><gUzlu>%1</gUzlu></Row></Table>"_s.arg(kOwnGuid.toLower());
+    const QString kept = u"Tabulka 'ImpSkup': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze "
+                         "změny: %1"_s;
+    struct CCase
+    {
+        const char* name;
+        QString tables;
+        // The rows that the import may have added or changed, the own rows among them.
+        QStringList rows;
+        QStringList messages{};
+        // The own rows not held here, and the rows referring to them.
+        long refused = 0;
+    };
+    const QString query =
+        u"SELECT gImpSkup, nImpSkup, nUzlu, NazSkup, (SELECT COUNT(*) FROM ImpClen c WHERE c.nImpSkup = s.nImpSkup) "
+        "FROM ImpSkup s ORDER BY gImpSkup"_s;
+    const QStringList before = {u"SK1|1|1|Vlastní|1"_s, u"SK2|2|2|Cizí|0"_s, u"SK3|3|2|Cizí podřízená|1"_s};
+    const std::vector<CCase> cases = {
+        {.name = "an own row found by GUID, claimed for the other node, with a later change",
+         .tables = kNodes + Table(u"ImpSkup"_s, Group(50, u"SK1"_s, later)),
+         .rows = before,
+         .messages = {kept.arg(1)}},
+        {.name = "the own row and a row of the other node referring to it: the reference finds the local row",
+         .tables = kNodes +
+                   Table(u"ImpSkup"_s,
+                         Group(50, u"SK1"_s, later) + Group(51, u"SK2"_s, later + u"<nImpSkupNad>50</nImpSkupNad>"_s)) +
+                   Table(u"ImpClen"_s, Member(9, u"NC"_s, u"<nImpSkup>50</nImpSkup>"_s)),
+         .rows = {u"SK1|1|1|Vlastní|2"_s, u"SK2|2|2|Cizí text|0"_s, u"SK3|3|2|Cizí podřízená|1"_s},
+         .messages = {kept.arg(1)}},
+        {.name = "rows of the own node, named in another case, come back and are referred to",
+         .tables = nodes +
+                   Table(u"ImpSkup"_s, Group(50, u"SK1"_s, later).replace(u"<nUzlu>7"_s, u"<nUzlu>5"_s) +
+                                           Group(52, u"N2"_s, later).replace(u"<nUzlu>7"_s, u"<nUzlu>5"_s)) +
+                   Table(u"ImpClen"_s, Member(9, u"NC"_s, u"<nImpSkup>50</nImpSkup>"_s) +
+                                           Member(10, u"ND"_s, u"<nImpSkup>52</nImpSkup>"_s)),
+         .rows = {u"SK1|1|1|Vlastní|2"_s, u"SK2|2|2|Cizí|0"_s, u"SK3|3|2|Cizí podřízená|1"_s},
+         .refused = 2},
+        {.name = "a row referring to an own row not held here is refused with it and the import goes on",
+         .tables = nodes + Table(u"ImpSkup"_s, Group(52, u"N2"_s, later).replace(u"<nUzlu>7"_s, u"<nUzlu>5"_s)) +
+                   Table(u"ImpClen"_s, Member(10, u"ND"_s, u"<nImpSkup>52</nImpSkup>"_s)),
+         .rows = before,
+         .refused = 2},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList members = Rows(u"SELECT gImpClen, nUzlu, JmenoClen FROM ImpClen WHERE nUzlu = 1"_s);
+        CZyrXmlImport importer;
+        EXPECT_EQ(Run(importer, File(c.tables)), QString());
+        EXPECT_EQ(Rows(query), c.rows);
+        EXPECT_EQ(Rows(u"SELECT gImpClen, nUzlu, JmenoClen FROM ImpClen WHERE nUzlu = 1"_s), members);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ImpClen WHERE gImpClen = 'ND'"_s), QStringList{u"0"_s});
+        EXPECT_EQ(importer.m_nRefused, c.refused);
+        ExpectMessages(importer, c.messages);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_P(ZyrXmlImportWriteTest, AnUpdateOfARecordThatIsNotThereFails)
 {
     const CZyrTableInfo table{.strTable = u"ImpSkup"_s, .strPkColumn = u"nImpSkup"_s, .strGidColumn = u"gImpSkup"_s};

@@ -17,7 +17,7 @@ class ExportImportTest : public ImportWriteTest
 {
 };
 
-// Rows exported from one kind of database and imported into a fresh database of the other kind
+// Rows exported from one kind of database and restored into a fresh database of the other kind
 // name the same rows by GUID, every reference the row of the same GUID.
 TEST_P(ExportImportTest, AnExportImportedIntoTheOtherKindGivesTheSameRows)
 {
@@ -40,6 +40,8 @@ TEST_P(ExportImportTest, AnExportImportedIntoTheOtherKindGivesTheSameRows)
     importer.SetTransaction(&command);
     importer.SetTables(kTables);
     importer.SetFileName(Path(u"Data.xml"_s));
+    // The own node's unsigned file moves into the other kind as a full restore.
+    importer.SetDeleteAll(true);
     ASSERT_TRUE(target.BeginTrans());
     EXPECT_EQ(ThrownText([&] {
                   importer.Execute();

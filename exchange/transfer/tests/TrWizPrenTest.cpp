@@ -208,6 +208,13 @@ protected:
         CZyrFtpFile::SetWindowFactory({});
         ImportTest::TearDown();
     }
+    // The exported file reaches the other office: from now on the database is the other node's,
+    // and the file, unsigned, is another node's file to it.
+    void BecomeTheOtherNode()
+    {
+        Product().TestCore().TestParam().m_strOwnNodeGuid = kForeignGuid;
+        Product().TestCore().TestParam().m_nOwnNode = 2;
+    }
     static CTrWizPrenArguments Export(const QString& file, const QString& profile = kWholeDatabase)
     {
         return CTrWizPrenArguments{.bExport = true, .strFile = file, .strExportProfile = profile};
@@ -295,6 +302,7 @@ TEST_P(TrWizPrenTest, AnExportImportedBackBringsItsRowsUnderTheirGuidsAndEmpties
     Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S2'"_s);
     Exec(u"DELETE FROM Osoby WHERE gOsoby = 'O2'"_s);
     QFile::remove(Product().LogPath());
+    BecomeTheOtherNode();
     CTrWizPren command;
     command.SetCommandLine(Import());
     ASSERT_TRUE(command.Execute()) << AppLog().toStdString();
@@ -317,6 +325,7 @@ TEST_P(TrWizPrenTest, TheShellsRunReloadsTheApplicationAfterAnImportOnly)
     QelSetShellApp(&shell);
     EXPECT_TRUE(CTrWizPren::RunRouted({}, Export(Path(u"a.nst"_s)), nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 0);
+    BecomeTheOtherNode();
     EXPECT_FALSE(CTrWizPren::RunRouted({}, Import(u"b.nst"_s), nullptr, {}, {}));
     EXPECT_EQ(shell.m_nReloads, 0);
     EXPECT_TRUE(CTrWizPren::RunRouted({}, Import(), nullptr, {}, {}));
@@ -380,6 +389,7 @@ TEST_P(TrWizPrenTest, TheUploadAndTheUpdateAfterAnExportChangeOnlyItsReport)
 TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
 {
     ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    BecomeTheOtherNode();
     struct Case
     {
         const char* name;
@@ -425,6 +435,7 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
 TEST_P(TrWizPrenTest, AnImportTellsOfItsSuccessOnlyOnceItsCommitKeptTheRows)
 {
     ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    BecomeTheOtherNode();
     Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S2'"_s);
     struct Case
     {
@@ -494,6 +505,7 @@ TEST_P(TrWizPrenTest, AFileWhoseNameIsNoUtf8IsExportedAndImportedUnderItsOwnName
     ASSERT_NE(written, nullptr) << "the file was written under another name";
     std::fclose(written);
     Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S2'"_s);
+    BecomeTheOtherNode();
     CTrWizPren command;
     command.SetCommandLine(CTrWizPrenArguments{.bImport = true, .strFile = file});
     ASSERT_TRUE(command.Execute()) << AppLog().toStdString();
@@ -528,6 +540,7 @@ TEST_P(TrWizPrenTest, AFullRestoreKeepsTheSeedOfTheProgramWithItsDataOrNeither)
 TEST_P(TrWizPrenTest, TheImportReportsByHowItRan)
 {
     ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    BecomeTheOtherNode();
     struct Case
     {
         const char* name;
@@ -606,7 +619,8 @@ TEST_P(TrWizPrenTest, OnlyManagersAndAdministratorsTransferAndAWorkbookNeedsTheE
         QString logEnd;
     };
     const Case cases[] = {
-        {"user with write right only", std::vector<int>{2, 3}, u"a.nst"_s, false, QString()},
+        {"user with write right only", std::vector<int>{2, 3}, u"a.nst"_s, false,
+         u" Přenos dat může provést jen uživatel s právem manažera nebo administrátora!\r\n"_s},
         {"manager", std::vector<int>{1}, u"a.nst"_s, true, u" Export dat byl"_s},
         {"no user object", std::nullopt, u"a.nst"_s, true, u" Export dat byl"_s},
         {"workbook", std::vector<int>{0}, u"Stavy.XLSX"_s, false,

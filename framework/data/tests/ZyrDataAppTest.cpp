@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -23,6 +24,45 @@ TEST(ZyrDataApp, AppendedTextsEndInCrLfAndReplacingStartsTheFileAnew)
     EXPECT_EQ(Contents(path), QStringLiteral("první\r\ndruhý\r\n").toUtf8());
     CZyrDataApp::AppendToFile(path, QStringLiteral("znovu"), true);
     EXPECT_EQ(Contents(path), QByteArray("znovu\r\n"));
+}
+
+TEST(ZyrDataApp, LogsAreReadableByTheirOwnerAloneWhateverTheUmask)
+{
+    QTemporaryDir folder;
+    const mode_t saved = ::umask(0);
+    struct CCase
+    {
+        const char* name;
+        bool existing;
+        bool replace;
+    };
+    const CCase cases[] = {
+        {"a new log", false, false},
+        {"a new log started anew", false, true},
+        {"a log that others could read, appended to", true, false},
+        {"a log that others could read, started anew", true, true},
+    };
+    int number = 0;
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("log%1.log").arg(++number));
+        if (c.existing) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.close();
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                                        QFile::WriteOther | QFile::ReadGroup));
+        }
+        CZyrDataApp::AppendToFile(path, QStringLiteral("řádek"), c.replace);
+        EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(Contents(path), QStringLiteral("řádek\r\n").toUtf8());
+    }
+    const CTestDataApp app(QString(), folder.filePath(QStringLiteral("QelZyr.log")));
+    app.WriteLog(QStringLiteral("Spuštěno"));
+    EXPECT_EQ(QFile::permissions(app.LogPath()) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    ::umask(saved);
 }
 
 TEST(ZyrDataApp, ALogLineIsTheTimeABlankAndTheText)

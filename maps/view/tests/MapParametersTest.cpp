@@ -129,6 +129,34 @@ TEST_P(MapParametersTest, TheGpsDateIsStoredAsDisplayed)
     EXPECT_EQ(Stored(kMode), u"<NULL>"_s);
 }
 
+// Both values are the whole program's: a user without the write right changes neither.
+TEST_P(MapParametersTest, TheValuesNeedTheWriteRight)
+{
+    Store(CTrWizMapParam::kDefaultProfile, u"2"_s);
+    struct Case
+    {
+        const char* what;
+        long mode;
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"the default profile", CTrWizMapParam::kDefaultProfile, u"Krajská mapa"_s, u"2"_s},
+        {"the GPS date", CTrWizMapParam::kGpsLastRead, u"2.1.2027"_s, u"<NULL>"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Product().m_nDeniedRight = -1;
+        QString shown = u"(not shown)"_s;
+        const QStringList messages = Run(c.mode, c.typed, shown);
+        Product().m_nDeniedRight.reset();
+        EXPECT_EQ(shown, u"(not shown)"_s);
+        EXPECT_EQ(Stored(c.mode), c.stored);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].endsWith(u"nemá k této funkci přístupové právo!"_s)) << messages[0].toStdString();
+    }
+}
+
 // The picker lists the own node's profiles whose name holds the typed text in any case.
 TEST_P(MapParametersTest, ThePickerListsOwnProfilesByPartOfTheName)
 {

@@ -39,10 +39,8 @@ void CTrWizMapParam::SetRunner(Runner runner)
     SheetRunner() = std::move(runner);
 }
 
-CTrWizMapParam::CTrWizMapParam(long mode, QObject* callingWindow) : CZyrTransaction(callingWindow), m_nMode(mode)
-{
-    SetRight(-2, -1);
-}
+// The values are the whole program's: the transaction's default right, writing, is asked.
+CTrWizMapParam::CTrWizMapParam(long mode, QObject* callingWindow) : CZyrTransaction(callingWindow), m_nMode(mode) {}
 
 CTrWizMapParam::~CTrWizMapParam() = default;
 

@@ -8,8 +8,8 @@
 class CWizMapParam;
 
 // Sets one of the two map values of the system table in a one-page wizard: the default map
-// profile (by the name of a profile of the own node) or the date of the last GPS reading. Every
-// user may run it.
+// profile (by the name of a profile of the own node) or the date of the last GPS reading. It
+// needs the write right.
 class CTrWizMapParam : public CZyrTransaction
 {
 public:

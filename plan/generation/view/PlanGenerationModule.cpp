@@ -32,7 +32,7 @@ void RegisterCommandRunners()
     QelRegisterCommandRunners(runners);
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
-        {kCmdWordDocument, K::Standard, u"Vytvoření dokumentu MS Word", u"CTrWizWrdKp"},
+        {kCmdWordDocument, K::DialogOnly, u"Vytvoření dokumentu MS Word", u"CTrWizWrdKp"},
     };
     QelRegisterRoutedCommands(commands);
 }

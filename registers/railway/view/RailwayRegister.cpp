@@ -111,7 +111,7 @@ void RegisterCommandRunners()
         {kCmdImportDrazniUrad, K::Standard, u"Import drážního úřadu", u"CTrImportDrazniUrad"},
         {kCmdInterniQXRInfra, K::CommandLineOnly,
          u"Interní přenos železniční infrastruktury z ciziho do vlastního uzlu", u"CTrInterniQXRInfra"},
-        {kCmdExportMelta, K::Standard, u"Export požadavků na vlak pro systém MELTA", u"CTrWizPrenMelta"},
+        {kCmdExportMelta, K::DialogOnly, u"Export požadavků na vlak pro systém MELTA", u"CTrWizPrenMelta"},
     };
     QelRegisterRoutedCommands(commands);
 }

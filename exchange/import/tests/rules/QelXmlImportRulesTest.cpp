@@ -168,7 +168,8 @@ TEST_P(QelXmlImportRulesTest, ATemplateDataSetImportedTwiceGivesOneTemplateWithT
                                      {"HlasCast", 911L},
                                      {"HlasPar", 912L}})
         exporter.GetMemoTables().Add(QLatin1String(table), key);
-    ASSERT_EQ(Export(exporter, tables, path), QString());
+    // The templates come back as another office sends them.
+    ASSERT_EQ(Export(exporter, tables, path, kForeignGuid), QString());
     // Meanwhile the local template took another identifier, and the local parameter of the same
     // name has other allowed values.
     Exec(u"UPDATE Hlas SET IdeHlas = 'S9' WHERE nHlas = 910"_s);

@@ -614,6 +614,9 @@ void COsobyForm::UpdateControlStates()
     ChangeControlEditable(kNazOrg, !contextOrg);
     for (const int id : {kOrgVice, kPickOrg})
         ZyrShowControl(GetControl(id), !contextOrg);
+    // Another node's person takes no contact here, as none of its other data.
+    if (QWidget* newContact = GetControl(kNoveSpojeni))
+        newContact->setEnabled(!GetRecordset() || GetRecordset()->IsOwnRow());
 }
 
 bool COsobyForm::NeedsCodeListCheck(int nCtrlId)

@@ -359,6 +359,30 @@ TEST_P(PersonFormViewTest, ThePersonsContactsAndFunctionsAreListedOnTheTabsAndTh
     EXPECT_EQ(Text(form, kNazFunkce), QString());
 }
 
+TEST_P(PersonFormViewTest, NoNewContactIsOfferedOnAnotherNodesPerson)
+{
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, Jmeno, Prijmeni, nOrg, nUzlu) VALUES (31, 'P31', 'Eva', "
+                    "'Cizí', 10, %1)"_s.arg(m_nOtherNode));
+    struct CCase
+    {
+        const char* name;
+        long person;
+        bool enabled;
+    };
+    const CCase cases[] = {{"the own node's person", 30, true}, {"another node's person", 31, false}};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        COsobyForm* form = OpenPerson(u"Osoby.nOsoby = %1"_s.arg(c.person));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetControl(kNoveSpojeni)->isEnabled(), c.enabled);
+        const int contacts = form->GetContactsList()->GetRowCount();
+        ZyrSendCommand(form, kNoveSpojeni);
+        EXPECT_EQ(form->GetState() == CZyrRecordView::kPasted, c.enabled);
+        EXPECT_EQ(form->GetContactsList()->GetRowCount(), contacts);
+        form->window()->close();
+    }
+}
+
 TEST_P(PersonFormViewTest, OpenedForAnOrganisationTheFormKeepsToIt)
 {
     Param().SetCurOrg(10);
