@@ -24,5 +24,5 @@ EZyrDbFailure ZyrDbFailureOf(const CDBException& e);
 // its details (ZyrWithDetails); for a failure of no known kind its own sentences, with the trail and
 // the libraries' texts as the details (ZyrFailureToShow). A referenced row names the register of the
 // table that refers to it (ZyrTableCaption): the given table, else the one the database's text
-// names, if any. A translated failure writes the database's text to the log.
+// names, if any. The log keeps the database's text where the message is shown, once.
 QString ZyrDbErrorText(const CDBException& e, const QString& referringTable = QString());
