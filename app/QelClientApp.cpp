@@ -9,6 +9,7 @@
 #include "app/QelTableCaptions.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ZyrTemplateFrame.h"
+#include "exchange/crypto/ZyrTargetFile.h"
 #include "exchange/view/ExchangeCommandIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
@@ -177,6 +178,8 @@ void CQelClientApp::RegisterModules()
     // The edition chooses among the outlines the modules registered.
     if (CQelClientVersion* edition = GetAppVersion())
         edition->AllowPlanOutlines(QelPlanOutlineKinds());
+    // What exports of a killed run left half written goes before anything is exported again.
+    CZyrTargetFile::RemoveStaleTemporariesOfEarlierRuns();
 }
 
 void CQelClientApp::RegisterTemplates()

@@ -218,7 +218,10 @@ void CZyrNstFile::NstToXml()
             unpack.key = m_bCrypt ? &key : nullptr;
             unpack.encrypt = false;
             SetUnpackLimit(unpack);
-            unpack.outputName = m_strXmlFile;
+            // The program's own temporary file means nothing to the user: a failure names the envelope.
+            const QString temporary = GetTempFolder();
+            unpack.outputName =
+                !temporary.isEmpty() && m_strXmlFile.startsWith(temporary) ? m_strNstFile : m_strXmlFile;
             ZyrRunFilePipeline(m_strNstFile, target.Path(), QByteArray(), unpack);
             target.Commit();
         },
@@ -254,14 +257,13 @@ void CZyrNstFile::SetUnpackLimit(CZyrFilePipeline& unpack) const
     const qint64 megabytes = setting("MaxXmlMB", kDefaultMaxXmlMB);
     unpack.maxOutput = megabytes * 1024 * 1024;
     unpack.tooLarge =
-        QStringLiteral("Soubor '%1' je po rozbalení větší než povolených %2 MB !").arg(m_strXmlFile).arg(megabytes);
+        QStringLiteral("Soubor '%1' je po rozbalení větší než povolených %2 MB !").arg(m_strNstFile).arg(megabytes);
     // A file that inflates far beyond what XML packs to is refused long before it fills the disk.
     const qint64 ratio = setting("MaxXmlRatio", kDefaultMaxXmlRatio);
     if (const qint64 bytes = ratio * QFileInfo(m_strNstFile).size(); bytes < unpack.maxOutput) {
         unpack.maxOutput = bytes;
-        unpack.tooLarge = QStringLiteral("Soubor '%1' je po rozbalení více než %2krát větší než soubor '%3' !")
-                              .arg(m_strXmlFile)
-                              .arg(ratio)
-                              .arg(m_strNstFile);
+        unpack.tooLarge = QStringLiteral("Soubor '%1' je po rozbalení více než %2krát větší než před ním !")
+                              .arg(m_strNstFile)
+                              .arg(ratio);
     }
 }

@@ -60,8 +60,9 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
                        "FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
         oids +
         QStringLiteral(" UNION ALL SELECT i.indrelid::regclass::text, i.indrelid::regclass::text, "
-                       "format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid), 1, NULL, NULL "
-                       "FROM pg_index i WHERE NOT i.indisunique AND NOT i.indisprimary AND NOT EXISTS (SELECT 1 FROM "
+                       "format('DROP INDEX %I.%I', n.nspname, x.relname), pg_get_indexdef(i.indexrelid), 1, NULL, NULL "
+                       "FROM pg_index i JOIN pg_class x ON x.oid = i.indexrelid JOIN pg_namespace n ON n.oid = "
+                       "x.relnamespace WHERE NOT i.indisunique AND NOT i.indisprimary AND NOT EXISTS (SELECT 1 FROM "
                        "pg_constraint c WHERE c.conindid = i.indexrelid) AND i.indrelid = ") +
         oids + QStringLiteral(" ORDER BY 5 DESC, 1, 3"));
     statement.Execute();
@@ -150,9 +151,14 @@ CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& 
         CZyrTransactionScope savepoint(database);
         database.ExecuteSQL(QStringLiteral("LOCK TABLE ") + QStringList(locked.cbegin(), locked.cend()).join(u',') +
                             QStringLiteral(" IN ACCESS EXCLUSIVE MODE NOWAIT"));
-        // A row written between the look and the lock keeps its table on the checks per row.
+        // The keys as they are once the tables are locked: another import may have dropped and built them again
+        // since the first look, and a statement read before the lock could name what is gone. A row written
+        // between the look and the lock keeps its table on the checks per row.
         const QSet<QString> still = EmptyTables(database, locked);
-        std::erase_if(keys, [&](const CCatalogKey& key) { return !still.contains(key.table); });
+        keys = ReadKeys(database, tables);
+        std::erase_if(keys, [&](const CCatalogKey& key) {
+            return (key.index && !indexes) || !still.contains(key.table) || !locked.contains(key.referencedTable);
+        });
         for (const CCatalogKey& key : keys)
             database.ExecuteSQL(key.drop);
         savepoint.Commit();

@@ -126,6 +126,8 @@ public:
     long m_nUpdated = 0;
     long m_nDeleted = 0;
     long m_nRefused = 0;
+    // Rows that the writer refused for their own values (a text over its column, a reference to a refused row).
+    long m_nRowsRefused = 0;
 
     // ---- For the product importer.
     void AddMessage(const QString& text) { m_messages.Add(text); }

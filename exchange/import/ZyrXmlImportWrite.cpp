@@ -86,6 +86,7 @@ void CZyrXmlImport::WriteRow(CZyrImportRecordset& writer, long& written)
         ++written;
     } else {
         writer.CancelRow();
+        ++m_nRowsRefused;
     }
 }
 

@@ -41,18 +41,27 @@ struct CTrWizPren::SImportReport
     QString file;
     FileOpener opener;
     QString counts;
+    long rowsRefused;
     std::optional<QString> error;
     std::optional<CZyrMessages> messages;
 
     void operator()() const
     {
-        const QString success = QStringLiteral("Import dat byl úspěšně dokončen !");
+        // Refused rows are no success, whatever else the import kept.
+        const QString success =
+            rowsRefused > 0
+                ? QStringLiteral("Import dat byl dokončen, počet odmítnutých záznamů: %1 !").arg(rowsRefused)
+                : QStringLiteral("Import dat byl úspěšně dokončen !");
         const CZyrDataApp* app = CZyrDataApp::Current();
         if (!silent) {
-            if (messages)
-                OpenImportMessages(file, *messages, opener);
-            else
-                ZyrShowMessage(EZyrMessage::Information, success + counts);
+            if (messages) {
+                CZyrMessages protocol = *messages;
+                if (rowsRefused > 0)
+                    protocol.Add(success);
+                OpenImportMessages(file, protocol, opener);
+            } else {
+                ZyrShowMessage(rowsRefused > 0 ? EZyrMessage::Warning : EZyrMessage::Information, success + counts);
+            }
             return;
         }
         const QString line = error ? (batch ? QStringLiteral("ERROR ") + *error : *error) : QString();
@@ -135,6 +144,7 @@ void CTrWizPren::ImportZyr()
                          .file = m_strFileName,
                          .opener = m_fileOpener,
                          .counts = counts,
+                         .rowsRefused = importer.m_nRowsRefused,
                          .error = importer.HasError() ? std::optional(importer.GetErrorText()) : std::nullopt,
                          .messages = importer.HasMessages() ? std::optional(importer.GetMessages()) : std::nullopt};
     ReportAfterCommit(std::move(report));

@@ -133,12 +133,7 @@ void CZyrDataApp::ShowMessage(EZyrMessage kind, const QString& text)
 {
     if (!m_pMessages || IsCommandLineRun()) {
         WriteLog(text);
-        // Whoever started the command reads its failure on standard error, the trail stays in the log.
-        if (IsCommandLineRun() && IsFailure(kind)) {
-            const QString lead = ZyrSplitFailure(text).lead;
-            std::fputs((lead.isEmpty() ? text : lead).toLocal8Bit().append('\n').constData(), stderr);
-            std::fflush(stderr);
-        }
+        TellFailure(kind, text);
         return;
     }
     if (IsFailure(kind))
@@ -147,6 +142,15 @@ void CZyrDataApp::ShowMessage(EZyrMessage kind, const QString& text)
         m_pMessages->ShowMessageWithDetails(kind, ZyrTextOf(text), details);
     else
         m_pMessages->ShowMessage(kind, text);
+}
+
+void CZyrDataApp::TellFailure(EZyrMessage kind, const QString& text) const
+{
+    if (!IsCommandLineRun() || !IsFailure(kind))
+        return;
+    const QString lead = ZyrSplitFailure(ZyrTextOf(text)).lead;
+    std::fputs((lead.isEmpty() ? ZyrTextOf(text) : lead).toLocal8Bit().append('\n').constData(), stderr);
+    std::fflush(stderr);
 }
 
 void ZyrShowMessage(EZyrMessage kind, const QString& text)

@@ -60,6 +60,9 @@ public:
     // the log alone gets it; a failure of a command-line run puts its own sentences
     // (ZyrSplitFailure) on standard error as well.
     void ShowMessage(EZyrMessage kind, const QString& text);
+    // On a command-line run, the failure's own sentences (ZyrSplitFailure) on standard error, for whoever started
+    // the command; its trail is the log's.
+    void TellFailure(EZyrMessage kind, const QString& text) const;
     // A question through the message service; without one, or on a command-line run,
     // ZyrAnswerUnattended answers it.
     EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons, std::optional<EZyrAnswer> defaultButton);

@@ -2,7 +2,9 @@
 
 #include "exchange/crypto/ZyrCryptFile.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/platform/FileFaultInjection.h"
 #include "framework/platform/values/Cp1250.h"
+#include "framework/util/ZyrFolders.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/OpenSslTool.h"
@@ -344,14 +346,35 @@ TEST_F(ZyrNstFileTest, EachFailureEndsWithItsMessageAndLeavesNoFileBehind)
              CTestDataApp app(settings.filePath(u"QelZyr.INI"_s));
              Unpacker(false).NstToXml();
          },
-         unpackPrefix + u"\nSoubor '%1' je po rozbalení větší než povolených 1 MB !"_s.arg(Path(u"Out.xml"_s))},
+         unpackPrefix + u"\nSoubor '%1' je po rozbalení větší než povolených 1 MB !"_s.arg(Path(u"Data.nst"_s))},
+        {"an XML beyond the limit into the program's temporary file, named by the envelope",
+         [&] { return packed(1024 * 1024 + 1); },
+         [&] {
+             CTestDataApp app(settings.filePath(u"QelZyr.INI"_s));
+             CZyrNstFile nst = Unpacker(false);
+             const QString temporary = GetTempFileName();
+             nst.SetXmlFile(temporary);
+             const auto removed = qScopeGuard([&] { QFile::remove(temporary); });
+             nst.NstToXml();
+         },
+         unpackPrefix + u"\nSoubor '%1' je po rozbalení větší než povolených 1 MB !"_s.arg(Path(u"Data.nst"_s))},
+        {"a full disk under the program's temporary file, named by the envelope", [&] { return good; },
+         [&] {
+             CZyrNstFile nst = Unpacker(true);
+             const QString temporary = GetTempFileName();
+             nst.SetXmlFile(temporary);
+             const auto removed = qScopeGuard([&] { QFile::remove(temporary); });
+             CFileFaultInjection full(QFileInfo(temporary).fileName());
+             nst.NstToXml();
+         },
+         unpackPrefix + u"\nNa disku není dost místa pro soubor '%1' !"_s.arg(Path(u"Data.nst"_s))},
         {"an XML beyond the ratio to its envelope", [&] { return packed(64 * 1024); },
          [&] {
              CTestDataApp app(settings.filePath(u"Ratio.INI"_s));
              Unpacker(false).NstToXml();
          },
-         unpackPrefix + u"\nSoubor '%1' je po rozbalení více než 10krát větší než soubor '%2' !"_s.arg(
-                            Path(u"Out.xml"_s), Path(u"Data.nst"_s))},
+         unpackPrefix +
+             u"\nSoubor '%1' je po rozbalení více než 10krát větší než před ním !"_s.arg(Path(u"Data.nst"_s))},
         {"a cancel at the first step of packing", [&] { return good; },
          [this] {
              QFile::remove(Path(u"Data.nst"_s));

@@ -351,9 +351,10 @@ TEST_P(ZyrXmlExportTest, AnExportRemovesWhatAKilledExportOfItsTargetLeft)
 {
     for (const QString& file : {u"Data.xml"_s, u"Data.nst"_s}) {
         SCOPED_TRACE(file.toStdString());
-        // A killed run's temporary files beside the target, and files of the user's that only look alike.
-        const QStringList left = {file + u".a1B2c3.tmp"_s, file + u".Zz9xY0.tmp"_s};
-        const QStringList kept = {file + u".backup"_s, file + u".a1B2c3.tmp.old"_s, u"Jiny.xml.a1B2c3.tmp"_s};
+        // Killed runs' temporary files beside the target, of this target and another, and files of the user's that
+        // only look alike.
+        const QStringList left = {file + u".a1B2c3.tmp"_s, file + u".Zz9xY0.tmp"_s, u"Jiny.xml.a1B2c3.tmp"_s};
+        const QStringList kept = {file + u".backup"_s, file + u".a1B2c3.tmp.old"_s, u"Jiny.xml.tmp"_s};
         for (const QString& name : left + kept)
             WriteBytes(Path(name), "zbytek");
         CPlainExport exporter;

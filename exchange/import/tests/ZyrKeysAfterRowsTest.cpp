@@ -1,8 +1,14 @@
+#include "exchange/import/ZyrKeysAfterRows.h"
+
 #include "exchange/import/tests/ImportWriteFixture.h"
 #include "framework/data/database/ZyrDatabase.h"
+#include "framework/platform/db/DbException.h"
 #include "framework/platform/odbc/OdbcStatement.h"
 
+#include <QFile>
+#include <barrier>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -146,6 +152,50 @@ TEST_P(ZyrKeysAfterRowsTest, AnotherSessionOnTheTablesLetsTheImportCheckRowByRow
     EXPECT_EQ(Run(importer, File(kNodes + kGroupAndMember)), QString());
     other->Rollback();
     EXPECT_EQ(Rows(u"SELECT gImpClen, nImpSkup FROM ImpClen ORDER BY gImpClen"_s), QStringList{u"NC|3"_s});
+    EXPECT_EQ(Keys(), keys);
+}
+
+TEST_P(ZyrKeysAfterRowsTest, TwoImportsTogetherTakeOffOnlyTheKeysThatAreThereOnceTheyHoldTheTables)
+{
+    if (IsSqlite())
+        GTEST_SKIP() << "the embedded file keeps its keys on for the rows";
+    const QStringList keys = Keys();
+    QFile::remove(Product().LogPath());
+    // Each round both sessions begin at once: one takes the keys off and puts them back, built anew, while the
+    // other looks at them; whichever loses the race keeps its keys, and neither names a key that is gone.
+    constexpr int kRounds = 40;
+    std::unique_ptr<CZyrDatabase> sessions[] = {OtherConnection(), OtherConnection()};
+    std::barrier start(2);
+    QStringList failures[2];
+    const auto run = [&](int session) {
+        CZyrDatabase& database = *sessions[session];
+        for (int round = 0; round < kRounds; ++round) {
+            start.arrive_and_wait();
+            try {
+                if (!database.BeginTrans())
+                    throw CDBException(SqlReturn::Error, u"25000"_s, 0, u"no transaction"_s);
+                {
+                    CZyrKeysAfterRows off(database, {u"ImpClen"_s, u"ImpSkup"_s}, true);
+                    off.Restore();
+                }
+                if (!database.CommitTrans())
+                    throw CDBException(SqlReturn::Error, u"25000"_s, 0, u"the transaction was lost"_s);
+            } catch (const CDBException& e) {
+                failures[session] << e.m_strError;
+                database.Rollback();
+            }
+        }
+    };
+    std::thread other(run, 1);
+    run(0);
+    other.join();
+    EXPECT_EQ(failures[0] + failures[1], QStringList());
+    QFile log(Product().LogPath());
+    const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    // A session that found the tables locked says so and keeps its keys; nothing else may fail.
+    for (const QString& line : logged.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(!line.contains(u"ERROR"_s) || line.contains(u"lock"_s)) << line.toStdString();
+    EXPECT_FALSE(logged.contains(u"does not exist"_s)) << logged.toStdString();
     EXPECT_EQ(Keys(), keys);
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/transfer/TrWizGenKey.h"
 
+#include "framework/data/ZyrStrings.h"
 #include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/ProductTestSupport.h"
@@ -113,7 +114,8 @@ TEST_P(TrWizGenKeyTest, AnExistingPairIsReplacedOnlyWhenTheNewPublicKeyIsKept)
          false,
          {question},
          u"Nepodařilo se najít vlastní uzel '"_s + kOwnGuid + u"' !"_s},
-        {"commit refused", true, true, u"COMMIT"_s, false, {question}, u"40001"_s},
+        // The commit's failure in the program's words first, the database's text behind them.
+        {"commit refused", true, true, u"COMMIT"_s, false, {question}, ZyrLoadString(kStrDatabaseBusy)},
         {"own node unreadable", true, true, QString(), false, {question}, u"Chyba otevření Uzle: "_s, u"FROM Uzle"_s},
     };
     for (const Case& c : cases) {

@@ -479,6 +479,55 @@ TEST_P(TrWizPrenTest, AnImportTellsOfItsSuccessOnlyOnceItsCommitKeptTheRows)
     }
 }
 
+TEST_P(TrWizPrenTest, AnImportThatRefusedRowsEndsSayingHowManyInsteadOfSuccess)
+{
+    Exec(
+        u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 1, 'Pole 9'), (10, 'A10', 1, 'Pole 10')"_s);
+    ASSERT_TRUE(Run(Export(Path(u"a.xml"_s))));
+    QFile exported(Path(u"a.xml"_s));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray whole = exported.readAll();
+    exported.close();
+    ASSERT_TRUE(whole.contains(">Pole 9<") && whole.contains(">Pole 10<"));
+    const QByteArray overlong = ">" + QByteArray(2000, 'x') + "<";
+    struct Case
+    {
+        const char* name;
+        QList<QByteArray> overlong;
+        QString logEnd;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"nothing over its column", {}, u" Import dat byl úspěšně dokončen !"_s, {u"A10"_s, u"A9"_s}},
+        {"one address over its column",
+         {">Pole 9<"},
+         u" Import dat byl dokončen, počet odmítnutých záznamů: 1 !"_s,
+         {u"A10"_s}},
+        {"both addresses over their column",
+         {">Pole 9<", ">Pole 10<"},
+         u" Import dat byl dokončen, počet odmítnutých záznamů: 2 !"_s,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM Adresy WHERE gAdresy IN ('A9', 'A10')"_s);
+        QByteArray file = whole;
+        for (const QByteArray& value : c.overlong)
+            file.replace(value, overlong);
+        QFile edited(Path(u"b.xml"_s));
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        edited.write(file);
+        edited.close();
+        QFile::remove(Product().LogPath());
+        CTrWizPrenArguments arguments = Import(u"b.xml"_s);
+        arguments.bProgress = true;
+        EXPECT_TRUE(Run(arguments)) << AppLog().toStdString();
+        EXPECT_TRUE(AppLog().endsWith(c.logEnd + u"\r\n"_s)) << AppLog().toStdString();
+        EXPECT_EQ(c.overlong.isEmpty(), AppLog().contains(u"úspěšně"_s)) << AppLog().toStdString();
+        EXPECT_EQ(Rows(u"SELECT gAdresy FROM Adresy WHERE gAdresy IN ('A9', 'A10') ORDER BY gAdresy"_s), c.kept);
+    }
+}
+
 TEST_P(TrWizPrenTest, AnExportOntoAFullDiskFailsWithoutAWordOfSuccess)
 {
     for (const QString& file : {u"b.xml"_s, u"b.nst"_s}) {

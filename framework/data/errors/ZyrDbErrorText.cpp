@@ -99,15 +99,10 @@ QString ZyrDbErrorText(const CDBException& e, const QString& referringTable, con
     const EZyrDbFailure failure = ZyrDbFailureOf(e);
     const QString table = referringTable.isEmpty() ? ReferringTableNamed(e.m_strError) : referringTable;
     const int message = MessageOf(failure, !table.isEmpty());
-    if (message == 0) {
-        // The program's sentences lead; the trail and the libraries' texts follow as the detail.
-        const QString shown = ZyrFailureToShow(e.m_strError);
-        if (const CZyrDataApp* app = CZyrDataApp::Current(); app && shown != e.m_strError)
-            app->WriteLog(e.m_strError);
-        return shown;
-    }
-    if (const CZyrDataApp* app = CZyrDataApp::Current())
-        app->WriteLog(e.m_strError);
+    // The program's sentences lead; the trail and the libraries' texts follow as the detail, which the log keeps
+    // once, where the message is shown.
+    if (message == 0)
+        return ZyrFailureToShow(e.m_strError);
     const QString text = ZyrFormatString(message, table.isEmpty() ? table : ZyrTableCaption(table, referringColumn));
     // The refusal of a delete repeats its sentence above the server's text, which names tables the user never sees.
     return ZyrWithDetails(text,

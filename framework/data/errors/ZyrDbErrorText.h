@@ -24,7 +24,7 @@ EZyrDbFailure ZyrDbFailureOf(const CDBException& e);
 // its details (ZyrWithDetails); for a failure of no known kind its own sentences, with the trail and
 // the libraries' texts as the details (ZyrFailureToShow). A referenced row names the register of the
 // rows that refer to it (ZyrTableCaption): of the given table and column, else of the table the
-// database's text names, if any; its details lead with that sentence. A translated failure writes
-// the database's text to the log.
+// database's text names, if any; its details lead with that sentence. The log keeps the database's
+// text where the message is shown, once.
 QString ZyrDbErrorText(const CDBException& e, const QString& referringTable = QString(),
                        const QString& referringColumn = QString());

@@ -17,12 +17,15 @@ struct CKnownLibraryText
 };
 
 constexpr char kDamaged[] = "Soubor je poškozený nebo neúplný, jeho komprimovaný obsah nelze rozbalit !";
+constexpr char kDatabaseFull[] = "Databázi nelze zapsat, na disku není dost místa !";
 constexpr char kNotDeciphered[] = "Soubor nelze rozšifrovat, je poškozený nebo byl zašifrován pro jiný uzel !";
 
 constexpr CKnownLibraryText kKnownTexts[] = {
     {.text = "database is locked", .stringId = kStrDatabaseBusy, .sentence = nullptr},
     {.text = "database table is locked", .stringId = kStrDatabaseBusy, .sentence = nullptr},
     {.text = "could not obtain lock", .stringId = kStrDatabaseBusy, .sentence = nullptr},
+    {.text = "database or disk is full", .stringId = 0, .sentence = kDatabaseFull},
+    {.text = "No space left on device", .stringId = 0, .sentence = kDatabaseFull},
     {.text = "FOREIGN KEY constraint failed", .stringId = kStrReferenceBroken, .sentence = nullptr},
     {.text = "violates foreign key constraint", .stringId = kStrReferenceBroken, .sentence = nullptr},
     {.text = "UNIQUE constraint failed", .stringId = kStrDuplicateKey, .sentence = nullptr},

@@ -85,21 +85,17 @@ void CZyrRecordset::DefineUniqueKeyFromValues(const CZyrColumnValues* values)
 
 bool CZyrRecordset::HasDuplicate()
 {
-    const QString saved = m_d->m_strUniqueCondition;
-    m_d->m_strUniqueCondition.clear();
+    // The caller's condition comes back however the look-up ends.
+    const QScopedValueRollback saved(m_d->m_strUniqueCondition, QString());
     DefineUniqueKey();
     // Without a unique condition nothing can duplicate the row.
-    if (m_d->m_strUniqueCondition.isEmpty()) {
-        m_d->m_strUniqueCondition = saved;
+    if (m_d->m_strUniqueCondition.isEmpty())
         return false;
-    }
     if (GetKey() != m_nNullKey)
         m_d->m_strUniqueCondition = QLatin1Char('(') + m_d->m_strUniqueCondition + QStringLiteral(") AND (") +
                                     m_d->m_strKeyColumn + QStringLiteral("<>") + QString::number(GetKey()) +
                                     QLatin1Char(')');
-    const bool duplicate = FindUniqueMatch() != m_nNullKey;
-    m_d->m_strUniqueCondition = saved;
-    return duplicate;
+    return FindUniqueMatch() != m_nNullKey;
 }
 
 long CZyrRecordset::FindUniqueMatch()
@@ -112,7 +108,9 @@ long CZyrRecordset::FindUniqueMatch()
     match.SetSelectListOnly(true);
     match.SetDefaultSQL(GetDefaultSQL());
     match.SetFilter(m_d->m_strUniqueCondition);
-    if (!match.Open() || match.IsEOF() || match.IsBOF())
+    // A look-up that failed has found nothing either way: taken for "not found", it would write the row again.
+    match.OpenOrThrow();
+    if (match.IsEOF() || match.IsBOF())
         return m_nNullKey;
     return TextToLong(match.GetFieldText(1, false, true));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/errors/ZyrMessageService.h"
+#include "framework/data/testkit/CapturedStandardError.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 #include <QFile>
@@ -16,43 +17,6 @@ QByteArray Contents(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
-
-// Standard error of the process into a file while the object lives.
-class CCapturedStandardError
-{
-public:
-    explicit CCapturedStandardError(const QString& path) : m_strPath(path)
-    {
-        std::fflush(stderr);
-        m_nSaved = ::dup(STDERR_FILENO);
-        std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "w");
-        ::dup2(::fileno(file), STDERR_FILENO);
-        std::fclose(file);
-    }
-    ~CCapturedStandardError() { Restore(); }
-    CCapturedStandardError(const CCapturedStandardError&) = delete;
-    CCapturedStandardError& operator=(const CCapturedStandardError&) = delete;
-
-    QString Text()
-    {
-        Restore();
-        return QString::fromLocal8Bit(Contents(m_strPath));
-    }
-
-private:
-    void Restore()
-    {
-        if (m_nSaved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_nSaved, STDERR_FILENO);
-        ::close(m_nSaved);
-        m_nSaved = -1;
-    }
-
-    QString m_strPath;
-    int m_nSaved = -1;
-};
 
 // The user reads the program's sentence first; the internal trail and the libraries' English go
 // behind it, and a library text of a known kind brings the program's sentence for it.
@@ -87,6 +51,18 @@ TEST(ZyrFailureText, TheProgramsSentenceLeadsAndTheTrailAndLibraryTextsAreTheDet
          QStringLiteral("[CZyrImportRecordset::Update()]: (CDBException* e)\n[SQLite]database is locked"),
          ZyrLoadString(kStrDatabaseBusy),
          QStringLiteral("[CZyrImportRecordset::Update()]: (CDBException* e)\n[SQLite]database is locked")},
+        {"the lock after the busy wait at the start of a command",
+         QStringLiteral("[CZyrTransaction::BeginScope]:\n[SQLite]database is locked"), ZyrLoadString(kStrDatabaseBusy),
+         QStringLiteral("[CZyrTransaction::BeginScope]:\n[SQLite]database is locked")},
+        {"a full disk at the commit", QStringLiteral("[CZyrTransaction::EndScope]:\n[SQLite]database or disk is full"),
+         QStringLiteral("Databázi nelze zapsat, na disku není dost místa !"),
+         QStringLiteral("[CZyrTransaction::EndScope]:\n[SQLite]database or disk is full")},
+        {"a full disk of the server",
+         QStringLiteral("[CZyrTransaction::EndScope]:\nERROR: could not extend file \"base/5/16384\": No space left on "
+                        "device"),
+         QStringLiteral("Databázi nelze zapsat, na disku není dost místa !"),
+         QStringLiteral("[CZyrTransaction::EndScope]:\nERROR: could not extend file \"base/5/16384\": No space left on "
+                        "device")},
         {"a refused reference of the embedded file",
          QStringLiteral("[CRsMapObjekt::Delete()]:\n[SQLite]FOREIGN KEY constraint failed"),
          ZyrLoadString(kStrReferenceBroken),

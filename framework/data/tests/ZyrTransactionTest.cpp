@@ -1,4 +1,5 @@
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/testkit/CapturedStandardError.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 #include "framework/data/transaction/ZyrTransactionCopy.h"
@@ -11,6 +12,8 @@
 
 namespace {
 namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A command whose steps the test gives: each writes through the command's database.
 class CTrTest : public CZyrTransaction
@@ -211,7 +214,7 @@ TEST_P(ZyrTransactionTest, AFailedCommitOrAFailureOutsideTheDatabaseLeavesNoTran
     };
     const QString deeper = QStringLiteral("[CTrTest::Exec]:\nPřevod hodnoty selhal !");
     const std::vector<Case> cases = {
-        {"the commit fails", false, false, QStringLiteral("[CZyrTransaction::EndScope]:\n[QelZyr] Vložená chyba")},
+        {"the commit fails", false, false, ZyrLoadString(kStrDatabaseBusy)},
         {"a deeper layer throws", false, true, QStringLiteral("[CZyrTransaction::Execute]:\n") + deeper},
         {"a deeper layer throws under a savepoint", true, true,
          QStringLiteral("[CZyrTransaction::Execute]:\n") + deeper},
@@ -381,6 +384,59 @@ TEST_P(ZyrTransactionTest, OnACommandLineRunTheOutcomeGoesToTheLog)
     EXPECT_TRUE(log.contains(QStringLiteral(" Pokračovat?\r\n"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral(" Záznam byl zkopírován !\r\n"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral(" Hotovo.\r\n"))) << log.toStdString();
+}
+
+// Whoever started the command reads why it failed in the program's words, on standard error; the log has the failure
+// once, the sentence first and the database's text after it.
+TEST_P(ZyrTransactionTest, AFailedCommandLineRunTellsItsSentenceOnStandardErrorAndLogsItOnce)
+{
+    App().m_bCommandLine = true;
+    struct Case
+    {
+        const char* title;
+        QString sentence;
+        QString databaseText;
+        std::function<void(CTrTest&)> work;
+        std::optional<std::pair<QString, QString>> fault; // the statement that fails, with its SQLSTATE
+    };
+    const std::vector<Case> cases = {
+        {"the disk is full", u"Databázi nelze zapsat, na disku není dost místa !"_s, u"database or disk is full"_s,
+         [this](CTrTest& self) {
+             // The file may not grow past the pages it has.
+             const QString pages = Rows(u"PRAGMA page_count"_s).value(0);
+             self.GetDatabase()->ExecuteSQL(u"PRAGMA max_page_count = "_s + pages);
+             self.GetDatabase()->ExecuteSQL(u"INSERT INTO Spoje (nSpoje, nOsoby, TextSpoje) VALUES (8, 1, '"_s +
+                                            QString(200000, u'x') + u"')"_s);
+         },
+         std::nullopt},
+        {"the commit finds the database locked", ZyrLoadString(kStrDatabaseBusy), u"Vložená chyba (40001)"_s,
+         [](CTrTest& self) { self.Insert(9); }, std::pair{u"COMMIT"_s, u"40001"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        // The server's disk is not the test's to fill.
+        if (!IsSqlite() && !c.fault)
+            continue;
+        QFile::remove(App().LogPath());
+        CTrTest command;
+        command.m_exec = [&](CTrTest& self) {
+            c.work(self);
+            return true;
+        };
+        std::optional<CDbFaultInjection> fault;
+        if (c.fault)
+            fault.emplace(c.fault->first, c.fault->second);
+        CCapturedStandardError captured(App().LogPath() + u".stderr"_s);
+        EXPECT_FALSE(command.Execute());
+        if (IsSqlite())
+            Exec(u"PRAGMA max_page_count = 1073741823"_s);
+        EXPECT_EQ(captured.Text(), c.sentence + u"\n"_s);
+        const QString log = Log();
+        EXPECT_EQ(log.count(c.sentence), 1) << log.toStdString();
+        EXPECT_EQ(log.count(c.databaseText), 1) << log.toStdString();
+        EXPECT_LT(log.indexOf(c.sentence), log.indexOf(c.databaseText)) << log.toStdString();
+        EXPECT_EQ(AddedContacts(), QStringList());
+    }
 }
 
 // Contacts with generated keys, and a variant whose save never writes its row.

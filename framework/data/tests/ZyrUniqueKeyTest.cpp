@@ -1,9 +1,11 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/util/TextHelpers.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -218,6 +220,47 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
                                         refusal.condition + u"\"."_s);
             EXPECT_LT(e.m_strError.size(), 300);
         }
+    }
+}
+
+// A look-up that the database could not answer has found nothing either way: the save is refused, so that a row that
+// is there already is never written a second time.
+TEST_P(ZyrUniqueKeyTest, ALookUpThatFailsRefusesTheSaveInsteadOfFindingNothing)
+{
+    struct Case
+    {
+        const char* title;
+        QString ide;
+        bool faultInjected; // the look-up's statement fails; else the value itself breaks it
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"the look-up's statement fails", u"OS002"_s, true, true},
+        {"a quote in the value finds the row that is there", u"OS'002"_s, false, false},
+        {"a NUL in the value", u"OS\u0000002"_s, false, true},
+    };
+    Exec(u"INSERT INTO Osoby (nOsoby, IdeOsoby, Prijmeni) VALUES (7, 'OS''002', 'Citlivá')"_s);
+    const QStringList before = Rows(u"SELECT nOsoby, IdeOsoby FROM Osoby ORDER BY nOsoby"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        App().m_messages.m_messages.clear();
+        CRsFixOsoby rs(&ZyrDb());
+        rs.m_nOsoby = kPseudoNullLong;
+        rs.m_strIdeOsoby = c.ide;
+        std::optional<CDbFaultInjection> fault;
+        if (c.faultInjected)
+            fault.emplace(u"UCASE(IdeOsoby)"_s, u"HY000"_s);
+        bool duplicate = false;
+        bool thrown = false;
+        try {
+            duplicate = rs.HasDuplicate();
+        } catch (const CDBException&) {
+            thrown = true;
+        }
+        EXPECT_EQ(thrown, c.refused);
+        EXPECT_EQ(duplicate, !c.refused) << "the row is there";
+        EXPECT_EQ(App().m_messages.m_messages.size(), c.refused ? 1u : 0u);
+        EXPECT_EQ(Rows(u"SELECT nOsoby, IdeOsoby FROM Osoby ORDER BY nOsoby"_s), before);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbErrorText.h"
 #include "framework/platform/UserException.h"
 
 #include <QScopedValueRollback>
@@ -35,6 +36,15 @@ public:
 private:
     bool m_bOutermost;
 };
+
+// A failure to begin or end the command's transaction, told by its kind first (a lock held past the busy wait, a
+// full disk), the trail and the database's text as the details.
+QString ScopeFailure(const char* where, const CDBException& e)
+{
+    CDBException prefixed = e;
+    prefixed.m_strError = ZyrPrefixError(where, e.m_strError);
+    return ZyrDbErrorText(prefixed);
+}
 
 } // namespace
 
@@ -134,10 +144,13 @@ void CZyrTransaction::SetRight(long rightCode, long rightRecord)
 
 void CZyrTransaction::ShowMessage(const QString& text, EZyrMessage kind)
 {
-    if (IsSilent())
+    if (IsSilent()) {
         WriteLog(text);
-    else
+        if (const CZyrDataApp* app = CZyrDataApp::Current())
+            app->TellFailure(kind, text);
+    } else {
         ZyrShowMessage(kind, text);
+    }
 }
 
 void CZyrTransaction::ReportError(const QString& text)
@@ -295,7 +308,7 @@ bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope,
             unchecked.emplace(*m_pDatabase);
         scope.emplace(*m_pDatabase, false, m_bReadsOneSnapshot);
     } catch (const CDBException& e) {
-        ReportError(ZyrPrefixError("CZyrTransaction::BeginScope", e.m_strError));
+        ReportError(ScopeFailure("CZyrTransaction::BeginScope", e));
         return false;
     }
     // A data source without transactions runs a nested step as it comes, never a whole command.
@@ -319,7 +332,7 @@ bool CZyrTransaction::EndScope(std::optional<CZyrTransactionScope>& scope, bool 
         scope->Commit();
     } catch (const CDBException& e) {
         // Work that the database refuses to keep is a failure: the scope has undone it.
-        ReportError(ZyrPrefixError("CZyrTransaction::EndScope", e.m_strError));
+        ReportError(ScopeFailure("CZyrTransaction::EndScope", e));
         return false;
     }
     return true;
