@@ -81,7 +81,8 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
     const CZyrBoundColumn found = ZyrFindBoundColumn(formSet, edit->GetColumnName());
     CZyrRecordset* bound = found ? found.pSet : edit->GetRecordset();
     const QString column = found ? found.pColumn->name : edit->GetColumnName().section(u'.', -1);
-    if (fill.storedLookups && bound && bound != formSet) {
+    // A lookup that adds no rows of its own takes a stored row in every try.
+    if (bound && bound != formSet && (fill.storedLookups || !bound->IsLookupInsert())) {
         std::unique_ptr<CZyrRecordset> rows = bound->CreateSameClass(bound->GetDatabase());
         rows->InitializeWithoutLookups();
         const CZyrBoundColumn stored = ZyrFindBoundColumn(rows.get(), column);
@@ -202,6 +203,27 @@ void Empty(const Filled& filled)
             QTest::keyClick(edit, Qt::Key_Backspace);
         }
     }
+}
+
+// Whether the combo only narrows a lookup's combo that follows it (a group above its coefficients) and the walk left
+// that one empty: the choice is kept only through the row chosen below it.
+bool NarrowsWhatWasLeftEmpty(CZyrRecordView* form, const QWidget* control, const Filled& filled)
+{
+    const int id = ZyrGetControlId(control);
+    const CZyrControlDecl* declaration = dynamic_cast<const QComboBox*>(control) ? form->FindDeclaration(id) : nullptr;
+    const CZyrBoundColumn bound =
+        declaration ? ZyrFindBoundColumn(form->GetRecordset(), declaration->column) : CZyrBoundColumn();
+    if (!bound || bound.pSet == form->GetRecordset())
+        return false;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        const CZyrControlDecl* follower = ZyrGetControlId(widget) > 0 && dynamic_cast<QComboBox*>(widget)
+                                              ? form->FindDeclaration(ZyrGetControlId(widget))
+                                              : nullptr;
+        if (follower && follower->follows == id && follower->link == EZyrControlLink::Dependent &&
+            std::ranges::none_of(filled, [&](const auto& typed) { return typed.first == widget; }))
+            return true;
+    }
+    return false;
 }
 
 // The controls of the form that a save refuses while they are empty, with the caption ids their refusals name: those
@@ -490,6 +512,8 @@ protected:
             if (const auto* edit = qobject_cast<const QLineEdit*>(control.data());
                 edit && edit->echoMode() != QLineEdit::Normal)
                 continue;
+            if (control && NarrowsWhatWasLeftEmpty(form, control, m_typed))
+                continue;
             const int field = control ? ZyrGetControlId(control) : 0;
             const auto now = shown.find(field);
             if (now != shown.end() && now->second != WalkValueOf(control, typed))
@@ -627,8 +651,6 @@ protected:
 // The faults of the round trips that are known and left open: a typed lookup the form lets go of in silence, a
 // means type chosen on a resource that its save does not keep, values that the form shows only once reopened.
 const QStringList kKnownRoundTripFaults = {
-    u"1046 CDusledkyFormAdd field 7195: typed, gone after the save"_s,
-    u"1049 CDusledkyFormAdd field 7195: typed, gone after the save"_s,
     u"1067 CEvidInventFormAdd field 7200: typed, gone after the save"_s,
     u"1067 CEvidInventFormAdd field 9094: typed, gone after the save"_s,
     u"1067 CEvidInventFormAdd one field changed: not saved"_s,
@@ -637,22 +659,6 @@ const QStringList kKnownRoundTripFaults = {
     u"1075 CEvidUctFormAdd field 7415: typed, other after the save"_s,
     u"1075 CEvidUctFormAdd reopened: field 6064 differs"_s,
     u"1075 CEvidUctFormAdd reopened: field 6431 differs"_s,
-    u"1177 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
-    u"1181 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
-    u"1200 COpaProFormAdd field 6482: typed, gone after the save"_s,
-    u"1200 COpaProFormAdd field 6952: typed, gone after the save"_s,
-    u"1200 COpaProFormAdd field 6953: typed, gone after the save"_s,
-    u"1511 CZdrojeMobilFormAdd field 7214: typed, gone after the save"_s,
-    u"1511 CZdrojeMobilFormAdd field 7318: typed, gone after the save"_s,
-    u"1515 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
-    u"1515 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
-    u"1515 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
-    u"1515 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
-    u"1522 CZdrojeSilyFormAdd field 7206: typed, gone after the save"_s,
-    u"1522 CZdrojeSilyFormAdd field 7316: typed, gone after the save"_s,
-    u"1531 CZdrojeSluzbyFormAdd field 7420: typed, other after the save"_s,
-    u"1543 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
-    u"1547 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
     u"1662 CEvidUctQmtFormAdd field 6066: typed, gone after the save"_s,
     u"1662 CEvidUctQmtFormAdd field 6068: typed, gone after the save"_s,
     u"1662 CEvidUctQmtFormAdd field 6075: typed, other after the save"_s,
@@ -660,22 +666,12 @@ const QStringList kKnownRoundTripFaults = {
     u"1662 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
     u"1662 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
     u"1662 CEvidUctQmtFormAdd reopened: field 6431 differs"_s,
-    u"1683 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
-    u"1683 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
-    u"1683 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
-    u"1683 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
-    u"1723 CZdrojeMobilFormAdd field 7214: typed, gone after the save"_s,
-    u"1723 CZdrojeMobilFormAdd field 7318: typed, gone after the save"_s,
     u"1741 CEvidUctQmtFormAdd field 6066: typed, gone after the save"_s,
     u"1741 CEvidUctQmtFormAdd field 6068: typed, gone after the save"_s,
     u"1741 CEvidUctQmtFormAdd field 6075: typed, other after the save"_s,
     u"1741 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
     u"1741 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
     u"1741 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
-    u"1787 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
-    u"1787 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
-    u"1787 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
-    u"1787 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
 };
 
 // Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a
