@@ -252,9 +252,10 @@ void COpaProForm::DoDataExchange(CDataExchange* pDX)
 void COpaProForm::UpdateControlStates()
 {
     CAnPrjOwnerForm::UpdateControlStates();
-    // The stock limits belong to a structure row that has its place in the variant.
+    // The fields of a structure row edit a row that has its place in the variant: without one, nothing would keep
+    // what they took.
     const bool placed = m_pStructureRow && IsKey(m_pStructureRow->m_nPorPrjStru);
-    for (const int id : {kMnoMaxSkladu, kProcVyuz})
+    for (const int id : {kMnoMaxSkladu, kProcVyuz, kKoefSpoCit, kKoefSpoJmen, kJePrimRiz, kIdeMJ})
         ChangeControlEditable(id, placed);
 }
 

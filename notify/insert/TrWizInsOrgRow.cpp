@@ -1,16 +1,21 @@
 #include "notify/insert/TrWizInsOrgRow.h"
 
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
 namespace {
 
-// The new row of the recordset under the organisation of the name; its key after the save.
-template <typename Rs> long Insert(Rs& rows, const QString& organisation, QString Rs::*name, const QString& value)
+// The new row of the recordset under the organisation of the name, one the register has when asked so; its key after
+// the save.
+template <typename Rs>
+long Insert(Rs& rows, const QString& organisation, QString Rs::*name, const QString& value, bool storedOrganisation)
 {
     rows.Initialize();
     rows.m_pOrg->SetUsed();
+    if (storedOrganisation)
+        rows.m_pOrg->SetLookupPolicy(EZyrLookupPolicy::Find);
     rows.RemoveUnusedLookups();
     rows.SetEmptyFilter();
     rows.OpenOrThrow();
@@ -44,7 +49,8 @@ bool CTrWizInsOrgRow::Exec()
 long CTrWizInsZpr::InsertRow(const SInsOrgRow& input)
 {
     CRsZpr processors(GetDatabase());
-    return Insert(processors, input.organisation, &CRsZpr::m_strNazZpr, input.name);
+    // A processor joins an organisation of the register; the organisation is never made here.
+    return Insert(processors, input.organisation, &CRsZpr::m_strNazZpr, input.name, true);
 }
 
 std::unique_ptr<CZyrRecordset> CTrWizInsZpr::CreateRowSet() const
@@ -60,5 +66,5 @@ std::unique_ptr<CZyrRecordset> CTrWizInsRes::CreateRowSet() const
 long CTrWizInsRes::InsertRow(const SInsOrgRow& input)
 {
     CRsRes solvers(GetDatabase());
-    return Insert(solvers, input.organisation, &CRsRes::m_strNazRes, input.name);
+    return Insert(solvers, input.organisation, &CRsRes::m_strNazRes, input.name, false);
 }

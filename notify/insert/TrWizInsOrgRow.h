@@ -15,8 +15,8 @@ struct SInsOrgRow
     QString name;
 };
 
-// Inserts a processor or a solver of the own node under an organisation, found by its name or made, in the one
-// transaction of the command.
+// Inserts a processor or a solver of the own node under an organisation, found by its name (a solver's made when
+// none has it), in the one transaction of the command.
 class CTrWizInsOrgRow : public CZyrTransaction
 {
 public:

@@ -1,6 +1,7 @@
 #include "product/entity/QelCancelledCheck.h"
 
 #include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrConditionFit.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/ui/controls/ZyrBoundColumn.h"
@@ -24,7 +25,8 @@ bool QelAcceptNotCancelled(CQelEdit& edit, const QString& column, bool bExactA)
     if (!codes)
         return true;
     codes->Initialize();
-    codes->SetFilter(QelJoinConditions({edit.GetNodeCondition(), QelEquals(column, text)}));
+    // The bound row may be joined under an alias of its own (a set's element), which the node condition must name.
+    codes->SetFilter(ZyrFitCondition(*codes, QelJoinConditions({edit.GetNodeCondition(), QelEquals(column, text)})));
     if (!codes->Open())
         return true;
     const CZyrBoundColumn flag = ZyrFindBoundColumn(codes.get(), QStringLiteral("JeZruseno"));

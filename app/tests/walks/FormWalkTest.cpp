@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -81,7 +82,8 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
     const CZyrBoundColumn found = ZyrFindBoundColumn(formSet, edit->GetColumnName());
     CZyrRecordset* bound = found ? found.pSet : edit->GetRecordset();
     const QString column = found ? found.pColumn->name : edit->GetColumnName().section(u'.', -1);
-    if (fill.storedLookups && bound && bound != formSet) {
+    // A lookup that adds no rows of its own takes a stored row in every try.
+    if (bound && bound != formSet && (fill.storedLookups || !bound->IsLookupInsert())) {
         std::unique_ptr<CZyrRecordset> rows = bound->CreateSameClass(bound->GetDatabase());
         rows->InitializeWithoutLookups();
         const CZyrBoundColumn stored = ZyrFindBoundColumn(rows.get(), column);
@@ -104,12 +106,11 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
 // A control the walk filled, with what it typed or chose there.
 using Filled = std::vector<std::pair<QPointer<QWidget>, QString>>;
 
-// Fills every empty control the user could type into with a valid value of its type; a combo takes one of its
-// items that are not empty (a lookup's row), a radio group without a choice its first button. Gives back the controls
-// it filled with what it typed, for the next try to empty and the save to compare.
-Filled FillForm(CZyrRecordView* form, const SFill& fill)
+// Fills every empty control of the tab page shown that the user could type into with a valid value of its type; a
+// combo takes one of its items that are not empty (a lookup's row), a radio group without a choice its first button.
+// Adds the controls it filled with what it typed to filled.
+void FillShownPage(CZyrRecordView* form, const SFill& fill, Filled& filled)
 {
-    Filled filled;
     for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
         if (ZyrGetControlId(widget) <= 0 || !widget->isVisibleTo(form) || !widget->isEnabled())
             continue;
@@ -144,6 +145,27 @@ Filled FillForm(CZyrRecordView* form, const SFill& fill)
             filled.emplace_back(widget, value);
         }
     }
+}
+
+// Fills every tab page of the form as a user goes through them, and shows the first page again; or the page shown
+// alone. Gives back the
+// controls it filled with what it typed, for the next try to empty and the save to compare.
+Filled FillForm(CZyrRecordView* form, const SFill& fill, bool everyTab)
+{
+    Filled filled;
+    QTabWidget* tabs = everyTab ? form->GetTabs() : nullptr;
+    const int pages = tabs ? tabs->count() : 1;
+    for (int page = 0; page < pages; ++page) {
+        if (tabs && tabs->isEnabled() && tabs->isTabEnabled(page) && tabs->isTabVisible(page)) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+        } else if (tabs) {
+            continue;
+        }
+        FillShownPage(form, fill, filled);
+    }
+    if (tabs)
+        tabs->setCurrentIndex(0);
     return filled;
 }
 
@@ -202,6 +224,27 @@ void Empty(const Filled& filled)
             QTest::keyClick(edit, Qt::Key_Backspace);
         }
     }
+}
+
+// Whether the combo only narrows a lookup's combo that follows it (a group above its coefficients) and the walk left
+// that one empty: the choice is kept only through the row chosen below it.
+bool NarrowsWhatWasLeftEmpty(CZyrRecordView* form, const QWidget* control, const Filled& filled)
+{
+    const int id = ZyrGetControlId(control);
+    const CZyrControlDecl* declaration = dynamic_cast<const QComboBox*>(control) ? form->FindDeclaration(id) : nullptr;
+    const CZyrBoundColumn bound =
+        declaration ? ZyrFindBoundColumn(form->GetRecordset(), declaration->column) : CZyrBoundColumn();
+    if (!bound || bound.pSet == form->GetRecordset())
+        return false;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        const CZyrControlDecl* follower = ZyrGetControlId(widget) > 0 && dynamic_cast<QComboBox*>(widget)
+                                              ? form->FindDeclaration(ZyrGetControlId(widget))
+                                              : nullptr;
+        if (follower && follower->follows == id && follower->link == EZyrControlLink::Dependent &&
+            std::ranges::none_of(filled, [&](const auto& typed) { return typed.first == widget; }))
+            return true;
+    }
+    return false;
 }
 
 // The controls of the form that a save refuses while they are empty, with the caption ids their refusals name: those
@@ -374,9 +417,11 @@ protected:
         // The state the last save left stands for the state now: what the walk did since (a list opened, a form's
         // New) writes nothing, and would show as a change of this save if it did.
         const Digest before = m_lastSaved ? *std::exchange(m_lastSaved, std::nullopt) : TakeDigest();
-        // A refusal of one try is the form's answer to the values, not a fault; the last try's boxes count.
+        // A refusal of one try is the form's answer to the values, not a fault; the last try's boxes count. A form
+        // filled on every tab page that no try saves is a fault of the walk's list, with what the last try told.
         Filled filled;
         QStringList refusals;
+        ::testing::TestPartResultArray lastTry;
         for (size_t attempt = 0; attempt < std::size(kTries) && form->GetState() != CZyrRecordView::kBrowse;
              ++attempt) {
             SFill fill = kTries[attempt];
@@ -385,7 +430,7 @@ protected:
             m_boxes.m_questions.clear();
             m_boxes.m_notes.clear();
             const auto save = [&] {
-                filled = FillForm(form, fill);
+                filled = FillForm(form, fill, m_bEveryTab);
                 // What the save asks (add the typed organisation?) the user answers Yes.
                 const QScopedValueRollback yes(m_boxes.m_bYes, true);
                 WalkRunCommand(form, kCmdSave);
@@ -394,20 +439,35 @@ protected:
                 save();
                 refusals << m_boxes.m_shown << m_boxes.m_notes;
                 m_boxes.m_shown.clear();
+            } else if (m_bEveryTab) {
+                const ::testing::ScopedFakeTestPartResultReporter intercept(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &lastTry);
+                Step(id, name, road + u" save"_s, save);
             } else {
                 Step(id, name, road + u" save"_s, save);
             }
         }
         // A form that says by design why it cannot be saved from what a walk types stays unsaved.
-        refusals << m_boxes.m_notes;
+        refusals << m_boxes.m_shown << m_boxes.m_notes;
+        m_boxes.m_shown.clear();
         if (std::ranges::any_of(refusals, [&](const QString& text) { return m_expected.contains({id, text}); }))
             return true;
-        if (form->GetState() != CZyrRecordView::kBrowse)
+        const bool saved = form->GetState() == CZyrRecordView::kBrowse;
+        if (m_bEveryTab && !saved) {
+            m_faults << u"%1 %2 every tab filled: not saved"_s.arg(id).arg(name);
+            std::cout << "[ fault    ] " << m_faults.back().toStdString() << ": "
+                      << refusals.join(u" | "_s).toStdString() << "\n";
+            m_lastSaved.reset();
+            return true;
+        }
+        for (int part = 0; part < lastTry.size(); ++part)
+            ADD_FAILURE() << lastTry.GetTestPartResult(part).message();
+        if (!saved)
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString()
                           << ": not saved; asked: " << m_boxes.m_questions.join(u" | "_s).toStdString()
                           << "; told: " << refusals.join(u" | "_s).toStdString();
         // The saved record's form still shows whole: what the save showed or hid leaves no control cut or scrolled.
-        if (form && form->GetState() == CZyrRecordView::kBrowse && road == kListsNew) {
+        if (form && form->GetState() == CZyrRecordView::kBrowse && road == kListsNew && !m_bEveryTab) {
             m_titleAfterSave = form->window()->windowTitle();
             ::testing::TestPartResultArray found;
             {
@@ -498,6 +558,8 @@ protected:
             // A password typed is never shown again.
             if (const auto* edit = qobject_cast<const QLineEdit*>(control.data());
                 edit && edit->echoMode() != QLineEdit::Normal)
+                continue;
+            if (control && NarrowsWhatWasLeftEmpty(form, control, m_typed))
                 continue;
             const int field = control ? ZyrGetControlId(control) : 0;
             const auto now = shown.find(field);
@@ -624,6 +686,8 @@ protected:
 
     long m_nForms = 0;
     long m_nRoundTrips = 0;
+    // The walk fills every tab page of a form, not only the one it shows.
+    bool m_bEveryTab = false;
     int m_nSerial = 0;
     // The forms that a first save leaves with a control cut, covered or scrolled.
     QStringList m_cutAfterSave;
@@ -643,8 +707,6 @@ protected:
 // The faults of the round trips that are known and left open: a typed lookup the form lets go of in silence, a
 // means type chosen on a resource that its save does not keep, values that the form shows only once reopened.
 const QStringList kKnownRoundTripFaults = {
-    u"1046 CDusledkyFormAdd field 7195: typed, gone after the save"_s,
-    u"1049 CDusledkyFormAdd field 7195: typed, gone after the save"_s,
     u"1067 CEvidInventFormAdd field 7200: typed, gone after the save"_s,
     u"1067 CEvidInventFormAdd field 9094: typed, gone after the save"_s,
     u"1067 CEvidInventFormAdd one field changed: not saved"_s,
@@ -652,44 +714,70 @@ const QStringList kKnownRoundTripFaults = {
     u"1075 CEvidUctFormAdd field 6068: typed, gone after the save"_s,
     u"1075 CEvidUctFormAdd field 7415: typed, other after the save"_s,
     u"1075 CEvidUctFormAdd reopened: field 6064 differs"_s,
-    u"1177 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
-    u"1181 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
-    u"1200 COpaProFormAdd field 6482: typed, gone after the save"_s,
-    u"1200 COpaProFormAdd field 6952: typed, gone after the save"_s,
-    u"1200 COpaProFormAdd field 6953: typed, gone after the save"_s,
-    u"1511 CZdrojeMobilFormAdd field 7214: typed, gone after the save"_s,
-    u"1511 CZdrojeMobilFormAdd field 7318: typed, gone after the save"_s,
-    u"1515 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
-    u"1515 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
-    u"1515 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
-    u"1515 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
-    u"1522 CZdrojeSilyFormAdd field 7206: typed, gone after the save"_s,
-    u"1522 CZdrojeSilyFormAdd field 7316: typed, gone after the save"_s,
-    u"1531 CZdrojeSluzbyFormAdd field 7420: typed, other after the save"_s,
-    u"1543 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
-    u"1547 COhrozeniFormAdd field 9012: typed, gone after the save"_s,
     u"1662 CEvidUctQmtFormAdd field 6066: typed, gone after the save"_s,
     u"1662 CEvidUctQmtFormAdd field 6068: typed, gone after the save"_s,
     u"1662 CEvidUctQmtFormAdd field 6075: typed, other after the save"_s,
     u"1662 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
     u"1662 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
     u"1662 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
-    u"1683 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
-    u"1683 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
-    u"1683 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
-    u"1683 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
-    u"1723 CZdrojeMobilFormAdd field 7214: typed, gone after the save"_s,
-    u"1723 CZdrojeMobilFormAdd field 7318: typed, gone after the save"_s,
     u"1741 CEvidUctQmtFormAdd field 6066: typed, gone after the save"_s,
     u"1741 CEvidUctQmtFormAdd field 6068: typed, gone after the save"_s,
     u"1741 CEvidUctQmtFormAdd field 6075: typed, other after the save"_s,
     u"1741 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
     u"1741 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
     u"1741 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
-    u"1787 CZdrojeProstrFormAdd field 7415: typed, other after the save"_s,
-    u"1787 CZdrojeProstrFormAdd reopened: field 6431 differs"_s,
-    u"1787 CZdrojeProstrFormAdd reopened: field 7098 differs"_s,
-    u"1787 CZdrojeProstrFormAdd reopened: field 7099 differs"_s,
+};
+
+// The faults that filling every tab page adds, known and left open, by kind: a form that the walk's rows cannot
+// fill on every page so that it saves (the reason beside each group), and values of a hidden page that the save
+// shows otherwise.
+const QStringList kKnownEveryTabFaults = {
+    // A picture row of the pictures page takes its image only from the import, which the walk does not run.
+    u"1106 CInfraVleckyFormAdd every tab filled: not saved"_s,
+    u"1339 CSkladyFormAdd every tab filled: not saved"_s,
+    u"1342 CSkladyFormAdd every tab filled: not saved"_s,
+    u"1343 CSkladyFormAdd every tab filled: not saved"_s,
+    u"1344 CSkladyFormAdd every tab filled: not saved"_s,
+    u"1449 CInfraVleckyFormAdd every tab filled: not saved"_s,
+    // A date of the second page shows with its time once saved.
+    u"1132 CMapProfilFormAdd field 6108: typed, other after the save"_s,
+    u"1132 CMapProfilFormAdd field 6110: typed, other after the save"_s,
+    // An impact typed for a consequence with an average impact is refused by design, and every stored consequence
+    // the walk can name has one.
+    u"1176 COhrozeniFormAdd every tab filled: not saved"_s,
+    u"1177 COhrozeniFormAdd every tab filled: not saved"_s,
+    u"1179 COhrozeniFormAdd every tab filled: not saved"_s,
+    u"1181 COhrozeniFormAdd every tab filled: not saved"_s,
+    u"1543 COhrozeniFormAdd every tab filled: not saved"_s,
+    u"1547 COhrozeniFormAdd every tab filled: not saved"_s,
+    u"1559 COhrozeniFormAdd every tab filled: not saved"_s,
+    u"1561 COhrozeniFormAdd every tab filled: not saved"_s,
+    // The function row takes only a unit of the person's organisation that is no root: the walk's rows give a root
+    // unit, or a unit of another organisation.
+    u"1260 COsobyFormAdd every tab filled: not saved"_s,
+    u"1261 COsobyFormAdd every tab filled: not saved"_s,
+    u"1262 COsobyFormAdd every tab filled: not saved"_s,
+    u"1266 COsobyFormAdd every tab filled: not saved"_s,
+    u"1306 COsobyFormAdd every tab filled: not saved"_s,
+    u"1307 COsobyFormAdd every tab filled: not saved"_s,
+    u"1367 COsobyFormAdd every tab filled: not saved"_s,
+    // A set's element row needs the element's unit, which only the element's catalogue row brings.
+    u"1297 CProstrFormAdd every tab filled: not saved"_s,
+    u"1385 CProstrFormAdd every tab filled: not saved"_s,
+    u"1443 CProstrFormAdd every tab filled: not saved"_s,
+    u"1446 CProstrFormAdd every tab filled: not saved"_s,
+    u"1462 CProstrFormAdd every tab filled: not saved"_s,
+    // The force of a mobile resource is one of the stored forces, and no force row the walk names fits it.
+    u"1511 CZdrojeMobilFormAdd every tab filled: not saved"_s,
+    u"1723 CZdrojeMobilFormAdd every tab filled: not saved"_s,
+    // Stock forms, mended with the stock forms' rules.
+    u"1603 CEvidDoklPodFormAdd every tab filled: not saved"_s,
+    u"1685 CEvidZukaPozFormAdd every tab filled: not saved"_s,
+    u"1701 CEvidZukaVysklFormAdd every tab filled: not saved"_s,
+    u"1707 CEvidZukaVysklFormAdd every tab filled: not saved"_s,
+    u"1717 CEvidZukaPozFormAdd every tab filled: not saved"_s,
+    u"1766 CEvidDoklPodFormAdd every tab filled: not saved"_s,
+    u"1803 CEvidPlanPriFormAdd every tab filled: not saved"_s,
 };
 
 // Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a
@@ -704,6 +792,18 @@ TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
     WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
     WalkExpectKnownFaults(m_cutAfterSave, kCutAfterSave, m_module);
     WalkExpectKnownFaults(m_faults, kKnownRoundTripFaults, m_module);
+}
+
+// The same walk filling every tab page of each New form as a user goes through them: what the pages hidden at first
+// hold is kept as typed too.
+TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
+{
+    m_bEveryTab = true;
+    const int lists = WalkEveryList([&](int id, CZyrListView* list) { WalkList(id, list); });
+    std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms filled on every page, " << m_nRoundTrips
+              << " records reopened\n";
+    WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
+    WalkExpectKnownFaults(m_faults, kKnownRoundTripFaults + kKnownEveryTabFaults, m_module);
 }
 
 // Letters typed into every number and date field of every list's first row's form: the save names the field in a
@@ -888,7 +988,7 @@ TEST_P(FormWalkTest, EveryRequiredFieldLeftEmptyRefusesTheSaveByItsName)
                 const QString field = u"field %1"_s.arg(ZyrGetControlId(control));
                 SFill fill = kTries[0];
                 fill.serial = ++m_nSerial;
-                FillForm(form, fill);
+                FillForm(form, fill, false);
                 for (const auto& [other, otherCaption] : required) {
                     if (other && other != control)
                         FillUnreached(other, fill);

@@ -198,6 +198,7 @@ protected:
         const QString outer = std::exchange(m_strHow, how);
         step();
         QApplication::processEvents();
+        NameNewTreeNodes();
         for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before)) {
             if (!frame)
                 continue;
@@ -223,6 +224,18 @@ protected:
         }
         m_strHow = outer;
         return m_recorder->m_opened.size() > asked;
+    }
+    // A tree's new node waits for its name: the walk types one, as the user does before he confirms it.
+    static void NameNewTreeNodes()
+    {
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkOpenFrames()) {
+            for (CZyrTreeView* tree :
+                 frame ? FindChildrenOfClass<CZyrTreeView>(frame.data()) : QList<CZyrTreeView*>()) {
+                if (QLineEdit* editor = tree->IsLabelEditing() ? tree->GetLabelEditor() : nullptr;
+                    editor && editor->text().isEmpty())
+                    editor->setText(u"Nový uzel"_s);
+            }
+        }
     }
     static QString ViewClassOf(CZyrTemplateFrame* frame)
     {

@@ -16,6 +16,13 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+namespace {
+
+// What the empty editor of a new node's label tells the user to do.
+constexpr char kNewLabelHint[] = "Zadejte název a potvrďte jej klávesou Enter, Esc přidání zruší";
+
+} // namespace
+
 // The in-place editor of a new node's label: Enter and Esc go to the tree as its commands 1 and
 // 2, the tree takes the text itself, and the tree hears when the editor closes.
 class CZyrTreeLabelDelegate : public QStyledItemDelegate
@@ -132,6 +139,7 @@ void CZyrTreeView::PrepareLabelEdit(QLineEdit* pEdit)
     }
     if (const int length = GetLabelMaxLength(); length > 0)
         pEdit->setMaxLength(length);
+    pEdit->setPlaceholderText(QString::fromUtf8(kNewLabelHint));
 }
 
 int CZyrTreeView::GetLabelMaxLength()
@@ -146,8 +154,11 @@ void CZyrTreeView::OnLabelEditEnded(bool bAccepted, bool bCancelled)
 {
     if (!m_bLabelEditing)
         return;
-    m_bLabelEditing = false;
     const QString text = m_pLabelEditor ? m_pLabelEditor->text() : QString();
+    // A node without a name is no node: Enter on the empty editor leaves it open with its hint.
+    if (bAccepted && m_pLabelEditor && text.trimmed().isEmpty())
+        return;
+    m_bLabelEditing = false;
     CloseLabelEditor();
     if (bCancelled) {
         CancelNewNode();

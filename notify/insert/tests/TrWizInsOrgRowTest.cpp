@@ -56,8 +56,9 @@ struct InsertCase
     int organisations;
 };
 
-// A new processor or solver joins the organisation of the name, or a new one, in the own node; a cancel makes
-// nothing, and a name the node has already is refused with the organisation it would have made undone.
+// A new processor joins the organisation of the name, a new solver that one or a new one, in the own node; a
+// processor of an organisation the register lacks is refused with nothing made; a cancel makes nothing, and a name the
+// node has already is refused with the organisation it would have made undone.
 TEST_P(TrWizInsOrgRowTest, ANewProcessorOrSolverJoinsItsOrganisationInTheOwnNode)
 {
     const QString own = QString::number(kOwnNode);
@@ -66,6 +67,11 @@ TEST_P(TrWizInsOrgRowTest, ANewProcessorOrSolverJoinsItsOrganisationInTheOwnNode
          true,
          SInsOrgRow{u"Hasiči"_s, u"Oddělení plánování"_s},
          {u"Hasiči|Odbor KŘ|"_s + own, u"Hasiči|Oddělení plánování|"_s + own},
+         1},
+        {"processor of an organisation the register lacks",
+         true,
+         SInsOrgRow{u"Obecní úřad"_s, u"Krizový štáb"_s},
+         {u"Hasiči|Odbor KŘ|"_s + own},
          1},
         {"solver of a new organisation",
          false,

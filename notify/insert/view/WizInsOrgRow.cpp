@@ -50,6 +50,17 @@ bool Required(const QComboBox* field, int caption)
     return false;
 }
 
+// Refused with the framework's message when the text is none of the combo's items.
+bool Offered(QComboBox* field, int caption)
+{
+    const QString text = field->currentText().trimmed();
+    if (field->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
+        return true;
+    ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(caption), text));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 // The record the user's right binds the user to; -1 when it binds to none.
 long BoundRecord(int rightCode)
 {
@@ -70,7 +81,8 @@ const SWizInsOrgRowDecl CWizInsOrgRow::kProcessor{.dialog = 8428,
                                                   .table = "Zpr",
                                                   .nameColumn = "NazZpr",
                                                   .buttons = CZyrPropertySheetEx::kWizardFinish,
-                                                  .rightCode = -1};
+                                                  .rightCode = -1,
+                                                  .storedOrganisation = true};
 const SWizInsOrgRowDecl CWizInsOrgRow::kSolver{.dialog = 8427,
                                                .title = kStrInsertEventTitle,
                                                .subtitle = kStrInsertSolverPage,
@@ -185,7 +197,9 @@ bool CWizInsOrgRowPage::OnSetActive()
 bool CWizInsOrgRowPage::OnKillActive()
 {
     if (NeedsValidation() && !IsSingleControlExchange() &&
-        !(Required(m_pOrganisations, m_decl.orgCaption) && Required(m_pNames, m_decl.nameCaption)))
+        !(Required(m_pOrganisations, m_decl.orgCaption) &&
+          (!m_decl.storedOrganisation || Offered(m_pOrganisations, m_decl.orgCaption)) &&
+          Required(m_pNames, m_decl.nameCaption)))
         return false;
     return CZyrPropertyPageEx::OnKillActive();
 }

@@ -27,11 +27,13 @@ struct SWizInsOrgRowDecl
     // The wizard buttons of the page; the right whose bound record alone a bound user is offered (-1: none).
     int buttons;
     int rightCode;
+    // The organisation is one of the register's: a name that none has is refused, never added.
+    bool storedOrganisation = false;
 };
 
 // The page of an organisation of the own node, typed or chosen, and a row's name, both required when the page is
-// left; an organisation chosen offers the names its rows have. A user bound by the page's right to one row is
-// offered that row alone and types nothing else.
+// left (the organisation one the register has, where the page asks so); an organisation chosen offers the names its
+// rows have. A user bound by the page's right to one row is offered that row alone and types nothing else.
 class CWizInsOrgRowPage : public CZyrPropertyPageEx
 {
 public:

@@ -131,7 +131,8 @@ bool CDusledkyForm::PrepareRecord(CRsDusledky& consequence)
     if (consequence.IsOpen())
         return true;
     consequence.Initialize();
-    JoinLookups({consequence.m_pDocPopDusledku, consequence.m_pDuslSkup});
+    // The group's combo keeps the group by its key; a joined group would drop the key it has no name for.
+    JoinLookups({consequence.m_pDocPopDusledku});
     return true;
 }
 

@@ -364,6 +364,42 @@ TEST_P(ProjectTreeViewTest, ProceduresAndTasksAreAddedByTypingTheirNamesAndACanc
     EXPECT_FALSE(tree->IsLocked());
 }
 
+// A new procedure or task named with nothing, or blanks, and confirmed stays in its editor, which says what to type,
+// and stores nothing; named then, it is stored under that name.
+TEST_P(ProjectTreeViewTest, ANewProcedureOrTaskWithoutANameStaysInItsEditorWithAHint)
+{
+    CTestTreePrj* tree = Open();
+    ASSERT_TRUE(tree);
+    const struct
+    {
+        int command;
+        QString typed;
+        QString name;
+        QString stored;
+    } cases[] = {
+        {kCmdNewProcedure, QString(), u"Příprava"_s,
+         u"SELECT COUNT(*) FROM AnPrj WHERE NazAnPrj IS NULL OR NazAnPrj = '' OR NazAnPrj = 'Příprava'"_s},
+        {kCmdNewTask, u"   "_s, u"Uklidit"_s,
+         u"SELECT COUNT(*) FROM AnHrany WHERE NazAnHrany IS NULL OR TRIM(NazAnHrany) = '' OR NazAnHrany = "
+         "'Uklidit'"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QStringList items = Items(tree);
+        Select(tree, 121, T::kProjectKind);
+        ZyrSendCommand(tree, c.command);
+        Type(tree, c.typed, kCmdOk);
+        EXPECT_TRUE(tree->IsLabelEditing());
+        ASSERT_TRUE(tree->GetLabelEditor());
+        EXPECT_FALSE(tree->GetLabelEditor()->placeholderText().isEmpty());
+        EXPECT_EQ(Rows(c.stored), QStringList{u"0"_s});
+        Type(tree, c.name, kCmdOk);
+        EXPECT_FALSE(tree->IsLabelEditing());
+        EXPECT_EQ(Rows(c.stored), QStringList{u"1"_s});
+        EXPECT_EQ(Items(tree).size(), items.size() + 1);
+    }
+}
+
 TEST_P(ProjectTreeViewTest, MarkedItemsTakeTheRelationPairByPairInVisibleOrderAndAFailingPairStops)
 {
     CTestTreePrj* tree = Open();

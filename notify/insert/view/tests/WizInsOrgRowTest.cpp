@@ -153,6 +153,53 @@ TEST_P(WizInsOrgRowTest, TheOnePageMakesTheRowOfTheOwnNodeAndTheWindowsReload)
     }
 }
 
+// An organisation typed that the register lacks: the processor's page stays with the code-list message and makes no
+// organisation until one of the register is chosen; the solver's page takes it and the solver brings it along.
+TEST_P(WizInsOrgRowTest, AProcessorJoinsAnOrganisationOfTheRegisterAndASolverMayBringANewOne)
+{
+    const struct
+    {
+        const char* name;
+        bool processor;
+        QStringList refused;
+        QStringList organisations;
+    } cases[] = {
+        {"processor",
+         true,
+         {u"Název organizace zpracovatele s hodnotou \"Obecní úřad\" není uveden v číselníku,\nzadejte tuto hodnotu "
+          "do číselníku nebo číselník aktualizujte !"_s},
+         {u"Cizí org."_s, u"Hasiči"_s}},
+        {"solver", false, {}, {u"Cizí org."_s, u"Hasiči"_s, u"Obecní úřad"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.m_texts.clear();
+        std::unique_ptr<CTrWizInsOrgRow> command;
+        if (c.processor)
+            command = std::make_unique<CTrWizInsZpr>(&m_caller);
+        else
+            command = std::make_unique<CTrWizInsRes>(&m_caller);
+        const SWizInsOrgRowDecl& decl = c.processor ? CWizInsOrgRow::kProcessor : CWizInsOrgRow::kSolver;
+        bool stayed = false;
+        EXPECT_TRUE(Run(*command, decl, [&](CWizInsOrgRow& sheet) {
+            CWizInsOrgRowPage& page = sheet.m_page;
+            page.Organisations()->setEditText(u"Obecní úřad"_s);
+            page.Names()->setEditText(u"Krizový štáb"_s);
+            Button(sheet, kCmdWizFinish)->click();
+            stayed = sheet.isVisible();
+            if (stayed) {
+                page.Organisations()->setCurrentText(u"Hasiči"_s);
+                page.Names()->setEditText(u"Krizový štáb"_s);
+                Button(sheet, kCmdWizFinish)->click();
+            }
+        })) << command->GetErrorText().toStdString();
+        EXPECT_EQ(stayed, c.processor);
+        EXPECT_EQ(m_boxes.m_texts, c.refused);
+        EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org ORDER BY NazOrg"_s), c.organisations);
+        EXPECT_GT(command->GetNewKey(), 0);
+    }
+}
+
 // A cancelled wizard makes nothing and nothing reloads.
 TEST_P(WizInsOrgRowTest, ACancelMakesNothing)
 {

@@ -2,12 +2,16 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/controls/ZyrRadio.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "product/core/QelHigherTables.h"
@@ -50,6 +54,16 @@ constexpr int functions = 1;
 
 constexpr char kDuplicatePerson[] = "Pro dané jméno a příjmení je v databázi již osoba uvedena!\nPřejete si ji přesto "
                                     "uložit pod jiným identifikačním číslem ?";
+
+// The key of a stored row of the recordset that the conditions select; 0 when none does.
+template <typename Rs> long StoredKey(CZyrDatabase* database, std::initializer_list<QString> conditions)
+{
+    Rs rows(database);
+    rows.InitializeWithoutLookups();
+    for (const QString& condition : conditions)
+        rows.AddFilter(condition);
+    return rows.Open() && !rows.IsEOF() ? rows.GetKey() : 0;
+}
 
 QWidget* ReadOnlyField(const CZyrControlDecl& declaration)
 {
@@ -438,6 +452,11 @@ COsobyForm::COsobyForm()
     organisation->SetEditableOnlyNew(true);
     if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt)))
         unit->m_bSuperior = true;
+    // A unit or function that the register lacks is refused as it is left, never added.
+    for (const int id : {kNazOrgStrukt, kNazFunkce}) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(true);
+    }
     if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
         surname->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(organisation);
 }
@@ -500,7 +519,11 @@ bool COsobyForm::PrepareRecord(CRsOsoby& person)
     function->m_pFunkce->m_pOrgStrukt->SetUsed();
     function->m_pFunkce->m_pOrgStrukt->Initialize();
     function->m_pFunkce->m_pOrgStrukt->m_pOrg->SetUsed();
+    // The unit is found under its organisation's root. A function row names a unit and a function of the register:
+    // the form makes neither.
     function->m_pFunkce->m_pOrgStrukt->SetAutoRootUnit(true);
+    function->m_pFunkce->SetLookupPolicy(EZyrLookupPolicy::Find);
+    function->m_pFunkce->m_pOrgStrukt->SetLookupPolicy(EZyrLookupPolicy::Find);
     long* functionOwner = &function->m_nOsoby;
     m_pFunctionRow = person.AddSubRecord(held, std::move(function), functionOwner, kNazOrgStrukt);
     m_pFunctionsList = new COsobyFunkceList(held);
@@ -582,8 +605,37 @@ bool COsobyForm::ValidateRecord()
         CRsOrgStrukt* unit = m_pFunctionRow->m_pFunkce->m_pOrgStrukt;
         unit->m_pOrg->m_strNazOrg = unit->m_strNazOrgStrukt.isEmpty() ? QString() : ControlText(kNazOrg);
     }
+    if (!FunctionRowIsStored())
+        return false;
     return !HasNamesake() ||
            ZyrAsk(EZyrMessage::Question, QString::fromUtf8(kDuplicatePerson), EZyrButtons::YesNo) == EZyrAnswer::Yes;
+}
+
+bool COsobyForm::FunctionRowIsStored() const
+{
+    if (IsFunctionRowEmpty())
+        return true;
+    CZyrDatabase* database = Record().GetDatabase();
+    const long node = Record().m_nUzlu;
+    const long organisation =
+        StoredKey<CRsOrg>(database, {SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node),
+                                     SqlTextEquals(QStringLiteral("NazOrg"), ControlText(kNazOrg))});
+    const long unit = organisation == 0
+                          ? 0
+                          : StoredKey<CRsOrgStrukt>(
+                                database, {SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), organisation),
+                                           SqlTextEquals(QStringLiteral("NazOrgStrukt"), ControlText(kNazOrgStrukt))});
+    const long function =
+        unit == 0
+            ? 0
+            : StoredKey<CRsFunkce>(database, {SqlKeyTerm(QStringLiteral("nOrgStrukt"), QLatin1StringView(" = "), unit),
+                                              SqlTextEquals(QStringLiteral("NazFunkce"), ControlText(kNazFunkce))});
+    if (function != 0)
+        return true;
+    const bool noUnit = unit == 0;
+    ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(noUnit ? kCapNazOrgStrukt : kCapNazFunkce),
+                              ControlText(noUnit ? kNazOrgStrukt : kNazFunkce)));
+    return false;
 }
 
 void COsobyForm::OnBeginEdit()

@@ -40,6 +40,9 @@ private:
     bool HasNamesake() const;
     // The function row holds nothing the user could have meant to save.
     bool IsFunctionRowEmpty() const;
+    // The function row names a function of a unit of the person's organisation that the register has; refused with
+    // a box otherwise.
+    bool FunctionRowIsStored() const;
     bool HasContextOrg() const;
     // The person is saved when new or edited; false when that did not succeed.
     // The organisation edit takes a pick only for a new person of no context organisation.

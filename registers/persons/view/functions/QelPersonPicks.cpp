@@ -1,6 +1,7 @@
 #include "registers/persons/view/functions/QelPersonPicks.h"
 
 #include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/controls/ZyrLinkedControls.h"
@@ -73,7 +74,10 @@ void CQelPersonPicks::TakePersonsOwners(const CRsOsoby& person, EQelPersonOwners
         return;
     case EQelPersonOwners::All: {
         const SQelPickedOwners picked = QelOwnersOfPerson(person, QString::fromLatin1(kPersonFunctions));
-        TakeRow<CRsOrg>(m_block.pickOrg, picked.nOrg);
+        // The organisation the form links already is no change: the unit and function typed under it stay.
+        const auto* organisation = dynamic_cast<const CZyrBoundEdit*>(m_view.GetControl(m_block.nazOrg));
+        if (!organisation || !organisation->GetRecordset() || organisation->GetRecordset()->GetKey() != picked.nOrg)
+            TakeRow<CRsOrg>(m_block.pickOrg, picked.nOrg);
         TakeRow<CRsOrgStrukt>(m_block.pickOrgStrukt, picked.nOrgStrukt);
         TakeRow<CRsFunkce>(m_block.pickFunkce, picked.nFunkce);
         return;

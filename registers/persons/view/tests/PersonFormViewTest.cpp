@@ -38,6 +38,13 @@ using namespace Qt::StringLiterals;
 
 TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndFunction)
 {
+    Db().ExecuteSQL(
+        u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (31, 'O31', 'Obecní úřad Lhota', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+                    "(32, 'S32', 31, NULL, 'Struktura organizace', %1), (33, 'S33', 31, 32, 'Kancelář starosty', "
+                    "%1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
+                    "(34, 'F34', 'Tajemnice', 1, 33, %1)"_s.arg(m_nOwnNode));
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
@@ -203,6 +210,71 @@ TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows
                        number + u"'"_s),
                   QStringList{shown});
     }
+}
+
+// The function row names a unit of the person's organisation and a function of that unit as the register has them:
+// a unit or function it lacks is refused by its name, at the save as when the field is left, and nothing is made.
+TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
+{
+    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Hasiči', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+                    "(22, 'S22', 11, NULL, 'Stanice', %1), (23, 'S23', 11, 22, 'Sklad', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
+                    "(41, 'F41', 'Skladník', 1, 23, %1)"_s.arg(m_nOwnNode));
+    const QString counts = u"SELECT (SELECT COUNT(*) FROM OrgStrukt), (SELECT COUNT(*) FROM Funkce), "
+                           "(SELECT COUNT(*) FROM Osoby)"_s;
+    const QString unitMissing = u"Název org.jedn. s hodnotou \"Vedení\" není uveden v číselníku,\nzadejte tuto "
+                                "hodnotu do číselníku nebo číselník aktualizujte !"_s;
+    const QString functionMissing = u"Název funkce s hodnotou \"starosta\" není uveden v číselníku,\nzadejte "
+                                    "tuto hodnotu do číselníku nebo číselník aktualizujte !"_s;
+    const struct
+    {
+        const char* organisation;
+        const char* unit;
+        const char* function;
+        bool committed;
+        QString refused;
+    } cases[] = {
+        {"Obecní úřad Lhota", "Vedení", "starosta", false, unitMissing},
+        {"Hasiči", "Vedení", "starosta", false, unitMissing},
+        {"Hasiči", "Vedení", "", true, unitMissing},
+        {"Hasiči", "Sklad", "starosta", false, functionMissing},
+        {"Hasiči", "Sklad", "starosta", true, functionMissing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + "/" + c.function + (c.committed ? " left" : " saved"));
+        const QStringList before = Rows(counts);
+        COsobyForm* form = OpenNew();
+        ASSERT_NE(form, nullptr);
+        ::Type(*form, kNazOrg, QString::fromUtf8(c.organisation));
+        ::Type(*form, kPrijmeni, u"Nová"_s);
+        m_boxes.m_texts.clear();
+        if (c.committed) {
+            TypeAndCommit(*form, kNazOrgStrukt, QString::fromUtf8(c.unit));
+            if (*c.function)
+                TypeAndCommit(*form, kNazFunkce, QString::fromUtf8(c.function));
+        } else {
+            ::Type(*form, kNazOrgStrukt, QString::fromUtf8(c.unit));
+            ::Type(*form, kNazFunkce, QString::fromUtf8(c.function));
+            ZyrSendCommand(form, kCmdSave);
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+        }
+        EXPECT_EQ(m_boxes.m_texts.value(0), c.refused) << Boxes().toStdString();
+        EXPECT_EQ(Rows(counts), before);
+    }
+    // What the register has is linked.
+    m_boxes.m_texts.clear();
+    COsobyForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    ::Type(*form, kNazOrg, u"Hasiči"_s);
+    ::Type(*form, kPrijmeni, u"Nová"_s);
+    ::Type(*form, kNazOrgStrukt, u"Sklad"_s);
+    ::Type(*form, kNazFunkce, u"Skladník"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT f.nFunkce FROM OsobyFunkce f JOIN Osoby o ON o.nOsoby = f.nOsoby WHERE o.Prijmeni = "
+                   "'Nová'"_s),
+              QStringList{u"41"_s});
 }
 
 TEST_P(PersonFormViewTest, RequiredFieldsKeepTheFormInEditingWithTheData)

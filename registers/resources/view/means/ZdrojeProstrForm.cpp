@@ -36,6 +36,7 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ResourcesTypedName.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/resources/view/catalogue/TrQelWrdProstr.h"
 #include "registers/resources/view/groups/SkupinyEd.h"
@@ -447,6 +448,13 @@ void CZdrojeProstrForm::OnRecordShown()
     ShowComputed();
 }
 
+void CZdrojeProstrForm::OnAfterSave()
+{
+    CEntityForm::OnAfterSave();
+    // The saved row's kind and quantities as the database computes them, without reopening the form.
+    ShowComputed();
+}
+
 void CZdrojeProstrForm::ShowComputed()
 {
     if (!GetRecordset())
@@ -476,6 +484,11 @@ bool CZdrojeProstrForm::ConvertsRequestedQuantity() const
 
 bool CZdrojeProstrForm::ValidateRecord()
 {
+    if (GetRecordset() &&
+        !ResourcesNameFitsType(*Record().m_pProstr, QStringLiteral("NazProstr"), QStringLiteral("nTypuProstr"),
+                               ControlText(kNazProstr), dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypProstr)),
+                               Record().m_nUzlu))
+        return false;
     CRsOrgStrukt* unit = GetRecordset() ? Record().m_pOrgStrukt.get() : nullptr;
     if (unit && unit->m_pOrg) {
         // A unit added from the form belongs to the organisation typed beside it.

@@ -51,6 +51,7 @@ protected:
     static std::vector<int> StoreControls();
 
     void OnRecordShown() override;
+    void OnAfterSave() override;
     // The further units show the requested quantity converted instead of the current one.
     virtual bool ConvertsRequestedQuantity() const;
     // The node kind whose item the catalogue sheet writes: none for the general form.

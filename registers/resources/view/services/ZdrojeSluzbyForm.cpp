@@ -22,6 +22,7 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ResourcesTypedName.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
@@ -215,7 +216,10 @@ void CZdrojeSluzbyForm::DoDataExchange(CDataExchange* pDX)
 
 bool CZdrojeSluzbyForm::ValidateRecord()
 {
-    if (!CZdrojeForm::ValidateRecord())
+    if (!CZdrojeForm::ValidateRecord() ||
+        !ResourcesNameFitsType(*Record().m_pSluzby, QStringLiteral("NazSluzby"), QStringLiteral("nTypuSluzby"),
+                               ControlText(kNazSluzby), dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypSluzby)),
+                               Record().m_nUzlu))
         return false;
     PrepareUnitsOrganisation();
     return true;

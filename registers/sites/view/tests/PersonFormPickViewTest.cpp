@@ -100,13 +100,19 @@ TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKee
             EXPECT_EQ(Text(form, id), text) << id;
     }
 
-    // The saved person keeps his organisation; the picked function is his within it, its unit
-    // created under the organisation's root.
-    EXPECT_TRUE(ZyrSendCommand(forms[2], kCmdSave)) << Boxes().toStdString();
+    // The saved person keeps his organisation, which has no unit of the picked function's name: the save is refused
+    // by the unit's name, and no unit or function is made for it.
+    const QStringList units = Rows(u"SELECT COUNT(*) FROM OrgStrukt"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(forms[2], kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts.value(0), u"Název org.jedn. s hodnotou \"Odbor dopravy\" není uveden v číselníku,\n"
+                                        "zadejte tuto hodnotu do číselníku nebo číselník aktualizujte !"_s);
+    EXPECT_NE(forms[2]->GetState(), CZyrRecordView::kBrowse);
     EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE nOsoby = 30"_s), QStringList{u"10"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt"_s), units);
     EXPECT_EQ(Rows(u"SELECT f.NazFunkce, s.NazOrgStrukt, s.nOrg FROM OsobyFunkce x JOIN Funkce f ON f.nFunkce = "
                    "x.nFunkce JOIN OrgStrukt s ON s.nOrgStrukt = f.nOrgStrukt WHERE x.nOsoby = 30"_s),
-              QStringList{u"Vedoucí|Odbor dopravy|10"_s});
+              QStringList{u"Referent|Odbor krizového řízení|10"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonFormViewTest);
