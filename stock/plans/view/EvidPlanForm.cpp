@@ -71,9 +71,9 @@ void CEvidPlanForm::OnBeginEdit()
     CEntityForm::OnBeginEdit();
     if (!GetRecordset())
         return;
-    // A changed plan is sent again.
+    // A changed plan is sent again. Only its flag is shown anew: the key that began the editing stays typed.
     Record().SetText(Record().m_strJeZasl, QStringLiteral("N"));
-    RefreshControls(true);
+    ShowRecordValues({kJeZasl});
 }
 
 bool CEvidPlanForm::OnControlCommitted(int nCtrlId)

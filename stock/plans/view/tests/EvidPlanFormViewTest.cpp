@@ -1,5 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -327,6 +328,37 @@ TEST_P(EvidPlanFormViewTest, ThePlansTotalFollowsTheQuantityAndPriceAsTyped)
         ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
         EXPECT_EQ(Text(form, kCenCelkPol), c.typed);
         EXPECT_EQ(Stored(u"Mno, CenCelk"_s), c.stored);
+    }
+}
+
+// Typing over a saved plan's selected field replaces it, also with the first key, which begins the editing: the total
+// typed sets the unit price from it alone, the quantity typed the total.
+TEST_P(EvidPlanFormViewTest, TheFirstKeyTypedOverASavedPlansFieldReplacesIt)
+{
+    const struct
+    {
+        int field;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {kCenCelkPol, u"100"_s, u"3|33.333333333|100.00"_s},
+        {kMnoPlan, u"4"_s, u"4|10.123456789|40.49"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* form = OpenNew<CRsEvidPlanPri, CEvidPlanPriFormAdd>(kTplEvidPlanPriFormAdd);
+        ASSERT_NE(form, nullptr) << Boxes().toStdString();
+        FillNewResource(*form);
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(c.field));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        TypeKeys(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.typed);
+        ZyrSendCommand(edit, kCmdCommit);
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        EXPECT_EQ(Stored(u"Mno, CenJednPresn, CenCelk"_s), c.stored);
     }
 }
 
