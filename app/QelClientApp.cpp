@@ -329,7 +329,8 @@ bool CQelClientApp::CheckUserRow()
     const long key = users.m_nUziv;
     const bool weak = !automatic && CRsUziv::IsHashWeak(users.m_strHesloUziv);
     users.Close();
-    // The password just proved is stored at the cost this program writes.
+    // The password just proved is stored at the cost this program writes; a renewal that fails
+    // keeps the old hash, renewed at the next login.
     if (weak) {
         CZyrDatabase* database = GetDatabase();
         database->SetSqlTable(users.GetTableName(QStringLiteral("Uziv")));

@@ -147,7 +147,7 @@ std::optional<CZyrGuidIndex::CRow> CZyrXmlImport::FindRowByGuid()
 void CZyrXmlImport::LeaveOutOwnRow()
 {
     ZyrTransferStep("CZyrXmlImport::LeaveOutOwnRow()", [this] {
-        // The own node's row is mapped by the node rule already.
+        // A key mapped already stays: the own node's row of a file without its GUID is mapped by the node rule.
         if (const auto keys = m_mapKeys.find(m_tableInfo.strTable);
             keys != m_mapKeys.end() && keys->second.Contains(m_nPkSource))
             return;
