@@ -82,13 +82,14 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return text;
     if (text.isNull() && RowsetIsNull(m_d->m_nRowsetIndex, column))
         return QString();
-    const auto withDecimals = [&](int decimals) {
+    const auto withDecimals = [&](int decimals, bool trims) {
         CZyrNumber value(decimals);
         value.SetText(DecimalValueText(text, decimals, false));
-        return value.Format(TrimsTrailingZeros(nIndex));
+        return value.Format(trims);
     };
     const auto asDouble = [&] {
-        return m_d->m_bFormatNumbers ? FormatCurrencyText(text) : withDecimals(info.m_nScale);
+        return m_d->m_bFormatNumbers ? FormatCurrencyText(text)
+                                     : withDecimals(info.m_nScale, TrimsTrailingZeros(nIndex));
     };
     if (raw) {
         if (type == SqlType::Numeric || type == SqlType::Decimal)
@@ -97,8 +98,11 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     }
     // A field the recordset declares as a number shows as one, with the decimals it gives; an
     // expression of SQLite arrives as text.
-    if (const std::optional<int> declared = DeclaredDecimals(info); declared && IsNumberText(text))
-        return *declared == kShownAsDouble ? asDouble() : withDecimals(*declared);
+    if (const std::optional<int> declared = DeclaredDecimals(info.m_strName); declared && IsNumberText(text)) {
+        if (*declared == kShownAsAmount)
+            return withDecimals(ShownScale(info), false);
+        return *declared == kShownAsDouble ? asDouble() : withDecimals(*declared, TrimsTrailingZeros(nIndex));
+    }
     switch (type) {
     case kSqlMoney:
         return m_d->m_bFormatNumbers ? FormatCurrencyText(text) : text;
@@ -106,7 +110,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return asDouble();
     case SqlType::Numeric:
     case SqlType::Decimal:
-        return withDecimals(info.m_nScale);
+        return withDecimals(info.m_nScale, TrimsTrailingZeros(nIndex));
     case SqlType::Char:
     case SqlType::VarChar:
         // A one-character flag shows only "A".
