@@ -264,7 +264,7 @@ bool CRsKpObj::CheckPrj(long chapter, CZyrDatabase* pDatabase)
         close();
     } catch (const CDBException& e) {
         close();
-        ZyrShowMessage(EZyrMessage::Warning, e.m_strError + QStringLiteral(" (v RsKpObj::CheckPrj())"));
+        ZyrShowMessage(EZyrMessage::Warning, QStringLiteral("[CRsKpObj::CheckPrj]:\n") + e.m_strError);
     }
     return false;
 }

@@ -180,6 +180,80 @@ def message_box_flags(source):
     return [match.start() for match in MESSAGE_BOX_FLAG.finditer(source.code)]
 
 
+QUESTION_CALL = re.compile(r"\b(?:ZyrAsk|ZyrAskYesNo|Ask|AskYesNo|AskUser)\s*\(")
+OTHER_ICON = re.compile(r"\bEZyrMessage\s*::\s*(?!Question\b)\w+")
+
+
+def question_without_its_icon(source):
+    """A question asked with another kind than the question's: every Yes/No box carries the question icon."""
+    found = []
+    for match in QUESTION_CALL.finditer(source.code):
+        if any(OTHER_ICON.search(argument) for argument in arguments(source.code, match.end() - 1)):
+            found.append(match.start())
+    return found
+
+
+MESSAGE_CALL = re.compile(r"\b(?:ZyrWarn|ZyrShowMessage|ShowMessage|ZyrAsk|ZyrAskYesNo|ZyrAskYes|AskYesNo|AskUser"
+                          r"|ZyrMessageBox)\s*\(")
+# The calls whose literals are the message's own words; any other call inside a message reads a value.
+TEXT_BUILDERS = {"QStringLiteral", "QLatin1String", "QString", "fromUtf8", "fromLatin1", "u8"}
+MESSAGE_SQL = re.compile(r"\b(?:SELECT|FROM|WHERE|INSERT|UPDATE|DELETE|JOIN|UCASE|ORDER BY|GROUP BY|IS NULL)\b|\{fn\b")
+# A name as the code writes it: a lower-case letter followed by a capital ("nUzlu", "NazOrg"), with no letter of
+# Czech's own in it. The framework's error prefix "[Class::Method]:" names the code on purpose; the product's
+# name is a word of its own.
+CODE_NAME = re.compile(r"(?<![\w\\])[A-Za-z]*[a-z][A-Z][A-Za-z0-9_]*\b")
+ERROR_PREFIX = re.compile(r"\[[\w:~]+(?:\([^()]*\))?\]:?")
+PRODUCT_NAMES = {"QelZyr"}
+# A value of a record, quoted after a literal that opens the quote.
+OPENED_QUOTE = re.compile(r"['\"\u201e]\s*$")
+RECORD_VALUE = re.compile(r"(?:_s)?\)?\s*\+\s*(?:(?:[\w.]|->)*(?:\.|->))?(?:m_str\w+|QelRowText\s*\(|\w*GetFieldText\w*\s*\()")
+
+
+def message_literals(source):
+    """The literals that are the words of a message: those inside a message call that no other call reads as an
+    argument."""
+    found = []
+    for match in MESSAGE_CALL.finditer(source.code):
+        opening = match.end() - 1
+        end = closing(source.code, opening)
+        for literal in source.literals:
+            if not opening < literal.start < end:
+                continue
+            # Every call around the literal inside the message's builds text.
+            depth, k, words = 0, literal.start - 1, True
+            while k > opening and words:
+                if source.code[k] == ")":
+                    depth += 1
+                elif source.code[k] == "(":
+                    if depth == 0:
+                        callee = re.search(r"(\w+)\s*$", source.code[:k])
+                        words = bool(callee) and callee[1] in TEXT_BUILDERS
+                    else:
+                        depth -= 1
+                k -= 1
+            if words:
+                found.append(literal)
+    return found
+
+
+def message_in_code_words(source):
+    """A message that names a column or a class, or writes SQL: a message names what the user sees."""
+    found = []
+    for literal in message_literals(source):
+        words = ERROR_PREFIX.sub(" ", re.sub(r"\\.", " ", literal.text))
+        names = [name for name in CODE_NAME.findall(words) if name not in PRODUCT_NAMES]
+        if names or MESSAGE_SQL.search(words):
+            found.append(literal.start)
+    return found
+
+
+def value_quoted_whole(source):
+    """A record's value quoted in a message as it stands: a cell of megabytes makes a box no screen shows."""
+    return [literal.start for literal in message_literals(source)
+            if OPENED_QUOTE.search(literal.text.replace('\\"', '"'))
+            and RECORD_VALUE.match(source.code, literal.end)]
+
+
 FAILED_OPEN = re.compile(r"\bif\s*\(\s*!\s*(?:[\w.\->\[\]()*]*?(?:\.|->)\s*)?Open\s*\(\s*\)\s*\)\s*")
 # After a failed open, which has shown its failure: a second message, or the shown failure thrown by hand.
 SECOND_REPORT = re.compile(r"\b(?:ShowMessage|ZyrShowMessage|ZyrMessageBox|ZyrWarn|ZyrThrowShownError)\s*\("
@@ -410,6 +484,26 @@ RETIRED = [
         allowed=("framework/platform/MessageBoxIds.h", "framework/ui/dialogs/ZyrMessageBox.h",
                  "framework/ui/dialogs/ZyrMessageBox.cpp"),
         tests=True,
+        interim={}),
+    Row(name="question without the question icon",
+        find=question_without_its_icon,
+        replacement="EZyrMessage::Question, the one icon of a question",
+        allowed=(),
+        # Tests ask with other kinds to show what the box makes of them.
+        tests=False,
+        interim={}),
+    Row(name="message in the code's words",
+        find=message_in_code_words,
+        replacement="the caption the user sees (GetColumnCaption, the form's label), in Czech words",
+        allowed=(),
+        # Tests feed the messages of their fixtures.
+        tests=False,
+        interim={}),
+    Row(name="value quoted whole in a message",
+        find=value_quoted_whole,
+        replacement="ZyrQuotedValue(value)",
+        allowed=(),
+        tests=False,
         interim={}),
     Row(name="open or fail by hand",
         find=open_or_fail,

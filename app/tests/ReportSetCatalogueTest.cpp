@@ -17,7 +17,10 @@
 #include "framework/ui/docview/ZyrParamCreateReport.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
+#include "framework/util/ZyrNumber.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/organisations/RsSpoje.h"
@@ -434,6 +437,48 @@ TEST_P(ReportSetCatalogueTest, ThePersonListOffersItsCardsAndPlansOnlyInTheBasic
     CZyrListView* unit = OpenList(kTplOsobyOrgStruktList, 0);
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(OfferedTo(unit, kRptOsobyReport), QStringList{all[0]}) << "the persons of a unit";
+}
+
+// The print-out of the receipt items shows each item's total price as the list shows it, and under them their sum in
+// crowns and hellers: 2 × 18.52 and 0.5 × 0.5.
+TEST_P(ReportSetCatalogueTest, TheReceiptItemsPrintTheirTotalPricesAndTheirSumAsTheListShowsThem)
+{
+    const QString node = QString::number(QelGetParam()->GetOwnNode());
+    for (QString sql : {
+             u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, CenJedn, "
+             "CenJednPresn) VALUES (30, 'G-A-30', #, 1, 'R1', 'Deka', 18.52, 18.52), (31, 'G-A-31', #, 1, 'R2', "
+             "'Stan', 0.5, 0.5)"_s,
+             u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl) VALUES "
+             "(500, 'G-ED-500', #, 0, 'P24', '2024-03-01 00:00:00')"_s,
+             u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) VALUES "
+             "(600, 'G-EP-600', #, 500, 30, 1, 2), (601, 'G-EP-601', #, 500, 31, 1, 0.5)"_s,
+         })
+        App().GetDatabase()->ExecuteSQL(sql.replace(u'#', node));
+    QelGetParam()->SetFromTreeItem({{0, kItemPrijmy, u"Příjmy"_s}});
+    CZyrListView* items = OpenList(kTplEvidDoklPolPriList, 0);
+    ASSERT_NE(items, nullptr);
+    items->LoadAllRows();
+    const int total = items->FindColumn(u"round(CenJednPresn * Mno, 2)"_s);
+    ASSERT_GT(total, 0);
+    ASSERT_EQ(items->GetRowCount(), 2);
+    CZyrNumber sum(2);
+    QStringList shown;
+    for (int row = 0; row < items->GetRowCount(); ++row) {
+        shown << items->GetCellText(row, total);
+        CZyrNumber value(2);
+        value.ParseText(shown.back());
+        sum.Add(value);
+    }
+    EXPECT_EQ(sum.GetText(), u"37.29"_s) << shown.join(u'|').toStdString();
+    CZyrReportset* reportset = OpenReport(items->GetReportTemplateId(), items);
+    ASSERT_NE(reportset, nullptr);
+    const QString pdf = m_folder.filePath(u"Prijmy.pdf"_s);
+    PrintToPdf(*reportset, pdf);
+    KeepForLooking(pdf);
+    const QString text = PdfText(pdf);
+    for (const QString& cell : shown)
+        EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(sum.Format())) << sum.Format().toStdString() << "\n" << text.toStdString();
 }
 
 TEST_P(ReportSetCatalogueTest, ThePersonCardPrintsTheContactsTableAndItsTitleRowAloneWithoutContacts)

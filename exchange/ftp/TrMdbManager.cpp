@@ -88,8 +88,7 @@ bool CTrMdbManager::DoPrepare()
         ShowMessage(kNotEmbedded, EZyrMessage::Warning);
         return false;
     }
-    return AskYesNo(QStringLiteral("Opravdu chcete provést opravu a komprimaci mdb databáze?"), EZyrDefaultButton::No,
-                    EZyrMessage::Question);
+    return AskYesNo(QStringLiteral("Opravdu chcete provést opravu a komprimaci mdb databáze?"));
 }
 
 std::unique_ptr<CTrWizPren> CTrMdbManager::CreateTransfer(bool withWindow)

@@ -5,6 +5,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/system/RsUzle.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/ZyrCryptFunction.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ bool CTrWizGenKey::DoPrepare()
 bool CTrWizGenKey::Exec()
 {
     if (QFile::exists(m_strKeyFile) &&
-        !AskYesNo(QStringLiteral("Byl nalezen již vygenerovaný soukromý klíč '") + m_strKeyFile +
+        !AskYesNo(QStringLiteral("Byl nalezen již vygenerovaný soukromý klíč '") + ZyrQuotedValue(m_strKeyFile) +
                   QStringLiteral("' !\n\n"
                                  "Pokud provedete přegenerování, je nutné všem spolupracujícím uzlům\n"
                                  "poslat alespoň jeden přenosový soubor nebo navštívenku pomocí "
@@ -91,7 +92,8 @@ void CTrWizGenKey::OnWorkKept()
     // A rename within the folder replaces the old file at once, never leaving none.
     if (std::rename(QFile::encodeName(NewKeyFile()).constData(), QFile::encodeName(m_strKeyFile).constData()) != 0) {
         QFile::remove(NewKeyFile());
-        ShowMessage(QStringLiteral("Nepodařilo se zapsat soubor '") + m_strKeyFile + QStringLiteral("' !"),
+        ShowMessage(QStringLiteral("Nepodařilo se zapsat soubor '") + ZyrQuotedValue(m_strKeyFile) +
+                        QStringLiteral("' !"),
                     EZyrMessage::Error);
         return;
     }

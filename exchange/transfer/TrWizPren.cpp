@@ -10,6 +10,7 @@
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/data/system/RsUzle.h"
 #include "framework/platform/db/DbException.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/QelShellApp.h"
 #include "product/core/ZyrCryptFunction.h"
@@ -220,7 +221,8 @@ bool CTrWizPren::PrepareBatch()
         if (m_nExportType == kExportTypeKp && !m_strNote.isEmpty()) {
             m_nKpChapter = FindKpRootChapter(m_strNote);
             if (m_nKpChapter == 0) {
-                ShowMessage(QStringLiteral("Nebyl nalezen dokument gKp ='") + m_strNote + u'\'', EZyrMessage::Error);
+                ShowMessage(QStringLiteral("Nebyl nalezen dokument s klíčem '") + ZyrQuotedValue(m_strNote) + u'\'',
+                            EZyrMessage::Error);
                 return false;
             }
         }

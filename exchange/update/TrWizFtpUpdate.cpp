@@ -14,6 +14,7 @@
 #include "framework/platform/db/DbException.h"
 #include "framework/util/DateTimeText.h"
 #include "framework/util/SystemFunctions.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelParam.h"
 #include "product/core/QelShellApp.h"
 
@@ -378,9 +379,9 @@ void CTrWizFtpUpdate::ApplySets(int kind)
             continue;
         }
         if (!AskYesNo(
-                QStringLiteral("Chyba při aktualizaci '") + set.m_strLabel + QStringLiteral("':\n\n") +
+                QStringLiteral("Chyba při aktualizaci '") + ZyrQuotedValue(set.m_strLabel) + QStringLiteral("':\n\n") +
                     ZyrAppendText(command.GetErrorText(), QStringLiteral("\n\nPřejete si pokračovat v aktualizaci?")),
-                EZyrDefaultButton::No, EZyrMessage::Question)) {
+                EZyrDefaultButton::No)) {
             m_bContinue = false;
             return;
         }

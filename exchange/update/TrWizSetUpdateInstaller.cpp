@@ -5,6 +5,7 @@
 #include "framework/data/ZyrClock.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/values/Cp1250.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelShellApp.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ void CTrWizSetUpdate::RunInstaller(const CZyrUpdateFile& file)
     if (!m_bInstalled)
         ZyrThrowDbError(QStringLiteral("Nepodařilo se v nastaveném čase provést novou instalaci!"));
 
-    ShowMessage(QStringLiteral("Byla nainstalována nová verze QELZYR: '") + m_set.m_strVersion +
+    ShowMessage(QStringLiteral("Byla nainstalována nová verze QELZYR: '") + ZyrQuotedValue(m_set.m_strVersion) +
                     QStringLiteral("'\n\nNová verze bude spuštěna a z předchozí verze do ní budou automaticky "
                                    "načtena data."),
                 EZyrMessage::Information);
@@ -90,7 +91,8 @@ template <class Done> void CTrWizSetUpdate::WaitForLog(Done&& done)
         ReadSetupLog();
     }
     if (!m_strSetupError.isEmpty())
-        ZyrThrowDbError(QStringLiteral("Chyba při instalaci: '") + m_strSetupError + QStringLiteral("'!"));
+        ZyrThrowDbError(QStringLiteral("Chyba při instalaci: '") + ZyrQuotedValue(m_strSetupError) +
+                        QStringLiteral("'!"));
 }
 
 void CTrWizSetUpdate::ReadSetupLog()

@@ -272,16 +272,22 @@ void CZyrReportTemplate::CreateColumnsFromList()
 {
     if (!IsBuiltFromList())
         return;
-    const CZyrListView* list = GetCallingList();
+    CZyrListView* list = GetCallingList();
     const QStringList& names = list->GetColumnNames();
+    const CZyrRecordset* listSet = list->GetRecordset();
     CZyrReportColumn* anchor = nullptr;
     for (qsizetype i = 1; i < names.size(); ++i) {
         const int sqlType = list->GetColumnSqlType(int(i - 1));
+        // A number the recordset declares is one whatever type the database reports: SQLite hands an expression's
+        // value over as text.
+        const int field = listSet ? listSet->GetFetchColumnIndex(names[i]) : 0;
+        const std::optional<int> declared =
+            field > 0 ? listSet->DeclaredDecimals(listSet->GetFieldName(field)) : std::nullopt;
         CZyrReportColumn* column = nullptr;
-        if (sqlType == 2 || sqlType == 3 || sqlType == 4)
-            column = new CZyrRCNum(names[i], anchor);
-        else if (sqlType == 8 || sqlType == CZyrRecordset::kSqlMoney)
+        if (sqlType == 8 || sqlType == CZyrRecordset::kSqlMoney || declared == CZyrRecordset::kShownAsAmount)
             column = new CZyrRCCurrency(names[i], anchor);
+        else if (sqlType == 2 || sqlType == 3 || sqlType == 4 || declared)
+            column = new CZyrRCNum(names[i], anchor);
         else
             column = new CZyrRCText(names[i], anchor);
         anchor = AddColumn(column);

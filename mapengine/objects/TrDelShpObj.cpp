@@ -1,6 +1,7 @@
 #include "mapengine/objects/TrDelShpObj.h"
 
 #include "framework/data/database/ZyrDatabase.h"
+#include "framework/util/TextHelpers.h"
 #include "mapengine/objects/RsShp.h"
 #include "mapengine/objects/RsShpObj.h"
 #include "mapengine/objects/RsShpObjData.h"
@@ -48,8 +49,8 @@ bool CTrDelShpObj::DoPrepare()
     }
     if (HasParent())
         return true;
-    return AskYesNo(QStringLiteral("Přejete si opravdu smazat souřadnice pro '") + object.m_strNazShp +
-                    QStringLiteral(" (") + object.m_strIdeShp + QStringLiteral(")' ?"));
+    return AskYesNo(QStringLiteral("Přejete si opravdu smazat souřadnice pro '") + ZyrQuotedValue(object.m_strNazShp) +
+                    QStringLiteral(" (") + ZyrQuotedValue(object.m_strIdeShp) + QStringLiteral(")' ?"));
 }
 
 bool CTrDelShpObj::Exec()

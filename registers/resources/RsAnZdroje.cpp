@@ -127,7 +127,7 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynC
                                  "SumMnoDodNez", "SumMnoUct", "SumMnoRoz", "SumMnoRozdil", "MnoDodNez", "MnoRozZepo"})
         SetFieldDecimals(QString::fromLatin1(quantity), kQuantityScale);
     for (const char* total : {"SumCenStavCelk", "SumCenUctCelk", "SumCenRoz", "CenRozZepo"})
-        SetFieldDecimals(QString::fromLatin1(total), kPriceScale);
+        SetFieldDecimals(QString::fromLatin1(total), kShownAsAmount);
     AddColumn(QStringLiteral("nDocPopAnZdroje"), &m_nDocPopAnZdroje);
     AddColumn(QStringLiteral("nUcelUziti"), &m_nUcelUziti);
     AddColumn(QStringLiteral("KodMobSpoje"), &m_strKodMobSpoje);

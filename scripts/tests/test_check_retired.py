@@ -16,6 +16,9 @@ SAVEPOINT = ("savepoint outside the transaction scope", "use CZyrTransactionScop
 SILENT_CATCH = ("silent database catch", "use ZyrLogFailure(where, e)")
 MESSAGE_BOX = ("message-box flags", "use ZyrShowMessage/ZyrAsk")
 OPEN_OR_FAIL = ("open or fail by hand", "use OpenOrThrow")
+QUESTION_ICON = ("question without the question icon", "use EZyrMessage::Question")
+CODE_WORDS = ("message in the code's words", "use the caption the user sees")
+QUOTED_WHOLE = ("value quoted whole in a message", "use ZyrQuotedValue(value)")
 CLASS_NAME = ("class name written twice", "use ZYR_REGISTER_VIEW_CLASS(Class)")
 CONTROL_ID = ("control id defined again", "use its name in <module>/view/<Module>ControlIds.h")
 HAND_LAYOUT = ("hand layout", "use a CZyrFormDecl")
@@ -118,6 +121,42 @@ CASES = [
       "framework/platform/MessageBoxIds.h": "inline constexpr unsigned MB_OK = 0x0000;\n"},
      [("registers/sites/view/BudovyForm.cpp:3", MESSAGE_BOX), ("registers/sites/view/BudovyForm.cpp:4", MESSAGE_BOX),
       ("registers/sites/view/tests/BudovyFormTest.cpp:1", MESSAGE_BOX)]),
+    ("questions with another icon in a list and its test, beside questions with theirs, messages and mentions",
+     {"framework/ui/lists/ListDelete.cpp":
+          "void Ask()\n"
+          "{\n"
+          "    ZyrAsk(EZyrMessage::Warning, kText, EZyrButtons::YesNoCancel);\n"
+          "    if (!ZyrAskYesNo(EZyrMessage::Plain,\n"
+          "                     kQuestion))\n"
+          "        return;\n"
+          "    ZyrAskYesNo(EZyrMessage::Question, kQuestion);\n"
+          "    ZyrShowMessage(EZyrMessage::Warning, kText);\n"
+          "    // Once ZyrAsk(EZyrMessage::Warning, ...).\n"
+          "    Log(\"ZyrAskYesNo(EZyrMessage::Plain, x)\");\n"
+          "    command.AskYesNo(kText, EZyrDefaultButton::No, EZyrMessage::Error);\n"
+          "}\n",
+      "framework/ui/tests/ListDeleteTest.cpp": "ZyrAskYesNo(EZyrMessage::Warning, kQuestion);\n"},
+     [("framework/ui/lists/ListDelete.cpp:3", QUESTION_ICON), ("framework/ui/lists/ListDelete.cpp:4", QUESTION_ICON),
+      ("framework/ui/lists/ListDelete.cpp:11", QUESTION_ICON)]),
+    ("messages naming columns, SQL and whole values in a form and its test, beside captions, the error prefix, "
+     "a column read for the message and mentions",
+     {"stock/view/StockForm.cpp":
+          "void Check()\n"
+          "{\n"
+          "    ZyrWarn(QStringLiteral(\"Pole nAdresy není vyplněno!\"));\n"
+          "    ShowMessage(u\"Chyba v podmínce WHERE \"_s + filter, EZyrMessage::Error);\n"
+          "    ZyrWarn(QStringLiteral(\"Sklad '\") + m_strNazSkladu + QStringLiteral(\"' neexistuje!\"));\n"
+          "    ZyrWarn(QStringLiteral(\"U důsledku '\") + QelRowText(rows, QStringLiteral(\"NazDusledku\")) +\n"
+          "            QStringLiteral(\"' je uveden dopad!\"));\n"
+          "    ZyrWarn(QStringLiteral(\"Sklad '\") + ZyrQuotedValue(m_strNazSkladu) + QStringLiteral(\"' chybí!\"));\n"
+          "    ZyrShowMessage(EZyrMessage::Warning, QStringLiteral(\"[CStockForm::Check]:\\n\") + e.m_strError);\n"
+          "    ZyrWarn(QStringLiteral(\"Verze QelZyr je nová.\\nPřejete si pokračovat?\"));\n"
+          "    // ZyrWarn(\"Pole nAdresy\") once.\n"
+          "    Log(QStringLiteral(\"SELECT nAdresy FROM Adresy\"));\n"
+          "}\n",
+      "stock/view/tests/StockFormTest.cpp": "ZyrWarn(QStringLiteral(\"Pole nAdresy\"));\n"},
+     [("stock/view/StockForm.cpp:3", CODE_WORDS), ("stock/view/StockForm.cpp:4", CODE_WORDS),
+      ("stock/view/StockForm.cpp:5", QUOTED_WHOLE), ("stock/view/StockForm.cpp:6", QUOTED_WHOLE)]),
     ("opens that fail by hand, a helper of one's own and a second name, beside the two documented reactions",
      {"risk/evaluation/TrRizHodn.cpp":
           "namespace {\n"

@@ -160,7 +160,7 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     for (const char* quantity : {"MnoExpr", "MnoPrijem", "MnoVydej", "MnoStav"})
         SetFieldDecimals(QString::fromLatin1(quantity), kStockQuantityDecimals);
     for (const char* total : {"CenCelkExpr", "CenCelk", "CenCelkProdExpr", "CenPrijem", "CenVydej", "CenStav"})
-        SetFieldDecimals(QString::fromLatin1(total), kStockTotalDecimals);
+        SetFieldDecimals(QString::fromLatin1(total), kShownAsAmount);
     SetDeleteDependants(true);
     // The document of an item or a person is found, or written, and never belongs to it.
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);

@@ -45,6 +45,7 @@ CRsEvidDoklPol::CRsEvidDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddNumericColumn(QStringLiteral("Mno"), &m_strMno, kQuantityPrecision, kQuantityScale);
     AddNumericColumn(QStringLiteral("CenJednProd"), &m_strCenJednProd, kPricePrecision, kPriceScale);
     AddNumericColumn(QStringLiteral("CenCelkProd"), &m_strCenCelkProd, kZyrMoneyPrecision, kTotalScale);
+    SetFieldDecimals(QStringLiteral("CenCelkProd"), kShownAsAmount);
     AddColumn(QStringLiteral("Dokumentace"), &m_strDokumentace);
     AddColumn(QStringLiteral("IdeEvidPlan"), &m_strIdeEvidPlan);
     AddColumn(QStringLiteral("TypEvidPlan"), &m_nTypEvidPlan);

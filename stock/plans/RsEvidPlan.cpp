@@ -51,9 +51,9 @@ CRsEvidPlan::CRsEvidPlan(CZyrDatabase* pDatabase, long kind) : CZyrDynCreate(pDa
     AddColumn(QStringLiteral("NazAnZdroje"), &m_strNazAnZdroje);
     AddDecimalTextColumn(QStringLiteral("Mno"), &m_strMno, kStockQuantityDecimals);
     AddDecimalTextColumn(QStringLiteral("CenJednPresn"), &m_strCenJednPresn, kUnitPriceDecimals);
-    AddDecimalTextColumn(QStringLiteral("CenCelk"), &m_strCenCelk, kTotalDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenCelk"), &m_strCenCelk, kShownAsAmount);
     AddDecimalTextColumn(QStringLiteral("CenJednProd"), &m_strCenJednProd, kUnitPriceDecimals);
-    AddDecimalTextColumn(QStringLiteral("CenCelkProd"), &m_strCenCelkProd, kTotalDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenCelkProd"), &m_strCenCelkProd, kShownAsAmount);
     AddColumn(QStringLiteral("CenIndex"), &m_nCenIndex);
     AddColumn(QStringLiteral("IdeSmlouvy"), &m_strIdeSmlouvy);
     AddColumn(QStringLiteral("Podpol"), &m_strPodpol);

@@ -53,7 +53,7 @@ CRsZepoDoklPol::CRsZepoDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     for (const char* price : {"CenJedn", "CenJednPresn", "CenJednProd"})
         SetFieldDecimals(QString::fromLatin1(price), kStockPriceDecimals);
     for (const char* total : {"CenCelk", "CenCelkProd"})
-        SetFieldDecimals(QString::fromLatin1(total), kStockTotalDecimals);
+        SetFieldDecimals(QString::fromLatin1(total), kShownAsAmount);
     m_pZepoDokl = AddLookup(&m_nZepoDokl, QStringLiteral("nZepoDokl"), std::make_unique<CRsZepoDokl>(pDatabase));
     // An item an import names is found, or written, and never belongs to anything.
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);

@@ -19,8 +19,8 @@ CRsZepoUctStavSpar::CRsZepoUctStavSpar(CZyrDatabase* pDatabase) : CZyrDynCreate(
     AddColumn(QStringLiteral("CntZdroje"), &m_nCntZdroje);
     AddDecimalTextColumn(QStringLiteral("MnoUctZepo"), &m_strMnoUctZepo, kStockQuantityDecimals);
     AddDecimalTextColumn(QStringLiteral("MnoUctZdroje"), &m_strMnoUctZdroje, kStockQuantityDecimals);
-    AddDecimalTextColumn(QStringLiteral("CenCelkZepo"), &m_strCenCelkZepo, kStockTotalDecimals);
-    AddDecimalTextColumn(QStringLiteral("CenCelkZdroje"), &m_strCenCelkZdroje, kStockTotalDecimals);
+    AddDecimalTextColumn(QStringLiteral("CenCelkZepo"), &m_strCenCelkZepo, kShownAsAmount);
+    AddDecimalTextColumn(QStringLiteral("CenCelkZdroje"), &m_strCenCelkZdroje, kShownAsAmount);
     SetLookupPolicy(EZyrLookupPolicy::Find);
 }
 

@@ -1,6 +1,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/ShownValues.h"
 #include "app/tests/walks/TableRows.h"
 #include "app/tests/walks/TablesSelect.h"
@@ -583,6 +584,9 @@ protected:
             for (const auto& [field, values] : WalkDifferences(shown, WalkShownValues(form)))
                 fault(u"%1: field %2 differs"_s.arg(QString::fromLatin1(road)).arg(field),
                       values.first + u" -> "_s + values.second);
+            // A number shows as the formatter writes it, whatever the database handed back.
+            for (const QString& number : WalkMisshownNumberFields(form))
+                fault(u"%1: number field %2"_s.arg(QString::fromLatin1(road)).arg(number.section(u':', 0, 0)), number);
             CZyrEdit* edit = form && form->GetState() == CZyrRecordView::kBrowse ? OwnTextEdit(form) : nullptr;
             if (!edit || qstrcmp(road, "reopened") != 0)
                 break;

@@ -3,9 +3,15 @@
 #include <QStringList>
 
 class CZyrListView;
+class CZyrRecordView;
 
 // The cells of a filled list that show a number otherwise than the program's number formatter does: in the plain
 // form a database hands over ("3.5", "20.0") where the display writes its decimal comma, or, in a column the
-// recordset gives a numeric type, a text the formatter would not write for any number. Each fault reads
-// "caption: text".
-QStringList WalkMisshownNumbers(const CZyrListView& list);
+// recordset gives a numeric type, a text the formatter would not write for any number: a sum of money (a money
+// column, or one the recordset declares an amount) with other than its two places, any other number with a trailing
+// zero. Each fault reads "caption: text".
+QStringList WalkMisshownNumbers(CZyrListView& list);
+
+// The number fields of a form, on every tab, whose text the formatter would not write for the number it stands for:
+// the plain form of the database, or a layout other than the display's. Each fault reads "control id: text".
+QStringList WalkMisshownNumberFields(const CZyrRecordView* form);

@@ -13,18 +13,13 @@
 #include <QCheckBox>
 #include <QDate>
 
-namespace {
-
-// Edits whose text is a number: a duration shows its units and is compared as its text.
-bool ShowsNumber(QWidget* control)
+bool WalkShowsNumber(QWidget* control)
 {
     auto* edit = dynamic_cast<CZyrEdit*>(control);
     if (!edit || dynamic_cast<CZyrEditTime*>(edit))
         return false;
     return edit->IsNumeric() || dynamic_cast<CZyrEditLong*>(edit) || dynamic_cast<CZyrEditCurrency*>(edit);
 }
-
-} // namespace
 
 QString WalkValueOf(QWidget* control, const QString& text)
 {
@@ -35,7 +30,7 @@ QString WalkValueOf(QWidget* control, const QString& text)
         const QDate date = QDate::fromString(text.trimmed(), u"d.M.yyyy");
         return date.isValid() ? date.toString(Qt::ISODate) : text;
     }
-    if (!ShowsNumber(control))
+    if (!WalkShowsNumber(control))
         return text;
     CZyrNumber number(9);
     number.ParseText(text);

@@ -14,6 +14,9 @@ using CShownValues = std::map<int, QString>;
 // The values that the form's own field controls show, on every tab.
 CShownValues WalkShownValues(const CZyrRecordView* form);
 
+// Whether the control is an edit whose text is a number: a duration shows its units and is compared as its text.
+bool WalkShowsNumber(QWidget* control);
+
 // The value that the control shows for the text, as WalkShownValues compares it.
 QString WalkValueOf(QWidget* control, const QString& text);
 

@@ -63,10 +63,13 @@ private:
     QHash<QString, std::vector<long>> m_keys;
 };
 
-// A decimal of the row number n with a fraction, so that a list shows the decimals of every kind of number.
-QString DecimalOfRow(long n)
+// A decimal of the row number n with a fraction, so that a list shows the decimals of every kind of number. A price
+// ("Cen…") has another fraction than a quantity, so that their product, a total price, ends in a zero heller (1.5 ×
+// 1.2 = 1.80) that a list must not drop.
+QString DecimalOfRow(long n, const QString& column)
 {
-    return QString::number(double(n) + 0.5, 'f', 1);
+    const double fraction = column.startsWith(u"Cen"_s, Qt::CaseInsensitive) ? 0.2 : 0.5;
+    return QString::number(double(n) + fraction, 'f', 1);
 }
 
 // The value of the column in the table's row number n (1, 2, ...): texts and numbers differ from row to row, so
@@ -114,7 +117,7 @@ void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, cons
         if (numberTexts.contains(column.name, Qt::CaseInsensitive) ||
             (row.GetTableName().compare(u"EvidPlan"_s, Qt::CaseInsensitive) == 0 &&
              planFactors.contains(column.name, Qt::CaseInsensitive))) {
-            value = DecimalOfRow(n);
+            value = DecimalOfRow(n, column.name);
             return;
         }
         // The flags ("Je…") hold "A" or "N".
@@ -126,12 +129,12 @@ void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, cons
     case EZyrColumnType::Numeric: {
         QString& value = *static_cast<QString*>(column.member);
         if (value.isEmpty())
-            value = column.scale > 0 ? DecimalOfRow(n) : QString::number(n);
+            value = column.scale > 0 ? DecimalOfRow(n, column.name) : QString::number(n);
         return;
     }
     case EZyrColumnType::Double:
         if (double& value = *static_cast<double*>(column.member); value == 0 || value == kPseudoNullDouble)
-            value = DecimalOfRow(n).toDouble();
+            value = DecimalOfRow(n, column.name).toDouble();
         return;
     case EZyrColumnType::Timestamp:
         if (auto& value = *static_cast<CZyrDateTime*>(column.member);

@@ -54,9 +54,11 @@ void CWalkBoxes::ShowMessage(EZyrMessage kind, const QString& text)
         m_notes << text;
 }
 
-EZyrAnswer CWalkBoxes::Ask(EZyrMessage, const QString& text, EZyrButtons buttons, std::optional<EZyrAnswer>)
+EZyrAnswer CWalkBoxes::Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons, std::optional<EZyrAnswer>)
 {
     m_questions << text;
+    if (kind != EZyrMessage::Question)
+        m_iconless << text;
     if (buttons == EZyrButtons::OkCancel)
         return m_bYes ? EZyrAnswer::Ok : EZyrAnswer::Cancel;
     return m_bYes ? EZyrAnswer::Yes : EZyrAnswer::No;
@@ -244,6 +246,7 @@ void ViewWalkBase::Step(int templateId, const QString& view, const QString& step
 {
     const auto where = [&] { return std::to_string(templateId) + " " + view.toStdString() + " " + step.toStdString(); };
     m_boxes.m_shown.clear();
+    m_boxes.m_iconless.clear();
     const qsizetype logStart = App().Log().size();
     try {
         action();
@@ -257,6 +260,8 @@ void ViewWalkBase::Step(int templateId, const QString& view, const QString& step
         if (!m_expected.contains({templateId, text}))
             ADD_FAILURE() << where() << ": " << text.toStdString();
     }
+    for (const QString& text : std::as_const(m_boxes.m_iconless))
+        ADD_FAILURE() << where() << ": a question without the question icon: " << text.toStdString();
     static const QRegularExpression sqlError(u"^.*(\\[SQLite\\]|\\[unixODBC\\]|ERROR:).*$"_s,
                                              QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch& match : sqlError.globalMatch(App().Log().mid(logStart)))

@@ -20,9 +20,9 @@ class CZyrMultiDocTemplate;
 class CZyrTemplateFrame;
 class CZyrView;
 
-// The boxes of a walk: a warning or an error shown is what the walk looks for; a question it answers No (or
-// Cancel), so that nothing is saved that the walk did not save and no window stays open on a question, unless the
-// walk is saving.
+// The boxes of a walk: a warning or an error shown is what the walk looks for, and so is a question asked with
+// another icon than the question's (m_iconless); a question it answers No (or Cancel), so that nothing is saved that
+// the walk did not save and no window stays open on a question, unless the walk is saving.
 class CWalkBoxes : public CZyrMessageService
 {
 public:
@@ -31,6 +31,7 @@ public:
                    std::optional<EZyrAnswer> defaultButton) override;
     QStringList m_shown;
     QStringList m_questions;
+    QStringList m_iconless;
     QStringList m_notes;
     bool m_bYes = false;
 };

@@ -268,7 +268,7 @@ TEST_P(TrWizPrenTest, ACommandLineThatLacksWhatTheTransferNeedsIsRefusedInTheLog
                              .strFile = Path(u"b.nst"_s),
                              .strExportProfile = u"14270BCC-21C7-4941-B72F-10819C11D2E7"_s,
                              .strExportNote = u"X' OR 'a'='a"_s},
-         u"Nebyl nalezen dokument gKp ='X' OR 'a'='a'"_s, "Nebyl nalezen dokument gKp ='X' OR 'a'='a'\r\n"_ba},
+         u"Nebyl nalezen dokument s klíčem 'X' OR 'a'='a'"_s, "Nebyl nalezen dokument s klíčem 'X' OR 'a'='a'\r\n"_ba},
         {"no command line", std::nullopt, QString(), std::nullopt},
     };
     for (const Case& c : cases) {

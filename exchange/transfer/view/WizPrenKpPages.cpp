@@ -11,6 +11,7 @@
 #include "framework/ui/dialogs/ZyrDbErrorBox.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/util/TextHelpers.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "plan/documents/view/KpObjTree.h"
@@ -196,8 +197,9 @@ void CWizPrenExpKpKp::DoDataExchange(CDataExchange* pDX)
     if (found)
         return;
     pDX->PrepareCtrl(kIdeVerKp);
-    ZyrWarn(QStringLiteral("Dokument krizového plánování '") + document->m_strNazKp + QStringLiteral("' ve verzi '") +
-            document->m_strIdeVerKp + QStringLiteral("' nebyl nalezen !"));
+    ZyrWarn(QStringLiteral("Dokument krizového plánování '") + ZyrQuotedValue(document->m_strNazKp) +
+            QStringLiteral("' ve verzi '") + ZyrQuotedValue(document->m_strIdeVerKp) +
+            QStringLiteral("' nebyl nalezen !"));
     pDX->Fail();
 }
 

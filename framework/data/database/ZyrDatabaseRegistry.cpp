@@ -357,11 +357,11 @@ bool CZyrDatabase::EmptyTable(const QString& table, bool translate)
 
 bool CZyrDatabase::EmptyDatabase(bool ask)
 {
-    if (ask &&
-        (!ZyrAskYesNo(EZyrMessage::Plain, QStringLiteral("Dojde k vymazání všech dat v databázi !\n\n"
-                                                         "Jste si jist, že chcete kompletně vyprázdnit databázi ?")) ||
-         !ZyrAskYesNo(EZyrMessage::Plain, QStringLiteral("Jste si zcela určitě jist, že chcete nenávratně "
-                                                         "odstranit všechny údaje z databáze ?"))))
+    if (ask && (!ZyrAskYesNo(EZyrMessage::Question,
+                             QStringLiteral("Dojde k vymazání všech dat v databázi !\n\n"
+                                            "Jste si jist, že chcete kompletně vyprázdnit databázi ?")) ||
+                !ZyrAskYesNo(EZyrMessage::Question, QStringLiteral("Jste si zcela určitě jist, že chcete nenávratně "
+                                                                   "odstranit všechny údaje z databáze ?"))))
         return false;
     EnsureRegistered();
     SetQueryTimeout(m_nLongQueryTimeout);

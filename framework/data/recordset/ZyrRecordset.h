@@ -432,8 +432,15 @@ public:
     // of an expression), is shown with these decimals, or with kShownAsDouble as a double column
     // is, whatever type the database reports: a double has no scale, and SQLite hands the value
     // of an expression back as text. A later declaration of the name replaces an earlier one.
+    // Trailing zeros go as TrimsTrailingZeros says, except for kShownAsAmount: a sum of money in
+    // crowns and hellers, which shows both places always, as a money column does.
     static constexpr int kShownAsDouble = -1;
+    static constexpr int kShownAsAmount = -2;
     void SetFieldDecimals(const QString& name, int decimals);
+    // The decimals declared for the field of the name (SetFieldDecimals), none when it has no declaration.
+    std::optional<int> DeclaredDecimals(const QString& name) const;
+    // Whether the field of the name is declared a sum of money (kShownAsAmount).
+    bool IsAmountField(const QString& name) const;
     // The name a user knows a column by, as the form that shows it labels it: messages name a column by it. While
     // no form named it, a lookup's key is named by the caption of the table it refers to, any other column by its
     // own name.
@@ -663,8 +670,6 @@ private:
     void MarkLookupsUnused();
     void AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText);
     int ResultColumn(int nIndex) const;
-    // The decimals declared for the field of the information, none when it has no declaration.
-    std::optional<int> DeclaredDecimals(const CODBCFieldInfo& info) const;
     int ShownScale(const CODBCFieldInfo& info) const;
     void AddDeclaredColumn(CZyrColumn column);
     // Not past the end of a non-empty result: an attached recordset that can follow its master

@@ -102,7 +102,7 @@ void CZyrRecordset::DeleteRecord()
             ZyrThrowDbError(plain.GetErrorText());
         const QString explanation = GetDeleteErrorText();
         if (!explanation.isEmpty() &&
-            !ZyrAskYesNo(EZyrMessage::Plain,
+            !ZyrAskYesNo(EZyrMessage::Question,
                          explanation + ZyrAppendText(plain.GetErrorText(), QLatin1Char('\n') + GetDeleteQuestion())))
             ZyrThrowShownError();
         CZyrTransactionDelete cascade(GetRuntimeClass(), key);

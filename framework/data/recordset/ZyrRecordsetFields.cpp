@@ -244,24 +244,33 @@ void CZyrRecordset::SetFieldDecimals(const QString& name, int decimals)
 
 // PostgreSQL folds unquoted names, an expression's alias among them, to lower case. A column that a joined lookup or
 // detail fetches shows as that recordset declares it, unless this one declares the name itself.
-std::optional<int> CZyrRecordset::DeclaredDecimals(const CODBCFieldInfo& info) const
+std::optional<int> CZyrRecordset::DeclaredDecimals(const QString& name) const
 {
     for (const auto& [field, decimals] : m_d->m_fieldDecimals) {
-        if (field.compare(info.m_strName, Qt::CaseInsensitive) == 0)
+        if (field.compare(name, Qt::CaseInsensitive) == 0)
             return decimals;
     }
     for (const auto* joined : {&m_d->m_lookups, &m_d->m_details}) {
         for (const auto& recordset : *joined) {
-            if (const std::optional<int> decimals = recordset->DeclaredDecimals(info))
+            if (const std::optional<int> decimals = recordset->DeclaredDecimals(name))
                 return decimals;
         }
     }
     return std::nullopt;
 }
 
+bool CZyrRecordset::IsAmountField(const QString& name) const
+{
+    return DeclaredDecimals(name) == kShownAsAmount;
+}
+
 int CZyrRecordset::ShownScale(const CODBCFieldInfo& info) const
 {
-    const std::optional<int> declared = DeclaredDecimals(info);
+    // Crowns and hellers.
+    constexpr int kAmountDecimals = 2;
+    const std::optional<int> declared = DeclaredDecimals(info.m_strName);
+    if (declared == kShownAsAmount)
+        return kAmountDecimals;
     return declared && *declared != kShownAsDouble ? *declared : info.m_nScale;
 }
 

@@ -39,7 +39,7 @@ const CZyrShownColumn& CZyrRecordset::ShownColumnOf(int nIndex, int column, cons
     if (entry.known)
         return entry;
     entry.known = true;
-    entry.decimals = DeclaredDecimals(info);
+    entry.decimals = DeclaredDecimals(info.m_strName);
     // A date that a joined detail or lookup fetches, by its name or under the joined source, shows as that
     // recordset shows its own dates. PostgreSQL names the result's columns in lower case.
     const auto declares = [&](const CZyrRecordset& recordset) {
@@ -94,13 +94,14 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return text;
     if (text.isNull() && RowsetIsNull(m_d->m_nRowsetIndex, column))
         return QString();
-    const auto withDecimals = [&](int decimals) {
+    const auto withDecimals = [&](int decimals, bool trims) {
         CZyrNumber value(decimals);
         value.SetText(DecimalValueText(text, decimals, false));
-        return value.Format(TrimsTrailingZeros(nIndex));
+        return value.Format(trims);
     };
     const auto asDouble = [&] {
-        return m_d->m_bFormatNumbers ? FormatCurrencyText(text) : withDecimals(info.m_nScale);
+        return m_d->m_bFormatNumbers ? FormatCurrencyText(text)
+                                     : withDecimals(info.m_nScale, TrimsTrailingZeros(nIndex));
     };
     if (raw) {
         if (type == SqlType::Numeric || type == SqlType::Decimal)
@@ -110,8 +111,11 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     // A field the recordset declares as a number shows as one, with the decimals it gives; an
     // expression of SQLite arrives as text.
     if (const std::optional<int> declared = ShownColumnOf(nIndex, column, info).decimals;
-        declared && IsNumberText(text))
-        return *declared == kShownAsDouble ? asDouble() : withDecimals(*declared);
+        declared && IsNumberText(text)) {
+        if (*declared == kShownAsAmount)
+            return withDecimals(ShownScale(info), false);
+        return *declared == kShownAsDouble ? asDouble() : withDecimals(*declared, TrimsTrailingZeros(nIndex));
+    }
     switch (type) {
     case kSqlMoney:
         return m_d->m_bFormatNumbers ? FormatCurrencyText(text) : text;
@@ -119,7 +123,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return asDouble();
     case SqlType::Numeric:
     case SqlType::Decimal:
-        return withDecimals(info.m_nScale);
+        return withDecimals(info.m_nScale, TrimsTrailingZeros(nIndex));
     case SqlType::Char:
     case SqlType::VarChar:
         // A one-character flag shows only "A".

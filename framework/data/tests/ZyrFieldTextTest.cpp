@@ -99,6 +99,41 @@ TEST_P(ZyrFieldTextTest, DatesNumbersMoneyAndFlagsInDisplayAndRawForm)
     }
 }
 
+// A field declared an amount shows its crowns and hellers, rounded, where a field declared with decimals drops its
+// trailing zeros: 12.5 and 0.1 times 20 and times 2.0005.
+TEST_P(ZyrFieldTextTest, AnAmountShowsItsHellersWhereADeclaredDecimalDropsItsZeros)
+{
+    const CUserLocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    struct Case
+    {
+        const char* title;
+        int decimals;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"amount", CZyrRecordset::kShownAsAmount, {"Novák|250,00|25,01", "Svoboda|2,00|0,20"}},
+        {"decimals", 3, {"Novák|250|25,006", "Svoboda|2|0,2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CRsFixOsoby rs(&ZyrDb());
+        rs.InitializeWithoutLookups();
+        rs.SetFieldDecimals(QStringLiteral("Celkem"), c.decimals);
+        rs.SetFieldDecimals(QStringLiteral("Presne"), c.decimals);
+        rs.SetMultiFetch(2, QStringLiteral("Osoby.Prijmeni,(Osoby.UvazOsoby * 20) AS Celkem,"
+                                           "(Osoby.UvazOsoby * 2.0005) AS Presne"));
+        rs.SetFilter(QStringLiteral("Osoby.UvazOsoby IS NOT NULL"));
+        rs.SetSort(QStringLiteral("Osoby.Prijmeni"));
+        ASSERT_TRUE(rs.Open());
+        QStringList rows;
+        for (rs.MoveFirstRow(); !rs.IsEOF(); rs.MoveNextRow())
+            rows << rs.GetFieldText(1) + u'|' + rs.GetFieldText(2) + u'|' + rs.GetFieldText(3);
+        EXPECT_EQ(rows, c.expected);
+        EXPECT_EQ(rs.IsAmountField(QStringLiteral("celkem")), c.decimals == CZyrRecordset::kShownAsAmount);
+        EXPECT_EQ(rs.GetFieldScaleByName(QStringLiteral("Celkem")), c.decimals < 0 ? 2 : c.decimals);
+    }
+}
+
 TEST_P(ZyrFieldTextTest, FieldsByNameKeyColumnAndSelectListOnly)
 {
     CRsFixOsoby rs(&ZyrDb());

@@ -361,13 +361,13 @@ TEST_P(ZyrTransactionTest, ACancelledOrFailedPreparationShowsTheFailureAndTheRes
     }
 }
 
-// A command's question shows the question icon unless the command gives another.
+// A command's question shows the question icon, whichever button it makes the default.
 TEST_P(ZyrTransactionTest, AQuestionCarriesTheQuestionIcon)
 {
     CTrTest command;
     EXPECT_FALSE(command.AskYesNo(QStringLiteral("Pokračovat?")));
-    EXPECT_FALSE(command.AskYesNo(QStringLiteral("Smazat?"), EZyrDefaultButton::No, EZyrMessage::Warning));
-    EXPECT_EQ(App().m_messages.m_questionKinds, (std::vector{EZyrMessage::Question, EZyrMessage::Warning}));
+    EXPECT_FALSE(command.AskYesNo(QStringLiteral("Smazat?"), EZyrDefaultButton::Yes));
+    EXPECT_EQ(App().m_messages.m_questionKinds, (std::vector{EZyrMessage::Question, EZyrMessage::Question}));
 }
 
 TEST_P(ZyrTransactionTest, OnACommandLineRunTheOutcomeGoesToTheLog)

@@ -187,11 +187,11 @@ void CZyrTransaction::ShowResultText(bool ok)
         ShowMessage(m_strResultText, ok ? EZyrMessage::Information : EZyrMessage::Error);
 }
 
-bool CZyrTransaction::AskYesNo(const QString& text, EZyrDefaultButton defaultButton, EZyrMessage kind)
+bool CZyrTransaction::AskYesNo(const QString& text, EZyrDefaultButton defaultButton)
 {
     if (IsSilent())
         return ZyrAnswerUnattended(text, defaultButton);
-    return ZyrAskYesNo(kind, text, defaultButton);
+    return ZyrAskYesNo(EZyrMessage::Question, text, defaultButton);
 }
 
 bool CZyrTransaction::Execute()

@@ -95,10 +95,9 @@ public:
     // when the run has shown it.
     [[noreturn]] void ThrowFailure() const;
     void ShowResultText(bool ok);
-    // A Yes/No question, No the default button unless given; on a silent run ZyrAnswerUnattended
-    // answers it.
-    bool AskYesNo(const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No,
-                  EZyrMessage kind = EZyrMessage::Question);
+    // A Yes/No question with the question icon, No the default button unless given; on a silent run
+    // ZyrAnswerUnattended answers it.
+    bool AskYesNo(const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No);
 
 protected:
     // Opens the command's database as the run does before its work, for a preparation step that reads rows (the

@@ -102,5 +102,5 @@ void ZyrWarn(const QString& text)
 
 bool ZyrAskYes(const QString& text)
 {
-    return ZyrAsk(EZyrMessage::Warning, text, EZyrButtons::YesNo, std::nullopt) == EZyrAnswer::Yes;
+    return ZyrAsk(EZyrMessage::Question, text, EZyrButtons::YesNo, std::nullopt) == EZyrAnswer::Yes;
 }

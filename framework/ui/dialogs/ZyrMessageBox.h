@@ -26,5 +26,5 @@ private:
 
 // A warning box with OK: a form's refusal or report.
 void ZyrWarn(const QString& text);
-// A Yes/No question with the warning icon that names no default button: true on Yes.
+// A Yes/No question with the question icon that names no default button: true on Yes.
 bool ZyrAskYes(const QString& text);

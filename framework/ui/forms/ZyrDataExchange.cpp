@@ -217,6 +217,8 @@ bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member)
         return false;
     // The recordset answers for the member's field of its result; -1 when the result holds none.
     const CZyrColumn* column = DeclaredColumnOf(pSet, member);
+    if (column && set->IsAmountField(column->name))
+        return false;
     return set->TrimsTrailingZeros(column && set->IsOpen() ? set->GetFieldIndex(column->name) : -1);
 }
 

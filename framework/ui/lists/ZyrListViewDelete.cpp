@@ -139,7 +139,7 @@ bool CZyrListView::DeleteSelectedRecords()
         if (!showErrors)
             return true;
         const EZyrAnswer answer =
-            ZyrAsk(EZyrMessage::Warning,
+            ZyrAsk(EZyrMessage::Question,
                    reason + QStringLiteral("\nPořadí záznamu v seznamu: ") + QString::number(rows[row] + 1) +
                        QStringLiteral("\n\nZobrazit další případnou chybovou hlášku?"),
                    EZyrButtons::YesNoCancel);

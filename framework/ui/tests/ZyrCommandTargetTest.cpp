@@ -211,8 +211,9 @@ TEST(ZyrMessageBox, ADataLayerQuestionOffersTheDefaultButtonItWasAskedWith)
     }
 }
 
-// The refusal and the plain question of a form are warnings; the question names no default, so Enter answers Yes.
-TEST(ZyrMessageBox, AWarningAndAYesQuestionReachTheServiceAsWarningsTheQuestionWithoutDefault)
+// The refusal of a form is a warning and its plain question a question, with the question icon; the question names
+// no default, so Enter answers Yes.
+TEST(ZyrMessageBox, AWarningAndAYesQuestionReachTheServiceWithTheirIconsTheQuestionWithoutDefault)
 {
     CUiTestApp app;
     ZyrWarn("Záznam nelze uložit !");
@@ -226,7 +227,7 @@ TEST(ZyrMessageBox, AWarningAndAYesQuestionReachTheServiceAsWarningsTheQuestionW
     EXPECT_EQ(warning.buttons, std::nullopt);
     for (size_t i = 1; i < app.m_messages.m_boxes.size(); ++i) {
         const CScriptedMessages::Box& question = app.m_messages.m_boxes[i];
-        EXPECT_EQ(question.kind, EZyrMessage::Warning);
+        EXPECT_EQ(question.kind, EZyrMessage::Question);
         EXPECT_EQ(question.buttons, EZyrButtons::YesNo);
         EXPECT_EQ(question.defaultButton, std::nullopt);
     }

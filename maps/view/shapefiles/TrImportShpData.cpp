@@ -4,6 +4,7 @@
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrProgress.h"
+#include "framework/util/TextHelpers.h"
 #include "mapengine/layers/MapException.h"
 #include "mapengine/objects/MapDataTypes.h"
 #include "mapengine/objects/RsShp.h"
@@ -90,7 +91,7 @@ bool CTrImportShpData::Exec()
     }
     const long kind = MapObjKindOf(file.GetShapeType());
     if (kind < 0) {
-        ShowMessage(QStringLiteral("Soubor: '") + m_strFileName +
+        ShowMessage(QStringLiteral("Soubor: '") + ZyrQuotedValue(m_strFileName) +
                         QStringLiteral("' obsahuje formát, který není pro import podporovaný !"),
                     EZyrMessage::Warning);
         return false;

@@ -5,6 +5,7 @@
 #include "framework/data/system/RsZyrSys.h"
 #include "framework/data/system/TrZyrSysInit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/util/TextHelpers.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/RsShpZdroje.h"
 #include "maps/view/wizards/WizMapParam.h"
@@ -83,8 +84,8 @@ bool CTrWizMapParam::Exec()
         if (const long key = profiles.FindByName(record->m_strNazMapPodkl); key > 0)
             text = QString::number(key);
         else
-            ShowMessage(QStringLiteral("Nebyl nalezen mapový profil s názvem '") + record->m_strNazMapPodkl +
-                            QStringLiteral("' !"),
+            ShowMessage(QStringLiteral("Nebyl nalezen mapový profil s názvem '") +
+                            ZyrQuotedValue(record->m_strNazMapPodkl) + QStringLiteral("' !"),
                         EZyrMessage::Warning);
     }
     return system->SetValue(m_nMode, text);

@@ -112,7 +112,7 @@ void CZdrojeMobilForm::SendMail(const QString& subject, const QString& firstLine
     const QString text =
         error.isEmpty() ? successText + QStringLiteral("\n") + address + kQuestion
                         : QStringLiteral("Chyba: ") + error + failureText + QStringLiteral("\n") + address + kQuestion;
-    if (ZyrAsk(EZyrMessage::Plain, text, EZyrButtons::YesNo, EZyrAnswer::No) != EZyrAnswer::Yes)
+    if (ZyrAsk(EZyrMessage::Question, text, EZyrButtons::YesNo, EZyrAnswer::No) != EZyrAnswer::Yes)
         return;
     QString header =
         QStringLiteral("Komu: ") + address + QStringLiteral("\nPředmět: ") + subject + QStringLiteral("\n\n");

@@ -2,6 +2,7 @@
 
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
@@ -91,7 +92,8 @@ bool CDopadEd::CommitValue()
         return true;
     CZyrRecordset* consequence = record->FindLookup(QStringLiteral("nDusledku"));
     if (consequence && !QelRowText(consequence, QStringLiteral("DopadPrum")).isEmpty()) {
-        ZyrWarn(QStringLiteral("U důsledku '") + QelRowText(consequence, QStringLiteral("NazDusledku")) +
+        ZyrWarn(QStringLiteral("U důsledku '") +
+                ZyrQuotedValue(QelRowText(consequence, QStringLiteral("NazDusledku"))) +
                 QStringLiteral("' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"));
         return false;
     }

@@ -8,6 +8,7 @@
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/core/ids/QelControlIds.h"
@@ -281,12 +282,12 @@ bool CWizMapOsobyAdd::OnWizardFinish()
     if (!CZyrPropertyPageEx::OnWizardFinish())
         return false;
     if (GroupExists("NazSkupiny", m_strNazSkupiny)) {
-        ZyrWarn(QStringLiteral("Název skupiny '") + m_strNazSkupiny +
+        ZyrWarn(QStringLiteral("Název skupiny '") + ZyrQuotedValue(m_strNazSkupiny) +
                 QStringLiteral("' již existuje, zvolte prosím jiný název !"));
         return false;
     }
     if (!m_strIdeSkupiny.isEmpty() && GroupExists("IdeSkupiny", m_strIdeSkupiny)) {
-        ZyrWarn(QStringLiteral("Ident. skupiny '") + m_strIdeSkupiny +
+        ZyrWarn(QStringLiteral("Ident. skupiny '") + ZyrQuotedValue(m_strIdeSkupiny) +
                 QStringLiteral("' již existuje, zvolte prosím jiný identifikátor !"));
         return false;
     }

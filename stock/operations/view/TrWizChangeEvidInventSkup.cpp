@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrProgress.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/KodEnums.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
@@ -83,7 +84,8 @@ bool CTrWizChangeEvidInventSkup::DoPrepare()
         QStringLiteral("nUzlu = ") + QString::number(OwnNode()) + QStringLiteral(" AND nEvidInventSkup <> ") +
         QString::number(m_nGroupKey) + QStringLiteral(" AND KodUctSkup = ") + QString::number(group.m_nKodUctSkup));
     if (partners <= 0) {
-        ShowMessage(QStringLiteral("Pro sloučení inventurní skupiny:\n'") + group.m_strNazEvidInventSkup +
+        ShowMessage(QStringLiteral("Pro sloučení inventurní skupiny:\n'") +
+                        ZyrQuotedValue(group.m_strNazEvidInventSkup) +
                         QStringLiteral("'\nnebyla nalezena jiná inv. skupin s účetní skupinou:\n'") +
                         CKodUctSkup().CodeListTextAt(group.m_nKodUctSkup) +
                         QStringLiteral("'.\n\nSloučení inv. skupiny proto nelze použít!"),
@@ -230,7 +232,7 @@ void CTrWizChangeEvidInventSkup::DeleteGroup()
     database->SetSqlTable(QStringLiteral("EvidInventSkup"));
     database->SetSqlWhere(QStringLiteral("nEvidInventSkup = ") + QString::number(m_nGroupKey));
     if (!database->DeleteWithHistory(QStringLiteral("gEvidInventSkup")))
-        ZyrThrowDbError(QStringLiteral("Inventurní skupinu '") + m_pGroup->m_strNazEvidInventSkup +
+        ZyrThrowDbError(QStringLiteral("Inventurní skupinu '") + ZyrQuotedValue(m_pGroup->m_strNazEvidInventSkup) +
                         QStringLiteral("' se nepodařilo vymazat!"));
     m_pProgress->StepIt();
 }

@@ -169,6 +169,27 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
     }
 }
 
+// A bad date is refused by the label the page shows beside it, the blanks that align the label folded, and the page
+// opens nothing.
+TEST_P(WizQStockTest, ABadDateIsRefusedByItsLabel)
+{
+    const struct
+    {
+        int code;
+        QString refusal;
+    } cases[] = {
+        {kQryEvidDoklObratyQmt, u"Do pole \"Datum obratů od\" bylo zadáno nesprávné datum !"_s},
+        {kQryEvidDoklPrijmy, u"Do pole \"Datum příjmu od\" bylo zadáno nesprávné datum !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        m_boxes.m_texts.clear();
+        const SOutcome outcome = Run(c.code, [](auto& t) { t.Type(kDatOd, u"32.13.2026"_s); });
+        EXPECT_EQ(outcome.opened.templateId, 0);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{c.refusal});
+    }
+}
+
 TEST_P(WizQStockTest, TheOrganisationPickerOffersTheChosenNodesOrganisationsOfTheTypedName)
 {
     ASSERT_NE(Show(kQryEvidDoklVydeje), nullptr);

@@ -437,7 +437,7 @@ TEST_P(TrWizPrenSelectTest, ACrisisPlanDocumentGoesFromTheCommandLineWithWhatIts
     InsertDocument([this](const QString& sql) { Exec(sql); });
     EXPECT_EQ(ExportByCommandLine(u"f.xml"_s, kKpProfile, QString()), u"Nebyla nalezena vybraná kapitola"_s);
     EXPECT_FALSE(QFile::exists(Path(u"f.xml"_s)));
-    EXPECT_EQ(ExportByCommandLine(u"f.xml"_s, kKpProfile, u"DOC-2"_s), u"Nebyl nalezen dokument gKp ='DOC-2'"_s);
+    EXPECT_EQ(ExportByCommandLine(u"f.xml"_s, kKpProfile, u"DOC-2"_s), u"Nebyl nalezen dokument s klíčem 'DOC-2'"_s);
 
     EXPECT_TRUE(ExportByCommandLine(u"f.xml"_s, kKpProfile, u"DOC-1"_s).startsWith(u"Export dat byl úspěšně"_s));
     // A silent run has no one to watch or cancel it.

@@ -191,7 +191,7 @@ bool CTrTpOpaFromDoc::CheckLength(int column, QString& text, int maximum)
                              QString::number(column) + QStringLiteral(" je více než maximum, tedy ") +
                              QString::number(maximum) + QStringLiteral(" znaků !\n\n") + text +
                              QStringLiteral("\n\nPokračovat ?");
-    if (!AskYesNo(question, EZyrDefaultButton::No, EZyrMessage::Question))
+    if (!AskYesNo(question, EZyrDefaultButton::No))
         return false;
     text.truncate(maximum);
     return true;

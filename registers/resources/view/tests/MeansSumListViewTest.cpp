@@ -68,7 +68,8 @@ TEST_P(MeansSumListViewTest, TheSumColumnsFollowTheKindAndTheEdition)
     // One row per name and unit, the sums over its resources.
     EXPECT_EQ(ListColumnTexts(tpkv, "NazProstr"), (QStringList{QString(), u"Deka"_s, u"Kbelík O'Neil"_s}));
     EXPECT_EQ(ListColumnTexts(tpkv, "sum(MnoUct)").at(1).toDouble(), 3.0);
-    EXPECT_EQ(ListColumnTexts(tpkv, "sum(CenUctCelk)").at(1).toDouble(), 150.0);
+    // The sum of the prices is an amount in crowns: its hellers show, with the edition's decimal comma.
+    EXPECT_EQ(ListColumnTexts(tpkv, "sum(CenUctCelk)").at(1), u"150,00"_s);
 
     m_shell.m_pEdition = std::make_unique<CTestProductVersion>(QString());
     auto* byName = OpenList<CZdrojeProstrSumnpList>();

@@ -4,6 +4,7 @@
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/testkit/TestProgress.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/checks/view/TpkvCheckPage.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -201,6 +203,15 @@ TEST_P(TpkvCheckTest, RefusalsCancelAndAnUnwritableProtocolStoreNothing)
 {
     EXPECT_FALSE(Run([](CTpkvCheckPage& page) { ZyrSendCommand(&page, kZrusitVse); }));
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pro kontrolu nebyla vybrána žádná volba !"_s});
+
+    // A bad date is refused by the label the page shows beside it.
+    EXPECT_FALSE(Run([](CTpkvCheckPage& page) {
+        auto* date = qobject_cast<QLineEdit*>(page.GetControl(kDatOd));
+        ASSERT_NE(date, nullptr);
+        date->setText(u"32.13.2020"_s);
+    }));
+    ASSERT_FALSE(m_boxes.m_texts.isEmpty());
+    EXPECT_EQ(m_boxes.m_texts.first(), u"Do pole \"Datum změny záznamu od\" bylo zadáno nesprávné datum !"_s);
 
     EXPECT_FALSE(Run({}, 1));
     EXPECT_EQ(m_boxes.m_texts.last(), u"Předčasné ukončení uživatelem !"_s);
