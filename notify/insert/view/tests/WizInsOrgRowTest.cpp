@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -198,6 +199,40 @@ TEST_P(WizInsOrgRowTest, AProcessorJoinsAnOrganisationOfTheRegisterAndASolverMay
         EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org ORDER BY NazOrg"_s), c.organisations);
         EXPECT_GT(command->GetNewKey(), 0);
     }
+}
+
+// Typed quickly, key by key, with Tab between the fields: each letter lands in the field the user went to, and the
+// processor is made under the organisation chosen by its name.
+TEST_P(WizInsOrgRowTest, QuickTypingLandsInTheFieldTheUserWentTo)
+{
+    CTrWizInsZpr command(&m_caller);
+    QString organisation;
+    QString name;
+    EXPECT_TRUE(Run(command, CWizInsOrgRow::kProcessor, [&](CWizInsOrgRow& sheet) {
+        CWizInsOrgRowPage& page = sheet.m_page;
+        sheet.activateWindow();
+        QApplication::processEvents();
+        page.Organisations()->setFocus();
+        QApplication::processEvents();
+        const auto type = [](const QString& text) {
+            for (const QChar character : text) {
+                QWidget* focused = QApplication::focusWidget();
+                ASSERT_NE(focused, nullptr);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QApplication::sendEvent(focused, &press);
+            }
+        };
+        type(u"Hasiči"_s);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        type(u"Krizový štáb"_s);
+        organisation = page.Organisations()->currentText();
+        name = page.Names()->currentText();
+        Button(sheet, kCmdWizFinish)->click();
+    })) << command.GetErrorText().toStdString();
+    EXPECT_EQ(organisation, u"Hasiči"_s);
+    EXPECT_EQ(name, u"Krizový štáb"_s);
+    EXPECT_EQ(Rows(u"SELECT T.nOrg FROM Zpr T WHERE T.NazZpr = 'Krizový štáb'"_s), QStringList{u"71"_s});
 }
 
 // A cancelled wizard makes nothing and nothing reloads.
