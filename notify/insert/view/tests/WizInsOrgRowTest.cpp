@@ -80,6 +80,13 @@ protected:
         });
         return CWizInsOrgRow::RunCommand(command, decl);
     }
+    // The processor's command or the solver's, called from the caller.
+    std::unique_ptr<CTrWizInsOrgRow> Command(bool processor)
+    {
+        if (processor)
+            return std::make_unique<CTrWizInsZpr>(&m_caller);
+        return std::make_unique<CTrWizInsRes>(&m_caller);
+    }
     static QPushButton* Button(CWizInsOrgRow& sheet, int id)
     {
         return qobject_cast<QPushButton*>(ZyrFindControl(&sheet, id));
@@ -115,11 +122,7 @@ TEST_P(WizInsOrgRowTest, TheOnePageMakesTheRowOfTheOwnNodeAndTheWindowsReload)
         SCOPED_TRACE(c.name);
         m_boxes.m_texts.clear();
         m_main.m_nReloads = m_caller.m_nReloads = 0;
-        std::unique_ptr<CTrWizInsOrgRow> command;
-        if (c.processor)
-            command = std::make_unique<CTrWizInsZpr>(&m_caller);
-        else
-            command = std::make_unique<CTrWizInsRes>(&m_caller);
+        const std::unique_ptr<CTrWizInsOrgRow> command = Command(c.processor);
         const SWizInsOrgRowDecl& decl = c.processor ? CWizInsOrgRow::kProcessor : CWizInsOrgRow::kSolver;
         QStringList offered, names, shown;
         bool stayed = false;
@@ -175,11 +178,7 @@ TEST_P(WizInsOrgRowTest, AProcessorJoinsAnOrganisationOfTheRegisterAndASolverMay
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_boxes.m_texts.clear();
-        std::unique_ptr<CTrWizInsOrgRow> command;
-        if (c.processor)
-            command = std::make_unique<CTrWizInsZpr>(&m_caller);
-        else
-            command = std::make_unique<CTrWizInsRes>(&m_caller);
+        const std::unique_ptr<CTrWizInsOrgRow> command = Command(c.processor);
         const SWizInsOrgRowDecl& decl = c.processor ? CWizInsOrgRow::kProcessor : CWizInsOrgRow::kSolver;
         bool stayed = false;
         EXPECT_TRUE(Run(*command, decl, [&](CWizInsOrgRow& sheet) {
