@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -79,6 +80,13 @@ protected:
         });
         return CWizInsOrgRow::RunCommand(command, decl);
     }
+    // The processor's command or the solver's, called from the caller.
+    std::unique_ptr<CTrWizInsOrgRow> Command(bool processor)
+    {
+        if (processor)
+            return std::make_unique<CTrWizInsZpr>(&m_caller);
+        return std::make_unique<CTrWizInsRes>(&m_caller);
+    }
     static QPushButton* Button(CWizInsOrgRow& sheet, int id)
     {
         return qobject_cast<QPushButton*>(ZyrFindControl(&sheet, id));
@@ -114,11 +122,7 @@ TEST_P(WizInsOrgRowTest, TheOnePageMakesTheRowOfTheOwnNodeAndTheWindowsReload)
         SCOPED_TRACE(c.name);
         m_boxes.m_texts.clear();
         m_main.m_nReloads = m_caller.m_nReloads = 0;
-        std::unique_ptr<CTrWizInsOrgRow> command;
-        if (c.processor)
-            command = std::make_unique<CTrWizInsZpr>(&m_caller);
-        else
-            command = std::make_unique<CTrWizInsRes>(&m_caller);
+        const std::unique_ptr<CTrWizInsOrgRow> command = Command(c.processor);
         const SWizInsOrgRowDecl& decl = c.processor ? CWizInsOrgRow::kProcessor : CWizInsOrgRow::kSolver;
         QStringList offered, names, shown;
         bool stayed = false;
@@ -174,11 +178,7 @@ TEST_P(WizInsOrgRowTest, AProcessorJoinsAnOrganisationOfTheRegisterAndASolverMay
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_boxes.m_texts.clear();
-        std::unique_ptr<CTrWizInsOrgRow> command;
-        if (c.processor)
-            command = std::make_unique<CTrWizInsZpr>(&m_caller);
-        else
-            command = std::make_unique<CTrWizInsRes>(&m_caller);
+        const std::unique_ptr<CTrWizInsOrgRow> command = Command(c.processor);
         const SWizInsOrgRowDecl& decl = c.processor ? CWizInsOrgRow::kProcessor : CWizInsOrgRow::kSolver;
         bool stayed = false;
         EXPECT_TRUE(Run(*command, decl, [&](CWizInsOrgRow& sheet) {
@@ -198,6 +198,40 @@ TEST_P(WizInsOrgRowTest, AProcessorJoinsAnOrganisationOfTheRegisterAndASolverMay
         EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org ORDER BY NazOrg"_s), c.organisations);
         EXPECT_GT(command->GetNewKey(), 0);
     }
+}
+
+// Typed quickly, key by key, with Tab between the fields: each letter lands in the field the user went to, and the
+// processor is made under the organisation chosen by its name.
+TEST_P(WizInsOrgRowTest, QuickTypingLandsInTheFieldTheUserWentTo)
+{
+    CTrWizInsZpr command(&m_caller);
+    QString organisation;
+    QString name;
+    EXPECT_TRUE(Run(command, CWizInsOrgRow::kProcessor, [&](CWizInsOrgRow& sheet) {
+        CWizInsOrgRowPage& page = sheet.m_page;
+        sheet.activateWindow();
+        QApplication::processEvents();
+        page.Organisations()->setFocus();
+        QApplication::processEvents();
+        const auto type = [](const QString& text) {
+            for (const QChar character : text) {
+                QWidget* focused = QApplication::focusWidget();
+                ASSERT_NE(focused, nullptr);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QApplication::sendEvent(focused, &press);
+            }
+        };
+        type(u"Hasiči"_s);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        type(u"Krizový štáb"_s);
+        organisation = page.Organisations()->currentText();
+        name = page.Names()->currentText();
+        Button(sheet, kCmdWizFinish)->click();
+    })) << command.GetErrorText().toStdString();
+    EXPECT_EQ(organisation, u"Hasiči"_s);
+    EXPECT_EQ(name, u"Krizový štáb"_s);
+    EXPECT_EQ(Rows(u"SELECT T.nOrg FROM Zpr T WHERE T.NazZpr = 'Krizový štáb'"_s), QStringList{u"71"_s});
 }
 
 // A cancelled wizard makes nothing and nothing reloads.

@@ -216,11 +216,6 @@ TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows
 // a unit or function it lacks is refused by its name, at the save as when the field is left, and nothing is made.
 TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
 {
-    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Hasiči', %1)"_s.arg(m_nOwnNode));
-    Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
-                    "(22, 'S22', 11, NULL, 'Stanice', %1), (23, 'S23', 11, 22, 'Sklad', %1)"_s.arg(m_nOwnNode));
-    Db().ExecuteSQL(u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
-                    "(41, 'F41', 'Skladník', 1, 23, %1)"_s.arg(m_nOwnNode));
     const QString counts = u"SELECT (SELECT COUNT(*) FROM OrgStrukt), (SELECT COUNT(*) FROM Funkce), "
                            "(SELECT COUNT(*) FROM Osoby)"_s;
     const QString unitMissing = u"Název org.jedn. s hodnotou \"Vedení\" není uveden v číselníku,\nzadejte tuto "
@@ -236,10 +231,10 @@ TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
         QString refused;
     } cases[] = {
         {"Obecní úřad Lhota", "Vedení", "starosta", false, unitMissing},
-        {"Hasiči", "Vedení", "starosta", false, unitMissing},
-        {"Hasiči", "Vedení", "", true, unitMissing},
-        {"Hasiči", "Sklad", "starosta", false, functionMissing},
-        {"Hasiči", "Sklad", "starosta", true, functionMissing},
+        {"Krajský úřad", "Vedení", "starosta", false, unitMissing},
+        {"Krajský úřad", "Vedení", "", true, unitMissing},
+        {"Krajský úřad", "Odbor krizového řízení", "starosta", false, functionMissing},
+        {"Krajský úřad", "Odbor krizového řízení", "starosta", true, functionMissing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + "/" + c.function + (c.committed ? " left" : " saved"));
@@ -266,15 +261,15 @@ TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
     m_boxes.m_texts.clear();
     COsobyForm* form = OpenNew();
     ASSERT_NE(form, nullptr);
-    ::Type(*form, kNazOrg, u"Hasiči"_s);
+    ::Type(*form, kNazOrg, u"Krajský úřad"_s);
     ::Type(*form, kPrijmeni, u"Nová"_s);
-    ::Type(*form, kNazOrgStrukt, u"Sklad"_s);
-    ::Type(*form, kNazFunkce, u"Skladník"_s);
+    ::Type(*form, kNazOrgStrukt, u"Odbor krizového řízení"_s);
+    ::Type(*form, kNazFunkce, u"Referent"_s);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT f.nFunkce FROM OsobyFunkce f JOIN Osoby o ON o.nOsoby = f.nOsoby WHERE o.Prijmeni = "
                    "'Nová'"_s),
-              QStringList{u"41"_s});
+              QStringList{u"40"_s});
 }
 
 TEST_P(PersonFormViewTest, RequiredFieldsKeepTheFormInEditingWithTheData)
