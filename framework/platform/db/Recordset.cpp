@@ -534,7 +534,8 @@ qint64 CRecordset::CountCurrentRow(const QString& condition, const std::vector<S
 
 void CRecordset::RequireUnchanged()
 {
-    if (m_nEditMode != edit)
+    // A row without a key is written by no UPDATE: nothing to compare.
+    if (m_nEditMode != edit || !KeyField() || std::holds_alternative<SqlNull>(m_rowKey))
         return;
     std::vector<CRecordsetField*> checked;
     const QStringList conditions = ComparedFields(WrittenFields(false), checked);

@@ -217,7 +217,7 @@ void UiDatabaseTest::SetUp()
     ZyrSetDocManager(&m_manager);
 }
 
-void UiDatabaseTest::TearDown()
+void UiDatabaseTest::DeleteFrames()
 {
     // A frame takes its menus with it: collect the frames first.
     std::vector<QPointer<CZyrFrameWnd>> frames;
@@ -227,6 +227,11 @@ void UiDatabaseTest::TearDown()
     }
     for (const QPointer<CZyrFrameWnd>& frame : frames)
         delete frame.data();
+}
+
+void UiDatabaseTest::TearDown()
+{
+    DeleteFrames();
     ZyrSetDocManager(nullptr);
     m_pApp.reset();
     DatabaseTest::TearDown();

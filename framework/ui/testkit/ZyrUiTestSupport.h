@@ -174,6 +174,8 @@ protected:
     // organisations 1 and 2.
     void CreateFixture(int nPersons);
     QStringList Rows(const QString& sql);
+    // Deletes every open frame with its views.
+    static void DeleteFrames();
 
     // A list frame with its profile section, showing the fixture list on the recordset class.
     CZyrFrameWnd* OpenList(CFixtureList*& list,

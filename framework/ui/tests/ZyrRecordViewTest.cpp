@@ -573,13 +573,7 @@ TEST_P(ZyrRecordViewTest, ARowDeletedInOneWindowLeavesTheOtherOpenListsOfItsTabl
         ASSERT_TRUE(otherFrame);
         EXPECT_EQ(other->GetRowCount(), listed - 1);
         EXPECT_LT(other->FindRowByKey(key), 0) << "the other list shows the deleted row no more";
-        std::vector<QPointer<CZyrFrameWnd>> frames;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* open = dynamic_cast<CZyrFrameWnd*>(window))
-                frames.emplace_back(open);
-        }
-        for (const QPointer<CZyrFrameWnd>& open : frames)
-            delete open.data();
+        DeleteFrames();
     }
 }
 
