@@ -8,12 +8,10 @@
 #include "exchange/import/ZyrXmlImport.h"
 #include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "framework/data/database/ZyrDatabase.h"
-#include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/platform/odbc/OdbcConnectString.h"
-#include "product/core/QelDbBase.h"
 #include "product/core/QelParam.h"
 #include "sheets/view/base/ExcelExchange.h"
 
@@ -27,28 +25,6 @@
 namespace {
 
 const QString kTables = QStringLiteral("Uzle;Org");
-
-// The product application on a new SQLite database of the folder.
-class CSheetBenchApp
-{
-public:
-    CSheetBenchApp(const QTemporaryDir& folder, const QString& name)
-        : m_connection(ConnectionSettings(SqliteConnectString(folder.filePath(name)))),
-          m_app(WriteSettings(m_settings, m_connection.entries), m_settings.filePath(QStringLiteral("QelZyr.log")))
-    {
-        m_app.TestCore().m_createDatabase = [] { return std::make_unique<CQelDbBase>(); };
-        m_app.TestCore().m_createParamGlobal = [] { return std::make_unique<CQelParam>(); };
-        m_app.m_bCommandLine = true;
-        if (!m_app.GetCore()->OpenDatabase())
-            throw std::runtime_error("the database could not be opened");
-    }
-    CZyrDatabase& Database() { return *m_app.GetDatabase(); }
-
-private:
-    QTemporaryDir m_settings;
-    CTestConnection m_connection;
-    CTestDataApp m_app;
-};
 
 QString Name(int row)
 {
@@ -87,7 +63,7 @@ long Organisations(CZyrDatabase& database)
 
 double SheetImport(const QTemporaryDir& folder, const QString& workbook, int rows)
 {
-    CSheetBenchApp app(folder, QStringLiteral("sheet.sqlite"));
+    CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("sheet.sqlite"))));
     CTrWizPrenWorkbook run;
     run.database = &app.Database();
     run.mode = CTrWizPrenWorkbook::EMode::Import;
@@ -103,7 +79,7 @@ double SheetImport(const QTemporaryDir& folder, const QString& workbook, int row
 
 QString TransferFile(const QTemporaryDir& folder, int rows)
 {
-    CSheetBenchApp app(folder, QStringLiteral("source.sqlite"));
+    CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("source.sqlite"))));
     CZyrDatabase& database = app.Database();
     const long node = QelGetParam()->GetOwnNode();
     database.BeginTrans();
@@ -125,7 +101,7 @@ QString TransferFile(const QTemporaryDir& folder, int rows)
 
 double TransferImport(const QTemporaryDir& folder, const QString& file, int rows)
 {
-    CSheetBenchApp app(folder, QStringLiteral("transfer.sqlite"));
+    CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("transfer.sqlite"))));
     CZyrDatabase& database = app.Database();
     CZyrTransaction command(&database, false);
     CZyrXmlImport importer;
