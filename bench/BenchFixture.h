@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/data/testkit/ZyrDataTestSupport.h"
+
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class CZyrDatabase;
 
@@ -21,4 +24,18 @@ private:
     CZyrDatabase& m_database;
     QString m_strHead;
     QStringList m_rows;
+};
+
+// The product application on the database of the connect string, its tables created when the
+// database is new; a command-line run.
+class CBenchApp
+{
+public:
+    explicit CBenchApp(const QString& connect);
+    CZyrDatabase& Database();
+
+private:
+    QTemporaryDir m_settings;
+    CTestConnection m_connection;
+    CTestDataApp m_app;
 };

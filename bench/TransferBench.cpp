@@ -79,7 +79,6 @@
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/platform/db/Database.h"
 #include "framework/platform/odbc/OdbcConnectString.h"
-#include "product/core/QelDbBase.h"
 #include "product/core/QelParam.h"
 #include "product/core/testkit/OpenSslTool.h"
 
@@ -114,31 +113,6 @@ struct Measured
     bool ok = false;
     // What the phase said of itself.
     QString note;
-};
-
-// The product application on the database of the connect string, its tables created when the
-// database is new.
-class CBenchApp
-{
-public:
-    explicit CBenchApp(const QString& connect)
-        : m_connection(ConnectionSettings(connect)),
-          m_app(WriteSettings(m_settings, m_connection.entries), m_settings.filePath(QStringLiteral("QelZyr.log")))
-    {
-        m_app.TestCore().m_createDatabase = [] { return std::make_unique<CQelDbBase>(); };
-        m_app.TestCore().m_createParamGlobal = [] { return std::make_unique<CQelParam>(); };
-        m_app.TestCore().SetUser(m_connection.user);
-        m_app.TestCore().SetPassword(m_connection.password);
-        m_app.m_bCommandLine = true;
-        if (!m_app.GetCore()->OpenDatabase())
-            throw std::runtime_error("the database could not be opened");
-    }
-    CZyrDatabase& Database() { return *m_app.GetDatabase(); }
-
-private:
-    QTemporaryDir m_settings;
-    CTestConnection m_connection;
-    CTestDataApp m_app;
 };
 
 // The rows of the fixture in one transaction; the shares add up to the size.

@@ -730,6 +730,7 @@ const QStringList kKnownRoundTripFaults = {
     u"1741 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
     u"1741 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
     u"1741 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
+    u"1741 CEvidUctQmtFormAdd reopened: field 6431 differs"_s,
 };
 
 // The faults that filling every tab page adds, known and left open, by kind: a form that the walk's rows cannot

@@ -137,7 +137,6 @@ std::unique_ptr<CRsEvidDoklPol> CExcelTableQelEvidDokl::CreateSet()
     UseFoundOrMade(*resource.m_pEvidSklady);
     CRsProstr& means = *resource.m_pProstr;
     UseFoundOrMade(means);
-    means.SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
     for (CZyrRecordset* code :
          std::initializer_list<CZyrRecordset*>{means.m_pMJ, means.m_pCzCpa, means.m_pSkp, means.m_pNd, means.m_pNomen})
         UseFoundOrMade(*code);
@@ -242,6 +241,9 @@ void CExcelTableQelEvidDokl::FillNewZdroj(CRsAnZdroje& resource)
         GetCellLong(resource.m_nCenIndex, Cell("CenIndex"), resource);
     CRsProstr& means = *resource.m_pProstr;
     const bool inCatalogue = ZyrIsSetKey(FindProstrKeyText(Cell("NazProstr")).toLong());
+    // A means the catalogue has is linked as it stands: the row names it, and writing it back would
+    // reset its kind and codes to what the row leaves unread.
+    means.SetLookupPolicy(inCatalogue ? EZyrLookupPolicy::FindOrInsert : EZyrLookupPolicy::FindOrInsertAndUpdate);
     SetProstrWithUnit(Cell("NazProstr"), means);
     if (!inCatalogue)
         GetCellText(means.m_pMJ->m_strIdeMJ, Cell("MJ.IdeMJ"));

@@ -121,7 +121,7 @@ bool CZepoRefProstrForm::ValidateRecord()
                                              std::pair{&Record().m_strKoefMJPom, "Pom. přep. koef."}}) {
         const QString text = coefficient->trimmed();
         if (!text.isEmpty() && !number.match(text).hasMatch()) {
-            ZyrWarn(QString::fromUtf8(label) + QStringLiteral(" '") + text + QStringLiteral("' není číslo !"));
+            ZyrWarn(QStringLiteral("Pole \"") + QString::fromUtf8(label) + QStringLiteral("\" musí obsahovat číslo !"));
             return false;
         }
         *coefficient = QString(text).replace(QLatin1Char(','), QLatin1Char('.'));

@@ -222,6 +222,20 @@ TEST_P(ExcelStockDocumentSheetsTest, AnIssueTakesItsSellingPriceAndIsNotRefusedF
     EXPECT_EQ(exported.at(1).mid(1, 4), (QStringList{"D1", "ES1", "R1", "Zdroj R1"}));
 }
 
+TEST_P(ExcelStockDocumentSheetsTest, ARowNamingACatalogueMeansLeavesItsKindAndCodes)
+{
+    Exec(u"UPDATE Prostr SET nTypuProstr = 7, Jkpov = 'J-831', UzivKod = 'K-831' WHERE nProstr = 831"_s);
+    const QString before =
+        Rows(u"SELECT nTypuProstr, Jkpov, UzivKod, nMJ, nSkp, nCzCpa FROM Prostr WHERE nProstr = 831"_s).value(0);
+    for (const bool issue : {false, true}) {
+        SCOPED_TRACE(issue ? "issue" : "receipt");
+        Import(DocumentBook(issue, {Row(issue, issue ? "V1" : "P1", "R1", {{"JKPOV", "J-jiný"}, {"SKP", "S9"}})}));
+        EXPECT_EQ(Rows(u"SELECT nTypuProstr, Jkpov, UzivKod, nMJ, nSkp, nCzCpa FROM Prostr WHERE nProstr = 831"_s),
+                  QStringList{before});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Prostr WHERE NazProstr = 'Čerpadlo'"_s), QStringList{u"1"_s});
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelStockDocumentSheetsTest);
 
 } // namespace ZYR_UNITY_ID

@@ -122,8 +122,8 @@ TEST_P(ZepoRefFormsTest, ACoefficientThatIsNoNumberIsRefusedAndADecimalCommaIsKe
         QString refusal;
         QString stored;
     } cases[] = {
-        {kKoefMJMan, u"abc"_s, u"Man. přep. koef. 'abc' není číslo !"_s, u"<NULL>|<NULL>"_s},
-        {kKoefMJPom, u"1,2,3"_s, u"Pom. přep. koef. '1,2,3' není číslo !"_s, u"<NULL>|<NULL>"_s},
+        {kKoefMJMan, u"abc"_s, u"Pole \"Man. přep. koef.\" musí obsahovat číslo !"_s, u"<NULL>|<NULL>"_s},
+        {kKoefMJPom, u"1,2,3"_s, u"Pole \"Pom. přep. koef.\" musí obsahovat číslo !"_s, u"<NULL>|<NULL>"_s},
         {kKoefMJMan, u"0,5"_s, QString(), u"0.5|<NULL>"_s},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,144 @@
+// Times the import of one large workbook sheet against the transfer import of the same rows: N
+// organisations (default 100,000) named on the sheet of organisations alone, so that each row
+// gets a generated abbreviation, imported into a fresh SQLite node; and the same organisations
+// exported to the transfer file from a node that holds them and imported into another fresh
+// node. Prints both times and their ratio. Argument: the number of rows.
+#include "BenchFixture.h"
+#include "exchange/export/QelXmlExport.h"
+#include "exchange/import/ZyrXmlImport.h"
+#include "exchange/transfer/TrWizPrenWorkbook.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/transaction/ZyrTransaction.h"
+#include "framework/document/ZyrWorkbook.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
+#include "framework/platform/odbc/OdbcConnectString.h"
+#include "product/core/QelParam.h"
+#include "sheets/view/base/ExcelExchange.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString kTables = QStringLiteral("Uzle;Org");
+
+QString Name(int row)
+{
+    return QStringLiteral("Organizace číslo %1").arg(row);
+}
+
+double Seconds(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The sheet of organisations with its name column alone.
+QString Workbook(const QTemporaryDir& folder, int rows)
+{
+    CZyrWorkbook book;
+    book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(QStringLiteral("QelOrgHlavni")));
+    CZyrWorksheet& sheet = *book.m_sheets.back();
+    sheet.Enter(1, 1, QStringLiteral("Název organizace"));
+    for (int row = 1; row <= rows; ++row)
+        sheet.Enter(row + 1, 1, Name(row));
+    const QString path = folder.filePath(QStringLiteral("organizace.xlsx"));
+    if (!CZyrWorkbookXlsx::Write(book, path))
+        throw std::runtime_error("the workbook could not be written");
+    return path;
+}
+
+long Organisations(CZyrDatabase& database)
+{
+    CRecordset count(&database);
+    count.Open(CRecordset::forwardOnly, QStringLiteral("SELECT COUNT(*) FROM Org"));
+    CDBVariant value;
+    count.GetFieldValue(0, value);
+    return CZyrRecordset::TextToLong(value.m_dwType == CDBVariant::DBVT_ASTRING ? value.m_strVal
+                                                                                : QString::number(value.m_lVal));
+}
+
+double SheetImport(const QTemporaryDir& folder, const QString& workbook, int rows)
+{
+    CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("sheet.sqlite"))));
+    CTrWizPrenWorkbook run;
+    run.database = &app.Database();
+    run.mode = CTrWizPrenWorkbook::EMode::Import;
+    run.fileName = workbook;
+    QElapsedTimer timer;
+    timer.start();
+    CExcelExchange::RunWorkbook(run);
+    const double seconds = Seconds(timer);
+    if (Organisations(app.Database()) < rows)
+        throw std::runtime_error("the sheet did not store every row");
+    return seconds;
+}
+
+QString TransferFile(const QTemporaryDir& folder, int rows)
+{
+    CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("source.sqlite"))));
+    CZyrDatabase& database = app.Database();
+    const long node = QelGetParam()->GetOwnNode();
+    database.BeginTrans();
+    CBulkInsert org(database, QStringLiteral("INSERT INTO Org (nOrg, gOrg, nUzlu, IdeOrg, NazOrg)"));
+    for (int row = 1; row <= rows; ++row)
+        org.Add(
+            QStringLiteral("%1, 'O%1', %2, '%3', '%4'").arg(row).arg(node).arg(row, 3, 10, QChar(u'0')).arg(Name(row)));
+    org.Flush();
+    database.CommitTrans();
+    const QString file = folder.filePath(QStringLiteral("Data.xml"));
+    CZyrTransaction command(&database, false);
+    CQelXmlExportNamed<CZyrXmlExport, kQelExportAll> exporter;
+    exporter.SetTransaction(&command);
+    exporter.SetTables(kTables);
+    exporter.SetFileName(file);
+    exporter.Execute();
+    return file;
+}
+
+double TransferImport(const QTemporaryDir& folder, const QString& file, int rows)
+{
+    CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("transfer.sqlite"))));
+    CZyrDatabase& database = app.Database();
+    CZyrTransaction command(&database, false);
+    CZyrXmlImport importer;
+    importer.SetTransaction(&command);
+    importer.SetTables(kTables);
+    importer.SetFileName(file);
+    QElapsedTimer timer;
+    timer.start();
+    if (!database.BeginTrans())
+        throw std::runtime_error("no transaction");
+    importer.Execute();
+    database.CommitTrans();
+    const double seconds = Seconds(timer);
+    if (Organisations(database) < rows)
+        throw std::runtime_error("the transfer did not store every row");
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+    if (rows < 1) {
+        std::fprintf(stderr, "usage: %s [rows]\n", argv[0]);
+        return 2;
+    }
+    RegisterBenchTables();
+    try {
+        QTemporaryDir folder;
+        const double sheet = SheetImport(folder, Workbook(folder, rows), rows);
+        const double transfer = TransferImport(folder, TransferFile(folder, rows), rows);
+        std::printf("%d rows: sheet import %.2f s, transfer import %.2f s, ratio %.1f\n", rows, sheet, transfer,
+                    sheet / transfer);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
