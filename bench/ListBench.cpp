@@ -14,6 +14,7 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/lists/ZyrListView.h"
+#include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
@@ -213,7 +214,7 @@ CZyrListView* OpenList(int templateId)
     if (!manager || !manager->OpenTemplate(templateId, nullptr))
         return nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (CZyrListView* list : window->findChildren<CZyrListView*>()) {
+        for (CZyrListView* list : FindChildrenOfClass<CZyrListView>(window)) {
             if (list->isVisible())
                 return list;
         }

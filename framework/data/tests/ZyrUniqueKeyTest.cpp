@@ -254,10 +254,10 @@ TEST_P(ZyrUniqueKeyTest, ALookUpThatFailsRefusesTheSaveInsteadOfFindingNothing)
         bool thrown = false;
         try {
             duplicate = rs.HasDuplicate();
-        } catch (const CDBException&) {
-            thrown = true;
+        } catch (const CDBException& e) {
+            thrown = !e.m_strError.isEmpty();
         }
-        EXPECT_EQ(thrown, c.refused);
+        EXPECT_EQ(thrown, c.refused) << "a refusal says why";
         EXPECT_EQ(duplicate, !c.refused) << "the row is there";
         EXPECT_EQ(App().m_messages.m_messages.size(), c.refused ? 1u : 0u);
         EXPECT_EQ(Rows(u"SELECT nOsoby, IdeOsoby FROM Osoby ORDER BY nOsoby"_s), before);
