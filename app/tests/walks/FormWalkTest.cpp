@@ -467,9 +467,10 @@ protected:
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString()
                           << ": not saved; asked: " << m_boxes.m_questions.join(u" | "_s).toStdString()
                           << "; told: " << refusals.join(u" | "_s).toStdString();
+        if (form && form->GetState() == CZyrRecordView::kBrowse && road == kListsNew)
+            m_titleAfterSave = form->window()->windowTitle();
         // The saved record's form still shows whole: what the save showed or hid leaves no control cut or scrolled.
         if (form && form->GetState() == CZyrRecordView::kBrowse && road == kListsNew && !m_bEveryTab) {
-            m_titleAfterSave = form->window()->windowTitle();
             ::testing::TestPartResultArray found;
             {
                 const ::testing::ScopedFakeTestPartResultReporter intercept(
@@ -730,7 +731,6 @@ const QStringList kKnownRoundTripFaults = {
     u"1741 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
     u"1741 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
     u"1741 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
-    u"1741 CEvidUctQmtFormAdd reopened: field 6431 differs"_s,
 };
 
 // The faults that filling every tab page adds, known and left open, by kind: a form that the walk's rows cannot

@@ -489,6 +489,7 @@ TEST_P(TrWizPrenTest, AnImportThatRefusedRowsEndsSayingHowManyInsteadOfSuccess)
     const QByteArray whole = exported.readAll();
     exported.close();
     ASSERT_TRUE(whole.contains(">Pole 9<") && whole.contains(">Pole 10<"));
+    BecomeTheOtherNode();
     const QByteArray overlong = ">" + QByteArray(2000, 'x') + "<";
     struct Case
     {
