@@ -14,9 +14,14 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrPreviewView.h"
+#include "framework/report/ZyrReportBar.h"
 #include "framework/report/ZyrReportFrame.h"
+#include "framework/report/ZyrReportItem.h"
 #include "framework/report/ZyrReportPrinter.h"
+#include "framework/report/ZyrReportSection.h"
+#include "framework/report/ZyrReportTemplate.h"
 #include "framework/report/ZyrReportView.h"
+#include "framework/report/ZyrReportset.h"
 #include "framework/report/ZyrSelectReportDialog.h"
 #include "framework/ui/ZyrWindowBorder.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
@@ -399,6 +404,35 @@ void ExpectOnScreenWithEveryButton(const QMainWindow* frame)
     }
 }
 
+// The header pane shows the page heads whole where the screen holds the page's width: the report's title and every
+// text of the heads end within the pane, none past its right edge.
+void ExpectHeadsInHeaderPane(const CZyrReportFrame& frame)
+{
+    const CZyrReportView* header = frame.GetHeaderView();
+    const CZyrReportset* reportset = header->GetReportset();
+    ASSERT_NE(reportset, nullptr);
+    const CZyrReportTemplate* report = reportset->GetTemplate();
+    QStringList texts;
+    for (const auto& section : report->GetSections()) {
+        for (const auto& band : section->GetBands()) {
+            if (!dynamic_cast<const CZyrRBPageHead*>(band.get()))
+                continue;
+            for (const auto& position : band->GetPositions()) {
+                const auto* text = dynamic_cast<const CZyrRIText*>(position->GetItem());
+                if (!text || text->GetText().trimmed().isEmpty())
+                    continue;
+                texts << text->GetText();
+                const double right =
+                    (header->GetMargins().left() + position->GetPoint().x() + text->GetSize().width()) *
+                    header->PixelsPerUnit();
+                EXPECT_LE(right, header->viewport()->width()) << text->GetText().toStdString() << " is cut";
+            }
+        }
+    }
+    EXPECT_TRUE(texts.contains(report->GetTitle()))
+        << "the heads show no title: " << texts.join(u" | "_s).toStdString();
+}
+
 // The report window at its first size: on the screen, the page's width shown where the screen holds it, the page
 // heads (the report's title, its column titles) in the header pane; the preview of its pages the same, with one page
 // and with two.
@@ -415,6 +449,8 @@ void ExpectReportWhole(CZyrReportFrame* frame, const QString& name)
     if (frame->IsHeadAvailable()) {
         EXPECT_TRUE(frame->IsHeaderShown());
         EXPECT_EQ(frame->GetHeaderView()->height(), frame->GetHeaderPaneHeight());
+        if (WalkOuterGeometry(frame).width() < available)
+            ExpectHeadsInHeaderPane(*frame);
     }
     ZyrSendCommand(frame, kCmdPrintPreview);
     QApplication::processEvents();
