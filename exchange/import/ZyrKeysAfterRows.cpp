@@ -38,11 +38,17 @@ QStringList Names(const std::optional<QString>& json)
     return names;
 }
 
-// The foreign keys and plain indexes of the tables with their statements, table names as the
-// server quotes them. The primary, unique and constraint indexes stay: the import finds its rows
-// and refuses a GUID twice by them.
-std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tables)
+// The foreign keys and plain indexes of the tables with their statements (those that put them back only with the
+// definitions), table names as the server quotes them. The primary, unique and constraint indexes stay: the import
+// finds its rows and refuses a GUID twice by them.
+std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tables, bool definitions)
 {
+    // The definitions are read from the server's caches, not from the statement's view of the catalog: of a key that
+    // another session drops meanwhile they fail, so they are read only once the tables are locked.
+    const QString constraintDefinition =
+        definitions ? QStringLiteral("pg_get_constraintdef(c.oid)") : QStringLiteral("NULL");
+    const QString indexDefinition =
+        definitions ? QStringLiteral("pg_get_indexdef(i.indexrelid)") : QStringLiteral("NULL");
     QStringList names;
     for (const QString& table : tables)
         names << QStringLiteral("to_regclass(") + SqlTextLiteral(table) + QLatin1Char(')');
@@ -51,8 +57,9 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
     statement.Prepare(
         QStringLiteral("SELECT c.conrelid::regclass::text, c.confrelid::regclass::text, "
                        "format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
-                       "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, "
-                       "pg_get_constraintdef(c.oid)), 0, "
+                       "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, ") +
+        constraintDefinition +
+        QStringLiteral("), 0, "
                        "(SELECT json_agg(quote_ident(a.attname))::text FROM pg_attribute a "
                        "WHERE a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey)), "
                        "(SELECT json_agg(quote_ident(a.attname))::text FROM pg_attribute a "
@@ -60,7 +67,9 @@ std::vector<CCatalogKey> ReadKeys(CZyrDatabase& database, const QStringList& tab
                        "FROM pg_constraint c WHERE c.contype = 'f' AND c.conrelid = ") +
         oids +
         QStringLiteral(" UNION ALL SELECT i.indrelid::regclass::text, i.indrelid::regclass::text, "
-                       "format('DROP INDEX %I.%I', n.nspname, x.relname), pg_get_indexdef(i.indexrelid), 1, NULL, NULL "
+                       "format('DROP INDEX %I.%I', n.nspname, x.relname), ") +
+        indexDefinition +
+        QStringLiteral(", 1, NULL, NULL "
                        "FROM pg_index i JOIN pg_class x ON x.oid = i.indexrelid JOIN pg_namespace n ON n.oid = "
                        "x.relnamespace WHERE NOT i.indisunique AND NOT i.indisprimary AND NOT EXISTS (SELECT 1 FROM "
                        "pg_constraint c WHERE c.conindid = i.indexrelid) AND i.indrelid = ") +
@@ -132,7 +141,7 @@ CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& 
 {
     if (!database.IsPostgreSql() || !database.InTransaction() || tables.isEmpty())
         return;
-    std::vector<CCatalogKey> keys = ReadKeys(database, tables);
+    std::vector<CCatalogKey> keys = ReadKeys(database, tables, false);
     if (!indexes)
         std::erase_if(keys, [](const CCatalogKey& key) { return key.index; });
     QSet<QString> filled;
@@ -155,7 +164,7 @@ CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& 
         // since the first look, and a statement read before the lock could name what is gone. A row written
         // between the look and the lock keeps its table on the checks per row.
         const QSet<QString> still = EmptyTables(database, locked);
-        keys = ReadKeys(database, tables);
+        keys = ReadKeys(database, tables, true);
         std::erase_if(keys, [&](const CCatalogKey& key) {
             return (key.index && !indexes) || !still.contains(key.table) || !locked.contains(key.referencedTable);
         });

@@ -497,8 +497,9 @@ public:
     const CZyrColumnValues* GetUniqueValues() const;
     void DefineUniqueKeyFromValues(const CZyrColumnValues* values);
     virtual bool HasDuplicate();
-    // The key of a stored row that satisfies the unique condition; the pseudo-null when none.
-    long FindUniqueMatch();
+    // The key of a stored row other than the one excepted that satisfies the unique condition; the pseudo-null when
+    // none. A look-up that fails throws, shown.
+    long FindUniqueMatch(std::optional<long> except = std::nullopt);
     // Throws the database exception of a duplicate row (string 20357), naming the table by its caption and the
     // unique key by its fields' captions and values.
     virtual void ReportDuplicate();

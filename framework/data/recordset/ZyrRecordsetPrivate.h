@@ -140,6 +140,16 @@ struct CZyrRecordsetPrivate
     std::vector<Variable> m_variables;
 
     QString m_strUniqueCondition;
+    // The unique condition as the look-up runs it: its texts as "?" markers with their values, built beside
+    // m_strUniqueCondition; it holds while that still reads as rendered, else the look-up runs the condition's text.
+    struct SBoundCondition
+    {
+        QString sql;
+        std::vector<QString> values;
+        QString rendered;
+        bool valid = true;
+    };
+    SBoundCondition m_uniqueBound;
     QString m_strTryFailure;
     // While DescribeUniqueKey runs: the descriptions of the alternatives.
     QStringList* m_pUniqueDescription = nullptr;

@@ -222,11 +222,13 @@ bool CZyrRecordset::Update()
             ok = UpdateAsLookup();
     } else {
         QString classCondition;
+        CZyrRecordsetPrivate::SBoundCondition classBound;
         bool checkDuplicates = false;
         if (m_d->m_bCheckUnique) {
             m_d->m_strUniqueCondition.clear();
             DefineUniqueKey();
             classCondition = m_d->m_strUniqueCondition;
+            classBound = m_d->m_uniqueBound;
             m_d->m_strUniqueCondition.clear();
             CZyrRecordset::DefineUniqueKey();
             checkDuplicates = !classCondition.isEmpty() && classCondition != m_d->m_strUniqueCondition;
@@ -243,16 +245,16 @@ bool CZyrRecordset::Update()
                     m_nEditMode = noMode;
             }
             const QString rowCondition = m_d->m_strUniqueCondition;
+            const CZyrRecordsetPrivate::SBoundCondition rowBound = m_d->m_uniqueBound;
             try {
                 if (m_nEditMode != noMode) {
                     if (checkDuplicates) {
                         m_d->m_strUniqueCondition = classCondition;
-                        if (m_d->m_pKey && GetKey() != m_nNullKey)
-                            m_d->m_strUniqueCondition = QLatin1Char('(') + classCondition + QStringLiteral(") AND (") +
-                                                        m_d->m_strKeyColumn + QStringLiteral("<>") +
-                                                        QString::number(GetKey()) + QLatin1Char(')');
-                        const long other = FindUniqueMatch();
+                        m_d->m_uniqueBound = classBound;
+                        const long other = FindUniqueMatch(
+                            m_d->m_pKey && GetKey() != m_nNullKey ? std::optional(GetKey()) : std::nullopt);
                         m_d->m_strUniqueCondition = rowCondition;
+                        m_d->m_uniqueBound = rowBound;
                         if (other != m_nNullKey)
                             ReportDuplicate();
                     }

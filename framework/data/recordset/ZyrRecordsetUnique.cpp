@@ -7,6 +7,20 @@
 
 #include <QScopedValueRollback>
 
+namespace {
+
+// The bound condition made to match the condition before a term joins both: a fresh one for an empty condition,
+// none that holds for a condition that was changed as text.
+void SyncBound(CZyrRecordsetPrivate& d)
+{
+    if (d.m_uniqueBound.valid && d.m_uniqueBound.rendered == d.m_strUniqueCondition)
+        return;
+    d.m_uniqueBound = {};
+    d.m_uniqueBound.valid = d.m_strUniqueCondition.isEmpty();
+}
+
+} // namespace
+
 void CZyrRecordset::DefineUniqueKey()
 {
     if (!m_d->m_pGuid)
@@ -31,10 +45,14 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
     const QString condition = filter.GetCondition();
     if (condition.isEmpty())
         return;
-    m_d->m_strUniqueCondition =
-        m_d->m_strUniqueCondition.isEmpty()
-            ? condition
-            : QLatin1Char('(') + m_d->m_strUniqueCondition + QStringLiteral(") OR (") + condition + QLatin1Char(')');
+    SyncBound(*m_d);
+    const auto either = [](const QString& one, const QString& other) {
+        return one.isEmpty() ? other : QLatin1Char('(') + one + QStringLiteral(") OR (") + other + QLatin1Char(')');
+    };
+    CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
+    bound.sql = either(bound.sql, filter.GetBoundCondition(bound.values));
+    m_d->m_strUniqueCondition = either(m_d->m_strUniqueCondition, condition);
+    bound.rendered = m_d->m_strUniqueCondition;
 }
 
 void CZyrRecordset::AddUniqueText(QString* member, const QString& column)
@@ -62,9 +80,16 @@ void CZyrRecordset::AddUniqueText(QString* member, const QString& column)
             *m_d->m_pUniqueDescription << GetColumnCaption(column) + QStringLiteral(" = ") + ZyrQuotedValue(value);
         return;
     }
-    if (!m_d->m_strUniqueCondition.isEmpty())
+    SyncBound(*m_d);
+    CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
+    if (!m_d->m_strUniqueCondition.isEmpty()) {
         m_d->m_strUniqueCondition += QStringLiteral(" AND ");
+        bound.sql += QStringLiteral(" AND ");
+    }
     m_d->m_strUniqueCondition += column + QLatin1Char('=') + SqlTextLiteral(value);
+    bound.sql += column + QStringLiteral("=?");
+    bound.values.push_back(value);
+    bound.rendered = m_d->m_strUniqueCondition;
 }
 
 bool CZyrRecordset::BuildUniqueFilter(const void* member)
@@ -91,23 +116,31 @@ bool CZyrRecordset::HasDuplicate()
     // Without a unique condition nothing can duplicate the row.
     if (m_d->m_strUniqueCondition.isEmpty())
         return false;
-    if (GetKey() != m_nNullKey)
-        m_d->m_strUniqueCondition = QLatin1Char('(') + m_d->m_strUniqueCondition + QStringLiteral(") AND (") +
-                                    m_d->m_strKeyColumn + QStringLiteral("<>") + QString::number(GetKey()) +
-                                    QLatin1Char(')');
-    return FindUniqueMatch() != m_nNullKey;
+    return FindUniqueMatch(GetKey() != m_nNullKey ? std::optional(GetKey()) : std::nullopt) != m_nNullKey;
 }
 
-long CZyrRecordset::FindUniqueMatch()
+long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
 {
     if (GetTableName().isEmpty() || m_d->m_strUniqueCondition.isEmpty())
         return 0;
+    // The texts go to the database as values: whatever they hold, they never become part of the statement.
+    QString condition = m_d->m_strUniqueCondition;
+    std::vector<SqlValue> parameters;
+    if (const CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
+        bound.valid && bound.rendered == condition) {
+        condition = bound.sql;
+        parameters.assign(bound.values.begin(), bound.values.end());
+    }
+    if (except)
+        condition = QLatin1Char('(') + condition + QStringLiteral(") AND (") + m_d->m_strKeyColumn +
+                    QStringLiteral("<>") + QString::number(*except) + QLatin1Char(')');
     CZyrRecordset match(m_d->m_pZyrDatabase);
     match.Initialize();
     match.SetMultiFetch(5, m_d->m_strKeyColumn);
     match.SetSelectListOnly(true);
     match.SetDefaultSQL(GetDefaultSQL());
-    match.SetFilter(m_d->m_strUniqueCondition);
+    match.SetFilter(condition);
+    match.SetParameters(std::move(parameters));
     // A look-up that failed has found nothing either way: taken for "not found", it would write the row again.
     match.OpenOrThrow();
     if (match.IsEOF() || match.IsBOF())

@@ -51,16 +51,28 @@ QString CZyrUniqFilter::TextValue(const QString* member, const QString& column) 
     return item ? item->value : *member;
 }
 
-void CZyrUniqFilter::Append(const QString& term, bool counts, const QString& column, const QString& value)
+void CZyrUniqFilter::Append(const QString& term, bool counts, const QString& column, const QString& value,
+                            const QString& boundTerm)
 {
     if (counts) {
         m_bAllEmpty = false;
         const QString caption = m_pRecordset ? m_pRecordset->GetColumnCaption(column) : column;
         m_description << (value.isEmpty() ? caption : caption + QStringLiteral(" = ") + ZyrQuotedValue(value));
     }
-    if (!m_strCondition.isEmpty())
+    if (!m_strCondition.isEmpty()) {
         m_strCondition += QStringLiteral(" AND ");
+        m_strBound += QStringLiteral(" AND ");
+    }
     m_strCondition += term;
+    m_strBound += boundTerm.isEmpty() ? term : boundTerm;
+}
+
+void CZyrUniqFilter::AppendText(const QString& column, const QString& text, bool counts)
+{
+    // As SqlTextEquals compares, the text a marker.
+    Append(SqlTextEquals(column, text), counts, column, text,
+           SqlUpper(column) + QStringLiteral(" = ") + SqlUpper(QStringLiteral("?")));
+    m_boundValues.push_back(text);
 }
 
 void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOnly, bool counts)
@@ -103,8 +115,11 @@ void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contex
     if (column.isEmpty())
         return;
     const QString value = TextValue(member, column);
-    Append(value.isEmpty() ? IsNullTerm(column) : SqlTextEquals(column, value),
-           !value.isEmpty() && !(contextOnly && !counts), column, value);
+    const bool counting = !value.isEmpty() && !(contextOnly && !counts);
+    if (value.isEmpty())
+        Append(IsNullTerm(column), counting, column, value);
+    else
+        AppendText(column, value, counting);
 }
 
 void CZyrUniqFilter::AddValue(QString* member, const QString& column)
@@ -138,6 +153,14 @@ QString CZyrUniqFilter::GetCondition()
     if (m_bAllEmpty)
         m_strCondition.clear();
     return m_strCondition;
+}
+
+QString CZyrUniqFilter::GetBoundCondition(std::vector<QString>& values) const
+{
+    if (m_bAllEmpty)
+        return QString();
+    values.insert(values.end(), m_boundValues.begin(), m_boundValues.end());
+    return m_strBound;
 }
 
 QString CZyrUniqFilter::GetDescription() const

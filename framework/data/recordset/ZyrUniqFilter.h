@@ -39,6 +39,8 @@ public:
 
     // Empty while no counting term had a value.
     QString GetCondition();
+    // The condition with each text as a "?" marker, the texts appended to the values in their order.
+    QString GetBoundCondition(std::vector<QString>& values) const;
     // The counting terms as a user reads them: each field's caption and its value, shortened; keys,
     // whose numbers mean nothing to a user, by their caption alone. Empty with the condition.
     QString GetDescription() const;
@@ -48,11 +50,17 @@ private:
     const CZyrColumnValue* Item(const QString& column, bool nonEmpty) const;
     long LongValue(const long* member, const QString& column) const;
     QString TextValue(const QString* member, const QString& column) const;
-    void Append(const QString& term, bool counts, const QString& column = {}, const QString& value = {});
+    // The term in the condition and, where it differs, in the bound condition.
+    void Append(const QString& term, bool counts, const QString& column = {}, const QString& value = {},
+                const QString& boundTerm = {});
+    // A term that compares a text: in the bound condition the text is a marker.
+    void AppendText(const QString& column, const QString& text, bool counts);
 
     const CZyrRecordset* m_pRecordset;
     bool m_bAllEmpty = true;
     QString m_strCondition;
+    QString m_strBound;
+    std::vector<QString> m_boundValues;
     QStringList m_description;
     std::vector<const void*> m_members;
 };

@@ -223,21 +223,21 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
     }
 }
 
-// A look-up that the database could not answer has found nothing either way: the save is refused, so that a row that
-// is there already is never written a second time.
-TEST_P(ZyrUniqueKeyTest, ALookUpThatFailsRefusesTheSaveInsteadOfFindingNothing)
+// The look-up takes its texts as values, whatever they hold; one that the database could not answer has found nothing
+// either way: the save is refused, so that a row that is there already is never written a second time.
+TEST_P(ZyrUniqueKeyTest, ALookUpTakesItsTextsAsValuesAndOneThatFailsRefusesTheSave)
 {
     struct Case
     {
         const char* title;
         QString ide;
-        bool faultInjected; // the look-up's statement fails; else the value itself breaks it
-        bool refused;
+        bool faultInjected;            // the look-up's statement fails
+        std::optional<bool> duplicate; // none: refused
     };
     const std::vector<Case> cases = {
-        {"the look-up's statement fails", u"OS002"_s, true, true},
-        {"a quote in the value finds the row that is there", u"OS'002"_s, false, false},
-        {"a NUL in the value", u"OS\u0000002"_s, false, true},
+        {"the look-up's statement fails", u"OS002"_s, true, std::nullopt},
+        {"a quote in the value finds the row that is there", u"OS'002"_s, false, true},
+        {"a NUL in the value ends nothing of the statement", u"OS'\u0000002"_s, false, false},
     };
     Exec(u"INSERT INTO Osoby (nOsoby, IdeOsoby, Prijmeni) VALUES (7, 'OS''002', 'Citlivá')"_s);
     const QStringList before = Rows(u"SELECT nOsoby, IdeOsoby FROM Osoby ORDER BY nOsoby"_s);
@@ -250,16 +250,12 @@ TEST_P(ZyrUniqueKeyTest, ALookUpThatFailsRefusesTheSaveInsteadOfFindingNothing)
         std::optional<CDbFaultInjection> fault;
         if (c.faultInjected)
             fault.emplace(u"UCASE(IdeOsoby)"_s, u"HY000"_s);
-        bool duplicate = false;
-        bool thrown = false;
-        try {
-            duplicate = rs.HasDuplicate();
-        } catch (const CDBException& e) {
-            thrown = !e.m_strError.isEmpty();
-        }
-        EXPECT_EQ(thrown, c.refused) << "a refusal says why";
-        EXPECT_EQ(duplicate, !c.refused) << "the row is there";
-        EXPECT_EQ(App().m_messages.m_messages.size(), c.refused ? 1u : 0u);
+        if (c.duplicate)
+            EXPECT_EQ(rs.HasDuplicate(), *c.duplicate);
+        else
+            EXPECT_THROW(rs.HasDuplicate(), CDBException);
+        EXPECT_EQ(App().m_messages.m_messages.size(), c.duplicate ? 0u : 1u);
+        EXPECT_TRUE(rs.GetUniqueCondition().isEmpty()) << "restored";
         EXPECT_EQ(Rows(u"SELECT nOsoby, IdeOsoby FROM Osoby ORDER BY nOsoby"_s), before);
     }
 }

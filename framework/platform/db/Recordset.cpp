@@ -116,7 +116,14 @@ void CRecordset::Close()
 
 void CRecordset::Execute()
 {
-    m_pStatement->ExecDirect(m_strSQL);
+    if (m_parameters.empty()) {
+        m_pStatement->ExecDirect(m_strSQL);
+    } else {
+        m_pStatement->Prepare(m_strSQL);
+        for (size_t i = 0; i < m_parameters.size(); ++i)
+            m_pStatement->BindParameter(int(i) + 1, m_parameters[i]);
+        m_pStatement->Execute();
+    }
     if (IsBulk() && !m_rowsetBindings.empty())
         m_pStatement->BindRowset(int(m_nRowsetSize), m_rowsetBindings);
     m_nDelivered = 0;

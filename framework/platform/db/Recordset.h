@@ -134,6 +134,9 @@ public:
     // The condition Open puts after " WHERE " and the sort after " ORDER BY "; empty: none.
     void SetFilter(const QString& filter) { m_strFilter = filter; }
     const QString& GetFilter() const { return m_strFilter; }
+    // The values of the statement's "?" markers, in order, bound at each run of it: a text compared this way never
+    // becomes part of the SQL.
+    void SetParameters(std::vector<SqlValue> values) { m_parameters = std::move(values); }
     void SetOrderBy(const QString& orderBy) { m_strSort = orderBy; }
     const QString& GetOrderBy() const { return m_strSort; }
 
@@ -198,6 +201,7 @@ private:
     [[noreturn]] void FailUnchanged(const std::vector<CRecordsetField*>& checked, const QStringList& conditions);
 
     QString m_strFilter;
+    std::vector<SqlValue> m_parameters;
     QString m_strSort;
     std::unique_ptr<COdbcStatement> m_pStatement;
     bool m_bReadInParts = false;
