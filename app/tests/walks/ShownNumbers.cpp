@@ -102,8 +102,10 @@ QStringList WalkMisshownNumberFields(const CZyrRecordView* form)
         if (id <= 0 || form->GetControl(id) != widget || !WalkShowsNumber(widget))
             continue;
         const QString shown = ZyrGetWindowText(widget).trimmed();
-        if (!shown.isEmpty() &&
-            (PlainNumber().match(shown).hasMatch() || Reformatted(shown, EShown::AsItShows) != shown))
+        // A price field writes its currency after the number (a non-breaking space between them).
+        const QString number = shown.endsWith(u"Kč"_s) ? shown.chopped(2).trimmed() : shown;
+        if (!number.isEmpty() &&
+            (PlainNumber().match(number).hasMatch() || Reformatted(number, EShown::AsItShows) != number))
             faults << u"%1: %2"_s.arg(id).arg(shown);
     }
     return faults;
