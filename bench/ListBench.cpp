@@ -6,6 +6,7 @@
 // driver, with the program's collation registered on it), and SQLite's own run of the sorted
 // statement over every row. Every phase runs in a process of its own, so that its
 // peak resident memory is its own. Arguments: the sizes in rows (default 100,000 and 1,000,000).
+#include "BenchChild.h"
 #include "app/QelZyr.h"
 #include "app/ZyrClientDocManager.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -35,7 +36,6 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -92,37 +92,6 @@ void WriteSettings(const QString& folder, const QString& database)
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("the settings could not be written");
     file.write("[Database]\nSql=" + SqliteConnectString(database).toUtf8() + "\n");
-}
-
-// Runs the phase in a child process; its single line of output is returned.
-template <typename Phase> QString InChild(Phase phase)
-{
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return QStringLiteral("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        QString line;
-        try {
-            line = phase();
-        } catch (const std::exception& error) {
-            line = QStringLiteral("failed: ") + QString::fromUtf8(error.what());
-        }
-        const QByteArray bytes = line.toUtf8();
-        if (write(pipeEnds[1], bytes.constData(), size_t(bytes.size())) < 0)
-            _exit(2);
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    QByteArray bytes;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        bytes.append(buffer, n);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return QString::fromUtf8(bytes);
 }
 
 int ArgcOne = 1;
@@ -379,14 +348,16 @@ int main(int argc, char** argv)
             QTemporaryDir folder;
             const QString database = folder.filePath(QStringLiteral("bench.sqlite"));
             WriteSettings(folder.path(), database);
-            const QString prepared = InChild([&] { return Prepare(folder.path(), database, list, rows); });
+            const QString prepared = InChild([&] { return Prepare(folder.path(), database, list, rows); }).note;
             if (prepared != QStringLiteral("ok")) {
                 std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
                 continue;
             }
-            const QStringList program = InChild([&] { return ProgramList(folder.path(), list, rows); }).split(u' ');
-            const QStringList plain = InChild([&] { return PlainList(folder.path(), database, rows); }).split(u' ');
-            const QString orderBy = InChild([&] { return OrderBy(folder.path(), database); });
+            const QStringList program =
+                InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
+            const QStringList plain =
+                InChild([&] { return PlainList(folder.path(), database, rows); }).note.split(u' ');
+            const QString orderBy = InChild([&] { return OrderBy(folder.path(), database); }).note;
             if (program.size() < 7 || plain.size() < 4) {
                 std::printf("%s %d rows: program %s | plain %s\n", list.caption, rows, qPrintable(program.join(u' ')),
                             qPrintable(plain.join(u' ')));

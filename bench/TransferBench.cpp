@@ -69,6 +69,7 @@
 //     4.66 s -> 3.94 s (keys) -> 3.07 s (keys and indexes) at 100,000 rows, 13.8 s -> 13.1 s
 //     -> 10.8 s at 300,000; the rest is the client's own 5.9 s (it grows 3.8 times from 100,000
 //     to 300,000 rows) and the server's inserts into the tables' primary and unique indexes.
+#include "BenchChild.h"
 #include "BenchFixture.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrSignFile.h"
@@ -92,8 +93,6 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -102,18 +101,6 @@ namespace {
 constexpr int kPictureBytes = 4096;
 const QString kTables = QStringLiteral("Uzle;Adresy;Org;Osoby;Spoje;AnZdroje;ObrSkup;Obr");
 const QString kPassword = QStringLiteral("heslo-bench");
-
-struct Measured
-{
-    double seconds = 0;
-    // The processor time of the process and the children it waited for, which the machine's
-    // other load changes less than the wall time.
-    double cpuSeconds = 0;
-    long peakKb = 0;
-    bool ok = false;
-    // What the phase said of itself.
-    QString note;
-};
 
 // The rows of the fixture in one transaction; the shares add up to the size.
 QString WorkNote(const QElapsedTimer& timer)
@@ -279,43 +266,6 @@ QString CreateDatabase(const QString& database)
 {
     CBenchApp app(database);
     return QString();
-}
-
-// Runs the work in a child process: the wall time of the process, the child's peak resident
-// memory, and what the work says of itself (its own seconds without the start of the program,
-// its counts) through a pipe.
-Measured InChild(const std::function<QString()>& work)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        QByteArray said;
-        try {
-            said = work().toUtf8();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "failed: %s\n", e.what());
-            _exit(1);
-        }
-        const bool written = write(fds[1], said.constData(), size_t(said.size())) == ssize_t(said.size());
-        _exit(written ? 0 : 1);
-    }
-    close(fds[1]);
-    QByteArray said;
-    char buffer[512];
-    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, got);
-    close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return {double(timer.nsecsElapsed()) / 1e9, seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss,
-            WIFEXITED(status) && WEXITSTATUS(status) == 0, QString::fromUtf8(said)};
 }
 
 // The command in a shell; the password of the server, if any, reaches the tool through its
