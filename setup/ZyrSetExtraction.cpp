@@ -220,6 +220,7 @@ void CZyrSetExtraction::ExtractChain()
 
 void CZyrSetExtraction::ReadChain()
 {
+    m_chainRead.clear();
     while (!m_strNextCabinet.isEmpty()) {
         const QString name = m_strNextCabinet;
         m_strNextCabinet.clear();
@@ -258,6 +259,7 @@ mscabd_file* CZyrSetExtraction::Find(mscabd_cabinet& chain, const SCabinetFile& 
 void CZyrSetExtraction::ExtractCabinet(const QString& name)
 {
     const QString path = m_strSourceFolder + name;
+    EnterChain(path);
     TDecompressor decompressor = CreateDecompressor();
     std::list<QByteArray> names;
     CCabinet cabinet(*decompressor, Open(*decompressor, path, names));
@@ -307,6 +309,7 @@ mscabd_cabinet* CZyrSetExtraction::AppendNextCabinet(mscab_decompressor& decompr
 {
     const QString name = QString::fromLatin1(tail.nextname);
     const QString path = m_strSourceFolder + name;
+    EnterChain(path);
     // The bar follows the extraction; the check before it only reads.
     const bool perCabinet = m_bPerCabinet && !m_bChecking;
     if (perCabinet) {
@@ -335,6 +338,15 @@ mscabd_cabinet* CZyrSetExtraction::AppendNextCabinet(mscab_decompressor& decompr
         throw CZyrSetException(CabinetError(error, path));
     }
     return next;
+}
+
+void CZyrSetExtraction::EnterChain(const QString& path)
+{
+    // "./QelZyr1.cab" or another case names the same file.
+    const QString file = QDir::cleanPath(path).toLower();
+    if (m_chainRead.contains(file))
+        throw CZyrSetException(CabinetError(MSPACK_ERR_DATAFORMAT, path));
+    m_chainRead.insert(file);
 }
 
 void CZyrSetExtraction::CheckFile(mscab_decompressor& decompressor, mscabd_file& file)

@@ -3,6 +3,7 @@
 #include "setup/ZyrSetCategory.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <list>
@@ -77,6 +78,9 @@ private:
     // files takes its own entries.
     mscabd_cabinet* AppendNextCabinet(mscab_decompressor& decompressor, mscabd_cabinet& tail, size_t place,
                                       std::list<QByteArray>& names, std::vector<SCabinetFile>& files);
+    // Takes the cabinet's file into the chain read: one the chain names a second time is refused as damaged, as it
+    // would be read for ever.
+    void EnterChain(const QString& path);
     void OnCopyFile(const QString& entryName);
     void OnFileExtracted(const QString& tempPath);
     QString GetCategoryFolder();
@@ -92,6 +96,8 @@ private:
     QString m_strTargetFolder;
     QString m_strTempFolder;
     QString m_strNextCabinet;
+    // The cabinets' files of the chain read so far, as clean paths in lower case.
+    QSet<QString> m_chainRead;
     SZyrSetEntry m_entry;
     bool m_bPerCabinet = false;
     bool m_bArchiveSeen = false;

@@ -259,6 +259,20 @@ TEST_F(ZyrSetExtractionTest, ABadMediumEndsTheExtractionWithNothingWritten)
          {false},
          u"Předčasné ukončení !"_s,
          {u"Nelze najít soubor? Nepodařilo se najít soubor "_s + first + u" !"_s}},
+        // Found by the fuzz target: read as its own next cabinet, it was joined to itself for ever.
+        {"a first cabinet that names itself as the next",
+         [&] {
+             QFile file(first);
+             return file.open(QIODevice::WriteOnly) &&
+                    file.write(
+                        QByteArray::fromBase64("TVNDRgAAAAANAgAAAQAAAD4AAAAAAAAAAwEBAAIAAgBwIwAAUWVsWnlyMS5jYWIARElTSzI"
+                                               "AdQAAAAEAAADIAAAAAAAAAP//"
+                                               "YVyPUiBAQVBMXFFlbFp5cgBYAgAAyAAAAP7/"
+                                               "YVyPUiAAQVBMXGIBAAAAaWcuYmlCQkJCQkJCQkJCQkJCQkJCQkJCYmJiYmJiYg==")) > 0;
+         },
+         {},
+         u""_s,
+         {u"Chyba instalačního programu: Cabinet je poškozen !\n\nCabinet: "_s + first}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
