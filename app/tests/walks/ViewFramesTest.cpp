@@ -257,10 +257,6 @@ class ViewFramesWalkTest : public ViewFramesTest
 {
 };
 
-// The windows that their declared layout makes taller than the screen under a title bar, left open: the place of
-// origin's form above its list (its description and its tab of risks take 986 px).
-const std::set<int> kTallerThanTheScreen = {1310};
-
 // The modules whose windows show no list.
 const QStringList kWithoutLists = {u"registers/processors"_s};
 // The modules whose forms have no "O ... více" button.
@@ -338,11 +334,6 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
             return form->GetContent()->sizeHint().width() <= available.width();
         });
         const bool wider = formsFit && natural.width() > available.width();
-        if (kTallerThanTheScreen.contains(id)) {
-            EXPECT_GT(natural.height(), available.height()) << "fits the screen now: it leaves the list";
-            frame->close();
-            continue;
-        }
         ASSERT_TRUE(available.expandedTo(wider ? QSize(0, natural.height()) : natural) == available)
             << natural.width() << "x" << natural.height();
         if (wider)

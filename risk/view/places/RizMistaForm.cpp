@@ -62,8 +62,9 @@ constexpr int kOdpovednost = 4;
 
 std::vector<CZyrControlDecl> Controls()
 {
-    const auto shown = [](int id, const char* column, const char* label, int tab) {
-        return CZyrControlDecl{.id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab};
+    const auto shown = [](int id, const char* column, const char* label, int tab, int row = 0) {
+        return CZyrControlDecl{
+            .id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab, .row = row};
     };
     const auto button = [](int id, const char* label, int tab, int row = 0) {
         return CZyrControlDecl{.id = id, .field = ZyrCommandButtonField, .label = label, .tab = tab, .row = row};
@@ -122,12 +123,18 @@ std::vector<CZyrControlDecl> Controls()
         shown(kPSC, "Adresy.PSC", "PSČ:", kBudovy),
         shown(kMisto, "Adresy.Misto", "Obec:", kBudovy),
         shown(kNazOrp, "Orp.NazOrp", "Obec s r.p.:", kBudovy),
+        // The counts go two to a row, so that the page, the longest, leaves the window and its list on the screen.
         shown(kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:", kBudovy),
-        shown(kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:", kBudovy),
+        shown(kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:", kBudovy, kMnoOsobBydl),
         shown(kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:", kBudovy),
-        shown(kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:", kBudovy),
+        shown(kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:", kBudovy, kMnoOsobDalsi),
         shown(kMnoBudovy, "MnoBudovy", "Počet ohrožených budov (areálů):", kBudovy),
-        {.id = kPlocha, .field = ZyrEditField, .column = "Plocha", .label = "Ohrožená plocha [m2]:", .tab = kBudovy},
+        {.id = kPlocha,
+         .field = ZyrEditField,
+         .column = "Plocha",
+         .label = "Ohrožená plocha [m2]:",
+         .tab = kBudovy,
+         .row = kMnoBudovy},
         button(kCmdRecountBuildingPersons, "Přepočítat počty ohrožených osob v budovách", kBudovy),
         button(kCmdThreatsAsCause, "Seznam ohrožených budov k místu vzniku", kBudovy),
 
