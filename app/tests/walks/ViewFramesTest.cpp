@@ -288,8 +288,7 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
     QStringList numbered;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
-        if (!seen.insert(id).second || !module.templates.contains(id) || !docTemplate->GetMissingClass().isEmpty() ||
-            docTemplate->IsReportTemplate() || docTemplate->GetKind() == EZyrTemplateKind::Document)
+        if (!seen.insert(id).second || !module.templates.contains(id) || !WalkOpensTemplate(*docTemplate))
             continue;
         CZyrTemplateFrame* frame = Open(id);
         // A view of one organisation opens for a context organisation.
@@ -474,8 +473,7 @@ TEST_P(ReportFramesWalkTest, EveryListsReportWindowAndPreviewOpenWhole)
     int reports = 0;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
-        if (!seen.insert(id).second || !module.templates.contains(id) || !docTemplate->GetMissingClass().isEmpty() ||
-            docTemplate->IsReportTemplate() || docTemplate->GetKind() == EZyrTemplateKind::Document)
+        if (!seen.insert(id).second || !module.templates.contains(id) || !WalkOpensTemplate(*docTemplate))
             continue;
         CZyrTemplateFrame* frame = Open(id);
         if (!frame) {

@@ -436,6 +436,8 @@ public:
     // crowns and hellers, which shows both places always, as a money column does.
     static constexpr int kShownAsDouble = -1;
     static constexpr int kShownAsAmount = -2;
+    // The places of a sum of money: crowns and hellers.
+    static constexpr int kAmountDecimals = 2;
     void SetFieldDecimals(const QString& name, int decimals);
     // The decimals declared for the field of the name (SetFieldDecimals), none when it has no declaration.
     std::optional<int> DeclaredDecimals(const QString& name) const;

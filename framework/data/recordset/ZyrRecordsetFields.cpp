@@ -266,8 +266,6 @@ bool CZyrRecordset::IsAmountField(const QString& name) const
 
 int CZyrRecordset::ShownScale(const CODBCFieldInfo& info) const
 {
-    // Crowns and hellers.
-    constexpr int kAmountDecimals = 2;
     const std::optional<int> declared = DeclaredDecimals(info.m_strName);
     if (declared == kShownAsAmount)
         return kAmountDecimals;

@@ -113,7 +113,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     if (const std::optional<int> declared = ShownColumnOf(nIndex, column, info).decimals;
         declared && IsNumberText(text)) {
         if (*declared == kShownAsAmount)
-            return withDecimals(ShownScale(info), false);
+            return withDecimals(kAmountDecimals, false);
         return *declared == kShownAsDouble ? asDouble() : withDecimals(*declared, TrimsTrailingZeros(nIndex));
     }
     switch (type) {
