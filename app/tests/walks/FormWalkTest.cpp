@@ -686,11 +686,43 @@ protected:
         return FormsOpened(before);
     }
 
+    // The form's New without its list, and the window's close button on the empty new record it shows: the window
+    // closes at the first click (after the save question, answered No, where defaults count as typing), and no other
+    // record takes the new one's place.
+    void CloseNewRecordWithoutItsList(int id, const QPointer<CZyrRecordView>& form)
+    {
+        if (!form || form->GetState() != CZyrRecordView::kBrowse || !form->IsCommandEnabled(kCmdNew))
+            return;
+        const QString name = WalkClassOf(*form);
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        Step(id, name, u"New without its list"_s, [&] { WalkRunCommand(form, kCmdNew); });
+        const std::vector<QPointer<CZyrRecordView>> opened = FormsOpened(before);
+        const QPointer<CZyrRecordView> fresh = opened.empty() ? form : opened.front();
+        if (!fresh || fresh->GetState() != CZyrRecordView::kNew)
+            return;
+        const QPointer<CZyrTemplateFrame> frame = FrameOf(fresh);
+        if (!frame)
+            return;
+        ++m_nClosedNew;
+        // The user's eye is on the new record's first field, where its focus stands.
+        frame->activateWindow();
+        if (CZyrEdit* edit = OwnTextEdit(fresh))
+            edit->setFocus();
+        QApplication::processEvents();
+        Step(id, name, u"close button of the new record"_s, [&] { frame->close(); });
+        QApplication::processEvents();
+        if (frame && frame->isVisible())
+            m_faults << u"%1 %2: the window of a new record stays open after its close button, showing %3"_s.arg(id)
+                            .arg(name, fresh && fresh->GetState() == CZyrRecordView::kNew ? u"the new record"_s
+                                                                                          : u"another record"_s);
+    }
+
     // The road of a list's New, whose first save the walk holds to the first size.
     static constexpr QLatin1StringView kListsNew{"list's New"};
 
     long m_nForms = 0;
     long m_nRoundTrips = 0;
+    int m_nClosedNew = 0;
     // The walk fills every tab page of a form, not only the one it shows.
     bool m_bEveryTab = false;
     int m_nSerial = 0;
@@ -917,15 +949,20 @@ TEST_P(FormWalkTest, EveryFormSavesAndCancelsAfterItsListIsClosed)
             }
             WalkRunCommand(form, kCmdSave);
             m_boxes.m_shown.clear();
-            const QScopedValueRollback yes(m_boxes.m_bYes, true);
-            if (form)
-                Step(id, name, u"cancel without its list"_s, [&] { WalkRunCommand(form, kCmdCancelEdit); });
+            {
+                const QScopedValueRollback yes(m_boxes.m_bYes, true);
+                if (form)
+                    Step(id, name, u"cancel without its list"_s, [&] { WalkRunCommand(form, kCmdCancelEdit); });
+            }
+            CloseNewRecordWithoutItsList(id, form);
         }
         for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
             delete frame.data();
     });
-    std::cout << "[ walk     ] " << lists << " lists, " << forms << " forms saved and cancelled without their list\n";
+    std::cout << "[ walk     ] " << lists << " lists, " << forms << " forms saved and cancelled without their list, "
+              << m_nClosedNew << " new records closed by their window's close button\n";
     WalkExpectCount(m_module, "first row's form in a window of its own", forms, kWithoutOwnForms);
+    WalkExpectKnownFaults(m_faults, {}, m_module);
 }
 
 // A row deleted in its list while its form is open: the form that showed it closes, and a form whose row the

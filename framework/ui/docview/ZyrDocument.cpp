@@ -2,6 +2,8 @@
 
 #include "framework/data/recordset/ZyrConditionFit.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
@@ -103,6 +105,7 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
     }
     if (!m_pRequest->m_strFilter.isEmpty())
         recordset->SetFilter(m_pRequest->m_strFilter);
+    CZyrListView* rowOf = nullptr;
     if (form->IsAddForm()) {
         // A form that only enters records shows those entered from now on, newest first: never the
         // row of the list or form it was opened from, which saving would overwrite.
@@ -112,14 +115,23 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
         // A form beside its list shows the list's row, none when the list is empty: never a row of the
         // table that the list leaves out, which saving would overwrite.
         recordset->SetKeyFilter(m_pListView->GetCurrentKey());
-    } else if (const CZyrListView* list = bFormInFrame ? nullptr : GetMasterList();
+    } else if (CZyrListView* list = bFormInFrame ? nullptr : GetMasterList();
                m_pRequest->m_strFilter.isEmpty() && list && list->GetCurrentKey() > 0) {
         // A form opened from a list row shows that row; a header keeps the record it chose.
         recordset->SetKeyFilter(list->GetCurrentKey());
+        rowOf = list;
     }
     form->SetRecordset(recordset);
     if (!recordset->Open())
         return false;
+    if (rowOf && recordset->IsEOF() && recordset->IsBOF()) {
+        // The row went since the list read it (another window or user deleted it): the list reads its rows anew,
+        // and no new record opens in its place, where typing would look like an edit of the row.
+        CZyrRecordView::WarnNoRecordFound();
+        if (rowOf->IsCommandEnabled(kCmdReload))
+            ZyrSendCommand(rowOf, kCmdReload);
+        return false;
+    }
     form->OnInitialUpdate();
     return true;
 }

@@ -86,6 +86,8 @@ public:
 
     // ---- The view's life.
     void OnInitialUpdate() override;
+    // "Nebyl nalezen žádný záznam!": the form's list or row holds no record to show.
+    static void WarnNoRecordFound();
     QWidget* GetViewWidget() override { return this; }
     CZyrRecordset* GetRecordset() const { return m_pSet; }
     void SetRecordset(CZyrRecordset* pSet) { m_pSet = pSet; }

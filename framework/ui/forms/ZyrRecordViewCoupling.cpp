@@ -200,7 +200,7 @@ void CZyrRecordView::OnInitialUpdate()
     if (!HoldsRecord()) {
         if (!IsDetail() || m_bAddWhenEmpty) {
             if (m_pMasterList && !m_bAddForm)
-                ZyrWarn(QString::fromUtf8(kNoRecordFound));
+                WarnNoRecordFound();
             AddNewRecord();
         }
         if (IsDetailWithMasterSet())
@@ -208,6 +208,11 @@ void CZyrRecordView::OnInitialUpdate()
     }
     if (m_pTabs && frame && frame->m_nSavedTabIndex >= 0)
         m_pTabs->setCurrentIndex(frame->m_nSavedTabIndex);
+}
+
+void CZyrRecordView::WarnNoRecordFound()
+{
+    ZyrWarn(QString::fromUtf8(kNoRecordFound));
 }
 
 void CZyrRecordView::OnDestroy()

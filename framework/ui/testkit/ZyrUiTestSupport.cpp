@@ -170,7 +170,12 @@ bool CFixtureDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest
     m_pLastForm->SetAddForm(nTemplateId == CFixtureForm::kAddTemplate);
     frame->resize(640, 420);
     frame->show();
-    return document->OpenFormView(m_pLastForm, frame, m_pFormClass->CreateObject(m_pDatabase));
+    // As the program's templates do, a form that cannot open leaves no window behind.
+    if (document->OpenFormView(m_pLastForm, frame, m_pFormClass->CreateObject(m_pDatabase)))
+        return true;
+    m_pLastForm = nullptr;
+    frame->close();
+    return false;
 }
 
 int CFixtureDocManager::CountOpenDocuments(int nTemplateId) const

@@ -542,6 +542,34 @@ TEST_P(ZyrRecordViewTest, DeletingFromTheListClosesTheFormOfThatRecordAndLeavesT
     EXPECT_FALSE(frame && frame->isVisible()) << "the deleted record's form leaves it";
 }
 
+// A row deleted behind the list's back (by another user) is not there to open: the form says so, opens no new record
+// in its place, and the list reads its rows anew.
+TEST_P(ZyrRecordViewTest, ARowGoneSinceTheListReadItOpensNoFormAndLeavesTheList)
+{
+    CreateFixture(3);
+    QPointer<CZyrFrameWnd> listFrame = OpenList(m_pList);
+    m_pList->SelectRow(1);
+    const long key = m_pList->GetRowKey(1);
+    const int listed = m_pList->GetRowCount();
+    Exec(QStringLiteral("DELETE FROM Osoby WHERE nOsoby = %1").arg(key));
+    const QStringList before = Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby");
+    Messages().m_boxes.clear();
+    Manager().m_pLastForm = nullptr;
+    ZyrSendCommand(m_pList, kCmdDetail);
+    QApplication::processEvents();
+    ASSERT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_EQ(Messages().m_boxes.front().text, QStringLiteral("Nebyl nalezen žádný záznam!"));
+    EXPECT_EQ(Manager().m_pLastForm, nullptr) << "no form stays open";
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* frame = dynamic_cast<CZyrFrameWnd*>(window);
+        EXPECT_TRUE(!frame || frame == listFrame || !frame->isVisible()) << "no window but the list's";
+    }
+    ASSERT_TRUE(listFrame);
+    EXPECT_EQ(m_pList->GetRowCount(), listed - 1);
+    EXPECT_LT(m_pList->FindRowByKey(key), 0) << "the list shows the gone row no more";
+    EXPECT_EQ(Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby"), before) << "nothing was written";
+}
+
 // A row deleted in one window leaves every other open list of its table at once, however it was deleted.
 TEST_P(ZyrRecordViewTest, ARowDeletedInOneWindowLeavesTheOtherOpenListsOfItsTable)
 {
