@@ -8,7 +8,9 @@
 #include "framework/platform/odbc/OdbcDriverConnection.h"
 #include "framework/platform/odbc/OdbcStatement.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 CDatabase::CDatabase() = default;
 
@@ -45,7 +47,7 @@ void CDatabase::Close()
     m_statements.clear();
     m_pConnection.reset();
     m_bInTransaction = false;
-    m_nSavepoints = 0;
+    ForgetSavepoints();
     m_kind = DbmsKind::Other;
 }
 
@@ -90,7 +92,7 @@ bool CDatabase::BeginTrans(bool reading, bool snapshot)
         return false;
     m_pConnection->BeginTransaction(reading, snapshot);
     m_bInTransaction = true;
-    m_nSavepoints = 0;
+    ForgetSavepoints();
     return true;
 }
 
@@ -126,6 +128,10 @@ QString CDatabase::SetSavepoint()
     RunControl((m_kind == DbmsKind::SqlServer ? QStringLiteral("SAVE TRANSACTION ") : QStringLiteral("SAVEPOINT ")) +
                name);
     ++m_nSavepoints;
+    m_savepoints.push_back(name);
+    // Once a transaction: the rollback of a failed part compares it.
+    if (!std::exchange(m_bTransactionMarked, true))
+        m_transactionMark = m_pConnection->TransactionMark();
     return name;
 }
 
@@ -134,15 +140,54 @@ void CDatabase::ReleaseSavepoint(const QString& name)
     // SQL Server and Oracle keep a savepoint until the transaction ends and have no release.
     if (m_kind != DbmsKind::SqlServer && m_kind != DbmsKind::Oracle)
         RunControl(QStringLiteral("RELEASE SAVEPOINT ") + name);
-    --m_nSavepoints;
+    EndSavepoint(name);
 }
 
 void CDatabase::RollbackToSavepoint(const QString& name)
 {
+    if (!SavepointExists(name)) {
+        EndSavepoint(name);
+        throw CDBException(
+            SqlReturn::Error, QStringLiteral("3B001"), 0,
+            QStringLiteral("Bod návratu '%1' už neexistuje: transakce byla mezitím ukončena.").arg(name));
+    }
     RunControl((m_kind == DbmsKind::SqlServer ? QStringLiteral("ROLLBACK TRANSACTION ")
                                               : QStringLiteral("ROLLBACK TO SAVEPOINT ")) +
                name);
     ReleaseSavepoint(name);
+}
+
+bool CDatabase::SavepointExists(const QString& name)
+{
+    if (!m_bInTransaction || std::find(m_savepoints.begin(), m_savepoints.end(), name) == m_savepoints.end())
+        return false;
+    // A back-end that cannot tell leaves the savepoint to the server's answer.
+    return !m_transactionMark || m_pConnection->TransactionMark() == m_transactionMark;
+}
+
+void CDatabase::EndSavepoint(const QString& name)
+{
+    --m_nSavepoints;
+    // The savepoint and those set inside it end together.
+    if (const auto found = std::find(m_savepoints.begin(), m_savepoints.end(), name); found != m_savepoints.end())
+        m_savepoints.erase(found, m_savepoints.end());
+}
+
+void CDatabase::ForgetSavepoints()
+{
+    m_nSavepoints = 0;
+    m_savepoints.clear();
+    m_transactionMark.reset();
+    m_bTransactionMarked = false;
+}
+
+void CDatabase::NoteStatement(const QString& sql)
+{
+    static const QRegularExpression control(
+        QStringLiteral(R"(^\s*(?:COMMIT|END|ROLLBACK|ABORT|RELEASE|SAVEPOINT|BEGIN|START)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!m_savepoints.empty() && control.match(sql).hasMatch())
+        m_savepoints.clear();
 }
 
 QString CDatabase::GetInfoString(unsigned short infoType) const

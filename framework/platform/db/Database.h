@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -63,10 +64,15 @@ public:
     bool Rollback();
     // Nested savepoints in the open transaction, so that a part of it can be undone: SetSavepoint
     // returns the name that ReleaseSavepoint (keep the part) or RollbackToSavepoint (undo it) ends,
-    // the innermost first. A failure throws.
+    // the innermost first. A failure throws; so does the rollback to a savepoint that is gone,
+    // without naming it (see SavepointExists).
     QString SetSavepoint();
     void ReleaseSavepoint(const QString& name);
     void RollbackToSavepoint(const QString& name);
+    // Whether the savepoint of the name still holds: set and not yet ended here, in the transaction
+    // in which the first savepoint was set (the back-end tells, when it can, whether that one
+    // still lasts), and passed by no transaction-control statement the program ran itself.
+    bool SavepointExists(const QString& name);
 
     // Driver information, asked by SqlInfo code.
     QString GetInfoString(unsigned short infoType) const;
@@ -87,6 +93,12 @@ private:
     CDbConnection& Connection() const;
     // Transaction control goes straight to the back-end: no escapes, no injected faults.
     void RunControl(const QString& sql);
+    // A statement that commits, rolls back, begins or sets or ends a savepoint ends the certainty
+    // of the savepoints set so far.
+    void NoteStatement(const QString& sql);
+    // The savepoint and those set inside it are no longer the program's to name.
+    void EndSavepoint(const QString& name);
+    void ForgetSavepoints();
     void Attach(COdbcStatement* statement) { m_statements.insert(statement); }
     void Detach(COdbcStatement* statement) { m_statements.erase(statement); }
 
@@ -96,6 +108,11 @@ private:
     bool m_bCanTransact = false;
     bool m_bInTransaction = false;
     int m_nSavepoints = 0;
+    // The savepoints set and not yet ended, certainly not touched by another statement.
+    std::vector<QString> m_savepoints;
+    // The back-end's mark of the transaction, taken with its first savepoint.
+    std::optional<QString> m_transactionMark;
+    bool m_bTransactionMarked = false;
     int m_nLoginTimeout = 15;
     int m_nQueryTimeout = 15;
     DbmsKind m_kind = DbmsKind::Other;

@@ -32,6 +32,9 @@ public:
     // transaction open; a failed rollback throws after returning to auto-commit.
     virtual void CommitTransaction() = 0;
     virtual void RollbackTransaction() = 0;
+    // A text that stays the same while the open transaction lasts and is another once it ended,
+    // whoever ended it (a statement, the driver, the server); nothing when the back-end cannot tell.
+    virtual std::optional<QString> TransactionMark() = 0;
 
     // Answers of SqlInfo codes; nothing for a question the back-end cannot answer.
     virtual QString InfoString(unsigned short infoType) const = 0;

@@ -49,6 +49,9 @@ CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path
             sqlite3_free(message);
             throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), registered, text);
         }
+        sqlite3_commit_hook(m_db, Ended, this);
+        sqlite3_rollback_hook(
+            m_db, [](void* connection) { Ended(connection); }, this);
         Run("PRAGMA foreign_keys = ON");
         if (!readOnly) {
             Run("PRAGMA journal_mode = WAL");
@@ -112,6 +115,12 @@ int CSqliteConnection::Committed(void* connection, sqlite3*, const char*, int pa
     return SQLITE_OK;
 }
 
+int CSqliteConnection::Ended(void* connection)
+{
+    ++static_cast<CSqliteConnection*>(connection)->m_nEndedTransactions;
+    return 0;
+}
+
 int CSqliteConnection::Progress(void* connection)
 {
     return std::chrono::steady_clock::now() > static_cast<CSqliteConnection*>(connection)->m_deadline ? 1 : 0;
@@ -125,6 +134,11 @@ void CSqliteConnection::ReleaseSnapshots(const CSqliteStatement* running)
         if (statement != running)
             statement->ReleaseSnapshot();
     }
+}
+
+std::optional<QString> CSqliteConnection::TransactionMark()
+{
+    return sqlite3_get_autocommit(m_db) ? QString() : QString::number(m_nEndedTransactions);
 }
 
 void CSqliteConnection::BeginTransaction(bool reading, bool)

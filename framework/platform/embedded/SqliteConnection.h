@@ -27,6 +27,8 @@ public:
     void BeginTransaction(bool reading, bool snapshot) override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
+    // The count of the transactions ended on the connection; empty outside a transaction.
+    std::optional<QString> TransactionMark() override;
     QString InfoString(unsigned short infoType) const override;
     std::optional<quint32> InfoUInt(unsigned short infoType) const override;
     std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) override;
@@ -50,6 +52,7 @@ public:
 private:
     static int Committed(void* connection, sqlite3* db, const char* name, int pages);
     static int Progress(void* connection);
+    static int Ended(void* connection);
     void Run(const char* sql);
 
     sqlite3* m_db = nullptr;
@@ -58,5 +61,7 @@ private:
     std::set<CSqliteStatement*> m_statements;
     std::unique_ptr<CSqliteCheckpointer> m_checkpointer;
     bool m_bHasDeadline = false;
+    // Every commit and rollback of a whole transaction, also one a statement of its own makes.
+    quint64 m_nEndedTransactions = 0;
     std::chrono::steady_clock::time_point m_deadline;
 };

@@ -160,6 +160,19 @@ void COdbcDriverConnection::RollbackTransaction()
     EndTransaction(SQL_ROLLBACK);
 }
 
+std::optional<QString> COdbcDriverConnection::TransactionMark()
+{
+    if (m_kind != DbmsKind::PostgreSql)
+        return std::nullopt;
+    try {
+        COdbcDriverStatement mark(*this, DbCursor::ForwardOnly);
+        mark.ExecDirect(QStringLiteral("SELECT CAST(transaction_timestamp() AS VARCHAR(40))"));
+        return mark.Fetch() ? mark.GetText(0) : std::nullopt;
+    } catch (const CDBException&) {
+        return std::nullopt;
+    }
+}
+
 QString COdbcDriverConnection::InfoString(unsigned short infoType) const
 {
     SQLWCHAR buffer[512] = {};

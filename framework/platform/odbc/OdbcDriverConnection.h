@@ -20,6 +20,9 @@ public:
     void BeginTransaction(bool reading, bool snapshot) override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
+    // PostgreSQL's start of the transaction; nothing from another server or when the server does
+    // not answer (a transaction it holds failed).
+    std::optional<QString> TransactionMark() override;
     QString InfoString(unsigned short infoType) const override;
     std::optional<quint32> InfoUInt(unsigned short infoType) const override;
     std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) override;

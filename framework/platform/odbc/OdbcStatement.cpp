@@ -40,12 +40,14 @@ void COdbcStatement::SetQueryTimeout(int seconds)
 void COdbcStatement::ExecDirect(const QString& sql)
 {
     m_strStatement = sql;
+    m_database.NoteStatement(sql);
     CDbFaultInjection::OnStatement(sql);
     Statement().ExecDirect(sql);
 }
 
 void COdbcStatement::Prepare(const QString& sql)
 {
+    m_database.NoteStatement(sql);
     Statement().Prepare(sql);
     m_strStatement = sql;
 }

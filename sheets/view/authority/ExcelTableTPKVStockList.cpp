@@ -1,6 +1,7 @@
 #include "sheets/view/authority/ExcelTableTPKVStockList.h"
 
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/KodEnums.h"
 
@@ -20,6 +21,39 @@ QString CExcelTableTPKVStockList::NormalisedCzCpa() const
     CZyrMsExcelColumn& czCpa = *Cell("CzCpa");
     czCpa.SetValue(NormaliseCzCpa(czCpa.GetValue()));
     return czCpa.GetValue();
+}
+
+void CExcelTableTPKVStockList::FetchStockList(const QString& price)
+{
+    // The symbol of the group is the one the sheet types; a group without one shows none.
+    QString symbol = QStringLiteral("CASE EvidInventSkup.KodUctSkup");
+    for (long code = 0; !CKodUctSkup::GetSymbol(code).isEmpty(); ++code) {
+        if (const QString text = CKodUctSkup::GetSymbol(code); text != QLatin1String("-"))
+            symbol += QStringLiteral(" WHEN %1 THEN '%2'").arg(code).arg(text);
+    }
+    symbol += QStringLiteral(" END");
+    const std::pair<QString, const char*> values[] = {
+        {QStringLiteral("Skp.KodSkp"), "Skp1"},
+        {QStringLiteral("AnZdroje.CenIndex"), "IndexMat"},
+        {QStringLiteral("EvidSklady.IdeEvidSkladu"), "SkladUcetni"},
+        {QStringLiteral("Prostr.NazProstr"), "Nazev"},
+        {QStringLiteral("MJ.IdeMJ"), "Mj"},
+        {QStringLiteral("AnZdroje.MnoUct"), "Mnozstvi"},
+        {price, "CenaMj"},
+        {QStringLiteral("UcelUziti.IdeUcelUziti"), "KodCpkw"},
+        {QStringLiteral("Nd.IdeNd"), "KodCnd"},
+        {QStringLiteral("Prostr.Jkpov"), "Jkpov"},
+        {QStringLiteral("MJMan.IdeMJ"), "ManMj"},
+        {QStringLiteral("MJPom.IdeMJ"), "PomMj"},
+        {QStringLiteral("Prostr.KoefMJMan"), "KoefManMj"},
+        {QStringLiteral("Prostr.KoefMJPom"), "KoefPomMj"},
+        {symbol, "InventSkup"},
+        {QStringLiteral("Rezorty.IdeRezortu"), "KodRezortu"},
+        {QStringLiteral("DruhZasob.IdeDruhZasob"), "KodDz"},
+        {QStringLiteral("CzCpa.IdeCzCpa"), "CzCpa"},
+    };
+    for (const auto& [expression, column] : values)
+        m_pRecordset->AddFetchColumn(expression + QStringLiteral(" AS ") + QLatin1StringView(column), true);
 }
 
 QString CExcelTableTPKVStockList::InventSkupName() const

@@ -44,6 +44,10 @@ protected:
                 value("KodDz", "KOD_DZ"),
                 value("CzCpa", "Cz_Cpa")};
     }
+    // The stock list's values under their columns' names, for the export: the means, its codes and
+    // units, the record store, the inventory group's symbol, the accounting quantity and the unit
+    // price of the given field.
+    void FetchStockList(const QString& price);
     // The standard inventory-group name of the symbol in "INVENT_SKUP"; an unknown symbol fails the
     // row, since it would file the stock under a group the authority does not know.
     QString InventSkupName() const;

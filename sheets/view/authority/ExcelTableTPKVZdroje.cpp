@@ -28,6 +28,12 @@ const CExcelTableTPKVZdroje::Columns& CExcelTableTPKVZdroje::GetColumns() const
     return columns;
 }
 
+void CExcelTableTPKVZdroje::AddColumnsToFetch()
+{
+    CExcelTableTPKVResource::AddColumnsToFetch();
+    FetchStockList(QStringLiteral("AnZdroje.CenJedn"));
+}
+
 void CExcelTableTPKVZdroje::UseStockLookups(CRsAnZdroje& set) const
 {
     CRsProstr& means = *set.m_pProstr;

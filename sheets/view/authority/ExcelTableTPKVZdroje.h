@@ -10,6 +10,8 @@ class CExcelTableTPKVZdroje : public CExcelTableTPKVResource
 public:
     CExcelTableTPKVZdroje(CExcelExchange* exchange, int tableNumber);
 
+    void AddColumnsToFetch() override;
+
 protected:
     const Columns& GetColumns() const override;
     std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;

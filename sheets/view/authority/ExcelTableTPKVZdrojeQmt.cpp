@@ -46,6 +46,7 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVZdrojeQmt::CreateSet()
 void CExcelTableTPKVZdrojeQmt::AddColumnsToFetch()
 {
     FetchWithUnitName();
+    FetchStockList(QStringLiteral("AnZdroje.CenJednPresn"));
 }
 
 void CExcelTableTPKVZdrojeQmt::Store(CRsAnZdrojeProstr& set)
