@@ -1,12 +1,15 @@
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelExchange.h"
 #include "framework/office/ZyrMsWord.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -255,7 +258,38 @@ void CZyrMsExcelExchangeTable::CountRows(int end)
 
 // ---- Import.
 
+QString CZyrMsExcelExchangeTable::GetRecordCondition()
+{
+    const std::optional<SRowMatch> match = GetRowMatch();
+    return match ? SqlAnd(match->within, SqlTextEquals(match->column, match->value)) : QString();
+}
+
 bool CZyrMsExcelExchangeTable::ImportRows()
+{
+    if (!m_pRecordset || m_bAppendOnly || !GetRowMatch())
+        return ImportEachRow();
+    // One snapshot for the sheet: what the memo read stays what the table holds, rows of another
+    // writer included, until the sheet's own rows change it.
+    CZyrTransactionScope sheet(*m_pExchange->GetDatabase(), false, true);
+    m_pTableMemo = std::make_unique<CZyrTableMemo>(*m_pRecordset);
+    m_pRecordset->SetTableMemo(m_pTableMemo.get());
+    const auto forget = qScopeGuard([this] {
+        m_pRecordset->SetTableMemo(nullptr);
+        m_pTableMemo.reset();
+    });
+    bool read = false;
+    try {
+        read = ImportEachRow();
+    } catch (...) {
+        // The rows imported before a stop stay, as when each row commits on its own.
+        sheet.Commit();
+        throw;
+    }
+    sheet.Commit();
+    return read;
+}
+
+bool CZyrMsExcelExchangeTable::ImportEachRow()
 {
     try {
         BeforeImport();
@@ -290,6 +324,19 @@ bool CZyrMsExcelExchangeTable::OpenWithBaseFilter(const QString& condition)
     return !m_pRecordset->IsEOF();
 }
 
+QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition)
+{
+    const std::optional<SRowMatch> match = GetRowMatch();
+    if (!m_pTableMemo || !match)
+        return condition;
+    const std::vector<long>& keys = m_pTableMemo->KeysOf(match->within, match->column, match->value);
+    if (keys.size() > 1)
+        return condition;
+    const QString key = m_pRecordset->GetSourceName() + QLatin1Char('.') + m_pRecordset->GetKeyColumn();
+    return SqlAnd(condition, keys.empty() ? key + QStringLiteral(" IS NULL")
+                                          : SqlKeyTerm(key, QLatin1StringView(" = "), keys.front()));
+}
+
 bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QString& alternative)
 {
     CZyrRecordset& set = *m_pRecordset;
@@ -304,7 +351,7 @@ bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QStrin
     if (set.IsOpen())
         set.Close();
     // The conditions come from the concrete table, every sheet value in them quoted.
-    if (OpenWithBaseFilter(condition)) {
+    if (OpenWithBaseFilter(NarrowByMemo(condition))) {
         set.Edit();
         return true;
     }
@@ -384,6 +431,8 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                 UpdateRecord();
                 AfterRowStored();
                 scope.Commit();
+                if (m_pTableMemo)
+                    m_pTableMemo->RowCommitted(m_pRecordset->GetKey());
             } catch (const CDBException& e) {
                 if (m_pRecordset->m_nEditMode != CRecordset::noMode)
                     m_pRecordset->CancelUpdate();

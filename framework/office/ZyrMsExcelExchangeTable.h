@@ -4,11 +4,13 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CZyrMsExcelExchange;
 class CZyrMsExcelExchangeTemplate;
 class CZyrRecordset;
+class CZyrTableMemo;
 
 // One standardised table of an exchange workbook on the sheet named by its code: exported from
 // its recordset, imported row by row (each row matched to a record by the conditions the
@@ -53,9 +55,22 @@ public:
     virtual void UpdateRecord();
     // Moves the columns' values into the recordset's fields, raising for an invalid value.
     virtual void StoreRow() {}
+    // A sheet whose rows are found by one text column alone, within a condition that no row
+    // changes, and whose rows write no other row of its table, names them: the condition, the
+    // column of the recordset's source and the row's value. Its import then runs in one
+    // transaction and asks the texts and identifiers it matches and checks of a memo of the
+    // table read once, not of a scan of the table for each row.
+    struct SRowMatch
+    {
+        QString within;
+        QString column;
+        QString value;
+    };
+    virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
     // The condition (without WHERE) that selects the current row's record; every value in it
-    // comes from the sheet and must be quoted as a literal (SqlTextLiteral).
-    virtual QString GetRecordCondition() { return QString(); }
+    // comes from the sheet and must be quoted as a literal (SqlTextLiteral). The row match's
+    // unless a sheet gives another.
+    virtual QString GetRecordCondition();
     virtual QString GetAlternativeRecordCondition() { return QString(); }
     // Reads the row's cells into the columns; a cell that shows no value (an error, a formula whose
     // result the file does not keep) leaves the row's refusal in GetCellRefusal.
@@ -102,6 +117,8 @@ protected:
     QString m_strExtraFilter;
 
 private:
+    // While a sheet with a row match imports.
+    std::unique_ptr<CZyrTableMemo> m_pTableMemo;
     // The kinds of the guarded steps of a row's import.
     enum class EStep
     {
@@ -118,6 +135,11 @@ private:
     void OpenRecordsetForRow();
     // Opens it with the condition as its base filter; true when a record was selected.
     bool OpenWithBaseFilter(const QString& condition);
+    // The condition narrowed by key to the one record (or none) that the memo knows of the row
+    // match's text, which is the condition's own; the condition itself when the text names several.
+    QString NarrowByMemo(const QString& condition);
+    // The rows' import, each row in a transaction of its own.
+    bool ImportEachRow();
     // Copies the source's row and pastes it at the selection of the target or rejects sheet,
     // with that sheet's workbook active.
     void PasteRow(int row, CZyrExcelWorksheet& sheet, bool target);

@@ -22,6 +22,7 @@
 #include <vector>
 
 class CZyrClock;
+class CZyrTableMemo;
 struct CZyrRecordsetPrivate;
 struct CZyrShownColumn;
 class CZyrRecordsetTransfer;
@@ -111,6 +112,11 @@ public:
     void SetRowNotify(bool notify);
     void SetCheckUnique(bool check);
     bool IsCheckUnique() const;
+    // A run of many saves answers the texts and identifiers it checks from the memo instead of
+    // the table (none: the table). The run owns the memo.
+    void SetTableMemo(CZyrTableMemo* memo);
+    // A short, long or text value of a one-value query as a long; the fallback for anything else.
+    static long VariantToLong(const CDBVariant& value, long fallback);
     bool IsInitialized() const;
     bool IsMultiFetch() const;
     bool IsEditing() const { return m_nEditMode == edit; }
@@ -699,8 +705,6 @@ private:
     // True when a row within the base filter holds the text in the column, ignoring case.
     bool HoldsText(const QString& column, const QString& text) const;
     const CZyrDatabase* KindDatabase() const;
-    // A short, long or text value of a one-value query as a long; the fallback for anything else.
-    static long VariantToLong(const CDBVariant& value, long fallback);
     const CODBCFieldInfo& FieldInfo(int column) const;
     // Money for numeric(19,4), integer for numeric(10,0), else the column's SQL type.
     static int NormalisedSqlType(const CODBCFieldInfo& info);

@@ -209,6 +209,11 @@ bool CZyrRecordset::IsCheckUnique() const
     return m_d->m_bCheckUnique;
 }
 
+void CZyrRecordset::SetTableMemo(CZyrTableMemo* memo)
+{
+    m_d->m_pTableMemo = memo;
+}
+
 bool CZyrRecordset::IsInitialized() const
 {
     return m_d->m_bInitialized;

@@ -17,6 +17,7 @@
 class CZyrClock;
 class CZyrDatabase;
 class CZyrLookupLink;
+class CZyrTableMemo;
 
 // The state of a recordset behind CZyrRecordset: its declaration, modes, relations and fetch
 // position. Only the recordset's own sources include it.
@@ -64,6 +65,7 @@ struct CZyrRecordsetPrivate
     bool m_bHasBinary = false;
     bool m_bKeepValuesOnInsert = false;
     bool m_bCheckUnique = false;
+    CZyrTableMemo* m_pTableMemo = nullptr;
     bool m_bGenerateKey = false;
     bool m_bRowNotify = true;
     bool m_bReadOnly = false;

@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 #include "framework/data/recordset/ZyrRowValues.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/util/TextHelpers.h"
 
 #include <QScopeGuard>
@@ -472,6 +473,15 @@ QString CZyrRecordset::SelectMaxTextOfLength(const QString& column, qsizetype le
 
 QString CZyrRecordset::SelectMaxTextWhere(const QString& column, const QString& condition)
 {
+    if (m_d->m_pTableMemo) {
+        const std::optional<QString> largest =
+            m_d->m_pTableMemo->MaxText(SqlAnd(GetOpenBaseFilter(), condition), column);
+        if (!largest)
+            return QString();
+        QString text = *largest;
+        AdjustMaxText(text);
+        return text;
+    }
     CRecordset maximum(m_d->m_pZyrDatabase);
     OpenMaximum(maximum, column, true, condition);
     if (maximum.IsEOF())

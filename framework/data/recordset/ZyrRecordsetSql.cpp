@@ -2,6 +2,7 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 
 void CZyrRecordset::AddFilter(const QString& condition)
 {
@@ -120,6 +121,8 @@ void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool
 
 bool CZyrRecordset::HoldsText(const QString& column, const QString& text) const
 {
+    if (m_d->m_pTableMemo)
+        return !m_d->m_pTableMemo->KeysOf(GetOpenBaseFilter(), column, text).empty();
     const CZyrSelect select{.columns = QStringLiteral("count(*)"),
                             .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
                             .where = SqlAnd(GetOpenBaseFilter(), SqlTextEquals(column, text))};

@@ -3,9 +3,13 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/util/TextHelpers.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -119,6 +123,36 @@ bool CZyrRecordset::HasDuplicate()
     return FindUniqueMatch(GetKey() != m_nNullKey ? std::optional(GetKey()) : std::nullopt) != m_nNullKey;
 }
 
+namespace {
+
+// The key of the one row that a unique filter of key terms and one text names, answered by the memo;
+// nullopt for any other condition, and for several rows, whose first the statement's order picks.
+std::optional<long> MemoMatch(CZyrTableMemo& memo, const CZyrRecordsetPrivate::SBoundCondition& bound,
+                              std::optional<long> except, long none)
+{
+    const QString text = QStringLiteral(" = ") + SqlUpper(QStringLiteral("?"));
+    const qsizetype split = bound.sql.lastIndexOf(QStringLiteral(" AND "));
+    if (bound.values.size() != 1 || !bound.sql.endsWith(text) || split < 0)
+        return std::nullopt;
+    const QString within = bound.sql.left(split);
+    const QString upper = bound.sql.mid(split + 5).chopped(text.size());
+    const QString wrapped = SqlUpper(QStringLiteral("?"));
+    const qsizetype open = wrapped.indexOf(QLatin1Char('?'));
+    const QString column = upper.mid(open, upper.size() - (wrapped.size() - 1));
+    static const QRegularExpression keyTerms(QStringLiteral("^\\w+=-?\\d+( AND \\w+=-?\\d+)*$"));
+    static const QRegularExpression name(QStringLiteral("^\\w+$"));
+    if (SqlUpper(column) != upper || !name.match(column).hasMatch() || !keyTerms.match(within).hasMatch())
+        return std::nullopt;
+    std::vector<long> keys = memo.KeysOf(within, column, bound.values.front());
+    if (except)
+        keys.erase(std::remove(keys.begin(), keys.end(), *except), keys.end());
+    if (keys.size() > 1)
+        return std::nullopt;
+    return keys.empty() ? none : keys.front();
+}
+
+} // namespace
+
 long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
 {
     if (GetTableName().isEmpty() || m_d->m_strUniqueCondition.isEmpty())
@@ -128,6 +162,10 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
     std::vector<SqlValue> parameters;
     if (const CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
         bound.valid && bound.rendered == condition) {
+        if (m_d->m_pTableMemo) {
+            if (const std::optional<long> found = MemoMatch(*m_d->m_pTableMemo, bound, except, m_nNullKey))
+                return *found;
+        }
         condition = bound.sql;
         parameters.assign(bound.values.begin(), bound.values.end());
     }

@@ -1,6 +1,5 @@
 #include "sheets/view/contacts/ExcelTableQelOrgHlavni.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "mapengine/objects/MapDataTypes.h"
@@ -46,10 +45,12 @@ QString CExcelTableQelOrgHlavni::GetExportOrderBy()
     return QStringLiteral("NazOrg");
 }
 
-QString CExcelTableQelOrgHlavni::GetRecordCondition()
+std::optional<CExcelTableQelOrgHlavni::SRowMatch> CExcelTableQelOrgHlavni::GetRowMatch()
 {
-    return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazOrg"), ValueOf(Cell("NazOrg")));
+    // A row writes its organisation alone: its address, activity and map object are other tables.
+    return SRowMatch{.within = NodeCondition(),
+                     .column = m_pRecordset->GetSourceName() + QStringLiteral(".NazOrg"),
+                     .value = ValueOf(Cell("NazOrg"))};
 }
 
 void CExcelTableQelOrgHlavni::Store(CRsOrg& set)

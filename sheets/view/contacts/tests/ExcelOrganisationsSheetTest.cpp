@@ -122,6 +122,37 @@ TEST_P(ExcelOrganisationsSheetTest, AnEmptiedAbbreviationKeepsTheOrganisationsOw
     EXPECT_FALSE(written.contains(u"Organizace 'Beta'"_s));
 }
 
+// A sheet's later rows find what its earlier rows stored or renamed, in other capitals too, and
+// abbreviations go on from those the earlier rows took; a failed row (too long a name, a new one
+// renamed to a name the node has) takes nothing.
+TEST_P(ExcelOrganisationsSheetTest, LaterRowsOfASheetFindAndNumberOnFromWhatItsEarlierRowsStored)
+{
+    const QList<QStringList> rows = {
+        {"ALFA", "", ""},
+        {"Nová", "", ""},
+        {"NOVÁ", "", "N9"},
+        {"U O'Briena", "Beta", ""},
+        {QString(300, u'x'), "", ""},
+        {"Neznámá", "alfa", ""},
+        {"U O'Briena", "", ""},
+        {"beta", "", ""},
+        {"Cizí", "", ""},
+        {"Další", "", ""},
+    };
+    Product().m_messages.m_answers = {true, true};
+    const QStringList shown =
+        Import(Book(u"rady.xlsx"_s, u"QelOrgHlavni"_s, {kHeader[0], kHeader[1], kHeader[2]}, rows));
+    EXPECT_EQ(Rows(u"SELECT nOrg, NazOrg, IdeOrg FROM Org WHERE nUzlu = 1 ORDER BY nOrg"_s),
+              (QStringList{u"10|ALFA|A1"_s, u"11|beta|A1"_s, u"13|NOVÁ|N9"_s, u"14|U O'Briena|N010"_s,
+                           u"15|Cizí|N011"_s, u"16|Další|N012"_s}))
+        << "the found rows take the sheet's capitals, the renamed name is free for a new organisation, "
+           "and the longer abbreviations count on among themselves";
+    EXPECT_EQ(Rows(u"SELECT nOrg, NazOrg FROM Org WHERE nUzlu = 2"_s), QStringList{u"12|Cizí"_s});
+    const QString joined = shown.join(u'\n');
+    EXPECT_TRUE(joined.contains(u"Délka '%1' smí být maximálně"_s.arg(QString(300, u'x')))) << joined.toStdString();
+    EXPECT_EQ(joined.count(u"Při zpracování řádku"_s), 2) << joined.toStdString();
+}
+
 // The contacts of an organisation, of a person and of another node; the kinds by their names.
 class ExcelOrganisationContactsTest : public ExcelOrganisationsSheetTest
 {

@@ -1,0 +1,147 @@
+#include "framework/data/recordset/ZyrTableMemo.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrSelect.h"
+
+#include <algorithm>
+
+namespace {
+
+// A field holds no longer text; a wider column's largest text is cut to it, as a save would.
+constexpr qsizetype kMaxTextLength = 255;
+
+QString TextOf(CRecordset& rows, short index)
+{
+    CDBVariant value;
+    rows.GetFieldValue(index, value);
+    return value.m_dwType == CDBVariant::DBVT_ASTRING ? value.m_strVal : QString();
+}
+
+long KeyOf(CRecordset& rows)
+{
+    CDBVariant value;
+    rows.GetFieldValue(0, value);
+    return CZyrRecordset::VariantToLong(value, 0);
+}
+
+} // namespace
+
+CZyrTableMemo::CZyrTableMemo(const CZyrRecordset& set)
+    : m_pDatabase(set.GetDatabase()), m_strFrom(set.GetTableName() + set.GetAliasKeyword() + set.GetSourceName()),
+      m_strKey(set.GetSourceName() + QLatin1Char('.') + set.GetKeyColumn())
+{
+}
+
+QString CZyrTableMemo::Upper(const QString& text)
+{
+    if (const auto found = m_upper.constFind(text); found != m_upper.cend())
+        return *found;
+    CRecordset upper(m_pDatabase);
+    upper.Open(CRecordset::forwardOnly, QStringLiteral("SELECT ") + SqlUpper(SqlTextLiteral(text)));
+    const QString result = upper.IsEOF() ? QString() : TextOf(upper, 0);
+    m_upper.insert(text, result);
+    return result;
+}
+
+void CZyrTableMemo::Forget(STexts& texts, long key)
+{
+    const auto held = texts.upperOfKey.find(key);
+    if (held == texts.upperOfKey.end())
+        return;
+    std::vector<long>& keys = texts.keysOfUpper[*held];
+    keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+    texts.upperOfKey.erase(held);
+}
+
+void CZyrTableMemo::Remember(STexts& texts, long key, const QString& upper)
+{
+    texts.upperOfKey.insert(key, upper);
+    std::vector<long>& keys = texts.keysOfUpper[upper];
+    // In key order, as the first key of several is the one a look-up by key order finds.
+    keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
+}
+
+const std::vector<long>& CZyrTableMemo::KeysOf(const QString& within, const QString& column, const QString& text)
+{
+    const SEntry entry{within, column};
+    auto found = m_texts.find(entry);
+    if (found == m_texts.end()) {
+        found = m_texts.emplace(entry, STexts{}).first;
+        const CZyrSelect select{
+            .columns = m_strKey + QStringLiteral(", ") + SqlUpper(column), .from = m_strFrom, .where = within};
+        CRecordset rows(m_pDatabase);
+        rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+        for (; !rows.IsEOF(); rows.MoveNext())
+            Remember(found->second, KeyOf(rows), TextOf(rows, 1));
+    }
+    static const std::vector<long> none;
+    const auto keys = found->second.keysOfUpper.constFind(Upper(text));
+    return keys == found->second.keysOfUpper.cend() ? none : *keys;
+}
+
+void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry, const QString& extra)
+{
+    const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + entry.second,
+                            .from = m_strFrom,
+                            .where = SqlAnd(SqlAnd(entry.first, entry.second + QStringLiteral(" IS NOT NULL")), extra),
+                            .orderBy = entry.second + QStringLiteral(" DESC")};
+    CRecordset rows(m_pDatabase);
+    rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+    maximum.known = true;
+    if (rows.IsEOF())
+        return;
+    const long key = KeyOf(rows);
+    CDBVariant value;
+    rows.GetFieldValue(1, value);
+    if (value.m_dwType != CDBVariant::DBVT_ASTRING)
+        return;
+    maximum.key = key;
+    QString text = value.m_strVal;
+    CODBCFieldInfo info;
+    rows.GetODBCFieldInfo(1, info);
+    if (info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength))
+        text.truncate(kMaxTextLength);
+    maximum.text = text;
+}
+
+std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QString& column)
+{
+    const SEntry entry{where, column};
+    SMaximum& maximum = m_maxima[entry];
+    if (!maximum.known) {
+        maximum = SMaximum{};
+        ReadMaximum(maximum, entry, QString());
+    }
+    return maximum.text;
+}
+
+void CZyrTableMemo::RowCommitted(long key)
+{
+    for (auto& [entry, texts] : m_texts) {
+        Forget(texts, key);
+        CRecordset row(m_pDatabase);
+        const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + SqlUpper(entry.second),
+                                .from = m_strFrom,
+                                .where = SqlAnd(entry.first, SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key))};
+        row.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+        if (!row.IsEOF())
+            Remember(texts, key, TextOf(row, 1));
+    }
+    for (auto& [entry, maximum] : m_maxima) {
+        if (!maximum.known)
+            continue;
+        // The holder of the largest text may now hold a smaller one: only a scan knows the new largest.
+        if (maximum.text && maximum.key == key) {
+            maximum.known = false;
+            continue;
+        }
+        const long holder = maximum.text ? maximum.key : key;
+        SMaximum pair;
+        ReadMaximum(pair, entry,
+                    QLatin1Char('(') + SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key) + QStringLiteral(" OR ") +
+                        SqlKeyTerm(m_strKey, QLatin1StringView(" = "), holder) + QLatin1Char(')'));
+        maximum = pair;
+    }
+}

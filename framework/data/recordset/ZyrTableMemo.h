@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class CZyrDatabase;
+class CZyrRecordset;
+
+// What a run that writes many rows through one recordset asks of the table again and again (the
+// keys of the rows whose text equals a value, the largest text of a column), read once for the run
+// instead of a scan of the table for each row. The database still compares (its own upper case and
+// its own order of texts), so the answers are the statements' own. The run tells the memo each row
+// it committed; no one else may write the table meanwhile, so the memo lives no longer than the
+// run's transaction.
+class CZyrTableMemo
+{
+public:
+    explicit CZyrTableMemo(const CZyrRecordset& set);
+
+    // The keys of the rows within the condition whose column equals the text as SqlTextEquals
+    // compares them.
+    const std::vector<long>& KeysOf(const QString& within, const QString& column, const QString& text);
+    // The largest text of the column among the rows of the condition, as the database's MAX gives
+    // it (cut to the longest text a field holds); nullopt when no row has one.
+    std::optional<QString> MaxText(const QString& where, const QString& column);
+    // The row of the key was written (or removed) and committed: what it answers is read again.
+    void RowCommitted(long key);
+
+private:
+    struct STexts
+    {
+        QHash<long, QString> upperOfKey;
+        QHash<QString, std::vector<long>> keysOfUpper;
+    };
+    struct SMaximum
+    {
+        bool known = false;
+        long key = 0;
+        std::optional<QString> text;
+    };
+    using SEntry = std::pair<QString, QString>;
+
+    // The text upper-cased by the database, as a condition's UPPER compares it.
+    QString Upper(const QString& text);
+    void Forget(STexts& texts, long key);
+    void Remember(STexts& texts, long key, const QString& upper);
+    // The row of the largest text among the rows of the condition (all of them when extra is
+    // empty), read through the column's order.
+    void ReadMaximum(SMaximum& maximum, const SEntry& entry, const QString& extra);
+
+    CZyrDatabase* m_pDatabase;
+    QString m_strFrom;
+    QString m_strKey;
+    std::map<SEntry, STexts> m_texts;
+    std::map<SEntry, SMaximum> m_maxima;
+    QHash<QString, QString> m_upper;
+};

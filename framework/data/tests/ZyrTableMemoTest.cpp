@@ -1,0 +1,162 @@
+#include "framework/data/recordset/ZyrTableMemo.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
+
+#include <functional>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// Named rows of nodes with identifiers; a name is unique within its node.
+class CRsMemo : public CZyrDynCreate<CRsMemo>
+{
+public:
+    explicit CRsMemo(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"Memo"_s);
+        AddKeyColumn(u"nMemo"_s, &m_nMemo);
+        AddColumn(u"nUzlu"_s, &m_nUzlu);
+        AddColumn(u"NazMemo"_s, &m_strNazMemo, 40);
+        AddColumn(u"IdeMemo"_s, &m_strIdeMemo, 6);
+    }
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter name(this);
+        name.AddKey(&m_nUzlu, u"nUzlu"_s, true);
+        name.AddText(&m_strNazMemo, u"NazMemo"_s);
+        AddUniqueFilter(name);
+    }
+    long m_nMemo = 0;
+    long m_nUzlu = 0;
+    QString m_strNazMemo;
+    QString m_strIdeMemo;
+};
+
+class ZyrTableMemoTest : public ZyrDataTest
+{
+protected:
+    void SetUp() override
+    {
+        ZyrDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CreateTable(CRsMemo(&ZyrDb()));
+    }
+    void Insert(long key, long node, const QString& name, const QString& ident)
+    {
+        ZyrDb().ExecuteSQL(
+            u"INSERT INTO Memo (nMemo, nUzlu, NazMemo, IdeMemo) VALUES (%1, %2, %3, %4)"_s.arg(key).arg(node).arg(
+                SqlTextLiteral(name), SqlTextLiteral(ident)));
+    }
+};
+
+// After every committed change the memo answers what the statements answer: the keys of a name in
+// other capitals, a duplicate name and the largest identifier (also of one length).
+TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
+{
+    Insert(1, 1, u"Alfa"_s, u"A01"_s);
+    Insert(2, 1, u"alfa"_s, u"A07"_s);
+    Insert(3, 1, u"Žluťák"_s, u"A1000"_s);
+    Insert(4, 2, u"Beta"_s, u"Z99"_s);
+    CRsMemo table(&ZyrDb());
+    CRsMemo memoised(&ZyrDb());
+    CZyrTableMemo memo(memoised);
+    memoised.SetTableMemo(&memo);
+    table.SetBaseFilter(u"nUzlu = 1"_s);
+    memoised.SetBaseFilter(u"nUzlu = 1"_s);
+    const QStringList names = {u"ALFA"_s, u"žluťák"_s, u"ŽLUŤÁK"_s, u"Beta"_s, u"Gama"_s, u"Omega"_s};
+    const QStringList lengths = {QString(), u"LENGTH(IdeMemo) = 3"_s, u"LENGTH(IdeMemo) = 5"_s};
+    const auto compare = [&] {
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            QStringList keys;
+            for (const long key : memo.KeysOf(u"nUzlu = 1"_s, u"NazMemo"_s, name))
+                keys << QString::number(key);
+            EXPECT_EQ(keys, Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = 1 AND %1 ORDER BY nMemo"_s.arg(
+                                SqlTextEquals(u"NazMemo"_s, name))));
+            for (const long node : {1L, 2L}) {
+                table.m_nUzlu = memoised.m_nUzlu = node;
+                table.m_strNazMemo = memoised.m_strNazMemo = name;
+                table.m_nMemo = memoised.m_nMemo = 1;
+                EXPECT_EQ(memoised.HasDuplicate(), table.HasDuplicate()) << node;
+            }
+        }
+        EXPECT_EQ(memoised.SelectMaxText(u"IdeMemo"_s), table.SelectMaxText(u"IdeMemo"_s));
+        for (const QString& length : lengths) {
+            const QString where = SqlAnd(u"nUzlu = 1"_s, length);
+            EXPECT_EQ(QStringList{memo.MaxText(where, u"IdeMemo"_s).value_or(u"<NULL>"_s)},
+                      Rows(u"SELECT MAX(IdeMemo) FROM Memo WHERE "_s + where))
+                << where.toStdString();
+        }
+    };
+    struct Step
+    {
+        const char* what;
+        QString sql;
+        long key;
+    };
+    const std::vector<Step> steps = {
+        {"a new row of the node", u"INSERT INTO Memo VALUES (5, 1, 'Gama', 'A08')"_s, 5},
+        {"a row renamed into other capitals", u"UPDATE Memo SET NazMemo = 'GAMA' WHERE nMemo = 5"_s, 5},
+        {"the largest identifier made smaller", u"UPDATE Memo SET IdeMemo = 'A02' WHERE nMemo = 5"_s, 5},
+        {"a row of another node", u"INSERT INTO Memo VALUES (6, 2, 'Omega', 'A99')"_s, 6},
+        {"a row moved into the node", u"UPDATE Memo SET nUzlu = 1 WHERE nMemo = 6"_s, 6},
+        {"a row moved out of the node", u"UPDATE Memo SET nUzlu = 2 WHERE nMemo = 2"_s, 2},
+        {"a longer identifier", u"INSERT INTO Memo VALUES (7, 1, 'Delta', 'A1001')"_s, 7},
+        {"the holder of the largest removed", u"DELETE FROM Memo WHERE nMemo = 6"_s, 6},
+        {"a name emptied", u"UPDATE Memo SET NazMemo = NULL, IdeMemo = NULL WHERE nMemo = 3"_s, 3},
+    };
+    compare();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ZyrDb().ExecuteSQL(step.sql);
+        memo.RowCommitted(step.key);
+        compare();
+    }
+}
+
+// A run that numbers its rows from the memo hands out the identifiers that it hands out from the
+// table, the warning of a longer identifier included.
+TEST_P(ZyrTableMemoTest, IdentifiersNumberedFromTheMemoAreThoseOfTheTable)
+{
+    const std::vector<QStringList> stored = {
+        {},
+        {u"A-0998"_s, u"A-0999"_s},
+        {u"997"_s, u"998"_s},
+        {u"R1"_s, u"R2"_s, u"R003"_s},
+        {u"R1"_s, u"R2"_s, u"r003"_s, u"R004"_s},
+        {u"999"_s, u"1000"_s, u"1002"_s},
+        {u"A-0999"_s, u"A-1000"_s, u"A-999"_s},
+    };
+    for (const QStringList& rows : stored) {
+        SCOPED_TRACE(rows.join(u',').toStdString());
+        const auto run = [&](bool memoised) {
+            ZyrDb().ExecuteSQL(u"DELETE FROM Memo"_s);
+            for (int i = 0; i < rows.size(); ++i)
+                Insert(i + 1, 1, u"R%1"_s.arg(i), rows[i]);
+            CRsMemo set(&ZyrDb());
+            CZyrTableMemo memo(set);
+            if (memoised)
+                set.SetTableMemo(&memo);
+            App().m_messages.m_messages.clear();
+            QStringList handed;
+            for (int i = 0; i < 4; ++i) {
+                handed << set.AutoIdentifierWithin(u"nUzlu = 1"_s, u"IdeMemo"_s, 3);
+                Insert(100 + i, 1, u"N%1"_s.arg(i), handed.back());
+                memo.RowCommitted(100 + i);
+            }
+            return std::pair(handed, App().m_messages.m_messages.size());
+        };
+        const auto fromTable = run(false);
+        EXPECT_EQ(run(true), fromTable);
+        EXPECT_EQ(QSet<QString>(fromTable.first.begin(), fromTable.first.end()).size(), 4) << "none handed twice";
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTableMemoTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
