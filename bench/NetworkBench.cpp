@@ -8,6 +8,7 @@
 // number of tasks, it runs that size alone in its own process (for a profiler). With "--database"
 // and a number of tasks it stores a measure of that size in a new SQLite file and times loading,
 // computing and writing its plans.
+#include "BenchLoad.h"
 #include "PlanWriteBench.h"
 #include "measures/network/ZyrAnalysis.h"
 #include "measures/network/ZyrAnalysisEdge.h"
@@ -258,8 +259,9 @@ int main(int argc, char** argv)
                     result.checkSeconds, result.computeSeconds);
         return 0;
     }
-    std::printf("%10s %9s %9s %10s %10s %10s %14s %10s %9s\n", "tasks", "nodes", "edges", "build s", "Check s",
-                "Compute s", "Check+Comp. s", "peak MB", "ratio");
+    PrintLoadAverage();
+    std::printf("%10s %9s %9s %10s %10s %10s %14s %10s %9s %9s\n", "tasks", "nodes", "edges", "build s", "Check s",
+                "Compute s", "Check+Comp. s", "peak MB", "build/C+C", "ratio");
     double previous = 0;
     for (int tasks : kSizes) {
         Result result{};
@@ -268,9 +270,9 @@ int main(int argc, char** argv)
             return 1;
         }
         const double both = result.checkSeconds + result.computeSeconds;
-        std::printf("%10d %9d %9d %10.4f %10.4f %10.4f %14.4f %10.1f", result.tasks, result.nodes, result.edges,
+        std::printf("%10d %9d %9d %10.4f %10.4f %10.4f %14.4f %10.1f %9.2f", result.tasks, result.nodes, result.edges,
                     result.buildSeconds, result.checkSeconds, result.computeSeconds, both,
-                    double(result.peakKb) / 1024.0);
+                    double(result.peakKb) / 1024.0, result.buildSeconds / both);
         if (previous > 0)
             std::printf(" %9.2f", both / previous);
         std::printf("\n");

@@ -85,13 +85,13 @@ CZyrAnalysisTime::~CZyrAnalysisTime() = default;
 
 CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj)
 {
-    if (m_edgeMap.contains(key))
+    if (m_edgeIndex.Find(key))
         throw CZyrAnalysisException(CZyrAnalysisException::kEdgeTwice,
                                     QStringLiteral("Hrana %1 je vložena více než jednou.").arg(key));
     CZyrAnalysisNode* from = FindOrAddNode(fromNodeKey);
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
     CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj);
-    m_edgeMap.insert(key, edge);
+    m_edgeIndex.Insert(key, edge);
     m_edgeEnds.push_back({quint32(from->m_index), quint32(to->m_index)});
     (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
     from->m_lastOut = edge;
@@ -104,20 +104,22 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
 
 CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
 {
-    CZyrAnalysisNode*& node = m_nodeMap[key];
+    CZyrAnalysisNode* node = m_nodeIndex.Find(key);
     if (!node) {
         m_nodeTimes.emplace_back();
         node = &m_nodes.emplace_back(key, int(m_nodes.size()), &m_nodeTimes);
+        m_nodeIndex.Insert(key, node);
     }
     return node;
 }
 
 CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 {
-    CZyrAnalysisResource*& resource = m_resourceMap[key];
+    CZyrAnalysisResource* resource = m_resourceIndex.Find(key);
     if (!resource) {
         m_resources.push_back(std::make_unique<CZyrAnalysisResource>(key, quint32(m_resources.size())));
         resource = m_resources.back().get();
+        m_resourceIndex.Insert(key, resource);
     }
     return resource;
 }

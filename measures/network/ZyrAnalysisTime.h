@@ -3,10 +3,10 @@
 #include "measures/network/ZyrAnalysisEdge.h"
 #include "measures/network/ZyrAnalysisEvents.h"
 #include "measures/network/ZyrAnalysisNode.h"
-#include "measures/network/ZyrHugePageAllocator.h"
+#include "measures/network/ZyrBlockRuns.h"
+#include "measures/network/ZyrKeyIndex.h"
 #include "measures/network/ZyrWorkArena.h"
 
-#include <QHash>
 #include <deque>
 #include <memory>
 #include <new>
@@ -18,7 +18,7 @@ class CZyrAnalysisPrj;
 class CZyrAnalysisResource;
 
 // The network of a model: nodes, edges and resources, kept in the order they were added so that
-// every walk over them is repeatable, and found by key through hash maps.
+// every walk over them is repeatable, and found by key through key indexes.
 class CZyrAnalysisTime
 {
 public:
@@ -44,11 +44,11 @@ public:
     // The resource of the key, created with initial state 0 when it is new.
     CZyrAnalysisResource* AddResource(int key);
 
-    CZyrAnalysisNode* FindNode(int key) const { return m_nodeMap.value(key); }
-    CZyrAnalysisEdge* FindEdge(int key) const { return m_edgeMap.value(key); }
-    CZyrAnalysisResource* FindResource(int key) const { return m_resourceMap.value(key); }
-    using Nodes = std::deque<CZyrAnalysisNode, CZyrHugePageAllocator::For<CZyrAnalysisNode>>;
-    using Edges = std::deque<CZyrAnalysisEdge, CZyrHugePageAllocator::For<CZyrAnalysisEdge>>;
+    CZyrAnalysisNode* FindNode(int key) const { return m_nodeIndex.Find(key); }
+    CZyrAnalysisEdge* FindEdge(int key) const { return m_edgeIndex.Find(key); }
+    CZyrAnalysisResource* FindResource(int key) const { return m_resourceIndex.Find(key); }
+    using Nodes = std::deque<CZyrAnalysisNode, CZyrBlockRuns::For<CZyrAnalysisNode>>;
+    using Edges = std::deque<CZyrAnalysisEdge, CZyrBlockRuns::For<CZyrAnalysisEdge>>;
     const Nodes& GetNodes() const { return m_nodes; }
     const Edges& GetEdges() const { return m_edges; }
     const std::vector<std::unique_ptr<CZyrAnalysisResource>>& GetResources() const { return m_resources; }
@@ -216,8 +216,8 @@ private:
     std::vector<quint32> m_placeOfEdge;
     CZyrAnalysisEvents m_events;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
-    // blocks and the requirements lie in runs of huge pages, which go after them.
-    CZyrHugePageAllocator m_blockRuns;
+    // blocks and the requirements lie in runs of their own, which go after them.
+    CZyrBlockRuns m_blockRuns;
     Nodes m_nodes{Nodes::allocator_type(&m_blockRuns)};
     // The times of the nodes, in the order of adding; each node reads its own.
     std::vector<CZyrAnalysisNodeTimes> m_nodeTimes;
@@ -232,9 +232,9 @@ private:
     std::vector<Ends> m_edgeEnds;
     std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
     size_t m_needCount = 0;
-    QHash<int, CZyrAnalysisNode*> m_nodeMap;
-    QHash<int, CZyrAnalysisEdge*> m_edgeMap;
-    QHash<int, CZyrAnalysisResource*> m_resourceMap;
+    CZyrKeyIndex<CZyrAnalysisNode> m_nodeIndex;
+    CZyrKeyIndex<CZyrAnalysisEdge> m_edgeIndex;
+    CZyrKeyIndex<CZyrAnalysisResource> m_resourceIndex;
 };
 
 // The critical-path network that every computing command uses.

@@ -1,6 +1,6 @@
 #include "measures/network/ZyrWorkArena.h"
 
-#include "measures/network/ZyrHugePageAllocator.h"
+#include "measures/network/ZyrBlockRuns.h"
 
 #include <new>
 #include <sanitizer/asan_interface.h>
@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t kHugePage = CZyrHugePageAllocator::kHugePage;
+constexpr size_t kHugePage = CZyrBlockRuns::kHugePage;
 // Address space only: a range is made usable a huge page at a time as the rounds need it. Where
 // the process's address space is limited (a set limit, a memory checker), a smaller range is
 // reserved, down to what any network of this program needs.
@@ -34,7 +34,7 @@ CZyrWorkArena::~CZyrWorkArena()
 void* CZyrWorkArena::TakeBytes(size_t bytes)
 {
     for (size_t reserved = kMostReserved; !m_base && reserved >= kLeastReserved; reserved /= 2) {
-        m_base = CZyrHugePageAllocator::MapAligned(reserved, PROT_NONE, MAP_NORESERVE);
+        m_base = CZyrBlockRuns::MapAligned(reserved, PROT_NONE, MAP_NORESERVE);
         m_reserved = m_base ? reserved : 0;
     }
     if (!m_base)

@@ -1,4 +1,4 @@
-#include "measures/network/ZyrHugePageAllocator.h"
+#include "measures/network/ZyrBlockRuns.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,20 +23,20 @@ struct Placed
 
 // Blocks of mixed sizes, one larger than a run, must each be aligned as asked, lie apart from
 // every other and keep what was written into them until the allocator goes.
-TEST(ZyrHugePageAllocatorTest, BlocksAreAlignedApartAndKeepTheirContents)
+TEST(ZyrBlockRunsTest, BlocksAreAlignedApartAndKeepTheirContents)
 {
     const std::vector<Block> blocks = {
         {1, 1},
         {480, 8},
         {504, 8},
         {24, 16},
-        {CZyrHugePageAllocator::kRun - 100, 8},
+        {CZyrBlockRuns::kRun - 100, 8},
         {480, 8},
-        {3 * CZyrHugePageAllocator::kRun, 64},
+        {3 * CZyrBlockRuns::kRun, 64},
         {7, 4},
-        {CZyrHugePageAllocator::kRun, 8},
+        {CZyrBlockRuns::kRun, 8},
     };
-    CZyrHugePageAllocator runs;
+    CZyrBlockRuns runs;
     std::vector<Placed> placed;
     for (size_t index = 0; index < blocks.size(); ++index) {
         const Block& block = blocks[index];
@@ -47,7 +47,7 @@ TEST(ZyrHugePageAllocatorTest, BlocksAreAlignedApartAndKeepTheirContents)
         placed.push_back({start, block.bytes});
     }
     // The first block opens a run, which starts on a huge page.
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(placed.front().start) % CZyrHugePageAllocator::kHugePage, 0U);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(placed.front().start) % CZyrBlockRuns::kHugePage, 0U);
     std::vector<Placed> sorted = placed;
     std::sort(sorted.begin(), sorted.end(), [](const Placed& a, const Placed& b) { return a.start < b.start; });
     for (size_t index = 1; index < sorted.size(); ++index)

@@ -1,11 +1,11 @@
-#include "measures/network/ZyrHugePageAllocator.h"
+#include "measures/network/ZyrBlockRuns.h"
 
 #include <algorithm>
 #include <new>
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
-CZyrHugePageAllocator::~CZyrHugePageAllocator()
+CZyrBlockRuns::~CZyrBlockRuns()
 {
     // The address checker keeps its marks past an unmapping: the next mapping there starts clean.
     for (const Run& run : m_runs) {
@@ -14,7 +14,7 @@ CZyrHugePageAllocator::~CZyrHugePageAllocator()
     }
 }
 
-void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
+void* CZyrBlockRuns::Allocate(size_t bytes, size_t alignment)
 {
     auto* aligned = reinterpret_cast<char*>((reinterpret_cast<size_t>(m_next) + alignment - 1) & ~(alignment - 1));
     if (m_next && bytes <= size_t(m_end - aligned)) {
@@ -26,7 +26,6 @@ void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
     char* const start = MapAligned(length, PROT_READ | PROT_WRITE, 0);
     if (!start)
         throw std::bad_alloc();
-    madvise(start, length, MADV_HUGEPAGE);
     // Under the address checker the run's free part stays poisoned until a block is cut from it.
     ASAN_POISON_MEMORY_REGION(start + bytes, length - bytes);
     m_runs.push_back({start, length});
@@ -35,7 +34,7 @@ void* CZyrHugePageAllocator::Allocate(size_t bytes, size_t alignment)
     return start;
 }
 
-char* CZyrHugePageAllocator::MapAligned(size_t length, int protection, int flags)
+char* CZyrBlockRuns::MapAligned(size_t length, int protection, int flags)
 {
     // One huge page longer than asked for, so that an aligned range lies inside; the rest is unmapped.
     void* mapped = mmap(nullptr, length + kHugePage, protection, MAP_PRIVATE | MAP_ANONYMOUS | flags, -1, 0);
@@ -49,7 +48,7 @@ char* CZyrHugePageAllocator::MapAligned(size_t length, int protection, int flags
     return start + before;
 }
 
-void CZyrHugePageAllocator::GiveBack(void* block, size_t bytes) noexcept
+void CZyrBlockRuns::GiveBack(void* block, size_t bytes) noexcept
 {
     ASAN_POISON_MEMORY_REGION(block, bytes);
 }

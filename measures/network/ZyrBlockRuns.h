@@ -3,22 +3,25 @@
 #include <cstddef>
 #include <vector>
 
-// The passes over a large network visit a million nodes and edges, whose blocks would otherwise
-// lie between other allocations on pages of 4 KiB, where nearly every visit misses the
-// processor's address cache. The blocks are therefore cut from runs of a few MiB, mapped aligned
-// to 2 MiB and advised for huge pages before anything touches them (a refused advice leaves
-// ordinary pages, nothing else). A block is never given back on its own: the runs go with the
-// allocator, which outlives the containers that use it.
-class CZyrHugePageAllocator
+// The nodes, edges and requirements of a network, cut from runs of a few MiB in the order of
+// adding, so that a walk over them reads memory in order and a block never lies between other
+// allocations. The runs are ordinary pages: on this program's machines the first touch of a huge
+// page costs several times that of the same memory in small pages (the kernel clears each one
+// whole, from memory the host has yet to give), which made building a network dearer than
+// computing it, while the passes read the blocks in order and lose little to the address cache.
+// A run starts on a huge page all the same, so that a kernel that backs all anonymous memory with
+// huge pages can. A block is never given back on its own: the runs go with the allocator, which
+// outlives the containers that use it.
+class CZyrBlockRuns
 {
 public:
     static constexpr size_t kHugePage = size_t(2) << 20;
     static constexpr size_t kRun = size_t(4) << 20;
 
-    CZyrHugePageAllocator() = default;
-    ~CZyrHugePageAllocator();
-    CZyrHugePageAllocator(const CZyrHugePageAllocator&) = delete;
-    CZyrHugePageAllocator& operator=(const CZyrHugePageAllocator&) = delete;
+    CZyrBlockRuns() = default;
+    ~CZyrBlockRuns();
+    CZyrBlockRuns(const CZyrBlockRuns&) = delete;
+    CZyrBlockRuns& operator=(const CZyrBlockRuns&) = delete;
 
     void* Allocate(size_t bytes, size_t alignment);
     // The block stays in its run; under the address checker it is poisoned, so that a use after
@@ -34,7 +37,7 @@ public:
     public:
         using value_type = T;
 
-        explicit For(CZyrHugePageAllocator* runs) noexcept : m_runs(runs) {}
+        explicit For(CZyrBlockRuns* runs) noexcept : m_runs(runs) {}
         template <typename U> For(const For<U>& other) noexcept : m_runs(other.m_runs) {}
 
         T* allocate(size_t count) { return static_cast<T*>(m_runs->Allocate(count * sizeof(T), alignof(T))); }
@@ -45,7 +48,7 @@ public:
     private:
         template <typename U> friend class For;
 
-        CZyrHugePageAllocator* m_runs;
+        CZyrBlockRuns* m_runs;
     };
 
 private:
