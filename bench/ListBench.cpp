@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -99,20 +100,19 @@ private:
 };
 
 // The settings of a SQLite file, or of a PostgreSQL database whose connect string names its user and password:
-// those go to the program as its login, as an installation gives them.
+// those go to the program as its login, as an installation gives them, and every other attribute stays in the
+// connect string.
 void WriteSettings(const QString& folder, const QString& connect)
 {
     QFile file(folder + QStringLiteral("/QelZyr.INI"));
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("the settings could not be written");
     const auto value = [&](const char* name) { return ConnectStringValue(connect, QString::fromLatin1(name)); };
-    QString settings = QStringLiteral("[Database]\nSql=");
-    if (value("Uid").isEmpty())
-        settings += connect + u'\n';
-    else
-        settings +=
-            QStringLiteral("Driver=%1;Server=%2;Port=%3;Database=%4\nLogin=Ano\nUserID=%5\nPwd=%6\n")
-                .arg(value("Driver"), value("Server"), value("Port"), value("Database"), value("Uid"), value("Pwd"));
+    QString sql = connect;
+    sql.remove(QRegularExpression(QStringLiteral("(^|;)(Uid|Pwd)=[^;]*"), QRegularExpression::CaseInsensitiveOption));
+    QString settings = QStringLiteral("[Database]\nSql=") + sql + u'\n';
+    if (!value("Uid").isEmpty())
+        settings += QStringLiteral("Login=Ano\nUserID=%1\nPwd=%2\n").arg(value("Uid"), value("Pwd"));
     file.write(settings.toUtf8());
 }
 
@@ -493,7 +493,9 @@ int main(int argc, char** argv)
                 sysconf(_SC_NPROCESSORS_ONLN));
     SqliteSizes(sizes);
     const QString pg = qEnvironmentVariable("QELZYR_TEST_PG");
-    if (!pg.isEmpty())
+    if (pg.isEmpty())
+        std::printf("list on PostgreSQL: QELZYR_TEST_PG gives no server, not measured\n");
+    else
         PgSizes(sizes, pg);
     return 0;
 }
