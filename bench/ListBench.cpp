@@ -4,9 +4,13 @@
 // the column header's menu, and the peak memory. Against it, in the same run, a plain QTableView
 // over Qt's own lazily fetching QSqlQueryModel on the list's own statement (through Qt's SQLite
 // driver, with the program's collation registered on it), and SQLite's own run of the sorted
-// statement over every row. Every phase runs in a process of its own, so that its
-// peak resident memory is its own. Arguments: the sizes in rows (default 100,000 and 1,000,000).
+// statement over every row. With QELZYR_TEST_PG set to the maintenance connect string of a
+// PostgreSQL server the same lists open there, in databases of their own, against psql's time to
+// its first rows of the list's statement through a cursor. Every phase runs in a process of its own,
+// so that its peak resident memory is its own. Arguments: the sizes in rows (default 100,000 and
+// 1,000,000).
 #include "BenchChild.h"
+#include "BenchServer.h"
 #include "app/QelZyr.h"
 #include "app/ZyrClientDocManager.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -27,6 +31,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -54,20 +60,27 @@ struct ListCase
     const char* caption;
     int templateId;
     const char* table;
-    // The rows' values in SQLite's SQL over the counter i and the own node's key in n.
+    // The key, which the server does not number itself: the counter.
+    const char* key;
+    // The rows' values over the counter i and the own node's key in n, in SQLite's SQL and in PostgreSQL's.
     const char* columns;
     const char* values;
+    const char* pgValues;
     // The header caption that the sort is chosen from.
     const char* sortCaption;
 };
 
 const ListCase kCases[] = {
-    {"Personální adresář", kTplOsobyList, "Osoby", "gOsoby, IdeOsoby, Jmeno, Prijmeni, TitulPred, nUzlu",
+    {"Personální adresář", kTplOsobyList, "Osoby", "nOsoby", "gOsoby, IdeOsoby, Jmeno, Prijmeni, TitulPred, nUzlu",
      "printf('bench-osoba-%08d', i), printf('O%07d', i), 'Jméno ' || (i % 997), "
      "'Příjmení ' || ((i * 7919) % 1000003), CASE WHEN i % 5 = 0 THEN 'Ing.' END, n",
+     "'bench-osoba-' || lpad(i::text, 8, '0'), 'O' || lpad(i::text, 7, '0'), 'Jméno ' || (i % 997), "
+     "'Příjmení ' || ((i::bigint * 7919) % 1000003), CASE WHEN i % 5 = 0 THEN 'Ing.' END, n",
      "Ident.os."},
-    {"Katalog věcných prostředků", kTplProstrList, "Prostr", "gProstr, NazProstr, UzivKod, JeZruseno, nUzlu",
+    {"Katalog věcných prostředků", kTplProstrList, "Prostr", "nProstr", "gProstr, NazProstr, UzivKod, JeZruseno, nUzlu",
      "printf('bench-prostr-%08d', i), 'Prostředek ' || ((i * 7919) % 1000003), printf('K%07d', i), 'N', n",
+     "'bench-prostr-' || lpad(i::text, 8, '0'), 'Prostředek ' || ((i::bigint * 7919) % 1000003), "
+     "'K' || lpad(i::text, 7, '0'), 'N', n",
      "Název prostředku"},
 };
 
@@ -86,12 +99,40 @@ private:
     QString m_strFolder;
 };
 
-void WriteSettings(const QString& folder, const QString& database)
+// The settings of a SQLite file, or of a PostgreSQL database whose connect string names its user and password:
+// those go to the program as its login, as an installation gives them, and every other attribute stays in the
+// connect string.
+void WriteSettings(const QString& folder, const QString& connect)
 {
     QFile file(folder + QStringLiteral("/QelZyr.INI"));
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("the settings could not be written");
-    file.write("[Database]\nSql=" + SqliteConnectString(database).toUtf8() + "\n");
+    const auto value = [&](const char* name) { return ConnectStringValue(connect, QString::fromLatin1(name)); };
+    QString sql = connect;
+    sql.remove(QRegularExpression(QStringLiteral("(^|;)(Uid|Pwd)=[^;]*"), QRegularExpression::CaseInsensitiveOption));
+    QString settings = QStringLiteral("[Database]\nSql=") + sql + u'\n';
+    if (!value("Uid").isEmpty())
+        settings += QStringLiteral("Login=Ano\nUserID=%1\nPwd=%2\n").arg(value("Uid"), value("Pwd"));
+    file.write(settings.toUtf8());
+}
+
+// psql on the database of the connect string, the script on its standard input; what it printed.
+QString Psql(const QString& connect, const QString& script)
+{
+    const auto value = [&](const char* name) { return ConnectStringValue(connect, QString::fromLatin1(name)); };
+    QProcess psql;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PGPASSWORD"), value("Pwd"));
+    psql.setProcessEnvironment(environment);
+    psql.start(QStringLiteral("psql"),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-At"), QStringLiteral("-v"),
+                QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), value("Server"), QStringLiteral("-p"),
+                value("Port"), QStringLiteral("-U"), value("Uid"), QStringLiteral("-d"), value("Database")});
+    psql.write(script.toUtf8());
+    psql.closeWriteChannel();
+    if (!psql.waitForFinished(-1) || psql.exitCode() != 0)
+        throw std::runtime_error("psql: " + psql.readAllStandardError().toStdString());
+    return QString::fromUtf8(psql.readAllStandardOutput());
 }
 
 int ArgcOne = 1;
@@ -147,8 +188,8 @@ QString Seconds(bool reached, qint64 ms)
     return reached ? QString::number(ms / 1000.0, 'f', 3) : QStringLiteral("-");
 }
 
-// The first start builds the database; the rows then go in by SQL.
-QString Prepare(const QString& folder, const QString& database, const ListCase& list, int rows)
+// The first start builds the database; the rows then go in by SQL, on SQLite through its C API.
+QString Prepare(const QString& folder, const QString& connect, const ListCase& list, int rows)
 {
     QApplication qt(ArgcOne, ArgvOne);
     {
@@ -156,6 +197,15 @@ QString Prepare(const QString& folder, const QString& database, const ListCase& 
         if (!app.InitInstance({}))
             throw std::runtime_error("the program did not start");
         app.ExitInstance();
+    }
+    const QString database = SqliteConnectFile(connect);
+    if (database.isEmpty()) {
+        Psql(connect, QStringLiteral("INSERT INTO %1 (%2, %3) SELECT i, %4 FROM generate_series(1, %5) AS c(i), "
+                                     "(SELECT MIN(nUzlu) AS n FROM Uzle) AS node;\nANALYZE %1;\n")
+                          .arg(QString::fromUtf8(list.table), QString::fromUtf8(list.key),
+                               QString::fromUtf8(list.columns), QString::fromUtf8(list.pgValues))
+                          .arg(rows));
+        return QStringLiteral("ok");
     }
     sqlite3* db = nullptr;
     if (sqlite3_open(database.toUtf8().constData(), &db) != SQLITE_OK)
@@ -216,6 +266,7 @@ QString ProgramList(const QString& folder, const ListCase& list, int rows)
     const bool shown = watch.WaitFor([&] { return view->model()->rowCount() > 0; });
     const qint64 firstMs = clock.elapsed();
     const double firstMb = PeakMegabytes();
+    const int firstRows = view->model()->rowCount();
     QFile statement(folder + QStringLiteral("/list.sql"));
     if (statement.open(QIODevice::WriteOnly))
         statement.write(view->GetRecordset()->m_strSQL.toUtf8());
@@ -250,12 +301,13 @@ QString ProgramList(const QString& folder, const ListCase& list, int rows)
     if (sortedStatement.open(QIODevice::WriteOnly))
         sortedStatement.write(view->GetRecordset()->m_strSQL.toUtf8());
     sortedStatement.close();
-    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
         .arg(Seconds(shown, firstMs), Seconds(end, endMs), Seconds(sorted, sortMs))
         .arg(firstMb, 0, 'f', 0)
         .arg(PeakMegabytes(), 0, 'f', 0)
         .arg(reachedRows)
-        .arg(view->model()->rowCount());
+        .arg(view->model()->rowCount())
+        .arg(firstRows);
 }
 
 QString ReadFile(const QString& path)
@@ -320,10 +372,109 @@ QString OrderBy(const QString& folder, const QString& database)
     return QString::number(ms / 1000.0, 'f', 3);
 }
 
+// psql's time to the first rows of the list's statement through a cursor, as the server's own client reads a long
+// result: the declaring and the first fetch of as many rows as the list showed first, by psql's own timing.
+QString PsqlFirstRows(const QString& folder, const QString& connect, const QString& rows)
+{
+    const QString said = Psql(connect, QStringLiteral("\\timing on\nBEGIN;\nDECLARE bench NO SCROLL CURSOR FOR %1;\n"
+                                                      "FETCH %2 FROM bench;\nCOMMIT;\n")
+                                           .arg(ReadFile(folder + QStringLiteral("/list.sql")), rows));
+    QStringList times;
+    for (const QString& line : said.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Time: ")))
+            times << line.section(u' ', 1, 1);
+    }
+    // BEGIN, DECLARE, FETCH, COMMIT.
+    if (times.size() != 4)
+        throw std::runtime_error("psql did not time the cursor");
+    return QString::number((times[1].toDouble() + times[2].toDouble()) / 1000.0, 'f', 3);
+}
+
 double Ratio(const QString& a, const QString& b)
 {
     const double denominator = b.toDouble();
     return denominator > 0 ? a.toDouble() / denominator : 0;
+}
+
+void PrintProgram(const QStringList& program)
+{
+    std::printf("  program: first %s s, last %s s (%s rows loaded), sort %s s (%s rows loaded); %s MB after the first "
+                "rows, %s MB at the end\n",
+                qPrintable(program[0]), qPrintable(program[1]), qPrintable(program[5]), qPrintable(program[2]),
+                qPrintable(program[6]), qPrintable(program[3]), qPrintable(program[4]));
+}
+
+// The program's list beside the plain view and SQLite's ORDER BY.
+void SqliteSizes(const std::vector<int>& sizes)
+{
+    std::printf("list on SQLite: seconds to the first rows painted, to the last row after Ctrl+End, to a sort; "
+                "peak MB after the first rows and at the end\n");
+    for (const ListCase& list : kCases) {
+        double firstMbAtSmallest = 0;
+        for (int rows : sizes) {
+            QTemporaryDir folder;
+            const QString database = folder.filePath(QStringLiteral("bench.sqlite"));
+            WriteSettings(folder.path(), SqliteConnectString(database));
+            const QString prepared =
+                InChild([&] { return Prepare(folder.path(), SqliteConnectString(database), list, rows); }).note;
+            if (prepared != QStringLiteral("ok")) {
+                std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
+                continue;
+            }
+            const QStringList program =
+                InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
+            const QStringList plain =
+                InChild([&] { return PlainList(folder.path(), database, rows); }).note.split(u' ');
+            const QString orderBy = InChild([&] { return OrderBy(folder.path(), database); }).note;
+            if (program.size() < 8 || plain.size() < 4) {
+                std::printf("%s %d rows: program %s | plain %s\n", list.caption, rows, qPrintable(program.join(u' ')),
+                            qPrintable(plain.join(u' ')));
+                continue;
+            }
+            if (firstMbAtSmallest == 0)
+                firstMbAtSmallest = program[3].toDouble();
+            std::printf("%s, %d rows\n", list.caption, rows);
+            PrintProgram(program);
+            std::printf("  QSqlQueryModel: first %s s, last %s s; %s MB, %s MB; the sorted statement in SQLite %s s\n",
+                        qPrintable(plain[0]), qPrintable(plain[1]), qPrintable(plain[2]), qPrintable(plain[3]),
+                        qPrintable(orderBy));
+            std::printf("  ratios: first %.2f (target 1.2), last %.2f (1.5), sort %.2f (1.5), memory of the first "
+                        "rows against the smallest size %.2f (1.3)\n",
+                        Ratio(program[0], plain[0]), Ratio(program[1], plain[1]), Ratio(program[2], orderBy),
+                        program[3].toDouble() / firstMbAtSmallest);
+            std::fflush(stdout);
+        }
+    }
+}
+
+// The same lists on the server of the maintenance connect string, beside psql's first rows through a cursor.
+void PgSizes(const std::vector<int>& sizes, const QString& maintenance)
+{
+    std::printf("list on PostgreSQL: the same, beside psql's time to the first rows through a cursor\n");
+    for (const ListCase& list : kCases) {
+        for (int rows : sizes) {
+            QTemporaryDir folder;
+            const QString connect = PgDatabase(maintenance, QStringLiteral("bench_list"));
+            WriteSettings(folder.path(), connect);
+            const QString prepared = InChild([&] { return Prepare(folder.path(), connect, list, rows); }).note;
+            if (prepared != QStringLiteral("ok")) {
+                std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
+                continue;
+            }
+            const QStringList program =
+                InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
+            if (program.size() < 8) {
+                std::printf("%s %d rows: program %s\n", list.caption, rows, qPrintable(program.join(u' ')));
+                continue;
+            }
+            const QString psql = InChild([&] { return PsqlFirstRows(folder.path(), connect, program[7]); }).note;
+            std::printf("%s, %d rows\n", list.caption, rows);
+            PrintProgram(program);
+            std::printf("  psql through a cursor: the first %s rows %s s; ratio of the first rows %.2f (target 1.5)\n",
+                        qPrintable(program[7]), qPrintable(psql), Ratio(program[0], psql));
+            std::fflush(stdout);
+        }
+    }
 }
 
 } // namespace
@@ -340,46 +491,11 @@ int main(int argc, char** argv)
     getloadavg(load, 3);
     std::printf("load average %.2f %.2f %.2f on %ld processors\n", load[0], load[1], load[2],
                 sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("list on SQLite: seconds to the first rows painted, to the last row after Ctrl+End, to a sort; "
-                "peak MB after the first rows and at the end\n");
-    for (const ListCase& list : kCases) {
-        double firstMbAtSmallest = 0;
-        for (int rows : sizes) {
-            QTemporaryDir folder;
-            const QString database = folder.filePath(QStringLiteral("bench.sqlite"));
-            WriteSettings(folder.path(), database);
-            const QString prepared = InChild([&] { return Prepare(folder.path(), database, list, rows); }).note;
-            if (prepared != QStringLiteral("ok")) {
-                std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
-                continue;
-            }
-            const QStringList program =
-                InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
-            const QStringList plain =
-                InChild([&] { return PlainList(folder.path(), database, rows); }).note.split(u' ');
-            const QString orderBy = InChild([&] { return OrderBy(folder.path(), database); }).note;
-            if (program.size() < 7 || plain.size() < 4) {
-                std::printf("%s %d rows: program %s | plain %s\n", list.caption, rows, qPrintable(program.join(u' ')),
-                            qPrintable(plain.join(u' ')));
-                continue;
-            }
-            if (firstMbAtSmallest == 0)
-                firstMbAtSmallest = program[3].toDouble();
-            std::printf("%s, %d rows\n", list.caption, rows);
-            std::printf(
-                "  program: first %s s, last %s s (%s rows loaded), sort %s s (%s rows loaded); %s MB after the "
-                "first rows, %s MB at the end\n",
-                qPrintable(program[0]), qPrintable(program[1]), qPrintable(program[5]), qPrintable(program[2]),
-                qPrintable(program[6]), qPrintable(program[3]), qPrintable(program[4]));
-            std::printf("  QSqlQueryModel: first %s s, last %s s; %s MB, %s MB; the sorted statement in SQLite %s s\n",
-                        qPrintable(plain[0]), qPrintable(plain[1]), qPrintable(plain[2]), qPrintable(plain[3]),
-                        qPrintable(orderBy));
-            std::printf("  ratios: first %.2f (target 1.2), last %.2f (1.5), sort %.2f (1.5), memory of the first "
-                        "rows against the smallest size %.2f (1.3)\n",
-                        Ratio(program[0], plain[0]), Ratio(program[1], plain[1]), Ratio(program[2], orderBy),
-                        program[3].toDouble() / firstMbAtSmallest);
-            std::fflush(stdout);
-        }
-    }
+    SqliteSizes(sizes);
+    const QString pg = qEnvironmentVariable("QELZYR_TEST_PG");
+    if (pg.isEmpty())
+        std::printf("list on PostgreSQL: QELZYR_TEST_PG gives no server, not measured\n");
+    else
+        PgSizes(sizes, pg);
     return 0;
 }

@@ -71,6 +71,7 @@
 //     to 300,000 rows) and the server's inserts into the tables' primary and unique indexes.
 #include "BenchChild.h"
 #include "BenchFixture.h"
+#include "BenchServer.h"
 #include "exchange/crypto/ZyrAesPipeline.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/export/QelXmlExport.h"
@@ -78,7 +79,6 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/transaction/ZyrTransaction.h"
-#include "framework/platform/db/Database.h"
 #include "framework/platform/odbc/OdbcConnectString.h"
 #include "product/core/QelParam.h"
 #include "product/core/testkit/OpenSslTool.h"
@@ -297,17 +297,6 @@ struct Phase
     Measured measured;
     qint64 bytes;
 };
-
-// A new, empty database of the server for the name, dropped first if it is there.
-QString PgDatabase(const QString& maintenance, const QString& name)
-{
-    CDatabase server;
-    if (!server.OpenEx(maintenance))
-        throw std::runtime_error("the PostgreSQL server does not answer");
-    server.ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
-    server.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(name));
-    return WithConnectStringValue(maintenance, QStringLiteral("Database"), name);
-}
 
 // All phases of one size on one kind; the seconds of each phase by name. Without a maintenance
 // connect string the databases are SQLite files.
