@@ -394,7 +394,7 @@ void CRsAnZdroje::RecalculatePrices()
         m_strCenZepoCelk.clear();
     if (!m_strCenZepoCelk.isEmpty()) {
         m_strCenZepoCelk = RoundNumberText(m_strCenZepoCelk, kValueDecimals);
-        m_strCenJednZepo = DivideNumberText(m_strCenZepoCelk, m_strMnoZepo, kPreciseDecimals);
+        m_strCenJednZepo = RegisterUnitPrice();
     } else {
         if (m_strCenJednZepo.isEmpty() || IsZero(m_strCenJednZepo, kPreciseDecimals))
             m_strCenJednZepo = m_strCenJednPresn;
@@ -406,6 +406,16 @@ void CRsAnZdroje::RecalculatePrices()
         RecalculateTotals();
     }
     CalculateFields();
+}
+
+bool CRsAnZdroje::HasRegisterTotal() const
+{
+    return !m_strCenZepoCelk.isEmpty() && !IsZero(m_strCenZepoCelk, kValueDecimals);
+}
+
+QString CRsAnZdroje::RegisterUnitPrice() const
+{
+    return DivideNumberText(RoundNumberText(m_strCenZepoCelk, kValueDecimals), m_strMnoZepo, kPreciseDecimals);
 }
 
 void CRsAnZdroje::ClearComputedFields()

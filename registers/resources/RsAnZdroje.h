@@ -94,6 +94,10 @@ public:
     void AssignIdentifier();
     // Rounds the prices and computes the totals and the register values from them before a save.
     void RecalculatePrices();
+    // A register total that is not zero gives the register's unit price, over the register quantity (empty without
+    // one); only without it is the unit price a value of its own.
+    bool HasRegisterTotal() const;
+    QString RegisterUnitPrice() const;
 
     void Delete() override;
     QString GetDeleteQuestion() const override;

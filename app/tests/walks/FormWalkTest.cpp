@@ -118,6 +118,11 @@ void FillShownPage(CZyrRecordView* form, const SFill& fill, Filled& filled)
         if (auto* combo = dynamic_cast<CZyrComboBox*>(widget)) {
             if (!combo->currentText().isEmpty())
                 continue;
+            // A click on the combo takes the focus first, and leaving the field before may have filled this one or
+            // made it read only (a means of the catalogue brings its own type).
+            combo->setFocus();
+            if (!combo->isEnabled() || !combo->currentText().isEmpty())
+                continue;
             std::vector<int> items;
             for (int item = 0; item < combo->count(); ++item) {
                 if (!combo->itemText(item).isEmpty())
@@ -137,9 +142,9 @@ void FillShownPage(CZyrRecordView* form, const SFill& fill, Filled& filled)
                    edit && !edit->isReadOnly() && edit->text().isEmpty()) {
             // Typed as a user types, so that the form sees the edit (a lookup lets go of its row).
             edit->setFocus();
-            // Leaving the field before may have filled this one (a building brings its map object): a user types
-            // only into a field that is still empty when he comes to it.
-            if (!edit->text().isEmpty())
+            // Leaving the field before may have filled this one (a building brings its map object) or made it read
+            // only: a user types only into a field that is still empty and open when he comes to it.
+            if (!edit->text().isEmpty() || edit->isReadOnly())
                 continue;
             const QString value = ValidValue(edit, form->GetRecordset(), fill);
             TypeKeys(edit, value);
@@ -741,29 +746,8 @@ protected:
     std::optional<Digest> m_lastSaved;
 };
 
-// The faults of the round trips that are known and left open: a typed lookup the form lets go of in silence, a
-// means type chosen on a resource that its save does not keep, values that the form shows only once reopened.
-const QStringList kKnownRoundTripFaults = {
-    u"1067 CEvidInventFormAdd field 7200: typed, gone after the save"_s,
-    u"1067 CEvidInventFormAdd field 9094: typed, gone after the save"_s,
-    u"1067 CEvidInventFormAdd one field changed: not saved"_s,
-    u"1075 CEvidUctFormAdd field 6066: typed, gone after the save"_s,
-    u"1075 CEvidUctFormAdd field 6068: typed, gone after the save"_s,
-    u"1075 CEvidUctFormAdd field 7415: typed, other after the save"_s,
-    u"1075 CEvidUctFormAdd reopened: field 6064 differs"_s,
-    u"1662 CEvidUctQmtFormAdd field 6066: typed, gone after the save"_s,
-    u"1662 CEvidUctQmtFormAdd field 6068: typed, gone after the save"_s,
-    u"1662 CEvidUctQmtFormAdd field 6075: typed, other after the save"_s,
-    u"1662 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
-    u"1662 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
-    u"1662 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
-    u"1741 CEvidUctQmtFormAdd field 6066: typed, gone after the save"_s,
-    u"1741 CEvidUctQmtFormAdd field 6068: typed, gone after the save"_s,
-    u"1741 CEvidUctQmtFormAdd field 6075: typed, other after the save"_s,
-    u"1741 CEvidUctQmtFormAdd field 7415: typed, other after the save"_s,
-    u"1741 CEvidUctQmtFormAdd reopened: field 6064 differs"_s,
-    u"1741 CEvidUctQmtFormAdd reopened: field 6071 differs"_s,
-};
+// The faults of the round trips that are known and left open.
+const QStringList kKnownRoundTripFaults = {};
 
 // The faults that filling every tab page adds, known and left open, by kind: a form that the walk's rows cannot
 // fill on every page so that it saves (the reason beside each group), and values of a hidden page that the save

@@ -158,10 +158,31 @@ bool CEvidInventForm::PrepareRecord(CRsEvidInvent& inventory)
     store->m_pRezorty->SetUsed();
     store->m_pRezorty->SetReadOnly(true);
     store->SetReadOnly(true);
+    // The group and the crisis situation are chosen among the stored ones, which an inventory never writes either.
     inventory.m_pEvidInventSkup->SetUsed();
+    inventory.m_pEvidInventSkup->SetReadOnly(true);
     inventory.m_pUdal->SetUsed();
+    inventory.m_pUdal->SetReadOnly(true);
     inventory.RemoveUnusedLookups();
     return true;
+}
+
+void CEvidInventForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    OfferOneScope();
+}
+
+bool CEvidInventForm::OnControlCommitted(int nCtrlId)
+{
+    OfferOneScope();
+    return CEntityForm::OnControlCommitted(nCtrlId);
+}
+
+void CEvidInventForm::OfferOneScope()
+{
+    ChangeControlEditable(kIdeEvidUdal, ZyrGetWindowText(GetControl(kEvidSklad)).isEmpty());
+    ChangeControlEditable(kEvidSklad, ZyrGetWindowText(GetControl(kIdeEvidUdal)).isEmpty());
 }
 
 bool CEvidInventForm::OnCommand(int nId, qintptr argument)

@@ -13,6 +13,8 @@ public:
     CEvidInventForm();
 
     bool PrepareRecord(CRsEvidInvent& inventory) override;
+    void UpdateControlStates() override;
+    bool OnControlCommitted(int nCtrlId) override;
     bool OnCommand(int nId, qintptr argument) override;
 
     // The parts both inventory forms share: the name, the date, reference and page settings, and a
@@ -35,6 +37,8 @@ protected:
     virtual void RunInventoryDocument(int nId);
 
 private:
+    // An inventory is of a record store or of a crisis situation: while one is chosen, the other is not offered.
+    void OfferOneScope();
     // The receipts and issues by organisation of the template, of the chosen group and crisis situation.
     void OpenMovements(int nTemplateId);
 };

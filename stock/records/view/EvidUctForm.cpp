@@ -185,9 +185,10 @@ const std::vector<CZyrControlDecl> kAccounting = {
      .column = "CenJednPresn",
      .label = "Cena / MJ přesná:",
      .row = kCenJedn},
-    {.id = kCenUctCelk, .field = QelField<QE::CenUctCelk>, .column = "CenUctCelk", .label = "Cena účetní:"},
+    // The totals are the quantities times the price, worked out again at every save: they only show.
+    {.id = kCenUctCelk, .field = ShownMember<QE::CenUctCelk>, .column = "CenUctCelk", .label = "Cena účetní:"},
     {.id = kCenStavCelk,
-     .field = QelField<QE::CenStavCelk>,
+     .field = ShownMember<QE::CenStavCelk>,
      .column = "CenStavCelk",
      .label = "Cena aktuální:",
      .follows = kMnoStav,
@@ -419,6 +420,18 @@ void CEvidUctForm::DoDataExchange(CDataExchange* pDX)
     DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
 }
 
+bool CEvidUctForm::SaveRecord()
+{
+    if (!CEntityForm::SaveRecord())
+        return false;
+    // The save worked the totals out again: their differences follow them.
+    if (GetRecordset()) {
+        Record().RecalculateFields();
+        QelShowCardComputed(*this, Record());
+    }
+    return true;
+}
+
 bool CEvidUctForm::ValidateRecord()
 {
     return CEntityForm::ValidateRecord() && CheckDocuments();
@@ -533,16 +546,35 @@ void CEvidUctForm::UpdateControlStates()
     if (browse)
         m_bCurrentUnlocked = false;
     ChangeControlEditable(kMnoStav, m_bCurrentUnlocked && IsOwnNodeRecord());
+    if (GetRecordset())
+        UpdateKeptFields();
 }
 
 bool CEvidUctForm::OnControlCommitted(int nCtrlId)
 {
-    // The differences and conversions follow the quantities and prices they are computed from.
+    // The differences and conversions follow the quantities and prices they are computed from, and so does the
+    // register's unit price while the register total gives it.
     if (GetRecordset()) {
-        Record().RecalculateFields();
-        QelShowCardComputed(*this, Record());
+        CRsAnZdrojeProstr& card = Record();
+        if (GetControl(kCisloJednaci2) && card.HasRegisterTotal()) {
+            card.m_strCenJednZepo = card.RegisterUnitPrice();
+            ShowRecordValue(kCisloJednaci2);
+        }
+        card.RecalculateFields();
+        QelShowCardComputed(*this, card);
+        UpdateKeptFields();
     }
     return CEntityForm::OnControlCommitted(nCtrlId);
+}
+
+void CEvidUctForm::UpdateKeptFields()
+{
+    // The type, distinction, codes and classifications of a means of the catalogue are the catalogue's, shared by
+    // every card of the means; a means typed new takes them from the card.
+    const bool catalogued = ZyrIsSetKey(Record().m_pProstr->m_nProstr);
+    for (const int id : {kTypProstr, kUzivRozlis, kIdeCzCpa, kKodSkp, kJkpov})
+        ChangeControlEditable(id, !catalogued);
+    ChangeControlEditable(kCisloJednaci2, !Record().HasRegisterTotal());
 }
 
 bool CEvidUctForm::TakeChosenType()
@@ -585,14 +617,17 @@ bool CEvidUctForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, boo
         {kNazProstr, kTypProstr, kIdeMJ, kUzivRozlis, kIdeCzCpa, kKodSkp, kJkpov, kIdeMJPom, kIdeMJMan, kIdeNomen});
     Record().RecalculateFields();
     QelShowCardComputed(*this, Record());
+    UpdateKeptFields();
     return true;
 }
 
 void CEvidUctForm::OnRecordShown()
 {
     CEntityForm::OnRecordShown();
-    if (GetRecordset())
-        QelShowCardComputed(*this, Record());
+    if (!GetRecordset())
+        return;
+    QelShowCardComputed(*this, Record());
+    UpdateKeptFields();
 }
 
 void CEvidUctForm::UnlockCurrentQuantity()

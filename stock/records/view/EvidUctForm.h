@@ -15,6 +15,7 @@ public:
     bool PrepareRecord(CRsAnZdrojeProstr& card) override;
     bool AddNewRecord() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    bool SaveRecord() override;
     bool ValidateRecord() override;
     void UpdateControlStates() override;
     bool OnControlCommitted(int nCtrlId) override;
@@ -30,6 +31,8 @@ private:
     // The checks of the saved card against its document items; false refuses the save.
     bool CheckDocuments();
     void UnlockCurrentQuantity();
+    // What the card shows but another row keeps, or the save works out, is read only.
+    void UpdateKeptFields();
     // The means' type row read at the type the combo chose; false when it cannot be read.
     bool TakeChosenType();
     // Hands the card to the document list of the template through the context.

@@ -1,6 +1,7 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptions.h"
@@ -198,6 +199,43 @@ TEST_P(InventoryFormViewTest, ANewInventoryIsNamedDatedAndNeedsItsGroup)
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název inventurní skupiny\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidInvent"_s), QStringList{u"5"_s});
+}
+
+// A new inventory keeps the group chosen with its record store or with its crisis situation, shown again once saved;
+// while one of the two is chosen the other is not offered.
+TEST_P(InventoryFormViewTest, ANewInventoryKeepsItsGroupWithItsStoreOrItsCrisisSituation)
+{
+    const struct
+    {
+        int chosen;
+        QString text;
+        int other;
+        QString stored;
+    } cases[] = {
+        {kEvidSklad, u"S2"_s, kIdeEvidUdal, u"21|11|<NULL>"_s},
+        {kIdeEvidUdal, u"KS1"_s, kEvidSklad, u"21|<NULL>|30"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        m_frames.clear();
+        m_boxes.m_texts.clear();
+        Db().ExecuteSQL(u"DELETE FROM EvidInvent WHERE nEvidInvent > 44"_s);
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = OpenInFrame<CRsEvidInvent>(m_frames, new CEvidInventFormAdd, kTplEvidInventFormAdd, u"1 = 0"_s);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        if (form->GetState() != CZyrRecordView::kNew)
+            ZyrSendCommand(form, kCmdNew);
+        UserChooses(form, kInventSkup, u"O'Neil"_s);
+        UserChooses(form, c.chosen, c.text);
+        EXPECT_FALSE(form->GetControl(c.other)->isEnabled());
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), QString());
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_EQ(Rows(u"SELECT nEvidInventSkup, nEvidSkladu, nUdal FROM EvidInvent WHERE nEvidInvent > 44"_s),
+                  QStringList{c.stored});
+        EXPECT_EQ(Text(form, kInventSkup), u"O'Neil"_s);
+        EXPECT_EQ(Text(form, c.chosen), c.text);
+    }
 }
 
 // A QMT node offers the register's inventory instead of the transfers.

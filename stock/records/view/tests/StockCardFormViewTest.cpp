@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <functional>
 
 namespace {
@@ -439,6 +440,151 @@ TEST_P(StockCardFormViewTest, TheMeansTypeOfASavedCardIsKept)
         ASSERT_TRUE(reopened) << Boxes().toStdString();
         EXPECT_EQ(ZyrGetWindowText(reopened->GetControl(kTypProstr)), c.shown);
         m_frames.clear();
+    }
+}
+
+// Whether the user can type into the field or choose in it.
+bool Typeable(CZyrRecordView& form, int id)
+{
+    QWidget* control = form.GetControl(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->isEnabled() && !edit->isReadOnly();
+    return control && control->isEnabled();
+}
+
+// A number the field shows, as its value.
+double Shown(CZyrRecordView& form, int id)
+{
+    QString text = ZyrGetWindowText(form.GetControl(id));
+    text.remove(QRegularExpression(u"[^0-9,.-]"_s));
+    return text.replace(u',', u'.').toDouble();
+}
+
+// The type, distinction and codes of a means of the catalogue are the catalogue's, shared by every card of it: a card
+// naming one only shows them. A means typed new takes them from its card, and is a means of the catalogue once saved.
+TEST_P(StockCardFormViewTest, TheFieldsOfAMeansOfTheCatalogueOnlyShow)
+{
+    Exec(u"UPDATE Prostr SET JeZruseno = 'N'"_s);
+    constexpr int kMeansFields[] = {kTypProstr, kUzivRozlis, kIdeCzCpa, kKodSkp, kJkpov};
+    const struct
+    {
+        const char* title;
+        long card;
+        QString means;
+        bool open;
+    } cases[] = {
+        {"a card of a means of the catalogue", 30, QString(), false},
+        {"a new card naming a means of the catalogue", 0, u"Deka"_s, false},
+        {"a card whose means is renamed to a new one", 30, u"Jiná věc"_s, true},
+        {"a new card naming a new means", 0, u"Nová věc"_s, true},
+        {"a new card without a means", 0, QString(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        m_frames.clear();
+        CEvidUctForm* form = c.card ? Open<CEvidUctForm>(kTplEvidUctForm, c.card) : OpenNew();
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        if (c.card)
+            ZyrSendCommand(form, kCmdBeginEdit);
+        if (!c.means.isEmpty())
+            TypeAndCommit(*form, kNazProstr, c.means);
+        for (const int id : kMeansFields)
+            EXPECT_EQ(Typeable(*form, id), c.open) << id;
+    }
+
+    // What the card typed for its new means is the new means', which its card then only shows.
+    m_frames.clear();
+    m_boxes.m_texts.clear();
+    CEvidUctForm* form = OpenNew();
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    TypeAndCommit(*form, kNazProstr, u"Nová věc"_s);
+    UserChooses(form, kTypProstr, u"Baterie a akumulátory"_s);
+    TypeAndCommit(*form, kUzivRozlis, u"Modrá"_s);
+    TypeAndCommit(*form, kJkpov, u"J-1"_s);
+    TypeAndCommit(*form, kNazAnZdroje, u"Nové věci"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Boxes(), QString());
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows(u"SELECT UzivRozlis, Jkpov, NazTypu FROM Prostr JOIN Typy ON Typy.nTypu = Prostr.nTypuProstr "
+                   "WHERE NazProstr = 'Nová věc'"_s),
+              QStringList{u"Modrá|J-1|Baterie a akumulátory"_s});
+    ZyrSendCommand(form, kCmdBeginEdit);
+    for (const int id : kMeansFields)
+        EXPECT_FALSE(Typeable(*form, id)) << "saved: " << id;
+}
+
+// The totals are the quantities times the price, worked out at every save: they only show, and show after the save
+// what is stored and shown again once the card is reopened, the difference of the prices with them.
+TEST_P(StockCardFormViewTest, TheTotalsShowWhatTheSaveWorksOut)
+{
+    Exec(u"UPDATE AnZdroje SET MnoStav = 5, MnoUct = 4 WHERE nAnZdroje = 30"_s);
+    auto* form = Open<CEvidUctForm>(kTplEvidUctForm, 30);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    ZyrSendCommand(form, kCmdBeginEdit);
+    for (const int id : {kCenStavCelk, kCenUctCelk})
+        EXPECT_FALSE(Typeable(*form, id)) << id;
+    TypeAndCommit(*form, kCenJednPresn, u"13"_s);
+    ZyrSendCommand(form, kCmdSave);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+    const QStringList stored = Rows(u"SELECT CenStavCelk, CenUctCelk FROM AnZdroje WHERE nAnZdroje = 30"_s);
+    ASSERT_EQ(stored.size(), 1);
+    const struct
+    {
+        int id;
+        double value;
+    } shown[] = {{kCenStavCelk, 65}, {kCenUctCelk, 52}, {kCenRoz, 13}};
+    EXPECT_EQ(stored.front().section(u'|', 0, 0).toDouble(), 65.0);
+    EXPECT_EQ(stored.front().section(u'|', 1, 1).toDouble(), 52.0);
+    QStringList afterSave;
+    for (const auto& field : shown) {
+        EXPECT_EQ(Shown(*form, field.id), field.value) << field.id;
+        afterSave << ZyrGetWindowText(form->GetControl(field.id));
+    }
+    m_frames.clear();
+    auto* reopened = Open<CEvidUctForm>(kTplEvidUctForm, 30);
+    ASSERT_TRUE(reopened) << Boxes().toStdString();
+    QStringList again;
+    for (const auto& field : shown)
+        again << ZyrGetWindowText(reopened->GetControl(field.id));
+    EXPECT_EQ(again, afterSave);
+}
+
+// A register total gives the register's unit price over the register quantity: the price shows at once and only
+// shows. Without a total the unit price is the user's, and the total follows it.
+TEST_P(StockCardFormViewTest, TheRegisterTotalGivesTheRegisterUnitPrice)
+{
+    const struct
+    {
+        QString total;
+        QString unitPrice;
+        bool open;
+        double shown;
+        QString stored;
+    } cases[] = {
+        {u"60"_s, QString(), false, 15, u"15|60"_s},
+        {u"0"_s, u"2,5"_s, true, 2.5, u"2.5|10"_s},
+        {QString(), u"2,5"_s, true, 2.5, u"2.5|10"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total.toStdString());
+        m_frames.clear();
+        Exec(u"UPDATE AnZdroje SET MnoZepo = NULL, CenZepoCelk = NULL, CenJednZepo = NULL WHERE nAnZdroje = 30"_s);
+        auto* form = Open<CEvidUctQmtForm>(kTplEvidUctQmtForm, 30);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        ZyrSendCommand(form, kCmdBeginEdit);
+        TypeAndCommit(*form, kMnoZepo, u"4"_s);
+        TypeAndCommit(*form, kCenZepoCelk, c.total);
+        EXPECT_EQ(Typeable(*form, kCisloJednaci2), c.open);
+        if (!c.unitPrice.isEmpty())
+            TypeAndCommit(*form, kCisloJednaci2, c.unitPrice);
+        EXPECT_EQ(Shown(*form, kCisloJednaci2), c.shown);
+        ZyrSendCommand(form, kCmdSave);
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+        const QStringList stored = Rows(u"SELECT CenJednZepo, CenZepoCelk FROM AnZdroje WHERE nAnZdroje = 30"_s);
+        ASSERT_EQ(stored.size(), 1);
+        const QStringList cells = stored.front().split(u'|');
+        EXPECT_EQ(QString::number(cells.value(0).toDouble()) + u'|' + QString::number(cells.value(1).toDouble()),
+                  c.stored);
     }
 }
 
