@@ -312,11 +312,12 @@ void CZyrReportTemplate::PrepareRecordset()
     CZyrRecordset* listSet = GetCallingList()->GetRecordset();
     if (!listSet)
         return;
-    std::unique_ptr<CZyrRecordset> recordset = listSet->GetRuntimeClass()->CreateObject(listSet->GetDatabase());
+    // A clone of the list's recordset, its joined details and declared decimals with it, prints each number as the
+    // list shows it.
+    std::unique_ptr<CZyrRecordset> recordset = listSet->Clone();
     // Bulk first: taking over the list's statement afterwards keeps its columns and its sort.
     recordset->SetMultiFetch(kReportRowset, listSet->GetFetchColumns());
     recordset->UseSqlOf(*listSet);
-    recordset->CopyLookupState(*listSet);
     m_pReportRecordset = AddRecordset(std::move(recordset));
     AdjustRecordset(m_pReportRecordset, listSet);
 }
@@ -380,12 +381,26 @@ CZyrReportBar* CZyrReportTemplate::AddTitleBand(CZyrReportSection* pSection)
 {
     if (!pSection)
         return nullptr;
-    auto* style = static_cast<CZyrStyleTitle*>(AddStyle(new CZyrStyleTitle));
-    CZyrReportBar* band = pSection->AddBar(new CZyrRBPageHead);
+    auto style = std::make_unique<CZyrStyleTitle>();
+    style->SetTemplate(this);
     const QString title = GetTitle();
-    const QSize size = style->MeasureText(title);
-    const QSize position = style->GetTitlePos(title);
-    band->AddItem(new CZyrRIText(title, size.width(), size.height(), style), position.width(), position.height(), true);
+    QSize size = style->MeasureText(title);
+    QSize position = style->GetTitlePos(title);
+    // A title longer than the page is wide takes a smaller font, so that the page shows it whole. A style keeps the
+    // font it was first measured with: each smaller size is a style of its own.
+    const int printable = GetPrintableWidth();
+    while (position.width() + size.width() > printable && style->GetFontSize() > 1) {
+        const int shrunk = int(qint64(style->GetFontSize()) * printable / (position.width() + size.width()));
+        const int fontSize = std::clamp(shrunk, 1, style->GetFontSize() - 1);
+        style = std::make_unique<CZyrStyleTitle>();
+        style->SetTemplate(this);
+        style->SetFontSize(fontSize, true);
+        size = style->MeasureText(title);
+        position = style->GetTitlePos(title);
+    }
+    CZyrStyle* kept = AddStyle(style.release());
+    CZyrReportBar* band = pSection->AddBar(new CZyrRBPageHead);
+    band->AddItem(new CZyrRIText(title, size.width(), size.height(), kept), position.width(), position.height(), true);
     return band;
 }
 

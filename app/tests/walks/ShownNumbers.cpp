@@ -1,15 +1,21 @@
 #include "app/tests/walks/ShownNumbers.h"
 
+#include "app/tests/walks/PrintedTexts.h"
 #include "app/tests/walks/ShownValues.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/db/SqlCodes.h"
+#include "framework/report/ZyrReportColumn.h"
+#include "framework/report/ZyrReportTemplate.h"
+#include "framework/report/ZyrReportset.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/util/ZyrNumber.h"
 
 #include <QAbstractItemModel>
+#include <QPainter>
 #include <QRegularExpression>
+#include <map>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -75,7 +81,109 @@ const QRegularExpression& PlainNumber()
     return plain;
 }
 
+// The texts the report set's strip draws, each with the row of the report's recordset it was drawn on (-1 after the
+// last row: the totals), page after page to the report's end. A page is drawn slice by slice of the printable width,
+// as printing cuts it, so that no item lies beyond the reach of a device's coordinates; the boxes are the strip's.
+std::vector<SPrintedText> PrintedStrip(CZyrReportset& reportset, CZyrRecordset& rows)
+{
+    // A walk's tables hold a few rows: a handful of pages is the whole report.
+    constexpr int kPagesRead = 20;
+    const int width = std::max(1, reportset.GetReportWidth());
+    const int slice = std::max(1, reportset.GetTemplate()->GetPrintableWidth());
+    CPrintedTexts sheet(QSize(width, CZyrReportset::kPageHeight),
+                        [&rows] { return rows.IsEOF() ? -1L : rows.GetRowNumber(); });
+    QPainter painter(&sheet);
+    for (int page = 0; page < kPagesRead; ++page) {
+        const int top = page * CZyrReportset::kPageHeight;
+        const int bottom = top + CZyrReportset::kPageHeight - 1;
+        if (!reportset.EnsurePages({.left = 0, .top = top, .right = 0, .bottom = bottom}) ||
+            (reportset.IsLaidOutToEnd() && top >= reportset.GetReportHeight()))
+            break;
+        for (int left = 0; left < width; left += slice) {
+            CZyrReportDrawInfo info;
+            info.SetDevice(&painter);
+            info.SetClip({.left = left, .top = top, .right = left + slice - 1, .bottom = bottom});
+            info.SetOrigin(QPoint(-left, 0));
+            painter.save();
+            painter.translate(left, 0);
+            reportset.DrawRect(info);
+            painter.restore();
+        }
+    }
+    painter.end();
+    return sheet.GetTexts();
+}
+
+// The last text drawn within the column's cells on each row of the strip (a row's cell comes after anything a band
+// above the rows drew there), by row.
+std::map<long, QString> ColumnTexts(const std::vector<SPrintedText>& texts, const CZyrReportColumn& column)
+{
+    const double left = column.GetCellPos(CZyrReportColumn::kDetail).x();
+    const double right = left + column.GetCellSize(CZyrReportColumn::kDetail).width();
+    // A right-aligned number may end a hair past its cell.
+    constexpr double kSlack = 20;
+    std::map<long, QString> cells;
+    for (const SPrintedText& text : texts) {
+        if (text.box.left() >= left - kSlack && text.box.right() <= right + kSlack)
+            cells[text.probe] = text.text;
+    }
+    return cells;
+}
+
 } // namespace
+
+QStringList WalkMisprintedNumbers(CZyrListView& list, CZyrReportset& reportset)
+{
+    CZyrReportTemplate* report = reportset.GetTemplate();
+    CZyrRecordset* rows = report ? report->GetReportRecordset() : nullptr;
+    if (!rows || report->GetCallingList() != &list)
+        return {};
+    list.LoadAllRows();
+    const std::vector<SPrintedText> texts = PrintedStrip(reportset, *rows);
+    const QAbstractItemModel* model = list.model();
+    QStringList faults;
+    for (const auto& column : report->GetColumns()) {
+        const int shownAt = list.FindColumn(column->GetFieldName());
+        const std::optional<EShown> how =
+            shownAt > 0 && column->IsVisible() ? ShownOf(list, shownAt - 1) : std::nullopt;
+        if (!how)
+            continue;
+        const QString caption = model->headerData(shownAt - 1, Qt::Horizontal).toString();
+        const std::map<long, QString> printed = ColumnTexts(texts, *column);
+        // The rows' numbers in the order the report's recordset ran through them, which is the list's.
+        std::vector<QString> cells;
+        for (const auto& [row, text] : printed) {
+            if (row >= 0)
+                cells.push_back(text);
+        }
+        // The places of the column: an amount's two, else the most its cells show.
+        int places = how == EShown::Amount ? CZyrRecordset::kAmountDecimals : 0;
+        double sum = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString shown = list.GetCellText(row, shownAt);
+            const QString inPrint = size_t(row) < cells.size() ? cells[size_t(row)] : QString();
+            if (inPrint != shown)
+                faults << u"%1 row %2: %3 in the list, %4 printed"_s.arg(caption).arg(row + 1).arg(shown, inPrint);
+            const qsizetype comma = shown.indexOf(u',');
+            places = std::max(places, comma < 0 ? 0 : int(shown.size() - comma - 1));
+            CZyrNumber value(places);
+            value.ParseText(shown);
+            sum += value.IsEmpty() ? 0 : value.GetValue();
+        }
+        const auto total = printed.find(-1);
+        if (total == printed.end() || !column->GetSumVariable())
+            continue;
+        // A total is written as the column's cells are; one of the column's own cells is their sum.
+        CZyrNumber expected(places);
+        expected.SetValue(sum);
+        const QString summed = expected.Format(how == EShown::Trimmed);
+        const bool ownCells = list.GetAddFieldAt(shownAt).isEmpty();
+        if (PlainNumber().match(total->second).hasMatch() || Reformatted(total->second, *how) != total->second ||
+            (ownCells && total->second != summed))
+            faults << u"%1 total: %2 printed, %3 summed"_s.arg(caption, total->second, summed);
+    }
+    return faults;
+}
 
 QStringList WalkMisshownNumbers(CZyrListView& list)
 {

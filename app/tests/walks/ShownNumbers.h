@@ -4,6 +4,7 @@
 
 class CZyrListView;
 class CZyrRecordView;
+class CZyrReportset;
 
 // The cells of a filled list that show a number otherwise than the program's number formatter does: in the plain
 // form a database hands over ("3.5", "20.0") where the display writes its decimal comma, or, in a column the
@@ -15,3 +16,8 @@ QStringList WalkMisshownNumbers(CZyrListView& list);
 // The number fields of a form, on every tab, whose text the formatter would not write for the number it stands for:
 // the plain form of the database, or a layout other than the display's. Each fault reads "control id: text".
 QStringList WalkMisshownNumberFields(const CZyrRecordView* form);
+
+// The number cells of a list's print-out (the report set's template built from the list) that show another text than
+// the list shows for that row and column, and the totals of those columns written otherwise than their cells (or,
+// when a column sums its own cells, other than their sum). Each fault reads "caption row n: …" or "caption total: …".
+QStringList WalkMisprintedNumbers(CZyrListView& list, CZyrReportset& reportset);

@@ -3,6 +3,8 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/walks/PrintedTexts.h"
+#include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/TableRows.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WalkModules.h"
@@ -14,7 +16,9 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrPreviewView.h"
+#include "framework/report/ZyrPrintInfo.h"
 #include "framework/report/ZyrReportBar.h"
+#include "framework/report/ZyrReportDocument.h"
 #include "framework/report/ZyrReportFrame.h"
 #include "framework/report/ZyrReportItem.h"
 #include "framework/report/ZyrReportPrinter.h"
@@ -44,6 +48,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -423,6 +428,40 @@ void ExpectHeadsInHeaderPane(const CZyrReportFrame& frame)
         << "the heads show no title: " << texts.join(u" | "_s).toStdString();
 }
 
+// The preview's first page shows the report's title whole in its head: drawn as the preview draws the page, the
+// title stands inside the page's printable area and above the page's body.
+void ExpectTitleInPreviewHead(const CZyrReportFrame& frame)
+{
+    CZyrReportView* view = frame.GetReportView();
+    CZyrReportset* reportset = view->GetReportset();
+    ASSERT_NE(reportset, nullptr);
+    CZyrPrintInfo* info = reportset->GetPrintInfo();
+    ASSERT_NE(info, nullptr);
+    info->m_nCurPage = 1;
+    view->OnPrepareDC(*info);
+    const CZyrReportDrawInfo::SRect head = reportset->GetHeadRect(*info);
+    const QSize paper = info->GetDeviceSize();
+    CPrintedTexts page(paper);
+    {
+        QPainter painter(&page);
+        view->OnPrint(painter, *info);
+    }
+    const QMargins margins = view->GetMargins();
+    const QRectF area(margins.left(), margins.top(), paper.width() - margins.left() - margins.right(),
+                      head.bottom - head.top + 1);
+    const QString title = reportset->GetTemplate()->GetTitle();
+    QStringList texts;
+    for (const SPrintedText& text : page.GetTexts()) {
+        texts << text.text;
+        if (text.text == title) {
+            EXPECT_TRUE(area.contains(text.box)) << title.toStdString() << " is cut: " << text.box.left() << "-"
+                                                 << text.box.right() << " of " << area.left() << "-" << area.right();
+        }
+    }
+    EXPECT_TRUE(texts.contains(title)) << "the first page's head shows no title: "
+                                       << texts.join(u" | "_s).toStdString();
+}
+
 // The report window at its first size: on the screen, the page's width shown where the screen holds it, the page
 // heads (the report's title, its column titles) in the header pane; the preview of its pages the same, with one page
 // and with two.
@@ -448,6 +487,9 @@ void ExpectReportWhole(CZyrReportFrame* frame, const QString& name)
     ASSERT_NE(preview, nullptr) << "no preview";
     Grab(frame, name + u"-preview"_s);
     ExpectOnScreenWithEveryButton(frame);
+    // A report with nothing to print draws nothing, its heads neither.
+    if (frame->IsHeadAvailable() && !frame->GetReportView()->GetReportset()->HasNothingToPrint())
+        ExpectTitleInPreviewHead(*frame);
     ZyrSendCommand(preview, CZyrPreviewView::kCmdNumPages);
     QApplication::processEvents();
     Grab(frame, name + u"-preview2"_s);
@@ -463,7 +505,8 @@ protected:
     ReportFramesWalkTest() { m_nReadyRows = 2; }
 };
 
-// Every list's report window, as "Na obrazovku" of its print opens it, and its preview.
+// Every list's report window, as "Na obrazovku" of its print opens it, and its preview; its print-out shows the
+// list's numbers as the list shows them.
 TEST_P(ReportFramesWalkTest, EveryListsReportWindowAndPreviewOpenWhole)
 {
     const SWalkModule module = WalkCaseModule();
@@ -471,6 +514,7 @@ TEST_P(ReportFramesWalkTest, EveryListsReportWindowAndPreviewOpenWhole)
     ZyrSetPrinterFactory([] { return ZyrCreatePdfPrinter(); });
     std::set<int> seen;
     int reports = 0;
+    QStringList misprinted;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
         if (!seen.insert(id).second || !module.templates.contains(id) || !WalkOpensTemplate(*docTemplate))
@@ -504,6 +548,8 @@ TEST_P(ReportFramesWalkTest, EveryListsReportWindowAndPreviewOpenWhole)
             for (const QPointer<CZyrReportFrame>& report : NewReportFrames(before)) {
                 ++reports;
                 ExpectReportWhole(report, u"%1-report"_s.arg(id));
+                for (const QString& fault : WalkMisprintedNumbers(*list, *report->GetReportDocument()->GetReportset()))
+                    misprinted << u"%1: %2"_s.arg(id).arg(fault);
                 delete report.data();
             }
         }
@@ -512,6 +558,8 @@ TEST_P(ReportFramesWalkTest, EveryListsReportWindowAndPreviewOpenWhole)
     }
     ZyrSetPrinterFactory(nullptr);
     std::cout << "[ walk     ] " << reports << " report windows\n";
+    EXPECT_TRUE(misprinted.isEmpty()) << "numbers printed otherwise than their lists show them:\n"
+                                      << misprinted.join(u'\n').toStdString();
 }
 
 // "Přehled uzlů" holds the node form above the node list; the designation combo and column are the TPKV edition's.

@@ -528,6 +528,9 @@ std::unique_ptr<CZyrRecordset> CZyrRecordset::Clone() const
 {
     std::unique_ptr<CZyrRecordset> clone = CreateSameClass(GetAppDatabase());
     clone->CopyLookupState(*this);
+    // A clone shows its numbers as this one does, with the decimals its owner gave it after construction.
+    clone->m_d->m_fieldDecimals = m_d->m_fieldDecimals;
+    clone->m_bTrimZeros = m_bTrimZeros;
     clone->OnCloned();
     for (const auto& detail : m_d->m_details) {
         std::unique_ptr<CZyrRecordset> detailClone = detail->Clone();
