@@ -2,7 +2,10 @@
 // building labels, drawing into a 1920 × 1080 picture at full extent and at 1:25,000, and
 // 1,000 fixed clicks of the query tool, for 1, 2, 4 and 8 workers; each size and worker count in
 // a process of its own so that its peak memory is its own. With gdal_rasterize on the path, the same point
-// layers are burnt into a 1920 × 1080 raster for comparison.
+// layers are burnt into a 1920 × 1080 raster for comparison. A point layer's line ends with the
+// full extent's time with 8 workers against one worker and against gdal_rasterize, from the same run.
+#include "BenchChild.h"
+#include "BenchLoad.h"
 #include "mapengine/shapefiles/MapShpDataCache.h"
 #include "mapengine/shapefiles/ShapeJobs.h"
 #include "mapengine/testkit/ShapeFixtures.h"
@@ -94,7 +97,8 @@ template <class TBody> void InProcess(const TBody& body)
     waitpid(child, &status, 0);
 }
 
-void RunWorkers(const QString& path, bool areas, int count, int workers)
+// Returns the full extent's drawing time.
+double RunWorkers(const QString& path, bool areas, int count, int workers)
 {
     int argc = 1;
     char name[] = "zyr_bench_map";
@@ -144,7 +148,9 @@ void RunWorkers(const QString& path, bool areas, int count, int workers)
                 "1:25,000 %7.3f s, clicks mean %8.3f ms worst %8.3f ms, peak %7.1f MB\n",
                 areas ? "polygons" : "points", count, workers, firstLoad, secondLoad, labels, full, detail,
                 total / kClicks * 1000, worst * 1000, PeakMegabytes());
+    std::fflush(stdout);
     view.RemoveAllLayers();
+    return full;
 }
 
 void RunSize(const QString& folder, bool areas, int count)
@@ -152,16 +158,24 @@ void RunSize(const QString& folder, bool areas, int count)
     const QString base = QDir(folder).filePath(QStringLiteral("%1_%2").arg(areas ? "plochy" : "body").arg(count));
     WriteLayer(base, areas, count);
     const QString path = base + QStringLiteral(".shp");
-    for (const int workers : {1, 2, 4, 8})
-        InProcess([&] { RunWorkers(path, areas, count, workers); });
-    if (!areas && !QStandardPaths::findExecutable(QStringLiteral("gdal_rasterize")).isEmpty()) {
-        const auto start = Clock::now();
-        QProcess::execute(QStringLiteral("gdal_rasterize"),
-                          {QStringLiteral("-q"), QStringLiteral("-burn"), QStringLiteral("0"), QStringLiteral("-ts"),
-                           QStringLiteral("1920"), QStringLiteral("1080"), QStringLiteral("-ot"),
-                           QStringLiteral("Byte"), path, base + QStringLiteral(".tif")});
-        std::printf("points   %9d gdal_rasterize into 1920 x 1080: %7.3f s\n", count, Seconds(start));
+    double one = 0.0;
+    double eight = 0.0;
+    for (const int workers : {1, 2, 4, 8}) {
+        std::fflush(stdout);
+        const Measured run = InChild([&] { return QString::number(RunWorkers(path, areas, count, workers)); });
+        (workers == 1 ? one : eight) = run.ok ? run.note.toDouble() : 0.0;
     }
+    if (areas || QStandardPaths::findExecutable(QStringLiteral("gdal_rasterize")).isEmpty())
+        return;
+    const auto start = Clock::now();
+    QProcess::execute(QStringLiteral("gdal_rasterize"),
+                      {QStringLiteral("-q"), QStringLiteral("-burn"), QStringLiteral("0"), QStringLiteral("-ts"),
+                       QStringLiteral("1920"), QStringLiteral("1080"), QStringLiteral("-ot"), QStringLiteral("Byte"),
+                       path, base + QStringLiteral(".tif")});
+    const double rasterize = Seconds(start);
+    std::printf("points   %9d gdal_rasterize into 1920 x 1080: %7.3f s; full extent with 8 workers %.2f times as fast "
+                "as with 1, %.2f times as fast as gdal_rasterize\n",
+                count, rasterize, eight > 0 ? one / eight : 0.0, eight > 0 ? rasterize / eight : 0.0);
 }
 
 } // namespace
@@ -171,6 +185,7 @@ int main(int argc, char** argv)
 {
     QTemporaryDir folder;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrintLoadAverage();
     const std::pair<bool, int> sizes[] = {{false, 10000}, {false, 100000}, {false, 1000000},
                                           {true, 1000},   {true, 10000},   {true, 100000}};
     for (const auto& size : sizes) {

@@ -24,11 +24,16 @@ struct SMapStrips
     bool bListAll = true;
 };
 
-// The visible records of a layer, ascending, and those of each strip asked for.
+// The visible records of a layer, ascending, and those of each strip asked for. A point layer's
+// strips hold the points instead, so that the threads that paint a strip read its points side by
+// side, where the records lie across the whole store and nearly every one would miss the
+// processor's caches. They stay in the parts the workers found them in, unmerged: strip k's points
+// are those of pointParts[0][k], then of pointParts[1][k], and so on, in the order of the records.
 struct SMapVisibleRecords
 {
     std::vector<int> all;
     std::vector<std::vector<int>> strips;
+    std::vector<std::vector<std::vector<MapPoint>>> pointParts;
 };
 
 // The reading side of a shapefile layer: its three files, the index header and block, the

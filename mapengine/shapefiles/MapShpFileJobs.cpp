@@ -46,6 +46,8 @@ struct SVisibleJob : SJobBase
     SMapStrips strips;
     CShpRecordBytes records;
     SMapVisibleRecords visible;
+    // The points of each strip, for a point layer.
+    std::vector<std::vector<MapPoint>> stripPoints;
 };
 
 struct SLabelJob : SJobBase
@@ -255,8 +257,12 @@ void VisibleWorker(SVisibleJob& job)
             continue;
         const double first = std::floor((strips.dTop - box.YMax - strips.dReach) / strips.dHeight);
         const double last = std::floor((strips.dTop - box.YMin + strips.dReach) / strips.dHeight);
-        for (int k = int(std::max(first, 0.0)); k <= int(std::min(last, strips.nCount - 1.0)); ++k)
-            job.visible.strips[size_t(k)].push_back(i);
+        for (int k = int(std::max(first, 0.0)); k <= int(std::min(last, strips.nCount - 1.0)); ++k) {
+            if (ShpType::IsPoint(type))
+                job.stripPoints[size_t(k)].push_back({box.XMin, box.YMin});
+            else
+                job.visible.strips[size_t(k)].push_back(i);
+        }
     }
 }
 
@@ -348,6 +354,8 @@ SMapVisibleRecords CMapShpFile::SelectVisible(const MapRect& extent, double unit
         job.fPointSize = pointSize;
         job.strips = strips;
         job.visible.strips.resize(size_t(strips.nCount));
+        if (ShpType::IsPoint(m_nShapeType))
+            job.stripPoints.resize(size_t(strips.nCount));
         job.records = CShpRecordBytes(job.nFirst);
     }
     CMapShpData* shared = m_pShared;
@@ -357,6 +365,8 @@ SMapVisibleRecords CMapShpFile::SelectVisible(const MapRect& extent, double unit
                     for (size_t k = 0; k < visible.strips.size(); ++k)
                         visible.strips[k].insert(visible.strips[k].end(), job.visible.strips[k].begin(),
                                                  job.visible.strips[k].end());
+                    if (!job.stripPoints.empty())
+                        visible.pointParts.push_back(std::move(job.stripPoints));
                     if (shared)
                         shared->m_records.MergeFrom(job.records);
                 });

@@ -40,7 +40,7 @@ CZyrAnalysisPrj* CZyrAnalysis::AddMainPrj(int key, int startNodeKey, int endNode
         throw CZyrAnalysisException(CZyrAnalysisException::kMainPrjSet,
                                     QStringLiteral("Jako hlavní projekt je již nastaven projekt %1.").arg(m_mainKey));
     m_mainKey = key;
-    if (m_prjMap.contains(key))
+    if (m_prjIndex.Find(key))
         throw CZyrAnalysisException(CZyrAnalysisException::kMainPrjInserted,
                                     QStringLiteral("Hlavní projekt %1 je již vložen.").arg(key));
     CZyrAnalysisPrj* prj = InsertPrj(key, startNodeKey, endNodeKey, intensity, measureGroup);
@@ -56,7 +56,7 @@ CZyrAnalysisPrj* CZyrAnalysis::AddSubPrj(int parentKey, int childKey, int startN
         throw CZyrAnalysisException(
             CZyrAnalysisException::kParentMissing,
             QStringLiteral("Nebyl nalezen vyšší projekt (složka) č.%1 k projektu %2.").arg(parentKey).arg(childKey));
-    if (m_prjMap.contains(childKey))
+    if (m_prjIndex.Find(childKey))
         throw CZyrAnalysisException(CZyrAnalysisException::kSubPrjTwice,
                                     QStringLiteral("Podprojekt (složka) č.%1 je již vložen.").arg(childKey));
     CZyrAnalysisPrj* child = InsertPrj(childKey, startNodeKey, endNodeKey, intensity,
@@ -94,7 +94,7 @@ CZyrAnalysisPrj* CZyrAnalysis::InsertPrj(int key, int startNodeKey, int endNodeK
 {
     m_prjs.push_back(std::make_unique<CZyrAnalysisPrj>(key, startNodeKey, endNodeKey, intensity, measureGroup));
     CZyrAnalysisPrj* prj = m_prjs.back().get();
-    m_prjMap.insert(key, prj);
+    m_prjIndex.Insert(key, prj);
     return prj;
 }
 
@@ -139,7 +139,7 @@ void CZyrAnalysis::Clear()
 {
     m_time.reset();
     m_stru.clear();
-    m_prjMap.clear();
+    m_prjIndex = {};
     m_prjs.clear();
     m_mainKey = 0;
     m_deepestLevel = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "measures/network/ZyrKeyIndex.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -40,7 +41,7 @@ public:
     void Check();
     void Compute();
 
-    CZyrAnalysisPrj* FindPrj(int key) const { return m_prjMap.value(key); }
+    CZyrAnalysisPrj* FindPrj(int key) const { return m_prjIndex.Find(key); }
     CZyrAnalysisPrj* GetMainPrj() const { return FindPrj(m_mainKey); }
     // Every project in the order of adding: a parent before its children.
     const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& GetPrjs() const { return m_prjs; }
@@ -58,7 +59,7 @@ private:
 
     std::vector<std::unique_ptr<CZyrAnalysisPrjStru>> m_stru;
     std::vector<std::unique_ptr<CZyrAnalysisPrj>> m_prjs;
-    QHash<int, CZyrAnalysisPrj*> m_prjMap;
+    CZyrKeyIndex<CZyrAnalysisPrj> m_prjIndex;
     int m_mainKey = 0;
     int m_deepestLevel = 0;
 

@@ -380,6 +380,11 @@ bool CMapShp::DrawVisibleInBands(QPainter& painter)
             for (int k = next++; k < bands.GetCount(); k = next++) {
                 band.SetBand(bands.GetBand(k));
                 canvas.TakeCopies(m_canvas.pen, m_canvas.brush);
+                // A point layer's strips hold its points, which its records would draw alike.
+                if (m_style.Has(CMapStyle::kPoints))
+                    for (const auto& part : visible.pointParts)
+                        for (const MapPoint& point : part[size_t(k)])
+                            DrawPoint(canvas, point.x, point.y);
                 const std::vector<int>& records = visible.strips[size_t(k)];
                 for (const int i : records)
                     PaintShape(canvas, reader.Read(i));
