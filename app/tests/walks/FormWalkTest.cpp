@@ -765,13 +765,6 @@ const QStringList kKnownEveryTabFaults = {
     // The force of a mobile resource is one of the stored forces, and no force row the walk names fits it.
     u"1511 CZdrojeMobilFormAdd every tab filled: not saved"_s,
     u"1723 CZdrojeMobilFormAdd every tab filled: not saved"_s,
-    // A logistics item's resource identifier, which the walk types after the means and the quantity, empties them by
-    // design, and the identifiers the walk names bring no means; with its own numbers the walk types a start after
-    // the default end, which the start's field refuses before the end can be typed.
-    u"1685 CEvidZukaPozFormAdd every tab filled: not saved"_s,
-    u"1701 CEvidZukaVysklFormAdd every tab filled: not saved"_s,
-    u"1707 CEvidZukaVysklFormAdd every tab filled: not saved"_s,
-    u"1717 CEvidZukaPozFormAdd every tab filled: not saved"_s,
     // A receipt plan's price and total typed after its resource let go of the resource, and the total typed after the
     // price sets the price from it: both by design, and shown as they happen.
     u"1803 CEvidPlanPriFormAdd field 6063: typed, other after the save"_s,
