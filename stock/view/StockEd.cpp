@@ -13,6 +13,7 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
+#include "stock/StockDecimals.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -41,6 +42,13 @@ constexpr E CenJednPresnPlan{.column = "CenJednPresn",
                              .maxLength = 30,
                              .decimals = 9,
                              .fieldType = 2};
+// So is its quantity, which takes only a number.
+constexpr E MnoPlan{.column = "Mno",
+                    .captionId = kCapMno,
+                    .flags = E::kFixedFormat,
+                    .maxLength = 30,
+                    .decimals = kStockQuantityDecimals,
+                    .fieldType = 2};
 constexpr E CenJednZepo{.column = "CenJednZepo", .captionId = kCapCenJednZepo};
 constexpr E CenUctCelk{.column = "CenUctCelk", .captionId = kCapCenUctCelk};
 constexpr E CenStavCelk{.column = "CenStavCelk", .captionId = kCapCenStavCelk};

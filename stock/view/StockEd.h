@@ -16,6 +16,8 @@ extern const E CenJedn;
 extern const E CenJednPresn;
 // The precise unit price of a receipt or issue plan, held as text.
 extern const E CenJednPresnPlan;
+// The quantity of a plan, held as text too.
+extern const E MnoPlan;
 extern const E CenJednZepo;
 extern const E CenUctCelk;
 extern const E CenStavCelk;

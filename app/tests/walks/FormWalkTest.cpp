@@ -63,6 +63,12 @@ struct SFill
 };
 constexpr SFill kTries[] = {{}, {.lookupRow = 1}, {.storedLookups = false}, {.ownNumbers = true}};
 
+// Whether the edit takes a number.
+bool TakesNumber(CZyrEdit* edit)
+{
+    return edit->IsNumeric() || dynamic_cast<CZyrEditLong*>(edit) || dynamic_cast<CZyrEditCurrency*>(edit);
+}
+
 // A value of the edit's type that its column accepts.
 QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
 {
@@ -70,7 +76,7 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
         return u"10:30:00"_s;
     if (dynamic_cast<CZyrEditDate*>(edit))
         return QDate::currentDate().addDays(fill.ownNumbers ? fill.serial : 0).toString(u"dd.MM.yyyy"_s);
-    if (edit->IsNumeric() || dynamic_cast<CZyrEditLong*>(edit) || dynamic_cast<CZyrEditCurrency*>(edit)) {
+    if (TakesNumber(edit)) {
         const QString whole = QString::number(fill.ownNumbers ? fill.serial : 1);
         // A number of decimals is typed with the decimal point in one form and with the display's comma in the
         // next: both mean the same. The numbers of the form's own (the last try) are whole, so that no two of
@@ -182,8 +188,7 @@ std::vector<CZyrEdit*> NumberAndDateEdits(CZyrRecordView* form)
     for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
         auto* edit = dynamic_cast<CZyrEdit*>(widget);
         if (edit && ZyrGetControlId(edit) > 0 && edit->isVisibleTo(form) && edit->isEnabled() && !edit->isReadOnly() &&
-            (edit->IsNumeric() || dynamic_cast<CZyrEditLong*>(edit) || dynamic_cast<CZyrEditCurrency*>(edit) ||
-             dynamic_cast<CZyrEditDate*>(edit)))
+            (TakesNumber(edit) || dynamic_cast<CZyrEditDate*>(edit)))
             edits.push_back(edit);
     }
     return edits;
@@ -288,8 +293,8 @@ void EmptyControl(QWidget* control)
     }
 }
 
-// Gives a required control that the walk could not fill (read only, shown only) a text, so that the refusal of the
-// one control left empty is the one a save shows.
+// Gives a required control that the walk could not fill (read only, shown only) a text, a number where it takes one,
+// so that the refusal of the one control left empty is the one a save shows.
 void FillUnreached(QWidget* control, const SFill& fill)
 {
     if (!ZyrGetWindowText(control).trimmed().isEmpty())
@@ -299,7 +304,8 @@ void FillUnreached(QWidget* control, const SFill& fill)
             combo->setCurrentIndex(item);
         return;
     }
-    ZyrSetWindowText(control, u"Nový %1"_s.arg(fill.serial));
+    auto* edit = dynamic_cast<CZyrEdit*>(control);
+    ZyrSetWindowText(control, edit && TakesNumber(edit) ? QString::number(fill.serial) : u"Nový %1"_s.arg(fill.serial));
 }
 
 // The modules whose lists save no form of a new record: they have no New, or it opens no form.
@@ -791,14 +797,11 @@ const QStringList kKnownEveryTabFaults = {
     // The force of a mobile resource is one of the stored forces, and no force row the walk names fits it.
     u"1511 CZdrojeMobilFormAdd every tab filled: not saved"_s,
     u"1723 CZdrojeMobilFormAdd every tab filled: not saved"_s,
-    // Stock forms, mended with the stock forms' rules.
-    u"1603 CEvidDoklPodFormAdd every tab filled: not saved"_s,
-    u"1685 CEvidZukaPozFormAdd every tab filled: not saved"_s,
-    u"1701 CEvidZukaVysklFormAdd every tab filled: not saved"_s,
-    u"1707 CEvidZukaVysklFormAdd every tab filled: not saved"_s,
-    u"1717 CEvidZukaPozFormAdd every tab filled: not saved"_s,
-    u"1766 CEvidDoklPodFormAdd every tab filled: not saved"_s,
-    u"1803 CEvidPlanPriFormAdd every tab filled: not saved"_s,
+    // A receipt plan's price and total typed after its resource let go of the resource, and the total typed after the
+    // price sets the price from it: both by design, and shown as they happen.
+    u"1803 CEvidPlanPriFormAdd field 6063: typed, other after the save"_s,
+    u"1803 CEvidPlanPriFormAdd field 6444: typed, gone after the save"_s,
+    u"1803 CEvidPlanPriFormAdd field 7148: typed, gone after the save"_s,
 };
 
 // Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a

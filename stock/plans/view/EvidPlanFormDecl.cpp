@@ -302,7 +302,7 @@ CZyrFormDecl EvidPlanFormDecl(bool receipt)
              .group = document},
             Picker(kPickNazOsoby4, kNazOsoby4),
             {.id = kMnoPlan,
-             .field = QelField<QE::Mno>,
+             .field = QelField<QE::MnoPlan>,
              .column = "Mno",
              .label = "Množství:",
              .required = receipt ? 0 : kCapMno,

@@ -136,6 +136,35 @@ TEST_P(EvidPlanFormViewTest, ANewReceiptPlanIsNumberedInItsSeriesAndPriced)
     }
 }
 
+// The plan's quantity, kept as text, takes only a number: letters are refused by the field's name and nothing is
+// stored; the decimal comma and the point both store the number.
+TEST_P(EvidPlanFormViewTest, ThePlansQuantityTakesOnlyANumber)
+{
+    const struct
+    {
+        QString typed;
+        bool saved;
+        QString stored;
+    } cases[] = {
+        {u"abc"_s, false, QString()},
+        {u"2,5"_s, true, u"2.50000"_s},
+        {u"2.5"_s, true, u"2.50000"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        m_frames.clear();
+        m_boxes.m_texts.clear();
+        Db().ExecuteSQL(u"DELETE FROM EvidPlan"_s);
+        auto* form = OpenNew<CRsEvidPlanPri, CEvidPlanPriFormAdd>(kTplEvidPlanPriFormAdd);
+        ASSERT_NE(form, nullptr) << Boxes().toStdString();
+        FillNewResource(*form);
+        ::Type(*form, kMnoPlan, c.typed);
+        EXPECT_EQ(form->SaveRecord(), c.saved) << Boxes().toStdString();
+        EXPECT_EQ(Boxes().contains(u"\"Množství\""_s), !c.saved) << Boxes().toStdString();
+        EXPECT_EQ(Stored(u"Mno"_s), c.stored);
+    }
+}
+
 TEST_P(EvidPlanFormViewTest, AReceiptPlanOfNoResourceAsksForWhatANewOneNeeds)
 {
     const struct
@@ -191,7 +220,7 @@ TEST_P(EvidPlanFormViewTest, TheTotalSetsTheUnitPriceAndTheSaveRecomputesIt)
     ::TypeAndCommit(*form, kMnoPlan, u"3"_s);
     ::TypeAndCommit(*form, kCenCelkPol, u"100"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
-    EXPECT_EQ(Stored(u"Mno, CenJednPresn, CenCelk"_s), u"3|33.333333333|100.00"_s);
+    EXPECT_EQ(Stored(u"Mno, CenJednPresn, CenCelk"_s), u"3.00000|33.333333333|100.00"_s);
 }
 
 TEST_P(EvidPlanFormViewTest, APickedResourceFillsThePlanAndAChangedPropertyDropsIt)
@@ -223,7 +252,7 @@ TEST_P(EvidPlanFormViewTest, APickedResourceFillsThePlanAndAChangedPropertyDrops
     EXPECT_EQ(Text(issue, kMnoPlan), u"7"_s);
     ASSERT_TRUE(issue->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(Stored(u"IdeEvidPlan, IdeAnZdroje, NazAnZdroje, Mno, CenJednPresn, CenCelk"_s),
-              u"UV00001|R1|Deky|7|12.500000000|87.50"_s);
+              u"UV00001|R1|Deky|7.00000|12.500000000|87.50"_s);
     GrabTabs(*issue, u"1801"_s);
 }
 
@@ -311,8 +340,8 @@ TEST_P(EvidPlanFormViewTest, ThePlansTotalFollowsTheQuantityAndPriceAsTyped)
         QString typed;
         QString stored;
     } cases[] = {
-        {"issue plan", false, u"2"_s, u"75,00\u00a0Kč"_s, u"25,00\u00a0Kč"_s, u"2|25.00"_s},
-        {"receipt plan", true, u"4"_s, u"12,50\u00a0Kč"_s, u"50,00\u00a0Kč"_s, u"4|50.00"_s},
+        {"issue plan", false, u"2"_s, u"75,00\u00a0Kč"_s, u"25,00\u00a0Kč"_s, u"2.00000|25.00"_s},
+        {"receipt plan", true, u"4"_s, u"12,50\u00a0Kč"_s, u"50,00\u00a0Kč"_s, u"4.00000|50.00"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -341,8 +370,8 @@ TEST_P(EvidPlanFormViewTest, TheFirstKeyTypedOverASavedPlansFieldReplacesIt)
         QString typed;
         QString stored;
     } cases[] = {
-        {kCenCelkPol, u"100"_s, u"3|33.333333333|100.00"_s},
-        {kMnoPlan, u"4"_s, u"4|10.123456789|40.49"_s},
+        {kCenCelkPol, u"100"_s, u"3.00000|33.333333333|100.00"_s},
+        {kMnoPlan, u"4"_s, u"4.00000|10.123456789|40.49"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
