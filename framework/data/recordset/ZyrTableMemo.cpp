@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrSelect.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -12,17 +13,20 @@ namespace {
 // A field holds no longer text; a wider column's largest text is cut to it, as a save would.
 constexpr qsizetype kMaxTextLength = 255;
 
-QString TextOf(CRecordset& rows, short index)
+// A NULL text is none: no condition on a text finds it.
+std::optional<QString> TextOf(CRecordset& rows, short index)
 {
     CDBVariant value;
     rows.GetFieldValue(index, value);
-    return value.m_dwType == CDBVariant::DBVT_ASTRING ? value.m_strVal : QString();
+    if (value.m_dwType != CDBVariant::DBVT_ASTRING)
+        return std::nullopt;
+    return value.m_strVal;
 }
 
-long KeyOf(CRecordset& rows)
+long KeyOf(CRecordset& rows, short index)
 {
     CDBVariant value;
-    rows.GetFieldValue(0, value);
+    rows.GetFieldValue(index, value);
     return CZyrRecordset::VariantToLong(value, 0);
 }
 
@@ -40,7 +44,7 @@ QString CZyrTableMemo::Upper(const QString& text)
         return *found;
     CRecordset upper(m_pDatabase);
     upper.Open(CRecordset::forwardOnly, QStringLiteral("SELECT ") + SqlUpper(SqlTextLiteral(text)));
-    const QString result = upper.IsEOF() ? QString() : TextOf(upper, 0);
+    const QString result = upper.IsEOF() ? QString() : TextOf(upper, 0).value_or(QString());
     m_upper.insert(text, result);
     return result;
 }
@@ -73,8 +77,11 @@ const std::vector<long>& CZyrTableMemo::KeysOf(const QString& within, const QStr
             .columns = m_strKey + QStringLiteral(", ") + SqlUpper(column), .from = m_strFrom, .where = within};
         CRecordset rows(m_pDatabase);
         rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
-        for (; !rows.IsEOF(); rows.MoveNext())
-            Remember(found->second, KeyOf(rows), TextOf(rows, 1));
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            const long key = KeyOf(rows, 0);
+            if (const std::optional<QString> upper = TextOf(rows, 1))
+                Remember(found->second, key, *upper);
+        }
     }
     static const std::vector<long> none;
     const auto keys = found->second.keysOfUpper.constFind(Upper(text));
@@ -92,13 +99,12 @@ void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry, const QS
     maximum.known = true;
     if (rows.IsEOF())
         return;
-    const long key = KeyOf(rows);
-    CDBVariant value;
-    rows.GetFieldValue(1, value);
-    if (value.m_dwType != CDBVariant::DBVT_ASTRING)
+    const long key = KeyOf(rows, 0);
+    const std::optional<QString> read = TextOf(rows, 1);
+    if (!read)
         return;
     maximum.key = key;
-    QString text = value.m_strVal;
+    QString text = *read;
     CODBCFieldInfo info;
     rows.GetODBCFieldInfo(1, info);
     if (info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength))
@@ -119,29 +125,41 @@ std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QStrin
 
 void CZyrTableMemo::RowCommitted(long key)
 {
+    // One read of the row tells each remembered text and whether each maximum must be read again.
+    QStringList columns;
+    for (const auto& [entry, texts] : m_texts)
+        columns << QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") THEN ") + SqlUpper(entry.second) +
+                       QStringLiteral(" END");
+    for (const auto& [entry, maximum] : m_maxima)
+        columns << QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") AND ") + entry.second +
+                       QStringLiteral(" IS NOT NULL THEN 1 ELSE 0 END");
+    if (columns.isEmpty())
+        return;
+    const CZyrSelect select{.columns = columns.join(QStringLiteral(", ")),
+                            .from = m_strFrom,
+                            .where = SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key)};
+    CRecordset row(m_pDatabase);
+    row.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+    short column = 0;
     for (auto& [entry, texts] : m_texts) {
         Forget(texts, key);
-        CRecordset row(m_pDatabase);
-        const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + SqlUpper(entry.second),
-                                .from = m_strFrom,
-                                .where = SqlAnd(entry.first, SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key))};
-        row.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
-        if (!row.IsEOF())
-            Remember(texts, key, TextOf(row, 1));
+        if (const std::optional<QString> upper = row.IsEOF() ? std::nullopt : TextOf(row, column))
+            Remember(texts, key, *upper);
+        ++column;
     }
     for (auto& [entry, maximum] : m_maxima) {
-        if (!maximum.known)
-            continue;
+        const bool holds = !row.IsEOF() && KeyOf(row, column++) == 1;
         // The holder of the largest text may now hold a smaller one: only a scan knows the new largest.
-        if (maximum.text && maximum.key == key) {
+        if (maximum.known && maximum.text && maximum.key == key) {
             maximum.known = false;
-            continue;
+        } else if (maximum.known && holds) {
+            const long holder = maximum.text ? maximum.key : key;
+            SMaximum pair;
+            ReadMaximum(pair, entry,
+                        QLatin1Char('(') + SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key) +
+                            QStringLiteral(" OR ") + SqlKeyTerm(m_strKey, QLatin1StringView(" = "), holder) +
+                            QLatin1Char(')'));
+            maximum = pair;
         }
-        const long holder = maximum.text ? maximum.key : key;
-        SMaximum pair;
-        ReadMaximum(pair, entry,
-                    QLatin1Char('(') + SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key) + QStringLiteral(" OR ") +
-                        SqlKeyTerm(m_strKey, QLatin1StringView(" = "), holder) + QLatin1Char(')'));
-        maximum = pair;
     }
 }
