@@ -88,51 +88,62 @@ const std::vector<long>& CZyrTableMemo::KeysOf(const QString& within, const QStr
     return keys == found->second.keysOfUpper.cend() ? none : *keys;
 }
 
-void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry, const QString& extra)
+void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry)
 {
     const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + entry.second,
                             .from = m_strFrom,
-                            .where = SqlAnd(SqlAnd(entry.first, entry.second + QStringLiteral(" IS NOT NULL")), extra),
+                            .where = SqlAnd(entry.first, entry.second + QStringLiteral(" IS NOT NULL")),
                             .orderBy = entry.second + QStringLiteral(" DESC")};
     CRecordset rows(m_pDatabase);
     rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+    maximum = SMaximum{};
     maximum.known = true;
     if (rows.IsEOF())
         return;
     const long key = KeyOf(rows, 0);
     const std::optional<QString> read = TextOf(rows, 1);
-    if (!read)
-        return;
-    maximum.key = key;
-    QString text = *read;
     CODBCFieldInfo info;
     rows.GetODBCFieldInfo(1, info);
-    if (info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength))
-        text.truncate(kMaxTextLength);
-    maximum.text = text;
+    maximum.cut = info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength);
+    if (read)
+        Hold(maximum, key, *read);
+}
+
+void CZyrTableMemo::Hold(SMaximum& maximum, long key, const QString& text)
+{
+    maximum.key = key;
+    maximum.text = maximum.cut ? text.left(kMaxTextLength) : text;
 }
 
 std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QString& column)
 {
     const SEntry entry{where, column};
     SMaximum& maximum = m_maxima[entry];
-    if (!maximum.known) {
-        maximum = SMaximum{};
-        ReadMaximum(maximum, entry, QString());
-    }
+    if (!maximum.known)
+        ReadMaximum(maximum, entry);
     return maximum.text;
 }
 
 void CZyrTableMemo::RowCommitted(long key)
 {
-    // One read of the row tells each remembered text and whether each maximum must be read again.
+    // One read of the row gives each text it is remembered by and, where it now holds a larger text
+    // than a maximum's holder (as the column's own order compares them), that text.
     QStringList columns;
     for (const auto& [entry, texts] : m_texts)
         columns << QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") THEN ") + SqlUpper(entry.second) +
                        QStringLiteral(" END");
-    for (const auto& [entry, maximum] : m_maxima)
-        columns << QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") AND ") + entry.second +
-                       QStringLiteral(" IS NOT NULL THEN 1 ELSE 0 END");
+    for (const auto& [entry, maximum] : m_maxima) {
+        QString larger = QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") AND ") + entry.second +
+                         QStringLiteral(" IS NOT NULL");
+        if (maximum.text) {
+            const CZyrSelect holder{.columns = entry.second,
+                                    .from = m_strFrom,
+                                    .where = SqlKeyTerm(m_strKey, QLatin1StringView(" = "), maximum.key)};
+            larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > (") +
+                      holder.Render(m_pDatabase->Kind()) + QLatin1Char(')');
+        }
+        columns << larger + QStringLiteral(" THEN ") + entry.second + QStringLiteral(" END");
+    }
     if (columns.isEmpty())
         return;
     const CZyrSelect select{.columns = columns.join(QStringLiteral(", ")),
@@ -148,18 +159,11 @@ void CZyrTableMemo::RowCommitted(long key)
         ++column;
     }
     for (auto& [entry, maximum] : m_maxima) {
-        const bool holds = !row.IsEOF() && KeyOf(row, column++) == 1;
+        const std::optional<QString> larger = row.IsEOF() ? std::nullopt : TextOf(row, column++);
         // The holder of the largest text may now hold a smaller one: only a scan knows the new largest.
-        if (maximum.known && maximum.text && maximum.key == key) {
+        if (maximum.text && maximum.key == key)
             maximum.known = false;
-        } else if (maximum.known && holds) {
-            const long holder = maximum.text ? maximum.key : key;
-            SMaximum pair;
-            ReadMaximum(pair, entry,
-                        QLatin1Char('(') + SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key) +
-                            QStringLiteral(" OR ") + SqlKeyTerm(m_strKey, QLatin1StringView(" = "), holder) +
-                            QLatin1Char(')'));
-            maximum = pair;
-        }
+        else if (maximum.known && larger)
+            Hold(maximum, key, *larger);
     }
 }
