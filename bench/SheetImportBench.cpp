@@ -1,8 +1,9 @@
 // Times the import of one large workbook sheet against the transfer import of the same rows: N
-// organisations (default 100,000) named on the sheet of organisations alone, so that each row
-// gets a generated abbreviation, imported into a fresh SQLite node; and the same organisations
-// exported to the transfer file from a node that holds them and imported into another fresh
-// node. Prints both times and their ratio. Argument: the number of rows.
+// organisations named on the sheet of organisations alone, so that each row gets a generated
+// abbreviation, imported into a fresh SQLite node; and the same organisations exported to the
+// transfer file from a node that holds them and imported into another fresh node. Prints both
+// times and their ratio for each number of rows (default 10,000 and 100,000), and how the sheet's
+// time grew against the rows. Arguments: the numbers of rows.
 #include "BenchFixture.h"
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/import/ZyrXmlImport.h"
@@ -17,10 +18,12 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -124,18 +127,37 @@ double TransferImport(const QTemporaryDir& folder, const QString& file, int rows
 
 int main(int argc, char** argv)
 {
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
-    if (rows < 1) {
-        std::fprintf(stderr, "usage: %s [rows]\n", argv[0]);
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {10000, 100000};
+    if (std::any_of(sizes.begin(), sizes.end(), [](int rows) { return rows < 1; })) {
+        std::fprintf(stderr, "usage: %s [rows...]\n", argv[0]);
         return 2;
     }
     RegisterBenchTables();
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    std::printf("load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     try {
-        QTemporaryDir folder;
-        const double sheet = SheetImport(folder, Workbook(folder, rows), rows);
-        const double transfer = TransferImport(folder, TransferFile(folder, rows), rows);
-        std::printf("%d rows: sheet import %.2f s, transfer import %.2f s, ratio %.1f\n", rows, sheet, transfer,
-                    sheet / transfer);
+        double previous = 0;
+        int previousRows = 0;
+        for (const int rows : sizes) {
+            QTemporaryDir folder;
+            const double sheet = SheetImport(folder, Workbook(folder, rows), rows);
+            const double transfer = TransferImport(folder, TransferFile(folder, rows), rows);
+            std::printf("%d rows: sheet import %.2f s, transfer import %.2f s, ratio %.1f", rows, sheet, transfer,
+                        sheet / transfer);
+            // Linear growth keeps the time per row: the sheet's time grows as its rows do.
+            if (previousRows > 0)
+                std::printf(", %.1f times the rows take %.1f times the sheet's time", double(rows) / previousRows,
+                            sheet / previous);
+            std::printf("\n");
+            std::fflush(stdout);
+            previous = sheet;
+            previousRows = rows;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "failed: %s\n", e.what());
         return 1;

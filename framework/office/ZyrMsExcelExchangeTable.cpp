@@ -327,7 +327,8 @@ bool CZyrMsExcelExchangeTable::OpenWithBaseFilter(const QString& condition)
 QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition)
 {
     const std::optional<SRowMatch> match = GetRowMatch();
-    if (!m_pTableMemo || !match)
+    // Only the match's own condition: a sheet may find its rows by another.
+    if (!m_pTableMemo || !match || condition != SqlAnd(match->within, SqlTextEquals(match->column, match->value)))
         return condition;
     const std::vector<long>& keys = m_pTableMemo->KeysOf(match->within, match->column, match->value);
     if (keys.size() > 1)

@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrSelect.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -12,17 +13,20 @@ namespace {
 // A field holds no longer text; a wider column's largest text is cut to it, as a save would.
 constexpr qsizetype kMaxTextLength = 255;
 
-QString TextOf(CRecordset& rows, short index)
+// A NULL text is none: no condition on a text finds it.
+std::optional<QString> TextOf(CRecordset& rows, short index)
 {
     CDBVariant value;
     rows.GetFieldValue(index, value);
-    return value.m_dwType == CDBVariant::DBVT_ASTRING ? value.m_strVal : QString();
+    if (value.m_dwType != CDBVariant::DBVT_ASTRING)
+        return std::nullopt;
+    return value.m_strVal;
 }
 
-long KeyOf(CRecordset& rows)
+long KeyOf(CRecordset& rows, short index)
 {
     CDBVariant value;
-    rows.GetFieldValue(0, value);
+    rows.GetFieldValue(index, value);
     return CZyrRecordset::VariantToLong(value, 0);
 }
 
@@ -40,7 +44,7 @@ QString CZyrTableMemo::Upper(const QString& text)
         return *found;
     CRecordset upper(m_pDatabase);
     upper.Open(CRecordset::forwardOnly, QStringLiteral("SELECT ") + SqlUpper(SqlTextLiteral(text)));
-    const QString result = upper.IsEOF() ? QString() : TextOf(upper, 0);
+    const QString result = upper.IsEOF() ? QString() : TextOf(upper, 0).value_or(QString());
     m_upper.insert(text, result);
     return result;
 }
@@ -73,75 +77,93 @@ const std::vector<long>& CZyrTableMemo::KeysOf(const QString& within, const QStr
             .columns = m_strKey + QStringLiteral(", ") + SqlUpper(column), .from = m_strFrom, .where = within};
         CRecordset rows(m_pDatabase);
         rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
-        for (; !rows.IsEOF(); rows.MoveNext())
-            Remember(found->second, KeyOf(rows), TextOf(rows, 1));
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            const long key = KeyOf(rows, 0);
+            if (const std::optional<QString> upper = TextOf(rows, 1))
+                Remember(found->second, key, *upper);
+        }
     }
     static const std::vector<long> none;
     const auto keys = found->second.keysOfUpper.constFind(Upper(text));
     return keys == found->second.keysOfUpper.cend() ? none : *keys;
 }
 
-void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry, const QString& extra)
+void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry)
 {
     const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + entry.second,
                             .from = m_strFrom,
-                            .where = SqlAnd(SqlAnd(entry.first, entry.second + QStringLiteral(" IS NOT NULL")), extra),
+                            .where = SqlAnd(entry.first, entry.second + QStringLiteral(" IS NOT NULL")),
                             .orderBy = entry.second + QStringLiteral(" DESC")};
     CRecordset rows(m_pDatabase);
     rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+    maximum = SMaximum{};
     maximum.known = true;
     if (rows.IsEOF())
         return;
-    const long key = KeyOf(rows);
-    CDBVariant value;
-    rows.GetFieldValue(1, value);
-    if (value.m_dwType != CDBVariant::DBVT_ASTRING)
-        return;
-    maximum.key = key;
-    QString text = value.m_strVal;
+    const long key = KeyOf(rows, 0);
+    const std::optional<QString> read = TextOf(rows, 1);
     CODBCFieldInfo info;
     rows.GetODBCFieldInfo(1, info);
-    if (info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength))
-        text.truncate(kMaxTextLength);
-    maximum.text = text;
+    maximum.cut = info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength);
+    if (read)
+        Hold(maximum, key, *read);
+}
+
+void CZyrTableMemo::Hold(SMaximum& maximum, long key, const QString& text)
+{
+    maximum.key = key;
+    maximum.text = maximum.cut ? text.left(kMaxTextLength) : text;
 }
 
 std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QString& column)
 {
     const SEntry entry{where, column};
     SMaximum& maximum = m_maxima[entry];
-    if (!maximum.known) {
-        maximum = SMaximum{};
-        ReadMaximum(maximum, entry, QString());
-    }
+    if (!maximum.known)
+        ReadMaximum(maximum, entry);
     return maximum.text;
 }
 
 void CZyrTableMemo::RowCommitted(long key)
 {
+    // One read of the row gives each text it is remembered by and, where it now holds a larger text
+    // than a maximum's holder (as the column's own order compares them), that text.
+    QStringList columns;
+    for (const auto& [entry, texts] : m_texts)
+        columns << QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") THEN ") + SqlUpper(entry.second) +
+                       QStringLiteral(" END");
+    for (const auto& [entry, maximum] : m_maxima) {
+        QString larger = QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") AND ") + entry.second +
+                         QStringLiteral(" IS NOT NULL");
+        if (maximum.text) {
+            const CZyrSelect holder{.columns = entry.second,
+                                    .from = m_strFrom,
+                                    .where = SqlKeyTerm(m_strKey, QLatin1StringView(" = "), maximum.key)};
+            larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > (") +
+                      holder.Render(m_pDatabase->Kind()) + QLatin1Char(')');
+        }
+        columns << larger + QStringLiteral(" THEN ") + entry.second + QStringLiteral(" END");
+    }
+    if (columns.isEmpty())
+        return;
+    const CZyrSelect select{.columns = columns.join(QStringLiteral(", ")),
+                            .from = m_strFrom,
+                            .where = SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key)};
+    CRecordset row(m_pDatabase);
+    row.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+    short column = 0;
     for (auto& [entry, texts] : m_texts) {
         Forget(texts, key);
-        CRecordset row(m_pDatabase);
-        const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + SqlUpper(entry.second),
-                                .from = m_strFrom,
-                                .where = SqlAnd(entry.first, SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key))};
-        row.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
-        if (!row.IsEOF())
-            Remember(texts, key, TextOf(row, 1));
+        if (const std::optional<QString> upper = row.IsEOF() ? std::nullopt : TextOf(row, column))
+            Remember(texts, key, *upper);
+        ++column;
     }
     for (auto& [entry, maximum] : m_maxima) {
-        if (!maximum.known)
-            continue;
+        const std::optional<QString> larger = row.IsEOF() ? std::nullopt : TextOf(row, column++);
         // The holder of the largest text may now hold a smaller one: only a scan knows the new largest.
-        if (maximum.text && maximum.key == key) {
+        if (maximum.text && maximum.key == key)
             maximum.known = false;
-            continue;
-        }
-        const long holder = maximum.text ? maximum.key : key;
-        SMaximum pair;
-        ReadMaximum(pair, entry,
-                    QLatin1Char('(') + SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key) + QStringLiteral(" OR ") +
-                        SqlKeyTerm(m_strKey, QLatin1StringView(" = "), holder) + QLatin1Char(')'));
-        maximum = pair;
+        else if (maximum.known && larger)
+            Hold(maximum, key, *larger);
     }
 }

@@ -39,6 +39,8 @@ private:
     struct SMaximum
     {
         bool known = false;
+        // The column's texts are wider than a field: the largest is cut.
+        bool cut = false;
         long key = 0;
         std::optional<QString> text;
     };
@@ -48,9 +50,9 @@ private:
     QString Upper(const QString& text);
     void Forget(STexts& texts, long key);
     void Remember(STexts& texts, long key, const QString& upper);
-    // The row of the largest text among the rows of the condition (all of them when extra is
-    // empty), read through the column's order.
-    void ReadMaximum(SMaximum& maximum, const SEntry& entry, const QString& extra);
+    // The row of the largest text among the rows of the condition, read through the column's order.
+    void ReadMaximum(SMaximum& maximum, const SEntry& entry);
+    static void Hold(SMaximum& maximum, long key, const QString& text);
 
     CZyrDatabase* m_pDatabase;
     QString m_strFrom;
