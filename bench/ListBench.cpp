@@ -10,6 +10,7 @@
 // so that its peak resident memory is its own. Arguments: the sizes in rows (default 100,000 and
 // 1,000,000).
 #include "BenchChild.h"
+#include "BenchLoad.h"
 #include "BenchServer.h"
 #include "app/QelZyr.h"
 #include "app/ZyrClientDocManager.h"
@@ -42,7 +43,6 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -487,10 +487,7 @@ int main(int argc, char** argv)
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {100000, 1000000};
-    double load[3] = {0, 0, 0};
-    getloadavg(load, 3);
-    std::printf("load average %.2f %.2f %.2f on %ld processors\n", load[0], load[1], load[2],
-                sysconf(_SC_NPROCESSORS_ONLN));
+    PrintLoadAverage();
     SqliteSizes(sizes);
     const QString pg = qEnvironmentVariable("QELZYR_TEST_PG");
     if (pg.isEmpty())

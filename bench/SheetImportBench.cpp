@@ -5,6 +5,7 @@
 // times and their ratio for each number of rows (default 10,000 and 100,000), and how the sheet's
 // time grew against the rows. Arguments: the numbers of rows.
 #include "BenchFixture.h"
+#include "BenchLoad.h"
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/import/ZyrXmlImport.h"
 #include "exchange/transfer/TrWizPrenWorkbook.h"
@@ -137,9 +138,7 @@ int main(int argc, char** argv)
         return 2;
     }
     RegisterBenchTables();
-    double load[3] = {0, 0, 0};
-    getloadavg(load, 3);
-    std::printf("load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    PrintLoadAverage();
     try {
         double previous = 0;
         int previousRows = 0;
