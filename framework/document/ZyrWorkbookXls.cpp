@@ -1,6 +1,8 @@
 #include "framework/document/ZyrWorkbookXls.h"
 
+#include "framework/document/ZyrCompoundFile.h"
 #include "framework/document/ZyrWorkbook.h"
+#include "framework/document/ZyrXlsFormulaCells.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,11 +15,6 @@ namespace {
 
 // The signature of an OLE compound file, which holds the binary workbook.
 constexpr char kCompoundFile[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-
-// The number formats that dates, date-times and times take, as the formula bar shows them.
-const QString kDateFormat = QStringLiteral("d.m.yyyy");
-const QString kDateTimeFormat = QStringLiteral("d.m.yyyy h:mm:ss");
-const QString kTimeFormat = QStringLiteral("h:mm:ss");
 
 struct CCloseXls
 {
@@ -69,14 +66,28 @@ bool CellOf(const FreeXL_CellValue& value, CZyrCell& cell)
             return false;
         cell.kind = EZyrCellKind::Number;
         cell.number = *serial;
-        cell.format.numberFormat = value.type == FREEXL_CELL_DATE       ? kDateFormat
-                                   : value.type == FREEXL_CELL_DATETIME ? kDateTimeFormat
-                                                                        : kTimeFormat;
+        cell.format.numberFormat = value.type == FREEXL_CELL_DATE       ? CZyrXlsFormulaCells::kDateFormat
+                                   : value.type == FREEXL_CELL_DATETIME ? CZyrXlsFormulaCells::kDateTimeFormat
+                                                                        : CZyrXlsFormulaCells::kTimeFormat;
         return true;
     }
     default:
         return false;
     }
+}
+
+// The formula cells of the library's sheet of the index and name: the worksheet of that place when
+// its name agrees or cannot be read, else the one of that name.
+const CZyrXlsFormulaCells::SSheet* FormulaSheet(const std::vector<CZyrXlsFormulaCells::SSheet>& sheets,
+                                                unsigned int index, const QString& name)
+{
+    if (index < sheets.size() && (!sheets[index].bNameKnown || sheets[index].name == name))
+        return &sheets[index];
+    for (const CZyrXlsFormulaCells::SSheet& sheet : sheets) {
+        if (sheet.bNameKnown && sheet.name == name)
+            return &sheet;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -95,6 +106,15 @@ bool CZyrWorkbookXls::Read(const QString& path, CZyrWorkbook& workbook, QString*
         return fail(QStringLiteral("Soubor je větší než %1 MB, které sešit smí mít.").arg(kMaxFileBytes >> 20));
     if (file.read(sizeof kCompoundFile - 1) != QByteArray(kCompoundFile, sizeof kCompoundFile - 1))
         return fail(QStringLiteral("Soubor není sešit ve formátu .xlsx ani .xls."));
+    // The library gives no values of formulas: the workbook's records give them.
+    const uchar* mapped = file.map(0, file.size());
+    const QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()) : QByteArray();
+    // The older format names its stream otherwise.
+    std::optional<QByteArray> stream = CZyrCompoundFile::Stream(bytes, QStringLiteral("Workbook"));
+    if (!stream)
+        stream = CZyrCompoundFile::Stream(bytes, QStringLiteral("Book"));
+    const std::vector<CZyrXlsFormulaCells::SSheet> formulas = CZyrXlsFormulaCells::Read(stream.value_or(QByteArray()));
     file.close();
     const QString damaged = QStringLiteral("Sešit .xls je poškozený nebo neúplný.");
     const void* raw = nullptr;
@@ -120,12 +140,19 @@ bool CZyrWorkbookXls::Read(const QString& path, CZyrWorkbook& workbook, QString*
             return fail(
                 QStringLiteral("Sešit má více než %1 buněk, a tolik jich sešit programu nepotřebuje.").arg(kMaxCells));
         auto sheet = std::make_unique<CZyrWorksheet>(name ? QString::fromUtf8(name) : QString());
+        const CZyrXlsFormulaCells::SSheet* formulaSheet = FormulaSheet(formulas, index, sheet->m_strName);
         for (unsigned int row = 0; row < rows; ++row) {
             for (unsigned short column = 0; column < columns; ++column) {
                 FreeXL_CellValue value;
                 CZyrCell cell;
                 if (freexl_get_cell_value(raw, row, column, &value) == FREEXL_OK && CellOf(value, cell))
                     sheet->m_cells[{int(row) + 1, int(column) + 1}] = std::move(cell);
+            }
+        }
+        if (formulaSheet) {
+            for (const auto& [place, cell] : formulaSheet->cells) {
+                if (place.first <= int(rows) && place.second <= int(columns))
+                    sheet->m_cells.try_emplace(place, cell);
             }
         }
         result.m_sheets.push_back(std::move(sheet));

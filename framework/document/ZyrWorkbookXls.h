@@ -6,8 +6,9 @@ class CZyrWorkbook;
 
 // The workbook of a binary spreadsheet file (.xls, the 97-2003 format): its worksheets in order
 // with the values of their cells and their kinds (whole and decimal numbers, texts, dates,
-// date-times and times); formula texts and formats stay in the file, and formula cells read
-// empty, as the library that reads the format gives no results of formulas.
+// date-times and times). A formula cell gives the value the file keeps of it, which the library
+// that reads the format leaves out (see CZyrXlsFormulaCells); formula texts and other formats stay
+// in the file.
 class CZyrWorkbookXls
 {
 public:
