@@ -10,7 +10,11 @@ constexpr qsizetype kEntryBytes = 128;
 constexpr int kHeaderFatSectors = 109;
 constexpr quint32 kLastSector = 0xFFFFFFFA;
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+constexpr quint8 kUnusedEntry = 0;
+constexpr quint8 kStorageEntry = 1;
 constexpr quint8 kStreamEntry = 2;
+constexpr quint8 kRootEntry = 5;
+constexpr int kMaxNameBytes = 64;
 
 quint32 Le32(const QByteArray& bytes, qsizetype at)
 {
@@ -132,6 +136,19 @@ std::optional<QByteArray> MiniChain(const QByteArray& mini, const std::vector<qu
     return bytes;
 }
 
+// Whether the entry at the index is of a known kind with a name of its field's size, ended by a
+// null character; the first is the root.
+bool IsWellFormed(const QByteArray& entry, qsizetype index)
+{
+    const quint8 kind = quint8(entry[0x42]);
+    const int nameBytes = Le16(entry, 0x40);
+    if (index == 0 ? kind != kRootEntry : kind != kUnusedEntry && kind != kStorageEntry && kind != kStreamEntry)
+        return false;
+    if (nameBytes > kMaxNameBytes || nameBytes % 2 != 0)
+        return false;
+    return kind == kUnusedEntry ? nameBytes == 0 : nameBytes >= 2 && Le16(entry, nameBytes - 2) == 0;
+}
+
 QString EntryName(const QByteArray& entry)
 {
     const int units = qBound(0, Le16(entry, 0x40) / 2 - 1, 31);
@@ -151,6 +168,11 @@ std::optional<QByteArray> CZyrCompoundFile::Stream(const QByteArray& file, const
     const std::optional<QByteArray> directory = sectors.Chain(Le32(file, 0x30), std::nullopt);
     if (!directory || directory->size() < kEntryBytes)
         return std::nullopt;
+    // A directory with one entry out of shape is damaged as a whole.
+    for (qsizetype at = 0; at + kEntryBytes <= directory->size(); at += kEntryBytes) {
+        if (!IsWellFormed(directory->mid(at, kEntryBytes), at / kEntryBytes))
+            return std::nullopt;
+    }
     for (qsizetype at = kEntryBytes; at + kEntryBytes <= directory->size(); at += kEntryBytes) {
         const QByteArray entry = directory->mid(at, kEntryBytes);
         if (quint8(entry[0x42]) != kStreamEntry || EntryName(entry).compare(name, Qt::CaseInsensitive) != 0)

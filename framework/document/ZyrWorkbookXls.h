@@ -4,11 +4,8 @@
 
 class CZyrWorkbook;
 
-// The workbook of a binary spreadsheet file (.xls, the 97-2003 format): its worksheets in order
-// with the values of their cells and their kinds (whole and decimal numbers, texts, dates,
-// date-times and times). A formula cell gives the value the file keeps of it, which the library
-// that reads the format leaves out (see CZyrXlsFormulaCells); formula texts and other formats stay
-// in the file.
+// The workbook of a binary spreadsheet file (.xls, the 97-2003 format and the one before it): its
+// sheets in order with the values of their cells as the sheets show them (see CZyrXlsSheets).
 class CZyrWorkbookXls
 {
 public:

@@ -237,6 +237,58 @@ TEST(ZyrWorkbookRead, AHostileOrForeignFileIsRefusedWithItsReason)
     test.excel.Quit();
 }
 
+// A binary workbook whose container or records do not read whole is refused as damaged, whatever part is out of shape:
+// a file the office suite saved, changed, and the files its fuzz target found.
+TEST(ZyrWorkbookRead, ABinaryWorkbookThatDoesNotReadWholeIsRefusedAsDamaged)
+{
+    const QString corpus =
+        QString::fromUtf8(__FILE__).section(u'/', 0, -2) + QStringLiteral("/../../../fuzz/excel/xls-corpus/");
+    const QByteArray saved = ReadAll(corpus + QStringLiteral("cells.xls"));
+    ASSERT_FALSE(saved.isEmpty());
+    const auto looped = [&saved] {
+        // The directory's first sector is its own next in the allocation table.
+        QByteArray bytes = saved;
+        const auto word = [&bytes](qsizetype at) {
+            return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
+                   quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+        };
+        const quint32 directory = word(0x30);
+        const qsizetype entry = (qsizetype(word(0x4C)) + 1) * 512 + qsizetype(directory) * 4;
+        for (int i = 0; i < 4; ++i)
+            bytes[entry + i] = char(directory >> (8 * i));
+        return bytes;
+    };
+    const QString damaged = QStringLiteral("Sešit .xls je poškozený nebo neúplný.");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString fault; // empty: read
+    } files[] = {
+        {"as saved", saved, QString()},
+        {"cut in half", saved.left(saved.size() / 2), damaged},
+        {"a directory whose chain runs in a loop", looped(), damaged},
+        {"a directory where another sector lies", ReadAll(corpus + QStringLiteral("directory-elsewhere.xls")), damaged},
+        {"names out of shape", ReadAll(corpus + QStringLiteral("names-out-of-shape.xls")), damaged},
+        {"a string past its record", ReadAll(corpus + QStringLiteral("string-past-its-record.xls")), damaged},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : files) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const QString path = folder.filePath(QStringLiteral("sesit.xls"));
+        WriteAll(path, c.bytes);
+        CZyrWorkbook book;
+        QString fault;
+        EXPECT_EQ(CZyrWorkbookXls::Read(path, book, &fault), c.fault.isEmpty());
+        EXPECT_EQ(fault, c.fault);
+        if (c.fault.isEmpty()) {
+            ASSERT_EQ(book.m_sheets.size(), 1u);
+            EXPECT_EQ(ZyrFormulaBarText(CellOf(*book.m_sheets[0], QStringLiteral("A1"))), QStringLiteral("Název"));
+        }
+    }
+}
+
 TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithItsValues)
 {
     SKIP_WITHOUT_OFFICE_SUITE();
@@ -298,8 +350,8 @@ TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithI
             EXPECT_EQ(read.Range(QString::fromLatin1(address)).GetFormulaR1C1(), QString::fromUtf8(formulaBar))
                 << address;
         EXPECT_EQ(read.Range(QStringLiteral("C3")).GetText(), QStringLiteral("84"));
-        EXPECT_EQ(read.Range(QStringLiteral("D2")).GetText(),
-                  QString::fromLatin1(xls ? "1.3.2024 10:15:00" : "01.03.2024 10:15:00"));
+        // Either shows the cell in its own number format.
+        EXPECT_EQ(read.Range(QStringLiteral("D2")).GetText(), QStringLiteral("01.03.2024 10:15:00"));
         if (!xls) {
             const CZyrCell header = CellOf(*read.Model(), QStringLiteral("B1"));
             EXPECT_EQ(header.format.bold, true);
