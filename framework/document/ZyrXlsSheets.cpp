@@ -134,7 +134,17 @@ public:
     }
 
 private:
-    bool AtBorder() const { return m_nAt == 0 && m_nPart > 0; }
+    // Whether the bytes so far end a record with more after it, which reading then enters.
+    bool AtBorder()
+    {
+        bool crossed = false;
+        while (m_nPart + 1 < m_parts.size() && m_nAt >= m_parts[m_nPart].size()) {
+            ++m_nPart;
+            m_nAt = 0;
+            crossed = true;
+        }
+        return crossed;
+    }
     std::optional<quint8> Byte()
     {
         while (m_nPart < m_parts.size() && m_nAt >= m_parts[m_nPart].size()) {

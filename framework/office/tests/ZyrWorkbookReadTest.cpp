@@ -389,6 +389,9 @@ TEST(ZyrWorkbookRead, AFormulaOfABinaryWorkbookReadsAsTheValueItShows)
     book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(QStringLiteral("Osoby")));
     book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(QStringLiteral("Vzorce")));
     CZyrWorksheet& sheet = *book.m_sheets[1];
+    // A shared text longer than a record, which the file continues in further ones.
+    const QString longText = QStringLiteral("Žluťoučký kůň ").repeated(700) + QStringLiteral("x").repeated(5000);
+    sheet.Enter(1, 3, longText);
     for (int row = 1; row <= int(std::size(cases)); ++row) {
         sheet.Enter(row, 1, QStringLiteral("'") + QString::number(row));
         sheet.Enter(row, 2, QString::fromUtf8(cases[row - 1].formula));
@@ -425,6 +428,9 @@ TEST(ZyrWorkbookRead, AFormulaOfABinaryWorkbookReadsAsTheValueItShows)
         // What the exchange takes of it: the value, or nothing for an error.
         EXPECT_EQ(ZyrValueCell(value).has_value(), !c.error);
     }
+    const CZyrCell* continued = formulas.Find(1, 3);
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(continued->text, longText);
 }
 
 } // namespace ZYR_UNITY_ID
