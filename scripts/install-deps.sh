@@ -25,8 +25,6 @@ packages=(
     # the installer's cabinets (made by the release script), their independent reader in the tests,
     # and the checker of the program entries it writes
     gcab cabextract desktop-file-utils
-    # the reader of binary (97-2003) workbooks
-    libfreexl-dev
     # the office suite that converts Word 97 files (optional at run time) and renders documents in tests
     libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
     # tests and benchmarks

@@ -15,7 +15,6 @@ const QStringList& ZyrSetPackages::Required()
         QStringLiteral("libodbcinst2"),
         QStringLiteral("libsqlite3-0"),
         QStringLiteral("libzip4"),
-        QStringLiteral("libfreexl1"),
         QStringLiteral("libgdal32"),
         QStringLiteral("libcurl4"),
         QStringLiteral("libssl3"),

@@ -4,10 +4,8 @@
 
 class CZyrWorkbook;
 
-// The workbook of a binary spreadsheet file (.xls, the 97-2003 format): its worksheets in order
-// with the values of their cells and their kinds (whole and decimal numbers, texts, dates,
-// date-times and times); formula texts and formats stay in the file, and formula cells read
-// empty, as the library that reads the format gives no results of formulas.
+// The workbook of a binary spreadsheet file (.xls, the 97-2003 format and the one before it): its
+// sheets in order with the values of their cells as the sheets show them (see CZyrXlsSheets).
 class CZyrWorkbookXls
 {
 public:

@@ -45,7 +45,7 @@ TEST_P(ZyrTransactionScopeTest, TheRollbackOfAFailedScopeNeverNamesASavepointTha
         SCOPED_TRACE(c.title);
         Exec(u"DELETE FROM Kroky"_s);
         QFile::remove(App().LogPath());
-        bool committed = true;
+        QString failure;
         try {
             CZyrTransactionScope outer(ZyrDb());
             ASSERT_TRUE(outer.IsActive());
@@ -60,10 +60,11 @@ TEST_P(ZyrTransactionScopeTest, TheRollbackOfAFailedScopeNeverNamesASavepointTha
             } catch (const std::runtime_error&) {
             }
             outer.Commit();
-        } catch (const CDBException&) {
-            committed = false;
+        } catch (const CDBException& e) {
+            failure = e.m_strError;
         }
-        EXPECT_EQ(committed, c.committed);
+        // The lost transaction keeps none of the work that would follow.
+        EXPECT_EQ(failure.contains(u"Transakce byla přerušena"_s), !c.committed) << failure.toStdString();
         EXPECT_FALSE(ZyrDb().InTransaction());
         const QString log = Log();
         for (const QString& server : {u"does not exist"_s, u"no such savepoint"_s})

@@ -140,6 +140,7 @@ TEST_P(ZyrMsExcelFormulaCellsTest, AFormulaGivesItsCachedValueAndACellWithoutAVa
     EXPECT_TRUE(found);
 }
 
+// Saved by the office suite as a package and as a binary workbook.
 TEST_P(ZyrMsExcelFormulaCellsTest, FormulasWorkedOutByTheOfficeSuiteImportAsTheirValues)
 {
     SKIP_WITHOUT_OFFICE_SUITE();
@@ -160,15 +161,20 @@ TEST_P(ZyrMsExcelFormulaCellsTest, FormulasWorkedOutByTheOfficeSuiteImportAsThei
     };
     CZyrWorkbook book = Exported({kTableKraje});
     Fill(Sheet(book, QStringLiteral("Kraje")), rows);
-    QString error;
-    const std::optional<QByteArray> converted =
-        CZyrOfficeConverter::Convert(ReadAll(Saved(book, folder.path(), QStringLiteral("vzorce.xlsx"))),
-                                     QStringLiteral("xlsx"), QStringLiteral("xlsx"), error);
-    ASSERT_TRUE(converted) << error.toStdString();
-    const QString file = folder.filePath(QStringLiteral("prepocteno.xlsx"));
-    WriteAll(file, *converted);
-    EXPECT_EQ(RunOn(file), QString());
-    Check(Kraje(), rows, Questions());
+    const QByteArray saved = ReadAll(Saved(book, folder.path(), QStringLiteral("vzorce.xlsx")));
+    for (const QString& format : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
+        SCOPED_TRACE(format.toStdString());
+        ResetRows();
+        Messages().m_boxes.clear();
+        QString error;
+        const std::optional<QByteArray> converted =
+            CZyrOfficeConverter::Convert(saved, QStringLiteral("xlsx"), format, error);
+        ASSERT_TRUE(converted) << error.toStdString();
+        const QString file = folder.filePath(QStringLiteral("prepocteno.") + format);
+        WriteAll(file, *converted);
+        EXPECT_EQ(RunOn(file), QString());
+        Check(Kraje(), rows, Questions());
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMsExcelFormulaCellsTest);

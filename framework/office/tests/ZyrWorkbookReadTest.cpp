@@ -237,6 +237,58 @@ TEST(ZyrWorkbookRead, AHostileOrForeignFileIsRefusedWithItsReason)
     test.excel.Quit();
 }
 
+// A binary workbook whose container or records do not read whole is refused as damaged, whatever part is out of shape:
+// a file the office suite saved, changed, and the files its fuzz target found.
+TEST(ZyrWorkbookRead, ABinaryWorkbookThatDoesNotReadWholeIsRefusedAsDamaged)
+{
+    const QString corpus =
+        QString::fromUtf8(__FILE__).section(u'/', 0, -2) + QStringLiteral("/../../../fuzz/excel/xls-corpus/");
+    const QByteArray saved = ReadAll(corpus + QStringLiteral("cells.xls"));
+    ASSERT_FALSE(saved.isEmpty());
+    const auto looped = [&saved] {
+        // The directory's first sector is its own next in the allocation table.
+        QByteArray bytes = saved;
+        const auto word = [&bytes](qsizetype at) {
+            return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
+                   quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+        };
+        const quint32 directory = word(0x30);
+        const qsizetype entry = (qsizetype(word(0x4C)) + 1) * 512 + qsizetype(directory) * 4;
+        for (int i = 0; i < 4; ++i)
+            bytes[entry + i] = char(directory >> (8 * i));
+        return bytes;
+    };
+    const QString damaged = QStringLiteral("Sešit .xls je poškozený nebo neúplný.");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString fault; // empty: read
+    } files[] = {
+        {"as saved", saved, QString()},
+        {"cut in half", saved.left(saved.size() / 2), damaged},
+        {"a directory whose chain runs in a loop", looped(), damaged},
+        {"a directory where another sector lies", ReadAll(corpus + QStringLiteral("directory-elsewhere.xls")), damaged},
+        {"names out of shape", ReadAll(corpus + QStringLiteral("names-out-of-shape.xls")), damaged},
+        {"a string past its record", ReadAll(corpus + QStringLiteral("string-past-its-record.xls")), damaged},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : files) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const QString path = folder.filePath(QStringLiteral("sesit.xls"));
+        WriteAll(path, c.bytes);
+        CZyrWorkbook book;
+        QString fault;
+        EXPECT_EQ(CZyrWorkbookXls::Read(path, book, &fault), c.fault.isEmpty());
+        EXPECT_EQ(fault, c.fault);
+        if (c.fault.isEmpty()) {
+            ASSERT_EQ(book.m_sheets.size(), 1u);
+            EXPECT_EQ(ZyrFormulaBarText(CellOf(*book.m_sheets[0], QStringLiteral("A1"))), QStringLiteral("Název"));
+        }
+    }
+}
+
 TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithItsValues)
 {
     SKIP_WITHOUT_OFFICE_SUITE();
@@ -290,16 +342,16 @@ TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithI
             {"D2", "1.3.2024 10:15:00"},
             {"E2", "18:00:00"},
             {"A3", "Žluťoučký kůň"},
-            // A binary workbook gives the values of its constants alone.
-            {"C3", xls ? "" : "=B2*2"},
+            // A binary workbook gives the value of a formula, not its text.
+            {"C3", xls ? "84" : "=B2*2"},
             {"B3", ""},
         };
         for (const auto& [address, formulaBar] : cells)
             EXPECT_EQ(read.Range(QString::fromLatin1(address)).GetFormulaR1C1(), QString::fromUtf8(formulaBar))
                 << address;
-        EXPECT_EQ(read.Range(QStringLiteral("C3")).GetText(), QString::fromLatin1(xls ? "" : "84"));
-        EXPECT_EQ(read.Range(QStringLiteral("D2")).GetText(),
-                  QString::fromLatin1(xls ? "1.3.2024 10:15:00" : "01.03.2024 10:15:00"));
+        EXPECT_EQ(read.Range(QStringLiteral("C3")).GetText(), QStringLiteral("84"));
+        // Either shows the cell in its own number format.
+        EXPECT_EQ(read.Range(QStringLiteral("D2")).GetText(), QStringLiteral("01.03.2024 10:15:00"));
         if (!xls) {
             const CZyrCell header = CellOf(*read.Model(), QStringLiteral("B1"));
             EXPECT_EQ(header.format.bold, true);
@@ -307,6 +359,78 @@ TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithI
         }
         test.excel.Quit();
     }
+}
+
+// A formula cell of a binary workbook saved by the office suite reads as the value the file keeps of it, as the sheet
+// shows it: a number, a text of either width and of any length, a truth value, a date-time in its cell's format, an
+// empty text as an empty cell, and an error value marked as one.
+TEST(ZyrWorkbookRead, AFormulaOfABinaryWorkbookReadsAsTheValueItShows)
+{
+    SKIP_WITHOUT_OFFICE_SUITE();
+    struct Case
+    {
+        const char* formula;
+        QString shown; // in the formula bar
+        EZyrCellKind kind;
+        bool error;
+    };
+    const Case cases[] = {
+        {"=2*21", QStringLiteral("42"), EZyrCellKind::Number, false},
+        {"=\"Org \"&\"Vzorec\"", QStringLiteral("Org Vzorec"), EZyrCellKind::Text, false},
+        {"=\"Žluťoučký \"&\"kůň\"", QStringLiteral("Žluťoučký kůň"), EZyrCellKind::Text, false},
+        {"=REPT(\"ab\",300)", QStringLiteral("ab").repeated(300), EZyrCellKind::Text, false},
+        {"=1>0", QStringLiteral("PRAVDA"), EZyrCellKind::Boolean, false},
+        {"=DATE(2024,3,1)+TIME(10,15,0)", QStringLiteral("1.3.2024 10:15:00"), EZyrCellKind::Number, false},
+        {"=\"\"", QString(), EZyrCellKind::Empty, false},
+        {"=1/0", QStringLiteral("#DIV/0!"), EZyrCellKind::Text, true},
+        {"=NA()", QStringLiteral("#N/A"), EZyrCellKind::Text, true},
+    };
+    CZyrWorkbook book;
+    book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(QStringLiteral("Osoby")));
+    book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(QStringLiteral("Vzorce")));
+    CZyrWorksheet& sheet = *book.m_sheets[1];
+    // A shared text longer than a record, which the file continues in further ones.
+    const QString longText = QStringLiteral("Žluťoučký kůň ").repeated(700) + QStringLiteral("x").repeated(5000);
+    sheet.Enter(1, 3, longText);
+    for (int row = 1; row <= int(std::size(cases)); ++row) {
+        sheet.Enter(row, 1, QStringLiteral("'") + QString::number(row));
+        sheet.Enter(row, 2, QString::fromUtf8(cases[row - 1].formula));
+    }
+    sheet.ApplyFormat({.firstRow = 6, .firstColumn = 2, .lastRow = 6, .lastColumn = 2},
+                      {.numberFormat = QStringLiteral("dd.mm.yyyy h:mm:ss")});
+    QTemporaryDir folder;
+    const QString ours = folder.filePath(QStringLiteral("vzorce.xlsx"));
+    ASSERT_TRUE(CZyrWorkbookXlsx::Write(book, ours));
+    QString error;
+    const std::optional<QByteArray> converted =
+        CZyrOfficeConverter::Convert(ReadAll(ours), QStringLiteral("xlsx"), QStringLiteral("xls"), error);
+    ASSERT_TRUE(converted) << error.toStdString();
+    const QString path = folder.filePath(QStringLiteral("vzorce.xls"));
+    WriteAll(path, *converted);
+
+    CZyrWorkbook read;
+    QString fault;
+    ASSERT_TRUE(CZyrWorkbookXls::Read(path, read, &fault)) << fault.toStdString();
+    ASSERT_EQ(read.m_sheets.size(), 2u);
+    const CZyrWorksheet& formulas = *read.m_sheets[1];
+    EXPECT_EQ(formulas.m_strName, QStringLiteral("Vzorce"));
+    for (int row = 1; row <= int(std::size(cases)); ++row) {
+        const Case& c = cases[row - 1];
+        SCOPED_TRACE(c.formula);
+        const CZyrCell* label = formulas.Find(row, 1);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text, QString::number(row));
+        const CZyrCell* cell = formulas.Find(row, 2);
+        const CZyrCell value = cell ? *cell : CZyrCell();
+        EXPECT_EQ(value.kind, c.kind);
+        EXPECT_EQ(ZyrFormulaBarText(value), c.shown);
+        EXPECT_EQ(value.bError, c.error);
+        // What the exchange takes of it: the value, or nothing for an error.
+        EXPECT_EQ(ZyrValueCell(value).has_value(), !c.error);
+    }
+    const CZyrCell* continued = formulas.Find(1, 3);
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(continued->text, longText);
 }
 
 } // namespace ZYR_UNITY_ID
