@@ -97,6 +97,8 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
         rows->InitializeWithoutLookups();
         if (const auto* member = dynamic_cast<const CQelEditMember*>(edit); member && member->Spec().condition)
             rows->SetFilter(QString::fromLatin1(member->Spec().condition));
+        // In the order the rows were written, on both kinds: a seed's change moves a row on PostgreSQL.
+        rows->SetSort(rows->GetKeyColumn());
         const CZyrBoundColumn stored = ZyrFindBoundColumn(rows.get(), column);
         if (stored && stored.pColumn->type == EZyrColumnType::Varchar && rows->Open()) {
             for (int row = 0; row < fill.lookupRow && !rows->IsEOF(); ++row)

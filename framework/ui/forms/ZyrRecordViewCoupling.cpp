@@ -205,7 +205,7 @@ void CZyrRecordView::OnInitialUpdate()
         m_pMasterList->AddRelatedView(this);
         m_nMasterRow = m_pMasterList->GetCurrentRow();
     }
-    if (m_bPickMode && m_bAddForm) {
+    if ((m_bPickMode && m_bAddForm) || (frame && frame->m_bStartNew && !m_bAddForm)) {
         AddNewRecord();
         return;
     }
