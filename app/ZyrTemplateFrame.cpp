@@ -102,6 +102,7 @@ void CZyrTemplateFrame::ApplyFrameParams(const CZyrParamCreate& request)
     }
     m_nCallerSideValue = request.m_nCallerSideValue;
     m_bCloseAfterDelete = request.m_bCloseAfterDelete;
+    m_bStartNew = request.m_bStartNew;
     m_bNoNavigation = request.m_bNoNavigation;
     m_bViewOnly = request.m_bViewOnly;
     m_bFromTree = request.m_pCallerTree != nullptr;

@@ -10,7 +10,9 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/database/ZyrTableInfo.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRowValues.h"
 #include "framework/platform/odbc/OdbcStatement.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundColumn.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
@@ -24,8 +26,14 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
+#include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "product/core/QelParam.h"
+#include "product/entity/fields/QelEditMember.h"
+#include "registers/codes/RsObr.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "risk/consequences/RsDusledky.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -89,10 +97,14 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
     const CZyrBoundColumn found = ZyrFindBoundColumn(formSet, edit->GetColumnName());
     CZyrRecordset* bound = found ? found.pSet : edit->GetRecordset();
     const QString column = found ? found.pColumn->name : edit->GetColumnName().section(u'.', -1);
-    // A lookup that adds no rows of its own takes a stored row in every try.
+    // A lookup that adds no rows of its own takes a stored row in every try, one that the field's list offers.
     if (bound && bound != formSet && (fill.storedLookups || !bound->IsLookupInsert())) {
         std::unique_ptr<CZyrRecordset> rows = bound->CreateSameClass(bound->GetDatabase());
         rows->InitializeWithoutLookups();
+        if (const auto* member = dynamic_cast<const CQelEditMember*>(edit); member && member->Spec().condition)
+            rows->SetFilter(QString::fromLatin1(member->Spec().condition));
+        // In the order the rows were written, on both kinds: a seed's change moves a row on PostgreSQL.
+        rows->SetSort(rows->GetKeyColumn());
         const CZyrBoundColumn stored = ZyrFindBoundColumn(rows.get(), column);
         if (stored && stored.pColumn->type == EZyrColumnType::Varchar && rows->Open()) {
             for (int row = 0; row < fill.lookupRow && !rows->IsEOF(); ++row)
@@ -108,6 +120,88 @@ QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
     const QString text = u"Nový 'ž' %1"_s.arg(fill.serial);
     const int length = edit->maxLength();
     return length > 0 && length < text.size() ? text.right(length) : text;
+}
+
+// The n-th row (1, 2, ...) of the recordset's table in key order, opened for a seed to change; false when the table
+// has fewer rows.
+bool OpenRow(CZyrRecordset& rows, long n)
+{
+    rows.InitializeWithoutLookups();
+    rows.SetSort(rows.GetKeyColumn());
+    if (!rows.Open())
+        return false;
+    for (long row = 1; row < n && !rows.IsEOF(); ++row)
+        rows.MoveNext();
+    return !rows.IsEOF();
+}
+
+// Writes a copy of the table's row, open in the recordset, with a key and GUID of its own, changed as the seed needs
+// (texts of the table's third row, which sort after the first two); the new row's key.
+template <typename Rs> long AddCopyOfRow(Rs& rows, const std::function<void(Rs&)>& change)
+{
+    const CZyrRowValues values = ZyrTakeRowValues(rows);
+    const long key = rows.SelectMaxKey() + 1;
+    rows.AddNew();
+    ZyrPutRowValues(rows, values);
+    *rows.GetKeyMember() = key;
+    rows.GetGuidMember()->clear();
+    change(rows);
+    EXPECT_TRUE(rows.Update()) << rows.GetTableName().toStdString();
+    return key;
+}
+
+// What the walk's rows lack that users' data has, so that a form filled on every page with them saves: a stored
+// picture has its image (its own form stores none without), the second consequence has no average impact (so an
+// impact may be typed for it), the second unit hangs under a root of its organisation (a function row takes no root
+// and no other organisation's unit), and a force stands among the resources (a mobile resource's force is one).
+void AddWhatUsersStore(CZyrDatabase& database)
+{
+    CRsObr pictures(&database);
+    pictures.InitializeWithoutLookups();
+    ASSERT_TRUE(pictures.Open());
+    for (; !pictures.IsEOF(); pictures.MoveNext()) {
+        if (pictures.m_DataObr.GetLength() > 0)
+            continue;
+        pictures.Edit();
+        pictures.m_DataObr.SetData(PngBytes());
+        pictures.m_strExtObr = u"png"_s;
+        ASSERT_TRUE(pictures.Update());
+    }
+    CRsDusledky consequence(&database);
+    if (OpenRow(consequence, 2) && !consequence.m_strDopadPrum.isEmpty()) {
+        consequence.Edit();
+        consequence.m_strDopadPrum.clear();
+        consequence.SetFieldNull(&consequence.m_strDopadPrum, true);
+        ASSERT_TRUE(consequence.Update());
+    }
+    CRsOrgStrukt unit(&database);
+    if (OpenRow(unit, 2) && !ZyrIsSetKey(unit.m_nOrgStruktVys)) {
+        const long unitKey = unit.m_nOrgStrukt;
+        const long root = AddCopyOfRow<CRsOrgStrukt>(unit, [](CRsOrgStrukt& copy) {
+            copy.m_strNazOrgStrukt = u"Řádek 3 NazOrgStrukt"_s;
+            copy.m_strIdeOrgStrukt = u"Řádek 3 IdeOrgStrukt"_s.left(copy.m_strIdeOrgStrukt.size());
+        });
+        unit.Close();
+        unit.SetKeyFilter(unitKey);
+        ASSERT_TRUE(unit.Open());
+        unit.Edit();
+        unit.m_nOrgStruktVys = root;
+        ASSERT_TRUE(unit.Update());
+    }
+    CRsAnZdroje forces(&database);
+    forces.InitializeWithoutLookups();
+    forces.SetFilter(u"KodTypu = %1"_s.arg(CRsAnZdroje::kForces));
+    ASSERT_TRUE(forces.Open());
+    if (forces.IsEOF()) {
+        CRsAnZdroje resource(&database);
+        if (OpenRow(resource, 1)) {
+            AddCopyOfRow<CRsAnZdroje>(resource, [](CRsAnZdroje& copy) {
+                copy.m_nKodTypu = CRsAnZdroje::kForces;
+                copy.m_strIdeAnZdroje = u"Řádek 3 IdeAnZdroje"_s.left(copy.m_strIdeAnZdroje.size());
+                copy.m_strNazAnZdroje = u"Řádek 3 NazAnZdroje"_s.left(copy.m_strNazAnZdroje.size());
+            });
+        }
+    }
 }
 
 // A control the walk filled, with what it typed or chose there.
@@ -313,17 +407,14 @@ const QStringList kWithoutNewForms = {u"registers/processors"_s, u"plan"_s, u"ex
 // The modules whose lists' New opens no form with a declared required field.
 const QStringList kWithoutRequiredFields = {u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists' first rows open no form with a number or date field to type into.
-const QStringList kWithoutNumberFields = {u"app"_s, u"registers/organisations"_s, u"registers/processors"_s,
-                                          u"registers/services"_s, u"plan"_s};
+const QStringList kWithoutNumberFields = {u"app"_s, u"registers/processors"_s, u"registers/services"_s, u"plan"_s};
 // The modules whose lists open no editable form of their first row in a window of its own.
 const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s};
 // The modules whose lists delete no first row under its form: the database keeps rows that others refer to.
-const QStringList kKeepingFirstRows = {u"registers/organisations"_s,
-                                       u"registers/persons"_s,
+const QStringList kKeepingFirstRows = {u"registers/persons"_s,
                                        u"registers/processors"_s,
                                        u"registers/warehouses"_s,
                                        u"registers/services"_s,
-                                       u"registers/resources"_s,
                                        u"registers/codes"_s,
                                        u"measures"_s,
                                        u"plan"_s,
@@ -626,6 +717,7 @@ protected:
     {
         const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 2);
         EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+        AddWhatUsersStore(*App().GetDatabase());
         m_boxes.m_shown.clear();
         int lists = 0;
         for (const int id : CaseTemplates()) {
@@ -759,44 +851,15 @@ const QStringList kKnownRoundTripFaults = {};
 // fill on every page so that it saves (the reason beside each group), and values of a hidden page that the save
 // shows otherwise.
 const QStringList kKnownEveryTabFaults = {
-    // A picture row of the pictures page takes its image only from the import, which the walk does not run.
-    u"1106 CInfraVleckyFormAdd every tab filled: not saved"_s,
-    u"1339 CSkladyFormAdd every tab filled: not saved"_s,
-    u"1342 CSkladyFormAdd every tab filled: not saved"_s,
-    u"1343 CSkladyFormAdd every tab filled: not saved"_s,
-    u"1344 CSkladyFormAdd every tab filled: not saved"_s,
-    u"1449 CInfraVleckyFormAdd every tab filled: not saved"_s,
-    // A date of the second page shows with its time once saved.
-    u"1132 CMapProfilFormAdd field 6108: typed, other after the save"_s,
-    u"1132 CMapProfilFormAdd field 6110: typed, other after the save"_s,
-    // An impact typed for a consequence with an average impact is refused by design, and every stored consequence
-    // the walk can name has one.
-    u"1176 COhrozeniFormAdd every tab filled: not saved"_s,
-    u"1177 COhrozeniFormAdd every tab filled: not saved"_s,
-    u"1179 COhrozeniFormAdd every tab filled: not saved"_s,
-    u"1181 COhrozeniFormAdd every tab filled: not saved"_s,
-    u"1543 COhrozeniFormAdd every tab filled: not saved"_s,
-    u"1547 COhrozeniFormAdd every tab filled: not saved"_s,
-    u"1559 COhrozeniFormAdd every tab filled: not saved"_s,
-    u"1561 COhrozeniFormAdd every tab filled: not saved"_s,
-    // The function row takes only a unit of the person's organisation that is no root: the walk's rows give a root
-    // unit, or a unit of another organisation.
-    u"1260 COsobyFormAdd every tab filled: not saved"_s,
-    u"1261 COsobyFormAdd every tab filled: not saved"_s,
-    u"1262 COsobyFormAdd every tab filled: not saved"_s,
-    u"1266 COsobyFormAdd every tab filled: not saved"_s,
-    u"1306 COsobyFormAdd every tab filled: not saved"_s,
-    u"1307 COsobyFormAdd every tab filled: not saved"_s,
-    u"1367 COsobyFormAdd every tab filled: not saved"_s,
-    // A set's element row needs the element's unit, which only the element's catalogue row brings.
-    u"1297 CProstrFormAdd every tab filled: not saved"_s,
-    u"1385 CProstrFormAdd every tab filled: not saved"_s,
-    u"1443 CProstrFormAdd every tab filled: not saved"_s,
-    u"1446 CProstrFormAdd every tab filled: not saved"_s,
-    u"1462 CProstrFormAdd every tab filled: not saved"_s,
-    // The force of a mobile resource is one of the stored forces, and no force row the walk names fits it.
-    u"1511 CZdrojeMobilFormAdd every tab filled: not saved"_s,
-    u"1723 CZdrojeMobilFormAdd every tab filled: not saved"_s,
+    // A cause's probability is at most 1: its field caps the walk's 1,5 as it is left.
+    u"1176 COhrozeniFormAdd field 7828: typed, other after the save"_s,
+    u"1177 COhrozeniFormAdd field 7828: typed, other after the save"_s,
+    u"1179 COhrozeniFormAdd field 7828: typed, other after the save"_s,
+    u"1181 COhrozeniFormAdd field 7828: typed, other after the save"_s,
+    u"1543 COhrozeniFormAdd field 7828: typed, other after the save"_s,
+    u"1547 COhrozeniFormAdd field 7828: typed, other after the save"_s,
+    u"1559 COhrozeniFormAdd field 7828: typed, other after the save"_s,
+    u"1561 COhrozeniFormAdd field 7828: typed, other after the save"_s,
     // A receipt plan's price and total typed after its resource let go of the resource, and the total typed after the
     // price sets the price from it: both by design, and shown as they happen.
     u"1803 CEvidPlanPriFormAdd field 6063: typed, other after the save"_s,

@@ -77,6 +77,7 @@ public:
     // A wizard page that opened the frame as its picker: the pick returns into it.
     QPointer<QWidget> m_pCallerPage;
     bool m_bCloseAfterDelete = false;
+    bool m_bStartNew = false;
     QWidget* m_pPickerCaller = nullptr;
     int m_nCallerSideValue = 0;
     int m_nSavedTabIndex = -1;

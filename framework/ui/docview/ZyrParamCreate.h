@@ -21,6 +21,8 @@ struct CZyrParamCreate
     bool m_bPick = false;
     bool m_bDetail = false;
     bool m_bCloseAfterDelete = false;
+    // The form opened starts a new record, as a list's New asks of a window that shows records too.
+    bool m_bStartNew = false;
     int m_nExtra = 0;
     QWidget* m_pPickerCaller = nullptr;
     CZyrFrameWnd* m_pCallerFrame = nullptr;

@@ -24,6 +24,18 @@ namespace {
 
 inline constexpr char kNoRecordFound[] = "Nebyl nalezen žádný záznam!";
 
+// The taken row's values go into the lookup, and the rows its own lookups read with it into the lookups the form
+// shows of it (an element's unit), so that a field that shows one of them shows the taken row's.
+void PutTakenRow(CZyrRecordset& target, const CZyrRecordset& taken)
+{
+    ZyrPutRowValues(target, ZyrTakeRowValues(taken));
+    for (const std::unique_ptr<CZyrRecordset>& lookup : target.GetLookups()) {
+        const CZyrRecordset* read = lookup->IsUsed() ? taken.FindLookup(lookup->GetLookupFkColumn()) : nullptr;
+        if (read && read->IsUsed() && typeid(*read) == typeid(*lookup))
+            PutTakenRow(*lookup, *read);
+    }
+}
+
 // The frames that the frame opened and owns.
 std::vector<CZyrFrameWnd*> OwnedFrames(const CZyrFrameWnd* owner)
 {
@@ -193,7 +205,7 @@ void CZyrRecordView::OnInitialUpdate()
         m_pMasterList->AddRelatedView(this);
         m_nMasterRow = m_pMasterList->GetCurrentRow();
     }
-    if (m_bPickMode && m_bAddForm) {
+    if ((m_bPickMode && m_bAddForm) || (frame && frame->m_bStartNew && !m_bAddForm)) {
         AddNewRecord();
         return;
     }
@@ -379,7 +391,7 @@ bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         // The row is taken after the field's change, which empties what it looked up before and
         // its dependent fields, so that they show the taken row.
         if (takesRow) {
-            ZyrPutRowValues(*pSource, ZyrTakeRowValues(*pValue));
+            PutTakenRow(*pSource, *pValue);
             if (pSource->GetMaster())
                 pSource->SetLookupKey(pSource->GetKey());
         }

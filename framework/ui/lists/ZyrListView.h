@@ -289,6 +289,8 @@ public:
     static constexpr int kComputedMarker = 32484;
 
 protected:
+    // The request of a view the list opens: its caller, its picker and its side.
+    void FillRequest(CZyrParamCreate& request);
     // End and Home go to the list's last and first record, the rows not read yet included.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* event) override;
@@ -348,7 +350,6 @@ private:
     void WriteCell(CZyrRecordset* pSet, int nFieldIndex, int nColumn, int nRow, bool bInsert);
     // The row key of the key column's text, set on the recordset's key member too.
     long TakeRowKey(CZyrRecordset* pSet, const QString& keyText);
-    void FillRequest(CZyrParamCreate& request);
     std::unique_ptr<CZyrRecordset> NewRecordsetLikeList() const;
     // The recordset that deletes a row: prepared for the cascade, with the list's right.
     std::unique_ptr<CZyrRecordset> NewRecordsetForDelete() const;

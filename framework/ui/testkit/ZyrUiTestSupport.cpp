@@ -163,6 +163,7 @@ bool CFixtureDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest
     auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame, request.m_pCallerFrame);
     frame->m_bPick = request.m_bPick;
     frame->m_bDetail = request.m_bDetail;
+    frame->m_bStartNew = request.m_bStartNew;
     frame->m_nCallerControlId = request.m_nCallerControlId;
     m_frames.push_back(frame);
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, nTemplateId));

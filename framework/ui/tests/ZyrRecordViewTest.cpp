@@ -63,6 +63,24 @@ TEST_P(ZyrRecordViewTest, AFormFromTheListShowsItsRow)
     EXPECT_EQ(m_pList->GetRelatedViews(), std::vector<CZyrRecordView*>({form}));
 }
 
+// A form opened by a request to start a new record shows a new one, whose save adds one row; opened without, the
+// row it was opened on.
+TEST_P(ZyrRecordViewTest, AFormOpenedToStartANewRecordShowsANewOne)
+{
+    CreateFixture(2);
+    for (const bool startNew : {true, false}) {
+        SCOPED_TRACE(startNew ? "to start new" : "on its row");
+        CZyrParamCreate request;
+        request.m_bStartNew = startNew;
+        ASSERT_TRUE(Manager().OpenTemplate(CFixtureForm::kTemplate, &request));
+        CFixtureForm* form = Manager().m_pLastForm;
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(form->GetState(), startNew ? CZyrRecordView::kNew : CZyrRecordView::kBrowse);
+        EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text().isEmpty(), startNew);
+    }
+}
+
 TEST_P(ZyrRecordViewTest, EnableRulesFollowTheRecordState)
 {
     CFixtureForm* form = OpenForm(3);

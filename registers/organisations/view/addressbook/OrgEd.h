@@ -6,6 +6,8 @@
 // own lookup table.
 namespace QelEditSpecs {
 extern const E NazOrg;
+// The organisation whose cooperation a row is, found by its name into its own field.
+extern const E NazOrgSouc;
 extern const E NazOrg1;
 extern const E NazOrgDoklPlan;
 extern const E NazOrgOchrPlan;

@@ -1,9 +1,10 @@
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 
 #include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrEdit.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/entity/fields/QelReadOnlyMember.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -20,9 +21,10 @@ COrgSpolForm::COrgSpolForm()
                    .focusId = kNazOrg,
                    .controls = {
                        {.id = kNazOrgVys,
-                        .field = QelShownOnlyMember<QE::NazOrg>,
+                        .field = QelField<QE::NazOrgSouc>,
                         .column = "OrgVys.NazOrg",
                         .label = "Organizace:",
+                        .required = kCapNazOrg,
                         .resize = EZyrResize::Right},
                        {.id = kNazOrg,
                         .field = QelField<QE::NazOrg>,
@@ -44,6 +46,18 @@ COrgSpolForm::COrgSpolForm()
                         .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
                    }})
 {
+}
+
+void COrgSpolForm::OnInitialUpdate()
+{
+    // Opened for an organisation, the form adds to it; without one the user names an organisation of the register.
+    if (auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgVys))) {
+        const bool given = m_context.CurOrg > 0;
+        organisation->SetEditable(!given);
+        organisation->SetLookupEnabled(!given);
+        organisation->SetCodeListOnly(!given);
+    }
+    CEntityForm::OnInitialUpdate();
 }
 
 bool COrgSpolForm::PrepareRecord(CRsOrgSouc& cooperation)
@@ -70,7 +84,7 @@ QString COrgSpolForm::ControlText(int nId) const
 
 bool COrgSpolForm::NeedsCodeListCheck(int nCtrlId)
 {
-    return nCtrlId == kNazOrg && !ControlText(kNazOrg).isEmpty();
+    return (nCtrlId == kNazOrg || (nCtrlId == kNazOrgVys && m_context.CurOrg <= 0)) && !ControlText(nCtrlId).isEmpty();
 }
 
 bool COrgSpolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)

@@ -1,7 +1,10 @@
 #include "registers/organisations/view/cooperation/OrgSpolList.h"
 
 #include "framework/data/ZyrSqlText.h"
+#include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
+#include "product/core/QelParam.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "registers/organisations/RsAdresy.h"
@@ -26,6 +29,42 @@ constexpr CZyrColumnDecl kColumns[] = {
 COrgSpolList::COrgSpolList()
 {
     SetReportTemplateId(kRptOrgSpolReport);
+}
+
+void COrgSpolList::OnInitialUpdate()
+{
+    if (!HasFormInFrame())
+        SetNewTemplateId(kTplOrgSpolForm);
+    CEntityList::OnInitialUpdate();
+}
+
+void COrgSpolList::AddNewRecord()
+{
+    if (HasFormInFrame()) {
+        CEntityList::AddNewRecord();
+        return;
+    }
+    CZyrParamCreate request;
+    FillRequest(request);
+    request.m_bStartNew = true;
+    OpenDocument(kTplOrgSpolForm, &request);
+}
+
+void COrgSpolList::BeforeOpenDocument()
+{
+    CEntityList::BeforeOpenDocument();
+    if (GetContext().CurOrg > 0)
+        return;
+    // The window opened belongs to the chosen row's organisation, or to none: the param may still name another.
+    long organisation = 0;
+    if (const long key = GetCurrentKey(); key > 0 && m_pSet) {
+        CRsOrgSouc row(m_pSet->GetDatabase());
+        row.InitializeWithoutLookups();
+        row.SetKeyFilter(key);
+        if (row.Open() && !row.IsEOF())
+            organisation = row.m_nOrgVys;
+    }
+    QelGetParam()->SetCurOrg(ZyrIsSetKey(organisation) ? organisation : 0);
 }
 
 bool COrgSpolList::AcceptRecord(CRsOrgSouc& cooperations)

@@ -1,9 +1,12 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
+#include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -157,6 +160,104 @@ TEST_P(OrgSpolViewTest, TheListShowsTheContextOrganisationsCooperationsOrAllOfTh
     QStringList rows = Cells(*all, {u"Org.NazOrg"_s});
     rows.sort();
     EXPECT_EQ(rows, (QStringList{u"Alfa"_s, u"Beta"_s}));
+}
+
+// The list standing alone (the tree's, or an organisation's) starts a new cooperation in the window of an
+// organisation's cooperations: of the list's own organisation, else of the chosen row's organisation, else (the
+// list has no rows yet) of none, whatever organisation the program last worked with.
+TEST_P(OrgSpolViewTest, TheListStandingAloneAddsInTheWindowOfAnOrganisation)
+{
+    Db().ExecuteSQL(u"INSERT INTO OrgSouc (nOrgSouc, gOrgSouc, nUzlu, nOrg, nOrgVys) VALUES "
+                    "(1, 'S1', %1, 11, 10), (2, 'S2', %1, 10, 12)"_s.arg(m_nOwnNode));
+    const struct
+    {
+        const char* what;
+        long organisation; // the list's own
+        const char* row;   // the cooperating organisation of the row chosen, empty: none
+        long opensFor;
+    } cases[] = {
+        {"an organisation's list", 10, "", 10},
+        {"the tree's list on a row", 0, "Alfa", 12},
+        {"the tree's list on another row", 0, "Beta", 10},
+        {"the tree's list without rows", 0, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.opensFor == 0)
+            Db().ExecuteSQL(u"DELETE FROM OrgSouc"_s);
+        COrgSpolList* list = OpenList(c.organisation);
+        ASSERT_NE(list, nullptr);
+        if (*c.row) {
+            const QStringList cooperating = Cells(*list, {u"Org.NazOrg"_s});
+            const int row = int(cooperating.indexOf(QString::fromUtf8(c.row)));
+            ASSERT_GE(row, 0) << cooperating.join(u'|').toStdString();
+            list->SelectRow(row);
+        }
+        EXPECT_TRUE(list->IsCommandEnabled(kCmdNew));
+        Param().SetCurOrg(11);
+        COpenRecorder recorder;
+        ZyrSendCommand(list, kCmdNew);
+        ASSERT_EQ(recorder.m_opened.size(), 1u);
+        EXPECT_EQ(recorder.Last().templateId, kTplOrgSpolForm);
+        EXPECT_EQ(recorder.Last().context.CurOrg, c.opensFor);
+        ASSERT_TRUE(recorder.Last().request);
+        EXPECT_TRUE(recorder.Last().request->m_bStartNew);
+    }
+}
+
+// Opened without an organisation the form asks for one of the register by name, and the cooperation belongs to it;
+// opened for an organisation it shows that one, which cannot be changed.
+TEST_P(OrgSpolViewTest, WithoutAnOrganisationTheFormTakesTheOneTheUserNames)
+{
+    const struct
+    {
+        const char* organisation;
+        bool saved;
+    } cases[] = {
+        {"", false},
+        {"Omega", false},
+        {"Delta", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.organisation);
+        // As the tree opens the window, on the own node.
+        Param().SetCurNode(m_nOwnNode);
+        COrgSpolForm* form = OpenForm(0);
+        ASSERT_NE(form, nullptr);
+        ZyrSendCommand(form, kCmdNew);
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+        m_boxes.m_texts.clear();
+        auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(kNazOrgVys));
+        ASSERT_NE(organisation, nullptr);
+        EXPECT_FALSE(organisation->isReadOnly());
+        organisation->setFocus();
+        TypeKeys(organisation, QString::fromUtf8(c.organisation));
+        ZyrSendCommand(organisation, kCmdCommit);
+        auto* cooperating = form->GetControl(kNazOrg);
+        cooperating->setFocus();
+        TypeKeys(cooperating, u"Beta"_s);
+        ZyrSendCommand(cooperating, kCmdCommit);
+        ZyrSendCommand(form, kCmdSave);
+        const QStringList stored = Rows(u"SELECT v.NazOrg FROM OrgSouc s JOIN Org v ON v.nOrg = s.nOrgVys"_s);
+        if (c.saved) {
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_EQ(stored, QStringList{QString::fromUtf8(c.organisation)});
+        } else {
+            ASSERT_FALSE(m_boxes.m_texts.isEmpty()) << form->GetState() << stored.join(u'|').toStdString();
+            EXPECT_TRUE(m_boxes.m_texts.first().contains(u"Název organizace"_s))
+                << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+            ZyrSendCommand(form, kCmdCancelEdit);
+        }
+    }
+    EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org ORDER BY nOrg"_s), (QStringList{u"Alfa"_s, u"Beta"_s, u"Delta"_s}));
+    COrgSpolForm* given = OpenForm(10);
+    ASSERT_NE(given, nullptr);
+    ZyrSendCommand(given, kCmdNew);
+    auto* shown = dynamic_cast<CZyrEdit*>(given->GetControl(kNazOrgVys));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_EQ(shown->text(), u"Alfa"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgSpolViewTest);

@@ -213,13 +213,21 @@ TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows
 }
 
 // The function row names a unit of the person's organisation and a function of that unit as the register has them:
-// a unit or function it lacks is refused by its name, at the save as when the field is left, and nothing is made.
+// a unit or function it lacks, the organisation's root and another organisation's unit are refused by the field's
+// name, at the save as when the field is left, and nothing is made.
 TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
 {
+    Db().ExecuteSQL(
+        u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Městský úřad', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+                    "(22, 'S22', 11, NULL, 'Rada', %1), (23, 'S23', 11, 22, 'Odbor dopravy', %1)"_s.arg(m_nOwnNode));
     const QString counts = u"SELECT (SELECT COUNT(*) FROM OrgStrukt), (SELECT COUNT(*) FROM Funkce), "
                            "(SELECT COUNT(*) FROM Osoby)"_s;
-    const QString unitMissing = u"Název org.jedn. s hodnotou \"Vedení\" není uveden v číselníku,\nzadejte tuto "
-                                "hodnotu do číselníku nebo číselník aktualizujte !"_s;
+    const auto unitNotFound = [](const QString& unit) {
+        return u"Název org.jedn. s hodnotou \"%1\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
+               "číselník aktualizujte !"_s.arg(unit);
+    };
+    const QString unitMissing = unitNotFound(u"Vedení"_s);
     const QString functionMissing = u"Název funkce s hodnotou \"starosta\" není uveden v číselníku,\nzadejte "
                                     "tuto hodnotu do číselníku nebo číselník aktualizujte !"_s;
     const struct
@@ -233,6 +241,9 @@ TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
         {"Obecní úřad Lhota", "Vedení", "starosta", false, unitMissing},
         {"Krajský úřad", "Vedení", "starosta", false, unitMissing},
         {"Krajský úřad", "Vedení", "", true, unitMissing},
+        {"Krajský úřad", "Úřad", "", true, unitNotFound(u"Úřad"_s)},
+        {"Krajský úřad", "Odbor dopravy", "", true, unitNotFound(u"Odbor dopravy"_s)},
+        {"Krajský úřad", "Odbor dopravy", "Referent", false, unitNotFound(u"Odbor dopravy"_s)},
         {"Krajský úřad", "Odbor krizového řízení", "starosta", false, functionMissing},
         {"Krajský úřad", "Odbor krizového řízení", "starosta", true, functionMissing},
     };

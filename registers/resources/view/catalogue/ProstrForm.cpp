@@ -343,7 +343,7 @@ bool CProstrForm::PrepareRecord(CRsProstr& item)
                                      std::make_unique<CRsProstrPar>(database));
     auto parameter = std::make_unique<CRsProstrPar>(database);
     parameter->Initialize();
-    parameter->m_pTypyPar->SetUsed();
+    // The kind combo sets the kind's key itself: a used kind lookup that it leaves empty would drop the key.
     parameter->RemoveUnusedLookups();
     long* parameterOwner = &parameter->m_nProstr;
     item.AddSubRecord(parameters, std::move(parameter), parameterOwner, kNazTypuPar);

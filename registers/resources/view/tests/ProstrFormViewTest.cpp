@@ -282,6 +282,83 @@ TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesO
     Param().SetMemoryProstrPar(0);
 }
 
+// A parameter chosen and valued on a new item's page shows as it was chosen once the item is saved, and can be
+// changed and saved again.
+TEST_P(ProstrFormViewTest, ANewItemsParameterShowsItsTypeAfterTheSave)
+{
+    auto* form = OpenNew();
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    UserTypes(form, kNazProstr, u"Vak"_s);
+    UserTypes(form, kIdeMJ, u"ks"_s);
+    form->GetTabs()->setCurrentIndex(CProstrForm::kTabParametry);
+    QApplication::processEvents();
+    auto* type = dynamic_cast<CZyrComboBox*>(form->GetControl(kNazTypuPar));
+    ASSERT_TRUE(type);
+    ASSERT_GT(type->count(), 1);
+    const QString chosen = type->itemText(type->count() - 1);
+    UserChooses(form, kNazTypuPar, chosen);
+    UserTypes(form, kHodnPar, u"zelená"_s);
+    ZyrSendCommand(form, kCmdSave);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(type->currentText(), chosen);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kHodnPar)), u"zelená"_s);
+    UserTypes(form, kHodnPar, u"žlutá"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT t.NazTypu, p.HodnParText FROM ProstrPar p JOIN Typy t ON t.nTypu = p.nTypuPar JOIN "
+                   "Prostr i ON i.nProstr = p.nProstr WHERE i.NazProstr = 'Vak'"_s),
+              QStringList{chosen + u"|žlutá"_s});
+}
+
+// A set element typed by its name as a user types it brings the unit of its catalogue row, which the user cannot
+// type: the set saves with the element; a name the catalogue lacks brings no unit, and the save says so.
+TEST_P(ProstrFormViewTest, ASetElementTypedByItsNameBringsItsUnit)
+{
+    const struct
+    {
+        const char* element;
+        const char* unit; // shown once the name is left
+        QString refusal;  // empty: saved
+    } cases[] = {
+        {"Lano", "ks", QString()},
+        {"Stan", "bal", QString()},
+        {"Žebřík", "", u"Pole \"MJ\" není vyplněné !"_s},
+    };
+    // Items in use, as the catalogue offers them.
+    Db().ExecuteSQL(u"UPDATE Prostr SET JeZruseno = 'N'"_s);
+    int typed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        auto* form = OpenNew();
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        m_boxes.m_texts.clear();
+        const QString name = u"Souprava %1"_s.arg(++typed);
+        UserTypes(form, kNazProstr, name);
+        UserTypes(form, kIdeMJ, u"ks"_s);
+        auto* tabs = form->GetTabs();
+        ASSERT_TRUE(tabs);
+        tabs->setCurrentIndex(CProstrForm::kTabSoupravy);
+        QApplication::processEvents();
+        UserTypes(form, kNazPrvku, QString::fromUtf8(c.element));
+        UserTypes(form, kMnoPrvku, u"2"_s);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeMJPrvku)), QString::fromUtf8(c.unit));
+        ZyrSendCommand(form, kCmdSave);
+        const QStringList stored = Rows(u"SELECT s.Mno, m.IdeMJ FROM ProstrSoupr s JOIN Prostr p ON p.nProstr = "
+                                        "s.nProstrVys JOIN Prostr e ON e.nProstr = s.nProstr JOIN MJ m ON m.nMJ = "
+                                        "e.nMJ WHERE p.NazProstr = '"_s +
+                                        name + u"'"_s);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_EQ(stored, QStringList{u"2|"_s + QString::fromUtf8(c.unit)});
+        } else {
+            ASSERT_FALSE(m_boxes.m_texts.isEmpty());
+            EXPECT_EQ(m_boxes.m_texts.first(), c.refusal) << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+            EXPECT_EQ(stored, QStringList());
+        }
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ProstrFormViewTest);
 
 } // namespace ZYR_UNITY_ID
