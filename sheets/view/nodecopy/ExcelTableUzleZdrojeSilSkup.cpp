@@ -141,7 +141,7 @@ void CExcelTableUzleZdrojeSilSkup::OpenSourceDatabase()
 {
     const QString dsn = ValueOf(Cell("ZdrDsn"));
     if (dsn.isEmpty())
-        ZyrThrowDbError(QStringLiteral("Nebyla zadána hodnota do pole ZdrDsn !"));
+        ZyrThrowDbError(QStringLiteral("Nebyl zadán zdroj dat zdrojové databáze !"));
     CZyrCore* core = ZyrAppCore();
     m_bSameDatabase = core && dsn == core->GetDsn();
     if (m_bSameDatabase)
@@ -153,7 +153,7 @@ void CExcelTableUzleZdrojeSilSkup::FindSourceNode()
 {
     const QString gid = ValueOf(Cell("ZdrGidUzlu"));
     if (gid.isEmpty())
-        ZyrThrowDbError(QStringLiteral("Nebyla zadána hodnota do pole ZdrGidUzlu !"));
+        ZyrThrowDbError(QStringLiteral("Nebyl zadán identifikátor zdrojového uzlu !"));
     CRsUzle nodes(GetSourceDatabase());
     nodes.InitializeWithoutLookups();
     nodes.SetFilter(MakeEqualsStringCondition(QStringLiteral("gUzlu"), gid));
@@ -341,7 +341,7 @@ void CExcelTableUzleZdrojeSilSkup::AddOrgPersonsAsResources(int mode)
         return;
     const long targetOrg = GetTargetKey(kOrgPairs, sourceOrg);
     if (targetOrg == 0)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít cílovou organizaci podle nOrgZdr = ") +
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít cílovou organizaci ke zdrojové organizaci číslo ") +
                         QString::number(sourceOrg) + QStringLiteral(" !"));
     CRsOsoby persons(GetTargetDatabase());
     persons.InitializeWithoutLookups();
