@@ -78,13 +78,14 @@ void CExcelTableUzleZdrojeSilSkup::AddNewResource(CRsAnZdrojeSily& resources)
 
 QString CExcelTableUzleZdrojeSilSkup::TableOpenFailure(const QString& table)
 {
-    return QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral(" !");
+    return QStringLiteral("Nepodařilo se otevřít tabulku '") + ZyrTableCaption(table) + QStringLiteral("' !");
 }
 
 void CExcelTableUzleZdrojeSilSkup::SaveOrFail(CZyrRecordset& set, const QString& table)
 {
     if (!set.Update())
-        ZyrThrowDbError(QStringLiteral("Záznam tabulky ") + table + QStringLiteral(" nelze uložit !"));
+        ZyrThrowDbError(QStringLiteral("Záznam tabulky '") + ZyrTableCaption(table) +
+                        QStringLiteral("' nelze uložit !"));
 }
 
 void CExcelTableUzleZdrojeSilSkup::UpdateRecord()

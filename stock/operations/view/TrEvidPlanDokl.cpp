@@ -1,5 +1,6 @@
 #include "stock/operations/view/TrEvidPlanDokl.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -108,7 +109,7 @@ std::unique_ptr<CZyrProgressCallback> OpenProgressWindow(const QString& caption,
 void SaveRow(CZyrRecordset& rows, const QString& table)
 {
     if (!rows.Update() || !rows.IsRowWritten())
-        ZyrThrowDbError(u"Záznam tabulky "_s + table + u" se nepodařilo uložit !"_s);
+        ZyrThrowDbError(u"Záznam tabulky '"_s + ZyrTableCaption(table) + u"' se nepodařilo uložit !"_s);
 }
 
 // The own node's rows whose column holds the text.
