@@ -3,6 +3,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "maps/RsMapObr.h"
 
 namespace {
@@ -143,7 +144,7 @@ long CRsMapAtrib::OwnIconLike(long sourceIcon)
         if (!icon.Update()) {
             icon.CancelUpdate();
             icon.Close();
-            ZyrThrowDbError(QStringLiteral("Mapovou ikonu '") + icon.m_strNazMapObr +
+            ZyrThrowDbError(QStringLiteral("Mapovou ikonu '") + ZyrQuotedValue(icon.m_strNazMapObr) +
                             QStringLiteral("' nelze uložit do vlastního uzlu !"));
         }
         key = icon.GetKey();

@@ -362,7 +362,7 @@ void CRsAnPrj::AfterUpdate(bool ok)
     CRsAnHrany edge(GetDatabase(), false);
     edge.Initialize();
     if (!edge.OpenEmpty())
-        ZyrThrowDbError(QStringLiteral("AnHrany neotevřen !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít hrany projektu !"));
     edge.AddNew();
     edge.m_nAnPrj = GetKey();
     edge.m_strIdeAnHrany = QStringLiteral("0");

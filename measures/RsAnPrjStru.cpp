@@ -160,7 +160,7 @@ std::pair<long, long> CRsAnPrjStru::ProjectNodes(long project)
     rows.SetKeyFilter(project);
     rows.OpenOrThrow();
     if (rows.IsEOF())
-        ZyrThrowDbError(QStringLiteral("AnPrj je prázdný !"));
+        ZyrThrowDbError(QStringLiteral("Projekt nebyl nalezen !"));
     return {rows.m_nAnUzluOd, rows.m_nAnUzluDo};
 }
 
@@ -169,7 +169,7 @@ void CRsAnPrjStru::AddLinkEdge(long parent, long child, const QString& name, lon
     CRsAnHrany edge(GetDatabase(), false);
     edge.InitializeWithoutLookups();
     if (!edge.OpenEmpty())
-        ZyrThrowDbError(QStringLiteral("AnHrany neotevřen !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít hrany projektu !"));
     edge.AddNew();
     edge.m_nAnPrj = parent;
     edge.m_nAnPrjNiz = child;
@@ -183,7 +183,7 @@ void CRsAnPrjStru::AddLinkEdge(long parent, long child, const QString& name, lon
     else
         edge.SetFieldNull(&edge.m_nCasAkt);
     if (!edge.Update() || !edge.IsRowWritten())
-        ZyrThrowDbError(QStringLiteral("AnHrany neuložen !"));
+        ZyrThrowDbError(QStringLiteral("Hranu projektu se nepodařilo uložit !"));
 }
 
 void CRsAnPrjStru::AfterUpdate(bool ok)
@@ -271,7 +271,7 @@ void CRsAnPrjStru::MoveLinkEdge(const QString& condition, long newParent, long n
     edge.SetFilter(condition);
     edge.OpenOrThrow();
     if (edge.IsEOF())
-        ZyrThrowDbError(QStringLiteral("AnHrany je prázdný pro '") + condition + QLatin1Char('\''));
+        ZyrThrowDbError(QStringLiteral("Hrana projektu nebyla nalezena !\n") + condition);
     edge.Edit();
     edge.m_nAnPrj = newParent;
     (atStart ? edge.m_nAnUzluOd : edge.m_nAnUzluDo) = newNode;
@@ -300,7 +300,7 @@ void CRsAnPrjStru::ClosePositionGap(long parent, long position)
                                   QStringLiteral(" SET PorPrjStru = PorPrjStru - 1 WHERE nAnPrjVys = ") + Key(parent) +
                                   QStringLiteral(" AND PorPrjStru > ") + Key(position));
     } catch (const CDBException&) {
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnPrjStru v CRsAnPrjStru::Delete() !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít strukturu projektů !"));
     }
 }
 
@@ -333,7 +333,7 @@ CRsAnPrjStru::Place CRsAnPrjStru::ReadPlace()
     row.SetKeyFilter(GetKey());
     row.OpenOrThrow();
     if (row.IsEOF())
-        ZyrThrowDbError(QStringLiteral("AnPrjStru je prázdný !"));
+        ZyrThrowDbError(QStringLiteral("Vazba projektu ve struktuře nebyla nalezena !"));
     return {row.m_nAnPrj, row.m_nAnPrjVys, row.m_nPorPrjStru};
 }
 

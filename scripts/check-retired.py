@@ -193,10 +193,15 @@ def question_without_its_icon(source):
     return found
 
 
+# A message shown in a box, or a text thrown or kept that a box or the log shows later: a database error's text, the
+# text of a failure already shown, an import's or a wizard's error text.
 MESSAGE_CALL = re.compile(r"\b(?:ZyrWarn|ZyrShowMessage|ShowMessage|ZyrAsk|ZyrAskYesNo|ZyrAskYes|AskYesNo|AskUser"
-                          r"|ZyrMessageBox)\s*\(")
+                          r"|ZyrMessageBox|ZyrThrowDbError|ZyrDbError|ZyrThrowShownError|CDBException|SetErrorText)"
+                          r"\s*\(")
 # The calls whose literals are the message's own words; any other call inside a message reads a value.
-TEXT_BUILDERS = {"QStringLiteral", "QLatin1String", "QString", "fromUtf8", "fromLatin1", "u8"}
+TEXT_BUILDERS = {"QStringLiteral", "QLatin1String", "QString", "fromUtf8", "fromLatin1", "u8", "ZyrPrefixError"}
+# The builders whose first argument names the code on purpose: the catching layer of "[Class::Method]:".
+PLACE_FIRST = {"ZyrPrefixError"}
 MESSAGE_SQL = re.compile(r"\b(?:SELECT|FROM|WHERE|INSERT|UPDATE|DELETE|JOIN|UCASE|ORDER BY|GROUP BY|IS NULL)\b|\{fn\b")
 # A name as the code writes it: a lower-case letter followed by a capital ("nUzlu", "NazOrg"), with no letter of
 # Czech's own in it. The framework's error prefix "[Class::Method]:" names the code on purpose; the product's
@@ -228,6 +233,8 @@ def message_literals(source):
                     if depth == 0:
                         callee = re.search(r"(\w+)\s*$", source.code[:k])
                         words = bool(callee) and callee[1] in TEXT_BUILDERS
+                        if words and callee[1] in PLACE_FIRST:
+                            words = literal.start > k + len(arguments(source.code, k)[0])
                     else:
                         depth -= 1
                 k -= 1

@@ -61,7 +61,7 @@ QString CTrEvidDoklNst::TargetOf(CZyrRecordset& record)
                     SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), context ? context->GetOwnNode() : 0) +
                     QStringLiteral(" AND JePobocka = 'A' AND NazOrgStrukt = ") + SqlTextLiteral(branch) + u')');
     if (!units.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít OrgStrukt pro zjištění pobočky!"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít organizační strukturu pro zjištění pobočky!"));
     if (units.IsEOF())
         ZyrThrowDbError(QStringLiteral("U dokladu '") + document + QStringLiteral("' nebyla nalezena pobočka '") +
                         branch + QStringLiteral("'!"));

@@ -193,6 +193,6 @@ void CTrEvidNstSend::CreateNstFile(const CNstSendGroup& group)
 
     CQelUpdateFileStore* store = CQelUpdateFileStore::Installed();
     if (!store)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít RsNst!"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít úložiště souborů aktualizací!"));
     store->Store(*this, path, group.nodeGid, transfer.GetNote());
 }

@@ -172,8 +172,8 @@ bool CTrWizFtpUpdate::FetchManifest()
 {
     const QString key = CZyrFtpFile::ReadSetting(kUpdateKeySetting);
     if (key.isEmpty()) {
-        SetErrorText(
-            QStringLiteral("Není nastaven veřejný klíč pro kontrolu aktualizací ('UpdateKey' v souboru ini) !"));
+        SetErrorText(QStringLiteral("Není nastaven veřejný klíč pro kontrolu aktualizací ('%1' v souboru ini) !")
+                         .arg(kUpdateKeySetting));
         return false;
     }
     CZyrFtpFile ftp;

@@ -6,6 +6,7 @@
 #include "exchange/update/TrWizFtpUpdate.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/db/DbException.h"
+#include "framework/util/TextHelpers.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -88,7 +89,7 @@ void CTrWizSetUpdate::CheckDigests()
         if (IsDigestOK(path, file.m_strSha256))
             continue;
         QFile::remove(path);
-        ZyrThrowDbError(QStringLiteral("Soubor '") + file.m_strFileName +
+        ZyrThrowDbError(QStringLiteral("Soubor '") + ZyrQuotedValue(file.m_strFileName) +
                         QStringLiteral("' neodpovídá kontrolnímu součtu uvedenému v souboru Update.xml !"));
     }
 }
@@ -153,5 +154,6 @@ void CTrWizSetUpdate::RecordAppliedUpdate()
     const bool saved = applied.Update();
     applied.Close();
     if (!saved)
-        ZyrThrowDbError(QStringLiteral("Provedenou aktualizaci se nepodařilo zapsat do tabulky ZyrUpd !"));
+        ZyrThrowDbError(
+            QStringLiteral("Provedenou aktualizaci se nepodařilo zapsat do seznamu provedených aktualizací !"));
 }

@@ -3,6 +3,7 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelExchangeTable.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/util/TextHelpers.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -160,14 +161,15 @@ void CZyrMsExcelExchange::OpenSourceWorkbook()
     if (m_strFileName.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nebylo zadáno jméno MS Excel souboru !"));
     if (!QFileInfo::exists(m_strFileName))
-        ZyrThrowDbError(QStringLiteral("Soubor '") + m_strFileName + QStringLiteral("' nebyl nalezen !"));
+        ZyrThrowDbError(QStringLiteral("Soubor '") + ZyrQuotedValue(m_strFileName) +
+                        QStringLiteral("' nebyl nalezen !"));
     if (GetWorkbooks().IsEmpty())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se najít Workbooks !"));
     try {
         OpenWorkbook(m_strFileName);
     } catch (const CZyrComError& e) {
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít soubor '") + m_strFileName + QStringLiteral("' !\n") +
-                        QString::fromUtf8(e.what()));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít soubor '") + ZyrQuotedValue(m_strFileName) +
+                        QStringLiteral("' !\n") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -245,7 +247,7 @@ void CZyrMsExcelExchange::ReadTables()
 {
     SelectFromWorkbook();
     if (m_selection.empty())
-        ZyrThrowDbError(QStringLiteral("V souboru '") + m_strFileName +
+        ZyrThrowDbError(QStringLiteral("V souboru '") + ZyrQuotedValue(m_strFileName) +
                         (m_bCopy ? QStringLiteral("' nebyla pro kopírování nalezena žádná standardizovaná tabulka !")
                                  : QStringLiteral("' nebyla pro import nalezena žádná standardizovaná tabulka !")));
     SortSelection();
@@ -262,7 +264,7 @@ void CZyrMsExcelExchange::ReadTables()
         CreateTable(number);
         CZyrMsExcelExchangeTemplate& read = *FindTable(number);
         if (!m_pTable->OpenSheet())
-            ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku: '") + read.m_strSheetName +
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku: '") + ZyrQuotedValue(read.m_strSheetName) +
                             QStringLiteral("' !"));
         if (m_bCopy ? !m_pTable->CopyRows() : !m_pTable->ImportRows())
             ZyrThrowDbError((m_bCopy ? QStringLiteral("Nepodařilo se zkopírovat tabulku: '")
@@ -331,7 +333,8 @@ void CZyrMsExcelExchange::SaveWorkbook()
     try {
         SaveWorkbookAs(m_strFileName);
     } catch (const CZyrComError&) {
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit soubor '") + m_strFileName + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit soubor '") + ZyrQuotedValue(m_strFileName) +
+                        QStringLiteral("' !"));
     }
 }
 

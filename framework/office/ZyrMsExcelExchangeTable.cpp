@@ -8,6 +8,7 @@
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelExchange.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/util/TextHelpers.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -138,8 +139,8 @@ void CZyrMsExcelExchangeTable::CheckMandatoryColumns()
         if (column->m_bMandatory &&
             std::find(m_sheetColumns.begin(), m_sheetColumns.end(), column.get()) == m_sheetColumns.end())
             ZyrThrowDbError(QStringLiteral("List se jménem: '") + SheetName() +
-                            QStringLiteral("' neobsahuje povinný sloupec s názvem '") + column->m_strHeader +
-                            QStringLiteral("' !"));
+                            QStringLiteral("' neobsahuje povinný sloupec s názvem '") +
+                            ZyrQuotedValue(column->m_strHeader) + QStringLiteral("' !"));
     }
 }
 

@@ -206,7 +206,7 @@ long CTrCopyPrj::MapNode(long oldNode)
         return mapped;
     const long node = CRsAnUzly::AddNode(GetDatabase());
     if (node <= 0)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku Uzle !"));
+        ZyrThrowDbError(QStringLiteral("Uzel sítě projektu se nepodařilo vytvořit !"));
     AddNodeMapping(oldNode, node);
     return node;
 }

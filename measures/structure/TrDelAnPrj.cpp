@@ -163,7 +163,7 @@ void CTrDelAnPrj::DeleteProjectNodes(long start, long end)
     database->SetSqlTable(edges.GetTableName());
     database->SetSqlWhere(condition);
     if (!database->DeleteWithHistory(QStringLiteral("gAnHrany")))
-        ZyrThrowDbError(QStringLiteral("Tabulka AnHrany: (") + condition + QStringLiteral(") ") +
+        ZyrThrowDbError(QStringLiteral("Hrany projektu se nepodařilo smazat !\n") + condition + u'\n' +
                         database->GetSqlError());
     // A node that other rows still use stays.
     for (const long node : {start, end})

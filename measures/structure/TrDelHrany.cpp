@@ -45,7 +45,7 @@ bool CTrDelHrany::Exec()
 {
     CRsAnHrany& edge = *m_pEdge;
     if (edge.IsEOF()) {
-        SetErrorText(QStringLiteral("Nepodařilo se v tabulce AnHrany nalézt hranu ") + QString::number(m_nAnHrany) +
+        SetErrorText(QStringLiteral("Nepodařilo se nalézt hranu číslo ") + QString::number(m_nAnHrany) +
                      QStringLiteral("."));
         return false;
     }

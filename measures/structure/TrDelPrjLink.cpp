@@ -61,8 +61,7 @@ std::pair<long, long> CTrDelPrjLink::ChildNodes()
     row.SetKeyFilter(m_nChild);
     row.OpenOrThrow();
     if (row.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se v tabulce AnPrj nalézt projekt ") + Key(m_nChild) +
-                        QStringLiteral("."));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt číslo ") + Key(m_nChild) + QStringLiteral("."));
     return {row.m_nAnUzluOd, row.m_nAnUzluDo};
 }
 
@@ -83,7 +82,7 @@ void CTrDelPrjLink::RemoveStructureRow()
     database->SetSqlTable(rows.GetTableName());
     database->SetSqlWhere(condition);
     if (!database->DeleteWithHistory(QStringLiteral("gAnPrjStru")))
-        ZyrThrowDbError(QStringLiteral("Tabulka AnPrjStru: (") + condition + QStringLiteral(") ") +
+        ZyrThrowDbError(QStringLiteral("Vazbu projektu ve struktuře se nepodařilo smazat !\n") + condition + u'\n' +
                         database->GetSqlError());
     QelRenumberSiblings(database, m_nParent, order);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/util/TextHelpers.h"
 #include "measures/RsAnPrj.h"
 #include "measures/network/ZyrAnalysisPrj.h"
 #include "measures/network/ZyrAnalysisPrjStru.h"
@@ -35,6 +36,6 @@ void CTrDelPrjOdp::ClearResponsibility(long project)
     database->SetSqlTable(row.GetTableName());
     database->SetSqlWhere(QStringLiteral("nAnPrj = ") + QString::number(project));
     if (!database->SqlUpdate(QStringLiteral("nFunkce = NULL, nOsoby = NULL")))
-        ZyrThrowDbError(QStringLiteral("Tabulka AnPrj: (Identifikátor = '") + identifier + QStringLiteral("') ") +
-                        database->GetSqlError());
+        ZyrThrowDbError(QStringLiteral("U projektu '") + ZyrQuotedValue(identifier) +
+                        QStringLiteral("' se nepodařilo zrušit odpovědnou osobu !\n") + database->GetSqlError());
 }

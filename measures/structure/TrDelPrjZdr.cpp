@@ -20,6 +20,6 @@ void CTrDelPrjZdr::Change()
         database->SetSqlWhere(QStringLiteral("nAnHrany = ") + QString::number(edge));
         // Logged, so that the other nodes drop them too.
         if (!database->DeleteWithHistory(QStringLiteral("gAnHranyPoz")))
-            ZyrThrowDbError(QStringLiteral("Tabulka AnHranyPoz: ") + database->GetSqlError());
+            ZyrThrowDbError(QStringLiteral("Zdroje úkolů projektu se nepodařilo smazat !\n") + database->GetSqlError());
     }
 }

@@ -68,7 +68,7 @@ long CTrLinkPrj::FindTopMeasure()
         const long parentKey = place.m_nAnPrjVys;
         CRsAnPrj parent(GetDatabase(), false);
         if (!QelOpenProjectRow(parent, parentKey))
-            ZyrThrowDbError(QStringLiteral("Tabulka AnPrj nelze otevřít."));
+            ZyrThrowDbError(QStringLiteral("Projekty se nepodařilo otevřít."));
         if (parent.IsEOF() || passed.contains(parentKey))
             break;
         if (measureType != 0 && parent.m_nTypuAnPrj == measureType)

@@ -3,6 +3,7 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
+#include "framework/util/TextHelpers.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnUzly.h"
@@ -480,8 +481,7 @@ CTrRelaChange::SEnds CTrRelaChange::FindProject(long key)
     m_pPrjRow->SetKeyFilter(key);
     m_pPrjRow->OpenOrThrow();
     if (m_pPrjRow->IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se v tabulce AnPrj nalézt projekt ") + Key(key) +
-                        QStringLiteral("."));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt číslo ") + Key(key) + QStringLiteral("."));
     SEnds ends{m_pPrjRow->m_nAnUzluOd, m_pPrjRow->m_nAnUzluDo, key};
     m_pPrjRow->Close();
     return ends;
@@ -500,15 +500,14 @@ CRsAnHrany& CTrRelaChange::OpenEdgeRow(long edge)
     m_pEdgeRow->SetKeyFilter(edge);
     m_pEdgeRow->OpenOrThrow();
     if (m_pEdgeRow->IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se v tabulce AnHrany nalézt hranu ") + Key(edge) +
-                        QStringLiteral("."));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt hranu číslo ") + Key(edge) + QStringLiteral("."));
     return *m_pEdgeRow;
 }
 
 void CTrRelaChange::SaveEdgeRow(CRsAnHrany& row, const char* where)
 {
     if (!row.Update())
-        ZyrThrowDbError(ZyrPrefixError(where, QStringLiteral("Hranu '") + row.m_strNazAnHrany +
+        ZyrThrowDbError(ZyrPrefixError(where, QStringLiteral("Hranu '") + ZyrQuotedValue(row.m_strNazAnHrany) +
                                                   QStringLiteral("' nelze uložit, protože patří cizímu uzlu !")));
 }
 

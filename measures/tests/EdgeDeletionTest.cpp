@@ -139,7 +139,7 @@ TEST_P(EdgeDeletionTest, AFailedDeletionLeavesEveryTableAsItWas)
         const char* failing;
         QString error;
     } cases[] = {
-        {"a key that names no edge", 99, nullptr, u"Nepodařilo se v tabulce AnHrany nalézt hranu 99."_s},
+        {"a key that names no edge", 99, nullptr, u"Nepodařilo se nalézt hranu číslo 99."_s},
         {"the requirements cannot be deleted", 81, "DELETE FROM AnHranyPoz", QString()},
         {"the release cannot move the task", 81, "UPDATE AnHrany", QString()},
     };

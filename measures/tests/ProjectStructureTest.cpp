@@ -185,7 +185,8 @@ TEST_P(ProjectStructureTest, MovingUnderAnotherParentCarriesTheStructureLinksAnd
         OpenRow(60)->MoveUnderParent(71, 70);
         ADD_FAILURE() << "moved without links";
     } catch (const CDBException& e) {
-        EXPECT_EQ(e.m_strError, u"AnHrany je prázdný pro 'nAnPrj = 71 AND nAnPrjNiz = 72 AND nAnUzluOd = 12'"_s);
+        EXPECT_EQ(e.m_strError,
+                  u"Hrana projektu nebyla nalezena !\nnAnPrj = 71 AND nAnPrjNiz = 72 AND nAnUzluOd = 12"_s);
     }
 }
 

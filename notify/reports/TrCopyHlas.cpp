@@ -412,13 +412,13 @@ long CTrCopyHlas::MapSituationParameter(long sourceDefinition)
         database->SetSqlTable(QStringLiteral("SitParHodn"));
         database->SetSqlWhere(condition);
         if (!database->SqlDelete())
-            ZyrThrowDbError(QStringLiteral("Tabulka SitParHodn: (") + condition + QStringLiteral(") ") +
-                            database->GetSqlError());
+            ZyrThrowDbError(QStringLiteral("Hodnoty situačního parametru se nepodařilo zkopírovat !\n") + condition +
+                            u'\n' + database->GetSqlError());
         target.Edit();
         target.m_nKodSitPar = source.m_nKodSitPar;
         target.m_strKomSitPar = source.m_strKomSitPar;
         if (!target.Update())
-            ZyrThrowDbError(QStringLiteral("Kopie záznamu tabulky SitPar nebyla uložena."));
+            ZyrThrowDbError(QStringLiteral("Kopie situačního parametru nebyla uložena."));
     }
 
     // The allowed values follow the source's.

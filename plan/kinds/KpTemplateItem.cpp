@@ -2,6 +2,7 @@
 
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/values/Cp1250.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
@@ -94,7 +95,8 @@ void CKpTemplateItem::CreateKpObj(CZyrProgressCallback* progress, CRsKp* documen
     FinishKpObj(chapter);
     // A save refused without a database error still ends the run: the children would have no parent.
     if (!chapter.Update())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit kapitolu '") + m_strTitle + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit kapitolu '") + ZyrQuotedValue(m_strTitle) +
+                        QStringLiteral("' !"));
     const long key = chapter.GetKey();
     if (progress) {
         if (progress->TakeCancel())

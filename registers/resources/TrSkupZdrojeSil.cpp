@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "product/core/QelParam.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -51,7 +52,7 @@ long CTrSkupZdrojeSil::ForEachSource(const QString& progressText, const Visit& v
     sources.Close();
     const long count = long(rows.size());
     if (count == 0)
-        ZyrThrowDbError(QStringLiteral("Ve skupině '") + m_strIdentifier +
+        ZyrThrowDbError(QStringLiteral("Ve skupině '") + ZyrQuotedValue(m_strIdentifier) +
                         QStringLiteral("' nebyly nalezeny zdroje sil !"));
     if (window) {
         window->SetRange(0, int(count));

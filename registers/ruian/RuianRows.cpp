@@ -1,12 +1,14 @@
 #include "registers/ruian/RuianRows.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 
 void RuianUpdate(CZyrRecordset& rows)
 {
     if (!rows.Update())
-        ZyrThrowDbError(QStringLiteral("Záznam tabulky '") + rows.GetSourceName() + QStringLiteral("' nebyl uložen !"));
+        ZyrThrowDbError(QStringLiteral("Záznam tabulky '") + ZyrTableCaption(rows.GetTableName()) +
+                        QStringLiteral("' nebyl uložen !"));
 }
 
 void RuianOpen(CZyrRecordset& rows)

@@ -4,6 +4,7 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/transaction/ZyrCopiedRow.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "risk/threats/RsOhrozBud.h"
@@ -52,7 +53,7 @@ bool CTrCopyOhrozeni::DoPrepare()
     if (!source.Open())
         return false;
     if (!source.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Ohrožení s názvem '") + m_strNewName +
+        ZyrThrowDbError(QStringLiteral("Ohrožení s názvem '") + ZyrQuotedValue(m_strNewName) +
                         QStringLiteral("' již u zpracovatele existuje !"));
     source.Close();
     return true;

@@ -157,6 +157,22 @@ CASES = [
       "stock/view/tests/StockFormTest.cpp": "ZyrWarn(QStringLiteral(\"Pole nAdresy\"));\n"},
      [("stock/view/StockForm.cpp:3", CODE_WORDS), ("stock/view/StockForm.cpp:4", CODE_WORDS),
       ("stock/view/StockForm.cpp:5", QUOTED_WHOLE), ("stock/view/StockForm.cpp:6", QUOTED_WHOLE)]),
+    ("texts thrown or kept for a later box naming columns, SQL and whole values, beside the catching layer's place, a "
+     "Czech sentence with the driver's text after it and a test's fixture",
+     {"measures/structure/TrDelHrany.cpp":
+          "void Delete()\n"
+          "{\n"
+          "    ZyrThrowDbError(QStringLiteral(\"Tabulka AnHrany nelze otevřít !\"));\n"
+          "    throw ZyrDbError(u\"Chyba v podmínce WHERE \"_s + condition);\n"
+          "    ZyrThrowDbError(QStringLiteral(\"Hranu '\") + rows.m_strNazAnHrany + QStringLiteral(\"' nelze uložit !\"));\n"
+          "    SetErrorText(QStringLiteral(\"Sloupec nOrgZdr je prázdný !\"));\n"
+          "    ZyrThrowDbError(ZyrPrefixError(\"CTrDelHrany::Delete\", QStringLiteral(\"Hranu nelze smazat !\")));\n"
+          "    ZyrThrowDbError(QStringLiteral(\"Hrany úkolu se nepodařilo smazat !\\n\") + database.GetSqlError());\n"
+          "    ZyrThrowShownError(QStringLiteral(\"Hranu '\") + ZyrQuotedValue(rows.m_strNazAnHrany) + u\"' nelze uložit\"_s);\n"
+          "}\n",
+      "measures/structure/tests/TrDelHranyTest.cpp": "ZyrThrowDbError(QStringLiteral(\"Tabulka AnHrany\"));\n"},
+     [("measures/structure/TrDelHrany.cpp:3", CODE_WORDS), ("measures/structure/TrDelHrany.cpp:4", CODE_WORDS),
+      ("measures/structure/TrDelHrany.cpp:5", QUOTED_WHOLE), ("measures/structure/TrDelHrany.cpp:6", CODE_WORDS)]),
     ("opens that fail by hand, a helper of one's own and a second name, beside the two documented reactions",
      {"risk/evaluation/TrRizHodn.cpp":
           "namespace {\n"

@@ -5,6 +5,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelParam.h"
 #include "registers/codes/RsMJ.h"
@@ -379,8 +380,8 @@ void CTrEvidDoklZpr::CheckContract(long documentContract, long resourceContract,
                         name + QStringLiteral("' pro zdroj '") + identifier + QStringLiteral("'!"));
     const QString unit = means.m_pMJ ? means.m_pMJ->m_strIdeMJ : QString();
     if (!contractMeans.m_strIdeMJSml.isEmpty() && contractMeans.m_strIdeMJSml != unit)
-        ZyrThrowDbError(inContract + QStringLiteral("měrnou jednotku '") + contractMeans.m_strIdeMJSml + butResource +
-                        QStringLiteral("měrnou jednotku '") + unit + QStringLiteral("'!"));
+        ZyrThrowDbError(inContract + QStringLiteral("měrnou jednotku '") + ZyrQuotedValue(contractMeans.m_strIdeMJSml) +
+                        butResource + QStringLiteral("měrnou jednotku '") + unit + QStringLiteral("'!"));
     if (contractMeans.m_nCenIndexSml != kPseudoNullLong && kind == D::kReceipt &&
         contractMeans.m_nCenIndexSml != resources.m_nCenIndex)
         ZyrThrowDbError(inContract + QStringLiteral("cenový index '") + QString::number(contractMeans.m_nCenIndexSml) +

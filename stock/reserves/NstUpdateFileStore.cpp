@@ -18,7 +18,7 @@ void CNstUpdateFileStore::Store(CZyrTransaction& parent, const QString& path, co
     files.InitializeWithStoredFile();
     files.SetFilter(QStringLiteral("1 = 0"));
     if (!files.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít RsNst!"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít úložiště souborů aktualizací!"));
     files.AddNew();
     files.m_nKodNst = CRsNst::kUpdate;
     files.m_strNazNst = name;
@@ -28,7 +28,8 @@ void CNstUpdateFileStore::Store(CZyrTransaction& parent, const QString& path, co
     // The row and its file are written together, so that a file that cannot be read leaves no row.
     if (!files.m_pSoub->LoadFile(path, true) || !files.Update()) {
         files.CancelUpdate();
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se vložit soubor '") + name + QStringLiteral("' do RsNst!"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se vložit soubor '") + name +
+                        QStringLiteral("' do úložiště souborů aktualizací!"));
     }
     files.Close();
     QFile::remove(path);

@@ -15,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -140,6 +141,13 @@ QStringList WalkMisprintedNumbers(CZyrListView& list, CZyrReportset& reportset)
         return {};
     list.LoadAllRows();
     const std::vector<SPrintedText> texts = PrintedStrip(reportset, *rows);
+    // The rows in the order the report's recordset ran through them, which is the list's; a row whose cell in a
+    // column printed nothing keeps its place.
+    std::vector<long> printedRows;
+    for (const SPrintedText& text : texts) {
+        if (text.probe >= 0 && std::ranges::find(printedRows, text.probe) == printedRows.end())
+            printedRows.push_back(text.probe);
+    }
     const QAbstractItemModel* model = list.model();
     QStringList faults;
     for (const auto& column : report->GetColumns()) {
@@ -150,18 +158,13 @@ QStringList WalkMisprintedNumbers(CZyrListView& list, CZyrReportset& reportset)
             continue;
         const QString caption = model->headerData(shownAt - 1, Qt::Horizontal).toString();
         const std::map<long, QString> printed = ColumnTexts(texts, *column);
-        // The rows' numbers in the order the report's recordset ran through them, which is the list's.
-        std::vector<QString> cells;
-        for (const auto& [row, text] : printed) {
-            if (row >= 0)
-                cells.push_back(text);
-        }
         // The places of the column: an amount's two, else the most its cells show.
         int places = how == EShown::Amount ? CZyrRecordset::kAmountDecimals : 0;
         double sum = 0;
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString shown = list.GetCellText(row, shownAt);
-            const QString inPrint = size_t(row) < cells.size() ? cells[size_t(row)] : QString();
+            const auto cell = size_t(row) < printedRows.size() ? printed.find(printedRows[size_t(row)]) : printed.end();
+            const QString inPrint = cell == printed.end() ? QString() : cell->second;
             if (inPrint != shown)
                 faults << u"%1 row %2: %3 in the list, %4 printed"_s.arg(caption).arg(row + 1).arg(shown, inPrint);
             const qsizetype comma = shown.indexOf(u',');

@@ -76,8 +76,8 @@ bool CZyrDatabase::DeleteWithHistory(const QString& guidColumn)
             rows.MoveNext();
         }
     } catch (const CDBException&) {
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + m_strSqlTable +
-                        QStringLiteral("' pro GidName='") + guidColumn + QStringLiteral("' při DeleteWithHistory() !"));
+        ZyrThrowDbError(QStringLiteral("Záznamy ke smazání se nepodařilo načíst !\n") + m_strSqlTable + u' ' +
+                        guidColumn);
     }
 
     // The earlier deletions of these GUIDs go in one statement, before the rows themselves.

@@ -203,7 +203,7 @@ void CZyrDatabase::CheckDeferredForeignKeys(const QStringList& writtenTables)
             const QString parent = check.GetText(2).value_or(QString());
             check.CloseCursor();
             ZyrThrowDbError(QStringLiteral("Záznam tabulky '%1' odkazuje na neexistující záznam tabulky '%2' !")
-                                .arg(table, parent));
+                                .arg(ZyrTableCaption(table), ZyrTableCaption(parent)));
         }
         check.CloseCursor();
     }

@@ -121,7 +121,8 @@ void CZyrRecordsetTransfer::FillPkInMemo(long key, CZyrMemoTables& memo, int nDe
         return;
     memo.Add(rs.GetDefaultSQL(), key);
     if (rs.m_d->m_bMultiFetch)
-        throw ZyrDbError(QStringLiteral("Recordset pro FillPkInMemo nesmí být MultiFetch !"));
+        throw ZyrDbError(
+            QStringLiteral("Interní chyba: klíče nelze přenést do paměti ze záznamů čtených po dávkách !"));
     if (rs.IsOpen())
         rs.Close();
     rs.CreateParentLookup(false);

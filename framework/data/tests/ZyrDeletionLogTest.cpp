@@ -74,9 +74,7 @@ TEST_P(ZyrDeletionLogTest, ARowsetThatCannotBeReadDeletesNothing)
         DeletePlaces(ZyrDb(), QStringLiteral("nMista > 100"), QStringLiteral("gChybi"));
         ADD_FAILURE() << "no exception";
     } catch (const CDBException& e) {
-        EXPECT_EQ(
-            e.m_strError,
-            QStringLiteral("Nepodařilo se otevřít tabulku 'Mista' pro GidName='gChybi' při DeleteWithHistory() !"));
+        EXPECT_EQ(e.m_strError, QStringLiteral("Záznamy ke smazání se nepodařilo načíst !\nMista gChybi"));
     }
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM Mista")), QStringList({"120"}));
 }

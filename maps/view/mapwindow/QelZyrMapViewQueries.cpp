@@ -141,9 +141,9 @@ void CQelZyrMapView::ShowQuery(const CQelZyrMapQuery& query)
         drawingLayers->SetFilter(QStringLiteral("nMapZakrVrstvy = %1").arg(query.GetDrawingLayer()));
         drawingLayers->OpenOrThrow();
         if (!layerStyle)
-            ZyrThrowDbError(QStringLiteral("Nepodařila se otevřít tabulka: 'MapZakrVrstvy' !"));
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít vrstvy mapového zákresu !"));
         if (drawingLayers->IsEOF())
-            ZyrThrowDbError(QStringLiteral("Nepodařilo se najít definici barev pro zákres, vrstvu nMapZakrVrstvy = "
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se najít definici barev pro zákres, vrstvu číslo "
                                            "%1 !")
                                 .arg(query.GetDrawingLayer()));
         style = layerStyle;

@@ -248,8 +248,7 @@ void CTrMapObjOpen::OpenMapZakr()
     if (layers.IsEOF()) {
         layers.Close();
         ZyrThrowDbError(
-            QStringLiteral("Pro mapový zákres nMazZakrVrstvy = %1 nebyla nalezena vrstva mapového zákresu !")
-                .arg(m_nKey));
+            QStringLiteral("Pro mapový zákres vrstvy číslo %1 nebyla nalezena vrstva mapového zákresu !").arg(m_nKey));
     }
     if (CQelParam* param = QelGetParam())
         param->SetCurNode(layers.m_nUzlu);

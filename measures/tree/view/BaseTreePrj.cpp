@@ -223,7 +223,7 @@ void CBaseTreePrj::UnlinkProject(long)
     // The view has set the structure recordset's key to the item's.
     auto* rows = dynamic_cast<CRsAnPrjStru*>(GetStructureSet());
     if (!rows)
-        ZyrThrowDbError(QStringLiteral("AnPrjStru neotevřen !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít strukturu projektů !"));
     rows->RemoveLink(GetRootKey());
 }
 

@@ -6,6 +6,7 @@
 #include "framework/data/recordset/ZyrRowValues.h"
 #include "framework/data/system/RsUzle.h"
 #include "framework/data/transaction/ZyrTransactionDelete.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelParam.h"
 #include "registers/railway/infra/RsInfraDopravny.h"
 #include "registers/railway/infra/RsInfraKoleje.h"
@@ -166,8 +167,8 @@ bool CTrInterniQXRInfra::Exec()
 
     m_nSourceNode = FindSourceNode();
     if (m_nSourceNode == 0)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít zdrojový uzel pro GID = '") + m_strSourceGuid +
-                        QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít zdrojový uzel pro GID = '") +
+                        ZyrQuotedValue(m_strSourceGuid) + QStringLiteral("' !"));
     if (m_nSourceNode == m_nOwnNode)
         ZyrThrowDbError(QStringLiteral("Zdrojový a cílový uzel je shodný !"));
 

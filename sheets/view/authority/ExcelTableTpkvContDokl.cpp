@@ -8,6 +8,7 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/KodEnums.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsUcelUziti.h"
@@ -292,7 +293,7 @@ void CExcelTableTpkvContDokl::CheckNumberIsNew()
     const QString source = documents.GetSourceName();
     if (ZyrIsSetKey(FirstKey(documents, MakeNodeCondition(documents) + QStringLiteral(" AND ") +
                                             SqlTextEquals(source + QStringLiteral(".IdeEvidDokl"), m_strNumber))))
-        ZyrThrowDbError(GetKindText(m_nKind) + QStringLiteral(" '") + documents.m_strIdeEvidDokl +
+        ZyrThrowDbError(GetKindText(m_nKind) + QStringLiteral(" '") + ZyrQuotedValue(documents.m_strIdeEvidDokl) +
                         QStringLiteral("' již v databázi existuje!"));
     documents.Close();
 }
@@ -319,7 +320,8 @@ void CExcelTableTpkvContDokl::SaveDocument(CRsEvidDokl& document)
     document.SetText(document.m_strNazOsoby4, m_strPerson4);
     if (!document.Update() || !ZyrIsSetKey(document.m_nEvidDokl)) {
         document.CancelUpdate();
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit hlavičku dokladu '") + m_strNumber + QStringLiteral("'!"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit hlavičku dokladu '") + ZyrQuotedValue(m_strNumber) +
+                        QStringLiteral("'!"));
     }
 }
 
@@ -327,7 +329,8 @@ void CExcelTableTpkvContDokl::SetReason(CRsEvidDokl& document) const
 {
     const long reason = CKodDuvodu().CodeListIndexOf(m_strReasonText);
     if (reason == kPseudoNullLong)
-        ZyrThrowDbError(QStringLiteral("Nesprávný typ důvodu '") + m_strReasonText + QStringLiteral("'!"));
+        ZyrThrowDbError(QStringLiteral("Nesprávný typ důvodu '") + ZyrQuotedValue(m_strReasonText) +
+                        QStringLiteral("'!"));
     document.m_nKodDuvodu = reason;
     document.SetText(document.m_strNazDuvodu, m_strReasonName);
 }
@@ -424,7 +427,8 @@ void CExcelTableTpkvContDokl::CheckPlace(const QString& store, const QString& gr
 {
     if (store != m_strStore)
         ZyrThrowDbError(QStringLiteral("Zdroj prostředku má jiný evidenční sklad ('") + store +
-                        QStringLiteral("') než je na hlavičce dokladu ('") + m_strStore + QStringLiteral("')!"));
+                        QStringLiteral("') než je na hlavičce dokladu ('") + ZyrQuotedValue(m_strStore) +
+                        QStringLiteral("')!"));
     if (group != kInventoryGroup)
         ZyrThrowDbError(QStringLiteral("Zdroj prostředku má jinou inv. skupinu ('") + group +
                         QStringLiteral("') než je na hlavičce dokladu ('") + kInventoryGroup + QStringLiteral("')!"));

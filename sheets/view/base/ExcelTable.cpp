@@ -7,6 +7,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrNumber.h"
 #include "mapengine/objects/MapDataTypes.h"
@@ -203,8 +204,8 @@ QString CExcelTable::DecimalCellText(const CZyrMsExcelColumn* column)
     // Digits with one separator at most: "1.2.3" or "1 2" would otherwise read as another number.
     static const QRegularExpression number(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     if (!text.isEmpty() && !number.match(text).hasMatch())
-        ZyrThrowDbError(QStringLiteral("Hodnota '") + text + QStringLiteral("' ve sloupci '") + column->m_strHeader +
-                        QStringLiteral("' není číslo !"));
+        ZyrThrowDbError(QStringLiteral("Hodnota '") + text + QStringLiteral("' ve sloupci '") +
+                        ZyrQuotedValue(column->m_strHeader) + QStringLiteral("' není číslo !"));
     return QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/data/transaction/ZyrTransactionDelete.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelContactKinds.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -180,7 +181,8 @@ void CExcelTableQbvKontaktyIntranet::WritePersonFunction(long person)
     row.m_nOsoby = person;
     row.m_strJeHlavni = QStringLiteral("A");
     if (!row.Update())
-        ZyrThrowDbError(QStringLiteral("Funkci '") + function.m_strNazFunkce + QStringLiteral("' nelze uložit !"));
+        ZyrThrowDbError(QStringLiteral("Funkci '") + ZyrQuotedValue(function.m_strNazFunkce) +
+                        QStringLiteral("' nelze uložit !"));
 }
 
 void CExcelTableQbvKontaktyIntranet::AfterImport()

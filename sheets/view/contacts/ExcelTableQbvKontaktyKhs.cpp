@@ -2,6 +2,7 @@
 
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelContactKinds.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -256,5 +257,6 @@ void CExcelTableQbvKontaktyKhs::StoreOrgAddress()
     address.m_strUlice = FitToField(m_strStreet, address, QStringLiteral("Ulice"));
     address.m_strPSC = FitToField(m_strPostCode, address, QStringLiteral("PSC"));
     if (!orgs.Update())
-        ZyrThrowDbError(QStringLiteral("Adresu organizace '") + orgs.m_strNazOrg + QStringLiteral("' nelze uložit !"));
+        ZyrThrowDbError(QStringLiteral("Adresu organizace '") + ZyrQuotedValue(orgs.m_strNazOrg) +
+                        QStringLiteral("' nelze uložit !"));
 }

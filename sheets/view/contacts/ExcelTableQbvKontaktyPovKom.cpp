@@ -5,6 +5,7 @@
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelContactKinds.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
@@ -444,7 +445,8 @@ void CExcelTableQbvKontaktyPovKom::WritePersonFunction(long person)
         row.m_nOsoby = person;
         row.m_strJeHlavni = QStringLiteral("A");
         if (!row.Update())
-            ZyrThrowDbError(QStringLiteral("Funkci '") + function.m_strNazFunkce + QStringLiteral("' nelze uložit !"));
+            ZyrThrowDbError(QStringLiteral("Funkci '") + ZyrQuotedValue(function.m_strNazFunkce) +
+                            QStringLiteral("' nelze uložit !"));
         scope.Commit();
     } catch (const CDBException& e) {
         // The member stays without the function; the import goes on.

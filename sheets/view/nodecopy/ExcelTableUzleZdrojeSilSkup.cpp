@@ -78,13 +78,14 @@ void CExcelTableUzleZdrojeSilSkup::AddNewResource(CRsAnZdrojeSily& resources)
 
 QString CExcelTableUzleZdrojeSilSkup::TableOpenFailure(const QString& table)
 {
-    return QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral(" !");
+    return QStringLiteral("Nepodařilo se otevřít tabulku '") + ZyrTableCaption(table) + QStringLiteral("' !");
 }
 
 void CExcelTableUzleZdrojeSilSkup::SaveOrFail(CZyrRecordset& set, const QString& table)
 {
     if (!set.Update())
-        ZyrThrowDbError(QStringLiteral("Záznam tabulky ") + table + QStringLiteral(" nelze uložit !"));
+        ZyrThrowDbError(QStringLiteral("Záznam tabulky '") + ZyrTableCaption(table) +
+                        QStringLiteral("' nelze uložit !"));
 }
 
 void CExcelTableUzleZdrojeSilSkup::UpdateRecord()
@@ -141,7 +142,7 @@ void CExcelTableUzleZdrojeSilSkup::OpenSourceDatabase()
 {
     const QString dsn = ValueOf(Cell("ZdrDsn"));
     if (dsn.isEmpty())
-        ZyrThrowDbError(QStringLiteral("Nebyla zadána hodnota do pole ZdrDsn !"));
+        ZyrThrowDbError(QStringLiteral("Nebyl zadán zdroj dat zdrojové databáze !"));
     CZyrCore* core = ZyrAppCore();
     m_bSameDatabase = core && dsn == core->GetDsn();
     if (m_bSameDatabase)
@@ -153,7 +154,7 @@ void CExcelTableUzleZdrojeSilSkup::FindSourceNode()
 {
     const QString gid = ValueOf(Cell("ZdrGidUzlu"));
     if (gid.isEmpty())
-        ZyrThrowDbError(QStringLiteral("Nebyla zadána hodnota do pole ZdrGidUzlu !"));
+        ZyrThrowDbError(QStringLiteral("Nebyl zadán identifikátor zdrojového uzlu !"));
     CRsUzle nodes(GetSourceDatabase());
     nodes.InitializeWithoutLookups();
     nodes.SetFilter(MakeEqualsStringCondition(QStringLiteral("gUzlu"), gid));
@@ -341,7 +342,7 @@ void CExcelTableUzleZdrojeSilSkup::AddOrgPersonsAsResources(int mode)
         return;
     const long targetOrg = GetTargetKey(kOrgPairs, sourceOrg);
     if (targetOrg == 0)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít cílovou organizaci podle nOrgZdr = ") +
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít cílovou organizaci ke zdrojové organizaci číslo ") +
                         QString::number(sourceOrg) + QStringLiteral(" !"));
     CRsOsoby persons(GetTargetDatabase());
     persons.InitializeWithoutLookups();

@@ -3,6 +3,7 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrDateTime.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
@@ -160,7 +161,7 @@ QString CExcelTableUzleZdrojeSilSkup::ReadOrgName(CZyrDatabase* database, long k
     if (!orgs.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
     if (orgs.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") + QString::number(key) +
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci číslo ") + QString::number(key) +
                         QStringLiteral(" !"));
     return orgs.m_strNazOrg;
 }
@@ -230,7 +231,7 @@ void CExcelTableUzleZdrojeSilSkup::ClearTargetOrg(long key)
     if (!org.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
     if (org.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") + QString::number(key) +
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci číslo ") + QString::number(key) +
                         QStringLiteral(" !"));
     org.Edit();
     // The address and the documents are the organisation's own: they go once it no longer names them.
@@ -277,7 +278,7 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgs()
         if (!source.Open())
             ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
         if (source.IsEOF())
-            ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") +
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci číslo ") +
                             QString::number(pair.m_sourceKey) + QStringLiteral(" !"));
         pair.m_name = source.m_strNazOrg;
         CRsOrg target(GetTargetDatabase());
@@ -286,7 +287,7 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgs()
         if (!target.Open())
             ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
         if (target.IsEOF())
-            ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci podle nOrg = ") +
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci číslo ") +
                             QString::number(pair.m_targetKey) + QStringLiteral(" !"));
         CopyOrgAttributes(source, target);
         AddTakenOverName(source.m_strNazOrg);
@@ -497,12 +498,12 @@ long CExcelTableUzleZdrojeSilSkup::MapTypeKey(long sourceType)
     if (!types.Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku Typy ve zdrojové databázi !"));
     if (types.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít v Typech ve zdrojové databázi nTypu = ") +
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít ve zdrojové databázi typ číslo ") +
                         QString::number(sourceType) + QStringLiteral(" !"));
     const long own = GetTargetDatabase()->GetTypeKey(types.m_gTypu);
     if (own == 0)
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít v Typech v cílové databázi gTypu = '") + types.m_gTypu +
-                        QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít v cílové databázi typ s identifikátorem '") +
+                        ZyrQuotedValue(types.m_gTypu) + QStringLiteral("' !"));
     return own;
 }
 
@@ -530,7 +531,7 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
             const long root = target.m_nOrgStruktVys;
             target.CancelUpdate();
             if (!attached)
-                ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku OrgStrukt !"));
+                ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít organizační strukturu !"));
             AddKeyPair(kUnitPairs, source.m_nOrgStrukt, root);
             continue;
         }
@@ -657,7 +658,7 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverWorkplace(long sourceWorkplace, long 
     if (!target.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Pracov")));
     if (target.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít funkce podle nPracov = ") +
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít funkce pracoviště číslo ") +
                         QString::number(targetWorkplace) + QStringLiteral(" !"));
     AddKeyPair(kWorkplacePairs, sourceWorkplace, targetWorkplace);
     target.Edit();

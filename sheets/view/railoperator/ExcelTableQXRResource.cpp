@@ -136,7 +136,7 @@ std::optional<QString> CExcelTableQXRResource::RecordStoreUnit(const QString& id
     stores.SetFilter(SqlAnd(MakeNodeCondition(stores),
                             prefix ? SqlLike(column, ident, EZyrLike::Prefix) : SqlTextEquals(column, ident)));
     if (!stores.Open())
-        ZyrThrowDbError(QStringLiteral("EvidSklady se nepodařilo otevřít !"));
+        ZyrThrowDbError(QStringLiteral("Evidenční sklady se nepodařilo otevřít !"));
     std::optional<QString> unit;
     if (!stores.IsEOF()) {
         const qsizetype dash = stores.m_strNazEvidSkladu.indexOf(QStringLiteral(" -"));

@@ -198,7 +198,7 @@ void CExcelTableQXRSklady::Store(CRsSklady& store)
     if (evid.IsOpen())
         evid.Close();
     if (!evid.OpenEmpty())
-        ZyrThrowDbError(QStringLiteral("EvidSklady se nepodařilo otevřít !"));
+        ZyrThrowDbError(QStringLiteral("Evidenční sklady se nepodařilo otevřít !"));
     evid.AddNew();
     evid.m_strNazEvidSkladu = name;
     evid.m_strIdeEvidSkladu = number;

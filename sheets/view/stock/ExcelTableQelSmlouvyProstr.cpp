@@ -4,6 +4,7 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
@@ -108,7 +109,7 @@ void CExcelTableQelSmlouvyProstr::AddCatalogueMeans()
     GetCellText(means.m_pCzCpa->m_strIdeCzCpa, Cell("IdeCzCpa"));
     GetCellText(means.m_pNd->m_strIdeNd, Cell("IdeNd"));
     if (!means.Update())
-        ZyrThrowDbError(QStringLiteral("Prostředek '") + means.m_strNazProstr +
+        ZyrThrowDbError(QStringLiteral("Prostředek '") + ZyrQuotedValue(means.m_strNazProstr) +
                         QStringLiteral("' nelze uložit do katalogu !"));
 }
 

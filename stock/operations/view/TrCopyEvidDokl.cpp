@@ -5,6 +5,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/transaction/ZyrCopiedRow.h"
+#include "framework/util/TextHelpers.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoc.h"
 #include "stock/operations/RsEvidDoklPol.h"
@@ -67,7 +68,7 @@ bool CTrCopyEvidDokl::DoPrepare()
     if (!document.Open())
         return false;
     if (!document.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Evidenční doklad s identifikátorem '") + m_strNewIdentifier +
+        ZyrThrowDbError(QStringLiteral("Evidenční doklad s identifikátorem '") + ZyrQuotedValue(m_strNewIdentifier) +
                         QStringLiteral("' již existuje !"));
     return true;
 }

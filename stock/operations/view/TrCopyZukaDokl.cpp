@@ -5,6 +5,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/transaction/ZyrCopiedRow.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/RsDoc.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
@@ -139,7 +140,7 @@ bool CTrCopyZukaDokl::DoPrepare()
     if (!source.Open())
         return false;
     if (!source.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Doklad s identifikátorem '") + m_strNewIdentifier +
+        ZyrThrowDbError(QStringLiteral("Doklad s identifikátorem '") + ZyrQuotedValue(m_strNewIdentifier) +
                         QStringLiteral("' již existuje !"));
     return true;
 }
@@ -279,7 +280,7 @@ long CTrCopyZukaDokl::GetItemAccountingItem(const CRsAnZdroje& accounting)
             own.Edit();
             own.m_strIdeAnZdrojePoz = own.m_strIdeAnZdroje;
             if (!own.Update())
-                ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit zdroj '") + own.m_strIdeAnZdroje +
+                ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit zdroj '") + ZyrQuotedValue(own.m_strIdeAnZdroje) +
                                 QStringLiteral("' !"));
         }
         return accounting.m_nAnZdroje;

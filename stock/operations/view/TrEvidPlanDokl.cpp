@@ -1,9 +1,11 @@
 #include "stock/operations/view/TrEvidPlanDokl.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrProgress.h"
+#include "framework/util/TextHelpers.h"
 #include "measures/RsUdal.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelParam.h"
@@ -107,7 +109,7 @@ std::unique_ptr<CZyrProgressCallback> OpenProgressWindow(const QString& caption,
 void SaveRow(CZyrRecordset& rows, const QString& table)
 {
     if (!rows.Update() || !rows.IsRowWritten())
-        ZyrThrowDbError(u"Záznam tabulky "_s + table + u" se nepodařilo uložit !"_s);
+        ZyrThrowDbError(u"Záznam tabulky '"_s + ZyrTableCaption(table) + u"' se nepodařilo uložit !"_s);
 }
 
 // The own node's rows whose column holds the text.
@@ -317,7 +319,7 @@ void CTrEvidPlanDokl::CollectPlanRow(CRsEvidPlan& plan)
         group = m_strTargetGroup.isEmpty() ? plan.m_strNazEvidInventSkup : m_strTargetGroup;
         if (!store.isEmpty() && !group.isEmpty() && store == plan.m_strIdeEvidSkladu &&
             group == plan.m_strNazEvidInventSkup)
-            ZyrThrowDbError(u"U plánu '"_s + plan.m_strIdeEvidPlan +
+            ZyrThrowDbError(u"U plánu '"_s + ZyrQuotedValue(plan.m_strIdeEvidPlan) +
                             u"' se nemění ani evidenční sklad ani inv. skupina!"_s);
     }
 
@@ -326,8 +328,9 @@ void CTrEvidPlanDokl::CollectPlanRow(CRsEvidPlan& plan)
             continue;
         for (const SPlanDoklPol& other : group->m_items)
             if (!other.m_strIdeAnZdroje.isEmpty() && other.m_strIdeAnZdroje == item.m_strIdeAnZdroje)
-                ZyrThrowDbError(u"Zdroj '"_s + item.m_strIdeAnZdroje + u"' podle plánu '"_s + other.m_strIdeEvidPlan +
-                                u"' a podle plánu '"_s + item.m_strIdeEvidPlan + u"' nesmí být ve stejném dokladu!"_s);
+                ZyrThrowDbError(u"Zdroj '"_s + ZyrQuotedValue(item.m_strIdeAnZdroje) + u"' podle plánu '"_s +
+                                ZyrQuotedValue(other.m_strIdeEvidPlan) + u"' a podle plánu '"_s +
+                                ZyrQuotedValue(item.m_strIdeEvidPlan) + u"' nesmí být ve stejném dokladu!"_s);
         group->m_items.push_back(item);
         return;
     }
@@ -597,9 +600,9 @@ long CTrEvidPlanDokl::FindOrCreateAnZdroje(const CRsEvidPlan& plan)
     } else {
         const QString unit = means.m_pMJ ? means.m_pMJ->m_strIdeMJ : QString();
         if (plan.m_strIdeMJ != unit)
-            ZyrThrowDbError(u"Měrná jednotka v plánu '"_s + plan.m_strIdeMJ + u"' je u prostředku '"_s +
-                            means.m_strNazProstr + u"' jiná '"_s + unit + u"'! (Plán: '"_s + plan.m_strIdeEvidPlan +
-                            u"')"_s);
+            ZyrThrowDbError(u"Měrná jednotka v plánu '"_s + ZyrQuotedValue(plan.m_strIdeMJ) + u"' je u prostředku '"_s +
+                            ZyrQuotedValue(means.m_strNazProstr) + u"' jiná '"_s + unit + u"'! (Plán: '"_s +
+                            ZyrQuotedValue(plan.m_strIdeEvidPlan) + u"')"_s);
         meansKey = means.m_nProstr;
     }
 
@@ -624,8 +627,8 @@ void CTrEvidPlanDokl::FillProstr(const CRsEvidPlan& plan, CRsProstr& means)
             u" AND NazTypu = "_s + SqlTextLiteral(plan.m_strNazTypuProstr));
         types.OpenOrThrow();
         if (types.IsEOF())
-            ZyrThrowDbError(u"Hodnota typu prostředku '"_s + plan.m_strNazTypuProstr + u"' není přípustná! (Plán: '"_s +
-                            plan.m_strIdeEvidPlan + u"')"_s);
+            ZyrThrowDbError(u"Hodnota typu prostředku '"_s + ZyrQuotedValue(plan.m_strNazTypuProstr) +
+                            u"' není přípustná! (Plán: '"_s + ZyrQuotedValue(plan.m_strIdeEvidPlan) + u"')"_s);
         means.m_nTypuProstr = types.m_nTypu;
     }
     means.m_pMJ->m_strIdeMJ = plan.m_strIdeMJ;

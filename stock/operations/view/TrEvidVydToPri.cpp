@@ -6,6 +6,7 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/transaction/ZyrCopiedRow.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/TextHelpers.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/EvidCounterItem.h"
 #include "stock/operations/RsEvidDoklPol.h"
@@ -120,7 +121,7 @@ bool CTrEvidVydToPri::DoPrepare()
             return false;
         if (!taken.IsEOF())
             ZyrThrowDbError(QString::fromUtf16(m_direction.documentWord) + QStringLiteral(" s identifikátorem '") +
-                            m_new.m_strIdeEvidDokl + QStringLiteral("' již existuje !"));
+                            ZyrQuotedValue(m_new.m_strIdeEvidDokl) + QStringLiteral("' již existuje !"));
     }
     return true;
 }

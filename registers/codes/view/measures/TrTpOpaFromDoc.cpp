@@ -6,6 +6,7 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/util/SystemFunctions.h"
+#include "framework/util/TextHelpers.h"
 #include "registers/codes/RsTpOpa.h"
 
 #include <variant>
@@ -85,7 +86,7 @@ bool CTrTpOpaFromDoc::Exec()
 {
     CZyrMsWord& word = GetWord();
     if (!word.NewDocument(m_strFolder, kFileName, false, false, true))
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít soubor '") + m_strFolder + kFileName +
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít soubor '") + ZyrQuotedValue(m_strFolder + kFileName) +
                         QStringLiteral("' !"));
     QStringList cells;
     const bool found = TableCells(word.GetActiveDocument().model, cells);

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/transaction/ZyrCopiedRow.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "registers/codes/RsCzNuts.h"
@@ -121,8 +122,8 @@ bool CTrCopyOsoby::DoPrepare()
     if (!OpenWhere(taken, filter))
         return false;
     if (!taken.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Osoba s identifikátorem '") + m_strNewIdentifier +
-                        QStringLiteral("' již u organizace '") + m_strNewOrganisation +
+        ZyrThrowDbError(QStringLiteral("Osoba s identifikátorem '") + ZyrQuotedValue(m_strNewIdentifier) +
+                        QStringLiteral("' již u organizace '") + ZyrQuotedValue(m_strNewOrganisation) +
                         QStringLiteral("' existuje! (") + PersonName(taken) + QLatin1Char(')'));
     return true;
 }
