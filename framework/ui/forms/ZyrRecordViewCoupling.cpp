@@ -30,9 +30,13 @@ void PutTakenRow(CZyrRecordset& target, const CZyrRecordset& taken)
 {
     ZyrPutRowValues(target, ZyrTakeRowValues(taken));
     for (const std::unique_ptr<CZyrRecordset>& lookup : target.GetLookups()) {
-        const CZyrRecordset* read = lookup->IsUsed() ? taken.FindLookup(lookup->GetLookupFkColumn()) : nullptr;
-        if (read && read->IsUsed() && typeid(*read) == typeid(*lookup))
-            PutTakenRow(*lookup, *read);
+        CZyrRecordset& shown = *lookup;
+        const CZyrRecordset* read = shown.IsUsed() ? taken.FindLookup(shown.GetLookupFkColumn()) : nullptr;
+        if (!read || !read->IsUsed())
+            continue;
+        const CZyrRecordset& readRow = *read;
+        if (typeid(readRow) == typeid(shown))
+            PutTakenRow(shown, readRow);
     }
 }
 
