@@ -860,6 +860,11 @@ const QStringList kKnownEveryTabFaults = {
     u"1547 COhrozeniFormAdd field 7828: typed, other after the save"_s,
     u"1559 COhrozeniFormAdd field 7828: typed, other after the save"_s,
     u"1561 COhrozeniFormAdd field 7828: typed, other after the save"_s,
+    // A map object's WGS84 coordinates, typed as the walk's small numbers, lie far outside the area the national grid
+    // covers, and their conversion is refused by name.
+    u"1315 CShpFormAdd every tab filled: not saved"_s,
+    u"1320 CShpFormAdd every tab filled: not saved"_s,
+    u"1329 CShpFormAdd every tab filled: not saved"_s,
     // A receipt plan's price and total typed after its resource let go of the resource, and the total typed after the
     // price sets the price from it: both by design, and shown as they happen.
     u"1803 CEvidPlanPriFormAdd field 6063: typed, other after the save"_s,
