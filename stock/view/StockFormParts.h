@@ -25,13 +25,14 @@ inline std::vector<CZyrControlDecl> StockInGroup(int group, std::vector<CZyrCont
 }
 
 // Command buttons of a stock form in one row below its tabs and boxes, each sending its own id,
-// following the form's bottom.
+// following the form's bottom. The form shows them as its record's state asks; hidden, each keeps its place, so that
+// the form opens with room for the row its saved record shows.
 inline std::vector<CZyrControlDecl> StockButtonRow(const std::vector<std::pair<int, const char*>>& buttons)
 {
     std::vector<CZyrControlDecl> row;
     for (const auto& [id, label] : buttons)
         row.push_back({.id = id,
-                       .field = ZyrCommandButtonField,
+                       .field = ZyrStateButtonField,
                        .label = label,
                        .tab = kZyrBelowTabs,
                        .row = row.empty() ? 0 : buttons.front().first,

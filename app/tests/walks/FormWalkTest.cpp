@@ -422,30 +422,8 @@ const QStringList kKeepingFirstRows = {u"registers/persons"_s,
 
 // Forms known to show less than whole after their first save, left open: what the save shows (a row of buttons of
 // the saved document, the detail lists of its tabs) lies beyond the window or over other controls.
-const QStringList kCutAfterSave = {u"1019 CBudovyFormAdd: not whole after its first save"_s,
-                                   u"1027 CBudovyFormAdd: not whole after its first save"_s,
-                                   u"1052 CEvidDoklPreFormAdd: not whole after its first save"_s,
-                                   u"1054 CEvidDoklPriFormAdd: not whole after its first save"_s,
-                                   u"1056 CEvidDoklVydFormAdd: not whole after its first save"_s,
-                                   u"1075 CEvidUctFormAdd: not whole after its first save"_s,
-                                   u"1347 CSkupinyFormAdd: not whole after its first save"_s,
-                                   u"1350 CSkupinyFormAdd: not whole after its first save"_s,
-                                   u"1515 CZdrojeProstrFormAdd: not whole after its first save"_s,
-                                   u"1662 CEvidUctQmtFormAdd: not whole after its first save"_s,
-                                   u"1665 CEvidDoklPriQmtFormAdd: not whole after its first save"_s,
-                                   u"1669 CEvidDoklVydQmtFormAdd: not whole after its first save"_s,
-                                   u"1683 CZdrojeProstrFormAdd: not whole after its first save"_s,
-                                   u"1685 CEvidZukaPozFormAdd: not whole after its first save"_s,
-                                   u"1701 CEvidZukaVysklFormAdd: not whole after its first save"_s,
-                                   u"1707 CEvidZukaVysklFormAdd: not whole after its first save"_s,
-                                   u"1717 CEvidZukaPozFormAdd: not whole after its first save"_s,
-                                   u"1741 CEvidUctQmtFormAdd: not whole after its first save"_s,
-                                   u"1767 CEvidDoklPreFormAdd: not whole after its first save"_s,
-                                   u"1768 CEvidDoklPriFormAdd: not whole after its first save"_s,
-                                   u"1769 CEvidDoklPriQmtFormAdd: not whole after its first save"_s,
-                                   u"1770 CEvidDoklVydFormAdd: not whole after its first save"_s,
-                                   u"1771 CEvidDoklVydQmtFormAdd: not whole after its first save"_s,
-                                   u"1787 CZdrojeProstrFormAdd: not whole after its first save"_s};
+const QStringList kCutAfterSave = {u"1368 CSmlouvyFormAdd: not whole after its first save"_s,
+                                   u"1733 CSitParFormAdd: not whole after its first save"_s};
 
 // Every list's New, from its toolbar and then from the form's: the form fills what a user must fill and saves.
 // Exactly one row more stands in the form's table, and no stored row of any table has changed.

@@ -1,6 +1,7 @@
 #include "app/tests/walks/WholeControls.h"
 
 #include "framework/ui/ZyrWindowBorder.h"
+#include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,14 +103,25 @@ QString WalkCut(const QWidget* widget)
         option.initFrom(combo);
         option.editable = combo->isEditable();
         option.rect = combo->rect();
-        const QRect text =
+        const QRect field =
             combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        // A combo that draws more beside an item's text (a colour's swatch) leaves the text less.
+        const auto* own = dynamic_cast<const CZyrComboBox*>(combo);
+        const QRect text = own ? own->ItemTextRect(field) : field;
         for (int item = 0; !combo->isEditable() && item < combo->count(); ++item) {
             if (metrics.horizontalAdvance(combo->itemText(item)) > text.width())
                 return u"cut: "_s + combo->itemText(item);
         }
         if (metrics.horizontalAdvance(combo->currentText()) > text.width())
             return u"cut"_s;
+    } else if (const auto* list = qobject_cast<const QListView*>(widget);
+               list && list->model() && !list->horizontalScrollBar()->isVisible()) {
+        // Every item of a list reads whole where the list does not scroll sideways.
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex item = list->model()->index(row, list->modelColumn(), list->rootIndex());
+            if (list->visualRect(item).left() + list->sizeHintForIndex(item).width() > list->viewport()->width())
+                return u"cut: "_s + item.data().toString();
+        }
     }
     return QString();
 }
@@ -126,6 +139,38 @@ QString WalkUnfilled(const QWidget* widget)
             return u"%1 of %2 px wide"_s.arg(widget->width()).arg(right - widget->geometry().left() + 1);
     }
     return QString();
+}
+
+QString WalkOutOfLine(const QWidget* content)
+{
+    QStringList out;
+    for (const QFormLayout* rows : content->findChildren<QFormLayout*>()) {
+        // The run of rows whose heads stand alike, with the left edge of its column's first field.
+        QRect head;
+        int left = -1;
+        int first = 0;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            QLayoutItem* field = rows->itemAt(row, QFormLayout::FieldRole);
+            QLayout* line = field ? field->layout() : nullptr;
+            const QWidget* start = line && line->count() > 2 ? line->itemAt(0)->widget() : nullptr;
+            const auto* label = start ? qobject_cast<const QLabel*>(line->itemAt(1)->widget()) : nullptr;
+            const QWidget* joined = label ? line->itemAt(2)->widget() : nullptr;
+            if (!joined || !start->isVisible() || !joined->isVisible()) {
+                head = QRect();
+                continue;
+            }
+            const QRect place = start->geometry();
+            if (head.isValid() && place.left() == head.left() && place.width() == head.width()) {
+                if (joined->x() != left)
+                    out << u"%1 not under %2"_s.arg(ZyrGetControlId(joined)).arg(first);
+            } else {
+                left = joined->x();
+                first = ZyrGetControlId(joined);
+            }
+            head = place;
+        }
+    }
+    return out.join(u", "_s);
 }
 
 void ExpectWholeIn(const QWidget* area, const QWidget* content)
@@ -146,6 +191,7 @@ void ExpectWholeIn(const QWidget* area, const QWidget* content)
             }
         }
     }
+    EXPECT_EQ(WalkOutOfLine(content), QString());
     for (const QGroupBox* group : content->findChildren<QGroupBox*>()) {
         if (group->isVisible()) {
             EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
@@ -175,6 +221,8 @@ void ExpectFormWhole(const CZyrRecordView* form, const QString& name)
 {
     SCOPED_TRACE(name.toStdString());
     ASSERT_NE(form, nullptr);
+    // As the user sees it: what a save or a typed value changed is laid out once the events are handled.
+    QApplication::processEvents();
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u'/' + name + u".png"_s);
     EXPECT_FALSE(form->GetScrollArea()->horizontalScrollBar()->isVisible());

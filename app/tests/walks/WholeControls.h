@@ -23,9 +23,14 @@ QString WalkCut(const QWidget* widget);
 // it fills the row or is no rich edit.
 QString WalkUnfilled(const QWidget* widget);
 
+// Where the rows of a box lay fields in one column (each row's first field beside its head behind a label of its own,
+// the heads of one place and width), the fields of that column that do not start at one left edge; empty when each
+// such column is in line.
+QString WalkOutOfLine(const QWidget* content);
+
 // Every control shown under the content lies whole in the area (the viewport of a form, a dialog, a wizard page),
-// shows its text whole, fills its row when it is a rich edit, and covers no other; every group box shown has room for
-// its title.
+// shows its text whole, fills its row when it is a rich edit, and covers no other; the fields of a column stand in
+// line; every group box shown has room for its title.
 void ExpectWholeIn(const QWidget* area, const QWidget* content);
 
 // The same on every tab page of the content in turn, as the user opens them; the tabs are left on the pages they

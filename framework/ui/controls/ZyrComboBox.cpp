@@ -426,10 +426,21 @@ void CZyrComboBox::FitItems(int first, int last)
     const QFontMetrics metrics = fontMetrics();
     const int x = std::max(1, metrics.horizontalAdvance(u'x'));
     int longest = 0;
-    for (int i = first; i <= last; ++i)
-        longest = std::max(longest, (metrics.horizontalAdvance(itemText(i)) + x - 1) / x);
+    for (int i = first; i <= last; ++i) {
+        // The place whose text room holds the item's text.
+        const int text = metrics.horizontalAdvance(itemText(i));
+        int place = text;
+        while (place < 4 * text + 100 && ItemTextRect(QRect(0, 0, place, metrics.height())).width() < text)
+            ++place;
+        longest = std::max(longest, (place + x - 1) / x);
+    }
     if (longest > minimumContentsLength())
         setMinimumContentsLength(std::min(longest, kZyrMostShownChars));
+}
+
+QRect CZyrComboBox::ItemTextRect(const QRect& item) const
+{
+    return item;
 }
 
 // ---- Binding.

@@ -71,6 +71,9 @@ public:
     virtual void Refill();
     virtual QString GetItemText();
     virtual void FillFromRecordset();
+    // The part of an item's place where its text stands: all of it; a combo that draws more beside the text (a
+    // swatch) leaves the text less.
+    virtual QRect ItemTextRect(const QRect& item) const;
 
     // pValue is the recordset member or plain string the combo edits; without a form
     // recordset the combo works free, on the string alone.

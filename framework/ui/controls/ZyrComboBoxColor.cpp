@@ -131,9 +131,8 @@ void CZyrComboBoxColor::DrawItem(QPainter* painter, const QRect& rect, int nInde
             offset = m_nScreenHeight <= 1440 ? 1 : -1;
         // A selected name is written in the complement of the window text colour.
         painter->setPen(bSelected ? QColor(255 - text.red(), 255 - text.green(), 255 - text.blue()) : text);
-        painter->drawText(
-            QRect(rect.left() + quarter + 2, rect.top() + offset, rect.width() - quarter - 2, rect.height() - offset),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, itemText(nIndex));
+        painter->drawText(ItemTextRect(rect).adjusted(0, offset, 0, 0),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, itemText(nIndex));
         const QRect swatch(QPoint(rect.left() + 2, rect.top() + 2), QPoint(rect.left() + quarter, rect.bottom() - 2));
         painter->fillRect(swatch, ZyrColorFromColorref((unsigned long)(data)));
         painter->setPen(Qt::black);
@@ -146,6 +145,11 @@ void CZyrComboBoxColor::DrawItem(QPainter* painter, const QRect& rect, int nInde
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
     }
     painter->restore();
+}
+
+QRect CZyrComboBoxColor::ItemTextRect(const QRect& item) const
+{
+    return item.adjusted(item.width() / 4 + 2, 0, 0, 0);
 }
 
 void CZyrComboBoxColor::paintEvent(QPaintEvent*)

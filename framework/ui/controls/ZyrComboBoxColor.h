@@ -35,6 +35,8 @@ public:
     // Draws one item: the highlight or the window colour, the swatch over the first quarter and
     // the name after it; the empty item shows only its background.
     void DrawItem(QPainter* painter, const QRect& rect, int nIndex, bool bSelected, bool bFocus) const;
+    // The name stands after the swatch.
+    QRect ItemTextRect(const QRect& item) const override;
 
 protected:
     virtual const std::vector<NamedColourEntry>& Colours() const;

@@ -32,18 +32,26 @@ bool IsToBeShown(const QWidget* widget)
     return !shown.isValid() || shown.toBool();
 }
 
+// Whether the control keeps its place while hidden, so that the form has room for it from the start and nothing
+// moves when it comes or goes.
+bool KeepsPlace(const QWidget* widget)
+{
+    return widget && widget->sizePolicy().retainSizeWhenHidden();
+}
+
 // A control that shares a form row with others takes its own label along, and the row goes when
-// none of its controls is left to show.
+// none of its controls is left to show, unless one of them keeps its place.
 void ShowInSharedRow(QFormLayout* form, int row, QLayout* line, QWidget* control, bool show)
 {
     control->setProperty(kShownProperty, show);
-    bool anyShown = false;
+    bool rowShown = false;
     for (int i = 0; i < line->count(); ++i) {
         const QWidget* widget = line->itemAt(i)->widget();
-        anyShown = anyShown || (widget && !qobject_cast<const QLabel*>(widget) && IsToBeShown(widget));
+        rowShown =
+            rowShown || KeepsPlace(widget) || (widget && !qobject_cast<const QLabel*>(widget) && IsToBeShown(widget));
     }
-    form->setRowVisible(row, anyShown);
-    for (int i = 0; anyShown && i < line->count(); ++i) {
+    form->setRowVisible(row, rowShown);
+    for (int i = 0; rowShown && i < line->count(); ++i) {
         if (QWidget* widget = line->itemAt(i)->widget())
             widget->setVisible(IsToBeShown(widget));
     }
@@ -100,7 +108,10 @@ void ZyrShowControl(QWidget* control, bool show)
         return;
     for (QFormLayout* form : control->parentWidget()->findChildren<QFormLayout*>()) {
         if (form->indexOf(control) >= 0) {
-            form->setRowVisible(control, show);
+            form->setRowVisible(control, show || KeepsPlace(control));
+            control->setVisible(show);
+            if (QWidget* label = form->labelForField(control))
+                label->setVisible(show);
             return;
         }
         for (int row = 0; row < form->rowCount(); ++row) {

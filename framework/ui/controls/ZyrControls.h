@@ -17,8 +17,8 @@ QWidget* ZyrFindControl(const QWidget* parent, int nId);
 // deleted) and the id; the way a form's declared control becomes one the form made itself.
 void ZyrReplaceControl(QWidget* control, QWidget* parent, int nId);
 
-// Shows or hides a control together with the label of its row in a form layout; nothing for a
-// null control.
+// Shows or hides a control together with the label of its row in a form layout; a control that
+// keeps its place while hidden keeps its row as well. Nothing for a null control.
 void ZyrShowControl(QWidget* control, bool show);
 
 // The text a control shows: an edit's text, a combo box's edit or selected text, a text

@@ -21,7 +21,7 @@ QSize CZyrEdit::sizeHint() const
     // The line edit's own hint is 17 characters wide; an edit without a limit has the largest.
     constexpr int kLineEditChars = 17;
     constexpr int kNoLimit = 32767;
-    const int chars = ZyrFieldChars(maxLength() < kNoLimit ? maxLength() : 0);
+    const int chars = m_nNaturalChars > 0 ? m_nNaturalChars : ZyrFieldChars(maxLength() < kNoLimit ? maxLength() : 0);
     QSize hint = QLineEdit::sizeHint();
     const int own = hint.width();
     hint.rwidth() += (chars - kLineEditChars) * fontMetrics().horizontalAdvance(u'x');
@@ -33,6 +33,12 @@ QSize CZyrEdit::sizeHint() const
         hint.rwidth() = std::max(hint.width(), std::min(fontMetrics().horizontalAdvance(text()), most) + room);
     }
     return hint;
+}
+
+void CZyrEdit::SetNaturalChars(int nChars)
+{
+    m_nNaturalChars = nChars;
+    updateGeometry();
 }
 
 void CZyrEdit::SetTextLimit(int nChars)

@@ -12,8 +12,11 @@ public:
     // The column may name a lookup's column ("Org.NazOrg"); the edit then works on that lookup.
     explicit CZyrEdit(const QString& columnName = QString(), QWidget* parent = nullptr);
 
-    // As wide as the bound column's length suggests.
+    // As wide as the bound column's length suggests, or as the characters set.
     QSize sizeHint() const override;
+    // The field's natural width is this many characters, narrower than its column's (a short code); a value shown
+    // for reading only still asks for the room of its whole text.
+    void SetNaturalChars(int nChars);
 
 protected:
     QWidget* GetEditWidget() override { return this; }
@@ -25,4 +28,7 @@ protected:
 
     bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int m_nNaturalChars = 0;
 };

@@ -30,6 +30,8 @@ public:
     // A group box lays its controls out only when it shows: a design place taken before the
     // control showed is not the layout's, and is taken anew rather than restored.
     bool IsDesignBeforeShow() const;
+    // Whether the design place was taken where the control showed, so that its box had laid it out there.
+    bool IsDesignShown() const { return m_bDesignShown; }
 
     int GetCtrlId() const { return m_nCtrlId; }
     bool IsAttached() const { return m_bAttachedRule; }

@@ -75,9 +75,12 @@ void CZyrEnlargeLayout::setGeometry(const QRect& rect)
         return;
     }
     // The controls go back to their design places first: the inner layout moves only what it
-    // lays out anew. One whose place was taken before it showed stays where its box put it.
+    // lays out anew. Once its box shows, one whose place was not taken where it showed (it showed
+    // since, is showing or is hidden) stays where its box put it.
     for (const CZyrEnlargeControl* rule : m_rules) {
-        if (rule->GetDesignRect().isValid() && !rule->IsDesignBeforeShow())
+        const QWidget* control = rule->GetControl();
+        const bool boxShows = control && control->parentWidget() && control->parentWidget()->isVisible();
+        if (rule->GetDesignRect().isValid() && (rule->IsDesignShown() || !boxShows))
             rule->Place(rule->GetDesignRect());
     }
     const QSize design = GetDesignSize();

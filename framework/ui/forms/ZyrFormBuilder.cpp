@@ -11,6 +11,7 @@
 #include "framework/ui/controls/ZyrEditTxt.h"
 #include "framework/ui/controls/ZyrStatic.h"
 #include "framework/ui/dialogs/ZyrDialog.h"
+#include "framework/ui/forms/ZyrButtonLines.h"
 #include "framework/ui/forms/ZyrEnlargeLayout.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 
@@ -251,6 +252,70 @@ void JoinRows(const QWidget* content, const std::vector<CZyrControlDecl>& contro
         JoinRow(content, first, others);
 }
 
+// The rows of a box that lay fields in one column (each row's first joined field behind a label of its own, beside
+// heads alike) give the labels of that column one width, so that its fields stand in line.
+void AlignJoinedColumns(const QWidget* content)
+{
+    for (QFormLayout* rows : content->findChildren<QFormLayout*>()) {
+        std::vector<QLabel*> run;
+        const auto finish = [&run] {
+            int widest = 0;
+            for (const QLabel* label : run)
+                widest = std::max(widest, label->sizeHint().width());
+            for (QLabel* label : run.size() > 1 ? run : std::vector<QLabel*>())
+                label->setMinimumWidth(widest);
+            run.clear();
+        };
+        int headWidth = -1;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            QLayoutItem* field = rows->itemAt(row, QFormLayout::FieldRole);
+            QLayout* line = field ? field->layout() : nullptr;
+            QWidget* start = line && line->count() > 2 ? line->itemAt(0)->widget() : nullptr;
+            auto* label = start ? qobject_cast<QLabel*>(line->itemAt(1)->widget()) : nullptr;
+            if (!label || !line->itemAt(2)->widget() || start->sizeHint().width() != headWidth)
+                finish();
+            headWidth = label && line->itemAt(2)->widget() ? start->sizeHint().width() : -1;
+            if (headWidth >= 0)
+                run.push_back(label);
+        }
+        finish();
+    }
+}
+
+// Whether every item of the line is a push button or the stretch after them.
+bool HoldsButtonsOnly(const QLayout* line)
+{
+    for (int i = 0; i < line->count(); ++i) {
+        QLayoutItem* item = line->itemAt(i);
+        if (!item->spacerItem() && !qobject_cast<const QPushButton*>(item->widget()))
+            return false;
+    }
+    return true;
+}
+
+// The rows of buttons below the tabs go on in further lines where they would be wider than the rest of the form.
+void BreakButtonRows(QLayout* outsideLayout, QBoxLayout* belowLayout)
+{
+    for (int i = 0; i < belowLayout->count(); ++i) {
+        auto* rows = dynamic_cast<QFormLayout*>(belowLayout->itemAt(i)->layout());
+        for (int row = 0; rows && row < rows->rowCount(); ++row) {
+            QLayoutItem* field = rows->itemAt(row, QFormLayout::FieldRole);
+            QLayout* line = field ? field->layout() : nullptr;
+            if (!line || !HoldsButtonsOnly(line) || rows->itemAt(row, QFormLayout::LabelRole))
+                continue;
+            auto* lines = new CZyrButtonLines(outsideLayout, belowLayout);
+            while (QLayoutItem* item = line->takeAt(0)) {
+                if (item->widget())
+                    lines->addItem(item);
+                else
+                    delete item;
+            }
+            delete rows->takeRow(row).fieldItem;
+            rows->insertRow(row, static_cast<QWidget*>(nullptr), lines);
+        }
+    }
+}
+
 CZyrEnlargeControl* MakeEnlargeRule(int nCtrlId, EZyrResize kind)
 {
     switch (kind) {
@@ -435,12 +500,16 @@ std::vector<QWidget*> BuildRows(QWidget* content, const std::vector<CZyrControlD
         page.Finish();
     if (tabWidget)
         outsideLayout->addWidget(tabWidget);
-    if (belowLayout->count() == 0)
-        delete belowLayout;
-    else
+    const bool anyBelow = belowLayout->count() > 0;
+    if (anyBelow)
         outsideLayout->addLayout(belowLayout);
+    else
+        delete belowLayout;
     outside.Finish();
     JoinRows(content, controls, made);
+    AlignJoinedColumns(content);
+    if (anyBelow)
+        BreakButtonRows(outsideLayout, belowLayout);
     if (!buttons.empty()) {
         auto* row = new QHBoxLayout;
         row->addStretch(1);

@@ -187,7 +187,9 @@ struct CZyrBuiltForm
 // of their first control, each a column of labels with the controls beside them at their natural
 // widths (a check box or push button carries its label itself and stands under the fields; a
 // text, a list's place and a control that fills its row span the row); then the controls that join
-// a row go beside its head, and the buttons go into their row. The built layout's size hint is the
+// a row go beside its head (the second fields of rows alike, behind labels of their own, in one
+// column), a row of buttons below the tabs goes on in lines no wider than the rest of the form, and
+// the buttons go into their row. The built layout's size hint is the
 // form's design size. The client area's layout is a CZyrEnlargeLayout, through which the form's
 // resize rules act.
 class CZyrFormBuilder

@@ -18,9 +18,12 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
 
 // A form with two tab pages and a control outside them.
 class CTabbedForm : public CZyrRecordView
@@ -123,6 +126,134 @@ TEST(ZyrFormBuilder, ControlsBelowTheTabsStandUnderTabsAndBoxesInTheirRowAndFoll
     QApplication::processEvents();
     EXPECT_EQ(place(form.GetControl(1)), first.translated(0, 50));
     EXPECT_EQ(place(form.GetControl(2)), second.translated(0, 50));
+}
+
+// The buttons of a row below the tabs that the form shows and hides as its record's state asks.
+std::vector<CZyrControlDecl> StateButtonRow(int count)
+{
+    std::vector<CZyrControlDecl> row;
+    for (int id = 1; id <= count; ++id)
+        row.push_back({.id = id,
+                       .field = ZyrStateButtonField,
+                       .label = u"Vytvořit doc dokument %1"_s.arg(id),
+                       .tab = kZyrBelowTabs,
+                       .row = id == 1 ? 0 : 1,
+                       .resize = EZyrResize::BottomMove});
+    return row;
+}
+
+QRect PlaceIn(const QWidget* content, const QWidget* control)
+{
+    return QRect(control->mapTo(content, QPoint(0, 0)), control->size());
+}
+
+// A row of buttons below the tabs wider than the fields above goes on in further lines no wider than the fields, so
+// the form keeps their width; a hidden button keeps its place, so that the form opens with room for the buttons its
+// saved record shows and nothing moves when they come or go.
+TEST(ZyrFormBuilder, AWideRowOfButtonsBelowTheTabsBreaksIntoLinesAndKeepsThePlacesOfHiddenButtons)
+{
+    CUiTestApp app;
+    const std::vector<CZyrControlDecl> fields = {
+        {.id = 100, .field = ZyrEditField, .column = "NazOrg", .label = "Organizace:", .tab = 0},
+    };
+    CZyrRecordView plain;
+    plain.SetLayout(fields, {}, {{.caption = "Doklad"}});
+    std::vector<CZyrControlDecl> controls = fields;
+    const std::vector<CZyrControlDecl> buttons = StateButtonRow(8);
+    controls.insert(controls.end(), buttons.begin(), buttons.end());
+    CZyrRecordView form;
+    form.SetLayout(controls, {}, {{.caption = "Doklad"}});
+    QWidget* content = form.GetContent();
+    ASSERT_GT(8 * form.GetControl(1)->sizeHint().width(), plain.GetContent()->sizeHint().width());
+    EXPECT_EQ(content->sizeHint().width(), plain.GetContent()->sizeHint().width());
+    const QSize design = content->sizeHint();
+    for (const int hidden : {2, 3, 7})
+        ZyrShowControl(form.GetControl(hidden), false);
+    EXPECT_EQ(content->sizeHint(), design);
+    form.resize(form.sizeHint());
+    form.show();
+    form.OnInitialUpdate();
+    QApplication::processEvents();
+    const QRect tabs = PlaceIn(content, form.GetTabs());
+    std::set<int> lines;
+    std::vector<QRect> places;
+    for (int id = 1; id <= 8; ++id) {
+        const QRect place = PlaceIn(content, form.GetControl(id));
+        EXPECT_GT(place.top(), tabs.bottom()) << id;
+        EXPECT_LE(place.right(), tabs.right()) << id;
+        lines.insert(place.top());
+        places.push_back(place);
+    }
+    EXPECT_GT(lines.size(), 1u);
+    for (size_t i = 0; i + 1 < places.size(); ++i) {
+        const bool sameLine = places[i].top() == places[i + 1].top();
+        EXPECT_TRUE(sameLine ? places[i + 1].left() > places[i].right() : places[i + 1].top() > places[i].bottom())
+            << i + 1;
+    }
+    for (const int shown : {2, 3, 7})
+        ZyrShowControl(form.GetControl(shown), true);
+    QApplication::processEvents();
+    for (int id = 1; id <= 8; ++id)
+        EXPECT_EQ(PlaceIn(content, form.GetControl(id)), places[size_t(id - 1)]) << id;
+    EXPECT_FALSE(form.GetScrollArea()->verticalScrollBar()->isVisible());
+}
+
+// A button of a group box that is hidden when the form first shows, and follows the right edge, stands in its row
+// once it shows: its box lays it out, and the resize rule takes that place, not the one from before the box did.
+TEST(ZyrFormBuilder, AButtonHiddenAtTheFirstShowStandsInItsRowOfTheBoxWhenItShows)
+{
+    CUiTestApp app;
+    CZyrRecordView form;
+    form.SetLayout({{.id = 1, .field = ZyrEditField, .column = "MnoStav", .label = "Množství:", .group = 10},
+                    {.id = 2,
+                     .field = ZyrStateButtonField,
+                     .label = "Editovat množství",
+                     .group = 10,
+                     .row = 1,
+                     .resize = EZyrResize::RightMove},
+                    {.id = 3, .field = ZyrEditField, .column = "MnoUct", .label = "Účetní:", .group = 10}},
+                   {{.id = 10, .caption = QString()}});
+    QWidget* button = form.GetControl(2);
+    form.OnInitialUpdate();
+    ZyrShowControl(button, false);
+    form.resize(form.sizeHint());
+    form.show();
+    QApplication::processEvents();
+    ZyrShowControl(button, true);
+    QApplication::processEvents();
+    const QRect field = PlaceIn(form.GetContent(), form.GetControl(1));
+    const QRect place = PlaceIn(form.GetContent(), button);
+    EXPECT_EQ(place.size(), button->sizeHint());
+    EXPECT_EQ(place.center().y(), field.center().y());
+    EXPECT_GT(place.left(), field.right());
+    EXPECT_LT(place.bottom(), PlaceIn(form.GetContent(), form.GetControl(3)).top());
+}
+
+// Rows that set a second field behind a label of its own beside heads alike lay those fields out in one column: they
+// start at one left edge whatever their labels' lengths; a row whose head differs starts a column of its own.
+TEST(ZyrFormBuilder, SecondFieldsOfRowsAlikeStandInOneColumn)
+{
+    CUiTestApp app;
+    CZyrRecordView form;
+    form.SetLayout({
+        {.id = 1, .field = ZyrEditField, .column = "NazProstr", .label = "Název prostředku:"},
+        {.id = 2, .field = ZyrEditField, .column = "IdeMJ", .label = "MJ:", .row = 1},
+        {.id = 3, .field = ZyrEditField, .column = "KodSkp", .label = "SKP:"},
+        {.id = 4, .field = ZyrEditField, .column = "IdeNd", .label = "Kód CND:", .row = 3},
+        {.id = 5, .field = ZyrEditField, .column = "IdeMJMan", .label = "Man. MJ:"},
+        {.id = 6, .field = ZyrEditField, .column = "KoefMJMan", .label = "Man. přep. koef.:", .row = 5},
+        {.id = 7, .field = ZyrDropListField, .column = "KodStavu", .label = "Stav:"},
+        {.id = 8, .field = ZyrEditField, .column = "Pozn", .label = "Pozn.:", .row = 7},
+    });
+    form.resize(form.sizeHint());
+    form.show();
+    QApplication::processEvents();
+    const auto left = [&](int id) { return PlaceIn(form.GetContent(), form.GetControl(id)).left(); };
+    ASSERT_EQ(form.GetControl(1)->width(), form.GetControl(5)->width());
+    ASSERT_NE(form.GetControl(7)->width(), form.GetControl(5)->width());
+    EXPECT_EQ(left(4), left(2));
+    EXPECT_EQ(left(6), left(2));
+    EXPECT_LT(left(8), left(6)) << "the state's row is no row of the column";
 }
 
 TEST(ZyrFormBuilder, FieldsAreAsWideAsTheirColumnsSuggestAndCheckBoxesStandUnderThem)

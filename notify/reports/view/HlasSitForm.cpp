@@ -255,13 +255,17 @@ std::vector<CZyrControlDecl> Controls()
         int id;
         const char* label;
         int group;
+        int row = 0;
+        CZyrFieldFactory field = ZyrCommandButtonField;
     };
     for (const SButton& button : {
              SButton{kZepo, "Vytvořit doc", kGroupHlaseni},
              SButton{kSum, "Sečíst", kGroupHlaseni},
-             SButton{kInsertPdf, "Vložit pdf", kGroupHlaseni},
-             SButton{kShowPdf, "Zobrazit pdf", kGroupHlaseni},
-             SButton{kRemovePdf, "Odstranit pdf", kGroupHlaseni},
+             // The document's commands share one row, each keeping its place while the report's state hides it:
+             // inserting or removing the document moves nothing below.
+             SButton{kInsertPdf, "Vložit pdf", kGroupHlaseni, 0, ZyrStateButtonField},
+             SButton{kShowPdf, "Zobrazit pdf", kGroupHlaseni, kInsertPdf, ZyrStateButtonField},
+             SButton{kRemovePdf, "Odstranit pdf", kGroupHlaseni, kInsertPdf, ZyrStateButtonField},
              SButton{kSend, "Odeslat", kGroupHlaseni},
              SButton{kParametersOfReport, "Všechny parametry hlášení", kGroupZobrazit},
              SButton{kParametersAtTime, "Všechny parametry v čase", kGroupZobrazit},
@@ -273,7 +277,7 @@ std::vector<CZyrControlDecl> Controls()
              SButton{kSolverParameters, "Parametry řešitele za situaci", kGroupZobrazit},
          })
         controls.push_back(
-            {.id = button.id, .field = ZyrCommandButtonField, .label = button.label, .group = button.group});
+            {.id = button.id, .field = button.field, .label = button.label, .group = button.group, .row = button.row});
     // Three pages, so that the form fits the screen: the event with the report, the template's texts with the
     // overviews, the parts with their parameters.
     for (CZyrControlDecl& control : controls)

@@ -63,9 +63,14 @@ std::vector<CZyrControlDecl> HandoverHeader()
          .label = "Evid.č.kriz.sit.:",
          .row = kInventSkup,
          .resize = R::RightMove},
-        Button(kPolozkyZVydejky, "Přidat položky z výdejky", kIdeEvidDokl),
-        Button(kPolozkyZPrijemky, "Přidat položky z příjemky", kEvidSklad),
-        Button(kPolozkyZPrevodky, "Přidat položky z převodky", kInventSkup),
+        // The commands that fill the protocol stand in a row of their own under the header: beside its rows they
+        // would make the window wider than the screen.
+        {.id = kPolozkyZVydejky,
+         .field = ZyrCommandButtonField,
+         .label = "Přidat položky z výdejky",
+         .resize = R::RightMove},
+        Button(kPolozkyZPrijemky, "Přidat položky z příjemky", kPolozkyZVydejky),
+        Button(kPolozkyZPrevodky, "Přidat položky z převodky", kPolozkyZVydejky),
     };
 }
 

@@ -110,12 +110,14 @@ CSkupinyForm::CSkupinyForm()
                   {.id = kMnoSilySkupiny, .field = CountField, .group = kZdroje},
                   {.id = kMnoProstrSkupiny, .field = CountField, .group = kZdroje, .row = kMnoSilySkupiny},
                   {.id = kCmdInsert, .field = CountField, .group = kZdroje, .row = kMnoSilySkupiny},
+                  // Hidden for another node's group and a new one, the copy buttons keep their place: the form keeps
+                  // its size.
                   {.id = kPridatSily,
-                   .field = ZyrCommandButtonField,
+                   .field = ZyrStateButtonField,
                    .label = QString::fromUtf8(kPridatSilyText),
                    .group = kZdroje},
                   {.id = kOdstranitSily,
-                   .field = ZyrCommandButtonField,
+                   .field = ZyrStateButtonField,
                    .label = QString::fromUtf8(kOdstranitSilyText),
                    .group = kZdroje,
                    .row = kPridatSily},
@@ -129,13 +131,6 @@ CSkupinyForm::CSkupinyForm()
       })
 {
     SetHasFormatBar();
-    // Hidden for another node's group, the copy buttons keep their place: the form keeps its size.
-    for (const int id : {kPridatSily, kOdstranitSily}) {
-        QWidget* button = GetControl(id);
-        QSizePolicy policy = button->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
-    }
 }
 
 bool CSkupinyForm::PrepareRecord(CRsSkupiny& group)

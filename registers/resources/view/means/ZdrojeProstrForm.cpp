@@ -342,11 +342,12 @@ CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const 
                 ZyrLinkControls(kind, follower, EZyrControlLink::Dependent);
         }
     }
-    // A unit beside a converted quantity is a few letters, a group's or warehouse's identifier a short code.
+    // A unit beside a converted quantity is a few letters, a group's or warehouse's identifier a short code; one
+    // shown for reading only is still read whole.
     for (const auto& [id, chars] :
          {std::pair{kIdeMJ, 12}, {kIdeMJMan, 12}, {kIdeMJPom, 12}, {kIdeSkupiny, 16}, {kIdeSkladu, 16}}) {
-        if (QWidget* control = ZyrFindControl(content, id))
-            control->setMaximumWidth(control->fontMetrics().averageCharWidth() * chars);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(ZyrFindControl(content, id)))
+            edit->SetNaturalChars(chars);
     }
 }
 
