@@ -325,8 +325,12 @@ void CEvidDoklForm::UpdateControlStates()
     ZyrShowControl(GetControl(kRemoveCertifikat), browse && own && certificate);
     // An issue may be made from any node's receipt, posted or not.
     ZyrShowControl(GetControl(kVydejkaZPrijemky), browse);
-    for (const int id : {kWordPrijemka, kWordDokl, kWordProdejka, kPrijemkaZVydejky, kOdeslatData, kWordProtokol})
-        ZyrShowControl(GetControl(id), browse && own);
+    for (const int id : {kWordPrijemka, kWordDokl, kWordProdejka, kPrijemkaZVydejky, kOdeslatData, kWordProtokol}) {
+        // The handover protocol's fill command from a receipt has the sale document's number: it saves the typing
+        // first, so it shows while the protocol is edited too.
+        if (id != kPolozkyZPrijemky || m_nKind != CRsEvidDokl::kHandover)
+            ZyrShowControl(GetControl(id), browse && own);
+    }
     ZyrShowControl(GetControl(kPromitnoutNaStav), browse && own && !posted);
     ZyrShowControl(GetControl(kOdstranitZeStavu), browse && own && posted);
     ZyrShowControl(GetControl(kZpetnaPrevodka), browse && own);

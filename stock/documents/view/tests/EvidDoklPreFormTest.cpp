@@ -277,6 +277,11 @@ TEST_P(EvidDoklPreFormTest, TheFillButtonsSaveFirstAddTheTypedDocumentAndReadThe
     ASSERT_NE(form, nullptr) << Boxes().toStdString();
     ASSERT_TRUE(form->BeginEdit());
     ZyrSetWindowText(form->GetControl(kNazDuvodu), u"Převzetí"_s);
+    // They save the typing first, so they stand while the protocol is edited.
+    const QStringList shown = Shown(*form);
+    for (const QString& fill :
+         {u"Přidat položky z výdejky"_s, u"Přidat položky z příjemky"_s, u"Přidat položky z převodky"_s})
+        EXPECT_TRUE(shown.contains(fill)) << fill.toStdString();
     m_boxes.m_texts.clear();
     QString title;
     QTimer::singleShot(0, CaseObject(), [&] {
