@@ -198,14 +198,26 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrCheckField,
          .column = QStringLiteral("JeNeurcita"),
          .label = QStringLiteral("Na dobu neurčitou ?")},
-        {.id = kInsertPdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Vložit pdf dokument")},
-        {.id = kShowPdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Zobrazit pdf dokument")},
-        {.id = kRemovePdf, .field = ZyrCommandButtonField, .label = QStringLiteral("Odstranit pdf dokument")},
+        // The document's commands share one row, each keeping its place while the contract's state hides it.
+        {.id = kInsertPdf, .field = ZyrStateButtonField, .label = QStringLiteral("Vložit pdf dokument")},
+        {.id = kShowPdf,
+         .field = ZyrStateButtonField,
+         .label = QStringLiteral("Zobrazit pdf dokument"),
+         .row = kInsertPdf},
+        {.id = kRemovePdf,
+         .field = ZyrStateButtonField,
+         .label = QStringLiteral("Odstranit pdf dokument"),
+         .row = kInsertPdf},
+        // The registers' resources by the contract, side by side.
         {.id = kOdstranitSily, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje sil podle smlouvy")},
         {.id = kZdrojeProstredku,
          .field = ZyrCommandButtonField,
-         .label = QStringLiteral("Zdroje prostředků podle smlouvy")},
-        {.id = kPridatSily, .field = ZyrCommandButtonField, .label = QStringLiteral("Zdroje služeb podle smlouvy")},
+         .label = QStringLiteral("Zdroje prostředků podle smlouvy"),
+         .row = kOdstranitSily},
+        {.id = kPridatSily,
+         .field = ZyrCommandButtonField,
+         .label = QStringLiteral("Zdroje služeb podle smlouvy"),
+         .row = kOdstranitSily},
     };
     for (const bool provider : {true, false}) {
         const auto side = Side(provider);
@@ -479,13 +491,9 @@ void CSmlouvyForm::UpdateControlStates()
     const bool hasFile = browsing && !!ZyrIsSetKey(Record().m_nSoub);
     CQelParam* param = QelGetParam();
     const bool own = browsing && param && Record().m_nUzlu == param->GetOwnNode() && !IsReadOnlyForUser();
-    const auto show = [this](int id, bool visible) {
-        if (QWidget* button = GetControl(id))
-            button->setVisible(visible);
-    };
-    show(kInsertPdf, own && !hasFile);
-    show(kShowPdf, hasFile);
-    show(kRemovePdf, own && hasFile);
+    ZyrShowControl(GetControl(kInsertPdf), own && !hasFile);
+    ZyrShowControl(GetControl(kShowPdf), hasFile);
+    ZyrShowControl(GetControl(kRemovePdf), own && hasFile);
 }
 
 void CSmlouvyForm::OnRecordShown()
