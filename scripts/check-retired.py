@@ -91,6 +91,7 @@ class Source:
     def __init__(self, path, text):
         self.path = path
         self.code, self.literals = mask(text)
+        self.constants = None
         self.newlines = [match.start() for match in re.finditer("\n", text)]
 
     def line(self, offset):
@@ -216,31 +217,59 @@ RECORD_VALUE = re.compile(r"(?:_s)?\)?\s*\+\s*(?:(?:[\w.]|->)*(?:\.|->))?(?:m_st
 
 def message_literals(source):
     """The literals that are the words of a message: those inside a message call that no other call reads as an
-    argument."""
+    argument, and those of the file's text constants that the message names as its words."""
     found = []
     for match in MESSAGE_CALL.finditer(source.code):
         opening = match.end() - 1
         end = closing(source.code, opening)
         for literal in source.literals:
-            if not opening < literal.start < end:
-                continue
-            # Every call around the literal inside the message's builds text.
-            depth, k, words = 0, literal.start - 1, True
-            while k > opening and words:
-                if source.code[k] == ")":
-                    depth += 1
-                elif source.code[k] == "(":
-                    if depth == 0:
-                        callee = re.search(r"(\w+)\s*$", source.code[:k])
-                        words = bool(callee) and callee[1] in TEXT_BUILDERS
-                        if words and callee[1] in PLACE_FIRST:
-                            words = literal.start > k + len(arguments(source.code, k)[0])
-                    else:
-                        depth -= 1
-                k -= 1
-            if words:
+            if opening < literal.start < end and in_words(source, opening, literal.start):
                 found.append(literal)
+        named = {name[1] for name in re.finditer(r"\b(k[A-Z]\w*)\b", source.code[opening:end])
+                 if in_words(source, opening, opening + name.start())}
+        found.extend(literal for name, literal in message_constants(source) if name in named and literal not in found)
     return found
+
+
+def in_words(source, opening, position):
+    """Whether every call around the position inside the message opened at `opening` builds text."""
+    depth, k = 0, position - 1
+    while k > opening:
+        if source.code[k] == ")":
+            depth += 1
+        elif source.code[k] == "(":
+            if depth == 0:
+                callee = re.search(r"(\w+)\s*$", source.code[:k])
+                if not callee or callee[1] not in TEXT_BUILDERS:
+                    return False
+                if callee[1] in PLACE_FIRST and position <= k + len(arguments(source.code, k)[0]):
+                    return False
+            else:
+                depth -= 1
+        k -= 1
+    return True
+
+
+# A message's words kept in a constant: "constexpr char kNoRecordFound[] = "…";", its literals following one another.
+MESSAGE_CONSTANT = re.compile(r"\b(?:constexpr|const)\s+(?:char|QLatin1StringView|QStringView|QString|auto)\s+"
+                              r"(k[A-Z]\w*)\s*(?:\[\s*\])?\s*=\s*(?:(?:QStringLiteral|QLatin1String|u8)\s*\(\s*)?$")
+
+
+def message_constants(source):
+    """The literals of the file's text constants, each with its constant's name."""
+    if source.constants is None:
+        source.constants = []
+        name, previous = None, None
+        for literal in source.literals:
+            match = MESSAGE_CONSTANT.search(source.code, max(0, literal.start - 200), literal.start)
+            if match:
+                name = match[1]
+            elif previous is None or source.code[previous.end:literal.start].strip():
+                name = None
+            if name:
+                source.constants.append((name, literal))
+            previous = literal
+    return source.constants
 
 
 def message_in_code_words(source):

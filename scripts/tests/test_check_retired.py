@@ -173,6 +173,22 @@ CASES = [
       "measures/structure/tests/TrDelHranyTest.cpp": "ZyrThrowDbError(QStringLiteral(\"Tabulka AnHrany\"));\n"},
      [("measures/structure/TrDelHrany.cpp:3", CODE_WORDS), ("measures/structure/TrDelHrany.cpp:4", CODE_WORDS),
       ("measures/structure/TrDelHrany.cpp:5", QUOTED_WHOLE), ("measures/structure/TrDelHrany.cpp:6", CODE_WORDS)]),
+    ("a message's words kept in a constant of the file and naming a column, beside a constant the message only quotes "
+     "as a value and one in Czech words",
+     {"risk/threats/ThreatCheck.cpp":
+          "namespace {\n"
+          "inline constexpr char kThreatMissing[] = \"Záznam tabulky \"\n"
+          "                                         \"AnOhrozeni chybí !\";\n"
+          "const QString kKeySetting = QStringLiteral(\"UpdateKey\");\n"
+          "inline constexpr char kThreatGone[] = \"Hrozba už neexistuje !\";\n"
+          "}\n"
+          "void Check()\n"
+          "{\n"
+          "    ZyrThrowDbError(QString::fromUtf8(kThreatMissing));\n"
+          "    ZyrWarn(QStringLiteral(\"V nastavení chybí klíč %1 !\").arg(kKeySetting));\n"
+          "    ZyrWarn(QString::fromUtf8(kThreatGone));\n"
+          "}\n"},
+     [("risk/threats/ThreatCheck.cpp:3", CODE_WORDS)]),
     ("opens that fail by hand, a helper of one's own and a second name, beside the two documented reactions",
      {"risk/evaluation/TrRizHodn.cpp":
           "namespace {\n"
