@@ -422,7 +422,7 @@ const QStringList kKeepingFirstRows = {u"registers/persons"_s,
 
 // Forms known to show less than whole after their first save, left open: what the save shows (a row of buttons of
 // the saved document, the detail lists of its tabs) lies beyond the window or over other controls.
-const QStringList kCutAfterSave = {u"1733 CSitParFormAdd: not whole after its first save"_s};
+const QStringList kCutAfterSave = {};
 
 // Every list's New, from its toolbar and then from the form's: the form fills what a user must fill and saves.
 // Exactly one row more stands in the form's table, and no stored row of any table has changed.

@@ -137,10 +137,20 @@ void CSitParForm::UpdateControlStates()
     const long format = Record().m_nKodSitPar;
     const bool text = format == CRsSitPar::kFormatText;
     const bool number = format == CRsSitPar::kFormatNumber;
+    QWidget* box = GetControl(kGroupHodnoty);
+    if (box && box->minimumHeight() == 0) {
+        // The window opens with the room of a set of values, whatever the format: choosing one later cuts nothing.
+        ShowSet(true, true);
+        ZyrShowControl(box, true);
+        box->setMinimumHeight(box->sizeHint().height());
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
+    }
     ShowSet(true, text);
     ShowSet(false, number);
     // A format without allowed values leaves no empty box behind.
-    ZyrShowControl(GetControl(kGroupHodnoty), text || number);
+    ZyrShowControl(box, text || number);
 }
 
 void CSitParForm::OnRecordShown()
