@@ -420,10 +420,6 @@ const QStringList kKeepingFirstRows = {u"registers/persons"_s,
                                        u"plan"_s,
                                        u"exchange"_s};
 
-// Forms known to show less than whole after their first save, left open: what the save shows (a row of buttons of
-// the saved document, the detail lists of its tabs) lies beyond the window or over other controls.
-const QStringList kCutAfterSave = {};
-
 // Every list's New, from its toolbar and then from the form's: the form fills what a user must fill and saves.
 // Exactly one row more stands in the form's table, and no stored row of any table has changed.
 class FormWalkTest : public ViewWalkBase
@@ -821,9 +817,6 @@ protected:
     std::optional<Digest> m_lastSaved;
 };
 
-// The faults of the round trips that are known and left open.
-const QStringList kKnownRoundTripFaults = {};
-
 // The faults that filling every tab page adds, known and left open, by kind: a form that the walk's rows cannot
 // fill on every page so that it saves (the reason beside each group), and values of a hidden page that the save
 // shows otherwise.
@@ -859,8 +852,8 @@ TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
     std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms saved, " << m_nRoundTrips
               << " records reopened\n";
     WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
-    WalkExpectKnownFaults(m_cutAfterSave, kCutAfterSave, m_module);
-    WalkExpectKnownFaults(m_faults, kKnownRoundTripFaults, m_module);
+    WalkExpectKnownFaults(m_cutAfterSave, {}, m_module);
+    WalkExpectKnownFaults(m_faults, {}, m_module);
 }
 
 // The same walk filling every tab page of each New form as a user goes through them: what the pages hidden at first
@@ -872,7 +865,7 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
     std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms filled on every page, " << m_nRoundTrips
               << " records reopened\n";
     WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
-    WalkExpectKnownFaults(m_faults, kKnownRoundTripFaults + kKnownEveryTabFaults, m_module);
+    WalkExpectKnownFaults(m_faults, kKnownEveryTabFaults, m_module);
 }
 
 // Letters typed into every number and date field of every list's first row's form: the save names the field in a
