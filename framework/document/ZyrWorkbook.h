@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <map>
 #include <memory>
@@ -78,6 +79,8 @@ std::optional<double> ZyrParseDecimal(const QString& text);
 QString ZyrFormatCellNumber(double number, const QString& format);
 // Whether the number format (the file's code) shows a date or a time.
 bool ZyrIsDateFormat(const QString& format);
+// The built-in number formats a file may name by number without defining them, as codes.
+const QHash<int, QString>& ZyrBuiltInNumberFormats();
 // The cell as the formula bar of the spreadsheet program in Czech shows it: a text as stored, a
 // number with a decimal comma and no grouping, a date-formatted number as "d.m.yyyy" (with
 // " h:mm:ss" when it has a time of day), a formula as "=" and its text, a truth value as

@@ -532,33 +532,12 @@ bool SharedStrings(CPackage& package, std::vector<QString>& strings)
 bool CellFormats(CPackage& package, std::vector<CZyrCellFormat>& formats)
 {
     const QString styles = QStringLiteral("xl/styles.xml");
-    // The built-in number formats a file may name without defining them.
-    static const QHash<int, QString> builtIn = {{1, QStringLiteral("0")},
-                                                {2, QStringLiteral("0.00")},
-                                                {3, QStringLiteral("#,##0")},
-                                                {4, QStringLiteral("#,##0.00")},
-                                                {9, QStringLiteral("0%")},
-                                                {10, QStringLiteral("0.00%")},
-                                                {11, QStringLiteral("0.00E+00")},
-                                                {14, QStringLiteral("dd.mm.yyyy")},
-                                                {15, QStringLiteral("d-mmm-yy")},
-                                                {16, QStringLiteral("d-mmm")},
-                                                {17, QStringLiteral("mmm-yy")},
-                                                {18, QStringLiteral("h:mm AM/PM")},
-                                                {19, QStringLiteral("h:mm:ss AM/PM")},
-                                                {20, QStringLiteral("h:mm")},
-                                                {21, QStringLiteral("h:mm:ss")},
-                                                {22, QStringLiteral("dd.mm.yyyy h:mm")},
-                                                {45, QStringLiteral("mm:ss")},
-                                                {46, QStringLiteral("[h]:mm:ss")},
-                                                {47, QStringLiteral("mm:ss.0")},
-                                                {49, QStringLiteral("@")}};
     if (!package.Has(styles))
         return true;
     QByteArray xml;
     if (!package.Read(styles, xml))
         return false;
-    QHash<int, QString> numberFormats = builtIn;
+    QHash<int, QString> numberFormats = ZyrBuiltInNumberFormats();
     std::vector<bool> bold;
     std::vector<std::optional<unsigned>> fills;
     QString section;

@@ -30,10 +30,6 @@ constexpr quint16 kBiff5 = 0x0500;
 constexpr quint8 kWorksheet = 0;
 constexpr quint8 kChart = 2;
 
-const QString kDateFormat = QStringLiteral("d.m.yyyy");
-const QString kDateTimeFormat = QStringLiteral("d.m.yyyy h:mm:ss");
-const QString kTimeFormat = QStringLiteral("h:mm:ss");
-
 quint16 RecordU16(QByteArrayView bytes, qsizetype at)
 {
     return quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8);
@@ -182,18 +178,6 @@ QString ErrorText(quint8 code)
     }
 }
 
-// The date, date-time or time format of a built-in number format; empty for another one.
-QString BuiltInDateFormat(quint16 format)
-{
-    if (format >= 14 && format <= 17)
-        return kDateFormat;
-    if (format == 22)
-        return kDateTimeFormat;
-    if ((format >= 18 && format <= 21) || (format >= 45 && format <= 47))
-        return kTimeFormat;
-    return QString();
-}
-
 // The number of a compressed value: a whole number or the leading bits of a double, either
 // perhaps a hundredth.
 double RkNumber(quint32 rk)
@@ -279,8 +263,8 @@ public:
     bool IsBiff8() const { return m_bBiff8; }
     const std::vector<SBoundSheet>& Sheets() const { return m_sheets; }
     const std::vector<QString>& SharedStrings() const { return m_strings; }
-    // The date format of the cell format, empty for none.
-    QString DateFormat(quint16 xf) const { return xf < m_dateFormats.size() ? m_dateFormats[xf] : QString(); }
+    // The number format of the cell format, empty for the general one.
+    QString NumberFormat(quint16 xf) const { return xf < m_numberFormats.size() ? m_numberFormats[xf] : QString(); }
 
 private:
     bool ReadRecord(const SRecord& record)
@@ -302,9 +286,8 @@ private:
         } else if (record.type == kXf && data.size() >= 4) {
             const quint16 format = RecordU16(data, 2);
             const auto custom = m_formats.find(format);
-            m_dateFormats.push_back(custom == m_formats.end()         ? BuiltInDateFormat(format)
-                                    : ZyrIsDateFormat(custom->second) ? custom->second
-                                                                      : QString());
+            m_numberFormats.push_back(custom == m_formats.end() ? ZyrBuiltInNumberFormats().value(format)
+                                                                : custom->second);
         }
         return true;
     }
@@ -330,7 +313,7 @@ private:
     std::vector<SBoundSheet> m_sheets;
     std::vector<QString> m_strings;
     std::map<quint16, QString> m_formats;
-    std::vector<QString> m_dateFormats;
+    std::vector<QString> m_numberFormats;
 };
 
 // The cells of one worksheet's records.
@@ -413,7 +396,7 @@ private:
         CZyrCell& cell = Put(row, column);
         cell.kind = EZyrCellKind::Number;
         cell.number = number;
-        if (const QString format = m_globals.DateFormat(xf); !format.isEmpty())
+        if (const QString format = m_globals.NumberFormat(xf); !format.isEmpty())
             cell.format.numberFormat = format;
     }
     void PutText(int row, int column, const QString& text)

@@ -311,6 +311,10 @@ TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithI
                       {.numberFormat = QStringLiteral("dd.mm.yyyy h:mm:ss")});
     sheet.CellAt(2, 4) = Cell(EZyrCellKind::Number, 45352 + (10 * 60 + 15) / 1440.0, "dd.mm.yyyy h:mm:ss");
     sheet.CellAt(2, 5) = Cell(EZyrCellKind::Number, 0.75, "h:mm:ss");
+    // Number formats the office suite saves as built-in ones, which a file names by number only.
+    sheet.CellAt(2, 6) = Cell(EZyrCellKind::Number, 12.5, "0.00");
+    sheet.CellAt(2, 7) = Cell(EZyrCellKind::Number, 0.25, "0%");
+    sheet.CellAt(2, 8) = Cell(EZyrCellKind::Number, 1234567, "#,##0");
     sheet.Enter(3, 1, QStringLiteral("Žluťoučký kůň"));
     sheet.Enter(3, 3, QStringLiteral("=B2*2"));
     const QString ours = folder.filePath(QStringLiteral("nas.xlsx"));
@@ -352,6 +356,10 @@ TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithI
         EXPECT_EQ(read.Range(QStringLiteral("C3")).GetText(), QStringLiteral("84"));
         // Either shows the cell in its own number format.
         EXPECT_EQ(read.Range(QStringLiteral("D2")).GetText(), QStringLiteral("01.03.2024 10:15:00"));
+        const std::pair<const char*, const char*> shown[] = {
+            {"F2", "12,50"}, {"G2", "25%"}, {"H2", "1\u00a0234\u00a0567"}};
+        for (const auto& [address, text] : shown)
+            EXPECT_EQ(read.Range(QString::fromLatin1(address)).GetText(), QString::fromUtf8(text)) << address;
         if (!xls) {
             const CZyrCell header = CellOf(*read.Model(), QStringLiteral("B1"));
             EXPECT_EQ(header.format.bold, true);
