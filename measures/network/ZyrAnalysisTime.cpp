@@ -52,8 +52,9 @@ template <typename T> void FetchWhole(const T* object)
 }
 
 // The edges' blocks lie between others in memory, too far apart for the processor to see a
-// stream: the walks over them ask for the edge this many places ahead.
-constexpr size_t kEdgesAhead = 16;
+// stream: the walks over them ask for the edge this many places ahead, and for its requirements
+// half as many, far enough for a read from memory to arrive on a network of a million tasks.
+constexpr size_t kEdgesAhead = 32;
 
 // Runs a number of places ahead of a walk over the items, one step for each of the walk's.
 template <typename Items> class Lookahead
@@ -373,16 +374,16 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
             const EdgeTimes& edge = times[slot];
             const quint32 to = m_outTo[slot];
-            const qint64 before = latest[to] - edge.total;
+            const qint64 before = latest[to] - edge.Total();
             if (!FitsPlan(before))
                 RefuseTime(&m_edges[size_t(std::find(m_placeOfEdge.begin(), m_placeOfEdge.end(), slot) -
                                            m_placeOfEdge.begin())]);
             last = std::min(last, before);
-            if (edge.delivery) {
+            if (edge.IsDelivery()) {
                 delivers = true;
                 continue;
             }
-            first = std::min(first, edge.total != 0 ? edge.StartAfter(from) : qint64(firstRealStart[to]));
+            first = std::min(first, edge.Total() != 0 ? edge.StartAfter(from) : qint64(firstRealStart[to]));
         }
         latest[node] = qint32(last);
         firstRealStart[node] = qint32(first);
