@@ -446,7 +446,7 @@ void CZyrAnalysisTime::TimeMoments(Moments& moments, const Span* spans, Digits& 
     // that ties keep that order.
     // The moments lie in the order of adding, their edges' spans in that of the layout: each
     // moment's span is asked for a number of moments ahead.
-    constexpr size_t kAhead = 16;
+    constexpr size_t kAhead = 128;
     Moment* const all = moments.moments;
     for (size_t at = 0; at < moments.count; ++at) {
         if (at + kAhead < moments.count)
@@ -542,7 +542,7 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
     records.reserve(course.size());
     // The requirements lie in the order of adding, the moments in that of the course:
     // each one's change is fetched well before its event is applied.
-    constexpr size_t kAhead = 32;
+    constexpr size_t kAhead = 64;
     const Change* changes = moments.changes;
     for (size_t i = 0; i < course.size(); ++i) {
         if (i + kAhead < course.size())
