@@ -389,9 +389,18 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
         firstRealStart[node] = qint32(first);
         delivering[node] = delivers;
     }
-    // The nodes' times go into their table in the order of adding, not in that of the passes.
+    // The nodes' times go into their table in the order of adding, not in that of the passes: the
+    // places jump, so each node's findings are asked for this many nodes ahead.
+    constexpr size_t kAhead = 128;
     CZyrAnalysisNodeTimes* nodeTimes = m_nodeTimes.data();
-    for (size_t index = 0; index < m_placeOfNode.size(); ++index) {
+    for (size_t index = 0; index < count; ++index) {
+        if (index + kAhead < count) {
+            const quint32 ahead = m_placeOfNode[index + kAhead];
+            __builtin_prefetch(&earliest[ahead]);
+            __builtin_prefetch(&latest[ahead]);
+            __builtin_prefetch(&firstRealStart[ahead]);
+            __builtin_prefetch(&delivering[ahead]);
+        }
         const quint32 place = m_placeOfNode[index];
         const qint64 from = earliest[place];
         const qint64 first = firstRealStart[place];
