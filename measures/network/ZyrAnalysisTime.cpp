@@ -107,7 +107,6 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
 {
     CZyrAnalysisNode* node = m_nodeIndex.Find(key);
     if (!node) {
-        m_nodeTimes.emplace_back();
         node = &m_nodes.emplace_back(key, int(m_nodes.size()), &m_nodeTimes);
         m_nodeIndex.Insert(key, node);
     }
@@ -282,7 +281,13 @@ void CZyrAnalysisTime::Compute()
     // The arrays of the passes are written whole before they are read, so they are not cleared
     // first; those of the passes go back before the sort takes its own.
     const CZyrWorkArena::Scope round(m_work);
+    // The table of node times is made whole here, not node by node as the network is built.
+    m_nodeTimes.resize(m_nodes.size());
     Moments moments;
+    // The requirements go into the table that the round before last handed over, so that its
+    // memory is not given back and faulted in again every round.
+    moments.requirements.swap(m_spareRequirements);
+    moments.requirements.clear();
     moments.changes = m_work.Take<Change>(m_needCount);
     moments.moments = m_work.Take<Moment>(2 * m_needCount);
     Digits digits;
@@ -298,6 +303,7 @@ void CZyrAnalysisTime::Compute()
     ComputeProjectStates();
     SortMoments(moments, digits);
     ComputeResources(moments);
+    m_spareRequirements.swap(moments.requirements);
 }
 
 bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const

@@ -207,7 +207,7 @@ private:
         void TakeExtremes();
     };
     // Creates the events in the order of the course and applies each to its resource; the
-    // requirements move into the events' table.
+    // requirements move into the events' table, and the table they replace into the moments.
     void ComputeResources(Moments& moments);
 
     CZyrAnalysis* m_model;
@@ -224,11 +224,14 @@ private:
     std::vector<quint32> m_outTo;
     std::vector<quint32> m_placeOfEdge;
     CZyrAnalysisEvents m_events;
+    // The events' table of requirements before the last, kept for the next round to fill.
+    std::vector<CZyrAnalysisEvents::Requirement> m_spareRequirements;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
     // blocks and the requirements lie in runs of their own, which go after them.
     CZyrBlockRuns m_blockRuns;
     Nodes m_nodes{Nodes::allocator_type(&m_blockRuns)};
-    // The times of the nodes, in the order of adding; each node reads its own.
+    // The times of the nodes, in the order of adding, from the last computation; each node reads
+    // its own, and one added since reads none.
     std::vector<CZyrAnalysisNodeTimes> m_nodeTimes;
     Edges m_edges{Edges::allocator_type(&m_blockRuns)};
     // The indexes of each edge's from and to node, in the order of adding, for Check to read
