@@ -5,7 +5,7 @@
 
 CZyrAnalysisEdgeNeed::CZyrAnalysisEdgeNeed(CZyrAnalysisResource* resource, CZyrAnalysisEdge* edge, bool oneShot,
                                            int sign, int needTime, int offset)
-    : m_resource(resource), m_edge(edge), m_oneShot(oneShot), m_sign(sign), m_needTime(needTime), m_offset(offset)
+    : m_resource(resource), m_edge(edge), m_sign(sign), m_needTime(needTime), m_offset(offset), m_oneShot(oneShot)
 {
 }
 

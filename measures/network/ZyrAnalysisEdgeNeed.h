@@ -55,17 +55,18 @@ private:
     // Lengthens the task to hold offset, need time and tail.
     void FitEdge();
 
+    // The flags after the numbers, so that a requirement fills one cache line of 64 bytes.
     CZyrAnalysisResource* m_resource;
     CZyrAnalysisEdge* m_edge;
     double m_quantity = 0;
-    bool m_oneShot;
     int m_sign;
     int m_needTime;
     int m_offset;
     int m_tail = 0;
+    int m_key = 0;
+    bool m_oneShot;
     bool m_quantityScaled = false;
     bool m_timeScaled = false;
-    int m_key = 0;
     Owner m_next;
 };
 

@@ -40,7 +40,11 @@ public:
 private:
     friend class CZyrAnalysisTime;
 
-    const CZyrAnalysisNodeTimes& Times() const { return (*m_times)[size_t(m_index)]; }
+    const CZyrAnalysisNodeTimes& Times() const
+    {
+        static constexpr CZyrAnalysisNodeTimes kNone;
+        return size_t(m_index) < m_times->size() ? (*m_times)[size_t(m_index)] : kNone;
+    }
 
     int m_key;
     // Position in the order of creation, for the per-node arrays of Check and the node times.

@@ -52,8 +52,9 @@ template <typename T> void FetchWhole(const T* object)
 }
 
 // The edges' blocks lie between others in memory, too far apart for the processor to see a
-// stream: the walks over them ask for the edge this many places ahead.
-constexpr size_t kEdgesAhead = 16;
+// stream: the walks over them ask for the edge this many places ahead, and for its requirements
+// half as many, far enough for a read from memory to arrive on a network of a million tasks.
+constexpr size_t kEdgesAhead = 32;
 
 // Runs a number of places ahead of a walk over the items, one step for each of the walk's.
 template <typename Items> class Lookahead
@@ -106,7 +107,6 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
 {
     CZyrAnalysisNode* node = m_nodeIndex.Find(key);
     if (!node) {
-        m_nodeTimes.emplace_back();
         node = &m_nodes.emplace_back(key, int(m_nodes.size()), &m_nodeTimes);
         m_nodeIndex.Insert(key, node);
     }
@@ -281,7 +281,13 @@ void CZyrAnalysisTime::Compute()
     // The arrays of the passes are written whole before they are read, so they are not cleared
     // first; those of the passes go back before the sort takes its own.
     const CZyrWorkArena::Scope round(m_work);
+    // The table of node times is made whole here, not node by node as the network is built.
+    m_nodeTimes.resize(m_nodes.size());
     Moments moments;
+    // The requirements go into the table that the round before last handed over, so that its
+    // memory is not given back and faulted in again every round.
+    moments.requirements.swap(m_spareRequirements);
+    moments.requirements.clear();
     moments.changes = m_work.Take<Change>(m_needCount);
     moments.moments = m_work.Take<Moment>(2 * m_needCount);
     Digits digits;
@@ -297,6 +303,7 @@ void CZyrAnalysisTime::Compute()
     ComputeProjectStates();
     SortMoments(moments, digits);
     ComputeResources(moments);
+    m_spareRequirements.swap(moments.requirements);
 }
 
 bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
@@ -373,24 +380,33 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
             const EdgeTimes& edge = times[slot];
             const quint32 to = m_outTo[slot];
-            const qint64 before = latest[to] - edge.total;
+            const qint64 before = latest[to] - edge.Total();
             if (!FitsPlan(before))
                 RefuseTime(&m_edges[size_t(std::find(m_placeOfEdge.begin(), m_placeOfEdge.end(), slot) -
                                            m_placeOfEdge.begin())]);
             last = std::min(last, before);
-            if (edge.delivery) {
+            if (edge.IsDelivery()) {
                 delivers = true;
                 continue;
             }
-            first = std::min(first, edge.total != 0 ? edge.StartAfter(from) : qint64(firstRealStart[to]));
+            first = std::min(first, edge.Total() != 0 ? edge.StartAfter(from) : qint64(firstRealStart[to]));
         }
         latest[node] = qint32(last);
         firstRealStart[node] = qint32(first);
         delivering[node] = delivers;
     }
-    // The nodes' times go into their table in the order of adding, not in that of the passes.
+    // The nodes' times go into their table in the order of adding, not in that of the passes: the
+    // places jump, so each node's findings are asked for this many nodes ahead.
+    constexpr size_t kAhead = 128;
     CZyrAnalysisNodeTimes* nodeTimes = m_nodeTimes.data();
-    for (size_t index = 0; index < m_placeOfNode.size(); ++index) {
+    for (size_t index = 0; index < count; ++index) {
+        if (index + kAhead < count) {
+            const quint32 ahead = m_placeOfNode[index + kAhead];
+            __builtin_prefetch(&earliest[ahead]);
+            __builtin_prefetch(&latest[ahead]);
+            __builtin_prefetch(&firstRealStart[ahead]);
+            __builtin_prefetch(&delivering[ahead]);
+        }
         const quint32 place = m_placeOfNode[index];
         const qint64 from = earliest[place];
         const qint64 first = firstRealStart[place];
@@ -445,7 +461,7 @@ void CZyrAnalysisTime::TimeMoments(Moments& moments, const Span* spans, Digits& 
     // that ties keep that order.
     // The moments lie in the order of adding, their edges' spans in that of the layout: each
     // moment's span is asked for a number of moments ahead.
-    constexpr size_t kAhead = 16;
+    constexpr size_t kAhead = 128;
     Moment* const all = moments.moments;
     for (size_t at = 0; at < moments.count; ++at) {
         if (at + kAhead < moments.count)
@@ -541,7 +557,7 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
     records.reserve(course.size());
     // The requirements lie in the order of adding, the moments in that of the course:
     // each one's change is fetched well before its event is applied.
-    constexpr size_t kAhead = 32;
+    constexpr size_t kAhead = 64;
     const Change* changes = moments.changes;
     for (size_t i = 0; i < course.size(); ++i) {
         if (i + kAhead < course.size())

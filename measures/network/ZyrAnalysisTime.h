@@ -87,31 +87,40 @@ private:
                               const quint32* targets);
     // Lays the outgoing edges out in the order of the nodes, each node's in the order of adding.
     void LayOutEdges(const quint32* order, const quint32* firstOut, const quint32* targets, const quint32* edgeIndexes);
-    // An edge's times as the passes read them, gathered side by side in the order of the layout.
-    // Without initial values, so that an array of them is not cleared before it is gathered.
+    // An edge's times as the passes read them, gathered side by side in the order of the layout:
+    // sixteen bytes, the two marks in the low bits of the total time, so that the three sweeps
+    // over them read a third less. Without initial values, so that an array of them is not
+    // cleared before it is gathered.
     struct EdgeTimes
     {
-        qint64 total;
+        static constexpr qint64 kFixed = 2;
+        static constexpr qint64 kDelivery = 1;
+        static constexpr qint64 kMarks = 4;
+
+        // The total time times kMarks, plus the marks.
+        qint64 totalAndMarks;
         // The fixed start, or the delay after the from node's time.
         qint32 offset;
         qint32 duration;
-        bool fixed;
-        bool delivery;
 
-        qint64 StartAfter(qint64 fromEarliest) const { return fixed ? offset : fromEarliest + offset; }
+        // The sum of three 32-bit times needs 34 bits: the marks fit beside it.
+        qint64 Total() const { return totalAndMarks >> 2; }
+        bool IsFixed() const { return (totalAndMarks & kFixed) != 0; }
+        bool IsDelivery() const { return (totalAndMarks & kDelivery) != 0; }
+        qint64 StartAfter(qint64 fromEarliest) const { return IsFixed() ? offset : fromEarliest + offset; }
         // A fixed start stands for the from node's time and the delay, unbounded by either.
-        qint64 ArrivalAfter(qint64 fromEarliest) const { return (fixed ? qint64(offset) : fromEarliest) + total; }
+        qint64 ArrivalAfter(qint64 fromEarliest) const { return (IsFixed() ? qint64(offset) : fromEarliest) + Total(); }
         // Whether the start, the finish and the arrival fit the plan's range.
         bool Fit(qint64 fromEarliest) const;
     };
     static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge)
     {
         const bool fixed = edge.HasFixedStart();
-        return {.total = edge.GetTotalTime(),
+        const bool delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery;
+        return {.totalAndMarks = edge.GetTotalTime() * EdgeTimes::kMarks + (fixed ? EdgeTimes::kFixed : 0) +
+                                 (delivery ? EdgeTimes::kDelivery : 0),
                 .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
-                .duration = edge.GetDuration(),
-                .fixed = fixed,
-                .delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery};
+                .duration = edge.GetDuration()};
     }
     // An edge's start and finish as the forward pass finds them.
     struct Span
@@ -198,7 +207,7 @@ private:
         void TakeExtremes();
     };
     // Creates the events in the order of the course and applies each to its resource; the
-    // requirements move into the events' table.
+    // requirements move into the events' table, and the table they replace into the moments.
     void ComputeResources(Moments& moments);
 
     CZyrAnalysis* m_model;
@@ -215,11 +224,14 @@ private:
     std::vector<quint32> m_outTo;
     std::vector<quint32> m_placeOfEdge;
     CZyrAnalysisEvents m_events;
+    // The events' table of requirements before the last, kept for the next round to fill.
+    std::vector<CZyrAnalysisEvents::Requirement> m_spareRequirements;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
     // blocks and the requirements lie in runs of their own, which go after them.
     CZyrBlockRuns m_blockRuns;
     Nodes m_nodes{Nodes::allocator_type(&m_blockRuns)};
-    // The times of the nodes, in the order of adding; each node reads its own.
+    // The times of the nodes, in the order of adding, from the last computation; each node reads
+    // its own, and one added since reads none.
     std::vector<CZyrAnalysisNodeTimes> m_nodeTimes;
     Edges m_edges{Edges::allocator_type(&m_blockRuns)};
     // The indexes of each edge's from and to node, in the order of adding, for Check to read

@@ -167,6 +167,27 @@ TEST(ZyrAnalysisTimeComputeTest, DeliveryEdgesShiftTheirNodeToTheFirstRealSucces
     EXPECT_EQ(time.FindNode(3)->GetStartShift(), 0);
 }
 
+TEST(ZyrAnalysisTimeComputeTest, ANodeAddedSinceTheLastComputationHasNoTimesUntilTheNext)
+{
+    auto model = MakeNetwork(
+        1, 3, {{.key = 1, .from = 1, .to = 2, .duration = 10}, {.key = 2, .from = 2, .to = 3, .duration = 5}});
+    const CZyrAnalysisTime& time = *model->GetTime();
+    EXPECT_EQ(time.FindNode(3)->GetEarliest(), 0) << "before any computation";
+    model->Check();
+    model->Compute();
+    AddEdge(*model, {.key = 3, .from = 1, .to = 4, .duration = 3});
+    AddEdge(*model, {.key = 4, .from = 4, .to = 3, .kind = 3});
+    const CZyrAnalysisNode* added = time.FindNode(4);
+    EXPECT_EQ(added->GetEarliest(), 0);
+    EXPECT_EQ(added->GetLatest(), 0);
+    EXPECT_EQ(added->GetStartShift(), 0);
+    EXPECT_EQ(time.FindNode(3)->GetEarliest(), 15) << "the computed nodes keep their times";
+    model->Check();
+    model->Compute();
+    EXPECT_EQ(added->GetEarliest(), 3);
+    EXPECT_EQ(added->GetLatest(), 15);
+}
+
 TEST(ZyrAnalysisTimeComputeTest, ProjectStatesCountTheTasksOfTheirWholeSubtree)
 {
     struct Case
