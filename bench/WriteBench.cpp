@@ -7,7 +7,8 @@
 // tenth of the rows) and through COPY ... FROM STDIN by psql on the same rows. Every writer starts
 // on an empty table; the writers take turns, one round to warm up and then five rounds of which
 // each writer's median rate counts; on the embedded file the median of each one's commit is given
-// beside it.
+// beside it. On PostgreSQL the server's part of the bulk writer follows, parsed and inserted on the
+// server alone.
 #include "bench/BenchStockRows.h"
 #include "bench/RsZasoby.h"
 #include "framework/data/ZyrSqlText.h"
