@@ -7,7 +7,8 @@
 // tenth of the rows) and through COPY ... FROM STDIN by psql on the same rows. Every writer starts
 // on an empty table; the writers take turns, one round to warm up and then five rounds of which
 // each writer's median rate counts; on the embedded file the median of each one's commit is given
-// beside it.
+// beside it. On PostgreSQL the server's part of the bulk writer follows, parsed and inserted on the
+// server alone.
 #include "bench/BenchStockRows.h"
 #include "bench/RsZasoby.h"
 #include "framework/data/ZyrSqlText.h"
@@ -407,6 +408,63 @@ void MeasureSqlite(const std::vector<Row>& rows)
                     Median(writer.rates) / native, Median(writer.commits));
 }
 
+double MedianSeconds(const std::function<void()>& run, const std::function<void()>& before = {})
+{
+    std::vector<double> seconds;
+    for (int round = 0; round < kRounds; ++round) {
+        if (before)
+            before();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        seconds.push_back(Seconds(timer));
+    }
+    return Median(seconds);
+}
+
+// Where the server's part of the bulk writer goes, on the server alone, with no client and no
+// transfer: the rows written, grouped into the writer's batches as the text of an array of the
+// table's row type (the writer's parameter) and as records one a line, read as the writer's
+// statement reads its parameter and by the other shape, and inserted from the arrays into an empty
+// table of the same declaration, against the same rows inserted from the table, which reads no
+// text. The shares are of the bulk writer's whole time.
+void MeasureServerShares(CDatabase& bench, double writerSeconds)
+{
+    bench.ExecuteSQL(QStringLiteral("CREATE TABLE ZasobyBatches AS SELECT (nZasoby - 1) / %1 AS batch, "
+                                    "CAST(array_agg(Zasoby ORDER BY nZasoby) AS text) AS arrayText, "
+                                    "string_agg(CAST(Zasoby AS text), chr(10) ORDER BY nZasoby) AS recordsText "
+                                    "FROM Zasoby GROUP BY 1")
+                         .arg(CDbRowWriter::kBatchRows));
+    bench.ExecuteSQL(
+        CreateTable("DOUBLE PRECISION").replace(QStringLiteral("TABLE Zasoby "), QStringLiteral("TABLE ZasobyCopy ")));
+    const auto run = [&](const char* sql) { return [&bench, sql] { bench.ExecuteSQL(QString::fromLatin1(sql)); }; };
+    const auto empty = run("TRUNCATE ZasobyCopy");
+    const struct
+    {
+        const char* name;
+        double seconds;
+    } shares[] = {
+        {"reading the batches' texts", MedianSeconds(run("SELECT sum(length(arrayText)) FROM ZasobyBatches"))},
+        {"parsing the row-type arrays",
+         MedianSeconds(
+             run("SELECT sum((SELECT count(*) FROM unnest(CAST(arrayText AS Zasoby[])))) FROM ZasobyBatches"))},
+        {"parsing records by lines",
+         MedianSeconds(run("SELECT sum((SELECT count(r) FROM (SELECT CAST(l AS Zasoby) AS r FROM "
+                           "string_to_table(recordsText, chr(10)) AS l) AS s)) FROM ZasobyBatches"))},
+        {"inserting from the arrays", MedianSeconds(run("INSERT INTO ZasobyCopy SELECT r.* FROM ZasobyBatches, "
+                                                        "unnest(CAST(arrayText AS Zasoby[])) AS r"),
+                                                    empty)},
+        {"inserting from the table", MedianSeconds(run("INSERT INTO ZasobyCopy SELECT * FROM Zasoby"), empty)},
+    };
+    std::printf("  the server alone, %d rows (median of %d; of the bulk writer's %.3f s):\n", kRows, kRounds,
+                writerSeconds);
+    for (const auto& share : shares)
+        std::printf("    %-30s %7.3f s %6.2f us a row %5.0f %%\n", share.name, share.seconds,
+                    share.seconds * 1e6 / kRows, 100.0 * share.seconds / writerSeconds);
+    bench.ExecuteSQL(QStringLiteral("DROP TABLE ZasobyBatches"));
+    bench.ExecuteSQL(QStringLiteral("DROP TABLE ZasobyCopy"));
+}
+
 void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
 {
     const QString name = QStringLiteral("zyrbench_%1").arg(getpid());
@@ -436,6 +494,8 @@ void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
         for (const Writer& writer : writers)
             std::printf("  %-28s %10.0f rows/s (%.2f of COPY, %.1f times one INSERT per row)\n", writer.name,
                         Median(writer.rates), Median(writer.rates) / copyRate, Median(writer.rates) / perRow);
+        // The last round's COPY left every row in the table.
+        MeasureServerShares(bench, double(kRows) / Median(writers[0].rates));
     }
     server.ExecuteSQL(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
 }
