@@ -63,11 +63,11 @@ void CZyrListView::FillRows()
         CZyrListModel::Row row{0, {}};
         row.cells.reserve(m_columnNames.size());
         for (int k = 0; k < m_columnNames.size(); ++k) {
-            const QString text = FormatCell(m_pSet, m_fieldIndexes[size_t(k)], k);
+            QString text = FormatCell(m_pSet, m_fieldIndexes[size_t(k)], k);
             if (k == 0)
                 row.key = TakeRowKey(m_pSet, text);
             else
-                row.cells << text;
+                row.cells.push_back(std::move(text));
         }
         batch.push_back(std::move(row));
         ++m_nRowsLoaded;
