@@ -86,10 +86,7 @@ std::unique_ptr<CZyrRecordsetTransfer> CRsAdresy::CreateTransfer()
 
 QString CRsAdresy::AddressText(const QString& place, const QString& postcode, const QString& street)
 {
-    QString text = place;
-    AppendTextPart(text, u", ", postcode);
-    AppendTextPart(text, u", ", street);
-    return text;
+    return ComposeText({{u"", place}, {u", ", postcode}, {u", ", street}});
 }
 
 long CRsAdresy::TypeKey(const QString& guid) const

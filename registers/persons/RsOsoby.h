@@ -3,6 +3,9 @@
 #include "framework/data/system/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
+#include <utility>
+#include <vector>
+
 class CRsAdresy;
 class CRsDoc;
 class CRsOrg;
@@ -154,12 +157,18 @@ private:
     QString NextIdentifierWithin();
     // The contact texts of the person from his contacts, in their order.
     void ComposeContactTexts(long person);
+    // The text of a column that the composed texts read, as GetFieldTextByName gives it: the same names are read
+    // for every row, so each one's field index is found once for the statement opened.
+    QString ComposedColumnText(const char* column);
 
     bool m_bNameColumns = false;
     bool m_bOrgUnitText = false;
     bool m_bAddresses = false;
     bool m_bOrgAddresses = false;
     std::unique_ptr<CRsSpoje> m_pContacts;
+    // The field indexes of ComposedColumnText by the name's literal, and the statement they were found for.
+    std::vector<std::pair<const char*, int>> m_composedColumns;
+    QString m_strComposedColumnsSql;
     QString m_strFunkce;
     QString m_strKontakt;
     QString m_strTelefony;

@@ -8,6 +8,8 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr long kContactsRowset = 5;
@@ -104,24 +106,18 @@ void CRsOsoby::OnRowChanged()
     m_varNazIdeOrgStrukt.clear();
     if (IsEOF())
         return;
-    auto text = [this](const char* column) { return GetFieldTextByName(QLatin1String(column)); };
+    auto text = [this](const char* column) { return ComposedColumnText(column); };
 
     const QString titlesBefore = text("TitulPred");
     const QString firstName = text("Jmeno");
     const QString surname = text("Prijmeni");
     const QString titlesAfter = text("TitulZa");
-    m_varOsobyFullPrijmeni = titlesBefore;
-    AppendTextPart(m_varOsobyFullPrijmeni, u" ", surname);
-    AppendTextPart(m_varOsobyFullPrijmeni, u" ", firstName);
-    AppendTextPart(m_varOsobyFullPrijmeni, u", ", titlesAfter);
-    m_varOsobyFullPrijmeniTitulyZa = surname;
-    AppendTextPart(m_varOsobyFullPrijmeniTitulyZa, u" ", firstName);
-    AppendTextPart(m_varOsobyFullPrijmeniTitulyZa, u", ", titlesBefore);
-    AppendTextPart(m_varOsobyFullPrijmeniTitulyZa, u", ", titlesAfter);
-    if (m_bNameColumns) {
-        for (const QString& part : {titlesBefore, firstName, surname, titlesAfter})
-            AppendTextPart(m_varJmenoPlne, u" ", part);
-    }
+    m_varOsobyFullPrijmeni =
+        ComposeText({{u"", titlesBefore}, {u" ", surname}, {u" ", firstName}, {u", ", titlesAfter}});
+    m_varOsobyFullPrijmeniTitulyZa =
+        ComposeText({{u"", surname}, {u" ", firstName}, {u", ", titlesBefore}, {u", ", titlesAfter}});
+    if (m_bNameColumns)
+        m_varJmenoPlne = ComposeText({{u"", titlesBefore}, {u" ", firstName}, {u" ", surname}, {u" ", titlesAfter}});
 
     if (m_pContacts)
         ComposeContactTexts(TextToLong(GetFieldText(0, true)));
@@ -160,6 +156,22 @@ void CRsOsoby::OnRowChanged()
     }
     if (text("JeBezpOsvCizi") == kYes)
         m_varOpravneniOsvCiziMoc = QStringLiteral("Ano");
+}
+
+QString CRsOsoby::ComposedColumnText(const char* column)
+{
+    if (!m_strComposedColumnsSql.isSharedWith(m_strSQL)) {
+        m_composedColumns.clear();
+        m_strComposedColumnsSql = m_strSQL;
+    }
+    // The names are literals of this file: a name met again has the same address.
+    auto known = std::ranges::find(m_composedColumns, column, &std::pair<const char*, int>::first);
+    if (known == m_composedColumns.end()) {
+        const QString name = QLatin1String(column);
+        const int variable = GetVariableIndex(name);
+        known = m_composedColumns.insert(known, {column, variable != 0 ? variable : GetFetchColumnIndex(name)});
+    }
+    return known->second == 0 ? QString() : GetFieldText(known->second);
 }
 
 void CRsOsoby::ComposeContactTexts(long person)

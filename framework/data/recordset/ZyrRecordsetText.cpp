@@ -16,10 +16,14 @@ bool IsNumberText(const QString& text)
     return number;
 }
 
+// Read through a const view: a text shared with the rowset is copied only when it has spaces to lose.
 QString TrimmedRight(QString text)
 {
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    if (end < text.size())
+        text.truncate(end);
     return text;
 }
 

@@ -10,6 +10,18 @@ Qt::Alignment AlignmentOf(int nFormat)
     return horizontal | Qt::AlignVCenter;
 }
 
+// The row's cell of the column, or the place where it would stand.
+template <typename Cells> auto CellPlace(Cells& cells, int nColumn)
+{
+    return std::ranges::lower_bound(cells, nColumn, {}, &CZyrListModel::Cell::column);
+}
+
+QString CellText(const std::vector<CZyrListModel::Cell>& cells, int nColumn)
+{
+    const auto place = CellPlace(cells, nColumn);
+    return place != cells.end() && place->column == nColumn ? place->text : QString();
+}
+
 } // namespace
 
 int CZyrListModel::rowCount(const QModelIndex& parent) const
@@ -27,7 +39,7 @@ QVariant CZyrListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || size_t(index.row()) >= m_rows.size() || size_t(index.column()) >= m_columns.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_rows[size_t(index.row())].cells.value(index.column());
+        return CellText(m_rows[size_t(index.row())].cells, index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(AlignmentOf(m_columns[size_t(index.column())].format));
     return {};
@@ -76,8 +88,11 @@ void CZyrListModel::RemoveColumn(int nColumn)
     beginRemoveColumns(QModelIndex(), nColumn, nColumn);
     m_columns.erase(m_columns.begin() + nColumn);
     for (Row& row : m_rows) {
-        if (nColumn < row.cells.size())
-            row.cells.removeAt(nColumn);
+        auto place = CellPlace(row.cells, nColumn);
+        if (place != row.cells.end() && place->column == nColumn)
+            place = row.cells.erase(place);
+        for (; place != row.cells.end(); ++place)
+            --place->column;
     }
     endRemoveColumns();
 }
@@ -95,7 +110,10 @@ void CZyrListModel::InsertRow(int nRow, long key, const QString& firstCell)
 {
     nRow = std::clamp(nRow, 0, int(m_rows.size()));
     beginInsertRows(QModelIndex(), nRow, nRow);
-    m_rows.insert(m_rows.begin() + nRow, Row{key, {firstCell}});
+    Row row{key, {}};
+    if (!firstCell.isEmpty())
+        row.cells.push_back({0, firstCell});
+    m_rows.insert(m_rows.begin() + nRow, std::move(row));
     endInsertRows();
 }
 
@@ -113,10 +131,16 @@ void CZyrListModel::SetCell(int nRow, int nColumn, const QString& text)
 {
     if (nRow < 0 || size_t(nRow) >= m_rows.size() || nColumn < 0 || size_t(nColumn) >= m_columns.size())
         return;
-    QStringList& cells = m_rows[size_t(nRow)].cells;
-    while (cells.size() <= nColumn)
-        cells.append(QString());
-    cells[nColumn] = text;
+    std::vector<Cell>& cells = m_rows[size_t(nRow)].cells;
+    const auto place = CellPlace(cells, nColumn);
+    if (place != cells.end() && place->column == nColumn) {
+        if (text.isEmpty())
+            cells.erase(place);
+        else
+            place->text = text;
+    } else if (!text.isEmpty()) {
+        cells.insert(place, {nColumn, text});
+    }
     emit dataChanged(index(nRow, nColumn), index(nRow, nColumn));
 }
 
@@ -124,7 +148,7 @@ QString CZyrListModel::GetCell(int nRow, int nColumn) const
 {
     if (nRow < 0 || size_t(nRow) >= m_rows.size())
         return {};
-    return m_rows[size_t(nRow)].cells.value(nColumn);
+    return CellText(m_rows[size_t(nRow)].cells, nColumn);
 }
 
 long CZyrListModel::GetKey(int nRow) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QStringList>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -28,10 +28,18 @@ public:
     void RemoveColumn(int nColumn);
     void ClearColumns();
 
+    // A text of a row, under the column it stands in.
+    struct Cell
+    {
+        int column;
+        QString text;
+    };
+    // Only the columns with a text hold a cell, in the order of the columns: a list of many mostly empty
+    // columns keeps little of what it does not show.
     struct Row
     {
         long key;
-        QStringList cells;
+        std::vector<Cell> cells;
     };
 
     // A new row with its key and first cell; the other cells start empty.

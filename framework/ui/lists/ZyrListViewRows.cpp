@@ -4,6 +4,7 @@
 #include "framework/util/NumberText.h"
 
 #include <QScrollBar>
+#include <iterator>
 
 namespace {
 
@@ -59,17 +60,20 @@ void CZyrListView::FillRows()
     // The batch goes to the view at once: one insertion instead of one per row and a change per cell.
     std::vector<CZyrListModel::Row> batch;
     batch.reserve(size_t(m_nBatchSize));
+    // A row's cells gather here and go to the row in one allocation of their own size.
+    std::vector<CZyrListModel::Cell> filled;
+    filled.reserve(size_t(m_columnNames.size()));
     while (!m_pSet->IsEOF() && m_nRowsInBatch < m_nBatchSize) {
-        CZyrListModel::Row row{0, {}};
-        row.cells.reserve(m_columnNames.size());
+        long key = 0;
+        filled.clear();
         for (int k = 0; k < m_columnNames.size(); ++k) {
-            const QString text = FormatCell(m_pSet, m_fieldIndexes[size_t(k)], k);
+            QString text = FormatCell(m_pSet, m_fieldIndexes[size_t(k)], k);
             if (k == 0)
-                row.key = TakeRowKey(m_pSet, text);
-            else
-                row.cells << text;
+                key = TakeRowKey(m_pSet, text);
+            else if (!text.isEmpty())
+                filled.push_back({k - 1, std::move(text)});
         }
-        batch.push_back(std::move(row));
+        batch.push_back({key, {std::make_move_iterator(filled.begin()), std::make_move_iterator(filled.end())}});
         ++m_nRowsLoaded;
         ++m_nRowsInBatch;
         m_pSet->MoveNextRow();

@@ -301,6 +301,12 @@ TEST_P(PersonTextsTest, TheAddressesAreJoinedAndComposedPlaceFirst)
     person.SetKeyFilter(30);
     EXPECT_EQ(ListRows(person, {u"varOsobaAdresaTrv"_s, u"varOsobaAdresaPrech"_s}),
               QStringList{u"Praha, 11000, Hlavní 1|Brno"_s});
+    // Opened again with the columns elsewhere, as after a column is hidden: the texts read them at their new places.
+    person.Close();
+    person.SetMultiFetch(10, u"Prijmeni, AdresyPrech.Ulice, AdresyPrech.PSC, AdresyPrech.Misto, AdresyTrv.Ulice, "
+                             "AdresyTrv.PSC, AdresyTrv.Misto"_s);
+    EXPECT_EQ(ListRows(person, {u"varOsobaAdresaTrv"_s, u"varOsobaAdresaPrech"_s}),
+              QStringList{u"Praha, 11000, Hlavní 1|Brno"_s});
 }
 
 TEST_P(PersonTextsTest, TheUnitTextOfAJoinedFunctionIsTheNameAndTheIdentifierAndKeepsItsBlank)
