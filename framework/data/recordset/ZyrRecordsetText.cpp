@@ -1,5 +1,6 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
+#include "framework/platform/values/TrimmedText.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
 #include "framework/util/ZyrNumber.h"
@@ -14,17 +15,6 @@ bool IsNumberText(const QString& text)
     bool number = false;
     text.toDouble(&number);
     return number;
-}
-
-// Read through a const view: a text shared with the rowset is copied only when it has spaces to lose.
-QString TrimmedRight(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    if (end < text.size())
-        text.truncate(end);
-    return text;
 }
 
 } // namespace
@@ -162,7 +152,7 @@ QString CZyrRecordset::GetFieldText(int nIndex, bool raw, bool trim)
         }
     }
     if (trim)
-        return TrimmedRight(std::move(text));
+        return ZyrTrimmedRight(std::move(text));
     return text;
 }
 

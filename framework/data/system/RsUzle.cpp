@@ -5,9 +5,9 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/data/system/RsZyrSys.h"
+#include "framework/platform/values/TrimmedText.h"
 #include "framework/util/ZyrFolders.h"
 
-#include <QRegularExpression>
 #include <array>
 
 namespace {
@@ -19,17 +19,11 @@ constexpr std::array<int, 6> kAdmittingRights = {
 };
 constexpr long kDefaultDesignation = 1;
 
-QString TrimmedRight(QString text)
-{
-    static const QRegularExpression trailingSpace(QStringLiteral("\\s+$"));
-    return text.remove(trailingSpace);
-}
-
 // The default name of this installation's node: its registered owner, ", " and organisation, or the one present.
 QString InstallationName()
 {
-    QString name = TrimmedRight(GetRegisteredOwner());
-    const QString organization = TrimmedRight(GetRegisteredOrganization());
+    QString name = ZyrTrimmedRight(GetRegisteredOwner());
+    const QString organization = ZyrTrimmedRight(GetRegisteredOrganization());
     if (!organization.isEmpty())
         name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + organization;
     return name;
@@ -42,7 +36,7 @@ QString NameOfGuid(CZyrDatabase* database, const QString& guid)
     CZyrParamGlobal* parameters = ZyrAppParamGlobal();
     const QString own = parameters ? parameters->GetOwnNodeGuid() : CRsZyrSys(database).GetValue(CRsZyrSys::kNodeGuid);
     const QString installation = guid == own ? InstallationName() : QString();
-    return installation.isEmpty() ? TrimmedRight(QStringLiteral("Uzel ") + guid) : installation;
+    return installation.isEmpty() ? ZyrTrimmedRight(QStringLiteral("Uzel ") + guid) : installation;
 }
 
 CRsUzle::CDeleteHook& DeleteHook()

@@ -6,6 +6,7 @@
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/UserException.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/platform/values/TrimmedText.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundColumn.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
@@ -28,13 +29,6 @@ inline constexpr int kListRowsetSize = 100;
 inline constexpr int kMatchRowsetSize = 5;
 inline constexpr int kSqlNumeric = 2;
 inline constexpr int kSqlDecimal = 3;
-
-QString TrimmedRight(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
 
 } // namespace
 
@@ -287,7 +281,7 @@ void CZyrComboBox::DoFieldExchange(CDataExchange* pDX, int nId, QString& value, 
     if (!m_bFree && pSet && pSet->IsFieldNull(&value) && !value.isEmpty())
         pSet->SetFieldNull(&value, false);
     if (!save)
-        value = TrimmedRight(value);
+        value = ZyrTrimmedRight(value);
     if (m_bFree) {
         DDX_CBStringEx(pDX, nId, value, this, GetMaxLength());
     } else if (!IsNumeric()) {

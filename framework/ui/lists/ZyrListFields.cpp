@@ -1,21 +1,11 @@
 #include "framework/ui/lists/ZyrListFields.h"
 
 #include "framework/data/recordset/ZyrRecordset.h"
-
-namespace {
-
-QString TrimmedRight(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
-
-} // namespace
+#include "framework/platform/values/TrimmedText.h"
 
 QString CZyrListFields::FieldText(const Entry& entry) const
 {
-    return entry.field ? TrimmedRight(*entry.field) : QString();
+    return entry.field ? ZyrTrimmedRight(*entry.field) : QString();
 }
 
 bool CZyrListFields::IsEmpty() const
