@@ -1,0 +1,174 @@
+#include "framework/platform/tests/support/TestTools.h"
+#include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// A sheet whose rows are found by one text of the own node, fed rows that find, rename and refuse
+// by what its earlier rows stored: a found row takes the sheet's capitals, a renamed name is free
+// for a new row and found again under its new name, a rename onto another row's name is refused.
+struct SRowMatchSheet
+{
+    const char* sheet;
+    QStringList header;
+    // The rows refused, each told with its number.
+    int refused = 0;
+    QList<QStringList> rows;
+    // The node's rows afterwards, in the order they were added.
+    QString stored;
+    QStringList expected{};
+};
+
+// The rows of a sheet whose first column names the row and whose second renames it; the further
+// columns take the same value in every row.
+QList<QStringList> RenamedRows(const QStringList& further = {})
+{
+    const QList<QStringList> named = {{"Alfa", ""}, {"Beta", ""}, {"ALFA", ""},    {"beta", "Gama"},
+                                      {"Beta", ""}, {"gama", ""}, {"Gama", "Alfa"}};
+    QList<QStringList> rows;
+    for (const QStringList& row : named)
+        rows << row + further;
+    return rows;
+}
+
+const QList<SRowMatchSheet> kSheets = {
+    {.sheet = "QelPriciny",
+     .header = {"Název příčiny", "Nový název příčiny"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazPriciny FROM Priciny WHERE nUzlu = 1 ORDER BY nPriciny"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelDusledky",
+     .header = {"Název důsledku", "Nový název důsledku", "Název skupiny důsledků"},
+     .refused = 1,
+     .rows = RenamedRows({"Zranění"}),
+     .stored = u"SELECT d.NazDusledku, g.NazDuslSkup FROM Dusledky d LEFT JOIN DuslSkup g ON g.nDuslSkup = "
+               "d.nDuslSkup WHERE d.nUzlu = 1 ORDER BY d.nDusledku"_s,
+     .expected = {u"ALFA|Zranění"_s, u"gama|Zranění"_s, u"Beta|Zranění"_s}},
+    {.sheet = "QelKoefDopad",
+     .header = {"Název koeficientu dopadu", "Nový název koeficientu dopadu", "Typ koeficientu", "Hodnota"},
+     .refused = 1,
+     .rows = RenamedRows({"Násobící", "1,5"}),
+     .stored = u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad WHERE nUzlu = 1 ORDER BY nKoefDopad"_s,
+     .expected = {u"ALFA|0"_s, u"gama|0"_s, u"Beta|0"_s}},
+    {.sheet = "QelMnoRok",
+     .header = {"Název roční četnosti", "Nový název roční četnosti", "Roční četnost"},
+     .refused = 1,
+     .rows = RenamedRows({"2"}),
+     .stored = u"SELECT NazMnoRok FROM MnoRok WHERE nUzlu = 1 ORDER BY nMnoRok"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelNsrk",
+     .header = {"Ident. NSRK", "Nový ident. NSRK", "Popis opatření"},
+     .refused = 1,
+     .rows = RenamedRows({"Evakuace"}),
+     .stored = u"SELECT IdeTpOpa, NazTpOpa FROM TpOpa WHERE nUzlu = 1 ORDER BY nTpOpa"_s,
+     .expected = {u"ALFA|Evakuace"_s, u"gama|Evakuace"_s, u"Beta|Evakuace"_s}},
+    {.sheet = "QelRizMista",
+     .header = {"Název místa vzniku", "Nový název místa vzniku", "Název skupiny míst vzniku"},
+     .refused = 1,
+     .rows = RenamedRows({"Průmysl"}),
+     .stored = u"SELECT NazRizMista FROM RizMista WHERE nUzlu = 1 ORDER BY nRizMista"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelZkr",
+     .header = {"Zkratka", "Nová zkratka", "Význam zkratky"},
+     .refused = 1,
+     .rows = RenamedRows({"Význam"}),
+     .stored = u"SELECT IdeZkr, NazZkr FROM Zkr WHERE nUzlu = 1 ORDER BY nZkr"_s,
+     .expected = {u"ALFA|Význam"_s, u"gama|Význam"_s, u"Beta|Význam"_s}},
+    {.sheet = "QelSklady",
+     .header = {"Název skladu", "Nový název skladu"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazSkladu, IdeSkladu FROM Sklady WHERE nUzlu = 1 ORDER BY nSkladu"_s,
+     .expected = {u"ALFA|001"_s, u"gama|002"_s, u"Beta|003"_s}},
+    {.sheet = "QelSkupiny",
+     .header = {"Ident. skupiny", "Nový ident. skupiny", "Název skupiny"},
+     .refused = 1,
+     .rows = RenamedRows({"Skupina"}),
+     .stored = u"SELECT IdeSkupiny, NazSkupiny FROM Skupiny WHERE nUzlu = 1 ORDER BY nSkupiny"_s,
+     .expected = {u"ALFA|Skupina"_s, u"gama|Skupina"_s, u"Beta|Skupina"_s}},
+    {.sheet = "QelBudovy",
+     .header = {"Název budovy (areálu)", "Nový název budovy"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazBudovy, IdeBudovy FROM Budovy WHERE nUzlu = 1 ORDER BY nBudovy"_s,
+     .expected = {u"ALFA|001"_s, u"gama|002"_s, u"Beta|003"_s}},
+    {.sheet = "QelNebLatky",
+     .header = {"Název nebezpečné látky", "Nový název nebezpečné látky"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazNebLatky FROM NebLatky WHERE nUzlu = 1 ORDER BY nNebLatky"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelPracov",
+     .header = {"Název pracoviště", "Nový název pracoviště"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazPracov, IdePracov FROM Pracov WHERE nUzlu = 1 ORDER BY nPracov"_s,
+     .expected = {u"ALFA|001"_s, u"gama|002"_s, u"Beta|003"_s}},
+    {.sheet = "QelProstr",
+     .header = {"Název prostředku", "Nový název prostředku", "MJ"},
+     .refused = 1,
+     .rows = RenamedRows({"ks"}),
+     .stored = u"SELECT NazProstr FROM Prostr WHERE nUzlu = 1 ORDER BY nProstr"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelDuslSkup",
+     .header = {"Název skupiny důsledků", "Nový název skupiny důsledku"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazDuslSkup, PorDuslSkup FROM DuslSkup WHERE nUzlu = 1 ORDER BY nDuslSkup"_s,
+     .expected = {u"Zranění|1"_s, u"ALFA|2"_s, u"gama|3"_s, u"Beta|4"_s}},
+    {.sheet = "QelOhrozSkup",
+     .header = {"Název skupiny ohrožení", "Nový název skupiny ohrožení"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazOhrozSkup, PorOhrozSkup FROM OhrozSkup WHERE nUzlu = 1 ORDER BY nOhrozSkup"_s,
+     .expected = {u"ALFA|1"_s, u"gama|2"_s, u"Beta|3"_s}},
+    {.sheet = "CSUObceRP",
+     .header = {"Název obce s r.p.", "Kód obce s r.p."},
+     .rows = {{"Alfa", "1"}, {"Beta", "2"}, {"ALFA", "3"}, {"beta", ""}},
+     .stored = u"SELECT NazOrp, IdeOrp FROM Orp WHERE nUzlu = 1 ORDER BY nOrp"_s,
+     .expected = {u"ALFA|3"_s, u"beta|<NULL>"_s}},
+    {.sheet = "ZelDopravny",
+     .header = {"EVID_CIS", "NAZ_DOPR", "NAZ_TAR", "PRISL"},
+     .rows = {{"A1", "Alfa", "Alfa t.", "Br"}, {"B1", "Beta", "Beta t.", "Ol"}, {"a1", "Alfa nová", "Alfa n.", "Ph"}},
+     .stored = u"SELECT IdeDopravny, NazDopravny, NazTarifni, KodOpr FROM InfraDopravny WHERE nUzlu = 1 "
+               "ORDER BY nInfraDopravny"_s,
+     .expected = {u"a1|Alfa nová|Alfa n.|Praha"_s, u"B1|Beta|Beta t.|Olomouc"_s}},
+    {.sheet = "ZelTrate",
+     .header = {"IDE_TRATE", "NAZ_TRATE"},
+     .rows = {{"T1", "Trať jedna"}, {"T2", "Trať dvě"}, {"t1", "Trať první"}},
+     .stored = u"SELECT IdeTrate, NazTrate FROM InfraTrate WHERE nUzlu = 1 ORDER BY nInfraTrate"_s,
+     .expected = {u"t1|Trať první"_s, u"T2|Trať dvě"_s}},
+    {.sheet = "ZelUseky",
+     .header = {"STR", "TRAT", "IDE_USEKU", "POR", "DELKA", "NAZ_STAN_OD", "IDE_STAN_OD", "NAZ_STAN_DO", "IDE_STAN_DO"},
+     .rows = {{"S", "T1", "U1", "1", "100", "Alfa", "A1", "Beta", "B1"},
+              {"S", "T1", "U2", "2", "200", "Beta", "B1", "Gama", "G1"},
+              {"S", "T1", "u1", "3", "300", "Alfa", "A1", "Gama", "G1"}},
+     .stored = u"SELECT u.IdeUseku, u.PorUseku, u.DelkaUseku, z.IdeDopravny, d.IdeDopravny FROM InfraUseky u "
+               "JOIN InfraDopravny z ON z.nInfraDopravny = u.nInfraDopravnyZ JOIN InfraDopravny d "
+               "ON d.nInfraDopravny = u.nInfraDopravnyDo WHERE u.nUzlu = 1 ORDER BY u.nInfraUseku"_s,
+     .expected = {u"u1|3|300|a1|B1"_s, u"U2|2|200|B1|G1"_s}},
+};
+
+class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
+{
+};
+
+TEST_P(ExcelRowMatchSheetsTest, LaterRowsOfEachSheetFindWhatItsEarlierRowsStored)
+{
+    for (const SRowMatchSheet& sheet : kSheets) {
+        SCOPED_TRACE(sheet.sheet);
+        Product().m_messages.m_answers = {true, true};
+        const QString name = QString::fromLatin1(sheet.sheet);
+        const QString shown = Import(Book(name + u".xlsx"_s, name, sheet.header, sheet.rows)).join(u'\n');
+        EXPECT_EQ(Rows(sheet.stored), sheet.expected);
+        EXPECT_EQ(shown.count(u"Při zpracování řádku"_s), sheet.refused) << shown.toStdString();
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelRowMatchSheetsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
