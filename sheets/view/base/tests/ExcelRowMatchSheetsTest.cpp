@@ -150,6 +150,21 @@ const QList<SRowMatchSheet> kSheets = {
                "JOIN InfraDopravny z ON z.nInfraDopravny = u.nInfraDopravnyZ JOIN InfraDopravny d "
                "ON d.nInfraDopravny = u.nInfraDopravnyDo WHERE u.nUzlu = 1 ORDER BY u.nInfraUseku"_s,
      .expected = {u"u1|3|300|a1|B1"_s, u"U2|2|200|B1|G1"_s}},
+    {.sheet = "TPKV_CMJ",
+     .header = {"KOD", "POPIS", "ZKR", "PLATNOST"},
+     .rows = {{"1", "Jedna", "J1", "P"}, {"2", "Dvě", "J2", "P"}, {"3", "První", "j1", "P"}},
+     .stored = u"SELECT IdeMJ, NazMJ, KodMJ, JeZruseno FROM MJ WHERE nUzlu = 1 AND JeTpkv = 'A' ORDER BY nMJ"_s,
+     .expected = {u"j1|První|3|N"_s, u"J2|Dvě|2|N"_s}},
+    {.sheet = "TPKV_CRST",
+     .header = {"KOD", "ZKRATKA", "NAZEV", "PLATNOST"},
+     .rows = {{"1", "R1", "Rezort jedna", "P"}, {"2", "R2", "Rezort dvě", "P"}, {"3", "r1", "Rezort první", "P"}},
+     .stored = u"SELECT IdeRezortu, NazRezortu, KodRezortu, JeZruseno FROM Rezorty WHERE nUzlu = 1 ORDER BY nRezortu"_s,
+     .expected = {u"r1|Rezort první|3|N"_s, u"R2|Rezort dvě|2|N"_s}},
+    {.sheet = "CZ-CPA",
+     .header = {"Kód", "Název položky"},
+     .rows = {{"A1", "Plodiny"}, {"A2", "Lesnictví"}, {"a1", "Plodiny a zvířata"}},
+     .stored = u"SELECT IdeCzCpa, NazCzCpa, JeZruseno FROM CzCpa WHERE nUzlu = 1 ORDER BY nCzCpa"_s,
+     .expected = {u"a1|Plodiny a zvířata|N"_s, u"A2|Lesnictví|N"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
