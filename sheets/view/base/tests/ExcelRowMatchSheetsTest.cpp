@@ -165,6 +165,38 @@ const QList<SRowMatchSheet> kSheets = {
      .rows = {{"A1", "Plodiny"}, {"A2", "Lesnictví"}, {"a1", "Plodiny a zvířata"}},
      .stored = u"SELECT IdeCzCpa, NazCzCpa, JeZruseno FROM CzCpa WHERE nUzlu = 1 ORDER BY nCzCpa"_s,
      .expected = {u"a1|Plodiny a zvířata|N"_s, u"A2|Lesnictví|N"_s}},
+    // Found by the authority's identifier, else by the code; a row found by its code takes the
+    // sheet's identifier, by which a later row finds it.
+    {.sheet = "TPKV_CDZ",
+     .header = {"PKW_ID", "KOD", "NAZEV", "PLATNOST"},
+     .rows = {{"P1", "K1", "Druh jedna", "P"},
+              {"P2", "K2", "Druh dvě", "P"},
+              {"p1", "K9", "Druh první", "P"},
+              {"P3", "k2", "Druh podle kódu", "P"},
+              {"p3", "K3", "Druh třetí", "P"}},
+     .stored = u"SELECT IdeTpkv, IdeDruhZasob, NazDruhZasob, JeZruseno FROM DruhZasob WHERE nUzlu = 1 "
+               "ORDER BY nDruhZasob"_s,
+     .expected = {u"p1|K9|Druh první|N"_s, u"p3|K3|Druh třetí|N"_s}},
+    {.sheet = "TPKV_CND",
+     .header = {"GUID", "KOD", "NAZEV", "KODMJ", "PLATNOST", "TYP", "Rezort"},
+     .rows = {{"G1", "N1", "Dodávka jedna", "ks", "P", "1", "Rezort A"},
+              {"G2", "N2", "Dodávka dvě", "ks", "P", "1", "Rezort A"},
+              {"g1", "N9", "Dodávka první", "ks", "P", "1", "Rezort B"},
+              {"G3", "n2", "Dodávka podle kódu", "ks", "P", "1", "Rezort A"},
+              {"g3", "N3", "Dodávka třetí", "ks", "P", "1", "Rezort B"}},
+     .stored = u"SELECT n.IdeTpkv, n.IdeNd, n.NazNd, n.JeZruseno, r.NazRezortu FROM Nd n LEFT JOIN Rezorty r "
+               "ON r.nRezortu = n.nRezortu WHERE n.nUzlu = 1 ORDER BY n.nNd"_s,
+     .expected = {u"g1|N9|Dodávka první|N|Rezort B"_s, u"g3|N3|Dodávka třetí|N|Rezort B"_s}},
+    {.sheet = "TPKV_CPKW",
+     .header = {"CPKW_ID", "KOD", "NAZEV", "K_MJ", "PLATNOST"},
+     .rows = {{"C1", "U1", "Účel jedna", "ks", "P"},
+              {"C2", "U2", "Účel dva", "ks", "P"},
+              {"c1", "U9", "Účel první", "ks", "P"},
+              {"C3", "u2", "Účel podle kódu", "ks", "P"},
+              {"c3", "U3", "Účel třetí", "ks", "P"}},
+     .stored = u"SELECT IdeTpkv, IdeUcelUziti, NazUcelUziti, JeZruseno FROM UcelUziti WHERE nUzlu = 1 "
+               "ORDER BY nUcelUziti"_s,
+     .expected = {u"c1|U9|Účel první|N"_s, u"c3|U3|Účel třetí|N"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
