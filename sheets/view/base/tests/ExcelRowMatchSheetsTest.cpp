@@ -6,9 +6,10 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-// A sheet whose rows are found by one text of the own node, fed rows that find, rename and refuse
-// by what its earlier rows stored: a found row takes the sheet's capitals, a renamed name is free
-// for a new row and found again under its new name, a rename onto another row's name is refused.
+// A sheet whose rows are found by one text of the own node, fed rows that find what its earlier
+// rows stored: a found row takes the sheet's capitals; where the sheet renames, a renamed name is
+// free for a new row and found again under its new name, and a rename onto another row's name is
+// refused. The sheets run one after another on one database, as a workbook of them would.
 struct SRowMatchSheet
 {
     const char* sheet;
