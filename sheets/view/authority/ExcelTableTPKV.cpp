@@ -73,10 +73,16 @@ QString CExcelTableTPKV::TpkvEditionFlag()
 
 QString CExcelTableTPKV::FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const
 {
+    const SRowMatch match = FindMatch(column, sheetColumn);
+    return SqlAnd(match.within, SqlTextEquals(match.column, match.value));
+}
+
+CExcelTableTPKV::SRowMatch CExcelTableTPKV::FindMatch(const QString& column, const CZyrMsExcelColumn* sheetColumn) const
+{
     const QString text = ValueOf(sheetColumn);
     CheckLength(text, *m_pRecordset, column);
-    return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QLatin1Char('.') + column, text);
+    return SRowMatch{
+        .within = NodeCondition(), .column = m_pRecordset->GetSourceName() + QLatin1Char('.') + column, .value = text};
 }
 
 QString CExcelTableTPKV::TpkvCondition(const CZyrRecordset& set) const

@@ -46,6 +46,8 @@ protected:
     // The own node's condition with the column equal to the sheet column's untrimmed text, after
     // the text passed the length check.
     QString FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
+    // The same as the row match of a code list whose rows write no other row of its table.
+    SRowMatch FindMatch(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
     // A recordset of the sheet's table on the exchange's database.
     template <typename T> std::unique_ptr<CZyrRecordset> NewRecordset() const
     {

@@ -23,9 +23,11 @@ void CExcelTableTPKVCdz::BeforeImport()
     MarkTpkvCancelledRenamed(*kinds, kinds->m_strJeZruseno, kinds->m_strIdeDruhZasob, kCode);
 }
 
-QString CExcelTableTPKVCdz::GetRecordCondition()
+std::optional<CExcelTableTPKVCdz::SRowMatch> CExcelTableTPKVCdz::GetRowMatch()
 {
-    return FindCondition(QStringLiteral("IdeTpkv"), Cell("PkwId"));
+    // A row writes its kind alone; the marking of the cancelled kinds comes before the rows and their deletion after
+    // them. A row the identifier does not find is looked for by its code.
+    return FindMatch(QStringLiteral("IdeTpkv"), Cell("PkwId"));
 }
 
 QString CExcelTableTPKVCdz::GetAlternativeRecordCondition()

@@ -11,7 +11,7 @@ public:
     using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
     void BeforeImport() override;
-    QString GetRecordCondition() override;
+    std::optional<SRowMatch> GetRowMatch() override;
     QString GetAlternativeRecordCondition() override;
     void AfterImport() override;
 

@@ -17,9 +17,11 @@ void CExcelTableTPKVCmj::BeforeImport()
     MarkTpkvCancelled(*units, units->m_strJeZruseno);
 }
 
-QString CExcelTableTPKVCmj::GetRecordCondition()
+std::optional<CExcelTableTPKVCmj::SRowMatch> CExcelTableTPKVCmj::GetRowMatch()
 {
-    return FindCondition(QStringLiteral("IdeMJ"), Cell("Zkr"));
+    // A row writes its unit alone; the marking of the cancelled units comes before the rows and their deletion after
+    // them.
+    return FindMatch(QStringLiteral("IdeMJ"), Cell("Zkr"));
 }
 
 void CExcelTableTPKVCmj::Store(CRsMJ& set)

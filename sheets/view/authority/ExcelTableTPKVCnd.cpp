@@ -42,9 +42,11 @@ void CExcelTableTPKVCnd::BeforeImport()
     MarkTpkvCancelledRenamed(*supplies, supplies->m_strJeZruseno, supplies->m_strIdeNd, kSupplyCode);
 }
 
-QString CExcelTableTPKVCnd::GetRecordCondition()
+std::optional<CExcelTableTPKVCnd::SRowMatch> CExcelTableTPKVCnd::GetRowMatch()
 {
-    return FindCondition(QStringLiteral("IdeTpkv"), Cell("Guid"));
+    // A row writes its supply alone: its department is another table; the marking of the cancelled supplies comes
+    // before the rows and their deletion after them. A row the identifier does not find is looked for by its code.
+    return FindMatch(QStringLiteral("IdeTpkv"), Cell("Guid"));
 }
 
 QString CExcelTableTPKVCnd::GetAlternativeRecordCondition()

@@ -12,7 +12,7 @@ public:
     using CExcelTpkvSheetOf::CExcelTpkvSheetOf;
 
     void BeforeImport() override;
-    QString GetRecordCondition() override;
+    std::optional<SRowMatch> GetRowMatch() override;
     QString GetAlternativeRecordCondition() override;
     void AfterImport() override;
 

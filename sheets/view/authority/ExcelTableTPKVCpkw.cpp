@@ -25,9 +25,11 @@ void CExcelTableTPKVCpkw::BeforeImport()
     MarkTpkvCancelledRenamed(*purposes, purposes->m_strJeZruseno, purposes->m_strIdeUcelUziti, kPurposeCode);
 }
 
-QString CExcelTableTPKVCpkw::GetRecordCondition()
+std::optional<CExcelTableTPKVCpkw::SRowMatch> CExcelTableTPKVCpkw::GetRowMatch()
 {
-    return FindCondition(QStringLiteral("IdeTpkv"), Cell("CpkwId"));
+    // A row writes its purpose alone; the marking of the cancelled purposes comes before the rows and their deletion
+    // after them. A row the identifier does not find is looked for by its code.
+    return FindMatch(QStringLiteral("IdeTpkv"), Cell("CpkwId"));
 }
 
 QString CExcelTableTPKVCpkw::GetAlternativeRecordCondition()

@@ -17,9 +17,11 @@ void CExcelTableTPKVCrst::BeforeImport()
     MarkTpkvCancelled(*departments, departments->m_strJeZruseno);
 }
 
-QString CExcelTableTPKVCrst::GetRecordCondition()
+std::optional<CExcelTableTPKVCrst::SRowMatch> CExcelTableTPKVCrst::GetRowMatch()
 {
-    return FindCondition(QStringLiteral("IdeRezortu"), Cell("Zkratka"));
+    // A row writes its department alone; the marking of the cancelled departments comes before the rows and their
+    // deletion after them.
+    return FindMatch(QStringLiteral("IdeRezortu"), Cell("Zkratka"));
 }
 
 void CExcelTableTPKVCrst::Store(CRsRezorty& set)

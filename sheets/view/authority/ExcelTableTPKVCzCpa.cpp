@@ -23,9 +23,11 @@ void CExcelTableTPKVCzCpa::BeforeImport()
     MarkAllCancelled(*classes, classes->m_strJeZruseno);
 }
 
-QString CExcelTableTPKVCzCpa::GetRecordCondition()
+std::optional<CExcelTableTPKVCzCpa::SRowMatch> CExcelTableTPKVCzCpa::GetRowMatch()
 {
-    return FindCondition(QStringLiteral("IdeCzCpa"), Cell("Kod"));
+    // A row writes its class alone; the marking of the cancelled classes comes before the rows and their deletion after
+    // them.
+    return FindMatch(QStringLiteral("IdeCzCpa"), Cell("Kod"));
 }
 
 void CExcelTableTPKVCzCpa::Store(CRsCzCpa& set)

@@ -12,7 +12,7 @@ public:
 
     bool AcceptRowForImport() override;
     void BeforeImport() override;
-    QString GetRecordCondition() override;
+    std::optional<SRowMatch> GetRowMatch() override;
     void AfterImport() override;
 
 protected:

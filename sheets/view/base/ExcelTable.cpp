@@ -95,9 +95,15 @@ QString CExcelTable::NodeCondition() const
 
 QString CExcelTable::NodeTextCondition(const char* column, const CZyrMsExcelColumn* cell) const
 {
-    return SqlAnd(
-        NodeCondition(),
-        SqlTextEquals(m_pRecordset->GetSourceName() + QLatin1Char('.') + QLatin1StringView(column), ValueOf(cell)));
+    const SRowMatch match = NodeTextMatch(column, cell);
+    return SqlAnd(match.within, SqlTextEquals(match.column, match.value));
+}
+
+CExcelTable::SRowMatch CExcelTable::NodeTextMatch(const char* column, const CZyrMsExcelColumn* cell) const
+{
+    return SRowMatch{.within = NodeCondition(),
+                     .column = m_pRecordset->GetSourceName() + QLatin1Char('.') + QLatin1StringView(column),
+                     .value = ValueOf(cell)};
 }
 
 QString CExcelTable::MakeExportNodeCondition(const CZyrRecordset& set) const

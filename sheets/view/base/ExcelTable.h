@@ -41,6 +41,8 @@ public:
     QString ExportNodeCondition() const;
     // The own node's record whose column (of the sheet's table) holds the cell's text.
     QString NodeTextCondition(const char* column, const CZyrMsExcelColumn* cell) const;
+    // The same as the row match of a sheet whose rows write no other row of its table.
+    SRowMatch NodeTextMatch(const char* column, const CZyrMsExcelColumn* cell) const;
 
     // ---- Readers of the current row. A column is present when the sheet's header has it.
     static bool IsPresent(const CZyrMsExcelColumn* column);

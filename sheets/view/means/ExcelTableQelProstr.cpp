@@ -62,9 +62,10 @@ QString CExcelTableQelProstr::GetExportOrderBy()
     return QStringLiteral("Typy.NazTypu, NazProstr");
 }
 
-QString CExcelTableQelProstr::GetRecordCondition()
+std::optional<CExcelTableQelProstr::SRowMatch> CExcelTableQelProstr::GetRowMatch()
 {
-    return NodeTextCondition("NazProstr", Cell("NazProstr"));
+    // A row writes its means alone: its kind is only read, its units and codes are other tables.
+    return NodeTextMatch("NazProstr", Cell("NazProstr"));
 }
 
 void CExcelTableQelProstr::Store(CRsProstr& set)

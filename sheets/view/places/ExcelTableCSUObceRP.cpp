@@ -44,9 +44,10 @@ QString CExcelTableCSUObceRP::GetExportOrderBy()
     return QStringLiteral("IdeOrp, NazOrp");
 }
 
-QString CExcelTableCSUObceRP::GetRecordCondition()
+std::optional<CExcelTableCSUObceRP::SRowMatch> CExcelTableCSUObceRP::GetRowMatch()
 {
-    return NodeTextCondition("NazOrp", Cell("NazOrp"));
+    // A row writes its municipality alone: its territorial units are another table.
+    return NodeTextMatch("NazOrp", Cell("NazOrp"));
 }
 
 void CExcelTableCSUObceRP::Store(CRsOrp& set)

@@ -69,9 +69,10 @@ QString CExcelTableZelDopravny::GetExportOrderBy()
     return QStringLiteral("NazDopravny");
 }
 
-QString CExcelTableZelDopravny::GetRecordCondition()
+std::optional<CExcelTableZelDopravny::SRowMatch> CExcelTableZelDopravny::GetRowMatch()
 {
-    return NodeTextCondition("IdeDopravny", Cell("EvidCis"));
+    // A row writes its station alone: its map point is another table.
+    return NodeTextMatch("IdeDopravny", Cell("EvidCis"));
 }
 
 void CExcelTableZelDopravny::Store(CRsInfraDopravny& set)

@@ -14,7 +14,8 @@ QString CExcelTableZelTrate::GetExportOrderBy()
     return QStringLiteral("IdeTrate");
 }
 
-QString CExcelTableZelTrate::GetRecordCondition()
+std::optional<CExcelTableZelTrate::SRowMatch> CExcelTableZelTrate::GetRowMatch()
 {
-    return NodeTextCondition("IdeTrate", Cell("IdeTrate"));
+    // A row writes its line alone.
+    return NodeTextMatch("IdeTrate", Cell("IdeTrate"));
 }

@@ -48,7 +48,8 @@ QString CExcelTableZelUseky::GetExportOrderBy()
     return QStringLiteral("IdeTrate");
 }
 
-QString CExcelTableZelUseky::GetRecordCondition()
+std::optional<CExcelTableZelUseky::SRowMatch> CExcelTableZelUseky::GetRowMatch()
 {
-    return NodeTextCondition("IdeUseku", Cell("IdeUseku"));
+    // A row writes its section alone: its line and stations are other tables.
+    return NodeTextMatch("IdeUseku", Cell("IdeUseku"));
 }

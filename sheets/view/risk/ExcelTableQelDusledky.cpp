@@ -28,7 +28,8 @@ QString CExcelTableQelDusledky::GetExportOrderBy()
     return QStringLiteral("NazDusledku");
 }
 
-QString CExcelTableQelDusledky::GetRecordCondition()
+std::optional<CExcelTableQelDusledky::SRowMatch> CExcelTableQelDusledky::GetRowMatch()
 {
-    return NodeTextCondition("NazDusledku", Cell("NazDusledku"));
+    // A row writes its consequence alone: its group is another table.
+    return NodeTextMatch("NazDusledku", Cell("NazDusledku"));
 }

@@ -42,9 +42,10 @@ QString CExcelTableQelKoefDopad::GetExportOrderBy()
     return QStringLiteral("KoefSkup.PorKoefSkup, KoefSkup.NazKoefSkup, KodKoefDopad, KoefDopad, NazKoefDopad");
 }
 
-QString CExcelTableQelKoefDopad::GetRecordCondition()
+std::optional<CExcelTableQelKoefDopad::SRowMatch> CExcelTableQelKoefDopad::GetRowMatch()
 {
-    return NodeTextCondition("NazKoefDopad", Cell("NazKoefDopad"));
+    // A row writes its coefficient alone: its group is another table.
+    return NodeTextMatch("NazKoefDopad", Cell("NazKoefDopad"));
 }
 
 void CExcelTableQelKoefDopad::Store(CRsKoefDopad& set)

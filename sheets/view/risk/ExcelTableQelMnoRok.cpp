@@ -20,7 +20,8 @@ QString CExcelTableQelMnoRok::GetExportOrderBy()
     return QStringLiteral("MnoRok");
 }
 
-QString CExcelTableQelMnoRok::GetRecordCondition()
+std::optional<CExcelTableQelMnoRok::SRowMatch> CExcelTableQelMnoRok::GetRowMatch()
 {
-    return NodeTextCondition("NazMnoRok", Cell("NazMnoRok"));
+    // A row writes its frequency alone.
+    return NodeTextMatch("NazMnoRok", Cell("NazMnoRok"));
 }

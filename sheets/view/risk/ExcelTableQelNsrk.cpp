@@ -41,9 +41,10 @@ QString CExcelTableQelNsrk::GetExportOrderBy()
     return QStringLiteral("IdeTpOpa");
 }
 
-QString CExcelTableQelNsrk::GetRecordCondition()
+std::optional<CExcelTableQelNsrk::SRowMatch> CExcelTableQelNsrk::GetRowMatch()
 {
-    return NodeTextCondition("IdeTpOpa", Cell("IdeTpOpa"));
+    // A row writes its measure alone.
+    return NodeTextMatch("IdeTpOpa", Cell("IdeTpOpa"));
 }
 
 void CExcelTableQelNsrk::Store(CRsTpOpa& set)

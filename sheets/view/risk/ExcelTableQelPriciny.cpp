@@ -19,7 +19,8 @@ QString CExcelTableQelPriciny::GetExportOrderBy()
     return QStringLiteral("NazPriciny");
 }
 
-QString CExcelTableQelPriciny::GetRecordCondition()
+std::optional<CExcelTableQelPriciny::SRowMatch> CExcelTableQelPriciny::GetRowMatch()
 {
-    return NodeTextCondition("NazPriciny", Cell("NazPriciny"));
+    // A row writes its cause alone.
+    return NodeTextMatch("NazPriciny", Cell("NazPriciny"));
 }

@@ -50,9 +50,10 @@ QString CExcelTableQelRizMista::GetExportOrderBy()
     return QStringLiteral("NazRizMista");
 }
 
-QString CExcelTableQelRizMista::GetRecordCondition()
+std::optional<CExcelTableQelRizMista::SRowMatch> CExcelTableQelRizMista::GetRowMatch()
 {
-    return NodeTextCondition("NazRizMista", Cell("NazRizMista"));
+    // A row writes its place alone: its group, building and map objects are other tables.
+    return NodeTextMatch("NazRizMista", Cell("NazRizMista"));
 }
 
 void CExcelTableQelRizMista::Store(CRsRizMista& set)

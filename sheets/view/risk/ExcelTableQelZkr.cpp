@@ -20,7 +20,8 @@ QString CExcelTableQelZkr::GetExportOrderBy()
     return QStringLiteral("IdeZkr");
 }
 
-QString CExcelTableQelZkr::GetRecordCondition()
+std::optional<CExcelTableQelZkr::SRowMatch> CExcelTableQelZkr::GetRowMatch()
 {
-    return NodeTextCondition("IdeZkr", Cell("IdeZkr"));
+    // A row writes its abbreviation alone.
+    return NodeTextMatch("IdeZkr", Cell("IdeZkr"));
 }

@@ -31,7 +31,11 @@ public:
     }
 
     QString GetExportOrderBy() override { return QLatin1StringView(m_name).toString(); }
-    QString GetRecordCondition() override { return this->NodeTextCondition(m_name, this->Cell(m_name)); }
+    // A row writes its group alone; the next order of the node's groups is only read.
+    std::optional<typename Base::SRowMatch> GetRowMatch() override
+    {
+        return this->NodeTextMatch(m_name, this->Cell(m_name));
+    }
 
 protected:
     const typename Base::Columns& GetColumns() const override { return m_declared; }

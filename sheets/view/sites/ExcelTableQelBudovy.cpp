@@ -1,6 +1,5 @@
 #include "sheets/view/sites/ExcelTableQelBudovy.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "mapengine/objects/RsShp.h"
 #include "registers/codes/RsOrp.h"
@@ -53,10 +52,10 @@ QString CExcelTableQelBudovy::GetExportOrderBy()
     return QStringLiteral("NazBudovy");
 }
 
-QString CExcelTableQelBudovy::GetRecordCondition()
+std::optional<CExcelTableQelBudovy::SRowMatch> CExcelTableQelBudovy::GetRowMatch()
 {
-    return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazBudovy"), ValueOf(Cell("NazBudovy")));
+    // A row writes its building alone: its owner, address, municipality and map object are other tables.
+    return NodeTextMatch("NazBudovy", Cell("NazBudovy"));
 }
 
 void CExcelTableQelBudovy::Store(CRsBudovy& set)

@@ -1,6 +1,5 @@
 #include "sheets/view/sites/ExcelTableQelNebLatky.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 
 const CExcelTableQelNebLatky::Columns& CExcelTableQelNebLatky::GetColumns() const
@@ -21,8 +20,8 @@ QString CExcelTableQelNebLatky::GetExportOrderBy()
     return QStringLiteral("NazNebLatky");
 }
 
-QString CExcelTableQelNebLatky::GetRecordCondition()
+std::optional<CExcelTableQelNebLatky::SRowMatch> CExcelTableQelNebLatky::GetRowMatch()
 {
-    return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazNebLatky"), ValueOf(Cell("NazNebLatky")));
+    // A row writes its substance alone.
+    return NodeTextMatch("NazNebLatky", Cell("NazNebLatky"));
 }

@@ -1,6 +1,5 @@
 #include "sheets/view/sites/ExcelTableQelPracov.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/sites/RsBudovy.h"
 
@@ -36,8 +35,8 @@ QString CExcelTableQelPracov::GetExportOrderBy()
     return QStringLiteral("NazBudovy, NazPracov");
 }
 
-QString CExcelTableQelPracov::GetRecordCondition()
+std::optional<CExcelTableQelPracov::SRowMatch> CExcelTableQelPracov::GetRowMatch()
 {
-    return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazPracov"), ValueOf(Cell("NazPracov")));
+    // A row writes its workplace alone: its building is another table.
+    return NodeTextMatch("NazPracov", Cell("NazPracov"));
 }

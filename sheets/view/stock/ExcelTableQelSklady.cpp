@@ -51,9 +51,10 @@ QString CExcelTableQelSklady::GetExportOrderBy()
     return QStringLiteral("NazBudovy, NazSkladu");
 }
 
-QString CExcelTableQelSklady::GetRecordCondition()
+std::optional<CExcelTableQelSklady::SRowMatch> CExcelTableQelSklady::GetRowMatch()
 {
-    return NodeTextCondition("NazSkladu", Cell("NazSkladu"));
+    // A row writes its store alone: its building and workplace are other tables.
+    return NodeTextMatch("NazSkladu", Cell("NazSkladu"));
 }
 
 void CExcelTableQelSklady::Store(CRsSklady& set)

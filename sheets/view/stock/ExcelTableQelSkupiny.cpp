@@ -37,9 +37,10 @@ QString CExcelTableQelSkupiny::GetExportOrderBy()
     return QStringLiteral("IdeSkupiny");
 }
 
-QString CExcelTableQelSkupiny::GetRecordCondition()
+std::optional<CExcelTableQelSkupiny::SRowMatch> CExcelTableQelSkupiny::GetRowMatch()
 {
-    return NodeTextCondition("IdeSkupiny", Cell("IdeSkupiny"));
+    // A row writes its group alone: its type is only read.
+    return NodeTextMatch("IdeSkupiny", Cell("IdeSkupiny"));
 }
 
 void CExcelTableQelSkupiny::Store(CRsSkupiny& set)

@@ -1,0 +1,222 @@
+#include "framework/platform/tests/support/TestTools.h"
+#include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// A sheet whose rows are found by one text of the own node, fed rows that find what its earlier
+// rows stored: a found row takes the sheet's capitals; where the sheet renames, a renamed name is
+// free for a new row and found again under its new name, and a rename onto another row's name is
+// refused. The sheets run one after another on one database, as a workbook of them would.
+struct SRowMatchSheet
+{
+    const char* sheet;
+    QStringList header;
+    // The rows refused, each told with its number.
+    int refused = 0;
+    QList<QStringList> rows;
+    // The node's rows afterwards, in the order they were added.
+    QString stored;
+    QStringList expected{};
+};
+
+// The rows of a sheet whose first column names the row and whose second renames it; the further
+// columns take the same value in every row.
+QList<QStringList> RenamedRows(const QStringList& further = {})
+{
+    const QList<QStringList> named = {{"Alfa", ""}, {"Beta", ""}, {"ALFA", ""},    {"beta", "Gama"},
+                                      {"Beta", ""}, {"gama", ""}, {"Gama", "Alfa"}};
+    QList<QStringList> rows;
+    for (const QStringList& row : named)
+        rows << row + further;
+    return rows;
+}
+
+const QList<SRowMatchSheet> kSheets = {
+    {.sheet = "QelPriciny",
+     .header = {"Název příčiny", "Nový název příčiny"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazPriciny FROM Priciny WHERE nUzlu = 1 ORDER BY nPriciny"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelDusledky",
+     .header = {"Název důsledku", "Nový název důsledku", "Název skupiny důsledků"},
+     .refused = 1,
+     .rows = RenamedRows({"Zranění"}),
+     .stored = u"SELECT d.NazDusledku, g.NazDuslSkup FROM Dusledky d LEFT JOIN DuslSkup g ON g.nDuslSkup = "
+               "d.nDuslSkup WHERE d.nUzlu = 1 ORDER BY d.nDusledku"_s,
+     .expected = {u"ALFA|Zranění"_s, u"gama|Zranění"_s, u"Beta|Zranění"_s}},
+    {.sheet = "QelKoefDopad",
+     .header = {"Název koeficientu dopadu", "Nový název koeficientu dopadu", "Typ koeficientu", "Hodnota"},
+     .refused = 1,
+     .rows = RenamedRows({"Násobící", "1,5"}),
+     .stored = u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad WHERE nUzlu = 1 ORDER BY nKoefDopad"_s,
+     .expected = {u"ALFA|0"_s, u"gama|0"_s, u"Beta|0"_s}},
+    {.sheet = "QelMnoRok",
+     .header = {"Název roční četnosti", "Nový název roční četnosti", "Roční četnost"},
+     .refused = 1,
+     .rows = RenamedRows({"2"}),
+     .stored = u"SELECT NazMnoRok FROM MnoRok WHERE nUzlu = 1 ORDER BY nMnoRok"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelNsrk",
+     .header = {"Ident. NSRK", "Nový ident. NSRK", "Popis opatření"},
+     .refused = 1,
+     .rows = RenamedRows({"Evakuace"}),
+     .stored = u"SELECT IdeTpOpa, NazTpOpa FROM TpOpa WHERE nUzlu = 1 ORDER BY nTpOpa"_s,
+     .expected = {u"ALFA|Evakuace"_s, u"gama|Evakuace"_s, u"Beta|Evakuace"_s}},
+    {.sheet = "QelRizMista",
+     .header = {"Název místa vzniku", "Nový název místa vzniku", "Název skupiny míst vzniku"},
+     .refused = 1,
+     .rows = RenamedRows({"Průmysl"}),
+     .stored = u"SELECT NazRizMista FROM RizMista WHERE nUzlu = 1 ORDER BY nRizMista"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelZkr",
+     .header = {"Zkratka", "Nová zkratka", "Význam zkratky"},
+     .refused = 1,
+     .rows = RenamedRows({"Význam"}),
+     .stored = u"SELECT IdeZkr, NazZkr FROM Zkr WHERE nUzlu = 1 ORDER BY nZkr"_s,
+     .expected = {u"ALFA|Význam"_s, u"gama|Význam"_s, u"Beta|Význam"_s}},
+    {.sheet = "QelSklady",
+     .header = {"Název skladu", "Nový název skladu"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazSkladu, IdeSkladu FROM Sklady WHERE nUzlu = 1 ORDER BY nSkladu"_s,
+     .expected = {u"ALFA|001"_s, u"gama|002"_s, u"Beta|003"_s}},
+    {.sheet = "QelSkupiny",
+     .header = {"Ident. skupiny", "Nový ident. skupiny", "Název skupiny"},
+     .refused = 1,
+     .rows = RenamedRows({"Skupina"}),
+     .stored = u"SELECT IdeSkupiny, NazSkupiny FROM Skupiny WHERE nUzlu = 1 ORDER BY nSkupiny"_s,
+     .expected = {u"ALFA|Skupina"_s, u"gama|Skupina"_s, u"Beta|Skupina"_s}},
+    {.sheet = "QelBudovy",
+     .header = {"Název budovy (areálu)", "Nový název budovy"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazBudovy, IdeBudovy FROM Budovy WHERE nUzlu = 1 ORDER BY nBudovy"_s,
+     .expected = {u"ALFA|001"_s, u"gama|002"_s, u"Beta|003"_s}},
+    {.sheet = "QelNebLatky",
+     .header = {"Název nebezpečné látky", "Nový název nebezpečné látky"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazNebLatky FROM NebLatky WHERE nUzlu = 1 ORDER BY nNebLatky"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelPracov",
+     .header = {"Název pracoviště", "Nový název pracoviště"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazPracov, IdePracov FROM Pracov WHERE nUzlu = 1 ORDER BY nPracov"_s,
+     .expected = {u"ALFA|001"_s, u"gama|002"_s, u"Beta|003"_s}},
+    {.sheet = "QelProstr",
+     .header = {"Název prostředku", "Nový název prostředku", "MJ"},
+     .refused = 1,
+     .rows = RenamedRows({"ks"}),
+     .stored = u"SELECT NazProstr FROM Prostr WHERE nUzlu = 1 ORDER BY nProstr"_s,
+     .expected = {u"ALFA"_s, u"gama"_s, u"Beta"_s}},
+    {.sheet = "QelDuslSkup",
+     .header = {"Název skupiny důsledků", "Nový název skupiny důsledku"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazDuslSkup, PorDuslSkup FROM DuslSkup WHERE nUzlu = 1 ORDER BY nDuslSkup"_s,
+     .expected = {u"Zranění|1"_s, u"ALFA|2"_s, u"gama|3"_s, u"Beta|4"_s}},
+    {.sheet = "QelOhrozSkup",
+     .header = {"Název skupiny ohrožení", "Nový název skupiny ohrožení"},
+     .refused = 1,
+     .rows = RenamedRows(),
+     .stored = u"SELECT NazOhrozSkup, PorOhrozSkup FROM OhrozSkup WHERE nUzlu = 1 ORDER BY nOhrozSkup"_s,
+     .expected = {u"ALFA|1"_s, u"gama|2"_s, u"Beta|3"_s}},
+    {.sheet = "CSUObceRP",
+     .header = {"Název obce s r.p.", "Kód obce s r.p."},
+     .rows = {{"Alfa", "1"}, {"Beta", "2"}, {"ALFA", "3"}, {"beta", ""}},
+     .stored = u"SELECT NazOrp, IdeOrp FROM Orp WHERE nUzlu = 1 ORDER BY nOrp"_s,
+     .expected = {u"ALFA|3"_s, u"beta|<NULL>"_s}},
+    {.sheet = "ZelDopravny",
+     .header = {"EVID_CIS", "NAZ_DOPR", "NAZ_TAR", "PRISL"},
+     .rows = {{"A1", "Alfa", "Alfa t.", "Br"}, {"B1", "Beta", "Beta t.", "Ol"}, {"a1", "Alfa nová", "Alfa n.", "Ph"}},
+     .stored = u"SELECT IdeDopravny, NazDopravny, NazTarifni, KodOpr FROM InfraDopravny WHERE nUzlu = 1 "
+               "ORDER BY nInfraDopravny"_s,
+     .expected = {u"a1|Alfa nová|Alfa n.|Praha"_s, u"B1|Beta|Beta t.|Olomouc"_s}},
+    {.sheet = "ZelTrate",
+     .header = {"IDE_TRATE", "NAZ_TRATE"},
+     .rows = {{"T1", "Trať jedna"}, {"T2", "Trať dvě"}, {"t1", "Trať první"}},
+     .stored = u"SELECT IdeTrate, NazTrate FROM InfraTrate WHERE nUzlu = 1 ORDER BY nInfraTrate"_s,
+     .expected = {u"t1|Trať první"_s, u"T2|Trať dvě"_s}},
+    {.sheet = "ZelUseky",
+     .header = {"STR", "TRAT", "IDE_USEKU", "POR", "DELKA", "NAZ_STAN_OD", "IDE_STAN_OD", "NAZ_STAN_DO", "IDE_STAN_DO"},
+     .rows = {{"S", "T1", "U1", "1", "100", "Alfa", "A1", "Beta", "B1"},
+              {"S", "T1", "U2", "2", "200", "Beta", "B1", "Gama", "G1"},
+              {"S", "T1", "u1", "3", "300", "Alfa", "A1", "Gama", "G1"}},
+     .stored = u"SELECT u.IdeUseku, u.PorUseku, u.DelkaUseku, z.IdeDopravny, d.IdeDopravny FROM InfraUseky u "
+               "JOIN InfraDopravny z ON z.nInfraDopravny = u.nInfraDopravnyZ JOIN InfraDopravny d "
+               "ON d.nInfraDopravny = u.nInfraDopravnyDo WHERE u.nUzlu = 1 ORDER BY u.nInfraUseku"_s,
+     .expected = {u"u1|3|300|a1|B1"_s, u"U2|2|200|B1|G1"_s}},
+    {.sheet = "TPKV_CMJ",
+     .header = {"KOD", "POPIS", "ZKR", "PLATNOST"},
+     .rows = {{"1", "Jedna", "J1", "P"}, {"2", "Dvě", "J2", "P"}, {"3", "První", "j1", "P"}},
+     .stored = u"SELECT IdeMJ, NazMJ, KodMJ, JeZruseno FROM MJ WHERE nUzlu = 1 AND JeTpkv = 'A' ORDER BY nMJ"_s,
+     .expected = {u"j1|První|3|N"_s, u"J2|Dvě|2|N"_s}},
+    {.sheet = "TPKV_CRST",
+     .header = {"KOD", "ZKRATKA", "NAZEV", "PLATNOST"},
+     .rows = {{"1", "R1", "Rezort jedna", "P"}, {"2", "R2", "Rezort dvě", "P"}, {"3", "r1", "Rezort první", "P"}},
+     .stored = u"SELECT IdeRezortu, NazRezortu, KodRezortu, JeZruseno FROM Rezorty WHERE nUzlu = 1 ORDER BY nRezortu"_s,
+     .expected = {u"r1|Rezort první|3|N"_s, u"R2|Rezort dvě|2|N"_s}},
+    {.sheet = "CZ-CPA",
+     .header = {"Kód", "Název položky"},
+     .rows = {{"A1", "Plodiny"}, {"A2", "Lesnictví"}, {"a1", "Plodiny a zvířata"}},
+     .stored = u"SELECT IdeCzCpa, NazCzCpa, JeZruseno FROM CzCpa WHERE nUzlu = 1 ORDER BY nCzCpa"_s,
+     .expected = {u"a1|Plodiny a zvířata|N"_s, u"A2|Lesnictví|N"_s}},
+    // Found by the authority's identifier, else by the code; a row found by its code takes the
+    // sheet's identifier, by which a later row finds it.
+    {.sheet = "TPKV_CDZ",
+     .header = {"PKW_ID", "KOD", "NAZEV", "PLATNOST"},
+     .rows = {{"P1", "K1", "Druh jedna", "P"},
+              {"P2", "K2", "Druh dvě", "P"},
+              {"p1", "K9", "Druh první", "P"},
+              {"P3", "k2", "Druh podle kódu", "P"},
+              {"p3", "K3", "Druh třetí", "P"}},
+     .stored = u"SELECT IdeTpkv, IdeDruhZasob, NazDruhZasob, JeZruseno FROM DruhZasob WHERE nUzlu = 1 "
+               "ORDER BY nDruhZasob"_s,
+     .expected = {u"p1|K9|Druh první|N"_s, u"p3|K3|Druh třetí|N"_s}},
+    {.sheet = "TPKV_CND",
+     .header = {"GUID", "KOD", "NAZEV", "KODMJ", "PLATNOST", "TYP", "Rezort"},
+     .rows = {{"G1", "N1", "Dodávka jedna", "ks", "P", "1", "Rezort A"},
+              {"G2", "N2", "Dodávka dvě", "ks", "P", "1", "Rezort A"},
+              {"g1", "N9", "Dodávka první", "ks", "P", "1", "Rezort B"},
+              {"G3", "n2", "Dodávka podle kódu", "ks", "P", "1", "Rezort A"},
+              {"g3", "N3", "Dodávka třetí", "ks", "P", "1", "Rezort B"}},
+     .stored = u"SELECT n.IdeTpkv, n.IdeNd, n.NazNd, n.JeZruseno, r.NazRezortu FROM Nd n LEFT JOIN Rezorty r "
+               "ON r.nRezortu = n.nRezortu WHERE n.nUzlu = 1 ORDER BY n.nNd"_s,
+     .expected = {u"g1|N9|Dodávka první|N|Rezort B"_s, u"g3|N3|Dodávka třetí|N|Rezort B"_s}},
+    {.sheet = "TPKV_CPKW",
+     .header = {"CPKW_ID", "KOD", "NAZEV", "K_MJ", "PLATNOST"},
+     .rows = {{"C1", "U1", "Účel jedna", "ks", "P"},
+              {"C2", "U2", "Účel dva", "ks", "P"},
+              {"c1", "U9", "Účel první", "ks", "P"},
+              {"C3", "u2", "Účel podle kódu", "ks", "P"},
+              {"c3", "U3", "Účel třetí", "ks", "P"}},
+     .stored = u"SELECT IdeTpkv, IdeUcelUziti, NazUcelUziti, JeZruseno FROM UcelUziti WHERE nUzlu = 1 "
+               "ORDER BY nUcelUziti"_s,
+     .expected = {u"c1|U9|Účel první|N"_s, u"c3|U3|Účel třetí|N"_s}},
+};
+
+class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
+{
+};
+
+TEST_P(ExcelRowMatchSheetsTest, LaterRowsOfEachSheetFindWhatItsEarlierRowsStored)
+{
+    for (const SRowMatchSheet& sheet : kSheets) {
+        SCOPED_TRACE(sheet.sheet);
+        Product().m_messages.m_answers = {true, true};
+        const QString name = QString::fromLatin1(sheet.sheet);
+        const QString shown = Import(Book(name + u".xlsx"_s, name, sheet.header, sheet.rows)).join(u'\n');
+        EXPECT_EQ(Rows(sheet.stored), sheet.expected);
+        EXPECT_EQ(shown.count(u"Při zpracování řádku"_s), sheet.refused) << shown.toStdString();
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ExcelRowMatchSheetsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
