@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/db/SqlValue.h"
+
 #include <QHash>
 #include <QString>
 #include <map>
@@ -48,6 +50,9 @@ private:
 
     // The text upper-cased by the database, as a condition's UPPER compares it.
     QString Upper(const QString& text);
+    // The first row of the statement, its values bound in order: the columns' texts, nullopt for a
+    // NULL; empty when it selects none.
+    std::vector<std::optional<QString>> ReadRow(const QString& sql, const std::vector<SqlValue>& values, int columns);
     void Forget(STexts& texts, long key);
     void Remember(STexts& texts, long key, const QString& upper);
     // The row of the largest text among the rows of the condition, read through the column's order.
