@@ -143,8 +143,23 @@ std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QStrin
     return maximum.text;
 }
 
+long CZyrTableMemo::MaxKey()
+{
+    if (!m_maxKey) {
+        const CZyrSelect select{.columns = QStringLiteral("MAX(") + m_strKey + QLatin1Char(')'), .from = m_strFrom};
+        const std::vector<std::optional<QString>> row = ReadRow(select.Render(m_pDatabase->Kind()), {}, 1);
+        m_maxKey = row.empty() || !row.front() ? 0 : CZyrRecordset::TextToLong(*row.front());
+    }
+    return *m_maxKey;
+}
+
 void CZyrTableMemo::RowCommitted(long key)
 {
+    // A written row's key is the largest when it is larger; a removed row may have held the largest.
+    if (m_maxKey && key > *m_maxKey)
+        m_maxKey = key;
+    else if (m_maxKey && key == *m_maxKey)
+        m_maxKey.reset();
     // One read of the row gives each text it is remembered by and, where it now holds a larger text
     // than a maximum's holder (as the column's own order compares them), that text. The keys are
     // bound, so that the statement stays one for the run.

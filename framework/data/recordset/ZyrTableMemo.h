@@ -29,6 +29,8 @@ public:
     // The largest text of the column among the rows of the condition, as the database's MAX gives
     // it (cut to the longest text a field holds); nullopt when no row has one.
     std::optional<QString> MaxText(const QString& where, const QString& column);
+    // The largest key of the table, as MAX gives it (0 for none): the run's new rows take the next.
+    long MaxKey();
     // The row of the key was written (or removed) and committed: what it answers is read again.
     void RowCommitted(long key);
 
@@ -65,4 +67,5 @@ private:
     std::map<SEntry, STexts> m_texts;
     std::map<SEntry, SMaximum> m_maxima;
     QHash<QString, QString> m_upper;
+    std::optional<long> m_maxKey;
 };
