@@ -97,8 +97,14 @@ bool CZyrDataApp::IsAccessDenied(long, long) const
 
 QString CZyrDataApp::GetWindowsAccount() const
 {
-    const passwd* account = ::getpwuid(::getuid());
-    return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name).left(kAccountNameLength) : QString();
+    // Every save stamps the account, and the process never changes its user: the user database is
+    // read once.
+    static const QString name = [] {
+        const passwd* account = ::getpwuid(::getuid());
+        return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name).left(kAccountNameLength)
+                                           : QString();
+    }();
+    return name;
 }
 
 namespace {

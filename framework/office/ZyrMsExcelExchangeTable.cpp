@@ -325,18 +325,22 @@ bool CZyrMsExcelExchangeTable::OpenWithBaseFilter(const QString& condition)
     return !m_pRecordset->IsEOF();
 }
 
-QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition)
+std::optional<std::vector<long>> CZyrMsExcelExchangeTable::MemoKeys(const QString& condition)
 {
     const std::optional<SRowMatch> match = GetRowMatch();
     // Only the match's own condition: a sheet may find its rows by another.
     if (!m_pTableMemo || !match || condition != SqlAnd(match->within, SqlTextEquals(match->column, match->value)))
-        return condition;
-    const std::vector<long>& keys = m_pTableMemo->KeysOf(match->within, match->column, match->value);
-    if (keys.size() > 1)
+        return std::nullopt;
+    return m_pTableMemo->KeysOf(match->within, match->column, match->value);
+}
+
+QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys)
+{
+    if (!keys || keys->size() > 1)
         return condition;
     const QString key = m_pRecordset->GetSourceName() + QLatin1Char('.') + m_pRecordset->GetKeyColumn();
-    return SqlAnd(condition, keys.empty() ? key + QStringLiteral(" IS NULL")
-                                          : SqlKeyTerm(key, QLatin1StringView(" = "), keys.front()));
+    return SqlAnd(condition, keys->empty() ? key + QStringLiteral(" IS NULL")
+                                           : SqlKeyTerm(key, QLatin1StringView(" = "), keys->front()));
 }
 
 bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QString& alternative)
@@ -350,10 +354,20 @@ bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QStrin
         set.AddNew();
         return false;
     }
+    const std::optional<std::vector<long>> known = MemoKeys(condition);
+    // The conditions come from the concrete table, every sheet value in them quoted.
+    const QString narrowed = NarrowByMemo(condition, known);
+    // A row the memo knows to be new would open on nothing: the set that the last new row left so
+    // takes it as it stands.
+    if (known && known->empty() && alternative.isEmpty() && set.IsOpenOnNoRow()) {
+        set.SetBaseFilter(narrowed);
+        if (!m_bUpdateOnly)
+            set.AddNew();
+        return false;
+    }
     if (set.IsOpen())
         set.Close();
-    // The conditions come from the concrete table, every sheet value in them quoted.
-    if (OpenWithBaseFilter(NarrowByMemo(condition))) {
+    if (OpenWithBaseFilter(narrowed)) {
         set.Edit();
         return true;
     }

@@ -135,9 +135,12 @@ private:
     void OpenRecordsetForRow();
     // Opens it with the condition as its base filter; true when a record was selected.
     bool OpenWithBaseFilter(const QString& condition);
-    // The condition narrowed by key to the one record (or none) that the memo knows of the row
-    // match's text, which is the condition's own; the condition itself when the text names several.
-    QString NarrowByMemo(const QString& condition);
+    // The keys the memo knows of the row match's text when the condition is the match's own;
+    // nullopt when the memo cannot answer the condition.
+    std::optional<std::vector<long>> MemoKeys(const QString& condition);
+    // The condition narrowed by key to the one record (or none) the memo knows; the condition
+    // itself when the memo does not answer it or the text names several.
+    QString NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys);
     // The rows' import, each row in a transaction of its own.
     bool ImportEachRow();
     // Copies the source's row and pastes it at the selection of the target or rejects sheet,

@@ -124,6 +124,10 @@ public:
     bool IsCopyMode() const;
     // SetEmptyFilter was used: the recordset was opened empty for a new row.
     bool IsEmptyOnPurpose() const;
+    // Open on no row and in no edit, its lookups too, each with empty fields, and with no recordset
+    // that follows its rows: as an open by a condition that selects nothing leaves it, so that a
+    // new row can be added without opening it again.
+    bool IsOpenOnNoRow() const;
     bool HasBinaryColumns() const;
     void SetRight(long rightCode, long rightRecord);
     long GetRightCode() const;

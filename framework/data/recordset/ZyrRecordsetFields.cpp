@@ -4,6 +4,8 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kCodeListTable = QStringLiteral("Typy");
@@ -184,6 +186,19 @@ void CZyrRecordset::Close()
             lookup->Close();
     }
     CRecordset::Close();
+}
+
+bool CZyrRecordset::IsOpenOnNoRow() const
+{
+    if (!IsOpen() || !IsEmptyResult() || m_nEditMode != noMode || !m_d->m_details.empty() || !m_d->m_children.empty() ||
+        !m_d->m_subRecords.empty())
+        return false;
+    // The lookups a move reads again: a fresh open would leave each on no row with empty fields.
+    return std::all_of(m_d->m_lookups.begin(), m_d->m_lookups.end(), [](const auto& lookup) {
+        return (!lookup->m_d->m_bUsed && !lookup->m_d->m_pFkText) ||
+               (lookup->IsOpen() && lookup->IsEmptyResult() && lookup->m_nEditMode == noMode &&
+                lookup->IsFieldNull(nullptr) && lookup->m_d->m_nReplacedKey == 0);
+    });
 }
 
 void CZyrRecordset::DoBulkFieldExchange(CFieldExchange* pFX)

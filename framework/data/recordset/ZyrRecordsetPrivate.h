@@ -150,6 +150,8 @@ struct CZyrRecordsetPrivate
         std::vector<QString> values;
         QString rendered;
         bool valid = true;
+        // The one alternative as a table memo answers it; none for several or another shape.
+        std::optional<CZyrUniqFilter::STextMatch> match;
     };
     SBoundCondition m_uniqueBound;
     QString m_strTryFailure;

@@ -107,6 +107,8 @@ QString CZyrRecordset::GetAliasKeyword() const
 
 long CZyrRecordset::SelectMaxKey(CZyrDatabase* pDatabase)
 {
+    if (m_d->m_pTableMemo && (!pDatabase || pDatabase == m_d->m_pZyrDatabase))
+        return m_d->m_pTableMemo->MaxKey();
     return SelectMaxNumber(m_d->m_strKeyColumn, false, pDatabase);
 }
 

@@ -6,7 +6,6 @@
 #include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/util/TextHelpers.h"
 
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <optional>
@@ -54,6 +53,7 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
         return one.isEmpty() ? other : QLatin1Char('(') + one + QStringLiteral(") OR (") + other + QLatin1Char(')');
     };
     CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
+    bound.match = bound.sql.isEmpty() ? filter.GetTextMatch() : std::nullopt;
     bound.sql = either(bound.sql, filter.GetBoundCondition(bound.values));
     m_d->m_strUniqueCondition = either(m_d->m_strUniqueCondition, condition);
     bound.rendered = m_d->m_strUniqueCondition;
@@ -91,6 +91,7 @@ void CZyrRecordset::AddUniqueText(QString* member, const QString& column)
         bound.sql += QStringLiteral(" AND ");
     }
     m_d->m_strUniqueCondition += column + QLatin1Char('=') + SqlTextLiteral(value);
+    bound.match.reset();
     bound.sql += column + QStringLiteral("=?");
     bound.values.push_back(value);
     bound.rendered = m_d->m_strUniqueCondition;
@@ -130,20 +131,9 @@ namespace {
 std::optional<long> MemoMatch(CZyrTableMemo& memo, const CZyrRecordsetPrivate::SBoundCondition& bound,
                               std::optional<long> except, long none)
 {
-    const QString text = QStringLiteral(" = ") + SqlUpper(QStringLiteral("?"));
-    const qsizetype split = bound.sql.lastIndexOf(QStringLiteral(" AND "));
-    if (bound.values.size() != 1 || !bound.sql.endsWith(text) || split < 0)
+    if (!bound.match)
         return std::nullopt;
-    const QString within = bound.sql.left(split);
-    const QString upper = bound.sql.mid(split + 5).chopped(text.size());
-    const QString wrapped = SqlUpper(QStringLiteral("?"));
-    const qsizetype open = wrapped.indexOf(QLatin1Char('?'));
-    const QString column = upper.mid(open, upper.size() - (wrapped.size() - 1));
-    static const QRegularExpression keyTerms(QStringLiteral("^\\w+=-?\\d+( AND \\w+=-?\\d+)*$"));
-    static const QRegularExpression name(QStringLiteral("^\\w+$"));
-    if (SqlUpper(column) != upper || !name.match(column).hasMatch() || !keyTerms.match(within).hasMatch())
-        return std::nullopt;
-    std::vector<long> keys = memo.KeysOf(within, column, bound.values.front());
+    std::vector<long> keys = memo.KeysOf(bound.match->within, bound.match->column, bound.match->text);
     if (except)
         keys.erase(std::remove(keys.begin(), keys.end(), *except), keys.end());
     if (keys.size() > 1)

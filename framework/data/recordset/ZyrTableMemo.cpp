@@ -4,7 +4,9 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrSelect.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
 
@@ -42,11 +44,28 @@ QString CZyrTableMemo::Upper(const QString& text)
 {
     if (const auto found = m_upper.constFind(text); found != m_upper.cend())
         return *found;
-    CRecordset upper(m_pDatabase);
-    upper.Open(CRecordset::forwardOnly, QStringLiteral("SELECT ") + SqlUpper(SqlTextLiteral(text)));
-    const QString result = upper.IsEOF() ? QString() : TextOf(upper, 0).value_or(QString());
+    const std::vector<std::optional<QString>> row =
+        ReadRow(QStringLiteral("SELECT ") + SqlUpper(QStringLiteral("?")), {text}, 1);
+    const QString result = row.empty() ? QString() : row.front().value_or(QString());
     m_upper.insert(text, result);
     return result;
+}
+
+std::vector<std::optional<QString>> CZyrTableMemo::ReadRow(const QString& sql, const std::vector<SqlValue>& values,
+                                                           int columns)
+{
+    // The run asks the same statement again and again with other values: it is parsed once.
+    COdbcStatement& statement = m_pDatabase->PreparedStatement(sql);
+    const auto close = qScopeGuard([&statement] { statement.CloseCursor(); });
+    for (size_t i = 0; i < values.size(); ++i)
+        statement.BindParameter(int(i) + 1, values[i]);
+    statement.Execute();
+    std::vector<std::optional<QString>> row;
+    if (statement.Fetch()) {
+        for (int column = 0; column < columns; ++column)
+            row.push_back(statement.GetText(column));
+    }
+    return row;
 }
 
 void CZyrTableMemo::Forget(STexts& texts, long key)
@@ -124,11 +143,29 @@ std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QStrin
     return maximum.text;
 }
 
+long CZyrTableMemo::MaxKey()
+{
+    if (!m_maxKey) {
+        const CZyrSelect select{.columns = QStringLiteral("MAX(") + m_strKey + QLatin1Char(')'), .from = m_strFrom};
+        const std::vector<std::optional<QString>> row = ReadRow(select.Render(m_pDatabase->Kind()), {}, 1);
+        m_maxKey = row.empty() || !row.front() ? 0 : CZyrRecordset::TextToLong(*row.front());
+    }
+    return *m_maxKey;
+}
+
 void CZyrTableMemo::RowCommitted(long key)
 {
+    // A written row's key is the largest when it is larger; a removed row may have held the largest.
+    if (m_maxKey && key > *m_maxKey)
+        m_maxKey = key;
+    else if (m_maxKey && key == *m_maxKey)
+        m_maxKey.reset();
     // One read of the row gives each text it is remembered by and, where it now holds a larger text
-    // than a maximum's holder (as the column's own order compares them), that text.
+    // than a maximum's holder (as the column's own order compares them), that text. The keys are
+    // bound, so that the statement stays one for the run.
+    const QString byKey = m_strKey + QStringLiteral(" = ?");
     QStringList columns;
+    std::vector<SqlValue> values;
     for (const auto& [entry, texts] : m_texts)
         columns << QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") THEN ") + SqlUpper(entry.second) +
                        QStringLiteral(" END");
@@ -136,30 +173,29 @@ void CZyrTableMemo::RowCommitted(long key)
         QString larger = QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") AND ") + entry.second +
                          QStringLiteral(" IS NOT NULL");
         if (maximum.text) {
-            const CZyrSelect holder{.columns = entry.second,
-                                    .from = m_strFrom,
-                                    .where = SqlKeyTerm(m_strKey, QLatin1StringView(" = "), maximum.key)};
+            const CZyrSelect holder{.columns = entry.second, .from = m_strFrom, .where = byKey};
             larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > (") +
                       holder.Render(m_pDatabase->Kind()) + QLatin1Char(')');
+            values.emplace_back(qint64(maximum.key));
         }
         columns << larger + QStringLiteral(" THEN ") + entry.second + QStringLiteral(" END");
     }
     if (columns.isEmpty())
         return;
-    const CZyrSelect select{.columns = columns.join(QStringLiteral(", ")),
-                            .from = m_strFrom,
-                            .where = SqlKeyTerm(m_strKey, QLatin1StringView(" = "), key)};
-    CRecordset row(m_pDatabase);
-    row.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
-    short column = 0;
+    values.emplace_back(qint64(key));
+    const CZyrSelect select{.columns = columns.join(QStringLiteral(", ")), .from = m_strFrom, .where = byKey};
+    const std::vector<std::optional<QString>> row =
+        ReadRow(select.Render(m_pDatabase->Kind()), values, int(columns.size()));
+    size_t column = 0;
     for (auto& [entry, texts] : m_texts) {
         Forget(texts, key);
-        if (const std::optional<QString> upper = row.IsEOF() ? std::nullopt : TextOf(row, column))
+        if (const std::optional<QString> upper = row.empty() ? std::nullopt : row[column])
             Remember(texts, key, *upper);
         ++column;
     }
     for (auto& [entry, maximum] : m_maxima) {
-        const std::optional<QString> larger = row.IsEOF() ? std::nullopt : TextOf(row, column++);
+        const std::optional<QString> larger = row.empty() ? std::nullopt : row[column];
+        ++column;
         // The holder of the largest text may now hold a smaller one: only a scan knows the new largest.
         if (maximum.text && maximum.key == key)
             maximum.known = false;

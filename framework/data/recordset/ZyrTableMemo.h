@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/db/SqlValue.h"
+
 #include <QHash>
 #include <QString>
 #include <map>
@@ -27,6 +29,8 @@ public:
     // The largest text of the column among the rows of the condition, as the database's MAX gives
     // it (cut to the longest text a field holds); nullopt when no row has one.
     std::optional<QString> MaxText(const QString& where, const QString& column);
+    // The largest key of the table, as MAX gives it (0 for none): the run's new rows take the next.
+    long MaxKey();
     // The row of the key was written (or removed) and committed: what it answers is read again.
     void RowCommitted(long key);
 
@@ -48,6 +52,9 @@ private:
 
     // The text upper-cased by the database, as a condition's UPPER compares it.
     QString Upper(const QString& text);
+    // The first row of the statement, its values bound in order: the columns' texts, nullopt for a
+    // NULL; empty when it selects none.
+    std::vector<std::optional<QString>> ReadRow(const QString& sql, const std::vector<SqlValue>& values, int columns);
     void Forget(STexts& texts, long key);
     void Remember(STexts& texts, long key, const QString& upper);
     // The row of the largest text among the rows of the condition, read through the column's order.
@@ -60,4 +67,5 @@ private:
     std::map<SEntry, STexts> m_texts;
     std::map<SEntry, SMaximum> m_maxima;
     QHash<QString, QString> m_upper;
+    std::optional<long> m_maxKey;
 };

@@ -23,6 +23,13 @@ QString IsNullTerm(const QString& column)
     return column + QStringLiteral(" IS NULL");
 }
 
+bool IsPlainName(const QString& column)
+{
+    return !column.isEmpty() && std::all_of(column.begin(), column.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    });
+}
+
 } // namespace
 
 const CZyrColumnValue* CZyrUniqFilter::Item(const QString& column, bool nonEmpty) const
@@ -73,6 +80,30 @@ void CZyrUniqFilter::AppendText(const QString& column, const QString& text, bool
     Append(SqlTextEquals(column, text), counts, column, text,
            SqlUpper(column) + QStringLiteral(" = ") + SqlUpper(QStringLiteral("?")));
     m_boundValues.push_back(text);
+    NoteText(column, text);
+}
+
+void CZyrUniqFilter::NoteKeyTerm(const QString& term)
+{
+    if (m_textMatch)
+        BreakTextMatch();
+    m_keyTerms << term;
+}
+
+void CZyrUniqFilter::NoteText(const QString& column, const QString& text)
+{
+    if (m_textMatch || !IsPlainName(column))
+        BreakTextMatch();
+    m_textMatch = STextMatch{.within = QString(), .column = column, .text = text};
+}
+
+std::optional<CZyrUniqFilter::STextMatch> CZyrUniqFilter::GetTextMatch() const
+{
+    if (m_bAllEmpty || !m_bMatchShape || !m_textMatch || m_keyTerms.isEmpty())
+        return std::nullopt;
+    STextMatch match = *m_textMatch;
+    match.within = m_keyTerms.join(QStringLiteral(" AND "));
+    return match;
 }
 
 void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOnly, bool counts)
@@ -82,8 +113,12 @@ void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOn
         return;
     const long value = LongValue(member, column);
     const bool present = value != kPseudoNullLong;
-    Append(present ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column),
-           present && !(contextOnly && !counts), column, QString::number(value));
+    const QString term = present ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column);
+    Append(term, present && !(contextOnly && !counts), column, QString::number(value));
+    if (present && IsPlainName(column))
+        NoteKeyTerm(term);
+    else
+        BreakTextMatch();
 }
 
 void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnly, bool counts)
@@ -93,8 +128,13 @@ void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnl
         return;
     const long value = LongValue(member, column);
     const bool present = value != kPseudoNullLong && value != 0;
-    Append(value != kPseudoNullLong ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column),
-           present && !(contextOnly && !counts), column);
+    const QString term =
+        value != kPseudoNullLong ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column);
+    Append(term, present && !(contextOnly && !counts), column);
+    if (value != kPseudoNullLong && IsPlainName(column))
+        NoteKeyTerm(term);
+    else
+        BreakTextMatch();
 }
 
 void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
@@ -104,9 +144,14 @@ void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
         return;
     const long value = LongValue(member, column);
     const bool present = value != kPseudoNullLong && value != 0;
-    Append(present ? column + QLatin1Char('=') + QString::number(value)
-                   : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)"),
-           present, column);
+    const QString term =
+        present ? column + QLatin1Char('=') + QString::number(value)
+                : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)");
+    Append(term, present, column);
+    if (present && IsPlainName(column))
+        NoteKeyTerm(term);
+    else
+        BreakTextMatch();
 }
 
 void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contextOnly, bool counts)
@@ -116,10 +161,12 @@ void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contex
         return;
     const QString value = TextValue(member, column);
     const bool counting = !value.isEmpty() && !(contextOnly && !counts);
-    if (value.isEmpty())
+    if (value.isEmpty()) {
         Append(IsNullTerm(column), counting, column, value);
-    else
+        BreakTextMatch();
+    } else {
         AppendText(column, value, counting);
+    }
 }
 
 void CZyrUniqFilter::AddValue(QString* member, const QString& column)
@@ -130,6 +177,7 @@ void CZyrUniqFilter::AddValue(QString* member, const QString& column)
     const QString value = TextValue(member, column);
     Append(value.isEmpty() ? IsNullTerm(column) : column + QLatin1Char('=') + SqlNumberText(value), !value.isEmpty(),
            column, value);
+    BreakTextMatch();
 }
 
 void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
@@ -146,6 +194,7 @@ void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
     const bool present = !IsEmptyDate(value);
     Append(present ? column + QLatin1Char('=') + value.GetSqlDate() : IsNullTerm(column), present, column,
            present ? value.Format(true) : QString());
+    BreakTextMatch();
 }
 
 QString CZyrUniqFilter::GetCondition()

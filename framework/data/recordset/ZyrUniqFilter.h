@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class CZyrDateTime;
@@ -45,6 +46,16 @@ public:
     // whose numbers mean nothing to a user, by their caption alone. Empty with the condition.
     QString GetDescription() const;
     bool ContainsMember(const void* member) const;
+    // The filter as a table memo answers it (CZyrTableMemo::KeysOf): key terms within which one
+    // plain column's text is compared as SqlTextEquals compares it, that term the last.
+    struct STextMatch
+    {
+        QString within;
+        QString column;
+        QString text;
+    };
+    // Nullopt for a filter of any other terms, or of no key term.
+    std::optional<STextMatch> GetTextMatch() const;
 
 private:
     const CZyrColumnValue* Item(const QString& column, bool nonEmpty) const;
@@ -56,6 +67,13 @@ private:
     // A term that compares a text: in the bound condition the text is a marker.
     void AppendText(const QString& column, const QString& text, bool counts);
 
+    // A term column=number of a key or a whole number, which keeps the text match's shape.
+    void NoteKeyTerm(const QString& term);
+    // A text compared by SqlTextEquals: the match's text while it is the only one and the last.
+    void NoteText(const QString& column, const QString& text);
+    // Any other term: the filter has no text match.
+    void BreakTextMatch() { m_bMatchShape = false; }
+
     const CZyrRecordset* m_pRecordset;
     bool m_bAllEmpty = true;
     QString m_strCondition;
@@ -63,4 +81,7 @@ private:
     std::vector<QString> m_boundValues;
     QStringList m_description;
     std::vector<const void*> m_members;
+    bool m_bMatchShape = true;
+    QStringList m_keyTerms;
+    std::optional<STextMatch> m_textMatch;
 };

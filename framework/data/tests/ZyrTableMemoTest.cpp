@@ -54,7 +54,7 @@ protected:
 };
 
 // After every committed change the memo answers what the statements answer: the keys of a name in
-// other capitals, a duplicate name and the largest identifier (also of one length).
+// other capitals, a duplicate name, the largest identifier (also of one length) and the largest key.
 TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
 {
     Insert(1, 1, u"Alfa"_s, u"A01"_s);
@@ -85,6 +85,7 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
             }
         }
         EXPECT_EQ(memoised.SelectMaxText(u"IdeMemo"_s), table.SelectMaxText(u"IdeMemo"_s));
+        EXPECT_EQ(memoised.SelectMaxKey(), table.SelectMaxKey());
         for (const QString& length : lengths) {
             const QString where = SqlAnd(u"nUzlu = 1"_s, length);
             EXPECT_EQ(QStringList{memo.MaxText(where, u"IdeMemo"_s).value_or(u"<NULL>"_s)},
@@ -108,6 +109,7 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         {"a longer identifier", u"INSERT INTO Memo VALUES (7, 1, 'Delta', 'A1001')"_s, 7},
         {"the holder of the largest removed", u"DELETE FROM Memo WHERE nMemo = 6"_s, 6},
         {"a name emptied", u"UPDATE Memo SET NazMemo = NULL, IdeMemo = NULL WHERE nMemo = 3"_s, 3},
+        {"the row of the largest key removed", u"DELETE FROM Memo WHERE nMemo = 7"_s, 7},
     };
     compare();
     for (const Step& step : steps) {

@@ -96,6 +96,89 @@ TEST(ZyrUniqFilter, TermsAndAlternatives)
     }
 }
 
+// A memo answers only key terms within which one plain column's text is compared, that text last:
+// any other filter goes to the database.
+TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenOneTextOfAPlainColumn)
+{
+    struct Values
+    {
+        long node = 1;
+        long kind = 0;
+        long none = kPseudoNullLong;
+        QString name = QStringLiteral("Alfa");
+        QString code = QStringLiteral("A1");
+        QString empty;
+        QString amount = QStringLiteral("12");
+    };
+    struct Case
+    {
+        const char* title;
+        std::function<void(CZyrUniqFilter&, Values&)> add;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"a key and a text",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s, true);
+             f.AddText(&v.name, u"NazOrg"_s);
+         },
+         u"nUzlu=1|NazOrg|Alfa"_s},
+        {"two keys, one of them 0, and a text",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s);
+             f.AddLong(&v.kind, u"nTypu"_s);
+             f.AddText(&v.name, u"NazOrg"_s);
+         },
+         u"nUzlu=1 AND nTypu=0|NazOrg|Alfa"_s},
+        {"a text alone", [](CZyrUniqFilter& f, Values& v) { f.AddText(&v.name, u"NazOrg"_s); }, QString()},
+        {"a key after the text",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddText(&v.name, u"NazOrg"_s);
+             f.AddKey(&v.node, u"nUzlu"_s);
+         },
+         QString()},
+        {"two texts",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s);
+             f.AddText(&v.code, u"IdeOrg"_s);
+             f.AddText(&v.name, u"NazOrg"_s);
+         },
+         QString()},
+        {"a column with its table's alias",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s);
+             f.AddText(&v.name, u"o.NazOrg"_s);
+         },
+         QString()},
+        {"a key without a value",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.none, u"nUzlu"_s);
+             f.AddText(&v.name, u"NazOrg"_s);
+         },
+         QString()},
+        {"a value that is no key",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddValue(&v.amount, u"Mno"_s);
+             f.AddText(&v.name, u"NazOrg"_s);
+         },
+         QString()},
+        {"an empty text",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s, true, true);
+             f.AddText(&v.empty, u"NazOrg"_s);
+         },
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Values values;
+        CZyrUniqFilter filter(nullptr);
+        c.add(filter, values);
+        const std::optional<CZyrUniqFilter::STextMatch> match = filter.GetTextMatch();
+        EXPECT_EQ(match ? match->within + u'|' + match->column + u'|' + match->text : QString(), c.expected);
+    }
+}
+
 TEST(ZyrUniqueKey, AlternativesProbeAndValueList)
 {
     CTestDataApp app;

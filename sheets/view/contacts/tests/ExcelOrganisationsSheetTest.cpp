@@ -153,6 +153,46 @@ TEST_P(ExcelOrganisationsSheetTest, LaterRowsOfASheetFindAndNumberOnFromWhatItsE
     EXPECT_EQ(joined.count(u"Při zpracování řádku"_s), 2) << joined.toStdString();
 }
 
+// New rows follow one another with and without a seat, an activity and a map object, one of them
+// failing after its seat was written: imported in one sheet, they store what the same rows store
+// imported one sheet each, where every row starts afresh.
+TEST_P(ExcelOrganisationsSheetTest, NewRowsInOneSheetStoreWhatTheyStoreEachInASheetOfItsOwn)
+{
+    const QStringList header = {kHeader[0], kHeader[5], kHeader[6], kHeader[8], kHeader[10]};
+    const QList<QStringList> rows = {
+        {"Nová 1", "", "", "", ""},
+        {"Nová 2", "Nová ulice 1", "Ostrava", "", ""},
+        {"Nová 3", "", "", "", ""},
+        {"Nová 4", "", "", "Výroba", "Areál Beta"},
+        {QString(300, u'x'), "Pryč 2", "Opava", "", ""},
+        {"Nová 5", "", "", "", ""},
+        {"Nová 6", "", "", "", "Areál Beta"},
+        {"Nová 7", "Nová ulice 1", "Ostrava", "", ""},
+        {"Nová 8", "", "", "", ""},
+    };
+    SetOwnNode(kEmptyNode);
+    const auto stored = [this] {
+        return Organisations(kEmptyNode) +
+               Rows(u"SELECT Ulice, Misto FROM Adresy WHERE nUzlu = 3 ORDER BY Ulice, Misto"_s) +
+               Rows(u"SELECT NazShp, IdeShp FROM Shp WHERE nUzlu = 3 ORDER BY NazShp"_s) +
+               Rows(u"SELECT NazCinnosti FROM Cinnosti WHERE nUzlu = 3 ORDER BY NazCinnosti"_s);
+    };
+    const auto clear = [this] {
+        for (const char* table : {"Org", "Adresy", "Shp", "Cinnosti"})
+            Exec(u"DELETE FROM %1 WHERE nUzlu = 3"_s.arg(QLatin1StringView(table)));
+    };
+    Product().m_messages.m_answers = {true};
+    Import(Book(u"nove.xlsx"_s, u"QelOrgHlavni"_s, header, rows));
+    const QStringList together = stored();
+    EXPECT_EQ(Organisations(kEmptyNode).size(), 8) << together.join(u'\n').toStdString();
+    clear();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        Product().m_messages.m_answers = {true};
+        Import(Book(u"radek%1.xlsx"_s.arg(i), u"QelOrgHlavni"_s, header, {rows[i]}));
+    }
+    EXPECT_EQ(together, stored());
+}
+
 // The contacts of an organisation, of a person and of another node; the kinds by their names.
 class ExcelOrganisationContactsTest : public ExcelOrganisationsSheetTest
 {
