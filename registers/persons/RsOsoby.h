@@ -153,6 +153,8 @@ protected:
     bool m_bValidOnly = false;
 
 private:
+    // Empties the texts the row composes; the row number stays the base class's.
+    void ClearComposedTexts();
     // The next identifier within the node, type and organisation of the bound members.
     QString NextIdentifierWithin();
     // The contact texts of the person from his contacts, in their order.

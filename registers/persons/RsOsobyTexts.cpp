@@ -74,6 +74,11 @@ void CRsOsoby::JoinAddresses()
 void CRsOsoby::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();
+    ClearComposedTexts();
+}
+
+void CRsOsoby::ClearComposedTexts()
+{
     for (QString* text : {&m_varJmenoPlne,
                           &m_varTelefonAdresaTrv,
                           &m_varTelefonAdresaPrech,
@@ -102,7 +107,7 @@ void CRsOsoby::OnBeforeOpen()
 void CRsOsoby::OnRowChanged()
 {
     CRsBase::OnRowChanged();
-    OnBeforeOpen();
+    ClearComposedTexts();
     m_varNazIdeOrgStrukt.clear();
     if (IsEOF())
         return;

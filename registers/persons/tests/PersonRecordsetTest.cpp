@@ -244,6 +244,8 @@ TEST_P(PersonTextsTest, EachRowComposesItsNamesContactsAndClearanceTexts)
     };
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(rows[i], expected[i]) << i;
+    // Composing a row's texts leaves it its number.
+    EXPECT_EQ(ListRows(persons, {u"varNumberRowWithPoint"_s}), QStringList({u"1."_s, u"2."_s, u"3."_s}));
 
     // An overview table puts each value on a line of its own.
     CRsOsoby overview;
