@@ -51,9 +51,9 @@ template <typename T> void FetchWhole(const T* object)
     __builtin_prefetch(reinterpret_cast<const char*>(object) + sizeof(T) - 1);
 }
 
-// The edges' blocks lie between others in memory, too far apart for the processor to see a
-// stream: the walks over them ask for the edge this many places ahead, and for its requirements
-// half as many, far enough for a read from memory to arrive on a network of a million tasks.
+// The processor's own reading ahead stops at the end of each page: the walks over the edges ask
+// for the edge this many places ahead, and for its requirements half as many, far enough for a
+// read from memory to arrive on a network of a million tasks.
 constexpr size_t kEdgesAhead = 32;
 
 // Runs a number of places ahead of a walk over the items, one step for each of the walk's.

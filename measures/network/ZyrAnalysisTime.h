@@ -227,13 +227,16 @@ private:
     // The events' table of requirements before the last, kept for the next round to fill.
     std::vector<CZyrAnalysisEvents::Requirement> m_spareRequirements;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
-    // blocks and the requirements lie in runs of their own, which go after them.
+    // node blocks and the requirements lie in runs of their own, which go after them.
     CZyrBlockRuns m_blockRuns;
     Nodes m_nodes{Nodes::allocator_type(&m_blockRuns)};
     // The times of the nodes, in the order of adding, from the last computation; each node reads
     // its own, and one added since reads none.
     std::vector<CZyrAnalysisNodeTimes> m_nodeTimes;
-    Edges m_edges{Edges::allocator_type(&m_blockRuns)};
+    // The edge blocks in runs apart from the nodes', so that the walk over the edges reads one
+    // stream of memory instead of every other block with lines shared at the seams.
+    CZyrBlockRuns m_edgeRuns;
+    Edges m_edges{Edges::allocator_type(&m_edgeRuns)};
     // The indexes of each edge's from and to node, in the order of adding, for Check to read
     // without visiting the nodes and edges themselves.
     struct Ends
