@@ -215,7 +215,7 @@ int CZyrImportRecordset::SetImportField(const CZyrXmlField& field, const CZyrXml
                     RefuseOverlongValue(field.name, info.nPrecision, row);
                     return 0;
                 }
-                value->value = stored;
+                value->value = std::move(stored);
             }
             return 1;
         case CZyrImportValue::kBinaryText:

@@ -466,6 +466,7 @@ int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, const QString
             --level.names;
         }
         if (found == counts.end()) {
+            m_pFile->KeepMainName();
             // The names made room for stay listed until the list would outgrow the level's bound.
             if (static_cast<int>(counts.size()) >= 2 * kMaxNamesPerLevel)
                 std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
@@ -498,7 +499,7 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
     if (m_iPosParent && (table[m_iPosParent].flags & kElemEmpty))
         return false;
     if (m_iPos && table[m_iPos].endTagLength == kEndTagUnread) {
-        ReadSkipContent(f.mainName, f.levels.size(), false, nullptr);
+        ReadSkipContent(*f.mainName, f.levels.size(), false, nullptr);
         table[m_iPos].endTagLength = 0;
     }
 
@@ -550,7 +551,10 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
                 // The tag's buffer serves element after element.
                 f.mainTag.resize(0);
                 f.mainTag.append(node);
-                f.mainName = *name;
+                if (name == &folded)
+                    f.SetMainName(std::move(folded));
+                else
+                    f.mainName = name;
                 f.mainData.clear();
                 m_iPos = pos;
                 m_iPosChild = 0;

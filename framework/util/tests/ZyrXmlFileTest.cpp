@@ -370,6 +370,39 @@ TEST_F(ZyrXmlFile, StreamNavigationFollowsPredicatesAndSkipsContent)
     EXPECT_FALSE(counted.AddElement("x"));
 }
 
+// A search that fails past many names new to the level leaves the element found before it
+// current, with its name, and the walk goes on after it; in either case mode.
+TEST_F(ZyrXmlFile, TheElementFoundStaysWholeWhileASearchPassesManyNewNames)
+{
+    QByteArray text = "<R><T><A>1</A>";
+    for (int i = 0; i < 1200; ++i)
+        text += "<N" + QByteArray::number(i) + "/>";
+    text += "</T><T><A>3</A></T></R>";
+    WriteBytes("names.xml", text);
+    for (const bool ignoreCase : {false, true}) {
+        SCOPED_TRACE(ignoreCase ? "ignoring case" : "case as written");
+        Doc doc;
+        doc.SetDocFlags(ignoreCase ? Doc::kDocIgnoreCase : 0);
+        ASSERT_TRUE(doc.Open(Path("names.xml"), Doc::kDocReadFile));
+        const QString a = ignoreCase ? QStringLiteral("a") : QStringLiteral("A");
+        ASSERT_TRUE(doc.FindElement(ignoreCase ? "r" : "R"));
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.FindElement());
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.FindElement(a));
+        EXPECT_FALSE(doc.FindElement(a));
+        EXPECT_EQ(S(doc.GetElementName()), "A");
+        ASSERT_TRUE(doc.LeaveElement());
+        EXPECT_EQ(S(doc.GetElementName()), "T");
+        ASSERT_TRUE(doc.FindElement());
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(S(doc.GetElementName()), "A");
+        EXPECT_EQ(S(doc.GetElementText()), "3");
+        EXPECT_FALSE(doc.IsCut());
+    }
+}
+
 TEST_F(ZyrXmlFile, TheAttributesOfAFileReadAreThoseOfTheSameTextInMemory)
 {
     // Tags that are the name alone, and tags whose attributes hide a '>', a '/' or a quote.
