@@ -365,6 +365,23 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                                      qsizetype limit)
 {
     FileState& f = *m_pFile;
+    // A value as nearly every one is, its text and its own end tag already in the window, is
+    // taken at once: what the walk below would find, without a token made for each node.
+    if (data) {
+        const QStringView window = QStringView(m_strDoc).mid(f.stream);
+        const qsizetype endTag = std::find(window.begin(), window.end(), u'<') - window.begin();
+        const qsizetype close = endTag + 2 + name.size();
+        if (close < window.size() && window[endTag + 1] == u'/' && window[close] == u'>' &&
+            NamesEqual(window.mid(endTag + 2, name.size()), name)) {
+            if (endTag > 0) {
+                *data = DecodeReferences(window.left(endTag));
+                if (limit >= 0 && data->size() > limit)
+                    data->truncate(limit + 1);
+            }
+            f.stream += static_cast<int>(close + 1);
+            return 1;
+        }
+    }
     ElemTable& table = *m_pElemPosTree;
     const int begin = f.stream;
     const qint64 beginBase = f.windowBase;

@@ -370,6 +370,46 @@ TEST_F(ZyrXmlFile, StreamNavigationFollowsPredicatesAndSkipsContent)
     EXPECT_FALSE(counted.AddElement("x"));
 }
 
+// A value's text is its text nodes decoded, whatever stands between them and however its end tag
+// is written, and the walk goes on at the element after it.
+TEST_F(ZyrXmlFile, AValueReadsAsItsTextWhateverItsEndTagOrInnerNodes)
+{
+    const struct
+    {
+        const char* value;
+        qsizetype limit;
+        const char* expected;
+    } cases[] = {
+        {"<a>x</a>", -1, "x"},
+        {"<a></a>", -1, ""},
+        {"<a>x &amp; y</a>", -1, "x & y"},
+        {"<a>&#x41;&lt;</a>", -1, "A<"},
+        {"<a>x</a >", -1, "x"},
+        {"<a>x<!--c-->y</a>", -1, "xy"},
+        {"<a>x<![CDATA[<y>]]></a>", -1, "x<y>"},
+        {"<a>abcdef</a>", 3, "abcd"},
+        {"<A>x</A>", -1, "x"},
+        {"<ab>x</ab>", -1, "x"},
+    };
+    for (const auto& [value, limit, expected] : cases) {
+        SCOPED_TRACE(value);
+        WriteBytes("value.xml", "<r>" + QByteArray(value) + "<z>end</z></r>");
+        Doc doc;
+        ASSERT_TRUE(doc.Open(Path("value.xml"), Doc::kDocReadFile));
+        ASSERT_TRUE(doc.FindElement("r"));
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(S(doc.GetElementText(limit)), expected);
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(S(doc.GetElementName()), "z");
+        EXPECT_EQ(S(doc.GetElementText()), "end");
+        EXPECT_FALSE(doc.FindElement());
+        ASSERT_TRUE(doc.LeaveElement());
+        EXPECT_FALSE(doc.IsCut());
+        EXPECT_TRUE(doc.GetResult().indexOf(u"error") < 0) << S(doc.GetResult());
+    }
+}
+
 // A search that fails past many names new to the level leaves the element found before it
 // current, with its name, and the walk goes on after it; in either case mode.
 TEST_F(ZyrXmlFile, TheElementFoundStaysWholeWhileASearchPassesManyNewNames)
