@@ -99,13 +99,13 @@ const CZyrFieldInfo& CZyrImportRecordset::FieldInfo(const QString& name) const
 CZyrImportValue* CZyrImportRecordset::FindValue(const QString& name)
 {
     // The rows of a file carry their columns in one order: the next column is tried first.
-    const size_t next = m_nLastValue + 1 < m_values.size() ? m_nLastValue + 1 : 0;
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        const size_t index = (next + i) % m_values.size();
+    size_t index = m_nLastValue + 1 < m_values.size() ? m_nLastValue + 1 : 0;
+    for (size_t tried = 0; tried < m_values.size(); ++tried) {
         if (m_values[index].strName == name) {
             m_nLastValue = index;
             return &m_values[index];
         }
+        index = index + 1 < m_values.size() ? index + 1 : 0;
     }
     return nullptr;
 }
@@ -369,8 +369,9 @@ bool CZyrImportRecordset::Update()
     const auto where = [this] { return QStringLiteral("\n(Table='%1', Gid='%2')").arg(Table(), m_strGid); };
     try {
         const qint64 sent = m_pWriter->RowsSent();
-        for (const CZyrImportValue& value : m_values)
-            m_pWriter->Add(value.value);
+        // Handed over, not copied: the row's values are reset below.
+        for (CZyrImportValue& value : m_values)
+            m_pWriter->Add(std::move(value.value));
         if (m_bUpdateMode)
             m_pWriter->Add(m_strUpdateGuid);
         m_pWriter->EndRow();
