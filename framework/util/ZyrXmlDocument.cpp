@@ -288,7 +288,8 @@ QString CZyrXmlDocument::ContentData(QStringView content) const
     QString data;
     int offset = 0;
     while (offset < content.size()) {
-        const Token token = NextToken(content, offset, 0);
+        Token token;
+        NextToken(content, offset, 0, token);
         if (token.type == kTokenEnd)
             break;
         const QStringView node = content.mid(token.start, token.length);

@@ -335,7 +335,7 @@ bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token, bool partText)
 {
     FileState& f = *m_pFile;
     while (true) {
-        token = NextToken(m_strDoc, offset, static_cast<int>(f.windowBase));
+        NextToken(m_strDoc, offset, static_cast<int>(f.windowBase), token);
         const bool more = f.done < f.length;
         if (!more || (token.type != kTokenEnd && !token.reachesEnd))
             return token.type != kTokenEnd;
@@ -700,7 +700,8 @@ QString CZyrXmlDocument::DeclaredEncoding(QStringView text) const
     bool inHtml = false;
     int offset = 0;
     while (true) {
-        const Token token = NextToken(text, offset, 0);
+        Token token;
+        NextToken(text, offset, 0, token);
         if (token.type == kTokenEnd || token.type == kTokenError)
             return QString();
         const QStringView node = text.mid(token.start, token.length);
