@@ -9,6 +9,17 @@
 // forks, or runs the tool), so that its peak resident memory is its own. Arguments: the sizes in
 // rows (default 10,000 and 100,000); the growth from the first size is printed at the end.
 //
+// Where the fresh import's time goes on SQLite (100,000 rows, one core, 1.0 s of which the start
+// and the end of the process take 0.1 s): reading the file and walking its rows 0.3 s (the whole
+// import with the writes left out took 0.44 s), converting the values 0.15 s (the writes left out
+// after the conversion: 0.58 s), and the bulk writer's inserts with SQLite's own work 0.4 s. An
+// element's name and value used to be copied several times over (each copy of a shared text an
+// atomic count changed twice) and a column compared without regard to case for every value; a
+// table filled from empty grew its plain indexes (Osoby has eleven, four in the Czech collation)
+// one step per row, where building each after the rows, as the tool's restore does, took 0.1 s
+// less. The start of a process (forked, not run anew) takes 0.035 to 0.04 s, most of it the
+// registered tables' declarations.
+//
 // Where the fresh import's time goes on PostgreSQL (100,000 rows; the server's statement times
 // from pg_stat_statements, the rest from EXPLAIN (ANALYZE, BUFFERS) of the applying statement for
 // 30,000 rows of Osoby, inserted anew inside a transaction with the keys deferred):
@@ -408,7 +419,7 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
     const double ours = seconds[QStringLiteral("export XML")] + seconds[QStringLiteral("import fresh node")];
     const double tool = seconds[toolDump] + seconds[toolRestore];
     std::printf("export XML + import %.3f s, %s + restore %.3f s: speed ratio %.2f (target at least %.1f)\n", ours,
-                qPrintable(toolDump), tool, tool / ours, sqlite ? 0.5 : 0.3);
+                qPrintable(toolDump), tool, tool / ours, sqlite ? 0.9 : 0.7);
     const double oursCpu = cpu[QStringLiteral("export XML")] + cpu[QStringLiteral("import fresh node")];
     const double toolCpu = cpu[toolDump] + cpu[toolRestore];
     std::printf("the same in processor time: %.3f s and %.3f s, ratio %.2f\n", oursCpu, toolCpu, toolCpu / oursCpu);

@@ -7,8 +7,11 @@
 
 bool ZyrIsSecretTransferColumn(const QString& table, const QString& column)
 {
-    return table.compare(QLatin1String("Uziv"), Qt::CaseInsensitive) == 0 &&
-           column.compare(QLatin1String("HesloUziv"), Qt::CaseInsensitive) == 0;
+    // Asked for every value an import reads: the lengths tell nearly every other column at once.
+    constexpr QLatin1StringView kTable("Uziv");
+    constexpr QLatin1StringView kColumn("HesloUziv");
+    return table.size() == kTable.size() && column.size() == kColumn.size() &&
+           table.compare(kTable, Qt::CaseInsensitive) == 0 && column.compare(kColumn, Qt::CaseInsensitive) == 0;
 }
 
 bool ZyrIsTransferTextType(int sqlType)

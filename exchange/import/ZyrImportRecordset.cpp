@@ -99,13 +99,13 @@ const CZyrFieldInfo& CZyrImportRecordset::FieldInfo(const QString& name) const
 CZyrImportValue* CZyrImportRecordset::FindValue(const QString& name)
 {
     // The rows of a file carry their columns in one order: the next column is tried first.
-    const size_t next = m_nLastValue + 1 < m_values.size() ? m_nLastValue + 1 : 0;
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        const size_t index = (next + i) % m_values.size();
+    size_t index = m_nLastValue + 1 < m_values.size() ? m_nLastValue + 1 : 0;
+    for (size_t tried = 0; tried < m_values.size(); ++tried) {
         if (m_values[index].strName == name) {
             m_nLastValue = index;
             return &m_values[index];
         }
+        index = index + 1 < m_values.size() ? index + 1 : 0;
     }
     return nullptr;
 }
@@ -198,7 +198,7 @@ int CZyrImportRecordset::SetImportField(const CZyrXmlField& field, const CZyrXml
         case CZyrImportValue::kDouble:
             if (!text.isEmpty()) {
                 bool ok = false;
-                const double number = text.trimmed().toDouble(&ok);
+                const double number = QStringView(text).trimmed().toDouble(&ok);
                 if (!ok)
                     notConvertible("číslo");
                 if (number != kPseudoNullDouble)
@@ -215,7 +215,7 @@ int CZyrImportRecordset::SetImportField(const CZyrXmlField& field, const CZyrXml
                     RefuseOverlongValue(field.name, info.nPrecision, row);
                     return 0;
                 }
-                value->value = stored;
+                value->value = std::move(stored);
             }
             return 1;
         case CZyrImportValue::kBinaryText:
@@ -270,7 +270,7 @@ bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& te
     if (text.isEmpty())
         return true;
     bool ok = false;
-    const long number = text.trimmed().toLong(&ok);
+    const long number = QStringView(text).trimmed().toLong(&ok);
     if (!ok)
         ZyrThrowTransferText(kNotConvertible.arg(text, value.strName, Table(), QStringLiteral("celé číslo")));
     if (!m_bMapKeys) {
@@ -278,20 +278,24 @@ bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& te
             value.value = qint64(number);
         return true;
     }
-    const QString table = Table();
+    const QString& table = m_pTableInfo->strTable;
     if (value.strName == m_pTableInfo->strPkColumn) {
-        const auto keys = m_pMapKeys->find(table);
-        if (keys == m_pMapKeys->end())
-            ZyrThrowTransferText(kNoKeyMap.arg(table));
+        if (!value.pKeys) {
+            const auto keys = m_pMapKeys->find(table);
+            if (keys == m_pMapKeys->end())
+                ZyrThrowTransferText(kNoKeyMap.arg(table));
+            value.pKeys = &keys->second;
+        }
+        CZyrKeyMap& keys = *value.pKeys;
         long local = 0;
         if (m_bUpdateMode) {
-            const std::optional<long> mapped = keys->second.Find(number);
+            const std::optional<long> mapped = keys.Find(number);
             if (!mapped)
                 ZyrThrowTransferText(QStringLiteral("Nebyl nalezen cílový Pk na tabulce: '%1' !").arg(table));
             local = *mapped;
         } else {
             local = ++m_nLastKey;
-            if (!keys->second.Insert(number, local))
+            if (!keys.Insert(number, local))
                 ZyrThrowTransferText(
                     QStringLiteral("Byly nalezeny dva záznamy se stejným Pk na tabulce: '%1' !").arg(table));
             m_nMappedSource = number;
@@ -307,13 +311,16 @@ bool CZyrImportRecordset::SetLongValue(CZyrImportValue& value, const QString& te
             value.value = qint64(number);
         return true;
     }
-    const auto keys = m_pMapKeys->find(referenced);
-    if (keys == m_pMapKeys->end())
-        ZyrThrowTransferText(QStringLiteral("Nebyl nalezen seznam klíčů na tabulce: '%1' pro FkTableName = '%2' !")
-                                 .arg(table, referenced));
+    if (!value.pKeys) {
+        const auto keys = m_pMapKeys->find(referenced);
+        if (keys == m_pMapKeys->end())
+            ZyrThrowTransferText(QStringLiteral("Nebyl nalezen seznam klíčů na tabulce: '%1' pro FkTableName = '%2' !")
+                                     .arg(table, referenced));
+        value.pKeys = &keys->second;
+    }
     const QString* own = CZyrXmlImport::FindRowFieldValue(m_pTableInfo->strPkColumn, row);
     const long ownSource = own ? CZyrRecordset::TextToLong(*own) : 0;
-    const std::optional<long> mapped = keys->second.Find(number);
+    const std::optional<long> mapped = value.pKeys->Find(number);
     if (referenced == table && (number == ownSource || !mapped))
         return true; // a parent not imported before the row, or the row itself: NULL
     if (mapped) {
@@ -362,8 +369,9 @@ bool CZyrImportRecordset::Update()
     const auto where = [this] { return QStringLiteral("\n(Table='%1', Gid='%2')").arg(Table(), m_strGid); };
     try {
         const qint64 sent = m_pWriter->RowsSent();
-        for (const CZyrImportValue& value : m_values)
-            m_pWriter->Add(value.value);
+        // Handed over, not copied: the row's values are reset below.
+        for (CZyrImportValue& value : m_values)
+            m_pWriter->Add(std::move(value.value));
         if (m_bUpdateMode)
             m_pWriter->Add(m_strUpdateGuid);
         m_pWriter->EndRow();

@@ -30,6 +30,9 @@ struct CZyrImportValue
     short nSqlType = SqlType::VarChar;
     // The column as the database describes it, for the table being imported.
     const CZyrFieldInfo* pInfo = nullptr;
+    // The map that the column's key or reference translates through, found at its first value:
+    // the import makes the maps of all its tables before the first row and keeps them to the end.
+    CZyrKeyMap* pKeys = nullptr;
     SqlValue value;
 
     void Reset() { value = SqlNull{nSqlType}; }

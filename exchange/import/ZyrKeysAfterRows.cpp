@@ -134,11 +134,49 @@ QStringList AnalyzeTargets(const QStringList& filled, const std::vector<CCatalog
     return targets;
 }
 
+// Drops the plain indexes of the tables without a row, adding to rebuild the statement that
+// builds each again as soon as it is gone. SQLite checks a foreign key by the referenced table's
+// own key, which stays, and keeps every other session out of the file while the transaction writes.
+void DropSqliteIndexes(CZyrDatabase& database, const QStringList& tables, QStringList& rebuild)
+{
+    for (const QString& table : tables) {
+        COdbcStatement statement(database);
+        statement.Prepare(QStringLiteral("SELECT m.name, m.sql FROM pragma_index_list(?) i JOIN sqlite_master m "
+                                         "ON m.name = i.name AND m.type = 'index' "
+                                         "WHERE i.\"unique\" = 0 AND i.origin = 'c' AND m.sql IS NOT NULL"));
+        statement.BindParameter(1, table);
+        statement.Execute();
+        std::vector<std::pair<QString, QString>> found;
+        while (statement.Fetch())
+            found.emplace_back(statement.GetText(0).value_or(QString()), statement.GetText(1).value_or(QString()));
+        statement.CloseCursor();
+        if (found.empty() || !EmptyTables(database, {table}).contains(table))
+            continue;
+        for (const auto& [name, sql] : found) {
+            database.ExecuteSQL(QStringLiteral("DROP INDEX \"") + QString(name).replace(u'"', QStringLiteral("\"\"")) +
+                                u'"');
+            rebuild << sql;
+        }
+    }
+}
+
 } // namespace
 
 CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& tables, bool indexes)
     : m_database(database)
 {
+    if (database.Kind() == DbmsKind::Sqlite && database.InTransaction() && indexes) {
+        try {
+            COdbcStatement version(database);
+            version.ExecDirect(QStringLiteral("PRAGMA schema_version"));
+            m_formerSchemaVersion = version.Fetch() ? version.GetLong(0) : std::nullopt;
+            version.CloseCursor();
+            DropSqliteIndexes(database, tables, m_indexes);
+        } catch (const CDBException& e) {
+            ZyrLogFailure("CZyrKeysAfterRows", e);
+        }
+        return;
+    }
     if (!database.IsPostgreSql() || !database.InTransaction() || tables.isEmpty())
         return;
     std::vector<CCatalogKey> keys = ReadKeys(database, tables, false);
@@ -206,9 +244,12 @@ void CZyrKeysAfterRows::Restore()
     try {
         for (const QString& statement : indexes)
             m_database.ExecuteSQL(statement);
-        m_database.ExecuteSQL(QStringLiteral("ANALYZE ") + m_analyze.join(QStringLiteral(", ")));
+        if (!m_analyze.isEmpty())
+            m_database.ExecuteSQL(QStringLiteral("ANALYZE ") + m_analyze.join(QStringLiteral(", ")));
         for (const QString& statement : keys)
             m_database.ExecuteSQL(statement);
+        if (m_formerSchemaVersion)
+            m_database.KeepSchemaStamp(*m_formerSchemaVersion);
     } catch (const CDBException&) {
         m_database.SetQueryTimeout(m_database.GetNormalQueryTimeout());
         throw;

@@ -2,15 +2,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class CZyrDatabase;
 
 // The foreign keys and plain indexes of the tables that an import fills from empty, taken off for
-// the rows and put back after them with their former definitions: the server then builds each
+// the rows and put back after them with their former definitions: the database then builds each
 // index from the sorted rows and checks each key with one join, instead of one step of each per
-// row. Only on PostgreSQL and inside the caller's transaction, so that other sessions never see
-// the tables without them (they wait on the tables' locks until the transaction ends) and a
-// rollback keeps them. Tables that hold rows keep their keys as they are, and so does everything
+// row. Only inside the caller's transaction, so that other sessions never see the tables without
+// them (on PostgreSQL they wait on the tables' locks until the transaction ends, on SQLite on the
+// file's) and a rollback keeps them. SQLite takes off the plain indexes alone: its keys are part
+// of their tables. Tables that hold rows keep their keys as they are, and so does everything
 // when a table's lock is held elsewhere.
 class CZyrKeysAfterRows
 {
@@ -33,4 +35,6 @@ private:
     QStringList m_indexes;
     QStringList m_restore;
     QStringList m_analyze;
+    // A SQLite file's schema version before its indexes were taken off.
+    std::optional<qint64> m_formerSchemaVersion;
 };

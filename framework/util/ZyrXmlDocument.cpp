@@ -288,7 +288,8 @@ QString CZyrXmlDocument::ContentData(QStringView content) const
     QString data;
     int offset = 0;
     while (offset < content.size()) {
-        const Token token = NextToken(content, offset, 0);
+        Token token;
+        NextToken(content, offset, 0, token);
         if (token.type == kTokenEnd)
             break;
         const QStringView node = content.mid(token.start, token.length);
@@ -324,7 +325,7 @@ QString CZyrXmlDocument::GetElementName() const
 {
     if (m_nNodeType == kNodeElement && m_iPos) {
         if (m_pFile && (m_pFile->flags & kDocReadFile))
-            return m_pFile->mainName;
+            return *m_pFile->mainName;
         return TagName(StartTag(m_iPos));
     }
     const QStringView node = QStringView(m_strDoc).mid(m_nNodeOffset, m_nNodeLength);
@@ -370,7 +371,7 @@ QString CZyrXmlDocument::GetElementText(qsizetype limit)
         if (rec.endTagLength != kEndTagUnread)
             return m_pFile->mainData;
         QString data;
-        if (ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), true, &data, limit) < 0)
+        if (ReadSkipContent(*m_pFile->mainName, m_pFile->levels.size(), true, &data, limit) < 0)
             return QString();
         (*m_pElemPosTree)[m_iPos].endTagLength = 0;
         m_pFile->mainData = ApplyWhitespaceFlags(std::move(data));
@@ -397,7 +398,7 @@ bool CZyrXmlDocument::IsBareMainTag(QStringView tag) const
 {
     if (!m_pFile || !(m_pFile->flags & kDocReadFile) || tag.data() != m_pFile->mainTag.constData())
         return false;
-    const qsizetype bare = m_pFile->mainName.size() + 2;
+    const qsizetype bare = m_pFile->mainName->size() + 2;
     return tag.size() == bare || (tag.size() == bare + 1 && tag[bare - 1] == u'/');
 }
 
@@ -460,7 +461,7 @@ bool CZyrXmlDocument::EnterElement()
         ReadLevel level;
         level.pos = m_iPos;
         level.startTag = m_pFile->mainTag;
-        level.name = m_pFile->mainName;
+        level.name = *m_pFile->mainName;
         level.counts = std::move(m_pFile->spareCounts);
         m_pFile->levels.push_back(std::move(level));
         m_iPosParent = m_iPos;
@@ -486,7 +487,7 @@ bool CZyrXmlDocument::LeaveElement()
         const ElemPos& parentRec = (*m_pElemPosTree)[m_iPosParent];
         if (!(parentRec.flags & kElemEmpty)) {
             if (m_iPos && (*m_pElemPosTree)[m_iPos].endTagLength == kEndTagUnread)
-                ReadSkipContent(m_pFile->mainName, m_pFile->levels.size(), false, nullptr);
+                ReadSkipContent(*m_pFile->mainName, m_pFile->levels.size(), false, nullptr);
             // the rest of the parent and its end tag
             ReadSkipContent(m_pFile->levels.back().name, m_pFile->levels.size() - 1, false, nullptr);
         }
@@ -494,6 +495,7 @@ bool CZyrXmlDocument::LeaveElement()
             ReleaseElemPos(m_iPos);
         ReadLevel level = std::move(m_pFile->levels.back());
         m_pFile->levels.pop_back();
+        m_pFile->SetMainName(std::move(level.name));
         // A level of many names is not worth keeping: it lost counts of its own already.
         if (static_cast<int>(level.counts.size()) > kMaxNamesPerLevel)
             level.counts.clear();
@@ -501,7 +503,6 @@ bool CZyrXmlDocument::LeaveElement()
             entry.second = 0;
         m_pFile->spareCounts = std::move(level.counts);
         m_pFile->mainTag = level.startTag;
-        m_pFile->mainName = level.name;
         m_pFile->mainData.clear();
         ElemPos& rec = (*m_pElemPosTree)[level.pos];
         if (rec.endTagLength == kEndTagUnread)

@@ -150,7 +150,7 @@ private:
     void ResetTable(int records);
 
     // Tokenizer and parser
-    Token NextToken(QStringView text, int offset, int base) const;
+    void NextToken(QStringView text, int offset, int base, Token& token) const;
     int ParseElements(int parentPos);
     void CloseImplicitly(int pos, int closeOffset);
     void AddResult(const QString& name, const std::vector<std::pair<QString, QString>>& attributes = {});

@@ -214,8 +214,11 @@ struct CZyrXmlDocument::FileState
     int stream = 0;        // offset in the window where reading goes on
     qint64 windowBase = 0; // characters dropped before the window
     QString mainTag;       // start tag of the main element
-    QString mainName;      // its name
-    QString mainData;      // its data once read
+    // Its name: most elements bring one that their level has counted already, and the level's
+    // own text of it serves without a copy until the level's names change (KeepMainName).
+    const QString* mainName = &keptMainName;
+    QString keptMainName;
+    QString mainData; // its data once read
     // The storage of a level left, taken again by the next level entered.
     NameCounts spareCounts;
     // The file ended inside an element whose end tag was never read.
@@ -223,4 +226,16 @@ struct CZyrXmlDocument::FileState
     // The element names met so far, each kept once: a file repeats a few names many times. The
     // keys view the texts they map to.
     QHash<QStringView, QString> names;
+
+    void SetMainName(QString name)
+    {
+        keptMainName = std::move(name);
+        mainName = &keptMainName;
+    }
+    // Before a level's names are added to, taken out or dropped: the main name stays whole.
+    void KeepMainName()
+    {
+        if (mainName != &keptMainName)
+            SetMainName(*mainName);
+    }
 };

@@ -335,7 +335,7 @@ bool CZyrXmlDocument::ReadNodeAt(int offset, Token& token, bool partText)
 {
     FileState& f = *m_pFile;
     while (true) {
-        token = NextToken(m_strDoc, offset, static_cast<int>(f.windowBase));
+        NextToken(m_strDoc, offset, static_cast<int>(f.windowBase), token);
         const bool more = f.done < f.length;
         if (!more || (token.type != kTokenEnd && !token.reachesEnd))
             return token.type != kTokenEnd;
@@ -365,6 +365,23 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
                                      qsizetype limit)
 {
     FileState& f = *m_pFile;
+    // A value as nearly every one is, its text and its own end tag already in the window, is
+    // taken at once: what the walk below would find, without a token made for each node.
+    if (data) {
+        const QStringView window = QStringView(m_strDoc).mid(f.stream);
+        const qsizetype endTag = std::find(window.begin(), window.end(), u'<') - window.begin();
+        const qsizetype close = endTag + 2 + name.size();
+        if (close < window.size() && window[endTag + 1] == u'/' && window[close] == u'>' &&
+            NamesEqual(window.mid(endTag + 2, name.size()), name)) {
+            if (endTag > 0) {
+                *data = DecodeReferences(window.left(endTag));
+                if (limit >= 0 && data->size() > limit)
+                    data->truncate(limit + 1);
+            }
+            f.stream += static_cast<int>(close + 1);
+            return 1;
+        }
+    }
     ElemTable& table = *m_pElemPosTree;
     const int begin = f.stream;
     const qint64 beginBase = f.windowBase;
@@ -466,6 +483,7 @@ int CZyrXmlDocument::CountChild(ReadLevel& level, QStringView key, const QString
             --level.names;
         }
         if (found == counts.end()) {
+            m_pFile->KeepMainName();
             // The names made room for stay listed until the list would outgrow the level's bound.
             if (static_cast<int>(counts.size()) >= 2 * kMaxNamesPerLevel)
                 std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
@@ -498,7 +516,7 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
     if (m_iPosParent && (table[m_iPosParent].flags & kElemEmpty))
         return false;
     if (m_iPos && table[m_iPos].endTagLength == kEndTagUnread) {
-        ReadSkipContent(f.mainName, f.levels.size(), false, nullptr);
+        ReadSkipContent(*f.mainName, f.levels.size(), false, nullptr);
         table[m_iPos].endTagLength = 0;
     }
 
@@ -550,7 +568,10 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
                 // The tag's buffer serves element after element.
                 f.mainTag.resize(0);
                 f.mainTag.append(node);
-                f.mainName = *name;
+                if (name == &folded)
+                    f.SetMainName(std::move(folded));
+                else
+                    f.mainName = name;
                 f.mainData.clear();
                 m_iPos = pos;
                 m_iPosChild = 0;
@@ -679,7 +700,8 @@ QString CZyrXmlDocument::DeclaredEncoding(QStringView text) const
     bool inHtml = false;
     int offset = 0;
     while (true) {
-        const Token token = NextToken(text, offset, 0);
+        Token token;
+        NextToken(text, offset, 0, token);
         if (token.type == kTokenEnd || token.type == kTokenError)
             return QString();
         const QStringView node = text.mid(token.start, token.length);

@@ -169,13 +169,17 @@ void CZyrXmlDocument::AddResult(const QString& name, const std::vector<std::pair
 
 // One node from offset: a tag, a text or whitespace run, an error node, or the end. Offsets in
 // error entries are counted from base.
-CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, int base) const
+void CZyrXmlDocument::NextToken(QStringView text, int offset, int base, Token& token) const
 {
-    Token token;
+    token.type = kTokenEnd;
     token.start = offset;
+    token.length = 0;
+    token.empty = false;
+    token.reachesEnd = false;
+    token.error.reset();
     const int n = static_cast<int>(text.size());
     if (offset >= n)
-        return token;
+        return;
 
     if (text[offset] != u'<') {
         int end = IndexOf(text, u"<", offset);
@@ -184,7 +188,7 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
         token.length = end - offset;
         token.type = IsWhitespaceOnly(text.mid(offset, token.length)) ? kNodeWhitespace : kNodeText;
         token.reachesEnd = end == n;
-        return token;
+        return;
     }
 
     const auto unterminated = [&](const char16_t* type) {
@@ -195,7 +199,6 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
             std::make_unique<Token::Error>(Token::Error{QStringLiteral("unterminated_tag_syntax"),
                                                         {{QStringLiteral("type"), QString::fromUtf16(type)},
                                                          {QStringLiteral("offset"), QString::number(base + offset)}}});
-        return std::move(token);
     };
     const auto syntaxError = [&](const QString& entry) {
         token.type = kTokenError;
@@ -204,7 +207,6 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
         token.reachesEnd = close < 0;
         token.error = std::make_unique<Token::Error>(
             Token::Error{entry, {{QStringLiteral("offset"), QString::number(base + offset)}}});
-        return std::move(token);
     };
     const auto endingAt = [&](QStringView terminator, int from, int type, const char16_t* kind) {
         const int end = IndexOf(text, terminator, from);
@@ -212,7 +214,6 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
             return unterminated(kind);
         token.type = type;
         token.length = end + static_cast<int>(terminator.size()) - offset;
-        return std::move(token);
     };
 
     if (offset + 1 >= n)
@@ -266,7 +267,7 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
             } else if (!inSubset && ch == u'>') {
                 token.type = kNodeDocumentType;
                 token.length = i + 1 - offset;
-                return token;
+                return;
             }
         }
         return unterminated(u"document_type");
@@ -286,7 +287,7 @@ CZyrXmlDocument::Token CZyrXmlDocument::NextToken(QStringView text, int offset, 
             token.type = kNodeElement;
             token.length = i + 1 - offset;
             token.empty = units[i - 1] == u'/';
-            return token;
+            return;
         }
         if (ch == u'"' || ch == u'\'') {
             const char16_t* const close = std::find(units + i + 1, units + n, ch);
@@ -337,7 +338,8 @@ int CZyrXmlDocument::ParseElements(int parentPos)
     int offset = 0;
     const QStringView text(m_strDoc);
     while (true) {
-        const Token token = NextToken(text, offset, 0);
+        Token token;
+        NextToken(text, offset, 0, token);
         if (token.type == kTokenEnd)
             break;
         offset = token.start + token.length;

@@ -140,6 +140,25 @@ TEST_P(ZyrKeysAfterRowsTest, ATableFilledFromEmptyKeepsEveryKeyAndItsChecks)
     }
 }
 
+TEST_P(ZyrKeysAfterRowsTest, AFileFoundCompleteStaysKnownAsCompleteOnceItsIndexesAreBuiltAgain)
+{
+    if (!IsSqlite())
+        GTEST_SKIP() << "the mark of a complete schema is the embedded file's";
+    CZyrDatabase& database = *m_pCommand->GetDatabase();
+    ASSERT_TRUE(database.CreateMissingTables());
+    const QStringList stamped = Rows(u"PRAGMA user_version"_s);
+    const QStringList keys = Keys();
+    CZyrXmlImport importer;
+    EXPECT_EQ(Run(importer, File(kNodes + kGroupAndMember)), QString());
+    EXPECT_EQ(Keys(), keys);
+    // The indexes built again moved the file's schema version on, and its mark with it: the next
+    // open finds the file complete as it stands and leaves the mark.
+    const QStringList marked = Rows(u"PRAGMA user_version"_s);
+    EXPECT_NE(marked, stamped);
+    ASSERT_TRUE(database.CreateMissingTables());
+    EXPECT_EQ(Rows(u"PRAGMA user_version"_s), marked);
+}
+
 TEST_P(ZyrKeysAfterRowsTest, AnotherSessionOnTheTablesLetsTheImportCheckRowByRow)
 {
     if (IsSqlite())

@@ -68,6 +68,10 @@ public:
     // each column whose type differs from its declaration. Nothing existing is dropped or changed.
     // A failure rolls every change back and is shown with the table and the database's error.
     bool CreateMissingTables();
+    // For a SQLite file found complete at its open, whose caller took indexes off in its own
+    // transaction and put them back as they were: the file stays known as complete, so that its
+    // next open need not walk the catalog. formerVersion is the file's schema version before.
+    void KeepSchemaStamp(qint64 formerVersion);
     // Defers the foreign-key checks of the open transaction to its commit: for the one command
     // that deletes or restores rows in an order the references do not follow.
     void DeferForeignKeysToCommit();
@@ -197,6 +201,8 @@ private:
     void AddDeclaredForeignKeys();
     // Sorts the registered tables into dependency order, stably; a cycle of references is logged.
     void OrderTablesByReferences();
+    // The tables the database is brought to: the registered ones, then the log tables.
+    std::vector<CZyrTableSchema> CreatedTables();
     // Creates and completes the tables in one transaction (see CreateMissingTables).
     bool CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect, const QString& schema);
     // A line in the program's log, when an application object runs.

@@ -322,11 +322,8 @@ const std::vector<CZyrTableSchema>& CZyrDatabase::GetTableSchemas()
     return m_tableSchemas;
 }
 
-bool CZyrDatabase::CreateMissingTables()
+std::vector<CZyrTableSchema> CZyrDatabase::CreatedTables()
 {
-    const std::optional<EZyrSqlDialect> dialect = CreatedDialect(Kind());
-    if (!dialect)
-        return true;
     std::vector<CZyrTableSchema> tables = GetTableSchemas();
     // The log tables are never registered: emptying the database clears them on their own. An
     // import finds a deleted row by its GUID.
@@ -336,7 +333,15 @@ bool CZyrDatabase::CreateMissingTables()
         if (!FindTableInfo(logTable.table))
             tables.push_back(logTable);
     }
-    const bool completed = CompleteSchema(tables, *dialect, CZyrRecordset(this).GetSchemaName());
+    return tables;
+}
+
+bool CZyrDatabase::CreateMissingTables()
+{
+    const std::optional<EZyrSqlDialect> dialect = CreatedDialect(Kind());
+    if (!dialect)
+        return true;
+    const bool completed = CompleteSchema(CreatedTables(), *dialect, CZyrRecordset(this).GetSchemaName());
     m_nHasDeletionLog = -1;
     return completed;
 }

@@ -182,6 +182,17 @@ void CZyrDatabase::WriteLogLine(const QString& text)
         app->WriteLog(text);
 }
 
+void CZyrDatabase::KeepSchemaStamp(qint64 formerVersion)
+{
+    if (Kind() != DbmsKind::Sqlite)
+        return;
+    const QByteArray declared =
+        DeclaredSchema(CreatedTables(), EZyrSqlDialect::Sqlite, CZyrRecordset(this).GetSchemaName());
+    if (SqlitePragma(*this, QStringLiteral("user_version")) == SchemaStamp(declared, formerVersion))
+        ExecuteSQL(QStringLiteral("PRAGMA user_version = %1")
+                       .arg(SchemaStamp(declared, SqlitePragma(*this, QStringLiteral("schema_version")))));
+}
+
 void CZyrDatabase::DeferForeignKeysToCommit()
 {
     // Both last until the transaction ends.

@@ -51,26 +51,27 @@ QString Decode(const QByteArray& bytes)
             table[b] = kHighHalf[b - 0x80] != 0 ? kHighHalf[b - 0x80] : char16_t(QChar::ReplacementCharacter);
         return table;
     }();
-    // Most of a transfer file is ASCII: eight bytes without a high bit are widened at once.
-    constexpr quint64 kHighBits = 0x8080808080808080ULL;
-    constexpr qsizetype kWord = 8;
+    // Most of a transfer file is ASCII, where the code page is Latin-1: a run of it is widened by
+    // Qt's own vectorised conversion, the bytes above it one by one.
     const qsizetype n = bytes.size();
-    QString text(n, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const char* const in = bytes.constData();
+    QString text;
+    text.reserve(n);
     qsizetype i = 0;
     while (i < n) {
-        quint64 word = kHighBits;
-        if (i + kWord <= n)
-            std::memcpy(&word, in + i, kWord);
-        if (!(word & kHighBits)) {
-            for (qsizetype k = 0; k < kWord; ++k)
-                out[i + k] = in[i + k];
-            i += kWord;
-            continue;
+        qsizetype run = i;
+        constexpr quint64 kHighBits = 0x8080808080808080ULL;
+        for (quint64 word = 0; run + qsizetype(sizeof word) <= n; run += qsizetype(sizeof word)) {
+            std::memcpy(&word, in + run, sizeof word);
+            if (word & kHighBits)
+                break;
         }
-        out[i] = characters[in[i]];
-        ++i;
+        while (run < n && static_cast<unsigned char>(in[run]) < 0x80)
+            ++run;
+        if (run > i)
+            text.append(QLatin1StringView(in + i, run - i));
+        for (i = run; i < n && static_cast<unsigned char>(in[i]) >= 0x80; ++i)
+            text.append(QChar(characters[static_cast<unsigned char>(in[i])]));
     }
     return text;
 }

@@ -370,6 +370,79 @@ TEST_F(ZyrXmlFile, StreamNavigationFollowsPredicatesAndSkipsContent)
     EXPECT_FALSE(counted.AddElement("x"));
 }
 
+// A value's text is its text nodes decoded, whatever stands between them and however its end tag
+// is written, and the walk goes on at the element after it.
+TEST_F(ZyrXmlFile, AValueReadsAsItsTextWhateverItsEndTagOrInnerNodes)
+{
+    const struct
+    {
+        const char* value;
+        qsizetype limit;
+        const char* expected;
+    } cases[] = {
+        {"<a>x</a>", -1, "x"},
+        {"<a></a>", -1, ""},
+        {"<a>x &amp; y</a>", -1, "x & y"},
+        {"<a>&#x41;&lt;</a>", -1, "A<"},
+        {"<a>x</a >", -1, "x"},
+        {"<a>x<!--c-->y</a>", -1, "xy"},
+        {"<a>x<![CDATA[<y>]]></a>", -1, "x<y>"},
+        {"<a>abcdef</a>", 3, "abcd"},
+        {"<A>x</A>", -1, "x"},
+        {"<ab>x</ab>", -1, "x"},
+    };
+    for (const auto& [value, limit, expected] : cases) {
+        SCOPED_TRACE(value);
+        WriteBytes("value.xml", "<r>" + QByteArray(value) + "<z>end</z></r>");
+        Doc doc;
+        ASSERT_TRUE(doc.Open(Path("value.xml"), Doc::kDocReadFile));
+        ASSERT_TRUE(doc.FindElement("r"));
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(S(doc.GetElementText(limit)), expected);
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(S(doc.GetElementName()), "z");
+        EXPECT_EQ(S(doc.GetElementText()), "end");
+        EXPECT_FALSE(doc.FindElement());
+        ASSERT_TRUE(doc.LeaveElement());
+        EXPECT_FALSE(doc.IsCut());
+        EXPECT_TRUE(doc.GetResult().indexOf(u"error") < 0) << S(doc.GetResult());
+    }
+}
+
+// A search that fails past many names new to the level leaves the element found before it
+// current, with its name, and the walk goes on after it; in either case mode.
+TEST_F(ZyrXmlFile, TheElementFoundStaysWholeWhileASearchPassesManyNewNames)
+{
+    QByteArray text = "<R><T><A>1</A>";
+    for (int i = 0; i < 1200; ++i)
+        text += "<N" + QByteArray::number(i) + "/>";
+    text += "</T><T><A>3</A></T></R>";
+    WriteBytes("names.xml", text);
+    for (const bool ignoreCase : {false, true}) {
+        SCOPED_TRACE(ignoreCase ? "ignoring case" : "case as written");
+        Doc doc;
+        doc.SetDocFlags(ignoreCase ? Doc::kDocIgnoreCase : 0);
+        ASSERT_TRUE(doc.Open(Path("names.xml"), Doc::kDocReadFile));
+        const QString a = ignoreCase ? QStringLiteral("a") : QStringLiteral("A");
+        ASSERT_TRUE(doc.FindElement(ignoreCase ? "r" : "R"));
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.FindElement());
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.FindElement(a));
+        EXPECT_FALSE(doc.FindElement(a));
+        EXPECT_EQ(S(doc.GetElementName()), "A");
+        ASSERT_TRUE(doc.LeaveElement());
+        EXPECT_EQ(S(doc.GetElementName()), "T");
+        ASSERT_TRUE(doc.FindElement());
+        ASSERT_TRUE(doc.EnterElement());
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(S(doc.GetElementName()), "A");
+        EXPECT_EQ(S(doc.GetElementText()), "3");
+        EXPECT_FALSE(doc.IsCut());
+    }
+}
+
 TEST_F(ZyrXmlFile, TheAttributesOfAFileReadAreThoseOfTheSameTextInMemory)
 {
     // Tags that are the name alone, and tags whose attributes hide a '>', a '/' or a quote.
