@@ -54,7 +54,8 @@ protected:
 };
 
 // After every committed change the memo answers what the statements answer: the keys of a name in
-// other capitals, a duplicate name, the largest identifier (also of one length) and the largest key.
+// other capitals, a duplicate name, the largest identifier (also of one length), the largest key and
+// the next number of a column.
 TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
 {
     Insert(1, 1, u"Alfa"_s, u"A01"_s);
@@ -86,6 +87,14 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         }
         EXPECT_EQ(memoised.SelectMaxText(u"IdeMemo"_s), table.SelectMaxText(u"IdeMemo"_s));
         EXPECT_EQ(memoised.SelectMaxKey(), table.SelectMaxKey());
+        // The largest key of the node, of every row, of a node that had no row at first, and of a
+        // text column, which the memo leaves to the table.
+        EXPECT_EQ(memoised.NextNumber(u"nMemo"_s, 1), table.NextNumber(u"nMemo"_s, 1));
+        EXPECT_EQ(memoised.NextNumberWithin(QString(), u"nMemo"_s, 1),
+                  table.NextNumberWithin(QString(), u"nMemo"_s, 1));
+        EXPECT_EQ(memoised.NextNumber(u"IdeMemo"_s, 1), table.NextNumber(u"IdeMemo"_s, 1));
+        EXPECT_EQ(memoised.NextNumberWithin(u"nUzlu = 3"_s, u"nMemo"_s, 1),
+                  table.NextNumberWithin(u"nUzlu = 3"_s, u"nMemo"_s, 1));
         for (const QString& length : lengths) {
             const QString where = SqlAnd(u"nUzlu = 1"_s, length);
             EXPECT_EQ(QStringList{memo.MaxText(where, u"IdeMemo"_s).value_or(u"<NULL>"_s)},
@@ -110,6 +119,7 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         {"the holder of the largest removed", u"DELETE FROM Memo WHERE nMemo = 6"_s, 6},
         {"a name emptied", u"UPDATE Memo SET NazMemo = NULL, IdeMemo = NULL WHERE nMemo = 3"_s, 3},
         {"the row of the largest key removed", u"DELETE FROM Memo WHERE nMemo = 7"_s, 7},
+        {"a row of a node that had none", u"INSERT INTO Memo VALUES (8, 3, 'Eta', 'A03')"_s, 8},
     };
     compare();
     for (const Step& step : steps) {
