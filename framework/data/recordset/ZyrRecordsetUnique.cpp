@@ -53,7 +53,10 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
         return one.isEmpty() ? other : QLatin1Char('(') + one + QStringLiteral(") OR (") + other + QLatin1Char(')');
     };
     CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
-    bound.match = bound.sql.isEmpty() ? filter.GetTextMatch() : std::nullopt;
+    if (const std::optional<CZyrUniqFilter::STextMatch> match = filter.GetTextMatch())
+        bound.matches.push_back(*match);
+    else
+        bound.matchable = false;
     bound.sql = either(bound.sql, filter.GetBoundCondition(bound.values));
     m_d->m_strUniqueCondition = either(m_d->m_strUniqueCondition, condition);
     bound.rendered = m_d->m_strUniqueCondition;
@@ -91,7 +94,7 @@ void CZyrRecordset::AddUniqueText(QString* member, const QString& column)
         bound.sql += QStringLiteral(" AND ");
     }
     m_d->m_strUniqueCondition += column + QLatin1Char('=') + SqlTextLiteral(value);
-    bound.match.reset();
+    bound.matchable = false;
     bound.sql += column + QStringLiteral("=?");
     bound.values.push_back(value);
     bound.rendered = m_d->m_strUniqueCondition;
@@ -126,14 +129,21 @@ bool CZyrRecordset::HasDuplicate()
 
 namespace {
 
-// The key of the one row that a unique filter of key terms and one text names, answered by the memo;
-// nullopt for any other condition, and for several rows, whose first the statement's order picks.
+// The key of the one row that unique filters of key terms and one text each name (any of them),
+// answered by the memo; nullopt for any other condition, and for several rows, whose first the
+// statement's order picks.
 std::optional<long> MemoMatch(CZyrTableMemo& memo, const CZyrRecordsetPrivate::SBoundCondition& bound,
                               std::optional<long> except, long none)
 {
-    if (!bound.match)
+    if (!bound.matchable || bound.matches.empty())
         return std::nullopt;
-    std::vector<long> keys = memo.KeysOf(bound.match->within, bound.match->column, bound.match->text);
+    std::vector<long> keys;
+    for (const CZyrUniqFilter::STextMatch& match : bound.matches) {
+        const std::vector<long>& named = memo.KeysOf(match.within, match.column, match.text);
+        keys.insert(keys.end(), named.begin(), named.end());
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     if (except)
         keys.erase(std::remove(keys.begin(), keys.end(), *except), keys.end());
     if (keys.size() > 1)

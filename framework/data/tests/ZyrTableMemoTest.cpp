@@ -10,7 +10,7 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-// Named rows of nodes with identifiers; a name is unique within its node.
+// Named rows of nodes with identifiers; a name and an identifier are each unique within its node.
 class CRsMemo : public CZyrDynCreate<CRsMemo>
 {
 public:
@@ -28,6 +28,10 @@ public:
         name.AddKey(&m_nUzlu, u"nUzlu"_s, true);
         name.AddText(&m_strNazMemo, u"NazMemo"_s);
         AddUniqueFilter(name);
+        CZyrUniqFilter ident(this);
+        ident.AddKey(&m_nUzlu, u"nUzlu"_s, true);
+        ident.AddText(&m_strIdeMemo, u"IdeMemo"_s);
+        AddUniqueFilter(ident);
     }
     long m_nMemo = 0;
     long m_nUzlu = 0;
@@ -78,11 +82,15 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                 keys << QString::number(key);
             EXPECT_EQ(keys, Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = 1 AND %1 ORDER BY nMemo"_s.arg(
                                 SqlTextEquals(u"NazMemo"_s, name))));
+            // By the name alone, and by the name or an identifier of this row, of another row or of none.
             for (const long node : {1L, 2L}) {
-                table.m_nUzlu = memoised.m_nUzlu = node;
-                table.m_strNazMemo = memoised.m_strNazMemo = name;
-                table.m_nMemo = memoised.m_nMemo = 1;
-                EXPECT_EQ(memoised.HasDuplicate(), table.HasDuplicate()) << node;
+                for (const QString& ident : {QString(), u"a01"_s, u"A08"_s, u"z99"_s, u"A77"_s}) {
+                    table.m_nUzlu = memoised.m_nUzlu = node;
+                    table.m_strNazMemo = memoised.m_strNazMemo = name;
+                    table.m_strIdeMemo = memoised.m_strIdeMemo = ident;
+                    table.m_nMemo = memoised.m_nMemo = 1;
+                    EXPECT_EQ(memoised.HasDuplicate(), table.HasDuplicate()) << node << ident.toStdString();
+                }
             }
         }
         EXPECT_EQ(memoised.SelectMaxText(u"IdeMemo"_s), table.SelectMaxText(u"IdeMemo"_s));
