@@ -8,6 +8,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -129,9 +130,27 @@ bool CZyrRecordset::HasDuplicate()
 
 namespace {
 
-// The key of the one row that unique filters of key terms and one text each name (any of them),
-// answered by the memo; nullopt for any other condition, and for several rows, whose first the
-// statement's order picks.
+// The keys of the rows that hold each of the match's texts, in key order.
+std::vector<long> MatchKeys(CZyrTableMemo& memo, const CZyrUniqFilter::STextMatch& match)
+{
+    std::vector<long> keys;
+    for (size_t i = 0; i < match.texts.size(); ++i) {
+        const CZyrUniqFilter::STextTerm& term = match.texts[i];
+        const std::vector<long>& holding = memo.KeysOf(match.within, term.column, term.text);
+        if (i == 0) {
+            keys = holding;
+            continue;
+        }
+        std::vector<long> both;
+        std::set_intersection(keys.begin(), keys.end(), holding.begin(), holding.end(), std::back_inserter(both));
+        keys = std::move(both);
+    }
+    return keys;
+}
+
+// The key of the one row that unique filters of key terms and texts name (any of them), answered by
+// the memo; nullopt for any other condition, and for several rows, whose first the statement's order
+// picks.
 std::optional<long> MemoMatch(CZyrTableMemo& memo, const CZyrRecordsetPrivate::SBoundCondition& bound,
                               std::optional<long> except, long none)
 {
@@ -139,11 +158,11 @@ std::optional<long> MemoMatch(CZyrTableMemo& memo, const CZyrRecordsetPrivate::S
         return std::nullopt;
     std::vector<long> keys;
     for (const CZyrUniqFilter::STextMatch& match : bound.matches) {
-        const std::vector<long>& named = memo.KeysOf(match.within, match.column, match.text);
-        keys.insert(keys.end(), named.begin(), named.end());
+        std::vector<long> named = MatchKeys(memo, match);
+        std::vector<long> either;
+        std::set_union(keys.begin(), keys.end(), named.begin(), named.end(), std::back_inserter(either));
+        keys = std::move(either);
     }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     if (except)
         keys.erase(std::remove(keys.begin(), keys.end(), *except), keys.end());
     if (keys.size() > 1)

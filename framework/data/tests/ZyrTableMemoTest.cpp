@@ -39,6 +39,21 @@ public:
     QString m_strIdeMemo;
 };
 
+// The same rows, an identifier unique only among the rows of its name (or of none).
+class CRsMemoPair : public CRsMemo
+{
+public:
+    using CRsMemo::CRsMemo;
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter pair(this);
+        pair.AddKey(&m_nUzlu, u"nUzlu"_s, true);
+        pair.AddText(&m_strNazMemo, u"NazMemo"_s, true);
+        pair.AddText(&m_strIdeMemo, u"IdeMemo"_s);
+        AddUniqueFilter(pair);
+    }
+};
+
 class ZyrTableMemoTest : public ZyrDataTest
 {
 protected:
@@ -70,6 +85,9 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
     CRsMemo memoised(&ZyrDb());
     CZyrTableMemo memo(memoised);
     memoised.SetTableMemo(&memo);
+    CRsMemoPair pairs(&ZyrDb());
+    CRsMemoPair memoisedPairs(&ZyrDb());
+    memoisedPairs.SetTableMemo(&memo);
     table.SetBaseFilter(u"nUzlu = 1"_s);
     memoised.SetBaseFilter(u"nUzlu = 1"_s);
     const QStringList names = {u"ALFA"_s, u"žluťák"_s, u"ŽLUŤÁK"_s, u"Beta"_s, u"Gama"_s, u"Omega"_s};
@@ -91,6 +109,16 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                     table.m_nMemo = memoised.m_nMemo = 1;
                     EXPECT_EQ(memoised.HasDuplicate(), table.HasDuplicate()) << node << ident.toStdString();
                 }
+            }
+        }
+        for (const QString& name : names + QStringList{QString()}) {
+            for (const QString& ident : {u"a01"_s, u"A08"_s, u"A02"_s}) {
+                pairs.m_nUzlu = memoisedPairs.m_nUzlu = 1;
+                pairs.m_strNazMemo = memoisedPairs.m_strNazMemo = name;
+                pairs.m_strIdeMemo = memoisedPairs.m_strIdeMemo = ident;
+                pairs.m_nMemo = memoisedPairs.m_nMemo = 5;
+                EXPECT_EQ(memoisedPairs.HasDuplicate(), pairs.HasDuplicate())
+                    << name.toStdString() << ' ' << ident.toStdString();
             }
         }
         EXPECT_EQ(memoised.SelectMaxText(u"IdeMemo"_s), table.SelectMaxText(u"IdeMemo"_s));
@@ -128,6 +156,7 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         {"a name emptied", u"UPDATE Memo SET NazMemo = NULL, IdeMemo = NULL WHERE nMemo = 3"_s, 3},
         {"the row of the largest key removed", u"DELETE FROM Memo WHERE nMemo = 7"_s, 7},
         {"a row of a node that had none", u"INSERT INTO Memo VALUES (8, 3, 'Eta', 'A03')"_s, 8},
+        {"a row without a name", u"INSERT INTO Memo VALUES (9, 1, NULL, 'A08')"_s, 9},
     };
     compare();
     for (const Step& step : steps) {
