@@ -14,6 +14,8 @@ namespace {
 
 // A field holds no longer text; a wider column's largest text is cut to it, as a save would.
 constexpr qsizetype kMaxTextLength = 255;
+// The conditions whose largest whole number the memo keeps.
+constexpr int kMaxNumberEntries = 4;
 
 // A NULL text is none: no condition on a text finds it. Where whole numbers are asked for, a number
 // reads as its digits.
@@ -159,6 +161,13 @@ std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QStrin
 std::optional<long> CZyrTableMemo::MaxWholeNumber(const QString& where, const QString& column)
 {
     const SEntry entry{where, column};
+    if (!m_maxima.contains(entry)) {
+        // A condition of a parent's key would hold an entry per parent, each read again at every
+        // commit: past a few the table answers.
+        if (m_nNumberEntries >= kMaxNumberEntries)
+            return std::nullopt;
+        ++m_nNumberEntries;
+    }
     SMaximum& maximum = m_maxima[entry];
     if (!maximum.known)
         ReadMaximum(maximum, entry);

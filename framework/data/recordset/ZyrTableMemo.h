@@ -30,7 +30,8 @@ public:
     // it (cut to the longest text a field holds); nullopt when no row has one.
     std::optional<QString> MaxText(const QString& where, const QString& column);
     // The largest whole number of the column among the rows of the condition, as MAX gives it (0 for
-    // none); nullopt for a column of other values, which the caller asks the table for.
+    // none); nullopt for a column of other values, or past a few conditions, which the caller asks
+    // the table for.
     std::optional<long> MaxWholeNumber(const QString& where, const QString& column);
     // The largest key of the table, as MAX gives it (0 for none): the run's new rows take the next.
     long MaxKey();
@@ -73,4 +74,5 @@ private:
     std::map<SEntry, SMaximum> m_maxima;
     QHash<QString, QString> m_upper;
     std::optional<long> m_maxKey;
+    int m_nNumberEntries = 0;
 };

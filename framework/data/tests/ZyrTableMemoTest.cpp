@@ -123,14 +123,17 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         }
         EXPECT_EQ(memoised.SelectMaxText(u"IdeMemo"_s), table.SelectMaxText(u"IdeMemo"_s));
         EXPECT_EQ(memoised.SelectMaxKey(), table.SelectMaxKey());
-        // The largest key of the node, of every row, of a node that had no row at first, and of a
-        // text column, which the memo leaves to the table.
+        // The largest key of the node, of every row, of a node that had no row at first (and of more
+        // nodes than the memo keeps), and of a text column, which the memo leaves to the table.
         EXPECT_EQ(memoised.NextNumber(u"nMemo"_s, 1), table.NextNumber(u"nMemo"_s, 1));
         EXPECT_EQ(memoised.NextNumberWithin(QString(), u"nMemo"_s, 1),
                   table.NextNumberWithin(QString(), u"nMemo"_s, 1));
         EXPECT_EQ(memoised.NextNumber(u"IdeMemo"_s, 1), table.NextNumber(u"IdeMemo"_s, 1));
-        EXPECT_EQ(memoised.NextNumberWithin(u"nUzlu = 3"_s, u"nMemo"_s, 1),
-                  table.NextNumberWithin(u"nUzlu = 3"_s, u"nMemo"_s, 1));
+        for (int node = 1; node <= 6; ++node) {
+            const QString within = u"nUzlu = %1"_s.arg(node);
+            EXPECT_EQ(memoised.NextNumberWithin(within, u"nMemo"_s, 1), table.NextNumberWithin(within, u"nMemo"_s, 1))
+                << node;
+        }
         for (const QString& length : lengths) {
             const QString where = SqlAnd(u"nUzlu = 1"_s, length);
             EXPECT_EQ(QStringList{memo.MaxText(where, u"IdeMemo"_s).value_or(u"<NULL>"_s)},
