@@ -265,6 +265,14 @@ QString CZyrMsExcelExchangeTable::GetRecordCondition()
     return match ? SqlAnd(match->within, SqlTextEquals(match->column, match->value)) : QString();
 }
 
+QString CZyrMsExcelExchangeTable::GetAlternativeRecordCondition()
+{
+    const std::optional<SRowMatch> match = GetRowMatch();
+    return match && !match->alternativeColumn.isEmpty()
+               ? SqlAnd(match->within, SqlTextEquals(match->alternativeColumn, match->alternativeValue))
+               : QString();
+}
+
 bool CZyrMsExcelExchangeTable::ImportRows()
 {
     if (!m_pRecordset || m_bAppendOnly || !GetRowMatch())
@@ -325,13 +333,17 @@ bool CZyrMsExcelExchangeTable::OpenWithBaseFilter(const QString& condition)
     return !m_pRecordset->IsEOF();
 }
 
-std::optional<std::vector<long>> CZyrMsExcelExchangeTable::MemoKeys(const QString& condition)
+std::optional<std::vector<long>> CZyrMsExcelExchangeTable::MemoKeys(const QString& condition, bool alternative)
 {
     const std::optional<SRowMatch> match = GetRowMatch();
-    // Only the match's own condition: a sheet may find its rows by another.
-    if (!m_pTableMemo || !match || condition != SqlAnd(match->within, SqlTextEquals(match->column, match->value)))
+    if (!m_pTableMemo || !match)
         return std::nullopt;
-    return m_pTableMemo->KeysOf(match->within, match->column, match->value);
+    const QString& column = alternative ? match->alternativeColumn : match->column;
+    const QString& value = alternative ? match->alternativeValue : match->value;
+    // Only the match's own condition: a sheet may find its rows by another.
+    if (column.isEmpty() || condition != SqlAnd(match->within, SqlTextEquals(column, value)))
+        return std::nullopt;
+    return m_pTableMemo->KeysOf(match->within, column, value);
 }
 
 QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys)
@@ -354,13 +366,16 @@ bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QStrin
         set.AddNew();
         return false;
     }
-    const std::optional<std::vector<long>> known = MemoKeys(condition);
+    const std::optional<std::vector<long>> known = MemoKeys(condition, false);
     // The conditions come from the concrete table, every sheet value in them quoted.
     const QString narrowed = NarrowByMemo(condition, known);
+    const std::optional<std::vector<long>> knownAlternative =
+        alternative.isEmpty() ? std::vector<long>{} : MemoKeys(alternative, true);
+    const QString narrowedAlternative = alternative.isEmpty() ? QString() : NarrowByMemo(alternative, knownAlternative);
     // A row the memo knows to be new would open on nothing: the set that the last new row left so
-    // takes it as it stands.
-    if (known && known->empty() && alternative.isEmpty() && set.IsOpenOnNoRow()) {
-        set.SetBaseFilter(narrowed);
+    // takes it as it stands, with the filter it would have been opened by last.
+    if (known && known->empty() && knownAlternative && knownAlternative->empty() && set.IsOpenOnNoRow()) {
+        set.SetBaseFilter(alternative.isEmpty() ? narrowed : narrowedAlternative);
         if (!m_bUpdateOnly)
             set.AddNew();
         return false;
@@ -373,7 +388,7 @@ bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QStrin
     }
     if (!alternative.isEmpty()) {
         set.Close();
-        if (OpenWithBaseFilter(alternative)) {
+        if (OpenWithBaseFilter(narrowedAlternative)) {
             set.Edit();
             return true;
         }

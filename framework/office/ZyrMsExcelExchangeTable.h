@@ -65,13 +65,18 @@ public:
         QString within;
         QString column;
         QString value;
+        // A row the value does not find is looked for by this column's text within the same
+        // condition, where one is named.
+        QString alternativeColumn{};
+        QString alternativeValue{};
     };
     virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
     // The condition (without WHERE) that selects the current row's record; every value in it
     // comes from the sheet and must be quoted as a literal (SqlTextLiteral). The row match's
     // unless a sheet gives another.
     virtual QString GetRecordCondition();
-    virtual QString GetAlternativeRecordCondition() { return QString(); }
+    // The condition of the row match's alternative, where it names one.
+    virtual QString GetAlternativeRecordCondition();
     // Reads the row's cells into the columns; a cell that shows no value (an error, a formula whose
     // result the file does not keep) leaves the row's refusal in GetCellRefusal.
     virtual void ReadRow(int row);
@@ -135,9 +140,9 @@ private:
     void OpenRecordsetForRow();
     // Opens it with the condition as its base filter; true when a record was selected.
     bool OpenWithBaseFilter(const QString& condition);
-    // The keys the memo knows of the row match's text when the condition is the match's own;
-    // nullopt when the memo cannot answer the condition.
-    std::optional<std::vector<long>> MemoKeys(const QString& condition);
+    // The keys the memo knows of the row match's text (or of its alternative's) when the condition
+    // is the match's own; nullopt when the memo cannot answer the condition.
+    std::optional<std::vector<long>> MemoKeys(const QString& condition, bool alternative);
     // The condition narrowed by key to the one record (or none) the memo knows; the condition
     // itself when the memo does not answer it or the text names several.
     QString NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys);

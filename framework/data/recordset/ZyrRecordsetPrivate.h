@@ -150,8 +150,9 @@ struct CZyrRecordsetPrivate
         std::vector<QString> values;
         QString rendered;
         bool valid = true;
-        // The one alternative as a table memo answers it; none for several or another shape.
-        std::optional<CZyrUniqFilter::STextMatch> match;
+        // The alternatives as a table memo answers them, while each of them has that shape.
+        std::vector<CZyrUniqFilter::STextMatch> matches;
+        bool matchable = true;
     };
     SBoundCondition m_uniqueBound;
     QString m_strTryFailure;

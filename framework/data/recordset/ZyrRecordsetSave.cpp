@@ -501,6 +501,11 @@ QString CZyrRecordset::SelectMaxTextWhere(const QString& column, const QString& 
 
 long CZyrRecordset::SelectMaxNumber(const QString& column, bool withinBaseFilter, CZyrDatabase* pDatabase)
 {
+    if (m_d->m_pTableMemo && (!pDatabase || pDatabase == m_d->m_pZyrDatabase)) {
+        if (const std::optional<long> largest =
+                m_d->m_pTableMemo->MaxWholeNumber(withinBaseFilter ? GetOpenBaseFilter() : QString(), column))
+            return *largest;
+    }
     CRecordset maximum(pDatabase ? pDatabase : m_d->m_pZyrDatabase);
     OpenMaximum(maximum, column, withinBaseFilter);
     if (maximum.IsEOF())

@@ -8,6 +8,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -53,7 +54,10 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
         return one.isEmpty() ? other : QLatin1Char('(') + one + QStringLiteral(") OR (") + other + QLatin1Char(')');
     };
     CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
-    bound.match = bound.sql.isEmpty() ? filter.GetTextMatch() : std::nullopt;
+    if (const std::optional<CZyrUniqFilter::STextMatch> match = filter.GetTextMatch())
+        bound.matches.push_back(*match);
+    else
+        bound.matchable = false;
     bound.sql = either(bound.sql, filter.GetBoundCondition(bound.values));
     m_d->m_strUniqueCondition = either(m_d->m_strUniqueCondition, condition);
     bound.rendered = m_d->m_strUniqueCondition;
@@ -91,7 +95,7 @@ void CZyrRecordset::AddUniqueText(QString* member, const QString& column)
         bound.sql += QStringLiteral(" AND ");
     }
     m_d->m_strUniqueCondition += column + QLatin1Char('=') + SqlTextLiteral(value);
-    bound.match.reset();
+    bound.matchable = false;
     bound.sql += column + QStringLiteral("=?");
     bound.values.push_back(value);
     bound.rendered = m_d->m_strUniqueCondition;
@@ -126,14 +130,39 @@ bool CZyrRecordset::HasDuplicate()
 
 namespace {
 
-// The key of the one row that a unique filter of key terms and one text names, answered by the memo;
-// nullopt for any other condition, and for several rows, whose first the statement's order picks.
+// The keys of the rows that hold each of the match's texts, in key order.
+std::vector<long> MatchKeys(CZyrTableMemo& memo, const CZyrUniqFilter::STextMatch& match)
+{
+    std::vector<long> keys;
+    for (size_t i = 0; i < match.texts.size(); ++i) {
+        const CZyrUniqFilter::STextTerm& term = match.texts[i];
+        const std::vector<long>& holding = memo.KeysOf(match.within, term.column, term.text);
+        if (i == 0) {
+            keys = holding;
+            continue;
+        }
+        std::vector<long> both;
+        std::set_intersection(keys.begin(), keys.end(), holding.begin(), holding.end(), std::back_inserter(both));
+        keys = std::move(both);
+    }
+    return keys;
+}
+
+// The key of the one row that unique filters of key terms and texts name (any of them), answered by
+// the memo; nullopt for any other condition, and for several rows, whose first the statement's order
+// picks.
 std::optional<long> MemoMatch(CZyrTableMemo& memo, const CZyrRecordsetPrivate::SBoundCondition& bound,
                               std::optional<long> except, long none)
 {
-    if (!bound.match)
+    if (!bound.matchable || bound.matches.empty())
         return std::nullopt;
-    std::vector<long> keys = memo.KeysOf(bound.match->within, bound.match->column, bound.match->text);
+    std::vector<long> keys;
+    for (const CZyrUniqFilter::STextMatch& match : bound.matches) {
+        std::vector<long> named = MatchKeys(memo, match);
+        std::vector<long> either;
+        std::set_union(keys.begin(), keys.end(), named.begin(), named.end(), std::back_inserter(either));
+        keys = std::move(either);
+    }
     if (except)
         keys.erase(std::remove(keys.begin(), keys.end(), *except), keys.end());
     if (keys.size() > 1)

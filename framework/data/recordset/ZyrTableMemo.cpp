@@ -14,15 +14,20 @@ namespace {
 
 // A field holds no longer text; a wider column's largest text is cut to it, as a save would.
 constexpr qsizetype kMaxTextLength = 255;
+// The conditions whose largest whole number the memo keeps.
+constexpr int kMaxNumberEntries = 4;
 
-// A NULL text is none: no condition on a text finds it.
-std::optional<QString> TextOf(CRecordset& rows, short index)
+// A NULL text is none: no condition on a text finds it. Where whole numbers are asked for, a number
+// reads as its digits.
+std::optional<QString> TextOf(CRecordset& rows, short index, bool wholeNumbers = false)
 {
     CDBVariant value;
     rows.GetFieldValue(index, value);
-    if (value.m_dwType != CDBVariant::DBVT_ASTRING)
-        return std::nullopt;
-    return value.m_strVal;
+    if (value.m_dwType == CDBVariant::DBVT_ASTRING)
+        return value.m_strVal;
+    if (wholeNumbers && (value.m_dwType == CDBVariant::DBVT_SHORT || value.m_dwType == CDBVariant::DBVT_LONG))
+        return QString::number(CZyrRecordset::VariantToLong(value, 0));
+    return std::nullopt;
 }
 
 long KeyOf(CRecordset& rows, short index)
@@ -30,6 +35,13 @@ long KeyOf(CRecordset& rows, short index)
     CDBVariant value;
     rows.GetFieldValue(index, value);
     return CZyrRecordset::VariantToLong(value, 0);
+}
+
+// A row's value under the condition, NULL outside it; a condition of none takes every row.
+QString CaseWhen(const QString& condition)
+{
+    return condition.isEmpty() ? QStringLiteral("CASE WHEN 1 = 1")
+                               : QStringLiteral("CASE WHEN (") + condition + QLatin1Char(')');
 }
 
 } // namespace
@@ -117,13 +129,16 @@ void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry)
     rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
     maximum = SMaximum{};
     maximum.known = true;
-    if (rows.IsEOF())
-        return;
-    const long key = KeyOf(rows, 0);
-    const std::optional<QString> read = TextOf(rows, 1);
+    // The column's kind is known without a row: a row committed later is taken as a statement takes it.
     CODBCFieldInfo info;
     rows.GetODBCFieldInfo(1, info);
     maximum.cut = info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength);
+    maximum.whole = info.m_nSQLType == SqlType::SmallInt || info.m_nSQLType == SqlType::Integer ||
+                    info.m_nSQLType == SqlType::BigInt;
+    if (rows.IsEOF())
+        return;
+    const long key = KeyOf(rows, 0);
+    const std::optional<QString> read = TextOf(rows, 1, maximum.whole);
     if (read)
         Hold(maximum, key, *read);
 }
@@ -141,6 +156,24 @@ std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QStrin
     if (!maximum.known)
         ReadMaximum(maximum, entry);
     return maximum.text;
+}
+
+std::optional<long> CZyrTableMemo::MaxWholeNumber(const QString& where, const QString& column)
+{
+    const SEntry entry{where, column};
+    if (!m_maxima.contains(entry)) {
+        // A condition of a parent's key would hold an entry per parent, each read again at every
+        // commit: past a few the table answers.
+        if (m_nNumberEntries >= kMaxNumberEntries)
+            return std::nullopt;
+        ++m_nNumberEntries;
+    }
+    SMaximum& maximum = m_maxima[entry];
+    if (!maximum.known)
+        ReadMaximum(maximum, entry);
+    if (!maximum.whole)
+        return std::nullopt;
+    return maximum.text ? CZyrRecordset::TextToLong(*maximum.text) : 0;
 }
 
 long CZyrTableMemo::MaxKey()
@@ -167,11 +200,10 @@ void CZyrTableMemo::RowCommitted(long key)
     QStringList columns;
     std::vector<SqlValue> values;
     for (const auto& [entry, texts] : m_texts)
-        columns << QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") THEN ") + SqlUpper(entry.second) +
-                       QStringLiteral(" END");
+        columns << CaseWhen(entry.first) + QStringLiteral(" THEN ") + SqlUpper(entry.second) + QStringLiteral(" END");
     for (const auto& [entry, maximum] : m_maxima) {
-        QString larger = QStringLiteral("CASE WHEN (") + entry.first + QStringLiteral(") AND ") + entry.second +
-                         QStringLiteral(" IS NOT NULL");
+        QString larger =
+            CaseWhen(entry.first) + QStringLiteral(" AND ") + entry.second + QStringLiteral(" IS NOT NULL");
         if (maximum.text) {
             const CZyrSelect holder{.columns = entry.second, .from = m_strFrom, .where = byKey};
             larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > (") +

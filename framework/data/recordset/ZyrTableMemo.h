@@ -29,6 +29,10 @@ public:
     // The largest text of the column among the rows of the condition, as the database's MAX gives
     // it (cut to the longest text a field holds); nullopt when no row has one.
     std::optional<QString> MaxText(const QString& where, const QString& column);
+    // The largest whole number of the column among the rows of the condition, as MAX gives it (0 for
+    // none); nullopt for a column of other values, or past a few conditions, which the caller asks
+    // the table for.
+    std::optional<long> MaxWholeNumber(const QString& where, const QString& column);
     // The largest key of the table, as MAX gives it (0 for none): the run's new rows take the next.
     long MaxKey();
     // The row of the key was written (or removed) and committed: what it answers is read again.
@@ -45,6 +49,8 @@ private:
         bool known = false;
         // The column's texts are wider than a field: the largest is cut.
         bool cut = false;
+        // The column holds whole numbers: the text is the number's digits.
+        bool whole = false;
         long key = 0;
         std::optional<QString> text;
     };
@@ -68,4 +74,5 @@ private:
     std::map<SEntry, SMaximum> m_maxima;
     QHash<QString, QString> m_upper;
     std::optional<long> m_maxKey;
+    int m_nNumberEntries = 0;
 };

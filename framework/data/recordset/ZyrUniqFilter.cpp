@@ -85,25 +85,32 @@ void CZyrUniqFilter::AppendText(const QString& column, const QString& text, bool
 
 void CZyrUniqFilter::NoteKeyTerm(const QString& term)
 {
-    if (m_textMatch)
+    if (!m_texts.empty())
         BreakTextMatch();
     m_keyTerms << term;
 }
 
 void CZyrUniqFilter::NoteText(const QString& column, const QString& text)
 {
-    if (m_textMatch || !IsPlainName(column))
+    if (!IsPlainName(column))
         BreakTextMatch();
-    m_textMatch = STextMatch{.within = QString(), .column = column, .text = text};
+    m_texts.push_back(STextTerm{.column = column, .text = text});
+}
+
+void CZyrUniqFilter::NoteNullTerm(const QString& column)
+{
+    // The term holds no value: the memo's condition may take it whatever terms came before.
+    if (IsPlainName(column))
+        m_keyTerms << IsNullTerm(column);
+    else
+        BreakTextMatch();
 }
 
 std::optional<CZyrUniqFilter::STextMatch> CZyrUniqFilter::GetTextMatch() const
 {
-    if (m_bAllEmpty || !m_bMatchShape || !m_textMatch || m_keyTerms.isEmpty())
+    if (m_bAllEmpty || !m_bMatchShape || m_texts.empty() || m_keyTerms.isEmpty())
         return std::nullopt;
-    STextMatch match = *m_textMatch;
-    match.within = m_keyTerms.join(QStringLiteral(" AND "));
-    return match;
+    return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")), .texts = m_texts};
 }
 
 void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOnly, bool counts)
@@ -163,7 +170,7 @@ void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contex
     const bool counting = !value.isEmpty() && !(contextOnly && !counts);
     if (value.isEmpty()) {
         Append(IsNullTerm(column), counting, column, value);
-        BreakTextMatch();
+        NoteNullTerm(column);
     } else {
         AppendText(column, value, counting);
     }

@@ -46,13 +46,18 @@ public:
     // whose numbers mean nothing to a user, by their caption alone. Empty with the condition.
     QString GetDescription() const;
     bool ContainsMember(const void* member) const;
-    // The filter as a table memo answers it (CZyrTableMemo::KeysOf): key terms within which one
-    // plain column's text is compared as SqlTextEquals compares it, that term the last.
+    // The filter as a table memo answers it (CZyrTableMemo::KeysOf): key terms (and plain columns
+    // that are NULL) within which plain columns' texts are compared as SqlTextEquals compares them,
+    // those terms the last.
+    struct STextTerm
+    {
+        QString column;
+        QString text;
+    };
     struct STextMatch
     {
         QString within;
-        QString column;
-        QString text;
+        std::vector<STextTerm> texts;
     };
     // Nullopt for a filter of any other terms, or of no key term.
     std::optional<STextMatch> GetTextMatch() const;
@@ -69,8 +74,10 @@ private:
 
     // A term column=number of a key or a whole number, which keeps the text match's shape.
     void NoteKeyTerm(const QString& term);
-    // A text compared by SqlTextEquals: the match's text while it is the only one and the last.
+    // A text compared by SqlTextEquals: one of the match's texts, which come last.
     void NoteText(const QString& column, const QString& text);
+    // A column that is NULL: a term of the match's condition wherever it stands.
+    void NoteNullTerm(const QString& column);
     // Any other term: the filter has no text match.
     void BreakTextMatch() { m_bMatchShape = false; }
 
@@ -83,5 +90,5 @@ private:
     std::vector<const void*> m_members;
     bool m_bMatchShape = true;
     QStringList m_keyTerms;
-    std::optional<STextMatch> m_textMatch;
+    std::vector<STextTerm> m_texts;
 };

@@ -10,7 +10,7 @@ namespace ZYR_UNITY_ID {
 
 using namespace Qt::StringLiterals;
 
-// Named rows of nodes with identifiers; a name is unique within its node.
+// Named rows of nodes with identifiers; a name and an identifier are each unique within its node.
 class CRsMemo : public CZyrDynCreate<CRsMemo>
 {
 public:
@@ -28,11 +28,30 @@ public:
         name.AddKey(&m_nUzlu, u"nUzlu"_s, true);
         name.AddText(&m_strNazMemo, u"NazMemo"_s);
         AddUniqueFilter(name);
+        CZyrUniqFilter ident(this);
+        ident.AddKey(&m_nUzlu, u"nUzlu"_s, true);
+        ident.AddText(&m_strIdeMemo, u"IdeMemo"_s);
+        AddUniqueFilter(ident);
     }
     long m_nMemo = 0;
     long m_nUzlu = 0;
     QString m_strNazMemo;
     QString m_strIdeMemo;
+};
+
+// The same rows, an identifier unique only among the rows of its name (or of none).
+class CRsMemoPair : public CRsMemo
+{
+public:
+    using CRsMemo::CRsMemo;
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter pair(this);
+        pair.AddKey(&m_nUzlu, u"nUzlu"_s, true);
+        pair.AddText(&m_strNazMemo, u"NazMemo"_s, true);
+        pair.AddText(&m_strIdeMemo, u"IdeMemo"_s);
+        AddUniqueFilter(pair);
+    }
 };
 
 class ZyrTableMemoTest : public ZyrDataTest
@@ -54,7 +73,8 @@ protected:
 };
 
 // After every committed change the memo answers what the statements answer: the keys of a name in
-// other capitals, a duplicate name, the largest identifier (also of one length) and the largest key.
+// other capitals, a duplicate name, the largest identifier (also of one length), the largest key and
+// the next number of a column.
 TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
 {
     Insert(1, 1, u"Alfa"_s, u"A01"_s);
@@ -65,6 +85,9 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
     CRsMemo memoised(&ZyrDb());
     CZyrTableMemo memo(memoised);
     memoised.SetTableMemo(&memo);
+    CRsMemoPair pairs(&ZyrDb());
+    CRsMemoPair memoisedPairs(&ZyrDb());
+    memoisedPairs.SetTableMemo(&memo);
     table.SetBaseFilter(u"nUzlu = 1"_s);
     memoised.SetBaseFilter(u"nUzlu = 1"_s);
     const QStringList names = {u"ALFA"_s, u"žluťák"_s, u"ŽLUŤÁK"_s, u"Beta"_s, u"Gama"_s, u"Omega"_s};
@@ -77,15 +100,40 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                 keys << QString::number(key);
             EXPECT_EQ(keys, Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = 1 AND %1 ORDER BY nMemo"_s.arg(
                                 SqlTextEquals(u"NazMemo"_s, name))));
+            // By the name alone, and by the name or an identifier of this row, of another row or of none.
             for (const long node : {1L, 2L}) {
-                table.m_nUzlu = memoised.m_nUzlu = node;
-                table.m_strNazMemo = memoised.m_strNazMemo = name;
-                table.m_nMemo = memoised.m_nMemo = 1;
-                EXPECT_EQ(memoised.HasDuplicate(), table.HasDuplicate()) << node;
+                for (const QString& ident : {QString(), u"a01"_s, u"A08"_s, u"z99"_s, u"A77"_s}) {
+                    table.m_nUzlu = memoised.m_nUzlu = node;
+                    table.m_strNazMemo = memoised.m_strNazMemo = name;
+                    table.m_strIdeMemo = memoised.m_strIdeMemo = ident;
+                    table.m_nMemo = memoised.m_nMemo = 1;
+                    EXPECT_EQ(memoised.HasDuplicate(), table.HasDuplicate()) << node << ident.toStdString();
+                }
+            }
+        }
+        for (const QString& name : names + QStringList{QString()}) {
+            for (const QString& ident : {u"a01"_s, u"A08"_s, u"A02"_s}) {
+                pairs.m_nUzlu = memoisedPairs.m_nUzlu = 1;
+                pairs.m_strNazMemo = memoisedPairs.m_strNazMemo = name;
+                pairs.m_strIdeMemo = memoisedPairs.m_strIdeMemo = ident;
+                pairs.m_nMemo = memoisedPairs.m_nMemo = 5;
+                EXPECT_EQ(memoisedPairs.HasDuplicate(), pairs.HasDuplicate())
+                    << name.toStdString() << ' ' << ident.toStdString();
             }
         }
         EXPECT_EQ(memoised.SelectMaxText(u"IdeMemo"_s), table.SelectMaxText(u"IdeMemo"_s));
         EXPECT_EQ(memoised.SelectMaxKey(), table.SelectMaxKey());
+        // The largest key of the node, of every row, of a node that had no row at first (and of more
+        // nodes than the memo keeps), and of a text column, which the memo leaves to the table.
+        EXPECT_EQ(memoised.NextNumber(u"nMemo"_s, 1), table.NextNumber(u"nMemo"_s, 1));
+        EXPECT_EQ(memoised.NextNumberWithin(QString(), u"nMemo"_s, 1),
+                  table.NextNumberWithin(QString(), u"nMemo"_s, 1));
+        EXPECT_EQ(memoised.NextNumber(u"IdeMemo"_s, 1), table.NextNumber(u"IdeMemo"_s, 1));
+        for (int node = 1; node <= 6; ++node) {
+            const QString within = u"nUzlu = %1"_s.arg(node);
+            EXPECT_EQ(memoised.NextNumberWithin(within, u"nMemo"_s, 1), table.NextNumberWithin(within, u"nMemo"_s, 1))
+                << node;
+        }
         for (const QString& length : lengths) {
             const QString where = SqlAnd(u"nUzlu = 1"_s, length);
             EXPECT_EQ(QStringList{memo.MaxText(where, u"IdeMemo"_s).value_or(u"<NULL>"_s)},
@@ -110,6 +158,8 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         {"the holder of the largest removed", u"DELETE FROM Memo WHERE nMemo = 6"_s, 6},
         {"a name emptied", u"UPDATE Memo SET NazMemo = NULL, IdeMemo = NULL WHERE nMemo = 3"_s, 3},
         {"the row of the largest key removed", u"DELETE FROM Memo WHERE nMemo = 7"_s, 7},
+        {"a row of a node that had none", u"INSERT INTO Memo VALUES (8, 3, 'Eta', 'A03')"_s, 8},
+        {"a row without a name", u"INSERT INTO Memo VALUES (9, 1, NULL, 'A08')"_s, 9},
     };
     compare();
     for (const Step& step : steps) {

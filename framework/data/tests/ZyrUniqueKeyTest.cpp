@@ -96,9 +96,9 @@ TEST(ZyrUniqFilter, TermsAndAlternatives)
     }
 }
 
-// A memo answers only key terms within which one plain column's text is compared, that text last:
-// any other filter goes to the database.
-TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenOneTextOfAPlainColumn)
+// A memo answers only key terms (and NULL columns) within which plain columns' texts are compared,
+// those texts last: any other filter goes to the database.
+TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenTextsOfPlainColumns)
 {
     struct Values
     {
@@ -143,7 +143,15 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenOneTextOfAPlainColumn)
              f.AddText(&v.code, u"IdeOrg"_s);
              f.AddText(&v.name, u"NazOrg"_s);
          },
-         QString()},
+         u"nUzlu=1|IdeOrg|A1|NazOrg|Alfa"_s},
+        {"an empty text among texts",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s);
+             f.AddText(&v.code, u"IdeOrg"_s, true);
+             f.AddText(&v.empty, u"KodOrg"_s, true);
+             f.AddText(&v.name, u"NazOrg"_s);
+         },
+         u"nUzlu=1 AND KodOrg IS NULL|IdeOrg|A1|NazOrg|Alfa"_s},
         {"a column with its table's alias",
          [](CZyrUniqFilter& f, Values& v) {
              f.AddKey(&v.node, u"nUzlu"_s);
@@ -175,7 +183,10 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenOneTextOfAPlainColumn)
         CZyrUniqFilter filter(nullptr);
         c.add(filter, values);
         const std::optional<CZyrUniqFilter::STextMatch> match = filter.GetTextMatch();
-        EXPECT_EQ(match ? match->within + u'|' + match->column + u'|' + match->text : QString(), c.expected);
+        QString shown = match ? match->within : QString();
+        for (const CZyrUniqFilter::STextTerm& term : match ? match->texts : std::vector<CZyrUniqFilter::STextTerm>{})
+            shown += u'|' + term.column + u'|' + term.text;
+        EXPECT_EQ(shown, c.expected);
     }
 }
 

@@ -85,6 +85,18 @@ CExcelTableTPKV::SRowMatch CExcelTableTPKV::FindMatch(const QString& column, con
         .within = NodeCondition(), .column = m_pRecordset->GetSourceName() + QLatin1Char('.') + column, .value = text};
 }
 
+CExcelTableTPKV::SRowMatch CExcelTableTPKV::FindMatchElseByCode(const QString& column,
+                                                                const CZyrMsExcelColumn* sheetColumn,
+                                                                const QString& codeColumn,
+                                                                const CZyrMsExcelColumn* codeSheetColumn) const
+{
+    SRowMatch match = FindMatch(column, sheetColumn);
+    const SRowMatch byCode = FindMatch(codeColumn, codeSheetColumn);
+    match.alternativeColumn = byCode.column;
+    match.alternativeValue = byCode.value;
+    return match;
+}
+
 QString CExcelTableTPKV::TpkvCondition(const CZyrRecordset& set) const
 {
     return MakeNodeCondition(set) + QStringLiteral(" AND ") + set.GetSourceName() + QStringLiteral(".JeTpkv = 'A'");

@@ -48,6 +48,9 @@ protected:
     QString FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
     // The same as the row match of a code list whose rows write no other row of its table.
     SRowMatch FindMatch(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
+    // The same, a row the column does not find looked for by the code column's text.
+    SRowMatch FindMatchElseByCode(const QString& column, const CZyrMsExcelColumn* sheetColumn,
+                                  const QString& codeColumn, const CZyrMsExcelColumn* codeSheetColumn) const;
     // A recordset of the sheet's table on the exchange's database.
     template <typename T> std::unique_ptr<CZyrRecordset> NewRecordset() const
     {

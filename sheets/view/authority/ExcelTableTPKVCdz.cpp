@@ -27,12 +27,7 @@ std::optional<CExcelTableTPKVCdz::SRowMatch> CExcelTableTPKVCdz::GetRowMatch()
 {
     // A row writes its kind alone; the marking of the cancelled kinds comes before the rows and their deletion after
     // them. A row the identifier does not find is looked for by its code.
-    return FindMatch(QStringLiteral("IdeTpkv"), Cell("PkwId"));
-}
-
-QString CExcelTableTPKVCdz::GetAlternativeRecordCondition()
-{
-    return FindCondition(kCode, Cell("Kod"));
+    return FindMatchElseByCode(QStringLiteral("IdeTpkv"), Cell("PkwId"), kCode, Cell("Kod"));
 }
 
 void CExcelTableTPKVCdz::Store(CRsDruhZasob& set)

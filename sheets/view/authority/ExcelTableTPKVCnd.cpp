@@ -46,12 +46,7 @@ std::optional<CExcelTableTPKVCnd::SRowMatch> CExcelTableTPKVCnd::GetRowMatch()
 {
     // A row writes its supply alone: its department is another table; the marking of the cancelled supplies comes
     // before the rows and their deletion after them. A row the identifier does not find is looked for by its code.
-    return FindMatch(QStringLiteral("IdeTpkv"), Cell("Guid"));
-}
-
-QString CExcelTableTPKVCnd::GetAlternativeRecordCondition()
-{
-    return FindCondition(kSupplyCode, Cell("Kod"));
+    return FindMatchElseByCode(QStringLiteral("IdeTpkv"), Cell("Guid"), kSupplyCode, Cell("Kod"));
 }
 
 void CExcelTableTPKVCnd::Store(CRsNd& set)

@@ -13,7 +13,6 @@ public:
 
     void BeforeImport() override;
     std::optional<SRowMatch> GetRowMatch() override;
-    QString GetAlternativeRecordCondition() override;
     void AfterImport() override;
 
 protected:

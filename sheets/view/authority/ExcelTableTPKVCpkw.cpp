@@ -29,12 +29,7 @@ std::optional<CExcelTableTPKVCpkw::SRowMatch> CExcelTableTPKVCpkw::GetRowMatch()
 {
     // A row writes its purpose alone; the marking of the cancelled purposes comes before the rows and their deletion
     // after them. A row the identifier does not find is looked for by its code.
-    return FindMatch(QStringLiteral("IdeTpkv"), Cell("CpkwId"));
-}
-
-QString CExcelTableTPKVCpkw::GetAlternativeRecordCondition()
-{
-    return FindCondition(kPurposeCode, Cell("Kod"));
+    return FindMatchElseByCode(QStringLiteral("IdeTpkv"), Cell("CpkwId"), kPurposeCode, Cell("Kod"));
 }
 
 void CExcelTableTPKVCpkw::Store(CRsUcelUziti& set)

@@ -12,7 +12,6 @@ public:
 
     void BeforeImport() override;
     std::optional<SRowMatch> GetRowMatch() override;
-    QString GetAlternativeRecordCondition() override;
     void AfterImport() override;
 
 protected:

@@ -126,6 +126,18 @@ const QList<SRowMatchSheet> kSheets = {
      .rows = RenamedRows(),
      .stored = u"SELECT NazOhrozSkup, PorOhrozSkup FROM OhrozSkup WHERE nUzlu = 1 ORDER BY nOhrozSkup"_s,
      .expected = {u"ALFA|1"_s, u"gama|2"_s, u"Beta|3"_s}},
+    // An empty order follows the largest one, also one typed in an earlier row or lowered by it.
+    {.sheet = "QelOhrozSkup",
+     .header = {"Název skupiny ohrožení", "Nový název skupiny ohrožení", "Pořadí skupiny"},
+     .rows = {{"Delta", "", "7"},
+              {"Eta", "", ""},
+              {"gama", "", "1"},
+              {"Beta", "", "12"},
+              {"beta", "", "5"},
+              {"Theta", "", ""},
+              {"Iota", "", ""}},
+     .stored = u"SELECT NazOhrozSkup, PorOhrozSkup FROM OhrozSkup WHERE nUzlu = 1 ORDER BY nOhrozSkup"_s,
+     .expected = {u"ALFA|1"_s, u"gama|1"_s, u"beta|5"_s, u"Delta|7"_s, u"Eta|8"_s, u"Theta|9"_s, u"Iota|10"_s}},
     {.sheet = "CSUObceRP",
      .header = {"Název obce s r.p.", "Kód obce s r.p."},
      .rows = {{"Alfa", "1"}, {"Beta", "2"}, {"ALFA", "3"}, {"beta", ""}},
@@ -178,6 +190,17 @@ const QList<SRowMatchSheet> kSheets = {
      .stored = u"SELECT IdeTpkv, IdeDruhZasob, NazDruhZasob, JeZruseno FROM DruhZasob WHERE nUzlu = 1 "
                "ORDER BY nDruhZasob"_s,
      .expected = {u"p1|K9|Druh první|N"_s, u"p3|K3|Druh třetí|N"_s}},
+    // Imported again: the codes of the earlier import are out of the way, a code one row takes is
+    // free at the row of its old holder, and a row found by a placeholder code takes its identifier.
+    {.sheet = "TPKV_CDZ",
+     .header = {"PKW_ID", "KOD", "NAZEV", "PLATNOST"},
+     .rows = {{"P1", "K3", "Druh jedna znovu", "P"},
+              {"P7", "K9", "Druh sedm", "P"},
+              {"P8", "*00002", "Druh osm", "P"},
+              {"P9", "k3", "Druh devět", "P"}},
+     .stored = u"SELECT IdeTpkv, IdeDruhZasob, NazDruhZasob, JeZruseno FROM DruhZasob WHERE nUzlu = 1 "
+               "ORDER BY nDruhZasob"_s,
+     .expected = {u"P9|k3|Druh devět|N"_s, u"P8|*00002|Druh osm|N"_s, u"P7|K9|Druh sedm|N"_s}},
     {.sheet = "TPKV_CND",
      .header = {"GUID", "KOD", "NAZEV", "KODMJ", "PLATNOST", "TYP", "Rezort"},
      .rows = {{"G1", "N1", "Dodávka jedna", "ks", "P", "1", "Rezort A"},
