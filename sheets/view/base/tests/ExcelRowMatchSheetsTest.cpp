@@ -221,6 +221,20 @@ const QList<SRowMatchSheet> kSheets = {
      .stored = u"SELECT IdeTpkv, IdeUcelUziti, NazUcelUziti, JeZruseno FROM UcelUziti WHERE nUzlu = 1 "
                "ORDER BY nUcelUziti"_s,
      .expected = {u"c1|U9|Účel první|N"_s, u"c3|U3|Účel třetí|N"_s}},
+    // Found by the identifier within the organisation of the name: the same identifier in another
+    // organisation is another person, and a renamed identifier is found again under its new one.
+    {.sheet = "QelOsobyHlavni",
+     .header = {"Název organizace", "Ident.os.", "Nový ident.osoby", "Příjmení"},
+     .rows = {{"Org A", "P1", "", "Novák"},
+              {"Org A", "P2", "", "Svoboda"},
+              {"org a", "p1", "", "Dvořák"},
+              {"Org B", "P1", "", "Černý"},
+              {"Org A", "P2", "P3", "Malý"},
+              {"Org A", "p3", "", "Veselý"},
+              {"Org A", "P2", "", "Nový"}},
+     .stored = u"SELECT o.NazOrg, p.IdeOsoby, p.Prijmeni FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg "
+               "WHERE p.nUzlu = 1 ORDER BY p.nOsoby"_s,
+     .expected = {u"Org A|p1|Dvořák"_s, u"Org A|p3|Veselý"_s, u"Org B|P1|Černý"_s, u"Org A|P2|Nový"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
