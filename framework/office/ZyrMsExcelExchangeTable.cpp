@@ -259,17 +259,29 @@ void CZyrMsExcelExchangeTable::CountRows(int end)
 
 // ---- Import.
 
+namespace {
+
+// The match's condition with its parent's term; the stand-in key stays a number, which no row holds.
+QString MatchWithin(const CZyrMsExcelExchangeTable::SRowMatch& match)
+{
+    return match.parent
+               ? SqlAnd(match.within, match.parent->column + QStringLiteral(" = ") + QString::number(match.parent->key))
+               : match.within;
+}
+
+} // namespace
+
 QString CZyrMsExcelExchangeTable::GetRecordCondition()
 {
     const std::optional<SRowMatch> match = GetRowMatch();
-    return match ? SqlAnd(match->within, SqlTextEquals(match->column, match->value)) : QString();
+    return match ? SqlAnd(MatchWithin(*match), SqlTextEquals(match->column, match->value)) : QString();
 }
 
 QString CZyrMsExcelExchangeTable::GetAlternativeRecordCondition()
 {
     const std::optional<SRowMatch> match = GetRowMatch();
     return match && !match->alternativeColumn.isEmpty()
-               ? SqlAnd(match->within, SqlTextEquals(match->alternativeColumn, match->alternativeValue))
+               ? SqlAnd(MatchWithin(*match), SqlTextEquals(match->alternativeColumn, match->alternativeValue))
                : QString();
 }
 
@@ -341,9 +353,9 @@ std::optional<std::vector<long>> CZyrMsExcelExchangeTable::MemoKeys(const QStrin
     const QString& column = alternative ? match->alternativeColumn : match->column;
     const QString& value = alternative ? match->alternativeValue : match->value;
     // Only the match's own condition: a sheet may find its rows by another.
-    if (column.isEmpty() || condition != SqlAnd(match->within, SqlTextEquals(column, value)))
+    if (column.isEmpty() || condition != SqlAnd(MatchWithin(*match), SqlTextEquals(column, value)))
         return std::nullopt;
-    return m_pTableMemo->KeysOf(match->within, column, value);
+    return m_pTableMemo->KeysOf(match->within, column, value, match->parent);
 }
 
 QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcelTable.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 class CZyrMsExcelExchange;
 class CZyrMsExcelExchangeTemplate;
 class CZyrRecordset;
-class CZyrTableMemo;
 
 // One standardised table of an exchange workbook on the sheet named by its code: exported from
 // its recordset, imported row by row (each row matched to a record by the conditions the
@@ -56,10 +56,11 @@ public:
     // Moves the columns' values into the recordset's fields, raising for an invalid value.
     virtual void StoreRow() {}
     // A sheet whose rows are found by one text column alone, within a condition that no row
-    // changes, and whose rows write no other row of its table, names them: the condition, the
-    // column of the recordset's source and the row's value. Its import then runs in one
-    // transaction and asks the texts and identifiers it matches and checks of a memo of the
-    // table read once, not of a scan of the table for each row.
+    // changes (and within the parent the row names, where one is named), and whose rows write no
+    // other row of its table, names them: the condition, the column of the recordset's source and
+    // the row's value. Its import then runs in one transaction and asks the texts and identifiers
+    // it matches and checks of a memo of the table read once, not of a scan of the table for each
+    // row.
     struct SRowMatch
     {
         QString within;
@@ -69,6 +70,9 @@ public:
         // condition, where one is named.
         QString alternativeColumn{};
         QString alternativeValue{};
+        // The column of the parent's key and the key of the parent the row names (the NULL
+        // stand-in, which no row holds, for none).
+        std::optional<CZyrTableMemo::SParent> parent{};
     };
     virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
     // The condition (without WHERE) that selects the current row's record; every value in it

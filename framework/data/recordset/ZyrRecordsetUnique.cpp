@@ -136,7 +136,7 @@ std::vector<long> MatchKeys(CZyrTableMemo& memo, const CZyrUniqFilter::STextMatc
     std::vector<long> keys;
     for (size_t i = 0; i < match.texts.size(); ++i) {
         const CZyrUniqFilter::STextTerm& term = match.texts[i];
-        const std::vector<long>& holding = memo.KeysOf(match.within, term.column, term.text);
+        const std::vector<long>& holding = memo.KeysOf(match.within, term.column, term.text, match.parent);
         if (i == 0) {
             keys = holding;
             continue;

@@ -37,6 +37,23 @@ long KeyOf(CRecordset& rows, short index)
     return CZyrRecordset::VariantToLong(value, 0);
 }
 
+// A parent's key is NULL for none, which no "column = key" term finds.
+std::optional<long> ParentOf(CRecordset& rows, short index)
+{
+    CDBVariant value;
+    rows.GetFieldValue(index, value);
+    if (value.m_dwType == CDBVariant::DBVT_NULL)
+        return std::nullopt;
+    return CZyrRecordset::VariantToLong(value, 0);
+}
+
+// What a row is remembered by: its upper-cased text, after its parent's key where the entry has one
+// (no key holds the separator, so no two pairs give one text).
+QString HeldText(const std::optional<long>& parent, const QString& upper)
+{
+    return parent ? QString::number(*parent) + QChar(0x1f) + upper : upper;
+}
+
 // A row's value under the condition, NULL outside it; a condition of none takes every row.
 QString CaseWhen(const QString& condition)
 {
@@ -98,24 +115,33 @@ void CZyrTableMemo::Remember(STexts& texts, long key, const QString& upper)
     keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
 }
 
-const std::vector<long>& CZyrTableMemo::KeysOf(const QString& within, const QString& column, const QString& text)
+const std::vector<long>& CZyrTableMemo::KeysOf(const QString& within, const QString& column, const QString& text,
+                                               const std::optional<SParent>& parent)
 {
-    const SEntry entry{within, column};
+    const QString parentColumn = parent ? parent->column : QString();
+    const STextEntry entry{within, parentColumn, column};
     auto found = m_texts.find(entry);
     if (found == m_texts.end()) {
         found = m_texts.emplace(entry, STexts{}).first;
-        const CZyrSelect select{
-            .columns = m_strKey + QStringLiteral(", ") + SqlUpper(column), .from = m_strFrom, .where = within};
+        const QString parentSelected = parent ? parentColumn + QStringLiteral(", ") : QString();
+        const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + parentSelected + SqlUpper(column),
+                                .from = m_strFrom,
+                                .where = within};
         CRecordset rows(m_pDatabase);
         rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+        const short textIndex = parent ? 2 : 1;
         for (; !rows.IsEOF(); rows.MoveNext()) {
             const long key = KeyOf(rows, 0);
-            if (const std::optional<QString> upper = TextOf(rows, 1))
-                Remember(found->second, key, *upper);
+            const std::optional<long> parentKey = parent ? ParentOf(rows, 1) : std::nullopt;
+            if (parent && !parentKey)
+                continue;
+            if (const std::optional<QString> upper = TextOf(rows, textIndex))
+                Remember(found->second, key, HeldText(parentKey, *upper));
         }
     }
     static const std::vector<long> none;
-    const auto keys = found->second.keysOfUpper.constFind(Upper(text));
+    const QString held = HeldText(parent ? std::optional(parent->key) : std::nullopt, Upper(text));
+    const auto keys = found->second.keysOfUpper.constFind(held);
     return keys == found->second.keysOfUpper.cend() ? none : *keys;
 }
 
@@ -199,8 +225,12 @@ void CZyrTableMemo::RowCommitted(long key)
     const QString byKey = m_strKey + QStringLiteral(" = ?");
     QStringList columns;
     std::vector<SqlValue> values;
-    for (const auto& [entry, texts] : m_texts)
-        columns << CaseWhen(entry.first) + QStringLiteral(" THEN ") + SqlUpper(entry.second) + QStringLiteral(" END");
+    for (const auto& [entry, texts] : m_texts) {
+        const auto& [within, parentColumn, column] = entry;
+        columns << CaseWhen(within) + QStringLiteral(" THEN ") + SqlUpper(column) + QStringLiteral(" END");
+        if (!parentColumn.isEmpty())
+            columns << CaseWhen(within) + QStringLiteral(" THEN ") + parentColumn + QStringLiteral(" END");
+    }
     for (const auto& [entry, maximum] : m_maxima) {
         QString larger =
             CaseWhen(entry.first) + QStringLiteral(" AND ") + entry.second + QStringLiteral(" IS NOT NULL");
@@ -221,9 +251,18 @@ void CZyrTableMemo::RowCommitted(long key)
     size_t column = 0;
     for (auto& [entry, texts] : m_texts) {
         Forget(texts, key);
-        if (const std::optional<QString> upper = row.empty() ? std::nullopt : row[column])
-            Remember(texts, key, *upper);
+        const std::optional<QString> upper = row.empty() ? std::nullopt : row[column];
         ++column;
+        std::optional<long> parent;
+        if (!std::get<1>(entry).isEmpty()) {
+            const std::optional<QString> parentText = row.empty() ? std::nullopt : row[column];
+            ++column;
+            if (!parentText)
+                continue;
+            parent = CZyrRecordset::TextToLong(*parentText);
+        }
+        if (upper)
+            Remember(texts, key, HeldText(parent, *upper));
     }
     for (auto& [entry, maximum] : m_maxima) {
         const std::optional<QString> larger = row.empty() ? std::nullopt : row[column];

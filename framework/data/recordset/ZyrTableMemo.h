@@ -6,6 +6,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,18 @@ class CZyrTableMemo
 public:
     explicit CZyrTableMemo(const CZyrRecordset& set);
 
-    // The keys of the rows within the condition whose column equals the text as SqlTextEquals
-    // compares them.
-    const std::vector<long>& KeysOf(const QString& within, const QString& column, const QString& text);
+    // A term "column = key" of a parent's key: the memo reads the rows of every parent at once and
+    // answers each parent from them, instead of a read and an entry per parent.
+    struct SParent
+    {
+        QString column;
+        long key = 0;
+    };
+
+    // The keys of the rows within the condition (and of the parent, where one is given) whose
+    // column equals the text as SqlTextEquals compares them.
+    const std::vector<long>& KeysOf(const QString& within, const QString& column, const QString& text,
+                                    const std::optional<SParent>& parent = std::nullopt);
     // The largest text of the column among the rows of the condition, as the database's MAX gives
     // it (cut to the longest text a field holds); nullopt when no row has one.
     std::optional<QString> MaxText(const QString& where, const QString& column);
@@ -55,6 +65,8 @@ private:
         std::optional<QString> text;
     };
     using SEntry = std::pair<QString, QString>;
+    // The condition, the parent's column (empty for none) and the text's column.
+    using STextEntry = std::tuple<QString, QString, QString>;
 
     // The text upper-cased by the database, as a condition's UPPER compares it.
     QString Upper(const QString& text);
@@ -70,7 +82,7 @@ private:
     CZyrDatabase* m_pDatabase;
     QString m_strFrom;
     QString m_strKey;
-    std::map<SEntry, STexts> m_texts;
+    std::map<STextEntry, STexts> m_texts;
     std::map<SEntry, SMaximum> m_maxima;
     QHash<QString, QString> m_upper;
     std::optional<long> m_maxKey;

@@ -83,10 +83,13 @@ void CZyrUniqFilter::AppendText(const QString& column, const QString& text, bool
     NoteText(column, text);
 }
 
-void CZyrUniqFilter::NoteKeyTerm(const QString& term)
+void CZyrUniqFilter::NoteKeyTerm(const QString& term, const QString& column, long value)
 {
     if (!m_texts.empty())
         BreakTextMatch();
+    m_lastKey = CZyrTableMemo::SParent{.column = column, .key = value};
+    m_nLastKeyTerm = m_keyTerms.size();
+    ++m_nNumberedKeyTerms;
     m_keyTerms << term;
 }
 
@@ -110,7 +113,11 @@ std::optional<CZyrUniqFilter::STextMatch> CZyrUniqFilter::GetTextMatch() const
 {
     if (m_bAllEmpty || !m_bMatchShape || m_texts.empty() || m_keyTerms.isEmpty())
         return std::nullopt;
-    return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")), .texts = m_texts};
+    if (m_nNumberedKeyTerms < 2)
+        return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")), .texts = m_texts};
+    QStringList within = m_keyTerms;
+    within.removeAt(m_nLastKeyTerm);
+    return STextMatch{.within = within.join(QStringLiteral(" AND ")), .texts = m_texts, .parent = m_lastKey};
 }
 
 void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOnly, bool counts)
@@ -123,7 +130,7 @@ void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOn
     const QString term = present ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column);
     Append(term, present && !(contextOnly && !counts), column, QString::number(value));
     if (present && IsPlainName(column))
-        NoteKeyTerm(term);
+        NoteKeyTerm(term, column, value);
     else
         BreakTextMatch();
 }
@@ -139,7 +146,7 @@ void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnl
         value != kPseudoNullLong ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column);
     Append(term, present && !(contextOnly && !counts), column);
     if (value != kPseudoNullLong && IsPlainName(column))
-        NoteKeyTerm(term);
+        NoteKeyTerm(term, column, value);
     else
         BreakTextMatch();
 }
@@ -156,7 +163,7 @@ void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
                 : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)");
     Append(term, present, column);
     if (present && IsPlainName(column))
-        NoteKeyTerm(term);
+        NoteKeyTerm(term, column, value);
     else
         BreakTextMatch();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/recordset/ZyrTableMemo.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -48,7 +50,8 @@ public:
     bool ContainsMember(const void* member) const;
     // The filter as a table memo answers it (CZyrTableMemo::KeysOf): key terms (and plain columns
     // that are NULL) within which plain columns' texts are compared as SqlTextEquals compares them,
-    // those terms the last.
+    // those terms the last. Of two or more key terms the last is the parent's, which the memo
+    // answers for every parent from one read.
     struct STextTerm
     {
         QString column;
@@ -58,6 +61,7 @@ public:
     {
         QString within;
         std::vector<STextTerm> texts;
+        std::optional<CZyrTableMemo::SParent> parent{};
     };
     // Nullopt for a filter of any other terms, or of no key term.
     std::optional<STextMatch> GetTextMatch() const;
@@ -73,7 +77,7 @@ private:
     void AppendText(const QString& column, const QString& text, bool counts);
 
     // A term column=number of a key or a whole number, which keeps the text match's shape.
-    void NoteKeyTerm(const QString& term);
+    void NoteKeyTerm(const QString& term, const QString& column, long value);
     // A text compared by SqlTextEquals: one of the match's texts, which come last.
     void NoteText(const QString& column, const QString& text);
     // A column that is NULL: a term of the match's condition wherever it stands.
@@ -90,5 +94,9 @@ private:
     std::vector<const void*> m_members;
     bool m_bMatchShape = true;
     QStringList m_keyTerms;
+    // The last key term with a number, its place among the key terms and how many have a number.
+    std::optional<CZyrTableMemo::SParent> m_lastKey;
+    qsizetype m_nLastKeyTerm = -1;
+    int m_nNumberedKeyTerms = 0;
     std::vector<STextTerm> m_texts;
 };

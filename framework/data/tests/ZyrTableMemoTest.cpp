@@ -100,6 +100,17 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                 keys << QString::number(key);
             EXPECT_EQ(keys, Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = 1 AND %1 ORDER BY nMemo"_s.arg(
                                 SqlTextEquals(u"NazMemo"_s, name))));
+            // Within a condition, of each parent's key (the node's here), from one read for every parent.
+            for (const long node : {1L, 2L, 3L}) {
+                QStringList ofParent;
+                for (const long key : memo.KeysOf(u"nMemo <> 4"_s, u"NazMemo"_s, name,
+                                                  CZyrTableMemo::SParent{.column = u"nUzlu"_s, .key = node}))
+                    ofParent << QString::number(key);
+                EXPECT_EQ(ofParent,
+                          Rows(u"SELECT nMemo FROM Memo WHERE nMemo <> 4 AND nUzlu = %1 AND %2 ORDER BY nMemo"_s.arg(
+                              QString::number(node), SqlTextEquals(u"NazMemo"_s, name))))
+                    << node;
+            }
             // By the name alone, and by the name or an identifier of this row, of another row or of none.
             for (const long node : {1L, 2L}) {
                 for (const QString& ident : {QString(), u"a01"_s, u"A08"_s, u"z99"_s, u"A77"_s}) {

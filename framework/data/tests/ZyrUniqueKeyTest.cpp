@@ -129,7 +129,15 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenTextsOfPlainColumns)
              f.AddLong(&v.kind, u"nTypu"_s);
              f.AddText(&v.name, u"NazOrg"_s);
          },
-         u"nUzlu=1 AND nTypu=0|NazOrg|Alfa"_s},
+         u"nUzlu=1 / nTypu=0|NazOrg|Alfa"_s},
+        {"a parent's key after a key and a NULL column",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s);
+             f.AddText(&v.empty, u"KodOrg"_s, true);
+             f.AddKey(&v.node, u"nOrg"_s);
+             f.AddText(&v.name, u"NazOrg"_s);
+         },
+         u"nUzlu=1 AND KodOrg IS NULL / nOrg=1|NazOrg|Alfa"_s},
         {"a text alone", [](CZyrUniqFilter& f, Values& v) { f.AddText(&v.name, u"NazOrg"_s); }, QString()},
         {"a key after the text",
          [](CZyrUniqFilter& f, Values& v) {
@@ -184,6 +192,8 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenTextsOfPlainColumns)
         c.add(filter, values);
         const std::optional<CZyrUniqFilter::STextMatch> match = filter.GetTextMatch();
         QString shown = match ? match->within : QString();
+        if (match && match->parent)
+            shown += u" / "_s + match->parent->column + u'=' + QString::number(match->parent->key);
         for (const CZyrUniqFilter::STextTerm& term : match ? match->texts : std::vector<CZyrUniqFilter::STextTerm>{})
             shown += u'|' + term.column + u'|' + term.text;
         EXPECT_EQ(shown, c.expected);

@@ -1,6 +1,5 @@
 #include "sheets/view/contacts/ExcelTableQelOsobyHlavni.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -51,10 +50,18 @@ QString CExcelTableQelOsobyHlavni::GetExportOrderBy()
     return QStringLiteral("NazOrg, Prijmeni, Jmeno, IdeOsoby");
 }
 
-QString CExcelTableQelOsobyHlavni::GetRecordCondition()
+void CExcelTableQelOsobyHlavni::ReadRow(int row)
 {
-    const QString source = m_pRecordset->GetSourceName();
-    return NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".nOrg = ") +
-           FindOrgKeyText(Cell("NazOrg")) + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".IdeOsoby"), ValueOf(Cell("IdeOsoby")));
+    CExcelSheetOf::ReadRow(row);
+    m_nRowOrg.reset();
+}
+
+std::optional<CExcelTableQelOsobyHlavni::SRowMatch> CExcelTableQelOsobyHlavni::GetRowMatch()
+{
+    if (!m_nRowOrg)
+        m_nRowOrg = FindOrgKeyText(Cell("NazOrg")).toLong();
+    SRowMatch match = NodeTextMatch("IdeOsoby", Cell("IdeOsoby"));
+    match.parent =
+        CZyrTableMemo::SParent{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"), .key = *m_nRowOrg};
+    return match;
 }

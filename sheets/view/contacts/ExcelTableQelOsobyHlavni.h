@@ -3,6 +3,8 @@
 #include "registers/persons/RsOsoby.h"
 #include "sheets/view/base/ExcelSheetOf.h"
 
+#include <optional>
+
 // The main data of the persons: found by the organisation's name and the person's identifier (the
 // new identifier renames), the organisation made when the node lacks it, the permanent and the
 // temporary address each the person's own.
@@ -12,9 +14,15 @@ public:
     using CExcelSheetOf::CExcelSheetOf;
 
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    // The person's identifier within the organisation of the name, which is found first.
+    std::optional<SRowMatch> GetRowMatch() override;
+    void ReadRow(int row) override;
 
 protected:
     const Columns& GetColumns() const override;
     std::unique_ptr<CRsOsoby> CreateSet() override;
+
+private:
+    // The row's organisation, looked up once for the row's conditions.
+    std::optional<long> m_nRowOrg;
 };
