@@ -6,16 +6,15 @@
 // time grew against the rows. Arguments: the numbers of rows.
 #include "BenchFixture.h"
 #include "BenchLoad.h"
+#include "BenchSheet.h"
 #include "exchange/export/QelXmlExport.h"
 #include "exchange/import/ZyrXmlImport.h"
-#include "exchange/transfer/TrWizPrenWorkbook.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/platform/odbc/OdbcConnectString.h"
 #include "product/core/QelParam.h"
-#include "sheets/view/base/ExcelExchange.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -53,32 +52,6 @@ QString Workbook(const QTemporaryDir& folder, int rows)
     if (!CZyrWorkbookXlsx::Write(book, path))
         throw std::runtime_error("the workbook could not be written");
     return path;
-}
-
-long Organisations(CZyrDatabase& database)
-{
-    CRecordset count(&database);
-    count.Open(CRecordset::forwardOnly, QStringLiteral("SELECT COUNT(*) FROM Org"));
-    CDBVariant value;
-    count.GetFieldValue(0, value);
-    return CZyrRecordset::TextToLong(value.m_dwType == CDBVariant::DBVT_ASTRING ? value.m_strVal
-                                                                                : QString::number(value.m_lVal));
-}
-
-double SheetImport(const QTemporaryDir& folder, const QString& workbook, int rows)
-{
-    CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("sheet.sqlite"))));
-    CTrWizPrenWorkbook run;
-    run.database = &app.Database();
-    run.mode = CTrWizPrenWorkbook::EMode::Import;
-    run.fileName = workbook;
-    QElapsedTimer timer;
-    timer.start();
-    CExcelExchange::RunWorkbook(run);
-    const double seconds = Seconds(timer);
-    if (Organisations(app.Database()) < rows)
-        throw std::runtime_error("the sheet did not store every row");
-    return seconds;
 }
 
 QString TransferFile(const QTemporaryDir& folder, int rows)
@@ -119,7 +92,7 @@ double TransferImport(const QTemporaryDir& folder, const QString& file, int rows
     importer.Execute();
     database.CommitTrans();
     const double seconds = Seconds(timer);
-    if (Organisations(database) < rows)
+    if (BenchTableRows(database, QStringLiteral("Org")) < rows)
         throw std::runtime_error("the transfer did not store every row");
     return seconds;
 }
@@ -144,7 +117,7 @@ int main(int argc, char** argv)
         int previousRows = 0;
         for (const int rows : sizes) {
             QTemporaryDir folder;
-            const double sheet = SheetImport(folder, Workbook(folder, rows), rows);
+            const double sheet = BenchImportWorkbook(folder, Workbook(folder, rows), QStringLiteral("Org"), rows);
             const double transfer = TransferImport(folder, TransferFile(folder, rows), rows);
             std::printf("%d rows: sheet import %.2f s, transfer import %.2f s, ratio %.1f", rows, sheet, transfer,
                         sheet / transfer);

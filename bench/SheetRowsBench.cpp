@@ -5,15 +5,10 @@
 // row's number), "--" and the numbers of rows.
 #include "BenchFixture.h"
 #include "BenchLoad.h"
-#include "exchange/transfer/TrWizPrenWorkbook.h"
-#include "framework/data/database/ZyrDatabase.h"
-#include "framework/data/recordset/ZyrRecordset.h"
+#include "BenchSheet.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
-#include "framework/platform/odbc/OdbcConnectString.h"
-#include "sheets/view/base/ExcelExchange.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -51,32 +46,6 @@ QString Workbook(const QTemporaryDir& folder, const SSheet& sheet, int rows)
     return path;
 }
 
-long Rows(CZyrDatabase& database, const QString& table)
-{
-    CRecordset count(&database);
-    count.Open(CRecordset::forwardOnly, QStringLiteral("SELECT COUNT(*) FROM ") + table);
-    CDBVariant value;
-    count.GetFieldValue(0, value);
-    return CZyrRecordset::VariantToLong(value, 0);
-}
-
-double Import(const QTemporaryDir& folder, const SSheet& sheet, int rows)
-{
-    const QString workbook = Workbook(folder, sheet, rows);
-    CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("sheet.sqlite"))));
-    CTrWizPrenWorkbook run;
-    run.database = &app.Database();
-    run.mode = CTrWizPrenWorkbook::EMode::Import;
-    run.fileName = workbook;
-    QElapsedTimer timer;
-    timer.start();
-    CExcelExchange::RunWorkbook(run);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    if (Rows(app.Database(), sheet.table) < rows)
-        throw std::runtime_error("the sheet did not store every row");
-    return seconds;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,7 +75,7 @@ int main(int argc, char** argv)
         int previousRows = 0;
         for (const int rows : sizes) {
             QTemporaryDir folder;
-            const double seconds = Import(folder, sheet, rows);
+            const double seconds = BenchImportWorkbook(folder, Workbook(folder, sheet, rows), sheet.table, rows);
             std::printf("%s, %d rows: %.2f s", qPrintable(sheet.code), rows, seconds);
             if (previousRows > 0)
                 std::printf(", %.1f times the rows take %.1f times the time", double(rows) / previousRows,
