@@ -8,6 +8,7 @@
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelExchange.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 
 #include <QScopeGuard>
@@ -25,6 +26,13 @@ CZyrMsExcelExchangeTable::~CZyrMsExcelExchangeTable() = default;
 std::unique_ptr<CZyrRecordset> CZyrMsExcelExchangeTable::CreateRecordset()
 {
     return nullptr;
+}
+
+CZyrTableMemo* CZyrMsExcelExchangeTable::LookupMemo(const CZyrRecordset& lookup) const
+{
+    const auto found = std::find_if(m_lookupMemos.begin(), m_lookupMemos.end(),
+                                    [&lookup](const auto& held) { return held.first == &lookup; });
+    return found == m_lookupMemos.end() ? nullptr : found->second.get();
 }
 
 CZyrMsExcelExchangeTemplate* CZyrMsExcelExchangeTable::Template() const
@@ -294,7 +302,14 @@ bool CZyrMsExcelExchangeTable::ImportRows()
     CZyrTransactionScope sheet(*m_pExchange->GetDatabase(), false, true);
     m_pTableMemo = std::make_unique<CZyrTableMemo>(*m_pRecordset);
     m_pRecordset->SetTableMemo(m_pTableMemo.get());
+    for (CZyrRecordset* lookup : GetMemoLookups()) {
+        m_lookupMemos.emplace_back(lookup, std::make_unique<CZyrTableMemo>(*lookup));
+        lookup->SetTableMemo(m_lookupMemos.back().second.get());
+    }
     const auto forget = qScopeGuard([this] {
+        for (const auto& [lookup, memo] : m_lookupMemos)
+            lookup->SetTableMemo(nullptr);
+        m_lookupMemos.clear();
         m_pRecordset->SetTableMemo(nullptr);
         m_pTableMemo.reset();
     });
@@ -476,6 +491,11 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                 scope.Commit();
                 if (m_pTableMemo)
                     m_pTableMemo->RowCommitted(m_pRecordset->GetKey());
+                for (const auto& [lookup, memo] : m_lookupMemos) {
+                    // The record names the row the lookup found or added, or none.
+                    if (const long* key = lookup->GetFkMember(); key && *key > 0 && *key != kPseudoNullLong)
+                        memo->RowCommitted(*key);
+                }
             } catch (const CDBException& e) {
                 if (m_pRecordset->m_nEditMode != CRecordset::noMode)
                     m_pRecordset->CancelUpdate();

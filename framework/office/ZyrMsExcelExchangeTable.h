@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CZyrMsExcelExchange;
@@ -75,6 +76,10 @@ public:
         std::optional<CZyrTableMemo::SParent> parent{};
     };
     virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
+    // The used lookups of the recordset whose tables a row only finds a row in or adds one to
+    // (never changes or removes one), by the key the row's record names: while a sheet with a row
+    // match imports, each asks a memo of its own table, as the recordset does.
+    virtual std::vector<CZyrRecordset*> GetMemoLookups() { return {}; }
     // The condition (without WHERE) that selects the current row's record; every value in it
     // comes from the sheet and must be quoted as a literal (SqlTextLiteral). The row match's
     // unless a sheet gives another.
@@ -106,6 +111,8 @@ public:
     CZyrMsExcelExchange* GetExchange() const { return m_pExchange; }
 
 protected:
+    // The memo of one of the memo lookups while a sheet with a row match imports; null otherwise.
+    CZyrTableMemo* LookupMemo(const CZyrRecordset& lookup) const;
     // The table's template; null for a number the workbook does not list.
     CZyrMsExcelExchangeTemplate* Template() const;
     QString SheetName() const;
@@ -128,6 +135,7 @@ protected:
 private:
     // While a sheet with a row match imports.
     std::unique_ptr<CZyrTableMemo> m_pTableMemo;
+    std::vector<std::pair<CZyrRecordset*, std::unique_ptr<CZyrTableMemo>>> m_lookupMemos;
     // The kinds of the guarded steps of a row's import.
     enum class EStep
     {

@@ -56,10 +56,28 @@ void CExcelTableQelOsobyHlavni::ReadRow(int row)
     m_nRowOrg.reset();
 }
 
+std::vector<CZyrRecordset*> CExcelTableQelOsobyHlavni::GetMemoLookups()
+{
+    return {Set().m_pOrg};
+}
+
+long CExcelTableQelOsobyHlavni::FindRowOrg()
+{
+    CRsOrg& orgs = *Set().m_pOrg;
+    if (CZyrTableMemo* memo = LookupMemo(orgs)) {
+        const std::vector<long>& keys = memo->KeysOf(
+            MakeNodeCondition(orgs), orgs.GetSourceName() + QStringLiteral(".NazOrg"), ValueOf(Cell("NazOrg")));
+        // Of several organisations of the name the statement's order picks the first.
+        if (keys.size() < 2)
+            return keys.empty() ? kPseudoNullLong : keys.front();
+    }
+    return FindOrgKeyText(Cell("NazOrg")).toLong();
+}
+
 std::optional<CExcelTableQelOsobyHlavni::SRowMatch> CExcelTableQelOsobyHlavni::GetRowMatch()
 {
     if (!m_nRowOrg)
-        m_nRowOrg = FindOrgKeyText(Cell("NazOrg")).toLong();
+        m_nRowOrg = FindRowOrg();
     SRowMatch match = NodeTextMatch("IdeOsoby", Cell("IdeOsoby"));
     match.parent =
         CZyrTableMemo::SParent{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"), .key = *m_nRowOrg};

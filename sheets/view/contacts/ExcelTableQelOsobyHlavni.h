@@ -4,6 +4,7 @@
 #include "sheets/view/base/ExcelSheetOf.h"
 
 #include <optional>
+#include <vector>
 
 // The main data of the persons: found by the organisation's name and the person's identifier (the
 // new identifier renames), the organisation made when the node lacks it, the permanent and the
@@ -16,6 +17,8 @@ public:
     QString GetExportOrderBy() override;
     // The person's identifier within the organisation of the name, which is found first.
     std::optional<SRowMatch> GetRowMatch() override;
+    // The organisations, which the rows find by name or make.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
     void ReadRow(int row) override;
 
 protected:
@@ -23,6 +26,8 @@ protected:
     std::unique_ptr<CRsOsoby> CreateSet() override;
 
 private:
+    // The key of the own node's organisation of the row's name (the NULL stand-in for none).
+    long FindRowOrg();
     // The row's organisation, looked up once for the row's conditions.
     std::optional<long> m_nRowOrg;
 };

@@ -2,6 +2,8 @@
 #include "product/core/QelContactKinds.h"
 #include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
 
+#include <QSet>
+
 namespace {
 namespace ZYR_UNITY_ID {
 
@@ -373,6 +375,29 @@ TEST_P(ExcelPersonsSheetTest, TheNewIdentifierRenamesAndATooLongSurnameStoresNot
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Adresy WHERE Ulice = 'Nová 1'"_s), QStringList{u"0"_s});
     const QString joined = shown.join(u'\n');
     EXPECT_TRUE(joined.contains(u"Délka '%1' smí být maximálně"_s.arg(longName))) << joined.toStdString();
+}
+
+TEST_P(ExcelPersonsSheetTest, LaterRowsFindTheOrganisationsEarlierRowsMadeAndNoneOfAFailedRow)
+{
+    Product().m_messages.m_answers = {true};
+    Import(Book(u"nove.xlsx"_s, u"QelOsobyHlavni"_s, {kPersonsHeader[0], kPersonsHeader[1], kPersonsHeader[3]},
+                {{"Nová", "N1", QString(256, u'x')},
+                 {"Nová", "N2", "Dvořák"},
+                 {"NOVÁ", "N3", "Malý"},
+                 {"Další", "D1", "Černý"},
+                 {"alfa", "A1", "Veselý"},
+                 {"nová", "N2", "Dvořáková"}}));
+    EXPECT_EQ(Rows(u"SELECT o.NazOrg, COUNT(p.nOsoby) FROM Org o LEFT JOIN Osoby p ON p.nOrg = o.nOrg "
+                   "WHERE o.nUzlu = 1 GROUP BY o.nOrg, o.NazOrg ORDER BY o.NazOrg"_s),
+              (QStringList{u"Alfa|2"_s, u"Další|1"_s, u"Nová|2"_s, u"U O'Briena|1"_s}))
+        << "one organisation of each name holds its persons, none is left of the failed row";
+    EXPECT_EQ(Rows(u"SELECT p.IdeOsoby, p.Prijmeni FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg "
+                   "WHERE o.NazOrg = 'Nová' ORDER BY p.IdeOsoby"_s),
+              (QStringList{u"N2|Dvořáková"_s, u"N3|Malý"_s}))
+        << "a later row finds the person of the organisation an earlier row made";
+    const QStringList abbreviations = Rows(u"SELECT IdeOrg FROM Org WHERE NazOrg IN ('Nová', 'Další')"_s);
+    EXPECT_EQ(QSet<QString>(abbreviations.begin(), abbreviations.end()).size(), 2)
+        << "each new organisation numbers on from those before it: " << abbreviations.join(u' ').toStdString();
 }
 
 // The contacts of the persons of node 1 beside an organisation's contact and a person's of node 2.
