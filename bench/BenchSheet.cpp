@@ -20,13 +20,16 @@ long BenchTableRows(CZyrDatabase& database, const QString& table)
     return CZyrRecordset::VariantToLong(value, 0);
 }
 
-double BenchImportWorkbook(const QTemporaryDir& folder, const QString& workbook, const QString& table, int rows)
+double BenchImportWorkbook(const QTemporaryDir& folder, const QString& workbook, const QString& table, int rows,
+                           int imports)
 {
     CBenchApp app(SqliteConnectString(folder.filePath(QStringLiteral("sheet.sqlite"))));
     CTrWizPrenWorkbook run;
     run.database = &app.Database();
     run.mode = CTrWizPrenWorkbook::EMode::Import;
     run.fileName = workbook;
+    for (int earlier = 1; earlier < imports; ++earlier)
+        CExcelExchange::RunWorkbook(run);
     QElapsedTimer timer;
     timer.start();
     CExcelExchange::RunWorkbook(run);

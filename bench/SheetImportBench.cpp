@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         int previousRows = 0;
         for (const int rows : sizes) {
             QTemporaryDir folder;
-            const double sheet = BenchImportWorkbook(folder, Workbook(folder, rows), QStringLiteral("Org"), rows);
+            const double sheet = BenchImportWorkbook(folder, Workbook(folder, rows), QStringLiteral("Org"), rows, 1);
             const double transfer = TransferImport(folder, TransferFile(folder, rows), rows);
             std::printf("%d rows: sheet import %.2f s, transfer import %.2f s, ratio %.1f", rows, sheet, transfer,
                         sheet / transfer);

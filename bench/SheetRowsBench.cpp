@@ -2,7 +2,8 @@
 // number of rows, and how the time grew against the rows: a sheet that looks each row up by a scan
 // of its table takes four times as long for twice the rows. Arguments: the sheet's code, the table
 // whose rows are counted afterwards, the sheet's columns as "Heading=text" (%1 in the text is the
-// row's number), "--" and the numbers of rows.
+// row's number), "--" and the numbers of rows. Given "--again" first, it times a second import of
+// the workbook, which finds every row the first one stored.
 #include "BenchFixture.h"
 #include "BenchLoad.h"
 #include "BenchSheet.h"
@@ -52,10 +53,12 @@ int main(int argc, char** argv)
 {
     SSheet sheet;
     std::vector<int> sizes;
-    int arg = 3;
-    if (argc > 2) {
-        sheet.code = QString::fromUtf8(argv[1]);
-        sheet.table = QString::fromUtf8(argv[2]);
+    const bool again = argc > 1 && std::strcmp(argv[1], "--again") == 0;
+    const int first = again ? 2 : 1;
+    int arg = first + 2;
+    if (argc > first + 1) {
+        sheet.code = QString::fromUtf8(argv[first]);
+        sheet.table = QString::fromUtf8(argv[first + 1]);
     }
     for (; arg < argc && std::strcmp(argv[arg], "--") != 0; ++arg) {
         const QString column = QString::fromUtf8(argv[arg]);
@@ -65,7 +68,7 @@ int main(int argc, char** argv)
         sizes.push_back(std::atoi(argv[arg]));
     if (sheet.columns.empty() || sizes.empty() ||
         std::any_of(sizes.begin(), sizes.end(), [](int n) { return n < 1; })) {
-        std::fprintf(stderr, "usage: %s SHEET TABLE Heading=text... -- rows...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--again] SHEET TABLE Heading=text... -- rows...\n", argv[0]);
         return 2;
     }
     RegisterBenchTables();
@@ -75,7 +78,8 @@ int main(int argc, char** argv)
         int previousRows = 0;
         for (const int rows : sizes) {
             QTemporaryDir folder;
-            const double seconds = BenchImportWorkbook(folder, Workbook(folder, sheet, rows), sheet.table, rows);
+            const double seconds =
+                BenchImportWorkbook(folder, Workbook(folder, sheet, rows), sheet.table, rows, again ? 2 : 1);
             std::printf("%s, %d rows: %.2f s", qPrintable(sheet.code), rows, seconds);
             if (previousRows > 0)
                 std::printf(", %.1f times the rows take %.1f times the time", double(rows) / previousRows,
