@@ -135,7 +135,7 @@ bool CRsOrg::BeforeSave()
 void CRsOrg::DefineUniqueKey()
 {
     // A row taken into a lookup stays that row, also a shared one without a node.
-    if (GetMaster() && IsUsed() && !m_gOrg.isEmpty())
+    if (GetMaster() && IsUsed() && !m_gOrg.isEmpty() && !m_bFoundByNameAlone)
         CRsBase::DefineUniqueKey();
     if (!m_bIdentifierKeyOff && !IsCollectingUnique()) {
         CZyrUniqFilter identifier(this);

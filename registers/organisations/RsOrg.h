@@ -28,6 +28,9 @@ public:
     // With the option on, two organisations may share an identifier (the exchange sheet matches
     // organisations by name).
     void SkipIdeOrgUniqueKey() { m_bIdentifierKeyOff = true; }
+    // While on, a lookup finds its row by the name alone, not also by the GUID of the row it holds:
+    // for a caller that knows the name names that row and no other.
+    void FindByNameAlone(bool on) { m_bFoundByNameAlone = on; }
 
     // Lists that show them ask for the computed texts before they open: the main contacts of each
     // kind, the three contact persons with their main contacts, the address of the seat (which
@@ -141,6 +144,7 @@ private:
 
     QString m_strPresetName;
     bool m_bIdentifierKeyOff = false;
+    bool m_bFoundByNameAlone = false;
     std::unique_ptr<CRsSpoje> m_pMainContacts;
     std::unique_ptr<CZyrRecordset> m_pContactPersons;
     bool m_bAddressText = false;

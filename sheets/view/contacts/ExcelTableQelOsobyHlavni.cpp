@@ -54,6 +54,15 @@ void CExcelTableQelOsobyHlavni::ReadRow(int row)
 {
     CExcelSheetOf::ReadRow(row);
     m_nRowOrg.reset();
+    m_bRowOrgAlone = false;
+}
+
+void CExcelTableQelOsobyHlavni::Store(CRsOsoby& set)
+{
+    ReadCells(set);
+    // A found person is of the row's organisation, which the lookup holds: where no other one has
+    // the name, its GUID finds nothing that the name does not, and the memo answers the name.
+    set.m_pOrg->FindByNameAlone(set.IsEditing() && m_bRowOrgAlone);
 }
 
 std::vector<CZyrRecordset*> CExcelTableQelOsobyHlavni::GetMemoLookups()
@@ -68,8 +77,10 @@ long CExcelTableQelOsobyHlavni::FindRowOrg()
         const std::vector<long>& keys = memo->KeysOf(
             MakeNodeCondition(orgs), orgs.GetSourceName() + QStringLiteral(".NazOrg"), ValueOf(Cell("NazOrg")));
         // Of several organisations of the name the statement's order picks the first.
-        if (keys.size() < 2)
+        if (keys.size() < 2) {
+            m_bRowOrgAlone = keys.size() == 1;
             return keys.empty() ? kPseudoNullLong : keys.front();
+        }
     }
     return FindOrgKeyText(Cell("NazOrg")).toLong();
 }

@@ -379,25 +379,37 @@ TEST_P(ExcelPersonsSheetTest, TheNewIdentifierRenamesAndATooLongSurnameStoresNot
 
 TEST_P(ExcelPersonsSheetTest, LaterRowsFindTheOrganisationsEarlierRowsMadeAndNoneOfAFailedRow)
 {
-    Product().m_messages.m_answers = {true};
-    Import(Book(u"nove.xlsx"_s, u"QelOsobyHlavni"_s, {kPersonsHeader[0], kPersonsHeader[1], kPersonsHeader[3]},
-                {{"Nová", "N1", QString(256, u'x')},
-                 {"Nová", "N2", "Dvořák"},
-                 {"NOVÁ", "N3", "Malý"},
-                 {"Další", "D1", "Černý"},
-                 {"alfa", "A1", "Veselý"},
-                 {"nová", "N2", "Dvořáková"}}));
-    EXPECT_EQ(Rows(u"SELECT o.NazOrg, COUNT(p.nOsoby) FROM Org o LEFT JOIN Osoby p ON p.nOrg = o.nOrg "
-                   "WHERE o.nUzlu = 1 GROUP BY o.nOrg, o.NazOrg ORDER BY o.NazOrg"_s),
-              (QStringList{u"Alfa|2"_s, u"Další|1"_s, u"Nová|2"_s, u"U O'Briena|1"_s}))
+    const QString book =
+        Book(u"nove.xlsx"_s, u"QelOsobyHlavni"_s, {kPersonsHeader[0], kPersonsHeader[1], kPersonsHeader[3]},
+             {{"Nová", "N1", QString(256, u'x')},
+              {"Nová", "N2", "Dvořák"},
+              {"NOVÁ", "N3", "Malý"},
+              {"Další", "D1", "Černý"},
+              {"alfa", "A1", "Veselý"},
+              {"nová", "N2", "Dvořáková"}});
+    // Each organisation of the node with the number of its persons.
+    const auto organisations = [this] {
+        return Rows(u"SELECT o.NazOrg, COUNT(p.nOsoby) FROM Org o LEFT JOIN Osoby p ON p.nOrg = o.nOrg "
+                    "WHERE o.nUzlu = 1 GROUP BY o.nOrg, o.NazOrg ORDER BY o.NazOrg"_s);
+    };
+    const auto persons = [this] {
+        return Rows(u"SELECT p.IdeOsoby, p.Prijmeni FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg "
+                    "WHERE o.NazOrg = 'Nová' ORDER BY p.IdeOsoby"_s);
+    };
+    Product().m_messages.m_answers = {true, true};
+    Import(book);
+    const QStringList stored = {u"Alfa|2"_s, u"Další|1"_s, u"Nová|2"_s, u"U O'Briena|1"_s};
+    EXPECT_EQ(organisations(), stored)
         << "one organisation of each name holds its persons, none is left of the failed row";
-    EXPECT_EQ(Rows(u"SELECT p.IdeOsoby, p.Prijmeni FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg "
-                   "WHERE o.NazOrg = 'Nová' ORDER BY p.IdeOsoby"_s),
-              (QStringList{u"N2|Dvořáková"_s, u"N3|Malý"_s}))
+    EXPECT_EQ(persons(), (QStringList{u"N2|Dvořáková"_s, u"N3|Malý"_s}))
         << "a later row finds the person of the organisation an earlier row made";
     const QStringList abbreviations = Rows(u"SELECT IdeOrg FROM Org WHERE NazOrg IN ('Nová', 'Další')"_s);
     EXPECT_EQ(QSet<QString>(abbreviations.begin(), abbreviations.end()).size(), 2)
         << "each new organisation numbers on from those before it: " << abbreviations.join(u' ').toStdString();
+
+    Import(book);
+    EXPECT_EQ(organisations(), stored) << "a second import finds every organisation and person";
+    EXPECT_EQ(persons(), (QStringList{u"N2|Dvořáková"_s, u"N3|Malý"_s}));
 }
 
 // The contacts of the persons of node 1 beside an organisation's contact and a person's of node 2.
