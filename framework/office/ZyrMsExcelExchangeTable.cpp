@@ -302,10 +302,6 @@ bool CZyrMsExcelExchangeTable::ImportRows()
     CZyrTransactionScope sheet(*m_pExchange->GetDatabase(), false, true);
     m_pTableMemo = std::make_unique<CZyrTableMemo>(*m_pRecordset);
     m_pRecordset->SetTableMemo(m_pTableMemo.get());
-    for (CZyrRecordset* lookup : GetMemoLookups()) {
-        m_lookupMemos.emplace_back(lookup, std::make_unique<CZyrTableMemo>(*lookup));
-        lookup->SetTableMemo(m_lookupMemos.back().second.get());
-    }
     const auto forget = qScopeGuard([this] {
         for (const auto& [lookup, memo] : m_lookupMemos)
             lookup->SetTableMemo(nullptr);
@@ -313,6 +309,10 @@ bool CZyrMsExcelExchangeTable::ImportRows()
         m_pRecordset->SetTableMemo(nullptr);
         m_pTableMemo.reset();
     });
+    for (CZyrRecordset* lookup : GetMemoLookups()) {
+        m_lookupMemos.emplace_back(lookup, std::make_unique<CZyrTableMemo>(*lookup));
+        lookup->SetTableMemo(m_lookupMemos.back().second.get());
+    }
     bool read = false;
     try {
         read = ImportEachRow();
