@@ -235,6 +235,72 @@ const QList<SRowMatchSheet> kSheets = {
      .stored = u"SELECT o.NazOrg, p.IdeOsoby, p.Prijmeni FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg "
                "WHERE p.nUzlu = 1 ORDER BY p.nOsoby"_s,
      .expected = {u"Org A|p1|Dvořák"_s, u"Org A|p3|Veselý"_s, u"Org B|P1|Černý"_s, u"Org A|P2|Nový"_s}},
+    // A contact is found by its text within its owner: the same text of another owner is another
+    // contact, and a renamed text is found again under its new one.
+    {.sheet = "QelOrgSpojeni",
+     .header = {"Název organizace", "Spojení", "Nové spojení", "Typ spojení", "Název/pozn."},
+     .rows = {{"Org A", "Mail@A", "", "Telefon", "jedna"},
+              {"Org A", "Tel A", "", "Telefon", "dva"},
+              {"org a", "mail@a", "", "Telefon", "tři"},
+              {"Org B", "Mail@A", "", "Telefon", "čtyři"},
+              {"Org A", "Tel A", "Fax A", "Telefon", "pět"},
+              {"Org A", "fax a", "", "Telefon", "šest"},
+              {"Org A", "Tel A", "", "Telefon", "sedm"}},
+     .stored = u"SELECT o.NazOrg, s.KodSpoje, s.PopisSpoje FROM Spoje s JOIN Org o ON o.nOrg = s.nOrg "
+               "WHERE s.nUzlu = 1 AND o.NazOrg IN ('Org A', 'Org B') ORDER BY s.nSpoje"_s,
+     .expected = {u"Org A|mail@a|tři"_s, u"Org A|fax a|šest"_s, u"Org B|Mail@A|čtyři"_s, u"Org A|Tel A|sedm"_s}},
+    {.sheet = "QelOsobySpojeni",
+     .header = {"Název organizace", "Ident.os.", "Příjmení", "Spojení", "Nové spojení", "Typ spojení", "Název/pozn."},
+     .rows = {{"Org A", "P1", "Dvořák", "Mail@P", "", "Telefon", "jedna"},
+              {"Org A", "P3", "Veselý", "Mail@P", "", "Telefon", "dva"},
+              {"org a", "p1", "Dvořák", "MAIL@P", "", "Telefon", "tři"},
+              {"Org B", "P1", "Černý", "Mail@P", "", "Telefon", "čtyři"},
+              {"Org A", "P1", "Dvořák", "Mail@P", "Tel P", "Telefon", "pět"},
+              {"Org A", "P1", "Dvořák", "tel p", "", "Telefon", "šest"},
+              {"Org A", "P1", "Dvořák", "Mail@P", "", "Telefon", "sedm"}},
+     .stored = u"SELECT o.NazOrg, p.IdeOsoby, s.KodSpoje, s.PopisSpoje FROM Spoje s JOIN Osoby p ON p.nOsoby = "
+               "s.nOsoby JOIN Org o ON o.nOrg = p.nOrg WHERE s.nUzlu = 1 AND o.NazOrg IN ('Org A', 'Org B') "
+               "ORDER BY s.nSpoje"_s,
+     .expected = {u"Org A|p1|tel p|šest"_s, u"Org A|p3|Mail@P|dva"_s, u"Org B|P1|Mail@P|čtyři"_s,
+                  u"Org A|p1|Mail@P|sedm"_s}},
+    {.sheet = "QelPracovSpoje",
+     .header = {"Název pracoviště", "Spojení", "Nové spojení", "Typ spojení", "Název/pozn."},
+     .rows = {{"Alfa", "Mail@W", "", "Telefon", "jedna"},
+              {"Beta", "Mail@W", "", "Telefon", "dva"},
+              {"ALFA", "mail@w", "", "Telefon", "tři"},
+              {"Alfa", "Mail@W", "Tel W", "Telefon", "čtyři"},
+              {"alfa", "TEL W", "", "Telefon", "pět"},
+              {"Alfa", "Mail@W", "", "Telefon", "šest"}},
+     .stored = u"SELECT w.NazPracov, s.KodSpoje, s.PopisSpoje FROM Spoje s JOIN Pracov w ON w.nPracov = s.nPracov "
+               "WHERE s.nUzlu = 1 AND s.KodSpoje LIKE '%W' ORDER BY s.nSpoje"_s,
+     .expected = {u"ALFA|TEL W|pět"_s, u"Beta|Mail@W|dva"_s, u"ALFA|Mail@W|šest"_s}},
+    // A function is found by its name within the unit of the organisation and code.
+    {.sheet = "QelOrgFunkce",
+     .header = {"Název organizace", "Hierarchický kód", "Název org.jedn.", "Název funkce", "Nový název funkce",
+                "Pořadí funkce"},
+     .rows = {{"Org A", "1", "Vedení", "Ředitel", "", "1"},
+              {"Org A", "2", "Sklad", "Ředitel", "", "2"},
+              {"org a", "1", "Vedení", "ŘEDITEL", "", "3"},
+              {"Org B", "1", "Vedení", "Ředitel", "", "4"},
+              {"Org A", "1", "Vedení", "Ředitel", "Náměstek", "5"},
+              {"Org A", "1", "Vedení", "náměstek", "", "6"},
+              {"Org A", "1", "Vedení", "Ředitel", "", "7"}},
+     .stored = u"SELECT o.NazOrg, u.NazOrgStrukt, f.NazFunkce, f.PorFunkce FROM Funkce f JOIN OrgStrukt u "
+               "ON u.nOrgStrukt = f.nOrgStrukt JOIN Org o ON o.nOrg = u.nOrg WHERE f.nUzlu = 1 "
+               "AND o.NazOrg IN ('Org A', 'Org B') ORDER BY f.nFunkce"_s,
+     .expected = {u"Org A|Vedení|náměstek|6"_s, u"Org A|Sklad|Ředitel|2"_s, u"Org B|Vedení|Ředitel|4"_s,
+                  u"Org A|Vedení|Ředitel|7"_s}},
+    // A contract's item is found by the means' name within the contract of the number.
+    {.sheet = "QelSmlouvyProstr",
+     .header = {"Číslo smlouvy", "Název prostředku", "MJ", "Cena / MJ nák."},
+     .rows = {{"S-A", "Pumpa", "ks", "1"},
+              {"S-A", "Hadice", "ks", "2"},
+              {"s-a", "PUMPA", "ks", "3"},
+              {"S-B", "Pumpa", "ks", "4"},
+              {"S-A", "hadice", "ks", "5"}},
+     .stored = u"SELECT s.IdeSmlouvy, i.NazProstrSml, i.CenJednNakSml FROM SmlouvyProstr i JOIN Smlouvy s "
+               "ON s.nSmlouvy = i.nSmlouvy WHERE i.nUzlu = 1 ORDER BY i.nSmlouvyProstr"_s,
+     .expected = {u"S-A|PUMPA|3.00"_s, u"S-A|hadice|5.00"_s, u"S-B|Pumpa|4.00"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
