@@ -106,6 +106,28 @@ CExcelTable::SRowMatch CExcelTable::NodeTextMatch(const char* column, const CZyr
                      .value = ValueOf(cell)};
 }
 
+CExcelTable::SRowMatch CExcelTable::NodeTextMatchInParent(const char* parentColumn, long parent, const char* column,
+                                                          const CZyrMsExcelColumn* cell) const
+{
+    SRowMatch match = NodeTextMatch(column, cell);
+    match.parent = CZyrTableMemo::SParent{
+        .column = m_pRecordset->GetSourceName() + QLatin1Char('.') + QLatin1StringView(parentColumn), .key = parent};
+    return match;
+}
+
+long CExcelTable::RowParent(const std::function<long()>& find)
+{
+    if (!m_nRowParent)
+        m_nRowParent = find();
+    return *m_nRowParent;
+}
+
+void CExcelTable::ReadRow(int row)
+{
+    CZyrMsExcelExchangeTable::ReadRow(row);
+    m_nRowParent.reset();
+}
+
 QString CExcelTable::MakeExportNodeCondition(const CZyrRecordset& set) const
 {
     return set.GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(m_nExportNode);
