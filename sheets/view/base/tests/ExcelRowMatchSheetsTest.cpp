@@ -301,6 +301,52 @@ const QList<SRowMatchSheet> kSheets = {
      .stored = u"SELECT s.IdeSmlouvy, i.NazProstrSml, i.CenJednNakSml FROM SmlouvyProstr i JOIN Smlouvy s "
                "ON s.nSmlouvy = i.nSmlouvy WHERE i.nUzlu = 1 ORDER BY i.nSmlouvyProstr"_s,
      .expected = {u"S-A|PUMPA|3.00"_s, u"S-A|hadice|5.00"_s, u"S-B|Pumpa|4.00"_s}},
+    // A threat is found by its name within its processor; its causes and consequences by the
+    // cause or consequence within the threat of the processor and name.
+    {.sheet = "QelOhrozeni",
+     .header = {"Název ohrožení", "Nový název ohrožení", "Název organizace zpracovatele", "Název zpracovatele"},
+     .rows = {{"Povodeň", "", "Org A", "Zpr A"},
+              {"Povodeň", "", "Org A", "Zpr B"},
+              {"POVODEŇ", "", "Org A", "Zpr A"},
+              {"Požár", "", "Org A", "Zpr A"},
+              {"požár", "Vichřice", "Org A", "Zpr A"},
+              {"vichřice", "", "Org A", "Zpr A"},
+              {"Požár", "", "Org A", "Zpr A"}},
+     .stored = u"SELECT z.NazZpr, t.NazOhrozeni, t.IdeOhrozeni FROM Ohrozeni t JOIN Zpr z ON z.nZpr = t.nZpr "
+               "WHERE t.nUzlu = 1 ORDER BY t.nOhrozeni"_s,
+     .expected = {u"Zpr A|POVODEŇ|001"_s, u"Zpr B|Povodeň|002"_s, u"Zpr A|vichřice|003"_s, u"Zpr A|Požár|004"_s}},
+    {.sheet = "QelOhrozPric",
+     .header = {"Název ohrožení", "Název příčiny", "Název organizace zpracovatele", "Název zpracovatele",
+                "Pravd. příčiny"},
+     .rows = {{"Povodeň", "Alfa", "Org A", "Zpr A", "0,1"},
+              {"Povodeň", "Beta", "Org A", "Zpr A", "0,2"},
+              {"povodeň", "ALFA", "Org A", "Zpr A", "0,3"},
+              {"Povodeň", "Alfa", "Org A", "Zpr B", "0,4"},
+              {"Vichřice", "Alfa", "Org A", "Zpr A", "0,5"},
+              {"Povodeň", "Delta", "Org A", "Zpr A", "0,6"},
+              {"Povodeň", "delta", "Org A", "Zpr A", "0,7"}},
+     .stored = u"SELECT z.NazZpr, t.NazOhrozeni, c.NazPriciny, CAST(ROUND(p.PravdPriciny * 10) AS INTEGER) FROM "
+               u"OhrozPric p JOIN Ohrozeni t "
+               "ON t.nOhrozeni = p.nOhrozeni JOIN Zpr z ON z.nZpr = t.nZpr JOIN Priciny c ON c.nPriciny = p.nPriciny "
+               "WHERE p.nUzlu = 1 ORDER BY p.nOhrozPric"_s,
+     .expected = {u"Zpr A|POVODEŇ|ALFA|3"_s, u"Zpr A|POVODEŇ|Beta|2"_s, u"Zpr B|Povodeň|ALFA|4"_s,
+                  u"Zpr A|vichřice|ALFA|5"_s, u"Zpr A|POVODEŇ|Delta|7"_s}},
+    {.sheet = "QelOhrozDusl",
+     .header = {"Název ohrožení", "Název důsledku", "Název organizace zpracovatele", "Název zpracovatele",
+                "Dopad zadaný"},
+     .rows = {{"Povodeň", "Alfa", "Org A", "Zpr A", "1"},
+              {"Povodeň", "Beta", "Org A", "Zpr A", "2"},
+              {"povodeň", "ALFA", "Org A", "Zpr A", "3"},
+              {"Povodeň", "Alfa", "Org A", "Zpr B", "4"},
+              {"Vichřice", "Alfa", "Org A", "Zpr A", "5"},
+              {"Povodeň", "Delta", "Org A", "Zpr A", "6"},
+              {"Povodeň", "delta", "Org A", "Zpr A", "7"}},
+     .stored = u"SELECT z.NazZpr, t.NazOhrozeni, c.NazDusledku, CAST(ROUND(d.Dopad) AS INTEGER) FROM OhrozDusl d JOIN "
+               u"Ohrozeni t "
+               "ON t.nOhrozeni = d.nOhrozeni JOIN Zpr z ON z.nZpr = t.nZpr JOIN Dusledky c ON c.nDusledku = "
+               "d.nDusledku WHERE d.nUzlu = 1 ORDER BY d.nOhrozDusl"_s,
+     .expected = {u"Zpr A|POVODEŇ|ALFA|3"_s, u"Zpr A|POVODEŇ|Beta|2"_s, u"Zpr B|Povodeň|ALFA|4"_s,
+                  u"Zpr A|vichřice|ALFA|5"_s, u"Zpr A|POVODEŇ|Delta|7"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
