@@ -115,17 +115,17 @@ CExcelTable::SRowMatch CExcelTable::NodeTextMatchInParent(const char* parentColu
     return match;
 }
 
-long CExcelTable::RowParent(const std::function<long()>& find)
+CExcelTable::SRowMatch CExcelTable::RowMatch(const std::function<SRowMatch()>& make)
 {
-    if (!m_nRowParent)
-        m_nRowParent = find();
-    return *m_nRowParent;
+    if (!m_rowMatch)
+        m_rowMatch = make();
+    return *m_rowMatch;
 }
 
 void CExcelTable::ReadRow(int row)
 {
     CZyrMsExcelExchangeTable::ReadRow(row);
-    m_nRowParent.reset();
+    m_rowMatch.reset();
 }
 
 QString CExcelTable::MakeExportNodeCondition(const CZyrRecordset& set) const

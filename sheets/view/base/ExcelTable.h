@@ -48,9 +48,10 @@ public:
     // The same within the parent of the key (the NULL stand-in names none, which no row holds).
     SRowMatch NodeTextMatchInParent(const char* parentColumn, long parent, const char* column,
                                     const CZyrMsExcelColumn* cell) const;
-    // The key of the row's parent, found once for the row: the row's conditions ask it several times.
-    long RowParent(const std::function<long()>& find);
-    // Forgets the previous row's parent.
+    // The row's match, made once for the row: the row's conditions ask it several times, and
+    // finding its parent or its number reads other tables.
+    SRowMatch RowMatch(const std::function<SRowMatch()>& make);
+    // Forgets the previous row's match.
     void ReadRow(int row) override;
 
     // ---- Readers of the current row. A column is present when the sheet's header has it.
@@ -214,7 +215,7 @@ protected:
                                  const QString& name);
 
 private:
-    std::optional<long> m_nRowParent;
+    std::optional<SRowMatch> m_rowMatch;
     QString m_strRootWbs;
     QString m_strRootWbsCondition;
     long m_nFoundParentKey = kPseudoNullLong;

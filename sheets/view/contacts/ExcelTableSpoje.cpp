@@ -42,8 +42,8 @@ void CExcelTableSpoje::ShowContactKind(CRsSpoje& contacts)
 
 std::optional<CExcelTableSpoje::SRowMatch> CExcelTableSpoje::GetRowMatch()
 {
-    return NodeTextMatchInParent(m_ownerColumn, RowParent([this] { return FindOwnerKey(); }), "KodSpoje",
-                                 Cell("KodSpoje"));
+    return RowMatch(
+        [this] { return NodeTextMatchInParent(m_ownerColumn, FindOwnerKey(), "KodSpoje", Cell("KodSpoje")); });
 }
 
 void CExcelTableSpoje::StoreContactKind(CRsSpoje& contacts)

@@ -84,18 +84,18 @@ QString CExcelTableQelSmlouvyProstr::GetExportOrderBy()
 
 std::optional<CExcelTableQelSmlouvyProstr::SRowMatch> CExcelTableQelSmlouvyProstr::GetRowMatch()
 {
-    const long contract = RowParent([this] {
+    return RowMatch([this] {
         CRsSmlouvy contracts(GetExchange()->GetDatabase());
         contracts.InitializeWithoutLookups();
-        return FindSmlouvaByIde(contracts, Cell("IdeSmlouvy"));
+        const long contract = FindSmlouvaByIde(contracts, Cell("IdeSmlouvy"));
+        if (contract != kPseudoNullLong)
+            return NodeTextMatchInParent("nSmlouvy", contract, "NazProstrSml", Cell("NazProstrSml"));
+        // An unknown number finds the items without a contract, as a key term of none does.
+        SRowMatch match = NodeTextMatch("NazProstrSml", Cell("NazProstrSml"));
+        match.within = SqlAnd(match.within, SqlKeyTerm(m_pRecordset->GetSourceName() + QStringLiteral(".nSmlouvy"),
+                                                       QLatin1StringView(" = "), contract));
+        return match;
     });
-    if (contract != kPseudoNullLong)
-        return NodeTextMatchInParent("nSmlouvy", contract, "NazProstrSml", Cell("NazProstrSml"));
-    // An unknown number finds the items without a contract, as a key term of none does.
-    SRowMatch match = NodeTextMatch("NazProstrSml", Cell("NazProstrSml"));
-    match.within = SqlAnd(match.within, SqlKeyTerm(m_pRecordset->GetSourceName() + QStringLiteral(".nSmlouvy"),
-                                                   QLatin1StringView(" = "), contract));
-    return match;
 }
 
 void CExcelTableQelSmlouvyProstr::AddCatalogueMeans()

@@ -43,9 +43,10 @@ QString CExcelTableQelOrgFunkce::GetExportOrderBy()
 
 std::optional<CExcelTableQelOrgFunkce::SRowMatch> CExcelTableQelOrgFunkce::GetRowMatch()
 {
-    const long unit =
-        RowParent([this] { return FindOrgStruktByWbsInOrg(Cell("NazOrg"), Cell("WbsOrgStrukt")).toLong(); });
-    return NodeTextMatchInParent("nOrgStrukt", unit, "NazFunkce", Cell("NazFunkce"));
+    return RowMatch([this] {
+        const long unit = FindOrgStruktByWbsInOrg(Cell("NazOrg"), Cell("WbsOrgStrukt")).toLong();
+        return NodeTextMatchInParent("nOrgStrukt", unit, "NazFunkce", Cell("NazFunkce"));
+    });
 }
 
 void CExcelTableQelOrgFunkce::Store(CRsFunkce& set)
