@@ -347,6 +347,18 @@ const QList<SRowMatchSheet> kSheets = {
                "d.nDusledku WHERE d.nUzlu = 1 ORDER BY d.nOhrozDusl"_s,
      .expected = {u"Zpr A|POVODEŇ|ALFA|3"_s, u"Zpr A|POVODEŇ|Beta|2"_s, u"Zpr B|Povodeň|ALFA|4"_s,
                   u"Zpr A|vichřice|ALFA|5"_s, u"Zpr A|POVODEŇ|Delta|7"_s}},
+    // The authority's catalogue finds a means by its name, else by its new name, which a found
+    // row takes.
+    {.sheet = "TPKV_KATALOG",
+     .header = {"KOD_CZCPA", "SKP_1", "JKPOV", "NAZEV", "NAZEV_NOVY", "MJ", "KOD_CND"},
+     .rows = {{"01.1", "S1", "100", "Deka", "", "ks", "N1"},
+              {"01.1", "S1", "200", "Stan", "", "ks", "N1"},
+              {"01.1", "S1", "300", "DEKA", "", "ks", "N1"},
+              {"01.1", "S1", "400", "Stan", "Stan velký", "ks", "N1"},
+              {"01.1", "S1", "500", "Plachta", "stan VELKÝ", "ks", "N1"},
+              {"01.1", "S1", "600", "stan", "", "ks", "N1"}},
+     .stored = u"SELECT NazProstr, Jkpov, JeZruseno FROM Prostr WHERE nUzlu = 1 AND JeTpkv = 'A' ORDER BY nProstr"_s,
+     .expected = {u"DEKA|300|N"_s, u"stan VELKÝ|500|N"_s, u"stan|600|N"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
