@@ -359,6 +359,17 @@ const QList<SRowMatchSheet> kSheets = {
               {"01.1", "S1", "600", "stan", "", "ks", "N1"}},
      .stored = u"SELECT NazProstr, Jkpov, JeZruseno FROM Prostr WHERE nUzlu = 1 AND JeTpkv = 'A' ORDER BY nProstr"_s,
      .expected = {u"DEKA|300|N"_s, u"stan VELKÝ|500|N"_s, u"stan|600|N"_s}},
+    // The fire rescue list finds an organisation by its name, whose contacts the first row of the
+    // name in the list writes anew.
+    {.sheet = "QbvKontaktyHzs",
+     .header = {"JePrac", "Jméno a příjmení", "Tel. linka", "Název ÚSÚ - orgánu"},
+     .rows = {{"*", "", "111", "Urad A"},
+              {"*", "", "222", "Urad B"},
+              {"*", "", "333", "URAD A"},
+              {"*", "", "444", "Urad B"}},
+     .stored = u"SELECT o.NazOrg, s.KodSpoje FROM Org o LEFT JOIN Spoje s ON s.nOrg = o.nOrg WHERE o.nUzlu = 1 "
+               "AND o.NazOrg LIKE 'Urad%' ORDER BY o.nOrg, s.nSpoje"_s,
+     .expected = {u"URAD A|333"_s, u"Urad B|222"_s, u"Urad B|444"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
