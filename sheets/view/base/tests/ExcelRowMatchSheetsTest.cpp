@@ -370,6 +370,20 @@ const QList<SRowMatchSheet> kSheets = {
      .stored = u"SELECT o.NazOrg, s.KodSpoje FROM Org o LEFT JOIN Spoje s ON s.nOrg = o.nOrg WHERE o.nUzlu = 1 "
                "AND o.NazOrg LIKE 'Urad%' ORDER BY o.nOrg, s.nSpoje"_s,
      .expected = {u"URAD A|333"_s, u"Urad B|222"_s, u"Urad B|444"_s}},
+    // The authority's emergency stocks find a resource by its material's name within its store:
+    // the quantities of a found row add up.
+    {.sheet = "TPKVPz",
+     .header = {"Skupina skladů", "Sklad", "Název skladu", "SKP", "Název SKP", "Index", "Klasifikace JKPOV",
+                "Popis materiálu", "MJ", "Množství evidenční", "Cena/MJ", "Celkem Kč", "Podpoložka"},
+     .rows = {{"S", "1", "Sklad A", "123", "X", "1", "1001", "Materiál A", "ks", "1", "1", "1", "u"},
+              {"S", "1", "Sklad A", "123", "X", "1", "1002", "Materiál B", "ks", "2", "1", "1", "u"},
+              {"S", "1", "Sklad A", "123", "X", "1", "1001", "MATERIÁL A", "ks", "3", "1", "1", "u"},
+              {"S", "1", "Sklad B", "123", "X", "1", "1001", "Materiál A", "ks", "4", "1", "1", "u"},
+              {"S", "1", "Sklad A", "123", "X", "1", "1002", "Materiál B", "ks", "5", "1", "1", "u"}},
+     .stored = u"SELECT IdeAnZdroje, NazAnZdroje, CAST(ROUND(MnoStav) AS INTEGER) FROM AnZdroje WHERE nUzlu = 1 "
+               "AND NazAnZdroje LIKE '%, S:%' ORDER BY nAnZdroje"_s,
+     .expected = {u"TPKV-N-00001|MATERIÁL A, S:004|4"_s, u"TPKV-N-00002|Materiál B, S:004|7"_s,
+                  u"TPKV-N-00003|Materiál A, S:005|4"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
