@@ -384,6 +384,17 @@ const QList<SRowMatchSheet> kSheets = {
                "AND NazAnZdroje LIKE '%, S:%' ORDER BY nAnZdroje"_s,
      .expected = {u"TPKV-N-00001|MATERIÁL A, S:004|4"_s, u"TPKV-N-00002|Materiál B, S:004|7"_s,
                   u"TPKV-N-00003|Materiál A, S:005|4"_s}},
+    // The operator's resources find a resource by its name, made of the material and its identifier.
+    {.sheet = "QXRPzAdd",
+     .header = {"VJ", "ÚL", "ID", "HM (JKPOV)", "SKP 1", "Idx", "P", "MJ", "Množ", "Cena/MJ", "Celkem Kč",
+                "Popis materiálu"},
+     .rows = {{"V1", "U1", "1", "H1", "123", "1", "u", "ks", "1", "1", "1", "Lano"},
+              {"V1", "U1", "2", "H1", "123", "1", "u", "ks", "2", "1", "1", "Lano"},
+              {"V1", "U1", "1", "H1", "123", "1", "u", "ks", "3", "1", "1", "LANO"},
+              {"V2", "U1", "1", "H1", "123", "1", "u", "ks", "4", "1", "1", "Lano"}},
+     .stored = u"SELECT IdeAnZdroje, NazAnZdroje, CAST(ROUND(MnoStav) AS INTEGER) FROM AnZdroje WHERE nUzlu = 1 "
+               "AND NazAnZdroje LIKE '% PZ %' ORDER BY nAnZdroje"_s,
+     .expected = {u"PZ V11|LANO PZ V11|3"_s, u"PZ V12|Lano PZ V12|2"_s, u"PZ V21|Lano PZ V21|4"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
