@@ -395,6 +395,18 @@ const QList<SRowMatchSheet> kSheets = {
      .stored = u"SELECT IdeAnZdroje, NazAnZdroje, CAST(ROUND(MnoStav) AS INTEGER) FROM AnZdroje WHERE nUzlu = 1 "
                "AND NazAnZdroje LIKE '% PZ %' ORDER BY nAnZdroje"_s,
      .expected = {u"PZ V11|LANO PZ V11|3"_s, u"PZ V12|Lano PZ V12|2"_s, u"PZ V21|Lano PZ V21|4"_s}},
+    // The authority's requests find a request by its identifier.
+    {.sheet = "TPKV_POZZUKA",
+     .header = {"Dat. pož.", "Ident.pož.", "Stav požadavku", "Číslo jednací ZUKA", "Číslo jednací OSS",
+                "Organizace OSS", "Org. jedn. OSS", "Poznámka", "Pobočka"},
+     .rows = {{"5.3.2026", "R-1", "Zrušeno", "CJ-1", "OSS-1", "Ministerstvo", "Odbor", "jedna", "Sever"},
+              {"5.3.2026", "R-2", "Zrušeno", "CJ-2", "OSS-1", "Ministerstvo", "Odbor", "dva", "Sever"},
+              {"5.3.2026", "r-1", "Zrušeno", "CJ-3", "OSS-1", "Ministerstvo", "Odbor", "tři", "Sever"},
+              {"5.3.2026", "R-3", "Zrušeno", "CJ-4", "OSS-1", "Ministerstvo", "Odbor", "čtyři", "Sever"},
+              {"5.3.2026", "R-2", "Zrušeno", "CJ-5", "OSS-1", "Ministerstvo", "Odbor", "pět", "Sever"}},
+     .stored = u"SELECT IdeEvidDokl, CisloJednaci, Pozn FROM EvidDokl WHERE nUzlu = 1 AND IdeEvidDokl IN "
+               "('R-1', 'r-1', 'R-2', 'R-3') ORDER BY nEvidDokl"_s,
+     .expected = {u"r-1|CJ-3|tři"_s, u"R-2|CJ-5|pět"_s, u"R-3|CJ-4|čtyři"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
