@@ -277,19 +277,26 @@ QString MatchWithin(const CZyrMsExcelExchangeTable::SRowMatch& match)
                : match.within;
 }
 
+// The match's condition on the column's value: its text as SqlTextEquals compares it, or its number.
+QString MatchCondition(const CZyrMsExcelExchangeTable::SRowMatch& match, const QString& column, const QString& value)
+{
+    return SqlAnd(MatchWithin(match),
+                  match.wholeNumber ? column + QStringLiteral(" = ") + value : SqlTextEquals(column, value));
+}
+
 } // namespace
 
 QString CZyrMsExcelExchangeTable::GetRecordCondition()
 {
     const std::optional<SRowMatch> match = GetRowMatch();
-    return match ? SqlAnd(MatchWithin(*match), SqlTextEquals(match->column, match->value)) : QString();
+    return match ? MatchCondition(*match, match->column, match->value) : QString();
 }
 
 QString CZyrMsExcelExchangeTable::GetAlternativeRecordCondition()
 {
     const std::optional<SRowMatch> match = GetRowMatch();
     return match && !match->alternativeColumn.isEmpty()
-               ? SqlAnd(MatchWithin(*match), SqlTextEquals(match->alternativeColumn, match->alternativeValue))
+               ? MatchCondition(*match, match->alternativeColumn, match->alternativeValue)
                : QString();
 }
 
@@ -368,9 +375,10 @@ std::optional<std::vector<long>> CZyrMsExcelExchangeTable::MemoKeys(const QStrin
     const QString& column = alternative ? match->alternativeColumn : match->column;
     const QString& value = alternative ? match->alternativeValue : match->value;
     // Only the match's own condition: a sheet may find its rows by another.
-    if (column.isEmpty() || condition != SqlAnd(MatchWithin(*match), SqlTextEquals(column, value)))
+    if (column.isEmpty() || condition != MatchCondition(*match, column, value))
         return std::nullopt;
-    return m_pTableMemo->KeysOf(match->within, column, value, match->parent);
+    return match->wholeNumber ? m_pTableMemo->KeysOfNumber(match->within, column, value.toLong(), match->parent)
+                              : m_pTableMemo->KeysOf(match->within, column, value, match->parent);
 }
 
 QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys)

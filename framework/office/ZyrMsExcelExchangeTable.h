@@ -56,12 +56,12 @@ public:
     virtual void UpdateRecord();
     // Moves the columns' values into the recordset's fields, raising for an invalid value.
     virtual void StoreRow() {}
-    // A sheet whose rows are found by one text column alone, within a condition that no row
-    // changes (and within the parent the row names, where one is named), and whose rows write no
-    // other row of its table, names them: the condition, the column of the recordset's source and
-    // the row's value. Its import then runs in one transaction and asks the texts and identifiers
-    // it matches and checks of a memo of the table read once, not of a scan of the table for each
-    // row.
+    // A sheet whose rows are found by one text column (or one column of whole numbers) alone,
+    // within a condition that no row changes (and within the parent the row names, where one is
+    // named), and whose rows write no other row of its table, names them: the condition, the
+    // column of the recordset's source and the row's value. Its import then runs in one
+    // transaction and asks the texts and identifiers it matches and checks of a memo of the table
+    // read once, not of a scan of the table for each row.
     struct SRowMatch
     {
         QString within;
@@ -74,6 +74,9 @@ public:
         // The column of the parent's key and the key of the parent the row names (the NULL
         // stand-in, which no row holds, for none).
         std::optional<CZyrTableMemo::SParent> parent{};
+        // The column holds whole numbers (another table's key) and the value is a number's
+        // digits: the row is found by the number.
+        bool wholeNumber = false;
     };
     virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
     // The used lookups of the recordset whose tables a row only finds a row in or adds one to

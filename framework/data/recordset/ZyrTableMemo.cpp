@@ -115,34 +115,52 @@ void CZyrTableMemo::Remember(STexts& texts, long key, const QString& upper)
     keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
 }
 
+CZyrTableMemo::STexts& CZyrTableMemo::TextsOf(const STextEntry& entry)
+{
+    const auto& [within, parentColumn, column, whole] = entry;
+    auto found = m_texts.find(entry);
+    if (found != m_texts.end())
+        return found->second;
+    STexts& texts = m_texts.emplace(entry, STexts{}).first->second;
+    const bool parent = !parentColumn.isEmpty();
+    const QString parentSelected = parent ? parentColumn + QStringLiteral(", ") : QString();
+    const CZyrSelect select{.columns =
+                                m_strKey + QStringLiteral(", ") + parentSelected + (whole ? column : SqlUpper(column)),
+                            .from = m_strFrom,
+                            .where = within};
+    CRecordset rows(m_pDatabase);
+    rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+    const short textIndex = parent ? 2 : 1;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const long key = KeyOf(rows, 0);
+        const std::optional<long> parentKey = parent ? ParentOf(rows, 1) : std::nullopt;
+        if (parent && !parentKey)
+            continue;
+        if (const std::optional<QString> upper = TextOf(rows, textIndex, whole))
+            Remember(texts, key, HeldText(parentKey, *upper));
+    }
+    return texts;
+}
+
+const std::vector<long>& CZyrTableMemo::KeysHolding(const STexts& texts, const QString& held)
+{
+    static const std::vector<long> none;
+    const auto keys = texts.keysOfUpper.constFind(held);
+    return keys == texts.keysOfUpper.cend() ? none : *keys;
+}
+
 const std::vector<long>& CZyrTableMemo::KeysOf(const QString& within, const QString& column, const QString& text,
                                                const std::optional<SParent>& parent)
 {
-    const QString parentColumn = parent ? parent->column : QString();
-    const STextEntry entry{within, parentColumn, column};
-    auto found = m_texts.find(entry);
-    if (found == m_texts.end()) {
-        found = m_texts.emplace(entry, STexts{}).first;
-        const QString parentSelected = parent ? parentColumn + QStringLiteral(", ") : QString();
-        const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + parentSelected + SqlUpper(column),
-                                .from = m_strFrom,
-                                .where = within};
-        CRecordset rows(m_pDatabase);
-        rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
-        const short textIndex = parent ? 2 : 1;
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            const long key = KeyOf(rows, 0);
-            const std::optional<long> parentKey = parent ? ParentOf(rows, 1) : std::nullopt;
-            if (parent && !parentKey)
-                continue;
-            if (const std::optional<QString> upper = TextOf(rows, textIndex))
-                Remember(found->second, key, HeldText(parentKey, *upper));
-        }
-    }
-    static const std::vector<long> none;
-    const QString held = HeldText(parent ? std::optional(parent->key) : std::nullopt, Upper(text));
-    const auto keys = found->second.keysOfUpper.constFind(held);
-    return keys == found->second.keysOfUpper.cend() ? none : *keys;
+    const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, false});
+    return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, Upper(text)));
+}
+
+const std::vector<long>& CZyrTableMemo::KeysOfNumber(const QString& within, const QString& column, long number,
+                                                     const std::optional<SParent>& parent)
+{
+    const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, true});
+    return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, QString::number(number)));
 }
 
 void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry)
@@ -226,8 +244,9 @@ void CZyrTableMemo::RowCommitted(long key)
     QStringList columns;
     std::vector<SqlValue> values;
     for (const auto& [entry, texts] : m_texts) {
-        const auto& [within, parentColumn, column] = entry;
-        columns << CaseWhen(within) + QStringLiteral(" THEN ") + SqlUpper(column) + QStringLiteral(" END");
+        const auto& [within, parentColumn, column, whole] = entry;
+        columns << CaseWhen(within) + QStringLiteral(" THEN ") + (whole ? column : SqlUpper(column)) +
+                       QStringLiteral(" END");
         if (!parentColumn.isEmpty())
             columns << CaseWhen(within) + QStringLiteral(" THEN ") + parentColumn + QStringLiteral(" END");
     }

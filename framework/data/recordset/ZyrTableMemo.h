@@ -36,6 +36,9 @@ public:
     // column equals the text as SqlTextEquals compares them.
     const std::vector<long>& KeysOf(const QString& within, const QString& column, const QString& text,
                                     const std::optional<SParent>& parent = std::nullopt);
+    // The same for a column of whole numbers (another table's key) that equals the number.
+    const std::vector<long>& KeysOfNumber(const QString& within, const QString& column, long number,
+                                          const std::optional<SParent>& parent = std::nullopt);
     // The largest text of the column among the rows of the condition, as the database's MAX gives
     // it (cut to the longest text a field holds); nullopt when no row has one.
     std::optional<QString> MaxText(const QString& where, const QString& column);
@@ -65,14 +68,18 @@ private:
         std::optional<QString> text;
     };
     using SEntry = std::pair<QString, QString>;
-    // The condition, the parent's column (empty for none) and the text's column.
-    using STextEntry = std::tuple<QString, QString, QString>;
+    // The condition, the parent's column (empty for none), the text's column and whether it holds
+    // whole numbers, which are remembered by their digits instead of their upper case.
+    using STextEntry = std::tuple<QString, QString, QString, bool>;
 
     // The text upper-cased by the database, as a condition's UPPER compares it.
     QString Upper(const QString& text);
     // The first row of the statement, its values bound in order: the columns' texts, nullopt for a
     // NULL; empty when it selects none.
     std::vector<std::optional<QString>> ReadRow(const QString& sql, const std::vector<SqlValue>& values, int columns);
+    // The entry's texts, read for every row of the condition at its first question.
+    STexts& TextsOf(const STextEntry& entry);
+    static const std::vector<long>& KeysHolding(const STexts& texts, const QString& held);
     void Forget(STexts& texts, long key);
     void Remember(STexts& texts, long key, const QString& upper);
     // The row of the largest text among the rows of the condition, read through the column's order.

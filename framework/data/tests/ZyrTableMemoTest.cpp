@@ -73,7 +73,7 @@ protected:
 };
 
 // After every committed change the memo answers what the statements answer: the keys of a name in
-// other capitals, a duplicate name, the largest identifier (also of one length), the largest key and
+// other capitals and of a number, a duplicate name, the largest identifier (also of one length), the largest key and
 // the next number of a column.
 TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
 {
@@ -130,6 +130,24 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                 pairs.m_nMemo = memoisedPairs.m_nMemo = 5;
                 EXPECT_EQ(memoisedPairs.HasDuplicate(), pairs.HasDuplicate())
                     << name.toStdString() << ' ' << ident.toStdString();
+            }
+        }
+        // By a column of whole numbers, alone and within each parent's key.
+        for (const long number : {1L, 2L, 3L, 5L, 9L}) {
+            QStringList keys;
+            for (const long key : memo.KeysOfNumber(u"nMemo <> 4"_s, u"nUzlu"_s, number))
+                keys << QString::number(key);
+            EXPECT_EQ(keys,
+                      Rows(u"SELECT nMemo FROM Memo WHERE nMemo <> 4 AND nUzlu = %1 ORDER BY nMemo"_s.arg(number)))
+                << number;
+            for (const long node : {1L, 2L, 3L}) {
+                QStringList ofParent;
+                for (const long key : memo.KeysOfNumber(QString(), u"nMemo"_s, number,
+                                                        CZyrTableMemo::SParent{.column = u"nUzlu"_s, .key = node}))
+                    ofParent << QString::number(key);
+                EXPECT_EQ(ofParent,
+                          Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = %1 AND nMemo = %2"_s.arg(node).arg(number)))
+                    << number << ' ' << node;
             }
         }
         EXPECT_EQ(memoised.SelectMaxText(u"IdeMemo"_s), table.SelectMaxText(u"IdeMemo"_s));

@@ -1,6 +1,5 @@
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -69,12 +68,6 @@ void CExcelTableTPKV::SetCancelledFromValidity(QString& field, const CZyrMsExcel
 QString CExcelTableTPKV::TpkvEditionFlag()
 {
     return CCodeListRules::IsTpkvEdition() ? QStringLiteral("A") : QStringLiteral("N");
-}
-
-QString CExcelTableTPKV::FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const
-{
-    const SRowMatch match = FindMatch(column, sheetColumn);
-    return SqlAnd(match.within, SqlTextEquals(match.column, match.value));
 }
 
 CExcelTableTPKV::SRowMatch CExcelTableTPKV::FindMatch(const QString& column, const CZyrMsExcelColumn* sheetColumn) const

@@ -43,10 +43,9 @@ public:
     void DeleteCancelled(CZyrRecordset& set);
 
 protected:
-    // The own node's condition with the column equal to the sheet column's untrimmed text, after
-    // the text passed the length check.
-    QString FindCondition(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
-    // The same as the row match of a code list whose rows write no other row of its table.
+    // The row match of a code list whose rows write no other row of its table: the own node's row
+    // with the column equal to the sheet column's untrimmed text, after the text passed the length
+    // check.
     SRowMatch FindMatch(const QString& column, const CZyrMsExcelColumn* sheetColumn) const;
     // The same, a row the column does not find looked for by the code column's text.
     SRowMatch FindMatchElseByCode(const QString& column, const CZyrMsExcelColumn* sheetColumn,

@@ -114,15 +114,15 @@ void CExcelTableTPKVKatalog::BeforeImport()
     MarkTpkvCancelled(*means, means->m_strJeZruseno);
 }
 
-QString CExcelTableTPKVKatalog::GetRecordCondition()
+std::optional<CExcelTableTPKVKatalog::SRowMatch> CExcelTableTPKVKatalog::GetRowMatch()
 {
-    return FindCondition(QStringLiteral("NazProstr"), Cell("Nazev"));
-}
-
-QString CExcelTableTPKVKatalog::GetAlternativeRecordCondition()
-{
-    return ValueOf(Cell("Nazev_novy")).isEmpty() ? QString()
-                                                 : FindCondition(QStringLiteral("NazProstr"), Cell("Nazev_novy"));
+    SRowMatch match = FindMatch(QStringLiteral("NazProstr"), Cell("Nazev"));
+    if (!ValueOf(Cell("Nazev_novy")).isEmpty()) {
+        const SRowMatch renamed = FindMatch(QStringLiteral("NazProstr"), Cell("Nazev_novy"));
+        match.alternativeColumn = renamed.column;
+        match.alternativeValue = renamed.value;
+    }
+    return match;
 }
 
 void CExcelTableTPKVKatalog::Store(CRsProstr& set)

@@ -14,8 +14,9 @@ public:
 
     std::unique_ptr<CZyrRecordset> CreateRecordset() override;
     void BeforeImport() override;
-    QString GetRecordCondition() override;
-    QString GetAlternativeRecordCondition() override;
+    // A row writes its means alone; the marking of the cancelled means comes before the rows and their deletion
+    // after them.
+    std::optional<SRowMatch> GetRowMatch() override;
     void AfterImport() override;
     QString GetExportFilter() override;
     QString GetExportOrderBy() override;

@@ -1,6 +1,5 @@
 #include "sheets/view/authority/ExcelTableTPKVPozZuka.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -58,13 +57,14 @@ QString CExcelTableTPKVPozZuka::GetExportOrderBy()
     return QStringLiteral("DatEvidDokl, IdeEvidDokl");
 }
 
-QString CExcelTableTPKVPozZuka::GetRecordCondition()
+std::optional<CExcelTableTPKVPozZuka::SRowMatch> CExcelTableTPKVPozZuka::GetRowMatch()
 {
     // The found request stays one of the request kind: the condition replaces the base filter.
     const CZyrMsExcelColumn* ident = Cell("IdeEvidDokl");
     CheckTextFits(ident->GetValue(), &Set().m_strIdeEvidDokl);
-    return m_pRecordset->GetBaseFilter() + QStringLiteral(" AND ") + NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".IdeEvidDokl"), ident->GetValue());
+    return SRowMatch{.within = m_pRecordset->GetBaseFilter() + QStringLiteral(" AND ") + NodeCondition(),
+                     .column = m_pRecordset->GetSourceName() + QStringLiteral(".IdeEvidDokl"),
+                     .value = ident->GetValue()};
 }
 
 void CExcelTableTPKVPozZuka::Store(CRsEvidZukaPoz& set)

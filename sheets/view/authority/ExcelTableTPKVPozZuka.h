@@ -14,7 +14,8 @@ public:
 
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    // A row writes its request alone.
+    std::optional<SRowMatch> GetRowMatch() override;
 
 protected:
     const Columns& GetColumns() const override;

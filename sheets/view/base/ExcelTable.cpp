@@ -106,6 +106,28 @@ CExcelTable::SRowMatch CExcelTable::NodeTextMatch(const char* column, const CZyr
                      .value = ValueOf(cell)};
 }
 
+CExcelTable::SRowMatch CExcelTable::NodeTextMatchInParent(const char* parentColumn, long parent, const char* column,
+                                                          const CZyrMsExcelColumn* cell) const
+{
+    SRowMatch match = NodeTextMatch(column, cell);
+    match.parent = CZyrTableMemo::SParent{
+        .column = m_pRecordset->GetSourceName() + QLatin1Char('.') + QLatin1StringView(parentColumn), .key = parent};
+    return match;
+}
+
+CExcelTable::SRowMatch CExcelTable::RowMatch(const std::function<SRowMatch()>& make)
+{
+    if (!m_rowMatch)
+        m_rowMatch = make();
+    return *m_rowMatch;
+}
+
+void CExcelTable::ReadRow(int row)
+{
+    CZyrMsExcelExchangeTable::ReadRow(row);
+    m_rowMatch.reset();
+}
+
 QString CExcelTable::MakeExportNodeCondition(const CZyrRecordset& set) const
 {
     return set.GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(m_nExportNode);

@@ -5,7 +5,9 @@
 
 #include <QAnyStringView>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CExcelExchange;
@@ -43,6 +45,14 @@ public:
     QString NodeTextCondition(const char* column, const CZyrMsExcelColumn* cell) const;
     // The same as the row match of a sheet whose rows write no other row of its table.
     SRowMatch NodeTextMatch(const char* column, const CZyrMsExcelColumn* cell) const;
+    // The same within the parent of the key (the NULL stand-in names none, which no row holds).
+    SRowMatch NodeTextMatchInParent(const char* parentColumn, long parent, const char* column,
+                                    const CZyrMsExcelColumn* cell) const;
+    // The row's match, made once for the row: the row's conditions ask it several times, and
+    // finding its parent or its number reads other tables.
+    SRowMatch RowMatch(const std::function<SRowMatch()>& make);
+    // Forgets the previous row's match.
+    void ReadRow(int row) override;
 
     // ---- Readers of the current row. A column is present when the sheet's header has it.
     static bool IsPresent(const CZyrMsExcelColumn* column);
@@ -205,6 +215,7 @@ protected:
                                  const QString& name);
 
 private:
+    std::optional<SRowMatch> m_rowMatch;
     QString m_strRootWbs;
     QString m_strRootWbsCondition;
     long m_nFoundParentKey = kPseudoNullLong;

@@ -82,10 +82,9 @@ QString CExcelTableQbvKontaktyHzs::Value(const char* field) const
     return ValueOf(Cell(field));
 }
 
-QString CExcelTableQbvKontaktyHzs::GetRecordCondition()
+std::optional<CExcelTableQbvKontaktyHzs::SRowMatch> CExcelTableQbvKontaktyHzs::GetRowMatch()
 {
-    return SqlAnd(NodeCondition(),
-                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazOrg"), Value(kOrgNameField)));
+    return NodeTextMatch("NazOrg", Cell(kOrgNameField));
 }
 
 QString CExcelTableQbvKontaktyHzs::GetOrgName() const

@@ -20,7 +20,8 @@ public:
     ~CExcelTableQbvKontaktyHzs() override;
 
     void BeforeImport() override;
-    QString GetRecordCondition() override;
+    // A row writes its organisation alone: the address, the persons and the contacts are other tables.
+    std::optional<SRowMatch> GetRowMatch() override;
     // The organisation is written, then its web address, the row's person and the contacts.
     void UpdateRecord() override;
 

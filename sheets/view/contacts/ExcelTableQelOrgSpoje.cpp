@@ -38,9 +38,9 @@ QString CExcelTableQelOrgSpoje::GetExportOrderBy()
     return QStringLiteral("NazOrg, NazTypu, KodSpoje");
 }
 
-QString CExcelTableQelOrgSpoje::GetRecordCondition()
+long CExcelTableQelOrgSpoje::FindOwnerKey()
 {
-    return ContactCondition(FindOrgKeyText(Cell("NazOrg")));
+    return FindOrgKeyText(Cell("NazOrg")).toLong();
 }
 
 void CExcelTableQelOrgSpoje::Store(CRsSpoje& set)

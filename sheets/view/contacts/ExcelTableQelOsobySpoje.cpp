@@ -56,9 +56,9 @@ QString CExcelTableQelOsobySpoje::GetExportOrderBy()
     return QStringLiteral("NazOrg, Prijmeni, Jmeno, IdeOsoby, NazTypu, KodSpoje");
 }
 
-QString CExcelTableQelOsobySpoje::GetRecordCondition()
+long CExcelTableQelOsobySpoje::FindOwnerKey()
 {
-    return ContactCondition(FindPersonKeyText(Cell("NazOrg"), Cell("IdeOsoby")));
+    return FindPersonKeyText(Cell("NazOrg"), Cell("IdeOsoby")).toLong();
 }
 
 void CExcelTableQelOsobySpoje::Store(CRsSpoje& set)

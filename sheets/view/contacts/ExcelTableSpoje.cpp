@@ -8,14 +8,15 @@
 #include "sheets/view/base/ExcelSheetOf.h"
 
 CExcelTableSpoje::CExcelTableSpoje(CExcelExchange* exchange, int tableNumber, const char* ownerColumn)
-    : CExcelTable(exchange, tableNumber), m_strOwnerColumn(QString::fromLatin1(ownerColumn))
+    : CExcelTable(exchange, tableNumber), m_ownerColumn(ownerColumn)
 {
 }
 
 QString CExcelTableSpoje::GetExportFilter()
 {
-    return SqlAnd(CExcelTable::GetExportFilter(),
-                  m_pRecordset->GetSourceName() + QLatin1Char('.') + m_strOwnerColumn + QStringLiteral(" IS NOT NULL"));
+    return SqlAnd(CExcelTable::GetExportFilter(), m_pRecordset->GetSourceName() + QLatin1Char('.') +
+                                                      QLatin1StringView(m_ownerColumn) +
+                                                      QStringLiteral(" IS NOT NULL"));
 }
 
 CExcelTableSpoje::ContactColumns CExcelTableSpoje::WithContactColumns(ContactColumns owner, const ContactColumns& flags)
@@ -39,12 +40,10 @@ void CExcelTableSpoje::ShowContactKind(CRsSpoje& contacts)
     contacts.m_pTypySpoje->SetReadOnly(true);
 }
 
-QString CExcelTableSpoje::ContactCondition(const QString& ownerKey) const
+std::optional<CExcelTableSpoje::SRowMatch> CExcelTableSpoje::GetRowMatch()
 {
-    const QString source = m_pRecordset->GetSourceName();
-    return NodeCondition() + QStringLiteral(" AND ") + source + QLatin1Char('.') + m_strOwnerColumn +
-           QStringLiteral(" = ") + ownerKey + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".KodSpoje"), ValueOf(Cell("KodSpoje")));
+    return RowMatch(
+        [this] { return NodeTextMatchInParent(m_ownerColumn, FindOwnerKey(), "KodSpoje", Cell("KodSpoje")); });
 }
 
 void CExcelTableSpoje::StoreContactKind(CRsSpoje& contacts)

@@ -16,6 +16,8 @@ public:
 
     // Only the contacts of this sheet's owners.
     QString GetExportFilter() override;
+    // A contact writes its row alone: its owner and its kind are other tables.
+    std::optional<SRowMatch> GetRowMatch() override;
 
 protected:
     using ContactColumns = std::vector<CExcelSheetColumn<CRsSpoje>>;
@@ -25,11 +27,11 @@ protected:
     static ContactColumns WithContactColumns(ContactColumns owner, const ContactColumns& flags);
     // The kind is shown on export; the import writes the kind's key itself.
     static void ShowContactKind(CRsSpoje& contacts);
-    // The own node's contact of the owner's key and the row's contact text.
-    QString ContactCondition(const QString& ownerKey) const;
+    // The key of the row's owner (the NULL stand-in for none).
+    virtual long FindOwnerKey() = 0;
     // The kind of the row, typed by its name.
     void StoreContactKind(CRsSpoje& contacts);
 
 private:
-    QString m_strOwnerColumn;
+    const char* m_ownerColumn;
 };

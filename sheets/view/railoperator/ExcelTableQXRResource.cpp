@@ -83,10 +83,11 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQXRResource::NewResourceRecordset(
     return set;
 }
 
-QString CExcelTableQXRResource::GetRecordCondition()
+std::optional<CExcelTableQXRResource::SRowMatch> CExcelTableQXRResource::GetRowMatch()
 {
-    return SqlAnd(SqlAnd(NodeCondition(), m_strKindCondition),
-                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazAnZdroje"), ResourceName()));
+    return SRowMatch{.within = SqlAnd(NodeCondition(), m_strKindCondition),
+                     .column = m_pRecordset->GetSourceName() + QStringLiteral(".NazAnZdroje"),
+                     .value = ResourceName()};
 }
 
 void CExcelTableQXRResource::SetResource(CRsAnZdroje& set, const QString& ident, const QString& meansName,

@@ -17,7 +17,9 @@ public:
     CExcelTableQXRResource(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQXRResource() override;
 
-    QString GetRecordCondition() override;
+    // The own node's resource of the kind named as the row's resource. A row writes its resource
+    // alone: the means, the organisation, the unit, the stores and the group are other tables.
+    std::optional<SRowMatch> GetRowMatch() override;
 
 protected:
     // The resource's name of the current row, by which a second import finds it.

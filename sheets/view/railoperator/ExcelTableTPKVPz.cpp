@@ -106,16 +106,17 @@ QString CExcelTableTPKVPz::MaterialCode() const
     return m_filters.MaterialCodeMap(ValueOf(Cell("Jkpov")), ValueOf(Cell("NazProstr")));
 }
 
-QString CExcelTableTPKVPz::GetRecordCondition()
+std::optional<CExcelTableTPKVPz::SRowMatch> CExcelTableTPKVPz::GetRowMatch()
 {
     const QString kind = CPzKits::GetItemKit(ValueOf(Cell("KodSkp")), MaterialCode());
     const QString store = StoreName();
     const QString name = m_filters.NormalizeMaterialName(ValueOf(Cell("NazProstr")), kind) + QStringLiteral(", S:") +
                          m_stores.value(store);
     const QString source = m_pRecordset->GetSourceName();
-    return NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".KodTypu = ") +
-           QString::number(CRsAnZdroje::kMeans) + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".NazAnZdroje"), name);
+    return SRowMatch{.within = NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".KodTypu = ") +
+                               QString::number(CRsAnZdroje::kMeans),
+                     .column = source + QStringLiteral(".NazAnZdroje"),
+                     .value = name};
 }
 
 void CExcelTableTPKVPz::DeleteElseUpdate(const CZyrRecordset& set, long key, const QString& assignments)

@@ -22,8 +22,10 @@ public:
     ~CExcelTableTPKVPz() override;
 
     QString GetExportOrderBy() override { return QStringLiteral("KodSkp"); }
-    // The own node's resource of means named as the row's resource.
-    QString GetRecordCondition() override;
+    // The own node's resource of means named as the row's resource. A row writes its resource
+    // alone: the means, the store and the group are other tables, and the clearing of the
+    // authority's stocks comes before the rows.
+    std::optional<SRowMatch> GetRowMatch() override;
     void BeforeImport() override;
     // "v" rows are skipped; a kit item with a special code takes the name and code of the
     // authority's catalogue means it stands for.

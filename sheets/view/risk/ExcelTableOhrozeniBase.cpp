@@ -63,3 +63,18 @@ void CExcelTableOhrozeniBase::StoreMeasure(CZyrRecordset* measure, const CZyrMsE
     // A new measure belongs to the threat's processor.
     GetCellText(plan->m_pZpr->m_strNazZpr, processor);
 }
+
+CExcelTable::SRowMatch CExcelTableOhrozeniBase::ThreatLinkMatch(const char* column,
+                                                                const std::function<QString()>& findKey)
+{
+    return RowMatch([&] {
+        const QString source = m_pRecordset->GetSourceName();
+        const long threat = KeyOfOhrozeniByName(Cell("Zpr.NazZpr"), Cell("NazOhrozeni")).toLong();
+        return SRowMatch{.within = NodeCondition(),
+                         .column = source + QLatin1Char('.') + QLatin1StringView(column),
+                         .value = findKey(),
+                         .parent =
+                             CZyrTableMemo::SParent{.column = source + QStringLiteral(".nOhrozeni"), .key = threat},
+                         .wholeNumber = true};
+    });
+}

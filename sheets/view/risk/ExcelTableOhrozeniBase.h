@@ -28,4 +28,8 @@ protected:
     // both and the processor of the row.
     void StoreMeasure(CZyrRecordset* measure, const CZyrMsExcelColumn* ident, const CZyrMsExcelColumn* name,
                       const CZyrMsExcelColumn* processor, const char* message);
+    // The row match of a cause or consequence: the column of its key (which the finder gives as a
+    // number text) within the threat of the row's processor and name. The row writes its link
+    // alone: the threat, the cause or consequence and the measure are other tables.
+    SRowMatch ThreatLinkMatch(const char* column, const std::function<QString()>& findKey);
 };

@@ -1,6 +1,5 @@
 #include "sheets/view/risk/ExcelTableQelOhrozDusl.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "risk/codelists/RsKoefDopad.h"
@@ -57,12 +56,9 @@ QString CExcelTableQelOhrozDusl::GetExportOrderBy()
     return QStringLiteral("NazOhrozeni, NazDusledku, Org.NazOrg, Zpr.NazZpr");
 }
 
-QString CExcelTableQelOhrozDusl::GetRecordCondition()
+std::optional<CExcelTableQelOhrozDusl::SRowMatch> CExcelTableQelOhrozDusl::GetRowMatch()
 {
-    const QString source = m_pRecordset->GetSourceName();
-    return SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOhrozeni = ") +
-                                              KeyOfOhrozeniByName(Cell("Zpr.NazZpr"), Cell("NazOhrozeni"))),
-                  source + QStringLiteral(".nDusledku = ") + KeyOfDusledkuByName(Cell("NazDusledku")));
+    return ThreatLinkMatch("nDusledku", [this] { return KeyOfDusledkuByName(Cell("NazDusledku")); });
 }
 
 void CExcelTableQelOhrozDusl::Store(CRsOhrozDusl& set)

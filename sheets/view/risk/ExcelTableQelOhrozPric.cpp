@@ -1,6 +1,5 @@
 #include "sheets/view/risk/ExcelTableQelOhrozPric.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "risk/consequences/RsPriciny.h"
@@ -46,12 +45,9 @@ QString CExcelTableQelOhrozPric::GetExportOrderBy()
     return QStringLiteral("NazOhrozeni, NazPriciny, Org.NazOrg, Zpr.NazZpr");
 }
 
-QString CExcelTableQelOhrozPric::GetRecordCondition()
+std::optional<CExcelTableQelOhrozPric::SRowMatch> CExcelTableQelOhrozPric::GetRowMatch()
 {
-    const QString source = m_pRecordset->GetSourceName();
-    return SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOhrozeni = ") +
-                                              KeyOfOhrozeniByName(Cell("Zpr.NazZpr"), Cell("NazOhrozeni"))),
-                  source + QStringLiteral(".nPriciny = ") + KeyOfPricinyByName(Cell("NazPriciny")));
+    return ThreatLinkMatch("nPriciny", [this] { return KeyOfPricinyByName(Cell("NazPriciny")); });
 }
 
 void CExcelTableQelOhrozPric::Store(CRsOhrozPric& set)

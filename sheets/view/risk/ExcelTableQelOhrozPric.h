@@ -12,7 +12,7 @@ public:
     using CExcelSheetOf::CExcelSheetOf;
 
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    std::optional<SRowMatch> GetRowMatch() override;
 
 protected:
     const Columns& GetColumns() const override;

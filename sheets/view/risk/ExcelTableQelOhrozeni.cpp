@@ -98,11 +98,12 @@ QString CExcelTableQelOhrozeni::GetExportOrderBy()
     return QStringLiteral("NazOhrozeni, Org.NazOrg, Zpr.NazZpr");
 }
 
-QString CExcelTableQelOhrozeni::GetRecordCondition()
+std::optional<CExcelTableQelOhrozeni::SRowMatch> CExcelTableQelOhrozeni::GetRowMatch()
 {
-    return SqlAnd(SqlAnd(NodeCondition(), m_pRecordset->GetSourceName() + QStringLiteral(".nZpr = ") +
-                                              KeyOfZprByName(Cell("Zpr.NazZpr"))),
-                  NodeTextCondition("NazOhrozeni", Cell("NazOhrozeni")));
+    return RowMatch([this] {
+        return NodeTextMatchInParent("nZpr", KeyOfZprByName(Cell("Zpr.NazZpr")).toLong(), "NazOhrozeni",
+                                     Cell("NazOhrozeni"));
+    });
 }
 
 void CExcelTableQelOhrozeni::SetTypOhrozeni(CRsOhrozeni& set)

@@ -13,7 +13,8 @@ public:
     using CExcelSheetOf::CExcelSheetOf;
 
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    // A threat writes its row alone: its processor, place, map area, measure and person are other tables.
+    std::optional<SRowMatch> GetRowMatch() override;
 
 protected:
     const Columns& GetColumns() const override;

@@ -47,9 +47,9 @@ QString CExcelTableQelPracovSpoje::GetExportOrderBy()
     return QStringLiteral("NazPracov, NazTypu, KodSpoje");
 }
 
-QString CExcelTableQelPracovSpoje::GetRecordCondition()
+long CExcelTableQelPracovSpoje::FindOwnerKey()
 {
-    return ContactCondition(FindPracovKeyText(Cell("NazPracov")));
+    return FindPracovKeyText(Cell("NazPracov")).toLong();
 }
 
 void CExcelTableQelPracovSpoje::Store(CRsSpoje& set)

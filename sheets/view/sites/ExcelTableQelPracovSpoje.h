@@ -12,9 +12,9 @@ public:
     CExcelTableQelPracovSpoje(CExcelExchange* exchange, int tableNumber);
 
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
 
 protected:
+    long FindOwnerKey() override;
     const Columns& GetColumns() const override;
     std::unique_ptr<CRsSpoje> CreateSet() override;
     void Store(CRsSpoje& set) override;

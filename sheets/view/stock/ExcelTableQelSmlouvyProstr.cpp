@@ -82,17 +82,20 @@ QString CExcelTableQelSmlouvyProstr::GetExportOrderBy()
     return QStringLiteral("IdeSmlouvy, NazProstrSml");
 }
 
-QString CExcelTableQelSmlouvyProstr::GetRecordCondition()
+std::optional<CExcelTableQelSmlouvyProstr::SRowMatch> CExcelTableQelSmlouvyProstr::GetRowMatch()
 {
-    CRsSmlouvy contracts(GetExchange()->GetDatabase());
-    contracts.InitializeWithoutLookups();
-    // An unknown number gives the NULL stand-in, which no contract has: no item is found.
-    const long contract = FindSmlouvaByIde(contracts, Cell("IdeSmlouvy"));
-    contracts.Close();
-    const QString source = m_pRecordset->GetSourceName();
-    return SqlAnd(
-        SqlAnd(NodeCondition(), SqlKeyTerm(source + QStringLiteral(".nSmlouvy"), QLatin1StringView(" = "), contract)),
-        SqlTextEquals(source + QStringLiteral(".NazProstrSml"), ValueOf(Cell("NazProstrSml"))));
+    return RowMatch([this] {
+        CRsSmlouvy contracts(GetExchange()->GetDatabase());
+        contracts.InitializeWithoutLookups();
+        const long contract = FindSmlouvaByIde(contracts, Cell("IdeSmlouvy"));
+        if (contract != kPseudoNullLong)
+            return NodeTextMatchInParent("nSmlouvy", contract, "NazProstrSml", Cell("NazProstrSml"));
+        // An unknown number finds the items without a contract, as a key term of none does.
+        SRowMatch match = NodeTextMatch("NazProstrSml", Cell("NazProstrSml"));
+        match.within = SqlAnd(match.within, SqlKeyTerm(m_pRecordset->GetSourceName() + QStringLiteral(".nSmlouvy"),
+                                                       QLatin1StringView(" = "), contract));
+        return match;
+    });
 }
 
 void CExcelTableQelSmlouvyProstr::AddCatalogueMeans()

@@ -15,7 +15,8 @@ public:
     ~CExcelTableQelSmlouvyProstr() override;
 
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    // An item writes its row alone: its contract and the means it adds are other tables.
+    std::optional<SRowMatch> GetRowMatch() override;
 
 protected:
     const Columns& GetColumns() const override;

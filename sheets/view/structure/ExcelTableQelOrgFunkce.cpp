@@ -1,6 +1,5 @@
 #include "sheets/view/structure/ExcelTableQelOrgFunkce.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -42,12 +41,12 @@ QString CExcelTableQelOrgFunkce::GetExportOrderBy()
     return QStringLiteral("NazOrg, WbsOrgStrukt, PorFunkce, nFunkce");
 }
 
-QString CExcelTableQelOrgFunkce::GetRecordCondition()
+std::optional<CExcelTableQelOrgFunkce::SRowMatch> CExcelTableQelOrgFunkce::GetRowMatch()
 {
-    const QString source = m_pRecordset->GetSourceName();
-    return NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".nOrgStrukt = ") +
-           FindOrgStruktByWbsInOrg(Cell("NazOrg"), Cell("WbsOrgStrukt")) + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".NazFunkce"), ValueOf(Cell("NazFunkce")));
+    return RowMatch([this] {
+        const long unit = FindOrgStruktByWbsInOrg(Cell("NazOrg"), Cell("WbsOrgStrukt")).toLong();
+        return NodeTextMatchInParent("nOrgStrukt", unit, "NazFunkce", Cell("NazFunkce"));
+    });
 }
 
 void CExcelTableQelOrgFunkce::Store(CRsFunkce& set)

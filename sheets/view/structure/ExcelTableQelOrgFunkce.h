@@ -12,7 +12,8 @@ public:
 
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    // A function writes its row alone: its unit (and the root made for it) are another table.
+    std::optional<SRowMatch> GetRowMatch() override;
 
 protected:
     const Columns& GetColumns() const override;

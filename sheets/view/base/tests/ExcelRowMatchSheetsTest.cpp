@@ -235,6 +235,178 @@ const QList<SRowMatchSheet> kSheets = {
      .stored = u"SELECT o.NazOrg, p.IdeOsoby, p.Prijmeni FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg "
                "WHERE p.nUzlu = 1 ORDER BY p.nOsoby"_s,
      .expected = {u"Org A|p1|Dvořák"_s, u"Org A|p3|Veselý"_s, u"Org B|P1|Černý"_s, u"Org A|P2|Nový"_s}},
+    // A contact is found by its text within its owner: the same text of another owner is another
+    // contact, and a renamed text is found again under its new one.
+    {.sheet = "QelOrgSpojeni",
+     .header = {"Název organizace", "Spojení", "Nové spojení", "Typ spojení", "Název/pozn."},
+     .rows = {{"Org A", "Mail@A", "", "Telefon", "jedna"},
+              {"Org A", "Tel A", "", "Telefon", "dva"},
+              {"org a", "mail@a", "", "Telefon", "tři"},
+              {"Org B", "Mail@A", "", "Telefon", "čtyři"},
+              {"Org A", "Tel A", "Fax A", "Telefon", "pět"},
+              {"Org A", "fax a", "", "Telefon", "šest"},
+              {"Org A", "Tel A", "", "Telefon", "sedm"}},
+     .stored = u"SELECT o.NazOrg, s.KodSpoje, s.PopisSpoje FROM Spoje s JOIN Org o ON o.nOrg = s.nOrg "
+               "WHERE s.nUzlu = 1 AND o.NazOrg IN ('Org A', 'Org B') ORDER BY s.nSpoje"_s,
+     .expected = {u"Org A|mail@a|tři"_s, u"Org A|fax a|šest"_s, u"Org B|Mail@A|čtyři"_s, u"Org A|Tel A|sedm"_s}},
+    {.sheet = "QelOsobySpojeni",
+     .header = {"Název organizace", "Ident.os.", "Příjmení", "Spojení", "Nové spojení", "Typ spojení", "Název/pozn."},
+     .rows = {{"Org A", "P1", "Dvořák", "Mail@P", "", "Telefon", "jedna"},
+              {"Org A", "P3", "Veselý", "Mail@P", "", "Telefon", "dva"},
+              {"org a", "p1", "Dvořák", "MAIL@P", "", "Telefon", "tři"},
+              {"Org B", "P1", "Černý", "Mail@P", "", "Telefon", "čtyři"},
+              {"Org A", "P1", "Dvořák", "Mail@P", "Tel P", "Telefon", "pět"},
+              {"Org A", "P1", "Dvořák", "tel p", "", "Telefon", "šest"},
+              {"Org A", "P1", "Dvořák", "Mail@P", "", "Telefon", "sedm"}},
+     .stored = u"SELECT o.NazOrg, p.IdeOsoby, s.KodSpoje, s.PopisSpoje FROM Spoje s JOIN Osoby p ON p.nOsoby = "
+               "s.nOsoby JOIN Org o ON o.nOrg = p.nOrg WHERE s.nUzlu = 1 AND o.NazOrg IN ('Org A', 'Org B') "
+               "ORDER BY s.nSpoje"_s,
+     .expected = {u"Org A|p1|tel p|šest"_s, u"Org A|p3|Mail@P|dva"_s, u"Org B|P1|Mail@P|čtyři"_s,
+                  u"Org A|p1|Mail@P|sedm"_s}},
+    {.sheet = "QelPracovSpoje",
+     .header = {"Název pracoviště", "Spojení", "Nové spojení", "Typ spojení", "Název/pozn."},
+     .rows = {{"Alfa", "Mail@W", "", "Telefon", "jedna"},
+              {"Beta", "Mail@W", "", "Telefon", "dva"},
+              {"ALFA", "mail@w", "", "Telefon", "tři"},
+              {"Alfa", "Mail@W", "Tel W", "Telefon", "čtyři"},
+              {"alfa", "TEL W", "", "Telefon", "pět"},
+              {"Alfa", "Mail@W", "", "Telefon", "šest"}},
+     .stored = u"SELECT w.NazPracov, s.KodSpoje, s.PopisSpoje FROM Spoje s JOIN Pracov w ON w.nPracov = s.nPracov "
+               "WHERE s.nUzlu = 1 AND s.KodSpoje LIKE '%W' ORDER BY s.nSpoje"_s,
+     .expected = {u"ALFA|TEL W|pět"_s, u"Beta|Mail@W|dva"_s, u"ALFA|Mail@W|šest"_s}},
+    // A function is found by its name within the unit of the organisation and code.
+    {.sheet = "QelOrgFunkce",
+     .header = {"Název organizace", "Hierarchický kód", "Název org.jedn.", "Název funkce", "Nový název funkce",
+                "Pořadí funkce"},
+     .rows = {{"Org A", "1", "Vedení", "Ředitel", "", "1"},
+              {"Org A", "2", "Sklad", "Ředitel", "", "2"},
+              {"org a", "1", "Vedení", "ŘEDITEL", "", "3"},
+              {"Org B", "1", "Vedení", "Ředitel", "", "4"},
+              {"Org A", "1", "Vedení", "Ředitel", "Náměstek", "5"},
+              {"Org A", "1", "Vedení", "náměstek", "", "6"},
+              {"Org A", "1", "Vedení", "Ředitel", "", "7"}},
+     .stored = u"SELECT o.NazOrg, u.NazOrgStrukt, f.NazFunkce, f.PorFunkce FROM Funkce f JOIN OrgStrukt u "
+               "ON u.nOrgStrukt = f.nOrgStrukt JOIN Org o ON o.nOrg = u.nOrg WHERE f.nUzlu = 1 "
+               "AND o.NazOrg IN ('Org A', 'Org B') ORDER BY f.nFunkce"_s,
+     .expected = {u"Org A|Vedení|náměstek|6"_s, u"Org A|Sklad|Ředitel|2"_s, u"Org B|Vedení|Ředitel|4"_s,
+                  u"Org A|Vedení|Ředitel|7"_s}},
+    // A contract's item is found by the means' name within the contract of the number.
+    {.sheet = "QelSmlouvyProstr",
+     .header = {"Číslo smlouvy", "Název prostředku", "MJ", "Cena / MJ nák."},
+     .rows = {{"S-A", "Pumpa", "ks", "1"},
+              {"S-A", "Hadice", "ks", "2"},
+              {"s-a", "PUMPA", "ks", "3"},
+              {"S-B", "Pumpa", "ks", "4"},
+              {"S-A", "hadice", "ks", "5"}},
+     .stored = u"SELECT s.IdeSmlouvy, i.NazProstrSml, i.CenJednNakSml FROM SmlouvyProstr i JOIN Smlouvy s "
+               "ON s.nSmlouvy = i.nSmlouvy WHERE i.nUzlu = 1 ORDER BY i.nSmlouvyProstr"_s,
+     .expected = {u"S-A|PUMPA|3.00"_s, u"S-A|hadice|5.00"_s, u"S-B|Pumpa|4.00"_s}},
+    // A threat is found by its name within its processor; its causes and consequences by the
+    // cause or consequence within the threat of the processor and name.
+    {.sheet = "QelOhrozeni",
+     .header = {"Název ohrožení", "Nový název ohrožení", "Název organizace zpracovatele", "Název zpracovatele"},
+     .rows = {{"Povodeň", "", "Org A", "Zpr A"},
+              {"Povodeň", "", "Org A", "Zpr B"},
+              {"POVODEŇ", "", "Org A", "Zpr A"},
+              {"Požár", "", "Org A", "Zpr A"},
+              {"požár", "Vichřice", "Org A", "Zpr A"},
+              {"vichřice", "", "Org A", "Zpr A"},
+              {"Požár", "", "Org A", "Zpr A"}},
+     .stored = u"SELECT z.NazZpr, t.NazOhrozeni, t.IdeOhrozeni FROM Ohrozeni t JOIN Zpr z ON z.nZpr = t.nZpr "
+               "WHERE t.nUzlu = 1 ORDER BY t.nOhrozeni"_s,
+     .expected = {u"Zpr A|POVODEŇ|001"_s, u"Zpr B|Povodeň|002"_s, u"Zpr A|vichřice|003"_s, u"Zpr A|Požár|004"_s}},
+    {.sheet = "QelOhrozPric",
+     .header = {"Název ohrožení", "Název příčiny", "Název organizace zpracovatele", "Název zpracovatele",
+                "Pravd. příčiny"},
+     .rows = {{"Povodeň", "Alfa", "Org A", "Zpr A", "0,1"},
+              {"Povodeň", "Beta", "Org A", "Zpr A", "0,2"},
+              {"povodeň", "ALFA", "Org A", "Zpr A", "0,3"},
+              {"Povodeň", "Alfa", "Org A", "Zpr B", "0,4"},
+              {"Vichřice", "Alfa", "Org A", "Zpr A", "0,5"},
+              {"Povodeň", "Delta", "Org A", "Zpr A", "0,6"},
+              {"Povodeň", "delta", "Org A", "Zpr A", "0,7"}},
+     .stored = u"SELECT z.NazZpr, t.NazOhrozeni, c.NazPriciny, CAST(ROUND(p.PravdPriciny * 10) AS INTEGER) FROM "
+               u"OhrozPric p JOIN Ohrozeni t "
+               "ON t.nOhrozeni = p.nOhrozeni JOIN Zpr z ON z.nZpr = t.nZpr JOIN Priciny c ON c.nPriciny = p.nPriciny "
+               "WHERE p.nUzlu = 1 ORDER BY p.nOhrozPric"_s,
+     .expected = {u"Zpr A|POVODEŇ|ALFA|3"_s, u"Zpr A|POVODEŇ|Beta|2"_s, u"Zpr B|Povodeň|ALFA|4"_s,
+                  u"Zpr A|vichřice|ALFA|5"_s, u"Zpr A|POVODEŇ|Delta|7"_s}},
+    {.sheet = "QelOhrozDusl",
+     .header = {"Název ohrožení", "Název důsledku", "Název organizace zpracovatele", "Název zpracovatele",
+                "Dopad zadaný"},
+     .rows = {{"Povodeň", "Alfa", "Org A", "Zpr A", "1"},
+              {"Povodeň", "Beta", "Org A", "Zpr A", "2"},
+              {"povodeň", "ALFA", "Org A", "Zpr A", "3"},
+              {"Povodeň", "Alfa", "Org A", "Zpr B", "4"},
+              {"Vichřice", "Alfa", "Org A", "Zpr A", "5"},
+              {"Povodeň", "Delta", "Org A", "Zpr A", "6"},
+              {"Povodeň", "delta", "Org A", "Zpr A", "7"}},
+     .stored = u"SELECT z.NazZpr, t.NazOhrozeni, c.NazDusledku, CAST(ROUND(d.Dopad) AS INTEGER) FROM OhrozDusl d JOIN "
+               u"Ohrozeni t "
+               "ON t.nOhrozeni = d.nOhrozeni JOIN Zpr z ON z.nZpr = t.nZpr JOIN Dusledky c ON c.nDusledku = "
+               "d.nDusledku WHERE d.nUzlu = 1 ORDER BY d.nOhrozDusl"_s,
+     .expected = {u"Zpr A|POVODEŇ|ALFA|3"_s, u"Zpr A|POVODEŇ|Beta|2"_s, u"Zpr B|Povodeň|ALFA|4"_s,
+                  u"Zpr A|vichřice|ALFA|5"_s, u"Zpr A|POVODEŇ|Delta|7"_s}},
+    // The authority's catalogue finds a means by its name, else by its new name, which a found
+    // row takes.
+    {.sheet = "TPKV_KATALOG",
+     .header = {"KOD_CZCPA", "SKP_1", "JKPOV", "NAZEV", "NAZEV_NOVY", "MJ", "KOD_CND"},
+     .rows = {{"01.1", "S1", "100", "Deka", "", "ks", "N1"},
+              {"01.1", "S1", "200", "Stan", "", "ks", "N1"},
+              {"01.1", "S1", "300", "DEKA", "", "ks", "N1"},
+              {"01.1", "S1", "400", "Stan", "Stan velký", "ks", "N1"},
+              {"01.1", "S1", "500", "Plachta", "stan VELKÝ", "ks", "N1"},
+              {"01.1", "S1", "600", "stan", "", "ks", "N1"}},
+     .stored = u"SELECT NazProstr, Jkpov, JeZruseno FROM Prostr WHERE nUzlu = 1 AND JeTpkv = 'A' ORDER BY nProstr"_s,
+     .expected = {u"DEKA|300|N"_s, u"stan VELKÝ|500|N"_s, u"stan|600|N"_s}},
+    // The fire rescue list finds an organisation by its name, whose contacts the first row of the
+    // name in the list writes anew.
+    {.sheet = "QbvKontaktyHzs",
+     .header = {"JePrac", "Jméno a příjmení", "Tel. linka", "Název ÚSÚ - orgánu"},
+     .rows = {{"*", "", "111", "Urad A"},
+              {"*", "", "222", "Urad B"},
+              {"*", "", "333", "URAD A"},
+              {"*", "", "444", "Urad B"}},
+     .stored = u"SELECT o.NazOrg, s.KodSpoje FROM Org o LEFT JOIN Spoje s ON s.nOrg = o.nOrg WHERE o.nUzlu = 1 "
+               "AND o.NazOrg LIKE 'Urad%' ORDER BY o.nOrg, s.nSpoje"_s,
+     .expected = {u"URAD A|333"_s, u"Urad B|222"_s, u"Urad B|444"_s}},
+    // The authority's emergency stocks find a resource by its material's name within its store:
+    // the quantities of a found row add up.
+    {.sheet = "TPKVPz",
+     .header = {"Skupina skladů", "Sklad", "Název skladu", "SKP", "Název SKP", "Index", "Klasifikace JKPOV",
+                "Popis materiálu", "MJ", "Množství evidenční", "Cena/MJ", "Celkem Kč", "Podpoložka"},
+     .rows = {{"S", "1", "Sklad A", "123", "X", "1", "1001", "Materiál A", "ks", "1", "1", "1", "u"},
+              {"S", "1", "Sklad A", "123", "X", "1", "1002", "Materiál B", "ks", "2", "1", "1", "u"},
+              {"S", "1", "Sklad A", "123", "X", "1", "1001", "MATERIÁL A", "ks", "3", "1", "1", "u"},
+              {"S", "1", "Sklad B", "123", "X", "1", "1001", "Materiál A", "ks", "4", "1", "1", "u"},
+              {"S", "1", "Sklad A", "123", "X", "1", "1002", "Materiál B", "ks", "5", "1", "1", "u"}},
+     .stored = u"SELECT IdeAnZdroje, NazAnZdroje, CAST(ROUND(MnoStav) AS INTEGER) FROM AnZdroje WHERE nUzlu = 1 "
+               "AND NazAnZdroje LIKE '%, S:%' ORDER BY nAnZdroje"_s,
+     .expected = {u"TPKV-N-00001|MATERIÁL A, S:004|4"_s, u"TPKV-N-00002|Materiál B, S:004|7"_s,
+                  u"TPKV-N-00003|Materiál A, S:005|4"_s}},
+    // The operator's resources find a resource by its name, made of the material and its identifier.
+    {.sheet = "QXRPzAdd",
+     .header = {"VJ", "ÚL", "ID", "HM (JKPOV)", "SKP 1", "Idx", "P", "MJ", "Množ", "Cena/MJ", "Celkem Kč",
+                "Popis materiálu"},
+     .rows = {{"V1", "U1", "1", "H1", "123", "1", "u", "ks", "1", "1", "1", "Lano"},
+              {"V1", "U1", "2", "H1", "123", "1", "u", "ks", "2", "1", "1", "Lano"},
+              {"V1", "U1", "1", "H1", "123", "1", "u", "ks", "3", "1", "1", "LANO"},
+              {"V2", "U1", "1", "H1", "123", "1", "u", "ks", "4", "1", "1", "Lano"}},
+     .stored = u"SELECT IdeAnZdroje, NazAnZdroje, CAST(ROUND(MnoStav) AS INTEGER) FROM AnZdroje WHERE nUzlu = 1 "
+               "AND NazAnZdroje LIKE '% PZ %' ORDER BY nAnZdroje"_s,
+     .expected = {u"PZ V11|LANO PZ V11|3"_s, u"PZ V12|Lano PZ V12|2"_s, u"PZ V21|Lano PZ V21|4"_s}},
+    // The authority's requests find a request by its identifier.
+    {.sheet = "TPKV_POZZUKA",
+     .header = {"Dat. pož.", "Ident.pož.", "Stav požadavku", "Číslo jednací ZUKA", "Číslo jednací OSS",
+                "Organizace OSS", "Org. jedn. OSS", "Poznámka", "Pobočka"},
+     .rows = {{"5.3.2026", "R-1", "Zrušeno", "CJ-1", "OSS-1", "Ministerstvo", "Odbor", "jedna", "Sever"},
+              {"5.3.2026", "R-2", "Zrušeno", "CJ-2", "OSS-1", "Ministerstvo", "Odbor", "dva", "Sever"},
+              {"5.3.2026", "r-1", "Zrušeno", "CJ-3", "OSS-1", "Ministerstvo", "Odbor", "tři", "Sever"},
+              {"5.3.2026", "R-3", "Zrušeno", "CJ-4", "OSS-1", "Ministerstvo", "Odbor", "čtyři", "Sever"},
+              {"5.3.2026", "R-2", "Zrušeno", "CJ-5", "OSS-1", "Ministerstvo", "Odbor", "pět", "Sever"}},
+     .stored = u"SELECT IdeEvidDokl, CisloJednaci, Pozn FROM EvidDokl WHERE nUzlu = 1 AND IdeEvidDokl IN "
+               "('R-1', 'r-1', 'R-2', 'R-3') ORDER BY nEvidDokl"_s,
+     .expected = {u"r-1|CJ-3|tři"_s, u"R-2|CJ-5|pět"_s, u"R-3|CJ-4|čtyři"_s}},
 };
 
 class ExcelRowMatchSheetsTest : public ExcelRegisterSheetTest
