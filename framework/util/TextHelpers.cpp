@@ -3,9 +3,11 @@
 #include "framework/platform/values/Cp1250.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/ZyrGuidSeries.h"
 
 #include <QHash>
-#include <QUuid>
+#include <QRandomGenerator>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -185,7 +187,17 @@ long ParseDuration(const QString& text, bool* ok)
 
 QString NewGuidString()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    // Every GUID is random from the system's source; the source is asked for many at once, as a
+    // call for each GUID took most of a GUID's time.
+    constexpr size_t kPooled = 128;
+    thread_local std::array<quint64, 2 * kPooled> pool;
+    thread_local size_t used = pool.size();
+    if (used == pool.size()) {
+        QRandomGenerator::system()->fillRange(pool.data(), pool.size());
+        used = 0;
+    }
+    used += 2;
+    return CZyrGuidSeries(pool[used - 2], pool[used - 1]).Next();
 }
 
 QString ZyrQuotedValue(const QString& value)

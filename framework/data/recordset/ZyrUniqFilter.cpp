@@ -63,8 +63,7 @@ void CZyrUniqFilter::Append(const QString& term, bool counts, const QString& col
 {
     if (counts) {
         m_bAllEmpty = false;
-        const QString caption = m_pRecordset ? m_pRecordset->GetColumnCaption(column) : column;
-        m_description << (value.isEmpty() ? caption : caption + QStringLiteral(" = ") + ZyrQuotedValue(value));
+        m_described.push_back({.column = column, .text = value});
     }
     if (!m_strCondition.isEmpty()) {
         m_strCondition += QStringLiteral(" AND ");
@@ -228,7 +227,14 @@ QString CZyrUniqFilter::GetBoundCondition(std::vector<QString>& values) const
 
 QString CZyrUniqFilter::GetDescription() const
 {
-    return m_bAllEmpty ? QString() : m_description.join(QStringLiteral(", "));
+    if (m_bAllEmpty)
+        return QString();
+    QStringList description;
+    for (const auto& [column, value] : m_described) {
+        const QString caption = m_pRecordset ? m_pRecordset->GetColumnCaption(column) : column;
+        description << (value.isEmpty() ? caption : caption + QStringLiteral(" = ") + ZyrQuotedValue(value));
+    }
+    return description.join(QStringLiteral(", "));
 }
 
 bool CZyrUniqFilter::ContainsMember(const void* member) const

@@ -90,7 +90,8 @@ private:
     QString m_strCondition;
     QString m_strBound;
     std::vector<QString> m_boundValues;
-    QStringList m_description;
+    // The counting terms' columns and values, described only when a user is to read them.
+    std::vector<STextTerm> m_described;
     std::vector<const void*> m_members;
     bool m_bMatchShape = true;
     QStringList m_keyTerms;

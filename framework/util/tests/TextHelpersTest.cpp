@@ -87,6 +87,21 @@ TEST(TextHelpersTest, GuidText)
     EXPECT_EQ(seen.size(), 100);
 }
 
+// A random GUID of version 4 and variant "10" each time, also past the many that one ask of the
+// system's source gives: none repeats an earlier one.
+TEST(TextHelpersTest, GuidsStayRandomOfVersionFour)
+{
+    QSet<QString> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const QString guid = NewGuidString();
+        ASSERT_EQ(guid.size(), 36);
+        EXPECT_EQ(guid[14], u'4') << guid.toStdString();
+        EXPECT_TRUE(QStringLiteral("89AB").contains(guid[19])) << guid.toStdString();
+        EXPECT_FALSE(seen.contains(guid)) << i << " " << guid.toStdString();
+        seen.insert(guid);
+    }
+}
+
 TEST(TextHelpersTest, RemoveDiacriticsFoldsTheTableOfSeventyEightLetters)
 {
     const QString letters =
