@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <array>
 #include <cstdint>
+#include <sys/random.h>
 
 namespace {
 
@@ -187,13 +188,15 @@ long ParseDuration(const QString& text, bool* ok)
 
 QString NewGuidString()
 {
-    // Every GUID is random from the system's source; the source is asked for many at once, as a
-    // call for each GUID took most of a GUID's time.
+    // Every GUID is random from the system's source, which is asked for many at once: the kernel's
+    // generator gives them in one call, where the processor's, asked word by word, took most of a
+    // row's GUID time.
     constexpr size_t kPooled = 128;
     thread_local std::array<quint64, 2 * kPooled> pool;
     thread_local size_t used = pool.size();
     if (used == pool.size()) {
-        QRandomGenerator::system()->fillRange(pool.data(), pool.size());
+        if (getrandom(pool.data(), sizeof pool, 0) != ssize_t(sizeof pool))
+            QRandomGenerator::system()->fillRange(pool.data(), pool.size());
         used = 0;
     }
     used += 2;
