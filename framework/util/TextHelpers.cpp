@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <array>
 #include <cstdint>
+#include <pthread.h>
 #include <sys/random.h>
 
 namespace {
@@ -186,21 +187,39 @@ long ParseDuration(const QString& text, bool* ok)
     return static_cast<long>(negative ? -total : total);
 }
 
+namespace {
+
+// The random words of the GUIDs a thread hands out next, two to a GUID.
+struct SGuidPool
+{
+    std::array<quint64, 256> words;
+    size_t used = words.size();
+};
+thread_local SGuidPool guidPool;
+
+// A forked child draws GUIDs of its own, never the rest of its parent's.
+void ForgetGuidPool()
+{
+    guidPool.used = guidPool.words.size();
+}
+
+} // namespace
+
 QString NewGuidString()
 {
     // Every GUID is random from the system's source, which is asked for many at once: the kernel's
     // generator gives them in one call, where the processor's, asked word by word, took most of a
     // row's GUID time.
-    constexpr size_t kPooled = 128;
-    thread_local std::array<quint64, 2 * kPooled> pool;
-    thread_local size_t used = pool.size();
-    if (used == pool.size()) {
-        if (getrandom(pool.data(), sizeof pool, 0) != ssize_t(sizeof pool))
-            QRandomGenerator::system()->fillRange(pool.data(), pool.size());
-        used = 0;
+    static const int forgottenOnFork = pthread_atfork(nullptr, nullptr, ForgetGuidPool);
+    Q_UNUSED(forgottenOnFork);
+    SGuidPool& pool = guidPool;
+    if (pool.used == pool.words.size()) {
+        if (getrandom(pool.words.data(), sizeof pool.words, 0) != ssize_t(sizeof pool.words))
+            QRandomGenerator::system()->fillRange(pool.words.data(), pool.words.size());
+        pool.used = 0;
     }
-    used += 2;
-    return CZyrGuidSeries(pool[used - 2], pool[used - 1]).Next();
+    pool.used += 2;
+    return CZyrGuidSeries(pool.words[pool.used - 2], pool.words[pool.used - 1]).Next();
 }
 
 QString ZyrQuotedValue(const QString& value)
