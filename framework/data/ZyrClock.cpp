@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QThread>
+#include <optional>
+#include <utility>
 
 qint64 CZyrClock::CurrentMSecs() const
 {
@@ -15,10 +17,19 @@ void CZyrClock::Sleep(qint64 milliseconds) const
 
 CZyrDateTime CZyrClock::Now() const
 {
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(CurrentMSecs());
+    // A run of saves stamps many rows within one second: the local time of a second, which asks the
+    // time zone's rules, is worked out once for it.
+    thread_local std::optional<std::pair<qint64, CZyrDateTime>> last;
+    const qint64 msecs = CurrentMSecs();
+    const qint64 second = msecs / 1000 - (msecs % 1000 < 0 ? 1 : 0);
+    if (last && last->first == second)
+        return last->second;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(msecs);
     const QDate date = now.date();
     const QTime time = now.time();
-    return CZyrDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
+    last.emplace(second,
+                 CZyrDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()));
+    return last->second;
 }
 
 void CZyrClock::WaitForNextSecond() const

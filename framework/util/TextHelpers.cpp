@@ -3,10 +3,14 @@
 #include "framework/platform/values/Cp1250.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/ZyrGuidSeries.h"
 
 #include <QHash>
-#include <QUuid>
+#include <QRandomGenerator>
+#include <array>
 #include <cstdint>
+#include <pthread.h>
+#include <sys/random.h>
 
 namespace {
 
@@ -183,9 +187,39 @@ long ParseDuration(const QString& text, bool* ok)
     return static_cast<long>(negative ? -total : total);
 }
 
+namespace {
+
+// The random words of the GUIDs a thread hands out next, two to a GUID.
+struct SGuidPool
+{
+    std::array<quint64, 256> words;
+    size_t used = words.size();
+};
+thread_local SGuidPool guidPool;
+
+// A forked child draws GUIDs of its own, never the rest of its parent's.
+void ForgetGuidPool()
+{
+    guidPool.used = guidPool.words.size();
+}
+
+} // namespace
+
 QString NewGuidString()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    // Every GUID is random from the system's source, which is asked for many at once: the kernel's
+    // generator gives them in one call, where the processor's, asked word by word, took most of a
+    // row's GUID time.
+    static const int forgottenOnFork = pthread_atfork(nullptr, nullptr, ForgetGuidPool);
+    Q_UNUSED(forgottenOnFork);
+    SGuidPool& pool = guidPool;
+    if (pool.used == pool.words.size()) {
+        if (getrandom(pool.words.data(), sizeof pool.words, 0) != ssize_t(sizeof pool.words))
+            QRandomGenerator::system()->fillRange(pool.words.data(), pool.words.size());
+        pool.used = 0;
+    }
+    pool.used += 2;
+    return CZyrGuidSeries(pool.words[pool.used - 2], pool.words[pool.used - 1]).Next();
 }
 
 QString ZyrQuotedValue(const QString& value)

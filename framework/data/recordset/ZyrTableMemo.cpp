@@ -73,8 +73,8 @@ QString CZyrTableMemo::Upper(const QString& text)
 {
     if (const auto found = m_upper.constFind(text); found != m_upper.cend())
         return *found;
-    const std::vector<std::optional<QString>> row =
-        ReadRow(QStringLiteral("SELECT ") + SqlUpper(QStringLiteral("?")), {text}, 1);
+    static const QString upper = QStringLiteral("SELECT ") + SqlUpper(QStringLiteral("?"));
+    const std::vector<std::optional<QString>> row = ReadRow(upper, {text}, 1);
     const QString result = row.empty() ? QString() : row.front().value_or(QString());
     m_upper.insert(text, result);
     return result;
@@ -230,19 +230,17 @@ long CZyrTableMemo::MaxKey()
     return *m_maxKey;
 }
 
-void CZyrTableMemo::RowCommitted(long key)
+const QString& CZyrTableMemo::CommittedRowSql()
 {
-    // A written row's key is the largest when it is larger; a removed row may have held the largest.
-    if (m_maxKey && key > *m_maxKey)
-        m_maxKey = key;
-    else if (m_maxKey && key == *m_maxKey)
-        m_maxKey.reset();
-    // One read of the row gives each text it is remembered by and, where it now holds a larger text
-    // than a maximum's holder (as the column's own order compares them), that text. The keys are
-    // bound, so that the statement stays one for the run.
+    // The statement changes only with the entries and with which maxima have a holder, so it is
+    // rendered again only then.
+    std::vector<bool> holders;
+    for (const auto& [entry, maximum] : m_maxima)
+        holders.push_back(maximum.text.has_value());
+    if (m_committed.texts == m_texts.size() && m_committed.holders == holders)
+        return m_committed.sql;
     const QString byKey = m_strKey + QStringLiteral(" = ?");
     QStringList columns;
-    std::vector<SqlValue> values;
     for (const auto& [entry, texts] : m_texts) {
         const auto& [within, parentColumn, column, whole] = entry;
         columns << CaseWhen(within) + QStringLiteral(" THEN ") + (whole ? column : SqlUpper(column)) +
@@ -257,16 +255,40 @@ void CZyrTableMemo::RowCommitted(long key)
             const CZyrSelect holder{.columns = entry.second, .from = m_strFrom, .where = byKey};
             larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > (") +
                       holder.Render(m_pDatabase->Kind()) + QLatin1Char(')');
-            values.emplace_back(qint64(maximum.key));
         }
         columns << larger + QStringLiteral(" THEN ") + entry.second + QStringLiteral(" END");
     }
-    if (columns.isEmpty())
+    m_committed.texts = m_texts.size();
+    m_committed.holders = std::move(holders);
+    m_committed.columns = int(columns.size());
+    m_committed.sql =
+        columns.isEmpty()
+            ? QString()
+            : CZyrSelect{.columns = columns.join(QStringLiteral(", ")), .from = m_strFrom, .where = byKey}.Render(
+                  m_pDatabase->Kind());
+    return m_committed.sql;
+}
+
+void CZyrTableMemo::RowCommitted(long key)
+{
+    // A written row's key is the largest when it is larger; a removed row may have held the largest.
+    if (m_maxKey && key > *m_maxKey)
+        m_maxKey = key;
+    else if (m_maxKey && key == *m_maxKey)
+        m_maxKey.reset();
+    // One read of the row gives each text it is remembered by and, where it now holds a larger text
+    // than a maximum's holder (as the column's own order compares them), that text. The keys are
+    // bound, so that the statement stays one for the run.
+    const QString& sql = CommittedRowSql();
+    if (sql.isEmpty())
         return;
+    std::vector<SqlValue> values;
+    for (const auto& [entry, maximum] : m_maxima) {
+        if (maximum.text)
+            values.emplace_back(qint64(maximum.key));
+    }
     values.emplace_back(qint64(key));
-    const CZyrSelect select{.columns = columns.join(QStringLiteral(", ")), .from = m_strFrom, .where = byKey};
-    const std::vector<std::optional<QString>> row =
-        ReadRow(select.Render(m_pDatabase->Kind()), values, int(columns.size()));
+    const std::vector<std::optional<QString>> row = ReadRow(sql, values, m_committed.columns);
     size_t column = 0;
     for (auto& [entry, texts] : m_texts) {
         Forget(texts, key);

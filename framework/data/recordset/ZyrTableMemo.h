@@ -85,6 +85,8 @@ private:
     // The row of the largest text among the rows of the condition, read through the column's order.
     void ReadMaximum(SMaximum& maximum, const SEntry& entry);
     static void Hold(SMaximum& maximum, long key, const QString& text);
+    // The statement that reads a committed row back, its keys of the maxima's holders bound first.
+    const QString& CommittedRowSql();
 
     CZyrDatabase* m_pDatabase;
     QString m_strFrom;
@@ -94,4 +96,12 @@ private:
     QHash<QString, QString> m_upper;
     std::optional<long> m_maxKey;
     int m_nNumberEntries = 0;
+    struct SCommittedRead
+    {
+        size_t texts = 0;
+        std::vector<bool> holders;
+        int columns = 0;
+        QString sql;
+    };
+    SCommittedRead m_committed;
 };

@@ -58,14 +58,16 @@ QString CZyrUniqFilter::TextValue(const QString* member, const QString& column) 
     return item ? item->value : *member;
 }
 
-void CZyrUniqFilter::Append(const QString& term, bool counts, const QString& column, const QString& value,
-                            const QString& boundTerm)
+void CZyrUniqFilter::Count(bool counts, const QString& column, const QString& value)
 {
-    if (counts) {
-        m_bAllEmpty = false;
-        const QString caption = m_pRecordset ? m_pRecordset->GetColumnCaption(column) : column;
-        m_description << (value.isEmpty() ? caption : caption + QStringLiteral(" = ") + ZyrQuotedValue(value));
-    }
+    if (!counts)
+        return;
+    m_bAllEmpty = false;
+    m_described.push_back({.column = column, .text = value});
+}
+
+void CZyrUniqFilter::Append(const QString& term, const QString& boundTerm) const
+{
     if (!m_strCondition.isEmpty()) {
         m_strCondition += QStringLiteral(" AND ");
         m_strBound += QStringLiteral(" AND ");
@@ -74,16 +76,15 @@ void CZyrUniqFilter::Append(const QString& term, bool counts, const QString& col
     m_strBound += boundTerm.isEmpty() ? term : boundTerm;
 }
 
-void CZyrUniqFilter::AppendText(const QString& column, const QString& text, bool counts)
+void CZyrUniqFilter::AppendText(const QString& column, const QString& text) const
 {
     // As SqlTextEquals compares, the text a marker.
-    Append(SqlTextEquals(column, text), counts, column, text,
-           SqlUpper(column) + QStringLiteral(" = ") + SqlUpper(QStringLiteral("?")));
+    Append(SqlTextEquals(column, text), SqlUpper(column) + QStringLiteral(" = ") + SqlUpper(QStringLiteral("?")));
     m_boundValues.push_back(text);
     NoteText(column, text);
 }
 
-void CZyrUniqFilter::NoteKeyTerm(const QString& term, const QString& column, long value)
+void CZyrUniqFilter::NoteKeyTerm(const QString& term, const QString& column, long value) const
 {
     if (!m_texts.empty())
         BreakTextMatch();
@@ -93,14 +94,14 @@ void CZyrUniqFilter::NoteKeyTerm(const QString& term, const QString& column, lon
     m_keyTerms << term;
 }
 
-void CZyrUniqFilter::NoteText(const QString& column, const QString& text)
+void CZyrUniqFilter::NoteText(const QString& column, const QString& text) const
 {
     if (!IsPlainName(column))
         BreakTextMatch();
     m_texts.push_back(STextTerm{.column = column, .text = text});
 }
 
-void CZyrUniqFilter::NoteNullTerm(const QString& column)
+void CZyrUniqFilter::NoteNullTerm(const QString& column) const
 {
     // The term holds no value: the memo's condition may take it whatever terms came before.
     if (IsPlainName(column))
@@ -109,9 +110,63 @@ void CZyrUniqFilter::NoteNullTerm(const QString& column)
         BreakTextMatch();
 }
 
+void CZyrUniqFilter::RenderTerm(const STerm& term) const
+{
+    const QString& column = term.column;
+    const long value = term.number;
+    switch (term.kind) {
+    case ETerm::Number: {
+        const bool present = value != kPseudoNullLong;
+        const QString text = present ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column);
+        Append(text);
+        if (present && IsPlainName(column))
+            NoteKeyTerm(text, column, value);
+        else
+            BreakTextMatch();
+        return;
+    }
+    case ETerm::LongZeroIsNull: {
+        const bool present = value != kPseudoNullLong && value != 0;
+        const QString text =
+            present ? column + QLatin1Char('=') + QString::number(value)
+                    : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)");
+        Append(text);
+        if (present && IsPlainName(column))
+            NoteKeyTerm(text, column, value);
+        else
+            BreakTextMatch();
+        return;
+    }
+    case ETerm::Text:
+        if (term.text.isEmpty()) {
+            Append(IsNullTerm(column));
+            NoteNullTerm(column);
+        } else {
+            AppendText(column, term.text);
+        }
+        return;
+    case ETerm::Made:
+        Append(term.text);
+        BreakTextMatch();
+        return;
+    }
+}
+
+void CZyrUniqFilter::Render() const
+{
+    if (m_bRendered)
+        return;
+    m_bRendered = true;
+    for (const STerm& term : m_terms)
+        RenderTerm(term);
+}
+
 std::optional<CZyrUniqFilter::STextMatch> CZyrUniqFilter::GetTextMatch() const
 {
-    if (m_bAllEmpty || !m_bMatchShape || m_texts.empty() || m_keyTerms.isEmpty())
+    if (m_bAllEmpty)
+        return std::nullopt;
+    Render();
+    if (!m_bMatchShape || m_texts.empty() || m_keyTerms.isEmpty())
         return std::nullopt;
     if (m_nNumberedKeyTerms < 2)
         return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")), .texts = m_texts};
@@ -127,12 +182,8 @@ void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOn
         return;
     const long value = LongValue(member, column);
     const bool present = value != kPseudoNullLong;
-    const QString term = present ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column);
-    Append(term, present && !(contextOnly && !counts), column, QString::number(value));
-    if (present && IsPlainName(column))
-        NoteKeyTerm(term, column, value);
-    else
-        BreakTextMatch();
+    Count(present && !(contextOnly && !counts), column, QString::number(value));
+    m_terms.push_back({.kind = ETerm::Number, .column = column, .number = value});
 }
 
 void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnly, bool counts)
@@ -142,13 +193,8 @@ void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnl
         return;
     const long value = LongValue(member, column);
     const bool present = value != kPseudoNullLong && value != 0;
-    const QString term =
-        value != kPseudoNullLong ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column);
-    Append(term, present && !(contextOnly && !counts), column);
-    if (value != kPseudoNullLong && IsPlainName(column))
-        NoteKeyTerm(term, column, value);
-    else
-        BreakTextMatch();
+    Count(present && !(contextOnly && !counts), column);
+    m_terms.push_back({.kind = ETerm::Number, .column = column, .number = value});
 }
 
 void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
@@ -157,15 +203,8 @@ void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
     if (column.isEmpty())
         return;
     const long value = LongValue(member, column);
-    const bool present = value != kPseudoNullLong && value != 0;
-    const QString term =
-        present ? column + QLatin1Char('=') + QString::number(value)
-                : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)");
-    Append(term, present, column);
-    if (present && IsPlainName(column))
-        NoteKeyTerm(term, column, value);
-    else
-        BreakTextMatch();
+    Count(value != kPseudoNullLong && value != 0, column);
+    m_terms.push_back({.kind = ETerm::LongZeroIsNull, .column = column, .number = value});
 }
 
 void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contextOnly, bool counts)
@@ -174,13 +213,8 @@ void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contex
     if (column.isEmpty())
         return;
     const QString value = TextValue(member, column);
-    const bool counting = !value.isEmpty() && !(contextOnly && !counts);
-    if (value.isEmpty()) {
-        Append(IsNullTerm(column), counting, column, value);
-        NoteNullTerm(column);
-    } else {
-        AppendText(column, value, counting);
-    }
+    Count(!value.isEmpty() && !(contextOnly && !counts), column, value);
+    m_terms.push_back({.kind = ETerm::Text, .column = column, .text = value});
 }
 
 void CZyrUniqFilter::AddValue(QString* member, const QString& column)
@@ -189,9 +223,11 @@ void CZyrUniqFilter::AddValue(QString* member, const QString& column)
     if (column.isEmpty())
         return;
     const QString value = TextValue(member, column);
-    Append(value.isEmpty() ? IsNullTerm(column) : column + QLatin1Char('=') + SqlNumberText(value), !value.isEmpty(),
-           column, value);
-    BreakTextMatch();
+    Count(!value.isEmpty(), column, value);
+    m_terms.push_back(
+        {.kind = ETerm::Made,
+         .column = column,
+         .text = value.isEmpty() ? IsNullTerm(column) : column + QLatin1Char('=') + SqlNumberText(value)});
 }
 
 void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
@@ -206,15 +242,17 @@ void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
             value.ParseLocaleText(item->value);
     }
     const bool present = !IsEmptyDate(value);
-    Append(present ? column + QLatin1Char('=') + value.GetSqlDate() : IsNullTerm(column), present, column,
-           present ? value.Format(true) : QString());
-    BreakTextMatch();
+    Count(present, column, present ? value.Format(true) : QString());
+    m_terms.push_back({.kind = ETerm::Made,
+                       .column = column,
+                       .text = present ? column + QLatin1Char('=') + value.GetSqlDate() : IsNullTerm(column)});
 }
 
 QString CZyrUniqFilter::GetCondition()
 {
     if (m_bAllEmpty)
-        m_strCondition.clear();
+        return QString();
+    Render();
     return m_strCondition;
 }
 
@@ -222,13 +260,21 @@ QString CZyrUniqFilter::GetBoundCondition(std::vector<QString>& values) const
 {
     if (m_bAllEmpty)
         return QString();
+    Render();
     values.insert(values.end(), m_boundValues.begin(), m_boundValues.end());
     return m_strBound;
 }
 
 QString CZyrUniqFilter::GetDescription() const
 {
-    return m_bAllEmpty ? QString() : m_description.join(QStringLiteral(", "));
+    if (m_bAllEmpty)
+        return QString();
+    QStringList description;
+    for (const auto& [column, value] : m_described) {
+        const QString caption = m_pRecordset ? m_pRecordset->GetColumnCaption(column) : column;
+        description << (value.isEmpty() ? caption : caption + QStringLiteral(" = ") + ZyrQuotedValue(value));
+    }
+    return description.join(QStringLiteral(", "));
 }
 
 bool CZyrUniqFilter::ContainsMember(const void* member) const

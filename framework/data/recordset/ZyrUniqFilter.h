@@ -67,36 +67,64 @@ public:
     std::optional<STextMatch> GetTextMatch() const;
 
 private:
+    // A term as it was added, its value read then: the terms become text only when the condition
+    // is asked for, and never for a filter whose terms all came out empty.
+    enum class ETerm
+    {
+        // A key or a whole number, which AddLong and AddKey count differently.
+        Number,
+        LongZeroIsNull,
+        Text,
+        // A term made at once (a value or a date), which no text match takes.
+        Made,
+    };
+    struct STerm
+    {
+        ETerm kind;
+        QString column;
+        long number = 0;
+        // The text compared, or the made term.
+        QString text{};
+    };
+
     const CZyrColumnValue* Item(const QString& column, bool nonEmpty) const;
     long LongValue(const long* member, const QString& column) const;
     QString TextValue(const QString* member, const QString& column) const;
+    // A counting term makes the filter count; the user reads its column and value.
+    void Count(bool counts, const QString& column, const QString& value = {});
+    // Makes the condition, its bound form and the text match of the terms, once.
+    void Render() const;
+    void RenderTerm(const STerm& term) const;
     // The term in the condition and, where it differs, in the bound condition.
-    void Append(const QString& term, bool counts, const QString& column = {}, const QString& value = {},
-                const QString& boundTerm = {});
+    void Append(const QString& term, const QString& boundTerm = {}) const;
     // A term that compares a text: in the bound condition the text is a marker.
-    void AppendText(const QString& column, const QString& text, bool counts);
+    void AppendText(const QString& column, const QString& text) const;
 
     // A term column=number of a key or a whole number, which keeps the text match's shape.
-    void NoteKeyTerm(const QString& term, const QString& column, long value);
+    void NoteKeyTerm(const QString& term, const QString& column, long value) const;
     // A text compared by SqlTextEquals: one of the match's texts, which come last.
-    void NoteText(const QString& column, const QString& text);
+    void NoteText(const QString& column, const QString& text) const;
     // A column that is NULL: a term of the match's condition wherever it stands.
-    void NoteNullTerm(const QString& column);
+    void NoteNullTerm(const QString& column) const;
     // Any other term: the filter has no text match.
-    void BreakTextMatch() { m_bMatchShape = false; }
+    void BreakTextMatch() const { m_bMatchShape = false; }
 
     const CZyrRecordset* m_pRecordset;
     bool m_bAllEmpty = true;
-    QString m_strCondition;
-    QString m_strBound;
-    std::vector<QString> m_boundValues;
-    QStringList m_description;
+    std::vector<STerm> m_terms;
+    // The counting terms' columns and values, described only when a user is to read them.
+    std::vector<STextTerm> m_described;
     std::vector<const void*> m_members;
-    bool m_bMatchShape = true;
-    QStringList m_keyTerms;
+    // What Render makes of the terms.
+    mutable bool m_bRendered = false;
+    mutable QString m_strCondition;
+    mutable QString m_strBound;
+    mutable std::vector<QString> m_boundValues;
+    mutable bool m_bMatchShape = true;
+    mutable QStringList m_keyTerms;
     // The last key term with a number, its place among the key terms and how many have a number.
-    std::optional<CZyrTableMemo::SParent> m_lastKey;
-    qsizetype m_nLastKeyTerm = -1;
-    int m_nNumberedKeyTerms = 0;
-    std::vector<STextTerm> m_texts;
+    mutable std::optional<CZyrTableMemo::SParent> m_lastKey;
+    mutable qsizetype m_nLastKeyTerm = -1;
+    mutable int m_nNumberedKeyTerms = 0;
+    mutable std::vector<STextTerm> m_texts;
 };

@@ -9,6 +9,7 @@
 #include "framework/platform/odbc/OdbcStatement.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 #include <utility>
 
@@ -42,6 +43,7 @@ void CDatabase::Close()
     if (!m_pConnection)
         return;
     m_prepared.clear();
+    m_controls.clear();
     for (COdbcStatement* statement : std::set<COdbcStatement*>(m_statements))
         statement->Free();
     m_statements.clear();
@@ -117,7 +119,19 @@ bool CDatabase::Rollback()
 
 void CDatabase::RunControl(const QString& sql)
 {
-    Connection().NewStatement(DbCursor::ForwardOnly)->ExecDirect(sql);
+    // A long import sets and releases a savepoint for every row: the embedded database keeps each
+    // such statement parsed. A server's driver runs them as it always has.
+    if (m_kind != DbmsKind::Sqlite) {
+        Connection().NewStatement(DbCursor::ForwardOnly)->ExecDirect(sql);
+        return;
+    }
+    std::unique_ptr<CDbStatement>& statement = m_controls[sql];
+    if (!statement) {
+        statement = Connection().NewStatement(DbCursor::ForwardOnly);
+        statement->Prepare(sql);
+    }
+    const auto reset = qScopeGuard([&statement] { statement->CloseCursor(); });
+    statement->Execute();
 }
 
 QString CDatabase::SetSavepoint()

@@ -5,12 +5,14 @@
 #include "framework/platform/db/SqlCodes.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 class CDbConnection;
+class CDbStatement;
 class COdbcStatement;
 
 // One database connection: what the framework expects of MFC's CDatabase. Connects by connect
@@ -125,4 +127,6 @@ private:
     };
     std::vector<PreparedEntry> m_prepared;
     quint64 m_nPreparedUses = 0;
+    // The embedded database's transaction-control statements, prepared once (a few per nesting depth).
+    std::map<QString, std::unique_ptr<CDbStatement>> m_controls;
 };

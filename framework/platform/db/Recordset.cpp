@@ -697,19 +697,22 @@ void CRecordset::Delete()
     m_bDeleted = true;
 }
 
-std::vector<CRecordsetField*> CRecordset::FieldsOf(void* member) const
+namespace {
+
+// The field of the member, or every field for none: asked many times for every row a save writes,
+// so that no list of the fields is made.
+bool IsFieldOf(const CRecordsetField& field, const void* member)
 {
-    std::vector<CRecordsetField*> fields;
-    for (const auto& field : m_fields) {
-        if (member == nullptr || field->Member() == member)
-            fields.push_back(field.get());
-    }
-    return fields;
+    return member == nullptr || field.Member() == member;
 }
+
+} // namespace
 
 void CRecordset::SetFieldNull(void* member, bool null)
 {
-    for (CRecordsetField* field : FieldsOf(member)) {
+    for (const auto& field : m_fields) {
+        if (!IsFieldOf(*field, member))
+            continue;
         if (null)
             field->SetNullValue();
         field->m_bNull = null;
@@ -719,15 +722,17 @@ void CRecordset::SetFieldNull(void* member, bool null)
 
 void CRecordset::SetFieldDirty(void* member, bool dirty)
 {
-    for (CRecordsetField* field : FieldsOf(member))
-        field->m_bDirty = dirty;
+    for (const auto& field : m_fields) {
+        if (IsFieldOf(*field, member))
+            field->m_bDirty = dirty;
+    }
 }
 
 bool CRecordset::IsFieldDirty(void* member) const
 {
-    for (const CRecordsetField* field : FieldsOf(member)) {
-        if (field->m_bDirty || (m_nEditMode == edit && field->DiffersFromStored()) ||
-            (m_nEditMode == addnew && !field->IsNullForWrite(true)))
+    for (const auto& field : m_fields) {
+        if (IsFieldOf(*field, member) && (field->m_bDirty || (m_nEditMode == edit && field->DiffersFromStored()) ||
+                                          (m_nEditMode == addnew && !field->IsNullForWrite(true))))
             return true;
     }
     return false;
@@ -735,8 +740,8 @@ bool CRecordset::IsFieldDirty(void* member) const
 
 bool CRecordset::IsFieldNull(void* member) const
 {
-    for (const CRecordsetField* field : FieldsOf(member)) {
-        if (!field->IsNullForWrite(m_nEditMode == addnew))
+    for (const auto& field : m_fields) {
+        if (IsFieldOf(*field, member) && !field->IsNullForWrite(m_nEditMode == addnew))
             return false;
     }
     return true;

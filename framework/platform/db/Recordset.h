@@ -179,7 +179,6 @@ private:
     void MoveToLast();
     void SetAfterEnd();
     void ReachedRowset(long index, long rows);
-    std::vector<CRecordsetField*> FieldsOf(void* member) const;
     CRecordsetField* KeyField() const;
     bool HasCurrentRow() const { return !m_bBOF && !m_bEOF && !m_bDeleted; }
     void RequireUpdatableRow(bool needRow) const;

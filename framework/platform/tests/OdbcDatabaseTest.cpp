@@ -246,6 +246,43 @@ TEST_P(OdbcDatabaseTest, CommitKeepsAndRollbackDiscards)
     EXPECT_EQ(Column(QStringLiteral("SELECT Naz FROM Zbozi ORDER BY nZbozi")), QStringList({QStringLiteral("kept")}));
 }
 
+// Savepoints set, rolled back and released again and again, at two depths, in transactions one
+// after another, after a release the back-end refused and on a connection opened anew: each round
+// keeps what it released and drops what it rolled back.
+TEST_P(OdbcDatabaseTest, SavepointsRepeatAcrossTransactionsAFailureAndAReconnect)
+{
+    CreateGoods();
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 4) {
+            ASSERT_TRUE(Db().OpenEx(ConnectString()));
+        }
+        Exec(QStringLiteral("DELETE FROM Zbozi"));
+        ASSERT_TRUE(Db().BeginTrans());
+        const QString outer = Db().SetSavepoint();
+        Exec(QStringLiteral("INSERT INTO Zbozi (nZbozi, Naz) VALUES (1, 'outer')"));
+        const QString inner = Db().SetSavepoint();
+        Exec(QStringLiteral("INSERT INTO Zbozi (nZbozi, Naz) VALUES (2, 'dropped')"));
+        Db().RollbackToSavepoint(inner);
+        const QString again = Db().SetSavepoint();
+        EXPECT_EQ(again, inner);
+        Exec(QStringLiteral("INSERT INTO Zbozi (nZbozi, Naz) VALUES (3, 'kept')"));
+        Db().ReleaseSavepoint(again);
+        if (round == 2) {
+            // The savepoint is gone behind the program's back: the server refuses its release.
+            Exec(QStringLiteral("RELEASE SAVEPOINT ") + outer);
+            EXPECT_THROW(Db().ReleaseSavepoint(outer), CDBException);
+            ASSERT_TRUE(Db().Rollback());
+            EXPECT_EQ(Column(QStringLiteral("SELECT Naz FROM Zbozi ORDER BY nZbozi")), QStringList());
+            continue;
+        }
+        Db().ReleaseSavepoint(outer);
+        ASSERT_TRUE(Db().CommitTrans());
+        EXPECT_EQ(Column(QStringLiteral("SELECT Naz FROM Zbozi ORDER BY nZbozi")),
+                  QStringList({QStringLiteral("outer"), QStringLiteral("kept")}));
+    }
+}
+
 TEST_P(OdbcDatabaseTest, SecondConnectionWorksBesideAnOpenTransaction)
 {
     CreateGoods();

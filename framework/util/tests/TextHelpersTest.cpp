@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -85,6 +87,56 @@ TEST(TextHelpersTest, GuidText)
         seen.insert(guid);
     }
     EXPECT_EQ(seen.size(), 100);
+}
+
+// A random GUID of version 4 and variant "10" each time, also past the many that one ask of the
+// system's source gives: none repeats an earlier one.
+TEST(TextHelpersTest, GuidsStayRandomOfVersionFour)
+{
+    QSet<QString> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const QString guid = NewGuidString();
+        ASSERT_EQ(guid.size(), 36);
+        EXPECT_EQ(guid[14], u'4') << guid.toStdString();
+        EXPECT_TRUE(QStringLiteral("89AB").contains(guid[19])) << guid.toStdString();
+        EXPECT_FALSE(seen.contains(guid)) << i << " " << guid.toStdString();
+        seen.insert(guid);
+    }
+}
+
+// A child forked after a GUID draws its next GUIDs from a source of its own: none is one that the
+// parent draws next.
+TEST(TextHelpersTest, AForkedChildDrawsGuidsOfItsOwn)
+{
+    NewGuidString();
+    int pipe[2] = {};
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        QByteArray guids;
+        for (int i = 0; i < 4; ++i)
+            guids += NewGuidString().toLatin1();
+        const ssize_t written = ::write(pipe[1], guids.constData(), size_t(guids.size()));
+        ::_exit(written == guids.size() ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    QByteArray read;
+    char buffer[256];
+    for (ssize_t n = 0; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        read.append(buffer, n);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(read.size(), 4 * 36);
+    QSet<QString> childs;
+    for (int i = 0; i < 4; ++i)
+        childs.insert(QString::fromLatin1(read.mid(i * 36, 36)));
+    for (int i = 0; i < 4; ++i) {
+        const QString guid = NewGuidString();
+        EXPECT_FALSE(childs.contains(guid)) << guid.toStdString();
+    }
 }
 
 TEST(TextHelpersTest, RemoveDiacriticsFoldsTheTableOfSeventyEightLetters)
