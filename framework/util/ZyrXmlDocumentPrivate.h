@@ -32,6 +32,8 @@ inline constexpr int kMaxNamesPerLevel = 256;
 // What a streamed file's names may take: names beyond these are made anew each time.
 inline constexpr int kMaxKeptNames = 1024;
 inline constexpr int kMaxKeptNameLength = 64;
+// What all files read by the process may keep of their names for its whole life.
+inline constexpr int kMaxLastingNames = 4096;
 
 inline bool IsSpace(QChar c)
 {

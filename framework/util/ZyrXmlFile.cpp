@@ -4,6 +4,7 @@
 #include "framework/util/ZyrXmlDocumentPrivate.h"
 
 #include <QFile>
+#include <QMutex>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -59,6 +60,33 @@ bool IsValidUtf8(const QByteArray& bytes, bool cutAllowed)
         i += length;
     }
     return true;
+}
+
+// The element names of every file read, each kept once for the life of the process: a copy of
+// such a text changes no shared count, and a reader hands the same few names to its caller for
+// every element. The store is bounded; a name beyond it is made anew each time.
+struct LastingNames
+{
+    QMutex mutex;
+    QHash<QStringView, QString> names;
+    std::vector<std::unique_ptr<char16_t[]>> texts;
+};
+
+QString LastingName(QStringView name)
+{
+    // Never freed: the names handed out may be kept to the very end.
+    static LastingNames* const lasting = new LastingNames;
+    const QMutexLocker lock(&lasting->mutex);
+    if (const auto found = lasting->names.constFind(name); found != lasting->names.constEnd())
+        return found.value();
+    if (name.isEmpty() || lasting->names.size() >= kMaxLastingNames)
+        return name.toString();
+    auto text = std::make_unique<char16_t[]>(static_cast<size_t>(name.size()));
+    std::copy(name.utf16(), name.utf16() + name.size(), text.get());
+    const QString kept = QString::fromRawData(reinterpret_cast<const QChar*>(text.get()), name.size());
+    lasting->texts.push_back(std::move(text));
+    lasting->names.insert(QStringView(kept), kept);
+    return kept;
 }
 
 } // namespace
@@ -455,9 +483,10 @@ QString CZyrXmlDocument::KeptName(QStringView name)
     QHash<QStringView, QString>& names = m_pFile->names;
     if (const auto found = names.constFind(name); found != names.constEnd())
         return found.value();
-    QString kept = name.toString();
-    if (names.size() < kMaxKeptNames && kept.size() <= kMaxKeptNameLength)
-        names.insert(QStringView(kept), kept);
+    if (names.size() >= kMaxKeptNames || name.size() > kMaxKeptNameLength)
+        return name.toString();
+    const QString kept = LastingName(name);
+    names.insert(QStringView(kept), kept);
     return kept;
 }
 

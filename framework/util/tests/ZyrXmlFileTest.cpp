@@ -443,6 +443,33 @@ TEST_F(ZyrXmlFile, TheElementFoundStaysWholeWhileASearchPassesManyNewNames)
     }
 }
 
+// The names a reader hands out stay what they read after their documents are gone, from files
+// that together bring more names than the reader keeps for the process.
+TEST_F(ZyrXmlFile, NamesReadOutliveTheirDocumentsBeyondWhatTheReaderKeeps)
+{
+    constexpr int kFiles = 6;
+    constexpr int kNames = 1000;
+    std::vector<QString> read;
+    for (int file = 0; file < kFiles; ++file) {
+        QByteArray text = "<R>";
+        for (int i = 0; i < kNames; ++i)
+            text += "<F" + QByteArray::number(file) + "_" + QByteArray::number(i) + "/>";
+        text += "</R>";
+        const QString name = QStringLiteral("names%1.xml").arg(file);
+        WriteBytes(name, text);
+        Doc doc;
+        ASSERT_TRUE(doc.Open(Path(name), Doc::kDocReadFile));
+        ASSERT_TRUE(doc.FindElement());
+        ASSERT_TRUE(doc.EnterElement());
+        while (doc.FindElement())
+            read.push_back(doc.GetElementName());
+    }
+    ASSERT_EQ(read.size(), size_t(kFiles * kNames));
+    for (int file = 0; file < kFiles; ++file)
+        for (int i = 0; i < kNames; ++i)
+            EXPECT_EQ(S(read[size_t(file * kNames + i)]), QStringLiteral("F%1_%2").arg(file).arg(i).toStdString());
+}
+
 TEST_F(ZyrXmlFile, TheAttributesOfAFileReadAreThoseOfTheSameTextInMemory)
 {
     // Tags that are the name alone, and tags whose attributes hide a '>', a '/' or a quote.
