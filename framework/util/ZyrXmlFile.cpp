@@ -581,10 +581,11 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
             }
             f.stream = token.start + token.length;
             if (matches) {
-                if (m_iPos)
-                    ReleaseElemPos(m_iPos);
-                const int pos = NewElemPos();
+                // The record of the element left serves the next: released, it would be the one
+                // taken anew.
+                const int pos = m_iPos ? m_iPos : NewElemPos();
                 ElemPos& rec = table[pos];
+                rec = ElemPos();
                 rec.start = token.start;
                 rec.startTagLength = token.length;
                 rec.parent = m_iPosParent;
