@@ -191,6 +191,11 @@ private:
     bool ReadNodeAt(int offset, Token& token, bool partText = false);
     int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data, qsizetype limit = -1);
     bool FindInStream(const QString& path);
+    // The next element of any name when its start tag, without a quote, is whole in the window:
+    // what the step of a token would find, in one pass over the tag. False, with nothing read,
+    // for any other node.
+    bool FindNextInWindow();
+    void TakeMainElement(int start, int length, bool empty);
     int CountChild(ReadLevel& level, QStringView key, const QString** name);
     QString KeptName(QStringView name);
     QString DeclaredEncoding(QStringView text) const;

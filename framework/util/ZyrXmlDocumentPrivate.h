@@ -53,6 +53,12 @@ inline bool EndsName(QChar c)
     return static_cast<size_t>(c.unicode()) < kEnds.size() && kEnds[c.unicode()];
 }
 
+// The character after "<" that makes a start tag.
+inline bool StartsElementName(QChar c)
+{
+    return c == u':' || c == u'_' || (c >= u'A' && c <= u'Z') || c >= u'a';
+}
+
 inline bool IsWhitespaceOnly(QStringView text)
 {
     for (const QChar c : text) {

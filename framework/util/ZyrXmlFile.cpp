@@ -549,6 +549,8 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
         table[m_iPos].endTagLength = 0;
     }
 
+    if (path.isEmpty() && FindNextInWindow())
+        return true;
     Token token;
     while (ReadNodeAt(f.stream, token)) {
         const QStringView node = QStringView(m_strDoc).mid(token.start, token.length);
@@ -581,31 +583,11 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
             }
             f.stream = token.start + token.length;
             if (matches) {
-                // The record of the element left serves the next: released, it would be the one
-                // taken anew.
-                const int pos = m_iPos ? m_iPos : NewElemPos();
-                ElemPos& rec = table[pos];
-                rec = ElemPos();
-                rec.start = token.start;
-                rec.startTagLength = token.length;
-                rec.parent = m_iPosParent;
-                if (token.empty) {
-                    rec.length = token.length;
-                    rec.flags |= kElemEmpty;
-                } else {
-                    rec.endTagLength = kEndTagUnread;
-                }
-                // The tag's buffer serves element after element.
-                f.mainTag.resize(0);
-                f.mainTag.append(node);
+                TakeMainElement(token.start, token.length, token.empty);
                 if (name == &folded)
                     f.SetMainName(std::move(folded));
                 else
                     f.mainName = name;
-                f.mainData.clear();
-                m_iPos = pos;
-                m_iPosChild = 0;
-                m_nNodeType = kNodeElement;
                 return true;
             }
             if (!token.empty)
@@ -618,6 +600,64 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
     if (f.levels.size() > 1)
         f.cut = true;
     return false;
+}
+
+bool CZyrXmlDocument::FindNextInWindow()
+{
+    if (m_nDocFlags & kDocIgnoreCase)
+        return false;
+    FileState& f = *m_pFile;
+    const QChar* const units = m_strDoc.constData();
+    const int n = static_cast<int>(m_strDoc.size());
+    const int at = f.stream;
+    if (at + 1 >= n || units[at] != u'<' || !StartsElementName(units[at + 1]))
+        return false;
+    int nameEnd = at + 1;
+    while (nameEnd < n && !EndsName(units[nameEnd]))
+        ++nameEnd;
+    // A quote may hide a ">" of the tag: such a tag takes the token's way.
+    int close = nameEnd;
+    while (close < n && units[close] != u'>') {
+        if (units[close] == u'"' || units[close] == u'\'')
+            return false;
+        ++close;
+    }
+    if (close >= n)
+        return false;
+    ReadLevel& level = f.levels.back();
+    const QString* name = nullptr;
+    CountChild(level, QStringView(units + at + 1, nameEnd - at - 1), &name);
+    ++level.total;
+    f.stream = close + 1;
+    TakeMainElement(at, close + 1 - at, units[close - 1] == u'/');
+    f.mainName = name;
+    return true;
+}
+
+// The element found becomes the main one; its name is the caller's to set.
+void CZyrXmlDocument::TakeMainElement(int start, int length, bool empty)
+{
+    FileState& f = *m_pFile;
+    // The record of the element left serves the next: released, it would be the one taken anew.
+    const int pos = m_iPos ? m_iPos : NewElemPos();
+    ElemPos& rec = (*m_pElemPosTree)[pos];
+    rec = ElemPos();
+    rec.start = start;
+    rec.startTagLength = length;
+    rec.parent = m_iPosParent;
+    if (empty) {
+        rec.length = length;
+        rec.flags |= kElemEmpty;
+    } else {
+        rec.endTagLength = kEndTagUnread;
+    }
+    // The tag's buffer serves element after element.
+    f.mainTag.resize(0);
+    f.mainTag.append(QStringView(m_strDoc).mid(start, length));
+    f.mainData.clear();
+    m_iPos = pos;
+    m_iPosChild = 0;
+    m_nNodeType = kNodeElement;
 }
 
 // --- writing ----------------------------------------------------------------------------------

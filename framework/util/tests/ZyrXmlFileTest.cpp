@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -440,6 +441,29 @@ TEST_F(ZyrXmlFile, TheElementFoundStaysWholeWhileASearchPassesManyNewNames)
         EXPECT_EQ(S(doc.GetElementName()), "A");
         EXPECT_EQ(S(doc.GetElementText()), "3");
         EXPECT_FALSE(doc.IsCut());
+    }
+}
+
+// A start tag cut by the end of the first chunk, at each of its characters, reads as in memory:
+// with and without attributes, empty or with a value.
+TEST_F(ZyrXmlFile, AStartTagCutByTheChunkReadsAsInMemory)
+{
+    constexpr int kChunk = 16384;
+    const char* const tags[] = {"<value>1</value>", "<value/>", "<value b=\"x>y\">2</value>", "<v />"};
+    for (const char* tag : tags) {
+        for (int cut = 1; cut < int(std::strlen(tag)); ++cut) {
+            SCOPED_TRACE(std::string(tag) + " cut after " + std::to_string(cut));
+            const QByteArray head = "<root><fill>";
+            const QByteArray fill(kChunk - cut - head.size() - int(std::strlen("</fill>")), 'x');
+            const QByteArray text = head + fill + "</fill>" + tag + "<next>3</next></root>";
+            ASSERT_EQ(text.indexOf(tag), kChunk - cut);
+            WriteBytes("cut.xml", text);
+            Doc memory;
+            ASSERT_TRUE(memory.SetDocumentText(QString::fromLatin1(text)));
+            Doc file;
+            ASSERT_TRUE(file.Open(Path("cut.xml"), Doc::kDocReadFile));
+            EXPECT_EQ(S(Walk(file)), S(Walk(memory)));
+        }
     }
 }
 
