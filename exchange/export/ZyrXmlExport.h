@@ -147,7 +147,7 @@ private:
         QString emptyElement;
     };
     // Appends the column's element to the row's markup.
-    static void WriteFieldValue(QString& row, const QString& value, const CColumn& column);
+    static void WriteFieldValue(QString& row, QString value, const CColumn& column);
     std::vector<CColumn> m_columns;
     QString m_strTable;
     // The markup of the current row's elements, kept from row to row.

@@ -62,8 +62,10 @@ QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& in
             return QString();
         return value.COleDateTime::Format(0);
     }
-    const QString text = recordset.GetTransfer().GetStringValueForExport(field, type);
-    return ZyrIsTransferTextType(type) ? ZyrTransferBlockText(text) : text;
+    QString text = recordset.GetTransfer().GetStringValueForExport(field, type);
+    if (ZyrIsTransferTextType(type))
+        ZyrCutBlockText(text);
+    return text;
 }
 
 } // namespace
@@ -166,7 +168,7 @@ void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
             if (clearGid && m_columns[size_t(i)].element == recordset->GetGuidColumn())
                 value.clear();
             FilterFieldValue(m_strTable, m_columns[size_t(i)].element, value);
-            WriteFieldValue(m_strRow, value, m_columns[size_t(i)]);
+            WriteFieldValue(m_strRow, std::move(value), m_columns[size_t(i)]);
         }
         // The row goes to the file as one insertion, not one per value.
         if (!m_pDocument->AddElementMarkup(QStringLiteral("Row"), m_strRow, CZyrXmlDocument::kAddNoLineBreak))
@@ -200,10 +202,10 @@ QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, 
     });
 }
 
-void CZyrXmlExport::WriteFieldValue(QString& row, const QString& value, const CColumn& column)
+void CZyrXmlExport::WriteFieldValue(QString& row, QString value, const CColumn& column)
 {
     // A text's "&", "<" and ">" become references.
-    const QString markup = value.isEmpty() || column.base64 ? value : ZyrTransferXmlText(value);
+    const QString markup = value.isEmpty() || column.base64 ? std::move(value) : ZyrTransferXmlText(std::move(value));
     const std::array<QStringView, 3> parts = markup.isEmpty()
                                                  ? std::array<QStringView, 3>{column.emptyElement, {}, {}}
                                                  : std::array<QStringView, 3>{column.startTag, markup, column.endTag};
