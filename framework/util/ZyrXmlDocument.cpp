@@ -185,7 +185,7 @@ QStringView CZyrXmlDocument::StartTag(int pos) const
 {
     if (m_pFile && (m_pFile->flags & kDocReadFile)) {
         if (pos == m_iPos)
-            return m_pFile->mainTag;
+            return MainTag();
         for (const ReadLevel& level : m_pFile->levels) {
             if (level.pos == pos)
                 return level.startTag;
@@ -396,7 +396,7 @@ bool CZyrXmlDocument::HoldsNoElement() const
 
 bool CZyrXmlDocument::IsBareMainTag(QStringView tag) const
 {
-    if (!m_pFile || !(m_pFile->flags & kDocReadFile) || tag.data() != m_pFile->mainTag.constData())
+    if (!m_pFile || !(m_pFile->flags & kDocReadFile) || tag.data() != MainTag().data())
         return false;
     const qsizetype bare = m_pFile->mainName->size() + 2;
     return tag.size() == bare || (tag.size() == bare + 1 && tag[bare - 1] == u'/');
@@ -460,6 +460,7 @@ bool CZyrXmlDocument::EnterElement()
             return false;
         ReadLevel level;
         level.pos = m_iPos;
+        KeepMainTag();
         level.startTag = m_pFile->mainTag;
         level.name = *m_pFile->mainName;
         level.counts = std::move(m_pFile->spareCounts);
@@ -503,6 +504,7 @@ bool CZyrXmlDocument::LeaveElement()
             entry.second = 0;
         m_pFile->spareCounts = std::move(level.counts);
         m_pFile->mainTag = level.startTag;
+        m_pFile->mainTagInWindow = false;
         m_pFile->mainData.clear();
         ElemPos& rec = (*m_pElemPosTree)[level.pos];
         if (rec.endTagLength == kEndTagUnread)

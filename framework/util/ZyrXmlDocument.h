@@ -196,6 +196,8 @@ private:
     // for any other node.
     bool FindNextInWindow();
     void TakeMainElement(int start, int length, bool empty);
+    QStringView MainTag() const;
+    void KeepMainTag();
     int CountChild(ReadLevel& level, QStringView key, const QString** name);
     QString KeptName(QStringView name);
     QString DeclaredEncoding(QStringView text) const;

@@ -222,6 +222,9 @@ struct CZyrXmlDocument::FileState
     int stream = 0;        // offset in the window where reading goes on
     qint64 windowBase = 0; // characters dropped before the window
     QString mainTag;       // start tag of the main element
+    // The main element's start tag is read where the window holds it, not from mainTag: it is
+    // copied only when the window is about to drop it or a level keeps it.
+    bool mainTagInWindow = false;
     // Its name: most elements bring one that their level has counted already, and the level's
     // own text of it serves without a copy until the level's names change (KeepMainName).
     const QString* mainName = &keptMainName;

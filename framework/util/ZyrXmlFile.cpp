@@ -348,6 +348,7 @@ void CZyrXmlDocument::DropConsumed()
         f.chunkSize *= 2;
     if (consumed <= 0)
         return;
+    KeepMainTag();
     m_strDoc.remove(0, consumed);
     f.windowBase += consumed;
     f.stream = 0;
@@ -651,13 +652,31 @@ void CZyrXmlDocument::TakeMainElement(int start, int length, bool empty)
     } else {
         rec.endTagLength = kEndTagUnread;
     }
-    // The tag's buffer serves element after element.
-    f.mainTag.resize(0);
-    f.mainTag.append(QStringView(m_strDoc).mid(start, length));
+    f.mainTagInWindow = true;
     f.mainData.clear();
     m_iPos = pos;
     m_iPosChild = 0;
     m_nNodeType = kNodeElement;
+}
+
+QStringView CZyrXmlDocument::MainTag() const
+{
+    if (!m_pFile->mainTagInWindow)
+        return m_pFile->mainTag;
+    const ElemPos& rec = (*m_pElemPosTree)[m_iPos];
+    return QStringView(m_strDoc).mid(rec.start, rec.startTagLength);
+}
+
+void CZyrXmlDocument::KeepMainTag()
+{
+    FileState& f = *m_pFile;
+    if (!f.mainTagInWindow)
+        return;
+    // The tag's buffer serves element after element.
+    const QStringView tag = MainTag();
+    f.mainTag.resize(0);
+    f.mainTag.append(tag);
+    f.mainTagInWindow = false;
 }
 
 // --- writing ----------------------------------------------------------------------------------
