@@ -396,10 +396,11 @@ bool CZyrXmlDocument::HoldsNoElement() const
 
 bool CZyrXmlDocument::IsBareMainTag(QStringView tag) const
 {
-    if (!m_pFile || !(m_pFile->flags & kDocReadFile) || tag.data() != MainTag().data())
+    if (!m_pFile || !(m_pFile->flags & kDocReadFile))
         return false;
+    // The lengths first: a tag of any other length is not the name alone, whichever tag it is.
     const qsizetype bare = m_pFile->mainName->size() + 2;
-    return tag.size() == bare || (tag.size() == bare + 1 && tag[bare - 1] == u'/');
+    return (tag.size() == bare || (tag.size() == bare + 1 && tag[bare - 1] == u'/')) && tag.data() == MainTag().data();
 }
 
 QString CZyrXmlDocument::GetAttribute(const QString& name) const

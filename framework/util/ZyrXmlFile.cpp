@@ -663,8 +663,9 @@ QStringView CZyrXmlDocument::MainTag() const
 {
     if (!m_pFile->mainTagInWindow)
         return m_pFile->mainTag;
+    // Within the window by its keeping: the tag is copied before the window drops it.
     const ElemPos& rec = (*m_pElemPosTree)[m_iPos];
-    return QStringView(m_strDoc).mid(rec.start, rec.startTagLength);
+    return QStringView(m_strDoc.constData() + rec.start, rec.startTagLength);
 }
 
 void CZyrXmlDocument::KeepMainTag()
