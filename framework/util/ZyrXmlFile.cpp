@@ -398,12 +398,16 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
     // taken at once: what the walk below would find, without a token made for each node.
     if (data) {
         const QStringView window = QStringView(m_strDoc).mid(f.stream);
-        const qsizetype endTag = std::find(window.begin(), window.end(), u'<') - window.begin();
+        // Whether the text holds a reference is seen on the way to its end.
+        qsizetype endTag = 0;
+        bool reference = false;
+        for (; endTag < window.size() && window[endTag] != u'<'; ++endTag)
+            reference = reference || window[endTag] == u'&';
         const qsizetype close = endTag + 2 + name.size();
         if (close < window.size() && window[endTag + 1] == u'/' && window[close] == u'>' &&
             NamesEqual(window.mid(endTag + 2, name.size()), name)) {
             if (endTag > 0) {
-                *data = DecodeReferences(window.left(endTag));
+                *data = reference ? DecodeReferences(window.left(endTag)) : window.left(endTag).toString();
                 if (limit >= 0 && data->size() > limit)
                     data->truncate(limit + 1);
             }
