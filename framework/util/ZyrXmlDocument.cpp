@@ -394,17 +394,20 @@ bool CZyrXmlDocument::HoldsNoElement() const
     return !rec.firstChild;
 }
 
-bool CZyrXmlDocument::IsBareMainTag(QStringView tag) const
+bool CZyrXmlDocument::IsBareMainElement() const
 {
-    if (!m_pFile || !(m_pFile->flags & kDocReadFile))
+    if (!m_pFile || !(m_pFile->flags & kDocReadFile) || m_nNodeType != kNodeElement || !m_iPos)
         return false;
-    // The lengths first: a tag of any other length is not the name alone, whichever tag it is.
+    // A tag one longer than "<name>" is the name alone when it ends in "/>".
+    const ElemPos& rec = (*m_pElemPosTree)[m_iPos];
     const qsizetype bare = m_pFile->mainName->size() + 2;
-    return (tag.size() == bare || (tag.size() == bare + 1 && tag[bare - 1] == u'/')) && tag.data() == MainTag().data();
+    return rec.startTagLength == bare || (rec.startTagLength == bare + 1 && (rec.flags & kElemEmpty));
 }
 
 QString CZyrXmlDocument::GetAttribute(const QString& name) const
 {
+    if (IsBareMainElement())
+        return QString();
     QStringView tag;
     if (m_nNodeType == kNodeProcessingInstruction)
         tag = QStringView(m_strDoc).mid(m_nNodeOffset, m_nNodeLength);
@@ -413,21 +416,21 @@ QString CZyrXmlDocument::GetAttribute(const QString& name) const
     int start = 0;
     int length = 0;
     bool quoted = false;
-    if (tag.isEmpty() || IsBareMainTag(tag) || !FindAttribute(tag, name, start, length, quoted))
+    if (tag.isEmpty() || !FindAttribute(tag, name, start, length, quoted))
         return QString();
     return DecodeText(tag.mid(start, length));
 }
 
 QString CZyrXmlDocument::GetAttributeName(int n) const
 {
+    QString name;
+    if (IsBareMainElement())
+        return name;
     QStringView tag;
     if (m_nNodeType == kNodeProcessingInstruction)
         tag = QStringView(m_strDoc).mid(m_nNodeOffset, m_nNodeLength);
     else if (m_nNodeType == kNodeElement && m_iPos)
         tag = StartTag(m_iPos);
-    QString name;
-    if (IsBareMainTag(tag))
-        return name;
     int index = 0;
     ForEachAttribute(tag, [&](const AttributeSpan& span) {
         if (index++ != n)

@@ -161,9 +161,9 @@ private:
     bool NamesEqual(QStringView a, QStringView b) const;
     bool TagNameMatches(QStringView tag, QStringView name) const;
     bool FindAttribute(QStringView tag, QStringView name, int& valueStart, int& valueLength, bool& quoted) const;
-    // True for the start tag of the main element of a file read when it is the name alone
-    // ("<name>" or "<name/>"): it holds no attribute, known without walking it.
-    bool IsBareMainTag(QStringView tag) const;
+    // True for the main element of a file read whose start tag is the name alone ("<name>" or
+    // "<name/>"): it holds no attribute, known from the tag's length without reading the tag.
+    bool IsBareMainElement() const;
     // Takes the text by value: without the flags it passes on as it came, with no copy.
     QString ApplyWhitespaceFlags(QString text) const;
     QString DecodeText(QStringView text) const;
