@@ -109,8 +109,10 @@ private:
     void Enter(const QString& failure);
     void Leave(const QString& failure);
     void TestCancel(const char* message);
-    // The export text of result column i of the current row.
+    // The export text of result column i of the current row; the second as the recordset reads
+    // (in block mode or not), with the column's field.
     QString ColumnValue(CZyrRecordset& recordset, int column);
+    QString ColumnValue(CZyrRecordset& recordset, int column, bool block, int field);
 
     CZyrTransaction* m_pTransaction = nullptr;
     QStringList m_tables;
@@ -146,12 +148,14 @@ private:
         QString endTag;
         QString emptyElement;
     };
-    // Appends the column's element to the row's markup.
-    static void WriteFieldValue(QString& row, const QString& value, const CColumn& column);
+    // The row's markup from its values' markup, of the length given.
+    void WriteRowMarkup(qsizetype length);
     std::vector<CColumn> m_columns;
     QString m_strTable;
     // The markup of the current row's elements, kept from row to row.
     QString m_strRow;
+    // The markup of each value of the current row that is written, in the columns' order.
+    std::vector<QString> m_rowMarkup;
 
     ProgressFactory m_progressFactory;
     std::unique_ptr<CZyrProgressCallback> m_pProgress;

@@ -12,8 +12,6 @@
 #include "framework/util/ZyrProgressCallback.h"
 #include "framework/util/ZyrXmlDocument.h"
 
-#include <array>
-
 namespace {
 
 const QString kBodyFailure = QStringLiteral("Nepodařilo se zapsat tělo XML souboru !");
@@ -62,8 +60,10 @@ QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& in
             return QString();
         return value.COleDateTime::Format(0);
     }
-    const QString text = recordset.GetTransfer().GetStringValueForExport(field, type);
-    return ZyrIsTransferTextType(type) ? ZyrTransferBlockText(text) : text;
+    QString text = recordset.GetTransfer().GetStringValueForExport(field, type);
+    if (ZyrIsTransferTextType(type))
+        ZyrCutBlockText(text);
+    return text;
 }
 
 } // namespace
@@ -157,17 +157,27 @@ void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
 void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
 {
     ZyrTransferStep("CZyrXmlExport::ExportRow(shared_ptr<CZyrRecordset>)", [&] {
-        m_strRow.resize(0);
         const bool clearGid = m_bClearGid && CanClearGid(recordset);
+        // How the recordset reads is the same for all of the row's values.
+        const bool block = recordset->IsMultiFetch();
+        const int firstField = recordset->IsSelectListOnly() ? 1 : 0;
+        m_rowMarkup.clear();
+        qsizetype length = 0;
         for (int i = 0; i < int(m_columns.size()); ++i) {
-            if (m_columns[size_t(i)].secret)
+            const CColumn& column = m_columns[size_t(i)];
+            if (column.secret)
                 continue;
-            QString value = ColumnValue(*recordset, i);
-            if (clearGid && m_columns[size_t(i)].element == recordset->GetGuidColumn())
+            QString value = ColumnValue(*recordset, i, block, i + firstField);
+            if (clearGid && column.element == recordset->GetGuidColumn())
                 value.clear();
-            FilterFieldValue(m_strTable, m_columns[size_t(i)].element, value);
-            WriteFieldValue(m_strRow, value, m_columns[size_t(i)]);
+            FilterFieldValue(m_strTable, column.element, value);
+            // A text's "&", "<" and ">" become references.
+            QString markup = value.isEmpty() || column.base64 ? std::move(value) : ZyrTransferXmlText(std::move(value));
+            length += markup.isEmpty() ? column.emptyElement.size()
+                                       : column.startTag.size() + markup.size() + column.endTag.size();
+            m_rowMarkup.push_back(std::move(markup));
         }
+        WriteRowMarkup(length);
         // The row goes to the file as one insertion, not one per value.
         if (!m_pDocument->AddElementMarkup(QStringLiteral("Row"), m_strRow, CZyrXmlDocument::kAddNoLineBreak))
             ThrowAddFailure(QStringLiteral("Nepodařilo se zapsat tag 'Row' do XML souboru !"));
@@ -182,9 +192,13 @@ void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
 
 QString CZyrXmlExport::ColumnValue(CZyrRecordset& recordset, int column)
 {
+    return ColumnValue(recordset, column, recordset.IsMultiFetch(), recordset.IsSelectListOnly() ? column + 1 : column);
+}
+
+QString CZyrXmlExport::ColumnValue(CZyrRecordset& recordset, int column, bool block, int field)
+{
     const CODBCFieldInfo& info = m_columns[size_t(column)].info;
-    const int field = recordset.IsSelectListOnly() ? column + 1 : column;
-    if (recordset.IsMultiFetch())
+    if (block)
         return BlockText(recordset, column, info, field);
     return recordset.GetTransfer().GetStringValueForExport(field, info.m_nSQLType);
 }
@@ -200,21 +214,25 @@ QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, 
     });
 }
 
-void CZyrXmlExport::WriteFieldValue(QString& row, const QString& value, const CColumn& column)
+void CZyrXmlExport::WriteRowMarkup(qsizetype length)
 {
-    // A text's "&", "<" and ">" become references.
-    const QString markup = value.isEmpty() || column.base64 ? value : ZyrTransferXmlText(value);
-    const std::array<QStringView, 3> parts = markup.isEmpty()
-                                                 ? std::array<QStringView, 3>{column.emptyElement, {}, {}}
-                                                 : std::array<QStringView, 3>{column.startTag, markup, column.endTag};
-    // The row grows once per value and its pieces are copied in: this runs for every value of the
-    // file, and an append per piece costs more than the copy itself.
-    qsizetype at = row.size();
-    row.resize(at + parts[0].size() + parts[1].size() + parts[2].size());
-    QChar* const out = row.data();
-    for (const QStringView part : parts) {
-        std::copy(part.begin(), part.end(), out + at);
-        at += part.size();
+    // The row is sized once and its pieces copied in: this runs for every value of the file, and
+    // growing the row per piece costs more than the copy itself.
+    m_strRow.resize(length);
+    QChar* out = m_strRow.data();
+    const auto copy = [&out](QStringView part) { out = std::copy(part.begin(), part.end(), out); };
+    size_t value = 0;
+    for (const CColumn& column : m_columns) {
+        if (column.secret)
+            continue;
+        const QString& markup = m_rowMarkup[value++];
+        if (markup.isEmpty()) {
+            copy(column.emptyElement);
+            continue;
+        }
+        copy(column.startTag);
+        copy(markup);
+        copy(column.endTag);
     }
 }
 

@@ -14,7 +14,7 @@ bool IsBlockWhiteSpace(QChar c)
 
 } // namespace
 
-QString ZyrTransferXmlText(const QString& text)
+QString ZyrTransferXmlText(QString text)
 {
     // Most values need no reference: they go on as they are, without a copy.
     const auto stays = [](QChar c) {
@@ -70,10 +70,10 @@ QString ZyrTransferXmlText(const QString& text)
     return markup;
 }
 
-QString ZyrTransferBlockText(const QString& text)
+void ZyrCutBlockText(QString& text)
 {
     qsizetype end = std::min(text.size(), kBlockTextLength);
     while (end > 0 && IsBlockWhiteSpace(text[end - 1]))
         --end;
-    return text.left(end);
+    text.truncate(end);
 }

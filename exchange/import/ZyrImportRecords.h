@@ -32,6 +32,13 @@ using CZyrXmlField = CZyrColumnValue;
 using CZyrXmlRow = CZyrColumnValues;
 inline constexpr char kZyrBase64Field = 'B';
 
+// Two column names alike. The reader hands out one text per name of a file: the same text needs
+// no comparison, and this runs for every value of the file.
+inline bool ZyrSameColumnName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || QStringView(a) == QStringView(b));
+}
+
 // How the rows of one sending node are treated: skipped as this installation's own, or inserted
 // without looking for an existing record.
 struct CZyrNodeFlags

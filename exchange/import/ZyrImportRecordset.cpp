@@ -101,7 +101,7 @@ CZyrImportValue* CZyrImportRecordset::FindValue(const QString& name)
     // The rows of a file carry their columns in one order: the next column is tried first.
     size_t index = m_nLastValue + 1 < m_values.size() ? m_nLastValue + 1 : 0;
     for (size_t tried = 0; tried < m_values.size(); ++tried) {
-        if (m_values[index].strName == name) {
+        if (ZyrSameColumnName(m_values[index].strName, name)) {
             m_nLastValue = index;
             return &m_values[index];
         }

@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrBulkWriter.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 
+#include <QSet>
 #include <map>
 #include <memory>
 #include <set>
@@ -108,5 +109,6 @@ private:
     std::optional<long> m_nMappedSource;
     QString m_strUpdateGuid;
     std::unique_ptr<CZyrBulkWriter> m_pWriter;
-    std::set<QString> m_pendingGuids;
+    // Hashed: every inserted row adds its GUID, and a batch holds hundreds of them.
+    QSet<QString> m_pendingGuids;
 };

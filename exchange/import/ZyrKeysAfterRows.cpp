@@ -141,9 +141,11 @@ void DropSqliteIndexes(CZyrDatabase& database, const QStringList& tables, QStrin
 {
     for (const QString& table : tables) {
         COdbcStatement statement(database);
-        statement.Prepare(QStringLiteral("SELECT m.name, m.sql FROM pragma_index_list(?) i JOIN sqlite_master m "
-                                         "ON m.name = i.name AND m.type = 'index' "
-                                         "WHERE i.\"unique\" = 0 AND i.origin = 'c' AND m.sql IS NOT NULL"));
+        // The table's index list is read once: joined to the schema, it was read again for each of
+        // the schema's rows (hundreds), which took longer than dropping the indexes.
+        statement.Prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                         "AND name IN (SELECT name FROM pragma_index_list(?) "
+                                         "WHERE \"unique\" = 0 AND origin = 'c') ORDER BY rowid"));
         statement.BindParameter(1, table);
         statement.Execute();
         std::vector<std::pair<QString, QString>> found;

@@ -277,8 +277,14 @@ protected:
     CZyrXmlRow m_vecRow;
     // The columns of m_vecRow as the table describes them, in the row's order.
     std::vector<const CZyrFieldInfo*> m_vecRowColumns;
-    // The columns of the last rows by their place: the rows of a file carry them in one order.
-    std::vector<const CZyrFieldInfo*> m_vecColumnLayout;
+    // The columns of the last rows by their place, with their names as the file has them: the
+    // rows of a file carry them in one order.
+    struct CLayoutColumn
+    {
+        QString name;
+        const CZyrFieldInfo* info = nullptr;
+    };
+    std::vector<CLayoutColumn> m_vecColumnLayout;
     // The current table's columns that the row step reads for itself; none where it has no such column.
     struct CKeyColumns
     {

@@ -331,8 +331,8 @@ const CZyrFieldInfo* CZyrXmlImport::RowColumnInfo(const QString& column, size_t 
 {
     // The layout is the columns of a row read before, each once, and up to the index it is this
     // row's columns: the column at its place there is none that the row brought already.
-    if (index < m_vecColumnLayout.size() && m_vecColumnLayout[index]->strName == column)
-        return m_vecColumnLayout[index];
+    if (index < m_vecColumnLayout.size() && ZyrSameColumnName(m_vecColumnLayout[index].name, column))
+        return m_vecColumnLayout[index].info;
     const auto found = m_mapFieldsInfo.find(column);
     if (found == m_mapFieldsInfo.end())
         return nullptr;
@@ -344,7 +344,7 @@ const CZyrFieldInfo* CZyrXmlImport::RowColumnInfo(const QString& column, size_t 
                                  .arg(m_tableInfo.strTable));
     if (index <= m_vecColumnLayout.size()) {
         m_vecColumnLayout.resize(index);
-        m_vecColumnLayout.push_back(info);
+        m_vecColumnLayout.push_back({.name = column, .info = info});
     }
     return info;
 }

@@ -26,25 +26,32 @@ int SixBits(QChar c)
 QString CZyrXmlDocument::EncodeBase64(const QByteArray& bytes)
 {
     const qsizetype groups = (bytes.size() + 2) / 3;
-    QString text;
-    text.reserve(2 + groups * 4 + (groups * 4 / kCharsPerLine + 1) * 2);
-    text += u"\r\n";
+    // The characters go straight into a text of the largest length, cut to what was written:
+    // every binary value of an export is written here.
+    QString text(2 + groups * 4 + (groups * 4 / kCharsPerLine + 1) * 2, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto lineBreak = [&out] {
+        *out++ = u'\r';
+        *out++ = u'\n';
+    };
+    lineBreak();
     int column = 0;
     for (qsizetype i = 0; i < bytes.size(); i += 3) {
         const qsizetype left = bytes.size() - i;
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         const auto b1 = left > 1 ? static_cast<unsigned char>(bytes[i + 1]) : 0u;
         const auto b2 = left > 2 ? static_cast<unsigned char>(bytes[i + 2]) : 0u;
-        text += QLatin1Char(kAlphabet[b0 >> 2]);
-        text += QLatin1Char(kAlphabet[((b0 & 0x03) << 4) | (b1 >> 4)]);
-        text += left > 1 ? QLatin1Char(kAlphabet[((b1 & 0x0F) << 2) | (b2 >> 6)]) : QLatin1Char('=');
-        text += left > 2 ? QLatin1Char(kAlphabet[b2 & 0x3F]) : QLatin1Char('=');
+        *out++ = char16_t(kAlphabet[b0 >> 2]);
+        *out++ = char16_t(kAlphabet[((b0 & 0x03) << 4) | (b1 >> 4)]);
+        *out++ = left > 1 ? char16_t(kAlphabet[((b1 & 0x0F) << 2) | (b2 >> 6)]) : u'=';
+        *out++ = left > 2 ? char16_t(kAlphabet[b2 & 0x3F]) : u'=';
         column += 4;
         if (column == kCharsPerLine || left < 3) {
-            text += u"\r\n";
+            lineBreak();
             column = 0;
         }
     }
+    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
     return text;
 }
 

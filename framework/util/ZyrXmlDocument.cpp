@@ -185,7 +185,7 @@ QStringView CZyrXmlDocument::StartTag(int pos) const
 {
     if (m_pFile && (m_pFile->flags & kDocReadFile)) {
         if (pos == m_iPos)
-            return m_pFile->mainTag;
+            return MainTag();
         for (const ReadLevel& level : m_pFile->levels) {
             if (level.pos == pos)
                 return level.startTag;
@@ -394,16 +394,20 @@ bool CZyrXmlDocument::HoldsNoElement() const
     return !rec.firstChild;
 }
 
-bool CZyrXmlDocument::IsBareMainTag(QStringView tag) const
+bool CZyrXmlDocument::IsBareMainElement() const
 {
-    if (!m_pFile || !(m_pFile->flags & kDocReadFile) || tag.data() != m_pFile->mainTag.constData())
+    if (!m_pFile || !(m_pFile->flags & kDocReadFile) || m_nNodeType != kNodeElement || !m_iPos)
         return false;
+    // A tag one longer than "<name>" is the name alone when it ends in "/>".
+    const ElemPos& rec = (*m_pElemPosTree)[m_iPos];
     const qsizetype bare = m_pFile->mainName->size() + 2;
-    return tag.size() == bare || (tag.size() == bare + 1 && tag[bare - 1] == u'/');
+    return rec.startTagLength == bare || (rec.startTagLength == bare + 1 && (rec.flags & kElemEmpty));
 }
 
 QString CZyrXmlDocument::GetAttribute(const QString& name) const
 {
+    if (IsBareMainElement())
+        return QString();
     QStringView tag;
     if (m_nNodeType == kNodeProcessingInstruction)
         tag = QStringView(m_strDoc).mid(m_nNodeOffset, m_nNodeLength);
@@ -412,21 +416,21 @@ QString CZyrXmlDocument::GetAttribute(const QString& name) const
     int start = 0;
     int length = 0;
     bool quoted = false;
-    if (tag.isEmpty() || IsBareMainTag(tag) || !FindAttribute(tag, name, start, length, quoted))
+    if (tag.isEmpty() || !FindAttribute(tag, name, start, length, quoted))
         return QString();
     return DecodeText(tag.mid(start, length));
 }
 
 QString CZyrXmlDocument::GetAttributeName(int n) const
 {
+    QString name;
+    if (IsBareMainElement())
+        return name;
     QStringView tag;
     if (m_nNodeType == kNodeProcessingInstruction)
         tag = QStringView(m_strDoc).mid(m_nNodeOffset, m_nNodeLength);
     else if (m_nNodeType == kNodeElement && m_iPos)
         tag = StartTag(m_iPos);
-    QString name;
-    if (IsBareMainTag(tag))
-        return name;
     int index = 0;
     ForEachAttribute(tag, [&](const AttributeSpan& span) {
         if (index++ != n)
@@ -460,6 +464,7 @@ bool CZyrXmlDocument::EnterElement()
             return false;
         ReadLevel level;
         level.pos = m_iPos;
+        KeepMainTag();
         level.startTag = m_pFile->mainTag;
         level.name = *m_pFile->mainName;
         level.counts = std::move(m_pFile->spareCounts);
@@ -503,6 +508,7 @@ bool CZyrXmlDocument::LeaveElement()
             entry.second = 0;
         m_pFile->spareCounts = std::move(level.counts);
         m_pFile->mainTag = level.startTag;
+        m_pFile->mainTagInWindow = false;
         m_pFile->mainData.clear();
         ElemPos& rec = (*m_pElemPosTree)[level.pos];
         if (rec.endTagLength == kEndTagUnread)

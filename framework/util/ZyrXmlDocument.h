@@ -161,9 +161,9 @@ private:
     bool NamesEqual(QStringView a, QStringView b) const;
     bool TagNameMatches(QStringView tag, QStringView name) const;
     bool FindAttribute(QStringView tag, QStringView name, int& valueStart, int& valueLength, bool& quoted) const;
-    // True for the start tag of the main element of a file read when it is the name alone
-    // ("<name>" or "<name/>"): it holds no attribute, known without walking it.
-    bool IsBareMainTag(QStringView tag) const;
+    // True for the main element of a file read whose start tag is the name alone ("<name>" or
+    // "<name/>"): it holds no attribute, known from the tag's length without reading the tag.
+    bool IsBareMainElement() const;
     // Takes the text by value: without the flags it passes on as it came, with no copy.
     QString ApplyWhitespaceFlags(QString text) const;
     QString DecodeText(QStringView text) const;
@@ -191,6 +191,13 @@ private:
     bool ReadNodeAt(int offset, Token& token, bool partText = false);
     int ReadSkipContent(const QString& name, size_t ancestors, bool stopAtChild, QString* data, qsizetype limit = -1);
     bool FindInStream(const QString& path);
+    // The next element of any name when its start tag, without a quote, is whole in the window:
+    // what the step of a token would find, in one pass over the tag. False, with nothing read,
+    // for any other node.
+    bool FindNextInWindow();
+    void TakeMainElement(int start, int length, bool empty);
+    QStringView MainTag() const;
+    void KeepMainTag();
     int CountChild(ReadLevel& level, QStringView key, const QString** name);
     QString KeptName(QStringView name);
     QString DeclaredEncoding(QStringView text) const;

@@ -32,6 +32,8 @@ inline constexpr int kMaxNamesPerLevel = 256;
 // What a streamed file's names may take: names beyond these are made anew each time.
 inline constexpr int kMaxKeptNames = 1024;
 inline constexpr int kMaxKeptNameLength = 64;
+// What all files read by the process may keep of their names for its whole life.
+inline constexpr int kMaxLastingNames = 4096;
 
 inline bool IsSpace(QChar c)
 {
@@ -49,6 +51,12 @@ inline bool EndsName(QChar c)
         return ends;
     }();
     return static_cast<size_t>(c.unicode()) < kEnds.size() && kEnds[c.unicode()];
+}
+
+// The character after "<" that makes a start tag.
+inline bool StartsElementName(QChar c)
+{
+    return c == u':' || c == u'_' || (c >= u'A' && c <= u'Z') || c >= u'a';
 }
 
 inline bool IsWhitespaceOnly(QStringView text)
@@ -214,6 +222,9 @@ struct CZyrXmlDocument::FileState
     int stream = 0;        // offset in the window where reading goes on
     qint64 windowBase = 0; // characters dropped before the window
     QString mainTag;       // start tag of the main element
+    // The main element's start tag is read where the window holds it, not from mainTag: it is
+    // copied only when the window is about to drop it or a level keeps it.
+    bool mainTagInWindow = false;
     // Its name: most elements bring one that their level has counted already, and the level's
     // own text of it serves without a copy until the level's names change (KeepMainName).
     const QString* mainName = &keptMainName;

@@ -4,6 +4,7 @@
 #include "framework/util/ZyrXmlDocumentPrivate.h"
 
 #include <QFile>
+#include <QMutex>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -59,6 +60,33 @@ bool IsValidUtf8(const QByteArray& bytes, bool cutAllowed)
         i += length;
     }
     return true;
+}
+
+// The element names of every file read, each kept once for the life of the process: a copy of
+// such a text changes no shared count, and a reader hands the same few names to its caller for
+// every element. The store is bounded; a name beyond it is made anew each time.
+struct LastingNames
+{
+    QMutex mutex;
+    QHash<QStringView, QString> names;
+    std::vector<std::unique_ptr<char16_t[]>> texts;
+};
+
+QString LastingName(QStringView name)
+{
+    // Never freed: the names handed out may be kept to the very end.
+    static LastingNames* const lasting = new LastingNames;
+    const QMutexLocker lock(&lasting->mutex);
+    if (const auto found = lasting->names.constFind(name); found != lasting->names.constEnd())
+        return found.value();
+    if (name.isEmpty() || lasting->names.size() >= kMaxLastingNames)
+        return name.toString();
+    auto text = std::make_unique<char16_t[]>(static_cast<size_t>(name.size()));
+    std::copy(name.utf16(), name.utf16() + name.size(), text.get());
+    const QString kept = QString::fromRawData(reinterpret_cast<const QChar*>(text.get()), name.size());
+    lasting->texts.push_back(std::move(text));
+    lasting->names.insert(QStringView(kept), kept);
+    return kept;
 }
 
 } // namespace
@@ -320,6 +348,7 @@ void CZyrXmlDocument::DropConsumed()
         f.chunkSize *= 2;
     if (consumed <= 0)
         return;
+    KeepMainTag();
     m_strDoc.remove(0, consumed);
     f.windowBase += consumed;
     f.stream = 0;
@@ -369,12 +398,16 @@ int CZyrXmlDocument::ReadSkipContent(const QString& name, size_t ancestors, bool
     // taken at once: what the walk below would find, without a token made for each node.
     if (data) {
         const QStringView window = QStringView(m_strDoc).mid(f.stream);
-        const qsizetype endTag = std::find(window.begin(), window.end(), u'<') - window.begin();
+        // Whether the text holds a reference is seen on the way to its end.
+        qsizetype endTag = 0;
+        bool reference = false;
+        for (; endTag < window.size() && window[endTag] != u'<'; ++endTag)
+            reference = reference || window[endTag] == u'&';
         const qsizetype close = endTag + 2 + name.size();
         if (close < window.size() && window[endTag + 1] == u'/' && window[close] == u'>' &&
             NamesEqual(window.mid(endTag + 2, name.size()), name)) {
             if (endTag > 0) {
-                *data = DecodeReferences(window.left(endTag));
+                *data = reference ? DecodeReferences(window.left(endTag)) : window.left(endTag).toString();
                 if (limit >= 0 && data->size() > limit)
                     data->truncate(limit + 1);
             }
@@ -455,9 +488,10 @@ QString CZyrXmlDocument::KeptName(QStringView name)
     QHash<QStringView, QString>& names = m_pFile->names;
     if (const auto found = names.constFind(name); found != names.constEnd())
         return found.value();
-    QString kept = name.toString();
-    if (names.size() < kMaxKeptNames && kept.size() <= kMaxKeptNameLength)
-        names.insert(QStringView(kept), kept);
+    if (names.size() >= kMaxKeptNames || name.size() > kMaxKeptNameLength)
+        return name.toString();
+    const QString kept = LastingName(name);
+    names.insert(QStringView(kept), kept);
     return kept;
 }
 
@@ -520,6 +554,8 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
         table[m_iPos].endTagLength = 0;
     }
 
+    if (path.isEmpty() && FindNextInWindow())
+        return true;
     Token token;
     while (ReadNodeAt(f.stream, token)) {
         const QStringView node = QStringView(m_strDoc).mid(token.start, token.length);
@@ -552,30 +588,11 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
             }
             f.stream = token.start + token.length;
             if (matches) {
-                if (m_iPos)
-                    ReleaseElemPos(m_iPos);
-                const int pos = NewElemPos();
-                ElemPos& rec = table[pos];
-                rec.start = token.start;
-                rec.startTagLength = token.length;
-                rec.parent = m_iPosParent;
-                if (token.empty) {
-                    rec.length = token.length;
-                    rec.flags |= kElemEmpty;
-                } else {
-                    rec.endTagLength = kEndTagUnread;
-                }
-                // The tag's buffer serves element after element.
-                f.mainTag.resize(0);
-                f.mainTag.append(node);
+                TakeMainElement(token.start, token.length, token.empty);
                 if (name == &folded)
                     f.SetMainName(std::move(folded));
                 else
                     f.mainName = name;
-                f.mainData.clear();
-                m_iPos = pos;
-                m_iPosChild = 0;
-                m_nNodeType = kNodeElement;
                 return true;
             }
             if (!token.empty)
@@ -588,6 +605,83 @@ bool CZyrXmlDocument::FindInStream(const QString& path)
     if (f.levels.size() > 1)
         f.cut = true;
     return false;
+}
+
+bool CZyrXmlDocument::FindNextInWindow()
+{
+    if (m_nDocFlags & kDocIgnoreCase)
+        return false;
+    FileState& f = *m_pFile;
+    const QChar* const units = m_strDoc.constData();
+    const int n = static_cast<int>(m_strDoc.size());
+    const int at = f.stream;
+    if (at + 1 >= n || units[at] != u'<' || !StartsElementName(units[at + 1]))
+        return false;
+    int nameEnd = at + 1;
+    while (nameEnd < n && !EndsName(units[nameEnd]))
+        ++nameEnd;
+    // A quote may hide a ">" of the tag: such a tag takes the token's way.
+    int close = nameEnd;
+    while (close < n && units[close] != u'>') {
+        if (units[close] == u'"' || units[close] == u'\'')
+            return false;
+        ++close;
+    }
+    if (close >= n)
+        return false;
+    ReadLevel& level = f.levels.back();
+    const QString* name = nullptr;
+    CountChild(level, QStringView(units + at + 1, nameEnd - at - 1), &name);
+    ++level.total;
+    f.stream = close + 1;
+    TakeMainElement(at, close + 1 - at, units[close - 1] == u'/');
+    f.mainName = name;
+    return true;
+}
+
+// The element found becomes the main one; its name is the caller's to set.
+void CZyrXmlDocument::TakeMainElement(int start, int length, bool empty)
+{
+    FileState& f = *m_pFile;
+    // The record of the element left serves the next: released, it would be the one taken anew.
+    const int pos = m_iPos ? m_iPos : NewElemPos();
+    ElemPos& rec = (*m_pElemPosTree)[pos];
+    rec = ElemPos();
+    rec.start = start;
+    rec.startTagLength = length;
+    rec.parent = m_iPosParent;
+    if (empty) {
+        rec.length = length;
+        rec.flags |= kElemEmpty;
+    } else {
+        rec.endTagLength = kEndTagUnread;
+    }
+    f.mainTagInWindow = true;
+    f.mainData.clear();
+    m_iPos = pos;
+    m_iPosChild = 0;
+    m_nNodeType = kNodeElement;
+}
+
+QStringView CZyrXmlDocument::MainTag() const
+{
+    if (!m_pFile->mainTagInWindow)
+        return m_pFile->mainTag;
+    // Within the window by its keeping: the tag is copied before the window drops it.
+    const ElemPos& rec = (*m_pElemPosTree)[m_iPos];
+    return QStringView(m_strDoc.constData() + rec.start, rec.startTagLength);
+}
+
+void CZyrXmlDocument::KeepMainTag()
+{
+    FileState& f = *m_pFile;
+    if (!f.mainTagInWindow)
+        return;
+    // The tag's buffer serves element after element.
+    const QStringView tag = MainTag();
+    f.mainTag.resize(0);
+    f.mainTag.append(tag);
+    f.mainTagInWindow = false;
 }
 
 // --- writing ----------------------------------------------------------------------------------

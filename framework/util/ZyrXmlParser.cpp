@@ -11,11 +11,6 @@ namespace {
 constexpr int kMaxReferenceName = 9;
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
-bool StartsElementName(QChar c)
-{
-    return c == u':' || c == u'_' || (c >= u'A' && c <= u'Z') || c >= u'a';
-}
-
 bool IsReferenceNameChar(QChar c)
 {
     return c.unicode() < 0x80 && !EndsName(c) && c != u'&';

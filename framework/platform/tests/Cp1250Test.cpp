@@ -55,8 +55,9 @@ TEST(Cp1250Test, EveryByteDecodesAsAloneWhereverItFallsInAnAsciiRun)
 TEST(Cp1250Test, EveryCharacterEncodesAsAloneWhereverItFallsInAnAsciiRun)
 {
     // Every character of the high half, characters the code page lacks, a surrogate pair, a lone
-    // surrogate and NUL after ASCII runs of every length up to two words, so that each falls at
-    // every place of a four-character word; encoded alone, it takes the character-by-character path.
+    // surrogate and NUL after ASCII runs of every length up to two blocks, so that each falls at
+    // every place of a sixteen-character block; encoded alone, it takes the character-by-character
+    // path.
     QStringList characters;
     for (int b = 0x80; b < 0x100; ++b)
         characters << Cp1250::Decode(QByteArray(1, static_cast<char>(b)));
@@ -65,7 +66,7 @@ TEST(Cp1250Test, EveryCharacterEncodesAsAloneWhereverItFallsInAnAsciiRun)
     QByteArray expected;
     int expectedLost = 0;
     for (qsizetype i = 0; i < characters.size(); ++i) {
-        const QString run((i % 9), u'x');
+        const QString run((i % 33), u'x');
         int lost = 0;
         text += run + characters[i];
         expected += run.toLatin1() + Cp1250::Encode(characters[i], &lost);
@@ -77,6 +78,23 @@ TEST(Cp1250Test, EveryCharacterEncodesAsAloneWhereverItFallsInAnAsciiRun)
     EXPECT_EQ(Cp1250::Encode(text, &lost), expected);
     EXPECT_EQ(lost, expectedLost);
     EXPECT_EQ(expectedLost, 5 + 3); // the five unassigned bytes' replacement characters and three lacking
+}
+
+TEST(Cp1250Test, ACharacterAcrossTheEndOfABlockEncodesAsAlone)
+{
+    // A surrogate pair, a lone surrogate and a Czech letter at each place around the end of the
+    // first and of the second block of sixteen characters.
+    for (const QString& character : {QStringLiteral("😀"), QString(QChar(0xDC00)), QStringLiteral("ř")}) {
+        for (int at = 0; at < 34; ++at) {
+            const QString before(at, u'a');
+            const QString after(20, u'b');
+            int lost = -1;
+            int alone = -1;
+            const QByteArray expected = before.toLatin1() + Cp1250::Encode(character, &alone) + after.toLatin1();
+            EXPECT_EQ(Cp1250::Encode(before + character + after, &lost), expected) << at;
+            EXPECT_EQ(lost, alone) << at;
+        }
+    }
 }
 
 TEST(Cp1250Test, ReportsConversionLoss)

@@ -1,5 +1,6 @@
 #include "framework/platform/values/Cp1250.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -84,31 +85,39 @@ QByteArray Encode(QStringView text, int* lossCount)
     const char16_t* in = text.utf16();
     const std::vector<char>& bytesOf = BytesOf();
     int lost = 0;
-    // Most of a transfer file is ASCII: four characters without a bit above 0x7F are narrowed at once.
-    constexpr quint64 kHighBits = 0xFF80FF80FF80FF80ULL;
-    constexpr qsizetype kWord = 4;
+    // Most of a transfer file is ASCII: a block of it is narrowed at once, through a buffer of its
+    // own that the compiler fills in vector registers; a block with any other character goes
+    // through the table character by character.
+    constexpr qsizetype kBlock = 16;
     qsizetype i = 0;
     while (i < n) {
-        if (i + kWord <= n) {
-            quint64 word;
-            std::memcpy(&word, in + i, sizeof word);
-            if (!(word & kHighBits)) {
-                for (qsizetype k = 0; k < kWord; ++k)
-                    *out++ = static_cast<char>(in[i + k]);
-                i += kWord;
+        const qsizetype end = std::min(n, i + kBlock);
+        if (end - i == kBlock) {
+            char16_t bits = 0;
+            for (qsizetype k = 0; k < kBlock; ++k)
+                bits |= in[i + k];
+            if (bits < 0x80) {
+                std::array<char, kBlock> block;
+                for (qsizetype k = 0; k < kBlock; ++k)
+                    block[size_t(k)] = static_cast<char>(in[i + k]);
+                std::memcpy(out, block.data(), kBlock);
+                out += kBlock;
+                i = end;
                 continue;
             }
         }
-        const char16_t c = in[i++];
-        if (const char byte = bytesOf[c]; byte != '\0' || c == 0) {
-            *out++ = byte;
-            continue;
+        while (i < end) {
+            const char16_t c = in[i++];
+            if (const char byte = bytesOf[c]; byte != '\0' || c == 0) {
+                *out++ = byte;
+                continue;
+            }
+            // A surrogate pair is one character that the code page lacks.
+            if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i]))
+                ++i;
+            *out++ = kReplacement;
+            ++lost;
         }
-        // A surrogate pair is one character that the code page lacks.
-        if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(in[i]))
-            ++i;
-        *out++ = kReplacement;
-        ++lost;
     }
     bytes.truncate(out - bytes.constData());
     if (lossCount)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -441,6 +442,56 @@ TEST_F(ZyrXmlFile, TheElementFoundStaysWholeWhileASearchPassesManyNewNames)
         EXPECT_EQ(S(doc.GetElementText()), "3");
         EXPECT_FALSE(doc.IsCut());
     }
+}
+
+// A start tag cut by the end of the first chunk, at each of its characters, reads as in memory:
+// with and without attributes, empty or with a value.
+TEST_F(ZyrXmlFile, AStartTagCutByTheChunkReadsAsInMemory)
+{
+    constexpr int kChunk = 16384;
+    const char* const tags[] = {"<value>1</value>", "<value/>", "<value b=\"x>y\">2</value>", "<v />"};
+    for (const char* tag : tags) {
+        for (int cut = 1; cut < int(std::strlen(tag)); ++cut) {
+            SCOPED_TRACE(std::string(tag) + " cut after " + std::to_string(cut));
+            const QByteArray head = "<root><fill>";
+            const QByteArray fill(kChunk - cut - head.size() - int(std::strlen("</fill>")), 'x');
+            const QByteArray text = head + fill + "</fill>" + tag + "<next>3</next></root>";
+            ASSERT_EQ(text.indexOf(tag), kChunk - cut);
+            WriteBytes("cut.xml", text);
+            Doc memory;
+            ASSERT_TRUE(memory.SetDocumentText(QString::fromLatin1(text)));
+            Doc file;
+            ASSERT_TRUE(file.Open(Path("cut.xml"), Doc::kDocReadFile));
+            EXPECT_EQ(S(Walk(file)), S(Walk(memory)));
+        }
+    }
+}
+
+// The names a reader hands out stay what they read after their documents are gone, from files
+// that together bring more names than the reader keeps for the process.
+TEST_F(ZyrXmlFile, NamesReadOutliveTheirDocumentsBeyondWhatTheReaderKeeps)
+{
+    constexpr int kFiles = 6;
+    constexpr int kNames = 1000;
+    std::vector<QString> read;
+    for (int file = 0; file < kFiles; ++file) {
+        QByteArray text = "<R>";
+        for (int i = 0; i < kNames; ++i)
+            text += "<F" + QByteArray::number(file) + "_" + QByteArray::number(i) + "/>";
+        text += "</R>";
+        const QString name = QStringLiteral("names%1.xml").arg(file);
+        WriteBytes(name, text);
+        Doc doc;
+        ASSERT_TRUE(doc.Open(Path(name), Doc::kDocReadFile));
+        ASSERT_TRUE(doc.FindElement());
+        ASSERT_TRUE(doc.EnterElement());
+        while (doc.FindElement())
+            read.push_back(doc.GetElementName());
+    }
+    ASSERT_EQ(read.size(), size_t(kFiles * kNames));
+    for (int file = 0; file < kFiles; ++file)
+        for (int i = 0; i < kNames; ++i)
+            EXPECT_EQ(S(read[size_t(file * kNames + i)]), QStringLiteral("F%1_%2").arg(file).arg(i).toStdString());
 }
 
 TEST_F(ZyrXmlFile, TheAttributesOfAFileReadAreThoseOfTheSameTextInMemory)
