@@ -23,17 +23,6 @@ const char* const kReadingCache = "PRAGMA cache_size = -2000";
 // The log's length in pages from which a commit has it copied into the file: SQLite's own
 // automatic checkpoint's.
 constexpr int kCheckpointPages = 1000;
-// A savepoint keeps the pages it changes in memory up to this size before it moves them to a
-// temporary file: a row's savepoint inside a long import changes a few dozen pages, and SQLite's
-// own 64 KB sends every later savepoint of the connection to the file once one row went past it.
-constexpr int kSavepointMemoryBytes = 8 * 1024 * 1024;
-
-// Takes effect only before SQLite's first use in the process; a process that used it already
-// keeps SQLite's own threshold.
-void ConfigureSqlite()
-{
-    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSavepointMemoryBytes);
-}
 
 // What the SQLite ODBC driver answers over the same file.
 const QString kDriverName = QStringLiteral("sqlite3odbc.so");
@@ -45,7 +34,6 @@ constexpr quint32 kOuterJoins = SqlOuterJoin::Left;
 CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path, bool readOnly)
     : m_strConnect(connect), m_strPath(path)
 {
-    ConfigureSqlite();
     UseDescriptorLocksForSqlite();
     const int flags =
         (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
