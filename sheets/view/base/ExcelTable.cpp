@@ -128,6 +128,15 @@ void CExcelTable::ReadRow(int row)
     m_rowMatch.reset();
 }
 
+void CExcelTable::PrepareRecordset()
+{
+    // Only a recordset made now holds the sheet's filter; one prepared before holds a row's.
+    const bool made = !m_pRecordset;
+    CZyrMsExcelExchangeTable::PrepareRecordset();
+    if (made && m_pRecordset)
+        m_strSheetBaseFilter = m_pRecordset->GetBaseFilter();
+}
+
 QString CExcelTable::MakeExportNodeCondition(const CZyrRecordset& set) const
 {
     return set.GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(m_nExportNode);

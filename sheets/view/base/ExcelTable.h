@@ -53,6 +53,9 @@ public:
     SRowMatch RowMatch(const std::function<SRowMatch()>& make);
     // Forgets the previous row's match.
     void ReadRow(int row) override;
+    // The base, keeping the base filter the sheet made its recordset with: each row's look-up
+    // replaces the recordset's own.
+    void PrepareRecordset() override;
 
     // ---- Readers of the current row. A column is present when the sheet's header has it.
     static bool IsPresent(const CZyrMsExcelColumn* column);
@@ -216,6 +219,7 @@ protected:
 
 private:
     std::optional<SRowMatch> m_rowMatch;
+    QString m_strSheetBaseFilter;
     QString m_strRootWbs;
     QString m_strRootWbsCondition;
     long m_nFoundParentKey = kPseudoNullLong;

@@ -155,8 +155,9 @@ void CExcelTable::SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& 
 
 QString CExcelTable::GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const
 {
-    // The base filter of the sheet's recordset gives way to the key condition, which carries it.
-    return SqlAnd(SqlAnd(NodeCondition(), m_pRecordset->GetBaseFilter()),
+    // The sheet's own base filter, not the previous row's condition the recordset holds now: the
+    // key condition replaces the recordset's base filter, so it carries the sheet's.
+    return SqlAnd(SqlAnd(NodeCondition(), m_strSheetBaseFilter),
                   SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".IdeAnZdroje"), ValueOf(identColumn)));
 }
 
