@@ -7,6 +7,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/data/system/RsZyrDel.h"
+#include "framework/platform/values/TrimmedText.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
 #include "framework/util/ZyrProgressCallback.h"
@@ -44,12 +45,12 @@ private:
 
 // The block-mode text of result column i of the current row: dates in the user's form without
 // a midnight time, decimals rounded to the scale without trailing zeros, texts cut to what the
-// block buffer holds.
-QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& info, int field)
+// block buffer holds. A rowset text is the field's raw text, read straight from the rowset.
+QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& info, int field, bool rowsetText)
 {
     const int type = info.m_nSQLType;
+    const long row = recordset.GetRowsetIndex();
     if (ZyrIsTransferDateType(type) || type == SqlType::Numeric || type == SqlType::Decimal) {
-        const long row = recordset.GetRowsetIndex();
         if (recordset.RowsetIsNull(row, column))
             return QString();
         if (type == SqlType::Numeric || type == SqlType::Decimal)
@@ -60,7 +61,9 @@ QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& in
             return QString();
         return value.COleDateTime::Format(0);
     }
-    QString text = recordset.GetTransfer().GetStringValueForExport(field, type);
+    QString text = rowsetText && recordset.GetRowStatus(row) == SqlRowStatus::Success
+                       ? ZyrTrimmedRight(recordset.RowsetText(row, column))
+                       : recordset.GetTransfer().GetStringValueForExport(field, type);
     if (ZyrIsTransferTextType(type))
         ZyrCutBlockText(text);
     return text;
@@ -135,6 +138,9 @@ void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
             // readers skip.
             column.base64 = recordset->HasBinaryData() && ZyrIsTransferBinaryType(column.info.m_nSQLType);
             column.secret = ZyrIsSecretTransferColumn(recordset->GetDefaultSQL(), column.element);
+            // The transfer reads a table with binary columns through their values instead.
+            column.rowsetText = !recordset->HasBinaryColumns() &&
+                                recordset->IsRowsetTextField(recordset->IsSelectListOnly() ? i + 1 : i);
             const QString start =
                 u'<' + column.element +
                 (column.base64
@@ -199,7 +205,7 @@ QString CZyrXmlExport::ColumnValue(CZyrRecordset& recordset, int column, bool bl
 {
     const CODBCFieldInfo& info = m_columns[size_t(column)].info;
     if (block)
-        return BlockText(recordset, column, info, field);
+        return BlockText(recordset, column, info, field, m_columns[size_t(column)].rowsetText);
     return recordset.GetTransfer().GetStringValueForExport(field, info.m_nSQLType);
 }
 
@@ -282,7 +288,7 @@ void CZyrXmlExport::ExportDeletedTable(const QString& table, CRsZyrDel& deleted)
                 for (short i = 0; i < 3; ++i) {
                     CODBCFieldInfo info;
                     deleted.GetODBCFieldInfo(i, info);
-                    const QString text = BlockText(deleted, i, info, i + 1);
+                    const QString text = BlockText(deleted, i, info, i + 1, false);
                     if (!text.isEmpty())
                         AddElement(QLatin1String(elements[i]), text,
                                    QStringLiteral("Nepodařilo se zapsat tag '%1' do XML souboru !").arg(elements[i]));
