@@ -43,14 +43,20 @@ private:
     QString m_strOutline;
 };
 
+// A date or a decimal, which block mode writes in a form of its own.
+bool IsBlockFormType(int type)
+{
+    return ZyrIsTransferDateType(type) || type == SqlType::Numeric || type == SqlType::Decimal;
+}
+
 // The block-mode text of result column i of the current row: dates in the user's form without
 // a midnight time, decimals rounded to the scale without trailing zeros, texts cut to what the
-// block buffer holds. A rowset text is the field's raw text, read straight from the rowset.
-QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& info, int field, bool rowsetText)
+// block buffer holds.
+QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& info, int field)
 {
     const int type = info.m_nSQLType;
-    const long row = recordset.GetRowsetIndex();
-    if (ZyrIsTransferDateType(type) || type == SqlType::Numeric || type == SqlType::Decimal) {
+    if (IsBlockFormType(type)) {
+        const long row = recordset.GetRowsetIndex();
         if (recordset.RowsetIsNull(row, column))
             return QString();
         if (type == SqlType::Numeric || type == SqlType::Decimal)
@@ -61,9 +67,7 @@ QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& in
             return QString();
         return value.COleDateTime::Format(0);
     }
-    QString text = rowsetText && recordset.GetRowStatus(row) == SqlRowStatus::Success
-                       ? ZyrTrimmedRight(recordset.RowsetText(row, column))
-                       : recordset.GetTransfer().GetStringValueForExport(field, type);
+    QString text = recordset.GetTransfer().GetStringValueForExport(field, type);
     if (ZyrIsTransferTextType(type))
         ZyrCutBlockText(text);
     return text;
@@ -139,8 +143,9 @@ void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
             column.base64 = recordset->HasBinaryData() && ZyrIsTransferBinaryType(column.info.m_nSQLType);
             column.secret = ZyrIsSecretTransferColumn(recordset->GetDefaultSQL(), column.element);
             // The transfer reads a table with binary columns through their values instead.
-            column.rowsetText = !recordset->HasBinaryColumns() &&
+            column.rowsetText = !recordset->HasBinaryColumns() && !IsBlockFormType(column.info.m_nSQLType) &&
                                 recordset->IsRowsetTextField(recordset->IsSelectListOnly() ? i + 1 : i);
+            column.cut = ZyrIsTransferTextType(column.info.m_nSQLType);
             const QString start =
                 u'<' + column.element +
                 (column.base64
@@ -167,13 +172,20 @@ void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
         // How the recordset reads is the same for all of the row's values.
         const bool block = recordset->IsMultiFetch();
         const int firstField = recordset->IsSelectListOnly() ? 1 : 0;
+        const long row = recordset->GetRowsetIndex();
+        const bool rowsetRow = recordset->GetRowStatus(row) == SqlRowStatus::Success;
         m_rowMarkup.clear();
         qsizetype length = 0;
         for (int i = 0; i < int(m_columns.size()); ++i) {
             const CColumn& column = m_columns[size_t(i)];
             if (column.secret)
                 continue;
-            QString value = ColumnValue(*recordset, i, block, i + firstField);
+            // A plain column's raw text is the rowset's own, read without asking the recordset.
+            const bool fromRowset = column.rowsetText && rowsetRow;
+            QString value = fromRowset ? ZyrTrimmedRight(recordset->RowsetText(row, i))
+                                       : ColumnValue(*recordset, i, block, i + firstField);
+            if (fromRowset && column.cut)
+                ZyrCutBlockText(value);
             if (clearGid && column.element == recordset->GetGuidColumn())
                 value.clear();
             FilterFieldValue(m_strTable, column.element, value);
@@ -205,7 +217,7 @@ QString CZyrXmlExport::ColumnValue(CZyrRecordset& recordset, int column, bool bl
 {
     const CODBCFieldInfo& info = m_columns[size_t(column)].info;
     if (block)
-        return BlockText(recordset, column, info, field, m_columns[size_t(column)].rowsetText);
+        return BlockText(recordset, column, info, field);
     return recordset.GetTransfer().GetStringValueForExport(field, info.m_nSQLType);
 }
 
@@ -288,7 +300,7 @@ void CZyrXmlExport::ExportDeletedTable(const QString& table, CRsZyrDel& deleted)
                 for (short i = 0; i < 3; ++i) {
                     CODBCFieldInfo info;
                     deleted.GetODBCFieldInfo(i, info);
-                    const QString text = BlockText(deleted, i, info, i + 1, false);
+                    const QString text = BlockText(deleted, i, info, i + 1);
                     if (!text.isEmpty())
                         AddElement(QLatin1String(elements[i]), text,
                                    QStringLiteral("Nepodařilo se zapsat tag '%1' do XML souboru !").arg(elements[i]));
