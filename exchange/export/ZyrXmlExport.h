@@ -143,6 +143,11 @@ private:
         bool base64 = false;
         // A column that is never written.
         bool secret = false;
+        // A value read in block mode whose raw text is the rowset's own: read without asking the
+        // recordset about its column for every value.
+        bool rowsetText = false;
+        // A text that block mode cuts to what its buffer holds.
+        bool cut = false;
         // The element's tags, written once for the table rather than for every value.
         QString startTag;
         QString endTag;

@@ -7,6 +7,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/data/system/RsZyrDel.h"
+#include "framework/platform/values/TrimmedText.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
 #include "framework/util/ZyrProgressCallback.h"
@@ -42,13 +43,19 @@ private:
     QString m_strOutline;
 };
 
+// A date or a decimal, which block mode writes in a form of its own.
+bool IsBlockFormType(int type)
+{
+    return ZyrIsTransferDateType(type) || type == SqlType::Numeric || type == SqlType::Decimal;
+}
+
 // The block-mode text of result column i of the current row: dates in the user's form without
 // a midnight time, decimals rounded to the scale without trailing zeros, texts cut to what the
 // block buffer holds.
 QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& info, int field)
 {
     const int type = info.m_nSQLType;
-    if (ZyrIsTransferDateType(type) || type == SqlType::Numeric || type == SqlType::Decimal) {
+    if (IsBlockFormType(type)) {
         const long row = recordset.GetRowsetIndex();
         if (recordset.RowsetIsNull(row, column))
             return QString();
@@ -135,6 +142,10 @@ void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
             // readers skip.
             column.base64 = recordset->HasBinaryData() && ZyrIsTransferBinaryType(column.info.m_nSQLType);
             column.secret = ZyrIsSecretTransferColumn(recordset->GetDefaultSQL(), column.element);
+            // The transfer reads a table with binary columns through their values instead.
+            column.rowsetText = !recordset->HasBinaryColumns() && !IsBlockFormType(column.info.m_nSQLType) &&
+                                recordset->IsRowsetTextField(recordset->IsSelectListOnly() ? i + 1 : i);
+            column.cut = ZyrIsTransferTextType(column.info.m_nSQLType);
             const QString start =
                 u'<' + column.element +
                 (column.base64
@@ -161,13 +172,20 @@ void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
         // How the recordset reads is the same for all of the row's values.
         const bool block = recordset->IsMultiFetch();
         const int firstField = recordset->IsSelectListOnly() ? 1 : 0;
+        const long row = recordset->GetRowsetIndex();
+        const bool rowsetRow = recordset->GetRowStatus(row) == SqlRowStatus::Success;
         m_rowMarkup.clear();
         qsizetype length = 0;
         for (int i = 0; i < int(m_columns.size()); ++i) {
             const CColumn& column = m_columns[size_t(i)];
             if (column.secret)
                 continue;
-            QString value = ColumnValue(*recordset, i, block, i + firstField);
+            // A plain column's raw text is the rowset's own, read without asking the recordset.
+            const bool fromRowset = column.rowsetText && rowsetRow;
+            QString value = fromRowset ? ZyrTrimmedRight(recordset->RowsetText(row, i))
+                                       : ColumnValue(*recordset, i, block, i + firstField);
+            if (fromRowset && column.cut)
+                ZyrCutBlockText(value);
             if (clearGid && column.element == recordset->GetGuidColumn())
                 value.clear();
             FilterFieldValue(m_strTable, column.element, value);

@@ -588,6 +588,9 @@ public:
     // TextToLong of the field's raw text, read from the rowset without making the text where it
     // holds an integer column's digits: loaders read keys from every row.
     long GetFieldLong(int nIndex);
+    // Whether the raw text of field nIndex is the rowset's own text in every row: no date or
+    // number form and no merged detail. Who reads a whole column asks this once, not per value.
+    bool IsRowsetTextField(int nIndex) const;
     virtual bool TrimsTrailingZeros(int nField) const;
 
     // ---- The recordset's part in the data transfer (ZyrRecordsetTransfer.h): what the export, the import and the

@@ -158,20 +158,25 @@ QString CZyrRecordset::GetFieldText(int nIndex, bool raw, bool trim)
 
 long CZyrRecordset::GetFieldLong(int nIndex)
 {
-    const int column = ResultColumn(nIndex);
-    if (nIndex >= 0 && !IsMergedChild() && m_d->m_bMultiFetch && IsOpen() && column >= 0 &&
-        column < GetODBCFieldCount()) {
-        // The raw text of these types is the rowset's text itself.
-        const int type = NormalisedSqlType(FieldInfo(column));
-        if (!IsDateType(type) && type != SqlType::Numeric && type != SqlType::Decimal && type != kSqlMoney) {
-            if (const std::optional<qint64> value = RowsetLong(m_d->m_nRowsetIndex, column))
-                return long(*value);
-            // A NULL reads as the empty text.
-            if (GetRowStatus(m_d->m_nRowsetIndex) == SqlRowStatus::Success && RowsetIsNull(m_d->m_nRowsetIndex, column))
-                return 0;
-        }
+    if (IsRowsetTextField(nIndex)) {
+        const int column = ResultColumn(nIndex);
+        if (const std::optional<qint64> value = RowsetLong(m_d->m_nRowsetIndex, column))
+            return long(*value);
+        // A NULL reads as the empty text.
+        if (GetRowStatus(m_d->m_nRowsetIndex) == SqlRowStatus::Success && RowsetIsNull(m_d->m_nRowsetIndex, column))
+            return 0;
     }
     return TextToLong(GetFieldText(nIndex, true, true));
+}
+
+bool CZyrRecordset::IsRowsetTextField(int nIndex) const
+{
+    const int column = ResultColumn(nIndex);
+    if (nIndex < 0 || IsMergedChild() || !m_d->m_bMultiFetch || !IsOpen() || column < 0 ||
+        column >= GetODBCFieldCount())
+        return false;
+    const int type = NormalisedSqlType(FieldInfo(column));
+    return !IsDateType(type) && type != SqlType::Numeric && type != SqlType::Decimal && type != kSqlMoney;
 }
 
 QString CZyrRecordset::GetFieldTextByName(const QString& name, bool raw, bool trim)

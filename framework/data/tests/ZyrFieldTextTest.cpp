@@ -2,6 +2,7 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 #include "framework/platform/odbc/OdbcStatement.h"
+#include "framework/platform/values/TrimmedText.h"
 #include "framework/platform/values/UserLocale.h"
 #include "framework/util/ZyrFieldMemo.h"
 #include "framework/util/ZyrMemoTables.h"
@@ -206,6 +207,49 @@ TEST_P(ZyrFieldTextTest, AFieldReadAsAnIntegerIsTheNumberOfItsRawText)
         }
     }
     EXPECT_EQ(rows, 3); // the second rowset is read too
+}
+
+// A field said to read as the rowset's own text gives that text as its raw trimmed text on every
+// row; a date, a decimal, money, a pseudo-column and a field outside the result do not say so.
+TEST_P(ZyrFieldTextTest, AFieldReadAsTheRowsetTextIsItsRawText)
+{
+    const struct
+    {
+        int field;
+        bool rowsetText;
+    } cases[] = {
+        {0, true},   // the key
+        {1, false},  // a date
+        {2, false},  // money
+        {3, false},  // a decimal column
+        {4, true},   // a double
+        {5, true},   // a flag
+        {6, true},   // a name
+        {7, false},  // past the result
+        {-1, false}, // a pseudo-column
+    };
+    CRsFixOsoby rs(&ZyrDb());
+    rs.InitializeWithoutLookups();
+    rs.SetMultiFetch(2, kTextColumns);
+    EXPECT_FALSE(rs.IsRowsetTextField(6)); // not open
+    ASSERT_TRUE(rs.Open());
+    int rows = 0;
+    for (rs.MoveFirstRow(); !rs.IsEOF(); rs.MoveNextRow(), ++rows) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("row %1, field %2").arg(rows).arg(c.field).toStdString());
+            ASSERT_EQ(rs.IsRowsetTextField(c.field), c.rowsetText);
+            if (c.rowsetText) {
+                EXPECT_EQ(ZyrTrimmedRight(rs.RowsetText(rs.GetRowsetIndex(), c.field)),
+                          rs.GetFieldText(c.field, true, true));
+            }
+        }
+    }
+    EXPECT_EQ(rows, 3);
+
+    CRsFixOsoby single(&ZyrDb());
+    single.InitializeWithoutLookups();
+    ASSERT_TRUE(single.Open());
+    EXPECT_FALSE(single.IsRowsetTextField(0)); // read row by row
 }
 
 // A generic reader of a table that the transfer export reads column by column.
