@@ -115,21 +115,14 @@ void CZyrUniqFilter::RenderTerm(const STerm& term) const
     const QString& column = term.column;
     const long value = term.number;
     switch (term.kind) {
-    case ETerm::Number: {
-        const bool present = value != kPseudoNullLong;
-        const QString text = present ? column + QLatin1Char('=') + QString::number(value) : IsNullTerm(column);
-        Append(text);
-        if (present && IsPlainName(column))
-            NoteKeyTerm(text, column, value);
-        else
-            BreakTextMatch();
-        return;
-    }
+    case ETerm::Number:
     case ETerm::LongZeroIsNull: {
-        const bool present = value != kPseudoNullLong && value != 0;
-        const QString text =
-            present ? column + QLatin1Char('=') + QString::number(value)
-                    : QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column + QStringLiteral("=0)");
+        const bool zeroIsNull = term.kind == ETerm::LongZeroIsNull;
+        const bool present = value != kPseudoNullLong && !(zeroIsNull && value == 0);
+        const QString text = present      ? column + QLatin1Char('=') + QString::number(value)
+                             : zeroIsNull ? QLatin1Char('(') + IsNullTerm(column) + QStringLiteral(" OR ") + column +
+                                                QStringLiteral("=0)")
+                                          : IsNullTerm(column);
         Append(text);
         if (present && IsPlainName(column))
             NoteKeyTerm(text, column, value);

@@ -53,7 +53,6 @@ QString CExcelTableQelOsobyHlavni::GetExportOrderBy()
 void CExcelTableQelOsobyHlavni::ReadRow(int row)
 {
     CExcelSheetOf::ReadRow(row);
-    m_nRowOrg.reset();
     m_bRowOrgAlone = false;
 }
 
@@ -87,10 +86,11 @@ long CExcelTableQelOsobyHlavni::FindRowOrg()
 
 std::optional<CExcelTableQelOsobyHlavni::SRowMatch> CExcelTableQelOsobyHlavni::GetRowMatch()
 {
-    if (!m_nRowOrg)
-        m_nRowOrg = FindRowOrg();
-    SRowMatch match = NodeTextMatch("IdeOsoby", Cell("IdeOsoby"));
-    match.parent =
-        CZyrTableMemo::SParent{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"), .key = *m_nRowOrg};
-    return match;
+    // The row's organisation is looked up once for the row's conditions.
+    return RowMatch([this] {
+        SRowMatch match = NodeTextMatch("IdeOsoby", Cell("IdeOsoby"));
+        match.parent = CZyrTableMemo::SParent{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"),
+                                              .key = FindRowOrg()};
+        return match;
+    });
 }

@@ -29,8 +29,6 @@ protected:
 private:
     // The key of the own node's organisation of the row's name (the NULL stand-in for none).
     long FindRowOrg();
-    // The row's organisation, looked up once for the row's conditions.
-    std::optional<long> m_nRowOrg;
     // The memo found the row's organisation as the only one of its name.
     bool m_bRowOrgAlone = false;
 };
