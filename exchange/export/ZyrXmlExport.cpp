@@ -40,7 +40,7 @@ public:
     explicit CReadSnapshot(CZyrDatabase& database)
     {
         if (!database.InTransaction())
-            m_scope.emplace(database, true, true);
+            m_scope.emplace(database, SDbTransactionUse{.reading = true, .snapshot = true});
         if (!database.IsPostgreSql())
             return;
         COdbcStatement isolation(database);

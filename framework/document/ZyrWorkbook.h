@@ -111,6 +111,8 @@ public:
     // leading "=" a formula, a decimal number a number, anything else a text.
     void Enter(int row, int column, const QString& entry);
     const CZyrCell* Find(int row, int column) const;
+    // The last row that holds a cell; 0 for a sheet without cells.
+    int LastRow() const { return m_cells.empty() ? 0 : m_cells.rbegin()->first.first; }
     // The cell, created with its column's and row's formats when missing.
     CZyrCell& CellAt(int row, int column);
     void ApplyFormat(const CZyrCellRange& range, const CZyrCellFormat& format);

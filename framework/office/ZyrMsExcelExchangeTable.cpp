@@ -8,6 +8,7 @@
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelExchange.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/platform/db/DbDeferredIndexes.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 
@@ -305,8 +306,14 @@ bool CZyrMsExcelExchangeTable::ImportRows()
     if (!m_pRecordset || m_bAppendOnly || !GetRowMatch())
         return ImportEachRow();
     // One snapshot for the sheet: what the memo read stays what the table holds, rows of another
-    // writer included, until the sheet's own rows change it.
-    CZyrTransactionScope sheet(*m_pExchange->GetDatabase(), false, true);
+    // writer included, until the sheet's own rows change it. Each row is a savepoint of its own.
+    CZyrDatabase& database = *m_pExchange->GetDatabase();
+    CZyrTransactionScope sheet(database, {.snapshot = true, .rowSavepoints = true});
+    // A sheet that at least doubles its table writes it without the indexes that only speed up
+    // reading: the memo answers the rows' look-ups, and the unique ones still refuse a row alone.
+    const int lastRow = m_sourceSheet.IsEmpty() ? 0 : m_sourceSheet.Model()->LastRow();
+    CDbDeferredIndexes indexes(database, m_pRecordset->GetTableName(), qMax(lastRow - 1, 0),
+                               CDbDeferredIndexes::kMinRows, CDbDeferredIndexes::EDeferred::NotUnique);
     m_pTableMemo = std::make_unique<CZyrTableMemo>(*m_pRecordset);
     m_pRecordset->SetTableMemo(m_pTableMemo.get());
     const auto forget = qScopeGuard([this] {
@@ -325,9 +332,11 @@ bool CZyrMsExcelExchangeTable::ImportRows()
         read = ImportEachRow();
     } catch (...) {
         // The rows imported before a stop stay, as when each row commits on its own.
+        indexes.Finish();
         sheet.Commit();
         throw;
     }
+    indexes.Finish();
     sheet.Commit();
     return read;
 }

@@ -116,6 +116,8 @@ public:
 protected:
     // The memo of one of the memo lookups while a sheet with a row match imports; null otherwise.
     CZyrTableMemo* LookupMemo(const CZyrRecordset& lookup) const;
+    // The memo of the sheet's own table while a sheet with a row match imports; null otherwise.
+    CZyrTableMemo* TableMemo() const { return m_pTableMemo.get(); }
     // The table's template; null for a number the workbook does not list.
     CZyrMsExcelExchangeTemplate* Template() const;
     QString SheetName() const;

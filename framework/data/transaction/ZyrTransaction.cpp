@@ -306,7 +306,7 @@ bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope,
             return true;
         if (m_bRefersOnlyToRowsRead && !m_pParent)
             unchecked.emplace(*m_pDatabase);
-        scope.emplace(*m_pDatabase, false, m_bReadsOneSnapshot);
+        scope.emplace(*m_pDatabase, SDbTransactionUse{.snapshot = m_bReadsOneSnapshot});
     } catch (const CDBException& e) {
         ReportError(ScopeFailure("CZyrTransaction::BeginScope", e));
         return false;

@@ -6,12 +6,12 @@
 
 #include <utility>
 
-CZyrTransactionScope::CZyrTransactionScope(CDatabase& database, bool reading, bool snapshot) : m_database(database)
+CZyrTransactionScope::CZyrTransactionScope(CDatabase& database, const SDbTransactionUse& use) : m_database(database)
 {
     if (m_database.InTransaction()) {
         m_strSavepoint = m_database.SetSavepoint();
         m_eKind = EKind::Savepoint;
-    } else if (m_database.BeginTrans(reading, snapshot)) {
+    } else if (m_database.BeginTrans(use)) {
         m_eKind = EKind::Transaction;
     }
 }

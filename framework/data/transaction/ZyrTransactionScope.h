@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/db/DbTransactionUse.h"
+
 #include <QString>
 
 class CDatabase;
@@ -13,9 +15,9 @@ class CZyrTransactionScope
 public:
     // Throws the database's exception when the transaction or the savepoint cannot begin. A
     // connection that is closed or has no transactions runs the work as it comes (IsActive false).
-    // Reading: work that only reads, which on the embedded file keeps no other writer waiting.
-    // Snapshot: an own transaction reads one state of the database (see CDatabase::BeginTrans).
-    explicit CZyrTransactionScope(CDatabase& database, bool reading = false, bool snapshot = false);
+    // An own transaction is suited to the use (see SDbTransactionUse); a savepoint joins the
+    // caller's transaction as it is.
+    explicit CZyrTransactionScope(CDatabase& database, const SDbTransactionUse& use = {});
     ~CZyrTransactionScope();
     CZyrTransactionScope(const CZyrTransactionScope&) = delete;
     CZyrTransactionScope& operator=(const CZyrTransactionScope&) = delete;

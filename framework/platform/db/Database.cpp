@@ -88,14 +88,19 @@ COdbcStatement& CDatabase::PreparedStatement(const QString& sql)
     return *m_prepared.back().statement;
 }
 
-bool CDatabase::BeginTrans(bool reading, bool snapshot)
+bool CDatabase::BeginTrans(const SDbTransactionUse& use)
 {
     if (!IsOpen() || !m_bCanTransact || m_bInTransaction)
         return false;
-    m_pConnection->BeginTransaction(reading, snapshot);
+    m_pConnection->BeginTransaction(use);
     m_bInTransaction = true;
     ForgetSavepoints();
     return true;
+}
+
+std::optional<QString> CDatabase::UpperCase(const QString& text) const
+{
+    return m_pConnection ? m_pConnection->UpperCase(text) : std::nullopt;
 }
 
 bool CDatabase::CommitTrans()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/platform/db/DbException.h"
+#include "framework/platform/db/DbTransactionUse.h"
 #include "framework/platform/db/DbmsKind.h"
 #include "framework/platform/db/SqlCodes.h"
 
@@ -59,9 +60,7 @@ public:
     // Manual-commit transactions on this connection.
     bool CanTransact() const { return m_bCanTransact; }
     bool InTransaction() const { return m_bInTransaction; }
-    // Reading: a transaction that only reads; snapshot: one that reads one state of the database
-    // (see CDbConnection::BeginTransaction).
-    bool BeginTrans(bool reading = false, bool snapshot = false);
+    bool BeginTrans(const SDbTransactionUse& use = {});
     bool CommitTrans();
     bool Rollback();
     // Nested savepoints in the open transaction, so that a part of it can be undone: SetSavepoint
@@ -87,6 +86,8 @@ public:
     quint32 GetOuterJoinCapabilities(bool* answered = nullptr) const;
 
     DbmsKind Kind() const { return m_kind; }
+    // See CDbConnection::UpperCase; nothing when closed.
+    std::optional<QString> UpperCase(const QString& text) const;
     // The identifier quote character; an Oracle connection quotes nothing (a blank).
     QChar m_chIDQuoteChar = QLatin1Char('"');
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/platform/db/DbCursor.h"
+#include "framework/platform/db/DbTransactionUse.h"
 #include "framework/platform/db/DbmsKind.h"
 
 #include <QString>
@@ -23,11 +24,8 @@ public:
     virtual DbmsKind Kind() const = 0;
 
     virtual bool CanTransact() const = 0;
-    // Leaves auto-commit: statements from now on belong to one transaction. A reading one only
-    // reads: the embedded file takes its write lock when it begins any other. A snapshot one reads
-    // the database as it was at its first statement (a server in repeatable-read isolation; the
-    // embedded file does so for every transaction); a back-end that cannot throws.
-    virtual void BeginTransaction(bool reading, bool snapshot) = 0;
+    // Leaves auto-commit: statements from now on belong to one transaction, suited to its use.
+    virtual void BeginTransaction(const SDbTransactionUse& use) = 0;
     // Ends the transaction and returns to auto-commit. A failed commit throws and leaves the
     // transaction open; a failed rollback throws after returning to auto-commit.
     virtual void CommitTransaction() = 0;
@@ -39,6 +37,9 @@ public:
     // Answers of SqlInfo codes; nothing for a question the back-end cannot answer.
     virtual QString InfoString(unsigned short infoType) const = 0;
     virtual std::optional<quint32> InfoUInt(unsigned short infoType) const = 0;
+    // The text as the back-end's UPPER gives it, worked out without a statement where the back-end's
+    // function is this program's own; nothing where only the back-end can tell.
+    virtual std::optional<QString> UpperCase(const QString&) const { return std::nullopt; }
 
     virtual std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) = 0;
 };

@@ -17,7 +17,8 @@ qint64 CountRows(CDatabase& database, const QString& table)
 
 } // namespace
 
-CDbDeferredIndexes::CDbDeferredIndexes(CDatabase& database, const QString& table, qint64 rowsToWrite, qint64 minRows)
+CDbDeferredIndexes::CDbDeferredIndexes(CDatabase& database, const QString& table, qint64 rowsToWrite, qint64 minRows,
+                                       EDeferred deferred)
     : m_database(database), m_strTable(table)
 {
     if (database.Kind() != DbmsKind::Sqlite || !database.InTransaction() || rowsToWrite < minRows ||
@@ -28,9 +29,16 @@ CDbDeferredIndexes::CDbDeferredIndexes(CDatabase& database, const QString& table
     QStringList creates;
     {
         COdbcStatement indexes(database);
+        const QString unique = deferred == EDeferred::NotUnique
+                                   ? QStringLiteral(" AND name NOT IN (SELECT name FROM pragma_index_list(?) "
+                                                    "WHERE \"unique\" = 1)")
+                                   : QString();
         indexes.Prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
-                                       "AND tbl_name = ? COLLATE NOCASE"));
+                                       "AND tbl_name = ? COLLATE NOCASE") +
+                        unique);
         indexes.BindParameter(1, table);
+        if (!unique.isEmpty())
+            indexes.BindParameter(2, table);
         indexes.Execute();
         while (indexes.Fetch()) {
             names << indexes.GetText(0).value_or(QString());

@@ -19,7 +19,16 @@ class CDbDeferredIndexes
 public:
     static constexpr qint64 kMinRows = 10'000;
 
-    CDbDeferredIndexes(CDatabase& database, const QString& table, qint64 rowsToWrite, qint64 minRows = kMinRows);
+    // Which indexes give way: all of them, or those that hold no row apart from another, so that a
+    // row that would break a unique index still fails on its own as it is written.
+    enum class EDeferred
+    {
+        All,
+        NotUnique,
+    };
+
+    CDbDeferredIndexes(CDatabase& database, const QString& table, qint64 rowsToWrite, qint64 minRows = kMinRows,
+                       EDeferred deferred = EDeferred::All);
     ~CDbDeferredIndexes();
     CDbDeferredIndexes(const CDbDeferredIndexes&) = delete;
     CDbDeferredIndexes& operator=(const CDbDeferredIndexes&) = delete;

@@ -5,6 +5,7 @@
 #include "framework/platform/embedded/SqliteDescriptorLocks.h"
 #include "framework/platform/embedded/SqliteError.h"
 #include "framework/platform/embedded/SqliteStatement.h"
+#include "framework/platform/sqlite/CaseMapping.h"
 #include "framework/platform/sqlite/SqliteCzechText.h"
 
 #include <sqlite3.h>
@@ -141,8 +142,9 @@ std::optional<QString> CSqliteConnection::TransactionMark()
     return sqlite3_get_autocommit(m_db) ? QString() : QString::number(m_nEndedTransactions);
 }
 
-void CSqliteConnection::BeginTransaction(bool reading, bool)
+void CSqliteConnection::BeginTransaction(const SDbTransactionUse& use)
 {
+    const bool reading = use.reading;
     // The transaction starts from what is committed now.
     ReleaseSnapshots(nullptr);
     // A write waits for the copy of the last one, so that it starts the log afresh and a run of
@@ -152,7 +154,22 @@ void CSqliteConnection::BeginTransaction(bool reading, bool)
     // A transaction that would write takes the file's write lock now, where a second writer
     // waits out the busy timeout: taken at its first write, after it has read, the lock fails
     // at once when another connection holds it.
-    Run(reading ? "BEGIN" : "BEGIN IMMEDIATE");
+    if (use.rowSavepoints && !reading) {
+        // The pager takes where the savepoints' journal lives from temp_store when the write
+        // transaction begins, here at BEGIN IMMEDIATE; the setting goes back at once, so that the
+        // transaction's sorts and temporary tables stay in files. The connection holds no temporary
+        // table, which a change of the setting would drop.
+        Run("PRAGMA temp_store = MEMORY");
+        Run("BEGIN IMMEDIATE");
+        try {
+            Run("PRAGMA temp_store = DEFAULT");
+        } catch (...) {
+            Run("ROLLBACK");
+            throw;
+        }
+    } else {
+        Run(reading ? "BEGIN" : "BEGIN IMMEDIATE");
+    }
     Run(kTransactionCache);
 }
 
@@ -168,6 +185,14 @@ void CSqliteConnection::RollbackTransaction()
     if (!sqlite3_get_autocommit(m_db))
         Run("ROLLBACK");
     Run(kReadingCache);
+}
+
+std::optional<QString> CSqliteConnection::UpperCase(const QString& text) const
+{
+    // A lone surrogate reaches the function as the binding changes it: the statement tells.
+    if (!text.isValidUtf16())
+        return std::nullopt;
+    return CaseMapping::TextToUpper(text);
 }
 
 QString CSqliteConnection::InfoString(unsigned short infoType) const

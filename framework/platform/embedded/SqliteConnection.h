@@ -24,13 +24,15 @@ public:
     QString CompletedConnect() const override { return m_strConnect; }
     DbmsKind Kind() const override { return DbmsKind::Sqlite; }
     bool CanTransact() const override { return true; }
-    void BeginTransaction(bool reading, bool snapshot) override;
+    void BeginTransaction(const SDbTransactionUse& use) override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
     // The count of the transactions ended on the connection; empty outside a transaction.
     std::optional<QString> TransactionMark() override;
     QString InfoString(unsigned short infoType) const override;
     std::optional<quint32> InfoUInt(unsigned short infoType) const override;
+    // The connection's upper() is the program's own (see RegisterSqliteCzechText).
+    std::optional<QString> UpperCase(const QString& text) const override;
     std::unique_ptr<CDbStatement> NewStatement(DbCursor cursor) override;
 
     sqlite3* Handle() const { return m_db; }

@@ -121,12 +121,12 @@ void COdbcDriverConnection::SetIsolation(quint32 level)
         ThrowError(rc);
 }
 
-void COdbcDriverConnection::BeginTransaction(bool, bool snapshot)
+void COdbcDriverConnection::BeginTransaction(const SDbTransactionUse& use)
 {
     // The isolation is the connection's before the transaction begins: set by a statement inside
     // it, it would come after whatever the driver sends first (its savepoint of the statement).
     // The embedded file reads one state in every transaction; a server is asked for it.
-    if (snapshot && m_kind != DbmsKind::Sqlite) {
+    if (use.snapshot && m_kind != DbmsKind::Sqlite) {
         SQLULEN level = 0;
         const SQLRETURN rc = SQLGetConnectAttrW(m_hdbc, SQL_ATTR_TXN_ISOLATION, &level, 0, nullptr);
         if (!SQL_SUCCEEDED(rc))

@@ -17,7 +17,7 @@ public:
     QString CompletedConnect() const override { return m_strCompleted; }
     DbmsKind Kind() const override { return m_kind; }
     bool CanTransact() const override { return m_bCanTransact; }
-    void BeginTransaction(bool reading, bool snapshot) override;
+    void BeginTransaction(const SDbTransactionUse& use) override;
     void CommitTransaction() override;
     void RollbackTransaction() override;
     // PostgreSQL's start of the transaction; nothing from another server or when the server does

@@ -15,7 +15,12 @@ QString FromUtf8(std::string_view utf8)
 
 QByteArray ToUpper(std::string_view utf8)
 {
-    return FromUtf8(utf8).toUpper().toUtf8();
+    return TextToUpper(FromUtf8(utf8)).toUtf8();
+}
+
+QString TextToUpper(const QString& text)
+{
+    return text.toUpper();
 }
 
 QByteArray ToLower(std::string_view utf8)

@@ -168,6 +168,26 @@ TEST_P(DbDeferredIndexesTest, AReadingStillUnderWayOnTheConnectionKeepsTheIndexe
     EXPECT_EQ(Rows(), 12);
 }
 
+TEST_P(DbDeferredIndexesTest, KeepingTheUniqueIndexesARowThatBreaksOneFailsAloneAsItIsWritten)
+{
+    ASSERT_TRUE(Db().BeginTrans());
+    {
+        CDbDeferredIndexes indexes(Db(), QStringLiteral("Udalosti"), 10, kMinRows,
+                                   CDbDeferredIndexes::EDeferred::NotUnique);
+        EXPECT_EQ(indexes.IsDeferring(), IsSqlite());
+        EXPECT_EQ(Indexes(), IsSqlite() ? m_indexes.filter(QStringLiteral("gUdalosti")) : m_indexes);
+        Insert(1, 10);
+        // Key 1001 has the GUID of key 1.
+        EXPECT_THROW(Insert(1001, 1), CDBException);
+        Insert(11, 5);
+        indexes.Finish();
+    }
+    EXPECT_EQ(Indexes(), m_indexes);
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(Rows(), 15);
+    EXPECT_EQ(Indexes(), m_indexes);
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(DbDeferredIndexesTest);
 
 } // namespace ZYR_UNITY_ID

@@ -239,5 +239,76 @@ TEST_F(SqliteConnectionTest, ScriptsRunStatementByStatementAndSavepointsNestInTr
               QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
 
+// A row-by-row transaction keeps what its savepoints undo in memory: rows larger than the file's
+// threshold for a temporary journal, a savepoint that removes the whole table and the transaction
+// itself end as in any transaction, and the connection's temporary store stays as it was.
+TEST_F(SqliteConnectionTest, ARowByRowTransactionUndoesWhatAnyTransactionUndoes)
+{
+    for (const bool rowSavepoints : {false, true}) {
+        SCOPED_TRACE(rowSavepoints ? "row by row" : "plain");
+        m_db.ExecuteSQL(QStringLiteral("DROP TABLE IF EXISTS Radky; CREATE TABLE Radky (n INTEGER PRIMARY KEY, t TEXT);"
+                                       "CREATE INDEX IX_Radky_t ON Radky (t)"));
+        m_db.ExecuteSQL(QStringLiteral("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 3000) "
+                                       "INSERT INTO Radky SELECT n, printf('%08d', n) FROM k"));
+        ASSERT_TRUE(m_db.BeginTrans({.rowSavepoints = rowSavepoints}));
+        EXPECT_EQ(Column(QStringLiteral("PRAGMA temp_store")), QStringList({QStringLiteral("0")}));
+        COdbcStatement insert(m_db);
+        insert.Prepare(QStringLiteral("INSERT INTO Radky (n, t) VALUES (?, ?)"));
+        for (int row = 1; row <= 6; ++row) {
+            const QString savepoint = m_db.SetSavepoint();
+            insert.BindParameter(1, qint64(10000 + row));
+            // 100 KB each: past the 64 KB from which a savepoint's journal would go to a file.
+            insert.BindParameter(2, QString(100'000, QChar(u'a' + row)));
+            insert.Execute();
+            if (row % 2 == 0)
+                m_db.ReleaseSavepoint(savepoint);
+            else
+                m_db.RollbackToSavepoint(savepoint);
+        }
+        const QString all = m_db.SetSavepoint();
+        m_db.ExecuteSQL(QStringLiteral("DELETE FROM Radky"));
+        m_db.RollbackToSavepoint(all);
+        ASSERT_TRUE(m_db.CommitTrans());
+        EXPECT_EQ(Column(QStringLiteral("SELECT count(*) || ' ' || sum(length(t)) FROM Radky")),
+                  QStringList({QStringLiteral("3003 324000")}));
+        EXPECT_EQ(Column(QStringLiteral("SELECT n FROM Radky WHERE n > 10000 ORDER BY t DESC")),
+                  QStringList({QStringLiteral("10006"), QStringLiteral("10004"), QStringLiteral("10002")}));
+        EXPECT_EQ(Column(QStringLiteral("PRAGMA integrity_check")), QStringList({QStringLiteral("ok")}));
+        ASSERT_TRUE(m_db.BeginTrans({.rowSavepoints = rowSavepoints}));
+        m_db.ExecuteSQL(QStringLiteral("DELETE FROM Radky WHERE n <= 10000"));
+        ASSERT_TRUE(m_db.Rollback());
+        EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM Radky")), QStringList({QStringLiteral("3003")}));
+        EXPECT_EQ(Column(QStringLiteral("PRAGMA temp_store")), QStringList({QStringLiteral("0")}));
+    }
+}
+
+// The connection upper-cases a text without a statement as its upper() does, the full mappings
+// that lengthen a text included; a text with a lone surrogate, which the binding changes, is left
+// to the statement.
+TEST_F(SqliteConnectionTest, TheUpperCaseOfATextIsWhatTheFilesUpperGives)
+{
+    const struct
+    {
+        QString text;
+        bool answered;
+    } cases[] = {{QString(), true},
+                 {QStringLiteral("abc"), true},
+                 {QStringLiteral("žluťoučký kůň úpěl ďábelské ódy"), true},
+                 {QStringLiteral("Straße ﬁle ǆ"), true},
+                 {QStringLiteral("čÁsТь ώ 𐐨"), true},
+                 {QString(QChar(0xD800)) + QStringLiteral("x"), false},
+                 {QStringLiteral("x") + QChar(0xDC00), false}};
+    COdbcStatement upper(m_db);
+    upper.Prepare(QStringLiteral("SELECT upper(?)"));
+    for (const auto& c : cases) {
+        upper.BindParameter(1, c.text);
+        upper.Execute();
+        ASSERT_TRUE(upper.Fetch());
+        const QString expected = upper.GetText(0).value_or(QString());
+        upper.CloseCursor();
+        EXPECT_EQ(m_db.UpperCase(c.text), c.answered ? std::optional(expected) : std::nullopt) << c.text.toStdString();
+    }
+}
+
 } // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/QelContactKinds.h"
@@ -144,13 +145,24 @@ void CExcelTableQbvKontaktyHzs::Store(CRsOrg& org)
     }
 }
 
-void CExcelTableQbvKontaktyHzs::ClearOrgContactsAndPersons()
+long CExcelTableQbvKontaktyHzs::FindOrgOfName()
 {
+    const std::optional<SRowMatch> match = GetRowMatch();
+    if (CZyrTableMemo* memo = TableMemo(); memo && match) {
+        const std::vector<long>& keys = memo->KeysOf(match->within, match->column, GetOrgName());
+        // Of several organisations of the name the statement's order picks the first.
+        if (keys.size() < 2)
+            return keys.empty() ? kPseudoNullLong : keys.front();
+    }
     CRsOrg orgs(GetExchange()->GetDatabase());
     orgs.InitializeWithoutLookups();
-    const long org =
-        FirstKey(orgs, SqlAnd(MakeNodeCondition(orgs),
-                              SqlTextEquals(orgs.GetSourceName() + QStringLiteral(".NazOrg"), GetOrgName())));
+    return FirstKey(orgs, SqlAnd(MakeNodeCondition(orgs),
+                                 SqlTextEquals(orgs.GetSourceName() + QStringLiteral(".NazOrg"), GetOrgName())));
+}
+
+void CExcelTableQbvKontaktyHzs::ClearOrgContactsAndPersons()
+{
+    const long org = FindOrgOfName();
     if (org == kPseudoNullLong)
         return;
     const QString orgKey = QString::number(org);

@@ -61,6 +61,8 @@ private:
     QString GetPostCode() const;
     QString GetTown() const;
     bool IsWorkplaceRow() const;
+    // The organisation of the row's name in the node, none when there is none.
+    long FindOrgOfName();
     void ClearOrgContactsAndPersons();
     void WriteOrgWebContact();
     void CreateHzsPerson();

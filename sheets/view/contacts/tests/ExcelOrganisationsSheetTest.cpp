@@ -195,6 +195,54 @@ TEST_P(ExcelOrganisationsSheetTest, NewRowsInOneSheetStoreWhatTheyStoreEachInASh
     EXPECT_EQ(together, stored());
 }
 
+// A sheet that at least doubles its table writes it without the table's plain indexes, built again
+// after its rows: 10,000 new rows, one failing after its seat was written and one finding an
+// earlier row in other capitals, store what the same rows store imported in two halves, each too
+// small for that, and the table ends with the indexes it had.
+TEST_P(ExcelOrganisationsSheetTest, ALargeSheetStoresWhatItsHalvesStoreAndKeepsTheTablesIndexes)
+{
+    if (!IsSqlite())
+        GTEST_SKIP() << "only the embedded database writes without the indexes";
+    const QStringList header = {kHeader[0], kHeader[5], kHeader[6], kHeader[8], kHeader[10]};
+    QList<QStringList> rows;
+    for (int row = 1; row <= 10'000; ++row)
+        rows << QStringList{u"Org %1"_s.arg(row), "", "", "", ""};
+    rows[10] = {"Org 11", "Nová ulice 1", "Ostrava", "", ""};
+    rows[5'000] = {QString(300, u'x'), "Pryč 2", "Opava", "", ""};
+    rows[7'000] = {"ORG 12", "", "", "Výroba", "Areál Beta"};
+    SetOwnNode(kEmptyNode);
+    const QString indexesSql =
+        u"SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Org' ORDER BY name"_s;
+    const QString rebuiltSql =
+        u"SELECT name, rowid FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Org' ORDER BY name"_s;
+    const QStringList indexes = Rows(indexesSql);
+    const QStringList places = Rows(rebuiltSql);
+    const auto stored = [this] {
+        return Organisations(kEmptyNode) +
+               Rows(u"SELECT Ulice, Misto FROM Adresy WHERE nUzlu = 3 ORDER BY Ulice, Misto"_s) +
+               Rows(u"SELECT NazShp, IdeShp FROM Shp WHERE nUzlu = 3 ORDER BY NazShp"_s) +
+               Rows(u"SELECT NazCinnosti FROM Cinnosti WHERE nUzlu = 3 ORDER BY NazCinnosti"_s);
+    };
+    Product().m_messages.m_answers = {true};
+    Import(Book(u"velky.xlsx"_s, u"QelOrgHlavni"_s, header, rows));
+    const QStringList together = stored();
+    EXPECT_EQ(Organisations(kEmptyNode).size(), 9'998);
+    EXPECT_EQ(Rows(indexesSql), indexes);
+    const QStringList rebuilt = Rows(rebuiltSql);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const bool unique = indexes[i].contains(u"UNIQUE"_s);
+        EXPECT_EQ(rebuilt.value(i) == places[i], unique)
+            << places[i].toStdString() << " became " << rebuilt.value(i).toStdString();
+    }
+    for (const char* table : {"Org", "Adresy", "Shp", "Cinnosti"})
+        Exec(u"DELETE FROM %1 WHERE nUzlu = 3"_s.arg(QLatin1StringView(table)));
+    for (const auto& half : {rows.mid(0, 5'000), rows.mid(5'000)}) {
+        Product().m_messages.m_answers = {true};
+        Import(Book(u"pul.xlsx"_s, u"QelOrgHlavni"_s, header, half));
+    }
+    EXPECT_EQ(together, stored());
+}
+
 // The contacts of an organisation, of a person and of another node; the kinds by their names.
 class ExcelOrganisationContactsTest : public ExcelOrganisationsSheetTest
 {
