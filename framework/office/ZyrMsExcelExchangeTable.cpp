@@ -289,16 +289,12 @@ QString MatchCondition(const CZyrMsExcelExchangeTable::SRowMatch& match, const Q
 
 QString CZyrMsExcelExchangeTable::GetRecordCondition()
 {
-    const std::optional<SRowMatch> match = GetRowMatch();
-    return match ? MatchCondition(*match, match->column, match->value) : QString();
+    return m_matchedRow ? m_matchedRow->condition : QString();
 }
 
 QString CZyrMsExcelExchangeTable::GetAlternativeRecordCondition()
 {
-    const std::optional<SRowMatch> match = GetRowMatch();
-    return match && !match->alternativeColumn.isEmpty()
-               ? MatchCondition(*match, match->alternativeColumn, match->alternativeValue)
-               : QString();
+    return m_matchedRow ? m_matchedRow->alternative : QString();
 }
 
 bool CZyrMsExcelExchangeTable::ImportRows()
@@ -378,16 +374,16 @@ bool CZyrMsExcelExchangeTable::OpenWithBaseFilter(const QString& condition)
 
 std::optional<std::vector<long>> CZyrMsExcelExchangeTable::MemoKeys(const QString& condition, bool alternative)
 {
-    const std::optional<SRowMatch> match = GetRowMatch();
-    if (!m_pTableMemo || !match)
+    if (!m_pTableMemo || !m_matchedRow)
         return std::nullopt;
-    const QString& column = alternative ? match->alternativeColumn : match->column;
-    const QString& value = alternative ? match->alternativeValue : match->value;
+    const SRowMatch& match = m_matchedRow->match;
+    const QString& column = alternative ? match.alternativeColumn : match.column;
+    const QString& value = alternative ? match.alternativeValue : match.value;
     // Only the match's own condition: a sheet may find its rows by another.
-    if (column.isEmpty() || condition != MatchCondition(*match, column, value))
+    if (column.isEmpty() || condition != (alternative ? m_matchedRow->alternative : m_matchedRow->condition))
         return std::nullopt;
-    return match->wholeNumber ? m_pTableMemo->KeysOfNumber(match->within, column, value.toLong(), match->parent)
-                              : m_pTableMemo->KeysOf(match->within, column, value, match->parent);
+    return match.wholeNumber ? m_pTableMemo->KeysOfNumber(match.within, column, value.toLong(), match.parent)
+                             : m_pTableMemo->KeysOf(match.within, column, value, match.parent);
 }
 
 QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys)
@@ -473,12 +469,26 @@ void CZyrMsExcelExchangeTable::RowFailed(EStep step, int row, const QString& err
     MarkRowError(row, ErrorColumn(), error);
 }
 
+void CZyrMsExcelExchangeTable::TakeRowMatch()
+{
+    m_matchedRow.reset();
+    std::optional<SRowMatch> match = GetRowMatch();
+    if (!match)
+        return;
+    QString condition = MatchCondition(*match, match->column, match->value);
+    QString alternative = match->alternativeColumn.isEmpty()
+                              ? QString()
+                              : MatchCondition(*match, match->alternativeColumn, match->alternativeValue);
+    m_matchedRow = SMatchedRow{std::move(*match), std::move(condition), std::move(alternative)};
+}
+
 void CZyrMsExcelExchangeTable::ImportRow(int row)
 {
     QString condition;
     QString alternative;
     try {
         if (!m_bAppendOnly) {
+            TakeRowMatch();
             condition = GetRecordCondition();
             if (condition.isEmpty())
                 ZyrThrowDbError(QStringLiteral("Nejsou zadány údaje jednoznačně identifikující záznam !"));

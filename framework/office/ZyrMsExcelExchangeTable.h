@@ -140,6 +140,14 @@ protected:
 private:
     // While a sheet with a row match imports.
     std::unique_ptr<CZyrTableMemo> m_pTableMemo;
+    // The row match of the row being imported and its conditions, taken once for the row.
+    struct SMatchedRow
+    {
+        SRowMatch match;
+        QString condition;
+        QString alternative;
+    };
+    std::optional<SMatchedRow> m_matchedRow;
     std::vector<std::pair<CZyrRecordset*, std::unique_ptr<CZyrTableMemo>>> m_lookupMemos;
     // The kinds of the guarded steps of a row's import.
     enum class EStep
@@ -153,6 +161,8 @@ private:
     // Finds the row's record by the condition (or the alternative) and starts editing it, or adds
     // one; false when none was found and none may be added.
     bool FindRecord(const QString& condition, const QString& alternative);
+    // Takes the row match of the row being imported, for its conditions and the memo's answers.
+    void TakeRowMatch();
     // Opens the recordset; raises when it cannot.
     void OpenRecordsetForRow();
     // Opens it with the condition as its base filter; true when a record was selected.

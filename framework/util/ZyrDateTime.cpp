@@ -20,6 +20,9 @@ QString Joined(const QString& first, const QString& second, const QString& third
     return first.isEmpty() ? QString() : first + separator + second + separator + third;
 }
 
+// The day of 9999-12-31 as the variant time counts it.
+constexpr double kLastDay = 2958465.0;
+
 bool PartsBefore(int y1, int m1, int d1, int y2, int m2, int d2)
 {
     if (y1 != y2)
@@ -60,6 +63,12 @@ void CZyrDateTime::GetParts(short& year, short& month, short& day, short& hour, 
 
 bool CZyrDateTime::IsNullDate() const
 {
+    // The null date itself, and a time a day or more before it however its seconds round, are
+    // told apart without working out their parts.
+    if (GetStatus() == valid && DATE(*this) == kLastDay)
+        return true;
+    if (GetStatus() == valid && DATE(*this) < kLastDay - 1.0)
+        return false;
     short y, mo, d, h, mi, s;
     GetParts(y, mo, d, h, mi, s);
     return y == 9999 && mo == 12 && d == 31 && h == 0 && mi == 0 && s == 0;

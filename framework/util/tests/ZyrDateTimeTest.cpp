@@ -74,6 +74,12 @@ TEST(ZyrDateTimeTest, NullAndMaxDate)
     const CZyrDateTime noon(9999, 12, 31, 12, 0, 0);
     EXPECT_TRUE(noon.IsMaxDate());
     EXPECT_FALSE(noon.IsNullDate());
+    // A time that its second rounds onto the null date is the null date.
+    CZyrDateTime rounded;
+    rounded.m_dt = 2958465.0 - 0.2 / 86400;
+    EXPECT_TRUE(rounded.IsNullDate());
+    EXPECT_FALSE(CZyrDateTime(9999, 12, 30, 23, 59, 58).IsNullDate());
+    EXPECT_FALSE(CZyrDateTime(2006, 1, 1).IsNullDate());
     EXPECT_FALSE(CZyrDateTime(2006, 1, 1).IsMaxDate());
 
     EXPECT_TRUE(CZyrDateTime(2006, 1, 1).IsTimeZero());
