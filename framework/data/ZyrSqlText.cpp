@@ -5,11 +5,28 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+namespace {
+
+// The text as a literal at the end of the SQL.
+void AppendTextLiteral(QString& sql, const QString& text)
+{
+    sql += u'\'';
+    for (const QChar c : text) {
+        if (c == u'\'')
+            sql += u'\'';
+        sql += c;
+    }
+    sql += u'\'';
+}
+
+} // namespace
+
 QString SqlTextLiteral(const QString& text)
 {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    AppendTextLiteral(quoted, text);
+    return quoted;
 }
 
 QString SqlNumberText(const QString& text)
@@ -100,7 +117,11 @@ bool SqlHasTopLevelOr(const QString& condition)
 {
     const qsizetype size = condition.size();
     return ScanOutsideQuotes(condition, [&](qsizetype i, int depth) {
-        if (depth != 0 || i + 1 >= size || condition[i].toUpper() != u'O' || condition[i + 1].toUpper() != u'R')
+        // Only "o" and "r" upper-case to "O" and "R".
+        const auto is = [&](qsizetype at, char16_t upper) {
+            return condition[at] == QChar(upper) || condition[at] == QChar(char16_t(upper + (u'a' - u'A')));
+        };
+        if (depth != 0 || i + 1 >= size || !is(i, u'O') || !is(i + 1, u'R'))
             return false;
         return (i == 0 || !IsWordChar(condition[i - 1])) && (i + 2 >= size || !IsWordChar(condition[i + 2]));
     });
@@ -126,7 +147,21 @@ QString SqlAnd(const QString& left, const QString& right)
         return right;
     if (right.isEmpty())
         return left;
-    return SqlAndOperand(left) + QStringLiteral(" AND ") + SqlAndOperand(right);
+    const bool leftOr = SqlHasTopLevelOr(left);
+    const bool rightOr = SqlHasTopLevelOr(right);
+    QString sql;
+    sql.reserve(left.size() + right.size() + 9);
+    const auto operand = [&sql](const QString& condition, bool parenthesised) {
+        if (parenthesised)
+            sql += u'(';
+        sql += condition;
+        if (parenthesised)
+            sql += u')';
+    };
+    operand(left, leftOr);
+    sql += QLatin1StringView(" AND ");
+    operand(right, rightOr);
+    return sql;
 }
 
 QString SqlKeyTerm(const QString& column, QLatin1StringView op, long key)
@@ -146,10 +181,22 @@ QString SqlTextTerm(const QString& column, const QString& text)
 
 QString SqlUpper(const QString& expression)
 {
-    return QStringLiteral("{fn UCASE(") + expression + QStringLiteral(")}");
+    QString sql;
+    sql.reserve(expression.size() + 12);
+    sql += QLatin1StringView("{fn UCASE(");
+    sql += expression;
+    sql += QLatin1StringView(")}");
+    return sql;
 }
 
 QString SqlTextEquals(const QString& column, const QString& text)
 {
-    return SqlUpper(column) + QStringLiteral(" = ") + SqlUpper(SqlTextLiteral(text));
+    QString sql;
+    sql.reserve(column.size() + text.size() + 32);
+    sql += QLatin1StringView("{fn UCASE(");
+    sql += column;
+    sql += QLatin1StringView(")} = {fn UCASE(");
+    AppendTextLiteral(sql, text);
+    sql += QLatin1StringView(")}");
+    return sql;
 }

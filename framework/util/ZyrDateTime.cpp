@@ -43,7 +43,9 @@ CZyrDateTime::CZyrDateTime(int year, int month, int day) : COleDateTime(year, mo
 
 CZyrDateTime CZyrDateTime::NullDate()
 {
-    return CZyrDateTime(9999, 12, 31, 0, 0, 0);
+    // Every date field that is emptied takes it: worked out once.
+    static const CZyrDateTime null(9999, 12, 31, 0, 0, 0);
+    return null;
 }
 
 void CZyrDateTime::GetParts(short& year, short& month, short& day, short& hour, short& minute, short& second) const

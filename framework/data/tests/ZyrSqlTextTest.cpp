@@ -66,6 +66,31 @@ TEST(ZyrSqlText, StretchesOutsideLiteralsLeaveEveryValueWhole)
     }
 }
 
+// A condition joined by AND keeps its meaning: one with an OR of its own, in any capitals, is
+// parenthesised; an "or" inside a word, a literal or parentheses is not one.
+TEST(ZyrSqlText, AndParenthesisesAnOperandWithAnOrOfItsOwn)
+{
+    struct Case
+    {
+        QString left;
+        QString joined;
+    };
+    for (const Case& c : std::vector<Case>{
+             {u"a = 1 OR b = 2"_s, u"(a = 1 OR b = 2) AND c = 3"_s},
+             {u"a = 1 or b = 2"_s, u"(a = 1 or b = 2) AND c = 3"_s},
+             {u"a = 1 oR b = 2"_s, u"(a = 1 oR b = 2) AND c = 3"_s},
+             {u"color = 1"_s, u"color = 1 AND c = 3"_s},
+             {u"Org.nOrg = 1"_s, u"Org.nOrg = 1 AND c = 3"_s},
+             {u"Naz = 'A OR B'"_s, u"Naz = 'A OR B' AND c = 3"_s},
+             {u"(a = 1 OR b = 2)"_s, u"(a = 1 OR b = 2) AND c = 3"_s},
+             {u"a = 1 ORDER"_s, u"a = 1 ORDER AND c = 3"_s},
+             {u"a = 1 Ör b = 2"_s, u"a = 1 Ör b = 2 AND c = 3"_s},
+         })
+        EXPECT_EQ(SqlAnd(c.left, u"c = 3"_s), c.joined) << c.left.toStdString();
+    EXPECT_EQ(SqlAnd(QString(), u"c = 3"_s), u"c = 3"_s);
+    EXPECT_EQ(SqlAnd(u"a = 1"_s, QString()), u"a = 1"_s);
+}
+
 class ZyrSqlTextTest : public DatabaseTest
 {
 };

@@ -76,6 +76,7 @@ void CSqliteStatement::Finalize()
 
 QByteArray CSqliteStatement::PrepareFirst(const QByteArray& sql, bool persistent)
 {
+    m_described.reset();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v3(m_connection.Handle(), sql.constData(), int(sql.size()),
                                       persistent ? SQLITE_PREPARE_PERSISTENT : 0, &m_stmt, &tail);
@@ -314,6 +315,11 @@ void CSqliteStatement::CloseCursor()
 
 void CSqliteStatement::Describe()
 {
+    const int reprepared = sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (m_described && m_described->reprepared == reprepared) {
+        m_columns = m_described->columns;
+        return;
+    }
     m_columns.clear();
     sqlite3* db = m_connection.Handle();
     const int count = sqlite3_column_count(m_stmt);
@@ -340,6 +346,7 @@ void CSqliteStatement::Describe()
             column.nullable = notNull == 0;
         m_columns.push_back(column);
     }
+    m_described = SDescription{.columns = m_columns, .reprepared = reprepared};
 }
 
 void CSqliteStatement::RunCatalog(const QString& sql)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,6 +147,14 @@ private:
     // The buffer of the parameter, of at least size bytes.
     char* BoundTextBuffer(int number, size_t size);
     std::vector<COdbcColumn> m_columns;
+    // The columns as the prepared statement described them, and how many times SQLite had prepared
+    // it anew for a changed schema then: a statement run again describes them as before.
+    struct SDescription
+    {
+        std::vector<COdbcColumn> columns;
+        int reprepared = 0;
+    };
+    std::optional<SDescription> m_described;
     qint64 m_nChanges = -1;
     // Reading: the step that Execute took waits as the first row; rows count from 1.
     bool m_bOpen = false;

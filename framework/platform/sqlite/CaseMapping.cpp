@@ -1,6 +1,7 @@
 #include "framework/platform/sqlite/CaseMapping.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace CaseMapping {
 
@@ -15,6 +16,15 @@ QString FromUtf8(std::string_view utf8)
 
 QByteArray ToUpper(std::string_view utf8)
 {
+    // ASCII, what most texts of a database are, has only its letters a to z to change.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; })) {
+        QByteArray upper(utf8.data(), qsizetype(utf8.size()));
+        for (char& c : upper) {
+            if (c >= 'a' && c <= 'z')
+                c = char(c - ('a' - 'A'));
+        }
+        return upper;
+    }
     return TextToUpper(FromUtf8(utf8)).toUtf8();
 }
 

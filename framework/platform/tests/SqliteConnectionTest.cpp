@@ -310,5 +310,28 @@ TEST_F(SqliteConnectionTest, TheUpperCaseOfATextIsWhatTheFilesUpperGives)
     }
 }
 
+// A statement run again describes its result as it was last prepared: a column added to the table
+// is among its columns once SQLite has prepared the statement anew for the changed schema.
+TEST_F(SqliteConnectionTest, AStatementRunAgainDescribesTheColumnsOfItsLastPreparation)
+{
+    m_db.ExecuteSQL(QStringLiteral("CREATE TABLE Popis (a INTEGER NOT NULL); INSERT INTO Popis VALUES (1)"));
+    COdbcStatement select(m_db);
+    select.Prepare(QStringLiteral("SELECT * FROM Popis"));
+    const auto columns = [&select] {
+        select.Execute();
+        EXPECT_TRUE(select.Fetch());
+        QStringList described;
+        for (int i = 0; i < select.ColumnCount(); ++i)
+            described << select.Column(i).name + (select.Column(i).nullable ? QStringLiteral("?") : QString());
+        select.CloseCursor();
+        return described;
+    };
+    EXPECT_EQ(columns(), QStringList({QStringLiteral("a")}));
+    EXPECT_EQ(columns(), QStringList({QStringLiteral("a")}));
+    m_db.ExecuteSQL(QStringLiteral("ALTER TABLE Popis ADD COLUMN b TEXT"));
+    columns();
+    EXPECT_EQ(columns(), QStringList({QStringLiteral("a"), QStringLiteral("b?")}));
+}
+
 } // namespace ZYR_UNITY_ID
 } // namespace

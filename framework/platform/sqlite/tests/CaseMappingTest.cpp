@@ -16,6 +16,8 @@ TEST(CaseMappingTest, MapsEveryLetter)
         {"žluťoučký kůň úpěl ďábelské ódy", "ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY"},
         {"řeka 12 – „šíře“", "ŘEKA 12 – „ŠÍŘE“"},
         {"жук αβγ", "ЖУК ΑΒΓ"},
+        {"abc xyz 09 @[`{ ~", "ABC XYZ 09 @[`{ ~"},
+        {"org 12", "ORG 12"},
         {"", ""},
     };
     for (const Case& c : cases) {
