@@ -25,6 +25,8 @@ bool CDatabase::OpenEx(const QString& connect, unsigned options)
     Close();
     m_bReadOnly = (options & openReadOnly) != 0;
     const QString file = SqliteConnectFile(connect);
+    // A statement of the SQLite ODBC driver kept and run again read no rows: only the library's own are kept.
+    m_bKeepsStatements = !file.isEmpty();
     if (file.isEmpty())
         m_pConnection = std::make_unique<COdbcDriverConnection>(connect, m_bReadOnly, m_nLoginTimeout);
     else
@@ -43,6 +45,7 @@ void CDatabase::Close()
     if (!m_pConnection)
         return;
     m_prepared.clear();
+    m_kept.clear();
     m_controls.clear();
     for (COdbcStatement* statement : std::set<COdbcStatement*>(m_statements))
         statement->Free();
@@ -86,6 +89,32 @@ COdbcStatement& CDatabase::PreparedStatement(const QString& sql)
     }
     m_prepared.push_back({.sql = sql, .statement = std::move(statement), .lastUse = m_nPreparedUses});
     return *m_prepared.back().statement;
+}
+
+std::unique_ptr<COdbcStatement> CDatabase::TakeKeptStatement(const QString& sql, DbCursor cursor)
+{
+    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
+                                   [&](const KeptEntry& entry) { return entry.cursor == cursor && entry.sql == sql; });
+    if (kept == m_kept.end())
+        return nullptr;
+    std::unique_ptr<COdbcStatement> statement = std::move(kept->statement);
+    m_kept.erase(kept);
+    return statement;
+}
+
+void CDatabase::KeepStatement(const QString& sql, DbCursor cursor, std::unique_ptr<COdbcStatement> statement)
+{
+    // Enough for the recordsets of a form or of a sheet's row; beyond, the longest kept gives way.
+    constexpr size_t kKept = 24;
+    if (!m_bKeepsStatements || !statement || !statement->IsAttached() || cursor == DbCursor::Streamed ||
+        std::any_of(m_kept.begin(), m_kept.end(),
+                    [&](const KeptEntry& entry) { return entry.cursor == cursor && entry.sql == sql; }))
+        return;
+    statement->CloseCursor();
+    if (m_kept.size() >= kKept)
+        m_kept.erase(std::min_element(m_kept.begin(), m_kept.end(),
+                                      [](const KeptEntry& a, const KeptEntry& b) { return a.keptAt < b.keptAt; }));
+    m_kept.push_back({.sql = sql, .cursor = cursor, .statement = std::move(statement), .keptAt = ++m_nKept});
 }
 
 bool CDatabase::BeginTrans(const SDbTransactionUse& use)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/platform/db/DbCursor.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/platform/db/DbTransactionUse.h"
 #include "framework/platform/db/DbmsKind.h"
@@ -56,6 +57,14 @@ public:
     // connection closes; the least recently used gives way beyond a few dozen. It is for writing
     // statements run to their end at once: a caller keeps it only until its next call here.
     COdbcStatement& PreparedStatement(const QString& sql);
+    // Reading statements that their recordsets closed, kept prepared on the embedded library for
+    // the next open of the same text with the same cursor: a recordset opened again and again (a
+    // lookup read anew for each row, a list refreshed) parses its SELECT once. Take hands one out,
+    // or nothing; Keep takes one back, closed, dropping it where one of the text is kept already or
+    // on another kind of database.
+    bool KeepsStatements() const { return m_bKeepsStatements; }
+    std::unique_ptr<COdbcStatement> TakeKeptStatement(const QString& sql, DbCursor cursor);
+    void KeepStatement(const QString& sql, DbCursor cursor, std::unique_ptr<COdbcStatement> statement);
 
     // Manual-commit transactions on this connection.
     bool CanTransact() const { return m_bCanTransact; }
@@ -128,6 +137,16 @@ private:
     };
     std::vector<PreparedEntry> m_prepared;
     quint64 m_nPreparedUses = 0;
+    struct KeptEntry
+    {
+        QString sql;
+        DbCursor cursor;
+        std::unique_ptr<COdbcStatement> statement;
+        quint64 keptAt = 0;
+    };
+    std::vector<KeptEntry> m_kept;
+    bool m_bKeepsStatements = false;
+    quint64 m_nKept = 0;
     // The embedded database's transaction-control statements, prepared once (a few per nesting depth).
     std::map<QString, std::unique_ptr<CDbStatement>> m_controls;
 };

@@ -26,7 +26,10 @@ bool IsSelectStatement(const QString& sql)
 
 CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
 
-CRecordset::~CRecordset() = default;
+CRecordset::~CRecordset()
+{
+    ReleaseStatement();
+}
 
 bool CRecordset::IsOpen() const
 {
@@ -65,9 +68,16 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
     m_strSQL = statement;
 
     try {
-        m_pStatement = std::make_unique<COdbcStatement>(*m_pDatabase, IsStatic()       ? DbCursor::Static
-                                                                      : m_bReadInParts ? DbCursor::Streamed
-                                                                                       : DbCursor::ForwardOnly);
+        const DbCursor cursor = IsStatic()       ? DbCursor::Static
+                                : m_bReadInParts ? DbCursor::Streamed
+                                                 : DbCursor::ForwardOnly;
+        if (m_pDatabase->KeepsStatements() && cursor != DbCursor::Streamed) {
+            m_keptCursor = cursor;
+            m_pStatement = m_pDatabase->TakeKeptStatement(m_strSQL, cursor);
+            m_bPrepared = m_pStatement != nullptr;
+        }
+        if (!m_pStatement)
+            m_pStatement = std::make_unique<COdbcStatement>(*m_pDatabase, cursor);
         Execute();
         for (int i = 0; i < m_pStatement->ColumnCount(); ++i) {
             const COdbcColumn& column = m_pStatement->Column(i);
@@ -98,9 +108,19 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
     return true;
 }
 
+void CRecordset::ReleaseStatement()
+{
+    // The connection that made the statement keeps it: a recordset may have moved to another since.
+    if (m_pStatement && m_bPrepared && m_keptCursor)
+        m_pStatement->Database().KeepStatement(m_strSQL, *m_keptCursor, std::move(m_pStatement));
+    m_pStatement.reset();
+    m_bPrepared = false;
+    m_keptCursor.reset();
+}
+
 void CRecordset::Close()
 {
-    m_pStatement.reset();
+    ReleaseStatement();
     m_fields.clear();
     m_rowsetBindings.clear();
     m_rgODBCFieldInfos.clear();
@@ -116,10 +136,14 @@ void CRecordset::Close()
 
 void CRecordset::Execute()
 {
-    if (m_parameters.empty()) {
+    // A statement that its connection may keep is prepared once, and run again as it stands.
+    if (!m_bPrepared && m_parameters.empty() && !m_keptCursor) {
         m_pStatement->ExecDirect(m_strSQL);
     } else {
-        m_pStatement->Prepare(m_strSQL);
+        if (!m_bPrepared) {
+            m_pStatement->Prepare(m_strSQL);
+            m_bPrepared = true;
+        }
         for (size_t i = 0; i < m_parameters.size(); ++i)
             m_pStatement->BindParameter(int(i) + 1, m_parameters[i]);
         m_pStatement->Execute();

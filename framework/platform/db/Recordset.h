@@ -174,6 +174,8 @@ private:
     // The static cursor's absolute fetch of the rowset of the number.
     void FetchStaticRowsetAt(long index);
     void Execute();
+    // Hands the statement back to the connection to keep, or frees it.
+    void ReleaseStatement();
     long FetchStep();
     void FetchRowsetAt(long index);
     void MoveToLast();
@@ -203,6 +205,10 @@ private:
     std::vector<SqlValue> m_parameters;
     QString m_strSort;
     std::unique_ptr<COdbcStatement> m_pStatement;
+    // The statement holds the SQL prepared; the cursor by which its connection keeps it when the
+    // recordset closes (none where it is not kept).
+    bool m_bPrepared = false;
+    std::optional<DbCursor> m_keptCursor;
     bool m_bReadInParts = false;
     std::vector<std::unique_ptr<CRecordsetField>> m_fields;
     std::vector<COdbcRowsetBinding> m_rowsetBindings;

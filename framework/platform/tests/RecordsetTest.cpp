@@ -95,6 +95,46 @@ TEST_P(RecordsetTest, TableFormSelectsTheBoundColumnsWithFilterAndSort)
     EXPECT_FALSE(select.CanUpdate());
 }
 
+// A recordset opened again runs the statement that its last close left with the connection: it
+// reads the table as it is now, two open at once read apart, and a statement of the text kept
+// already leaves the second one to go.
+TEST_P(RecordsetTest, ARecordsetOpenedAgainReadsTheTableAsItIsNow)
+{
+    InsertRows(2);
+    const auto names = [](CRsZbozi& rs) {
+        QStringList read;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            read << rs.m_strNaz;
+        return read;
+    };
+    CRsZbozi first(&Db());
+    CRsZbozi second(&Db());
+    for (CRsZbozi* rs : {&first, &second})
+        rs->SetOrderBy(QStringLiteral("nZbozi"));
+    ASSERT_TRUE(first.Open());
+    EXPECT_EQ(names(first), QStringList({QStringLiteral("zboží 1"), QStringLiteral("zboží 2")}));
+    const QString sql = first.m_strSQL;
+    first.Close();
+    Exec(QStringLiteral("INSERT INTO Zbozi (nZbozi, Naz) VALUES (3, 'zboží 3')"));
+    ASSERT_TRUE(first.Open());
+    ASSERT_TRUE(second.Open());
+    QStringList both;
+    for (; !first.IsEOF() && !second.IsEOF(); first.MoveNext(), second.MoveNext())
+        both << first.m_strNaz + QLatin1Char('|') + second.m_strNaz;
+    EXPECT_EQ(both, QStringList({QStringLiteral("zboží 1|zboží 1"), QStringLiteral("zboží 2|zboží 2"),
+                                 QStringLiteral("zboží 3|zboží 3")}));
+    first.Close();
+    second.Close();
+    Exec(QStringLiteral("UPDATE Zbozi SET Naz = 'nové' WHERE nZbozi = 1"));
+    ASSERT_TRUE(second.Open());
+    EXPECT_EQ(names(second),
+              QStringList({QStringLiteral("nové"), QStringLiteral("zboží 2"), QStringLiteral("zboží 3")}));
+    second.Close();
+    // The embedded library keeps one statement of the text; a server's driver none.
+    EXPECT_EQ(Db().TakeKeptStatement(sql, DbCursor::ForwardOnly) != nullptr, IsSqlite());
+    EXPECT_EQ(Db().TakeKeptStatement(sql, DbCursor::ForwardOnly), nullptr);
+}
+
 TEST_P(RecordsetTest, NullColumnsReadAsPseudoNulls)
 {
     Exec(QStringLiteral("INSERT INTO Zbozi (nZbozi) VALUES (1)"));
