@@ -61,7 +61,7 @@ public:
     // the next open of the same text with the same cursor: a recordset opened again and again (a
     // lookup read anew for each row, a list refreshed) parses its SELECT once. Take hands one out,
     // or nothing; Keep takes one back, closed, dropping it where one of the text is kept already or
-    // on another kind of database.
+    // where the connection is another back-end's.
     bool KeepsStatements() const { return m_bKeepsStatements; }
     std::unique_ptr<COdbcStatement> TakeKeptStatement(const QString& sql, DbCursor cursor);
     void KeepStatement(const QString& sql, DbCursor cursor, std::unique_ptr<COdbcStatement> statement);

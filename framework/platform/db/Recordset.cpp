@@ -110,9 +110,8 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
 
 void CRecordset::ReleaseStatement()
 {
-    // The connection that made the statement keeps it: a recordset may have moved to another since.
     if (m_pStatement && m_bPrepared && m_keptCursor)
-        m_pStatement->Database().KeepStatement(m_strSQL, *m_keptCursor, std::move(m_pStatement));
+        m_pDatabase->KeepStatement(m_strSQL, *m_keptCursor, std::move(m_pStatement));
     m_pStatement.reset();
     m_bPrepared = false;
     m_keptCursor.reset();
