@@ -129,7 +129,8 @@ CDbRowWriter::CDbRowWriter(CDatabase& database, const QString& table, const QStr
       m_nBatchRows(
           qMax(1, m_bOneStatement ? batchRows : qMin(batchRows, kMaxStatementParameters / qMax(m_nParameters, 1))))
 {
-    m_values.reserve(size_t(m_nParameters) * size_t(m_nBatchRows));
+    // Room for one row: a batch grows it once, and a writer of one row (a recordset's save) takes no more.
+    m_values.reserve(size_t(m_nParameters));
 }
 
 void CDbRowWriter::EndRow()

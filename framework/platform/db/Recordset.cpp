@@ -110,7 +110,8 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
 
 void CRecordset::ReleaseStatement()
 {
-    if (m_pStatement && m_bPrepared && m_keptCursor)
+    // A statement whose connection has closed (the database may be gone with it) is only freed.
+    if (m_pStatement && m_pStatement->IsAttached() && m_bPrepared && m_keptCursor)
         m_pDatabase->KeepStatement(m_strSQL, *m_keptCursor, std::move(m_pStatement));
     m_pStatement.reset();
     m_bPrepared = false;

@@ -1,4 +1,5 @@
 #include "framework/platform/db/Database.h"
+#include "framework/platform/db/Recordset.h"
 #include "framework/platform/odbc/OdbcConnectString.h"
 #include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/platform/tests/support/TestTools.h"
@@ -331,6 +332,20 @@ TEST_F(SqliteConnectionTest, AStatementRunAgainDescribesTheColumnsOfItsLastPrepa
     m_db.ExecuteSQL(QStringLiteral("ALTER TABLE Popis ADD COLUMN b TEXT"));
     columns();
     EXPECT_EQ(columns(), QStringList({QStringLiteral("a"), QStringLiteral("b?")}));
+}
+
+// A recordset may outlive its database: its statement, freed when the connection closed, goes
+// without a word to the database that is gone, also one that a close would have kept.
+TEST_F(SqliteConnectionTest, ARecordsetOutlivesItsDatabase)
+{
+    auto database = std::make_unique<CDatabase>();
+    database->OpenEx(SqliteConnectString(m_folder.filePath(QStringLiteral("other.sqlite"))));
+    auto kept = std::make_unique<CRecordset>(database.get());
+    ASSERT_TRUE(kept->Open(CRecordset::forwardOnly, QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(kept->IsEOF());
+    database.reset();
+    EXPECT_FALSE(kept->IsOpen());
+    kept.reset();
 }
 
 } // namespace ZYR_UNITY_ID
