@@ -29,10 +29,12 @@ std::unique_ptr<CZyrRecordset> CZyrMsExcelExchangeTable::CreateRecordset()
     return nullptr;
 }
 
-CZyrTableMemo* CZyrMsExcelExchangeTable::LookupMemo(const CZyrRecordset& lookup) const
+CZyrTableMemo* CZyrMsExcelExchangeTable::LookupMemo(const CZyrRecordset& set) const
 {
-    const auto found = std::find_if(m_lookupMemos.begin(), m_lookupMemos.end(),
-                                    [&lookup](const auto& held) { return held.first == &lookup; });
+    const auto found = std::find_if(m_lookupMemos.begin(), m_lookupMemos.end(), [&set](const auto& held) {
+        return held.first == &set ||
+               (held.first->GetTableName() == set.GetTableName() && held.first->GetSourceName() == set.GetSourceName());
+    });
     return found == m_lookupMemos.end() ? nullptr : found->second.get();
 }
 

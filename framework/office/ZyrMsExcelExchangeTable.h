@@ -114,8 +114,9 @@ public:
     CZyrMsExcelExchange* GetExchange() const { return m_pExchange; }
 
 protected:
-    // The memo of one of the memo lookups while a sheet with a row match imports; null otherwise.
-    CZyrTableMemo* LookupMemo(const CZyrRecordset& lookup) const;
+    // The memo of the memo lookup of the recordset's table and source name (the lookup itself or
+    // another recordset of its class) while a sheet with a row match imports; null otherwise.
+    CZyrTableMemo* LookupMemo(const CZyrRecordset& set) const;
     // The memo of the sheet's own table while a sheet with a row match imports; null otherwise.
     CZyrTableMemo* TableMemo() const { return m_pTableMemo.get(); }
     // The table's template; null for a number the workbook does not list.

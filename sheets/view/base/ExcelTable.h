@@ -213,9 +213,9 @@ protected:
     // Opens the recordset with the condition and answers its first key; the stand-in when none.
     static long FirstKey(CZyrRecordset& set, const QString& condition);
     // The key text of the own node's first row whose name column equals the value, within the
-    // further condition; the recordset is read without its lookups and closed.
-    static QString KeyTextByName(CZyrRecordset& set, const QString& within, const QString& nameColumn,
-                                 const QString& name);
+    // further condition; the recordset is read without its lookups and closed. Where the sheet keeps
+    // a memo of the table (a memo lookup's) and it knows at most one such row, the memo answers.
+    QString KeyTextByName(CZyrRecordset& set, const QString& within, const QString& nameColumn, const QString& name);
 
 private:
     std::optional<SRowMatch> m_rowMatch;

@@ -1,4 +1,5 @@
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/processors/RsZpr.h"
 #include "risk/consequences/RsDusledky.h"
@@ -11,8 +12,15 @@ QString CExcelTable::KeyTextByName(CZyrRecordset& set, const QString& within, co
                                    const QString& name)
 {
     set.InitializeWithoutLookups();
-    const QString condition = SqlAnd(SqlAnd(MakeNodeCondition(set), within),
-                                     SqlTextEquals(set.GetSourceName() + QLatin1Char('.') + nameColumn, name));
+    const QString scope = SqlAnd(MakeNodeCondition(set), within);
+    const QString column = set.GetSourceName() + QLatin1Char('.') + nameColumn;
+    if (CZyrTableMemo* memo = LookupMemo(set)) {
+        const std::vector<long>& keys = memo->KeysOf(scope, column, name);
+        // Of several rows of the name the statement's order picks the first.
+        if (keys.size() < 2)
+            return QString::number(keys.empty() ? kPseudoNullLong : keys.front());
+    }
+    const QString condition = SqlAnd(scope, SqlTextEquals(column, name));
     const long key = FirstKey(set, condition);
     set.Close();
     return QString::number(key);

@@ -56,6 +56,11 @@ QString CExcelTableQelOhrozDusl::GetExportOrderBy()
     return QStringLiteral("NazOhrozeni, NazDusledku, Org.NazOrg, Zpr.NazZpr");
 }
 
+std::vector<CZyrRecordset*> CExcelTableQelOhrozDusl::GetMemoLookups()
+{
+    return {Set().m_pDusledky};
+}
+
 std::optional<CExcelTableQelOhrozDusl::SRowMatch> CExcelTableQelOhrozDusl::GetRowMatch()
 {
     return ThreatLinkMatch("nDusledku", [this] { return KeyOfDusledkuByName(Cell("NazDusledku")); });

@@ -45,6 +45,11 @@ QString CExcelTableQelOhrozPric::GetExportOrderBy()
     return QStringLiteral("NazOhrozeni, NazPriciny, Org.NazOrg, Zpr.NazZpr");
 }
 
+std::vector<CZyrRecordset*> CExcelTableQelOhrozPric::GetMemoLookups()
+{
+    return {Set().m_pPriciny};
+}
+
 std::optional<CExcelTableQelOhrozPric::SRowMatch> CExcelTableQelOhrozPric::GetRowMatch()
 {
     return ThreatLinkMatch("nPriciny", [this] { return KeyOfPricinyByName(Cell("NazPriciny")); });
