@@ -130,9 +130,11 @@ bool CZyrRecordset::HasDuplicate()
 
 namespace {
 
-// The keys of the rows that hold each of the match's texts, in key order.
+// The keys of the rows that hold each of the match's texts (or its number), in key order.
 std::vector<long> MatchKeys(CZyrTableMemo& memo, const CZyrUniqFilter::STextMatch& match)
 {
+    if (match.number)
+        return memo.KeysOfNumber(match.within, match.number->column, match.number->key, match.parent);
     std::vector<long> keys;
     for (size_t i = 0; i < match.texts.size(); ++i) {
         const CZyrUniqFilter::STextTerm& term = match.texts[i];

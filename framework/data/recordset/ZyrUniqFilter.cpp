@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -88,8 +89,8 @@ void CZyrUniqFilter::NoteKeyTerm(const QString& term, const QString& column, lon
 {
     if (!m_texts.empty())
         BreakTextMatch();
-    m_lastKey = CZyrTableMemo::SParent{.column = column, .key = value};
-    m_nLastKeyTerm = m_keyTerms.size();
+    m_previousKey = std::exchange(m_lastKey, CZyrTableMemo::SParent{.column = column, .key = value});
+    m_nPreviousKeyTerm = std::exchange(m_nLastKeyTerm, m_keyTerms.size());
     ++m_nNumberedKeyTerms;
     m_keyTerms << term;
 }
@@ -159,8 +160,21 @@ std::optional<CZyrUniqFilter::STextMatch> CZyrUniqFilter::GetTextMatch() const
     if (m_bAllEmpty)
         return std::nullopt;
     Render();
-    if (!m_bMatchShape || m_texts.empty() || m_keyTerms.isEmpty())
+    if (!m_bMatchShape || m_keyTerms.isEmpty())
         return std::nullopt;
+    if (m_texts.empty()) {
+        if (m_nNumberedKeyTerms < 2)
+            return std::nullopt;
+        QStringList within = m_keyTerms;
+        within.removeAt(m_nLastKeyTerm);
+        std::optional<CZyrTableMemo::SParent> parent;
+        if (m_nNumberedKeyTerms >= 3) {
+            within.removeAt(m_nPreviousKeyTerm);
+            parent = m_previousKey;
+        }
+        return STextMatch{
+            .within = within.join(QStringLiteral(" AND ")), .texts = {}, .parent = parent, .number = m_lastKey};
+    }
     if (m_nNumberedKeyTerms < 2)
         return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")), .texts = m_texts};
     QStringList within = m_keyTerms;

@@ -51,7 +51,9 @@ public:
     // The filter as a table memo answers it (CZyrTableMemo::KeysOf): key terms (and plain columns
     // that are NULL) within which plain columns' texts are compared as SqlTextEquals compares them,
     // those terms the last. Of two or more key terms the last is the parent's, which the memo
-    // answers for every parent from one read.
+    // answers for every parent from one read. A filter of two or more key terms alone is answered
+    // by its last key as a whole number within the others, the key before it the parent's where
+    // three or more have a number.
     struct STextTerm
     {
         QString column;
@@ -62,6 +64,8 @@ public:
         QString within;
         std::vector<STextTerm> texts;
         std::optional<CZyrTableMemo::SParent> parent{};
+        // Without texts: the column and the number that its rows hold (CZyrTableMemo::KeysOfNumber).
+        std::optional<CZyrTableMemo::SParent> number{};
     };
     // Nullopt for a filter of any other terms, or of no key term.
     std::optional<STextMatch> GetTextMatch() const;
@@ -122,9 +126,12 @@ private:
     mutable std::vector<QString> m_boundValues;
     mutable bool m_bMatchShape = true;
     mutable QStringList m_keyTerms;
-    // The last key term with a number, its place among the key terms and how many have a number.
+    // The last key term with a number and the one before it, their places among the key terms, and
+    // how many have a number.
     mutable std::optional<CZyrTableMemo::SParent> m_lastKey;
     mutable qsizetype m_nLastKeyTerm = -1;
+    mutable std::optional<CZyrTableMemo::SParent> m_previousKey;
+    mutable qsizetype m_nPreviousKeyTerm = -1;
     mutable int m_nNumberedKeyTerms = 0;
     mutable std::vector<STextTerm> m_texts;
 };

@@ -184,6 +184,27 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenTextsOfPlainColumns)
              f.AddText(&v.empty, u"NazOrg"_s);
          },
          QString()},
+        {"two keys alone: the last as a number",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s, true);
+             f.AddLong(&v.kind, u"nTypu"_s);
+         },
+         u"nUzlu=1 #nTypu=0"_s},
+        {"three keys alone and a NULL column: the last as a number within the one before",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s, true);
+             f.AddText(&v.empty, u"KodOrg"_s, true);
+             f.AddKey(&v.node, u"nOhrozeni"_s, true);
+             f.AddLong(&v.kind, u"nPriciny"_s);
+         },
+         u"nUzlu=1 AND KodOrg IS NULL / nOhrozeni=1 #nPriciny=0"_s},
+        {"a key alone", [](CZyrUniqFilter& f, Values& v) { f.AddKey(&v.node, u"nUzlu"_s); }, QString()},
+        {"keys, one without a value",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s, true);
+             f.AddKey(&v.none, u"nOhrozeni"_s);
+         },
+         QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -196,6 +217,8 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenTextsOfPlainColumns)
             shown += u" / "_s + match->parent->column + u'=' + QString::number(match->parent->key);
         for (const CZyrUniqFilter::STextTerm& term : match ? match->texts : std::vector<CZyrUniqFilter::STextTerm>{})
             shown += u'|' + term.column + u'|' + term.text;
+        if (match && match->number)
+            shown += u" #"_s + match->number->column + u'=' + QString::number(match->number->key);
         EXPECT_EQ(shown, c.expected);
     }
 }
