@@ -13,6 +13,18 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Makes room for one entry more in a cache of at most `most`: the least recently used gives way.
+template <typename Entry> void MakeRoom(std::vector<Entry>& entries, size_t most)
+{
+    if (entries.size() >= most)
+        entries.erase(std::min_element(entries.begin(), entries.end(),
+                                       [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
+}
+
+} // namespace
+
 CDatabase::CDatabase() = default;
 
 CDatabase::~CDatabase()
@@ -81,20 +93,15 @@ COdbcStatement& CDatabase::PreparedStatement(const QString& sql)
     }
     auto statement = std::make_unique<COdbcStatement>(*this);
     statement->Prepare(sql);
-    if (m_prepared.size() >= kKept) {
-        const auto oldest =
-            std::min_element(m_prepared.begin(), m_prepared.end(),
-                             [](const PreparedEntry& a, const PreparedEntry& b) { return a.lastUse < b.lastUse; });
-        m_prepared.erase(oldest);
-    }
+    MakeRoom(m_prepared, kKept);
     m_prepared.push_back({.sql = sql, .statement = std::move(statement), .lastUse = m_nPreparedUses});
     return *m_prepared.back().statement;
 }
 
 std::unique_ptr<COdbcStatement> CDatabase::TakeKeptStatement(const QString& sql, DbCursor cursor)
 {
-    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
-                                   [&](const KeptEntry& entry) { return entry.cursor == cursor && entry.sql == sql; });
+    const auto kept =
+        std::find_if(m_kept.begin(), m_kept.end(), [&](const KeptEntry& entry) { return entry.Is(sql, cursor); });
     if (kept == m_kept.end())
         return nullptr;
     std::unique_ptr<COdbcStatement> statement = std::move(kept->statement);
@@ -107,14 +114,11 @@ void CDatabase::KeepStatement(const QString& sql, DbCursor cursor, std::unique_p
     // Enough for the recordsets of a form or of a sheet's row; beyond, the longest kept gives way.
     constexpr size_t kKept = 24;
     if (!m_bKeepsStatements || !statement || !statement->IsAttached() || cursor == DbCursor::Streamed ||
-        std::any_of(m_kept.begin(), m_kept.end(),
-                    [&](const KeptEntry& entry) { return entry.cursor == cursor && entry.sql == sql; }))
+        std::any_of(m_kept.begin(), m_kept.end(), [&](const KeptEntry& entry) { return entry.Is(sql, cursor); }))
         return;
     statement->CloseCursor();
-    if (m_kept.size() >= kKept)
-        m_kept.erase(std::min_element(m_kept.begin(), m_kept.end(),
-                                      [](const KeptEntry& a, const KeptEntry& b) { return a.keptAt < b.keptAt; }));
-    m_kept.push_back({.sql = sql, .cursor = cursor, .statement = std::move(statement), .keptAt = ++m_nKept});
+    MakeRoom(m_kept, kKept);
+    m_kept.push_back({.sql = sql, .cursor = cursor, .statement = std::move(statement), .lastUse = ++m_nKept});
 }
 
 bool CDatabase::BeginTrans(const SDbTransactionUse& use)

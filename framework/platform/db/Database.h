@@ -142,7 +142,8 @@ private:
         QString sql;
         DbCursor cursor;
         std::unique_ptr<COdbcStatement> statement;
-        quint64 keptAt = 0;
+        quint64 lastUse = 0;
+        bool Is(const QString& text, DbCursor kind) const { return cursor == kind && sql == text; }
     };
     std::vector<KeptEntry> m_kept;
     bool m_bKeepsStatements = false;

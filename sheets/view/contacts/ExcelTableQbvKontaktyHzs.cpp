@@ -1,6 +1,5 @@
 #include "sheets/view/contacts/ExcelTableQbvKontaktyHzs.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcel.h"
@@ -155,9 +154,7 @@ long CExcelTableQbvKontaktyHzs::FindOrgOfName()
             return keys.empty() ? kPseudoNullLong : keys.front();
     }
     CRsOrg orgs(GetExchange()->GetDatabase());
-    orgs.InitializeWithoutLookups();
-    return FirstKey(orgs, SqlAnd(MakeNodeCondition(orgs),
-                                 SqlTextEquals(orgs.GetSourceName() + QStringLiteral(".NazOrg"), GetOrgName())));
+    return KeyTextByName(orgs, QString(), QStringLiteral("NazOrg"), GetOrgName()).toLong();
 }
 
 void CExcelTableQbvKontaktyHzs::ClearOrgContactsAndPersons()
