@@ -35,7 +35,13 @@ CZyrTableMemo* CZyrMsExcelExchangeTable::LookupMemo(const CZyrRecordset& set) co
         return held.first == &set ||
                (held.first->GetTableName() == set.GetTableName() && held.first->GetSourceName() == set.GetSourceName());
     });
-    return found == m_lookupMemos.end() ? nullptr : found->second.get();
+    return found == m_lookupMemos.end() ? nullptr : found->second;
+}
+
+void CZyrMsExcelExchangeTable::RowWritten(const CZyrRecordset& set)
+{
+    if (CZyrTableMemo* memo = LookupMemo(set))
+        m_writtenRows.emplace_back(memo, set.GetKey());
 }
 
 CZyrMsExcelExchangeTemplate* CZyrMsExcelExchangeTable::Template() const
@@ -318,12 +324,17 @@ bool CZyrMsExcelExchangeTable::ImportRows()
         for (const auto& [lookup, memo] : m_lookupMemos)
             lookup->SetTableMemo(nullptr);
         m_lookupMemos.clear();
+        m_ownLookupMemos.clear();
+        m_writtenRows.clear();
         m_pRecordset->SetTableMemo(nullptr);
         m_pTableMemo.reset();
     });
     for (CZyrRecordset* lookup : GetMemoLookups()) {
-        m_lookupMemos.emplace_back(lookup, std::make_unique<CZyrTableMemo>(*lookup));
-        lookup->SetTableMemo(m_lookupMemos.back().second.get());
+        CZyrTableMemo* memo = LookupMemo(*lookup);
+        if (!memo)
+            memo = m_ownLookupMemos.emplace_back(std::make_unique<CZyrTableMemo>(*lookup)).get();
+        m_lookupMemos.emplace_back(lookup, memo);
+        lookup->SetTableMemo(memo);
     }
     bool read = false;
     try {
@@ -488,6 +499,7 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
 {
     QString condition;
     QString alternative;
+    m_writtenRows.clear();
     try {
         if (!m_bAppendOnly) {
             TakeRowMatch();
@@ -525,6 +537,8 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                     if (const long* key = lookup->GetFkMember(); key && *key > 0 && *key != kPseudoNullLong)
                         memo->RowCommitted(*key);
                 }
+                for (const auto& [memo, key] : m_writtenRows)
+                    memo->RowCommitted(key);
             } catch (const CDBException& e) {
                 if (m_pRecordset->m_nEditMode != CRecordset::noMode)
                     m_pRecordset->CancelUpdate();

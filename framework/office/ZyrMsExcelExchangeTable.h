@@ -79,9 +79,10 @@ public:
         bool wholeNumber = false;
     };
     virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
-    // The used lookups of the recordset whose tables a row only finds a row in or adds one to
-    // (never changes or removes one), by the key the row's record names: while a sheet with a row
-    // match imports, each asks a memo of its own table, as the recordset does.
+    // The recordsets of other tables in which a row writes only the row its record names by the
+    // recordset's key (a used lookup) or a row it tells of by RowWritten, and removes none: while a
+    // sheet with a row match imports, each asks a memo of its own table, as the recordset does; the
+    // recordsets of one table and source share one.
     virtual std::vector<CZyrRecordset*> GetMemoLookups() { return {}; }
     // The condition (without WHERE) that selects the current row's record; every value in it
     // comes from the sheet and must be quoted as a literal (SqlTextLiteral). The row match's
@@ -119,6 +120,9 @@ protected:
     CZyrTableMemo* LookupMemo(const CZyrRecordset& set) const;
     // The memo of the sheet's own table while a sheet with a row match imports; null otherwise.
     CZyrTableMemo* TableMemo() const { return m_pTableMemo.get(); }
+    // The row one of the memo lookups has just written: its memo learns it once the sheet's row
+    // commits, and nothing of it when the row fails.
+    void RowWritten(const CZyrRecordset& set);
     // The table's template; null for a number the workbook does not list.
     CZyrMsExcelExchangeTemplate* Template() const;
     QString SheetName() const;
@@ -149,7 +153,10 @@ private:
         QString alternative;
     };
     std::optional<SMatchedRow> m_matchedRow;
-    std::vector<std::pair<CZyrRecordset*, std::unique_ptr<CZyrTableMemo>>> m_lookupMemos;
+    std::vector<std::unique_ptr<CZyrTableMemo>> m_ownLookupMemos;
+    std::vector<std::pair<CZyrRecordset*, CZyrTableMemo*>> m_lookupMemos;
+    // The rows the row being imported wrote through memo lookups, by no key its record names.
+    std::vector<std::pair<CZyrTableMemo*, long>> m_writtenRows;
     // The kinds of the guarded steps of a row's import.
     enum class EStep
     {

@@ -36,9 +36,7 @@ long CExcelTable::FindOrgByName(CRsOrg& orgs, const CZyrMsExcelColumn* column)
 
 long CExcelTable::FindSmlouvaByIde(CRsSmlouvy& contracts, const CZyrMsExcelColumn* column)
 {
-    return FirstKey(contracts,
-                    MakeNodeCondition(contracts) + QStringLiteral(" AND ") +
-                        SqlTextEquals(contracts.GetSourceName() + QStringLiteral(".IdeSmlouvy"), ValueOf(column)));
+    return KeyTextByName(contracts, QString(), QStringLiteral("IdeSmlouvy"), ValueOf(column)).toLong();
 }
 
 long CExcelTable::FindSmlouvyProstr(CRsSmlouvyProstr& items, long contract, const QString& name)

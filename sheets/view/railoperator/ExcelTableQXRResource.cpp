@@ -47,6 +47,7 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQXRResource::NewResourceRecordset(
     set->KeepPricesOnSave();
 
     CRsProstr& means = *set->m_pProstr;
+    m_pMeans = &means;
     UseFoundAndUpdated(means);
     means.SkipUzivKodUniqueKey();
     UseFoundOrMade(*means.m_pMJ);
@@ -88,6 +89,11 @@ std::optional<CExcelTableQXRResource::SRowMatch> CExcelTableQXRResource::GetRowM
     return SRowMatch{.within = SqlAnd(NodeCondition(), m_strKindCondition),
                      .column = m_pRecordset->GetSourceName() + QStringLiteral(".NazAnZdroje"),
                      .value = ResourceName()};
+}
+
+std::vector<CZyrRecordset*> CExcelTableQXRResource::GetMemoLookups()
+{
+    return {m_pMeans};
 }
 
 void CExcelTableQXRResource::SetResource(CRsAnZdroje& set, const QString& ident, const QString& meansName,

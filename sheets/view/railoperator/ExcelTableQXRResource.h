@@ -20,6 +20,8 @@ public:
     // The own node's resource of the kind named as the row's resource. A row writes its resource
     // alone: the means, the organisation, the unit, the stores and the group are other tables.
     std::optional<SRowMatch> GetRowMatch() override;
+    // The catalogue whose means the rows find or add.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
 protected:
     // The resource's name of the current row, by which a second import finds it.
@@ -44,5 +46,7 @@ protected:
 
 private:
     std::unique_ptr<CRsEvidSklady> m_pEvidSklady;
+    // The means lookup of the resource recordset.
+    CZyrRecordset* m_pMeans = nullptr;
     QString m_strKindCondition;
 };

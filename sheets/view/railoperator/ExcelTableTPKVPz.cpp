@@ -378,6 +378,11 @@ void CExcelTableTPKVPz::Store(CRsAnZdrojeProstr& set)
     m_strPendingIdent.clear();
 }
 
+std::vector<CZyrRecordset*> CExcelTableTPKVPz::GetMemoLookups()
+{
+    return {Set().m_pProstr, m_pProstr.get()};
+}
+
 void CExcelTableTPKVPz::AfterRowStored()
 {
     const long key = Set().m_nProstr;

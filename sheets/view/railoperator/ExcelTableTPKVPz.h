@@ -32,6 +32,8 @@ public:
     bool AcceptRowForImport() override;
     // The means of the stored resource gets its storage group, user code and code when it lacks them.
     void AfterRowStored() override;
+    // The catalogue, whose means a row finds, adds or completes by the key its resource names.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
     // Deletes the own node's resources of the "TPKV" groups and the authority's catalogue means; a row that
     // something still refers to keeps its place with its quantities emptied, or its storage group marked " *".

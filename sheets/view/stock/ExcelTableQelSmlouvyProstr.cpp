@@ -74,6 +74,7 @@ std::unique_ptr<CRsSmlouvyProstr> CExcelTableQelSmlouvyProstr::CreateSet()
     m_pNewProstr->RemoveUnusedLookups();
     if (!m_pNewProstr->OpenEmpty())
         return nullptr;
+    m_pContracts = std::make_unique<CRsSmlouvy>(GetExchange()->GetDatabase());
     return set;
 }
 
@@ -85,9 +86,7 @@ QString CExcelTableQelSmlouvyProstr::GetExportOrderBy()
 std::optional<CExcelTableQelSmlouvyProstr::SRowMatch> CExcelTableQelSmlouvyProstr::GetRowMatch()
 {
     return RowMatch([this] {
-        CRsSmlouvy contracts(GetExchange()->GetDatabase());
-        contracts.InitializeWithoutLookups();
-        const long contract = FindSmlouvaByIde(contracts, Cell("IdeSmlouvy"));
+        const long contract = FindSmlouvaByIde(*m_pContracts, Cell("IdeSmlouvy"));
         if (contract != kPseudoNullLong)
             return NodeTextMatchInParent("nSmlouvy", contract, "NazProstrSml", Cell("NazProstrSml"));
         // An unknown number finds the items without a contract, as a key term of none does.
@@ -96,6 +95,11 @@ std::optional<CExcelTableQelSmlouvyProstr::SRowMatch> CExcelTableQelSmlouvyProst
                                                        QLatin1StringView(" = "), contract));
         return match;
     });
+}
+
+std::vector<CZyrRecordset*> CExcelTableQelSmlouvyProstr::GetMemoLookups()
+{
+    return {Set().m_pSmlouvy, m_pNewProstr.get()};
 }
 
 void CExcelTableQelSmlouvyProstr::AddCatalogueMeans()
@@ -114,6 +118,7 @@ void CExcelTableQelSmlouvyProstr::AddCatalogueMeans()
     if (!means.Update())
         ZyrThrowDbError(QStringLiteral("Prostředek '") + ZyrQuotedValue(means.m_strNazProstr) +
                         QStringLiteral("' nelze uložit do katalogu !"));
+    RowWritten(means);
 }
 
 void CExcelTableQelSmlouvyProstr::Store(CRsSmlouvyProstr& set)

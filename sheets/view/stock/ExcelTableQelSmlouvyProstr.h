@@ -4,6 +4,7 @@
 #include "sheets/view/base/ExcelSheetOf.h"
 
 class CRsProstr;
+class CRsSmlouvy;
 
 // The items of the node's contracts: found by the contract's number and the means name, saved
 // under the contract of that number. A means the catalogue lacks is added to it with the row's
@@ -17,6 +18,8 @@ public:
     QString GetExportOrderBy() override;
     // An item writes its row alone: its contract and the means it adds are other tables.
     std::optional<SRowMatch> GetRowMatch() override;
+    // The contracts it names and the catalogue it adds means to.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
 protected:
     const Columns& GetColumns() const override;
@@ -28,4 +31,6 @@ private:
     void AddCatalogueMeans();
 
     std::unique_ptr<CRsProstr> m_pNewProstr;
+    // The row's contract is looked for by its number in these.
+    std::unique_ptr<CRsSmlouvy> m_pContracts;
 };

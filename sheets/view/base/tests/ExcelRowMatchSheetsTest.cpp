@@ -290,7 +290,8 @@ const QList<SRowMatchSheet> kSheets = {
                "AND o.NazOrg IN ('Org A', 'Org B') ORDER BY f.nFunkce"_s,
      .expected = {u"Org A|Vedení|náměstek|6"_s, u"Org A|Sklad|Ředitel|2"_s, u"Org B|Vedení|Ředitel|4"_s,
                   u"Org A|Vedení|Ředitel|7"_s}},
-    // A contract's item is found by the means' name within the contract of the number.
+    // A contract's item is found by the means' name within the contract of the number; the
+    // catalogue holds each means once, added by the first row that names it.
     {.sheet = "QelSmlouvyProstr",
      .header = {"Číslo smlouvy", "Název prostředku", "MJ", "Cena / MJ nák."},
      .rows = {{"S-A", "Pumpa", "ks", "1"},
@@ -298,9 +299,10 @@ const QList<SRowMatchSheet> kSheets = {
               {"s-a", "PUMPA", "ks", "3"},
               {"S-B", "Pumpa", "ks", "4"},
               {"S-A", "hadice", "ks", "5"}},
-     .stored = u"SELECT s.IdeSmlouvy, i.NazProstrSml, i.CenJednNakSml FROM SmlouvyProstr i JOIN Smlouvy s "
+     .stored = u"SELECT s.IdeSmlouvy, i.NazProstrSml, i.CenJednNakSml, (SELECT COUNT(*) FROM Prostr p WHERE "
+               "p.nUzlu = 1 AND UPPER(p.NazProstr) = UPPER(i.NazProstrSml)) FROM SmlouvyProstr i JOIN Smlouvy s "
                "ON s.nSmlouvy = i.nSmlouvy WHERE i.nUzlu = 1 ORDER BY i.nSmlouvyProstr"_s,
-     .expected = {u"S-A|PUMPA|3.00"_s, u"S-A|hadice|5.00"_s, u"S-B|Pumpa|4.00"_s}},
+     .expected = {u"S-A|PUMPA|3.00|1"_s, u"S-A|hadice|5.00|1"_s, u"S-B|Pumpa|4.00|1"_s}},
     // A threat is found by its name within its processor; its causes and consequences by the
     // cause or consequence within the threat of the processor and name.
     {.sheet = "QelOhrozeni",
@@ -380,10 +382,13 @@ const QList<SRowMatchSheet> kSheets = {
               {"S", "1", "Sklad A", "123", "X", "1", "1001", "MATERIÁL A", "ks", "3", "1", "1", "u"},
               {"S", "1", "Sklad B", "123", "X", "1", "1001", "Materiál A", "ks", "4", "1", "1", "u"},
               {"S", "1", "Sklad A", "123", "X", "1", "1002", "Materiál B", "ks", "5", "1", "1", "u"}},
-     .stored = u"SELECT IdeAnZdroje, NazAnZdroje, CAST(ROUND(MnoStav) AS INTEGER) FROM AnZdroje WHERE nUzlu = 1 "
-               "AND NazAnZdroje LIKE '%, S:%' ORDER BY nAnZdroje"_s,
-     .expected = {u"TPKV-N-00001|MATERIÁL A, S:004|4"_s, u"TPKV-N-00002|Materiál B, S:004|7"_s,
-                  u"TPKV-N-00003|Materiál A, S:005|4"_s}},
+     .stored = u"SELECT r.IdeAnZdroje, r.NazAnZdroje, CAST(ROUND(r.MnoStav) AS INTEGER), m.NazProstr, (SELECT "
+               "COUNT(*) FROM Prostr p WHERE p.nUzlu = 1 AND UPPER(p.NazProstr) = UPPER(m.NazProstr)) FROM AnZdroje r "
+               "JOIN Prostr m ON m.nProstr = r.nProstr WHERE r.nUzlu = 1 AND r.NazAnZdroje LIKE '%, S:%' "
+               "ORDER BY r.nAnZdroje"_s,
+     .expected = {u"TPKV-N-00001|MATERIÁL A, S:004|4|Materiál A|1"_s,
+                  u"TPKV-N-00002|Materiál B, S:004|7|Materiál B|1"_s,
+                  u"TPKV-N-00003|Materiál A, S:005|4|Materiál A|1"_s}},
     // The operator's resources find a resource by its name, made of the material and its identifier.
     {.sheet = "QXRPzAdd",
      .header = {"VJ", "ÚL", "ID", "HM (JKPOV)", "SKP 1", "Idx", "P", "MJ", "Množ", "Cena/MJ", "Celkem Kč",
@@ -392,9 +397,10 @@ const QList<SRowMatchSheet> kSheets = {
               {"V1", "U1", "2", "H1", "123", "1", "u", "ks", "2", "1", "1", "Lano"},
               {"V1", "U1", "1", "H1", "123", "1", "u", "ks", "3", "1", "1", "LANO"},
               {"V2", "U1", "1", "H1", "123", "1", "u", "ks", "4", "1", "1", "Lano"}},
-     .stored = u"SELECT IdeAnZdroje, NazAnZdroje, CAST(ROUND(MnoStav) AS INTEGER) FROM AnZdroje WHERE nUzlu = 1 "
-               "AND NazAnZdroje LIKE '% PZ %' ORDER BY nAnZdroje"_s,
-     .expected = {u"PZ V11|LANO PZ V11|3"_s, u"PZ V12|Lano PZ V12|2"_s, u"PZ V21|Lano PZ V21|4"_s}},
+     .stored = u"SELECT r.IdeAnZdroje, r.NazAnZdroje, CAST(ROUND(r.MnoStav) AS INTEGER), (SELECT COUNT(*) FROM "
+               "Prostr p WHERE p.nUzlu = 1 AND UPPER(p.NazProstr) = UPPER(m.NazProstr)) FROM AnZdroje r JOIN Prostr m "
+               "ON m.nProstr = r.nProstr WHERE r.nUzlu = 1 AND r.NazAnZdroje LIKE '% PZ %' ORDER BY r.nAnZdroje"_s,
+     .expected = {u"PZ V11|LANO PZ V11|3|1"_s, u"PZ V12|Lano PZ V12|2|1"_s, u"PZ V21|Lano PZ V21|4|1"_s}},
     // The authority's requests find a request by its identifier.
     {.sheet = "TPKV_POZZUKA",
      .header = {"Dat. pož.", "Ident.pož.", "Stav požadavku", "Číslo jednací ZUKA", "Číslo jednací OSS",
