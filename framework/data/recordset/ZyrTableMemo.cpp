@@ -71,10 +71,11 @@ CZyrTableMemo::CZyrTableMemo(const CZyrRecordset& set)
 
 QString CZyrTableMemo::Upper(const QString& text)
 {
+    // The program's own upper case costs less than a look-up in a table of every text of the run.
+    if (std::optional<QString> upper = m_pDatabase->UpperCase(text))
+        return *std::move(upper);
     if (const auto found = m_upper.constFind(text); found != m_upper.cend())
         return *found;
-    if (std::optional<QString> upper = m_pDatabase->UpperCase(text))
-        return *m_upper.insert(text, *std::move(upper));
     static const QString upper = QStringLiteral("SELECT ") + SqlUpper(QStringLiteral("?"));
     const std::vector<std::optional<QString>> row = ReadRow(upper, {text}, 1);
     const QString result = row.empty() ? QString() : row.front().value_or(QString());

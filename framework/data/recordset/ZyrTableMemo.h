@@ -93,6 +93,7 @@ private:
     QString m_strKey;
     std::map<STextEntry, STexts> m_texts;
     std::map<SEntry, SMaximum> m_maxima;
+    // The upper case of each text the database was asked for.
     QHash<QString, QString> m_upper;
     std::optional<long> m_maxKey;
     int m_nNumberEntries = 0;
