@@ -1,7 +1,8 @@
 #include "sheets/view/structure/ExcelTableQelOsobyFunkce.h"
 
-#include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -64,13 +65,72 @@ QString CExcelTableQelOsobyFunkce::GetExportOrderBy()
     return QStringLiteral("Org.NazOrg, WbsOrgStrukt, PorFunkce, Funkce.nFunkce, Prijmeni, Jmeno, IdeOsoby");
 }
 
-QString CExcelTableQelOsobyFunkce::GetRecordCondition()
+namespace {
+
+// The key of the one row of the memo's table in the own node whose name column, within the parent,
+// equals the name; nullopt where no memo is kept or several rows hold it, whose first the statement's
+// order picks.
+std::optional<long> OnlyKeyOf(CZyrTableMemo* memo, const CZyrRecordset& set, const char* parentColumn, long parent,
+                              const char* nameColumn, const QString& name)
 {
-    const QString source = m_pRecordset->GetSourceName();
+    if (!memo)
+        return std::nullopt;
+    const QString source = set.GetSourceName() + QLatin1Char('.');
+    const std::vector<long>& keys =
+        memo->KeysOf(CExcelTable::MakeNodeCondition(set), source + QLatin1StringView(nameColumn), name,
+                     CZyrTableMemo::SParent{.column = source + QLatin1StringView(parentColumn), .key = parent});
+    if (keys.size() > 1)
+        return std::nullopt;
+    return keys.empty() ? kPseudoNullLong : keys.front();
+}
+
+} // namespace
+
+long CExcelTableQelOsobyFunkce::FindRowFunction()
+{
+    const long unit = FindOrgStruktByWbsInOrg(Cell("Org.NazOrg"), Cell("WbsOrgStrukt")).toLong();
+    CRsFunkce& functions = *Set().m_pFunkce;
+    if (const std::optional<long> key =
+            OnlyKeyOf(LookupMemo(functions), functions, "nOrgStrukt", unit, "NazFunkce", ValueOf(Cell("NazFunkce"))))
+        return *key;
+    return FindFunkceKeyText(Cell("Org.NazOrg"), Cell("WbsOrgStrukt"), Cell("NazFunkce")).toLong();
+}
+
+long CExcelTableQelOsobyFunkce::FindRowPerson()
+{
     // The person is looked for in the unit's organisation.
-    return NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".nFunkce = ") +
-           FindFunkceKeyText(Cell("Org.NazOrg"), Cell("WbsOrgStrukt"), Cell("NazFunkce")) + QStringLiteral(" AND ") +
-           source + QStringLiteral(".nOsoby = ") + FindPersonKeyText(Cell("Org.NazOrg"), Cell("IdeOsoby"));
+    const long org = FindOrgKeyText(Cell("Org.NazOrg")).toLong();
+    CRsOsoby& persons = *Set().m_pOsoby;
+    if (const std::optional<long> key =
+            OnlyKeyOf(LookupMemo(persons), persons, "nOrg", org, "IdeOsoby", ValueOf(Cell("IdeOsoby"))))
+        return *key;
+    return FindPersonKeyText(Cell("Org.NazOrg"), Cell("IdeOsoby")).toLong();
+}
+
+std::optional<CExcelTableQelOsobyFunkce::SRowMatch> CExcelTableQelOsobyFunkce::GetRowMatch()
+{
+    // The function and the person are looked up once for the row's conditions; the unit's look-up
+    // also keeps its parent for the row's store.
+    return RowMatch([this] {
+        const QString source = m_pRecordset->GetSourceName();
+        const long function = FindRowFunction();
+        return SRowMatch{.within = NodeCondition(),
+                         .column = source + QStringLiteral(".nOsoby"),
+                         .value = QString::number(FindRowPerson()),
+                         .parent =
+                             CZyrTableMemo::SParent{.column = source + QStringLiteral(".nFunkce"), .key = function},
+                         .wholeNumber = true};
+    });
+}
+
+std::vector<CZyrRecordset*> CExcelTableQelOsobyFunkce::GetMemoLookups()
+{
+    return {Set().m_pFunkce, Set().m_pOsoby};
+}
+
+void CExcelTableQelOsobyFunkce::BeforeImport()
+{
+    m_pRecordset->SetTableMemo(nullptr);
 }
 
 void CExcelTableQelOsobyFunkce::Store(CRsOsobyFunkce& set)
