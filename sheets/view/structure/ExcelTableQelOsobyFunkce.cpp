@@ -86,9 +86,18 @@ std::optional<long> OnlyKeyOf(CZyrTableMemo* memo, const CZyrRecordset& set, con
 
 } // namespace
 
+long CExcelTableQelOsobyFunkce::KeptKey(SKeptKey& kept, const QStringList& texts, const std::function<long()>& find)
+{
+    if (!ZyrIsSetKey(kept.key) || kept.texts != texts)
+        kept = SKeptKey{.texts = texts, .key = find()};
+    return kept.key;
+}
+
 long CExcelTableQelOsobyFunkce::FindRowFunction()
 {
-    const long unit = FindOrgStruktByWbsInOrg(Cell("Org.NazOrg"), Cell("WbsOrgStrukt")).toLong();
+    const long unit = KeptKey(m_unit, {ValueOf(Cell("Org.NazOrg")), ValueOf(Cell("WbsOrgStrukt"))}, [this] {
+        return FindOrgStruktByWbsInOrg(Cell("Org.NazOrg"), Cell("WbsOrgStrukt")).toLong();
+    });
     CRsFunkce& functions = *Set().m_pFunkce;
     if (const std::optional<long> key =
             OnlyKeyOf(LookupMemo(functions), functions, "nOrgStrukt", unit, "NazFunkce", ValueOf(Cell("NazFunkce"))))
@@ -99,7 +108,8 @@ long CExcelTableQelOsobyFunkce::FindRowFunction()
 long CExcelTableQelOsobyFunkce::FindRowPerson()
 {
     // The person is looked for in the unit's organisation.
-    const long org = FindOrgKeyText(Cell("Org.NazOrg")).toLong();
+    const long org =
+        KeptKey(m_org, {ValueOf(Cell("Org.NazOrg"))}, [this] { return FindOrgKeyText(Cell("Org.NazOrg")).toLong(); });
     CRsOsoby& persons = *Set().m_pOsoby;
     if (const std::optional<long> key =
             OnlyKeyOf(LookupMemo(persons), persons, "nOrg", org, "IdeOsoby", ValueOf(Cell("IdeOsoby"))))
@@ -131,6 +141,8 @@ std::vector<CZyrRecordset*> CExcelTableQelOsobyFunkce::GetMemoLookups()
 void CExcelTableQelOsobyFunkce::BeforeImport()
 {
     m_pRecordset->SetTableMemo(nullptr);
+    m_unit = SKeptKey{};
+    m_org = SKeptKey{};
 }
 
 void CExcelTableQelOsobyFunkce::Store(CRsOsobyFunkce& set)

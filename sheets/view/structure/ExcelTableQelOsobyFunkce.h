@@ -3,6 +3,8 @@
 #include "registers/persons/RsOsobyFunkce.h"
 #include "sheets/view/base/ExcelSheetOf.h"
 
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,7 @@ public:
     std::vector<CZyrRecordset*> GetMemoLookups() override;
     // A link's unique checks ask of the person's links: answered by the memo, each person would
     // hold an entry of it, which every committed row reads again. The table's statements answer.
+    // The keys kept from an earlier import are forgotten.
     void BeforeImport() override;
 
 protected:
@@ -30,8 +33,22 @@ protected:
     void Store(CRsOsobyFunkce& set) override;
 
 private:
+    // A key found for the texts of a row, kept for the rows after it that name the same.
+    struct SKeptKey
+    {
+        QStringList texts;
+        long key = 0;
+    };
+    // The kept key where the texts are those it was found for and it names a row, else the found one.
+    static long KeptKey(SKeptKey& kept, const QStringList& texts, const std::function<long()>& find);
     // The keys of the own node's function of the row (in the unit of its organisation and code)
     // and of its person (of the unit's organisation), the NULL stand-in for none.
     long FindRowFunction();
     long FindRowPerson();
+
+    // The rows of one unit and organisation follow one another, and a unit or an organisation once
+    // found stays the one its texts name (the rows make only missing ones): each is looked up once
+    // for them. The parent that the unit's last look-up found stays the one the store hangs it under.
+    SKeptKey m_unit;
+    SKeptKey m_org;
 };

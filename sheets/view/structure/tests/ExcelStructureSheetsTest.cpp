@@ -216,24 +216,29 @@ TEST_P(ExcelStructureSheetsTest, LaterRowsFindTheFunctionsPersonsAndLinksEarlier
                         {"Alfa", "'1", "Vedení", "Porada", "P6", "Další", "Jan", "N", "P7", "Sedmý", ""},
                         {"Alfa", "'1", "Vedení", "PORADA", "p7", "Sedmý", "", "A"},
                         {"Alfa", "'3", "Dílna", "Mistr", "P2", "O'Neill", "Eva", "N"},
-                        {"alfa", "'3", "Dílna", "MISTR", "P5", "Nový", "Petr", "N"},
+                        // The same organisation and code as the row before, which made the unit.
+                        {"Alfa", "'3", "Dílna", "MISTR", "P2", "O'Neill", "Eva", "N"},
+                        {"alfa", "'3", "Dílna", "Mistr", "P5", "Nový", "Petr", "N"},
+                        {"Nova", "'1", "Ústředí", "Vedoucí", "N1", "Nováková", "Jana", "N"},
+                        {"Nova", "'1", "Ústředí", "Vedoucí", "N1", "Nováková", "Jana", "N"},
                     }));
     const QString joined = shown.join(u'\n');
-    EXPECT_TRUE(joined.contains(u"List: 'QelOsobyFunkce' počet řádků: 9 z 10"_s)) << joined.toStdString();
-    EXPECT_EQ(PersonFunctions(kOwnNode),
-              (QStringList{u"Alfa|Vedení|Porada|Alfa|P5|Nový|Petr|A"_s, u"Alfa|Vedení|Porada|Alfa|P7|Sedmý|Jan|A"_s,
-                           u"Alfa|Vedení|Ředitel|Alfa|P1|Novák|Jan|A"_s, u"Alfa|Vedení|SCHUZE|Alfa|P2|O'Neill|Eva|N"_s,
-                           u"Alfa|Kancelář|Asistent|Alfa|P2|O'Neill|Eva|A"_s,
-                           u"Alfa|Dílna|Mistr|Alfa|P2|O'Neill|Eva|N"_s, u"Alfa|Dílna|Mistr|Alfa|P5|Nový|Petr|N"_s}))
+    EXPECT_TRUE(joined.contains(u"List: 'QelOsobyFunkce' počet řádků: 12 z 13"_s)) << joined.toStdString();
+    EXPECT_EQ(
+        PersonFunctions(kOwnNode),
+        (QStringList{u"Nova|Ústředí|Vedoucí|Nova|N1|Nováková|Jana|N"_s, u"Alfa|Vedení|Porada|Alfa|P5|Nový|Petr|A"_s,
+                     u"Alfa|Vedení|Porada|Alfa|P7|Sedmý|Jan|A"_s, u"Alfa|Vedení|Ředitel|Alfa|P1|Novák|Jan|A"_s,
+                     u"Alfa|Vedení|SCHUZE|Alfa|P2|O'Neill|Eva|N"_s, u"Alfa|Kancelář|Asistent|Alfa|P2|O'Neill|Eva|A"_s,
+                     u"Alfa|Dílna|Mistr|Alfa|P2|O'Neill|Eva|N"_s, u"Alfa|Dílna|Mistr|Alfa|P5|Nový|Petr|N"_s}))
         << "each link found again by its function and person in other capitals, the renamed one by its new person";
     EXPECT_EQ(Rows(u"SELECT u.NazOrgStrukt, f.NazFunkce FROM Funkce f JOIN OrgStrukt u ON u.nOrgStrukt = f.nOrgStrukt "
                    "WHERE f.nUzlu = 1 ORDER BY f.nFunkce"_s),
               (QStringList{u"Vedení|Ředitel"_s, u"Kancelář|Asistent"_s, u"Sklad O'Hary|Skladník"_s, u"Vedení|Porada"_s,
-                           u"Vedení|SCHUZE"_s, u"Dílna|Mistr"_s}))
+                           u"Vedení|SCHUZE"_s, u"Dílna|Mistr"_s, u"Ústředí|Vedoucí"_s}))
         << "each function added once, the refused row's function only by the row after it";
-    EXPECT_EQ(
-        Rows(u"SELECT IdeOsoby, Prijmeni, Jmeno FROM Osoby WHERE nUzlu = 1 ORDER BY nOsoby"_s),
-        (QStringList{u"P1|Novák|Jan"_s, u"P2|O'Neill|Eva"_s, u"P5|Nový|Petr"_s, u"P6|Další|Jan"_s, u"P7|Sedmý|Jan"_s}))
+    EXPECT_EQ(Rows(u"SELECT IdeOsoby, Prijmeni, Jmeno FROM Osoby WHERE nUzlu = 1 ORDER BY nOsoby"_s),
+              (QStringList{u"P1|Novák|Jan"_s, u"P2|O'Neill|Eva"_s, u"P5|Nový|Petr"_s, u"P6|Další|Jan"_s,
+                           u"P7|Sedmý|Jan"_s, u"N1|Nováková|Jana"_s}))
         << "the renamed person added beside the one it was found by";
 }
 
