@@ -4,6 +4,7 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/transaction/ZyrTransactionDelete.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/util/TextHelpers.h"
@@ -96,13 +97,38 @@ void CExcelTableQbvKontaktyIntranet::BeforeImport()
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít spojení a funkce osob !"));
 }
 
+std::optional<CExcelTableQbvKontaktyIntranet::SRowMatch> CExcelTableQbvKontaktyIntranet::GetRowMatch()
+{
+    SRowMatch match = NodeTextMatch("Prijmeni", Cell("Prijmeni"));
+    match.within = SqlAnd(match.within, m_pRecordset->GetSourceName() + QStringLiteral(".nOrg = ") +
+                                            QString::number(m_nMinistryOrgKey));
+    return match;
+}
+
+std::vector<CZyrRecordset*> CExcelTableQbvKontaktyIntranet::GetMemoLookups()
+{
+    CRsFunkce& function = *m_pFunctions->m_pFunkce;
+    return {&function, function.m_pOrgStrukt};
+}
+
 QString CExcelTableQbvKontaktyIntranet::GetRecordCondition()
 {
-    const QString source = m_pRecordset->GetSourceName();
-    return SqlAnd(
-        SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOrg = ") + QString::number(m_nMinistryOrgKey)),
-               SqlTextEquals(source + QStringLiteral(".Prijmeni"), ValueOf(Cell("Prijmeni")))),
-        SqlTextEquals(source + QStringLiteral(".Jmeno"), ValueOf(Cell("Jmeno"))));
+    const QString condition =
+        SqlAnd(CExcelTableContacts::GetRecordCondition(),
+               SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".Jmeno"), ValueOf(Cell("Jmeno"))));
+    const std::optional<SRowMatch> match = GetRowMatch();
+    CZyrTableMemo* memo = TableMemo();
+    if (!memo || !match)
+        return condition;
+    // The statement compares the first names of the persons of the surname alone, found by key.
+    const std::vector<long>& keys = memo->KeysOf(match->within, match->column, match->value);
+    const QString key = m_pRecordset->GetSourceName() + QLatin1Char('.') + m_pRecordset->GetKeyColumn();
+    if (keys.empty())
+        return SqlAnd(condition, key + QStringLiteral(" IS NULL"));
+    QStringList listed;
+    for (const long each : keys)
+        listed << QString::number(each);
+    return SqlAnd(condition, key + QStringLiteral(" IN (") + listed.join(QStringLiteral(", ")) + QLatin1Char(')'));
 }
 
 void CExcelTableQbvKontaktyIntranet::ReportRecordNotFound()

@@ -20,6 +20,11 @@ public:
     ~CExcelTableQbvKontaktyIntranet() override;
 
     void BeforeImport() override;
+    // A person is found by its surname within the ministry, and of those by the first name; a row
+    // writes no other person.
+    std::optional<SRowMatch> GetRowMatch() override;
+    // The functions and units the rows find or add by their names.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
     QString GetRecordCondition() override;
     void ReportRecordNotFound() override;
     // The person is written; its contacts and function follow.

@@ -235,6 +235,49 @@ TEST_P(ExcelIntranetContactsTest, TheIntranetListCompletesTheStaffListsPersons)
                                    u"Nebylo nalezeno v seznamu osob z IMIS !"_s, u"Ve jménu zůstalo 'Chybný' !"_s}));
 }
 
+TEST_P(ExcelIntranetContactsTest, LaterRowsFindTheirPersonsByBothNamesAndTheUnitsAndFunctionsEarlierRowsAdded)
+{
+    // A second person of a listed surname.
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno) VALUES "
+         "(165, 'G-P-165', 1, 50, '104', 'Dvořák', 'Jan')"_s);
+    const struct
+    {
+        QString surname;
+        QString firstName;
+        QString unit;
+        QString function;
+        QString room;
+    } rows[] = {
+        {u"DVOŘÁK"_s, u"jan"_s, u"Odbor IT"_s, u"Referent"_s, u"J 1"_s},
+        {u"dvořák"_s, u"PETR"_s, u"ODBOR IT"_s, u"REFERENT"_s, u"P 2"_s},
+        {u"nováková"_s, u"JANA"_s, u"odbor it"_s, u"Analytik"_s, u"N 3"_s},
+        {u"Dvořák"_s, u"Karel"_s, u"Odbor IT"_s, u"Referent"_s, u"K 4"_s},
+    };
+    QList<QStringList> list;
+    for (const auto& row : rows)
+        list << Row(
+            row.surname, row.firstName,
+            {{u"Organizační jednotka název"_s, row.unit}, {u"Funkce"_s, row.function}, {u"Kancelář"_s, row.room}});
+    const QString file = ImportIntranet(list);
+    EXPECT_EQ(Rows(u"SELECT IdeOsoby, Prijmeni, Jmeno, Mistnost FROM Osoby WHERE nUzlu = 1 AND nOrg = 50 "
+                   "ORDER BY IdeOsoby"_s),
+              (QStringList{u"100|Nováková|Jana|N 3"_s, u"102|Chybný|Karel|<NULL>"_s, u"103|Dvořák|Petr|P 2"_s,
+                           u"104|Dvořák|Jan|J 1"_s}))
+        << "each row finds the person of both its names in other capitals, and only that one";
+    EXPECT_EQ(Rows(u"SELECT o.IdeOsoby, f.NazFunkce, u.NazOrgStrukt, "
+                   "(SELECT COUNT(*) FROM OsobyFunkce of2 WHERE of2.nFunkce = of.nFunkce) "
+                   "FROM OsobyFunkce of JOIN Osoby o ON o.nOsoby = of.nOsoby JOIN Funkce f ON f.nFunkce = of.nFunkce "
+                   "JOIN OrgStrukt u ON u.nOrgStrukt = f.nOrgStrukt ORDER BY o.IdeOsoby"_s),
+              (QStringList{u"100|Analytik|Odbor IT|1"_s, u"103|Referent|Odbor IT|2"_s, u"104|Referent|Odbor IT|2"_s}))
+        << "a later row holds the function and the unit an earlier one added, named in other capitals";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt WHERE nOrg = 50 AND nOrgStruktVys IS NOT NULL"_s),
+              QStringList{u"1"_s});
+    const QList<QStringList> marked = SheetRows(file, u"QbvKontaktyIntranet"_s, 15);
+    ASSERT_EQ(marked.size(), 5);
+    EXPECT_EQ(marked[4].value(14), u"Nebylo nalezeno v seznamu osob z IMIS !"_s)
+        << "a surname alone finds no person of another first name";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelStaffContactsTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelIntranetContactsTest);
 

@@ -277,6 +277,37 @@ TEST_P(ExcelHygieneContactsTest, TheListAsksFirstAndThenRebuildsTheNodesPersons)
     EXPECT_TRUE(marked[7].endsWith(u"|*|Ve jménu zůstalo 'Nový' !"_s)) << marked[7].toStdString();
 }
 
+TEST_P(ExcelHygieneContactsTest, ALaterStationFindsTheOrganisationAnEarlierOneAddedInOtherCapitals)
+{
+    Product().m_messages.m_answers = {true};
+    m_opened.clear();
+    const QString shown =
+        Import(Book(u"khs.xlsx"_s, u"QbvKontaktyKhs"_s, {u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s, u"S5"_s, u"S6"_s, u"S7"_s},
+                    {
+                        {"KHS Plzeň", "KHS Plzeň", "MUDr. Jan Horák", "377 111 222"},
+                        {"*", "Skrétova 15"},
+                        {"KHS Brno", "KHS Brno", "Petr Dub Karel"},
+                        {"khs plzeň", "khs plzeň", "Eva Malá", "377 111 333"},
+                        {"", "301 00 Plzeň"},
+                        {"*", "Klatovská 7"},
+                        {"KHS BRNO", "KHS BRNO", "Petr Dub", "", "", "", "brno@khs.cz"},
+                        {"*", "Jeřábkova 4"},
+                    }))
+            .join(u'\n');
+    EXPECT_EQ(
+        Rows(u"SELECT o.Prijmeni, o.IdeOsoby, g.NazOrg, g.IdeOrg, a.Ulice, a.Misto FROM Osoby o "
+             "JOIN Org g ON g.nOrg = o.nOrg LEFT JOIN Adresy a ON a.nAdresy = g.nAdresy "
+             "WHERE o.nUzlu = 1 ORDER BY g.IdeOrg, o.IdeOsoby"_s),
+        (QStringList{u"Horák|001|KHS Plzeň|001|Klatovská 7|Plzeň"_s, u"Malá|002|KHS Plzeň|001|Klatovská 7|Plzeň"_s,
+                     u"Dub|001|KHS BRNO|002|Jeřábkova 4|KHS BRNO"_s}))
+        << "the later station's head person joins the organisation of the name, numbered after the first; "
+           "its street row completes that organisation "
+        << shown.toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazOrg, IdeOrg FROM Org WHERE nUzlu = 1 ORDER BY IdeOrg"_s),
+              (QStringList{u"KHS Plzeň|001"_s, u"KHS BRNO|002"_s}))
+        << "a failed row's organisation stays unknown to the later rows";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelFireRescueContactsTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelHygieneContactsTest);
 
