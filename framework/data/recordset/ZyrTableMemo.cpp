@@ -16,6 +16,11 @@ namespace {
 constexpr qsizetype kMaxTextLength = 255;
 // The conditions whose largest whole number the memo keeps.
 constexpr int kMaxNumberEntries = 4;
+// The conditions whose texts, and those whose largest text, the memo keeps: a condition of a
+// parent's key gives an entry per parent, each read again at every commit (one column each, of
+// which a statement takes some two thousand). Past them a question reads its rows alone, as a
+// statement of the table would.
+constexpr size_t kMaxKeptEntries = 16;
 
 // A NULL text is none: no condition on a text finds it. Where whole numbers are asked for, a number
 // reads as its digits.
@@ -118,13 +123,14 @@ void CZyrTableMemo::Remember(STexts& texts, long key, const QString& upper)
     keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
 }
 
-CZyrTableMemo::STexts& CZyrTableMemo::TextsOf(const STextEntry& entry)
+const CZyrTableMemo::STexts& CZyrTableMemo::TextsOf(const STextEntry& entry)
 {
     const auto& [within, parentColumn, column, whole] = entry;
     auto found = m_texts.find(entry);
     if (found != m_texts.end())
         return found->second;
-    STexts& texts = m_texts.emplace(entry, STexts{}).first->second;
+    STexts& texts =
+        m_texts.size() < kMaxKeptEntries ? m_texts.emplace(entry, STexts{}).first->second : (m_passing = STexts{});
     const bool parent = !parentColumn.isEmpty();
     const QString parentSelected = parent ? parentColumn + QStringLiteral(", ") : QString();
     const CZyrSelect select{.columns =
@@ -152,15 +158,15 @@ const std::vector<long>& CZyrTableMemo::KeysHolding(const STexts& texts, const Q
     return keys == texts.keysOfUpper.cend() ? none : *keys;
 }
 
-const std::vector<long>& CZyrTableMemo::KeysOf(const QString& within, const QString& column, const QString& text,
-                                               const std::optional<SParent>& parent)
+std::vector<long> CZyrTableMemo::KeysOf(const QString& within, const QString& column, const QString& text,
+                                        const std::optional<SParent>& parent)
 {
     const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, false});
     return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, Upper(text)));
 }
 
-const std::vector<long>& CZyrTableMemo::KeysOfNumber(const QString& within, const QString& column, long number,
-                                                     const std::optional<SParent>& parent)
+std::vector<long> CZyrTableMemo::KeysOfNumber(const QString& within, const QString& column, long number,
+                                              const std::optional<SParent>& parent)
 {
     const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, true});
     return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, QString::number(number)));
@@ -199,6 +205,11 @@ void CZyrTableMemo::Hold(SMaximum& maximum, long key, const QString& text)
 std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QString& column)
 {
     const SEntry entry{where, column};
+    if (!m_maxima.contains(entry) && m_maxima.size() >= kMaxKeptEntries) {
+        SMaximum passing;
+        ReadMaximum(passing, entry);
+        return passing.text;
+    }
     SMaximum& maximum = m_maxima[entry];
     if (!maximum.known)
         ReadMaximum(maximum, entry);

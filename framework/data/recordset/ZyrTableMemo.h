@@ -34,11 +34,11 @@ public:
 
     // The keys of the rows within the condition (and of the parent, where one is given) whose
     // column equals the text as SqlTextEquals compares them.
-    const std::vector<long>& KeysOf(const QString& within, const QString& column, const QString& text,
-                                    const std::optional<SParent>& parent = std::nullopt);
+    std::vector<long> KeysOf(const QString& within, const QString& column, const QString& text,
+                             const std::optional<SParent>& parent = std::nullopt);
     // The same for a column of whole numbers (another table's key) that equals the number.
-    const std::vector<long>& KeysOfNumber(const QString& within, const QString& column, long number,
-                                          const std::optional<SParent>& parent = std::nullopt);
+    std::vector<long> KeysOfNumber(const QString& within, const QString& column, long number,
+                                   const std::optional<SParent>& parent = std::nullopt);
     // The largest text of the column among the rows of the condition, as the database's MAX gives
     // it (cut to the longest text a field holds); nullopt when no row has one.
     std::optional<QString> MaxText(const QString& where, const QString& column);
@@ -77,8 +77,9 @@ private:
     // The first row of the statement, its values bound in order: the columns' texts, nullopt for a
     // NULL; empty when it selects none.
     std::vector<std::optional<QString>> ReadRow(const QString& sql, const std::vector<SqlValue>& values, int columns);
-    // The entry's texts, read for every row of the condition at its first question.
-    STexts& TextsOf(const STextEntry& entry);
+    // The entry's texts, read for every row of the condition at its first question; past the
+    // entries the memo keeps, read for the question alone.
+    const STexts& TextsOf(const STextEntry& entry);
     static const std::vector<long>& KeysHolding(const STexts& texts, const QString& held);
     void Forget(STexts& texts, long key);
     void Remember(STexts& texts, long key, const QString& upper);
@@ -92,6 +93,8 @@ private:
     QString m_strFrom;
     QString m_strKey;
     std::map<STextEntry, STexts> m_texts;
+    // The texts of the last entry read for its question alone.
+    STexts m_passing;
     std::map<SEntry, SMaximum> m_maxima;
     // The upper case of each text the database was asked for.
     QHash<QString, QString> m_upper;

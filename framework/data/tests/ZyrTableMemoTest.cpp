@@ -199,6 +199,40 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
     }
 }
 
+// A condition of a parent's key gives an entry per parent: past the entries the memo keeps, the
+// questions of thousands of parents are answered as the table answers them, before and after a
+// commit (a statement that read every entry back would take a column each, more than it may).
+TEST_P(ZyrTableMemoTest, QuestionsOfMoreConditionsThanItKeepsAreAnsweredAsTheTableAnswersThem)
+{
+    Insert(1, 7, u"Alfa"_s, u"A01"_s);
+    Insert(2, 2100, u"alfa"_s, u"A07"_s);
+    CRsMemo set(&ZyrDb());
+    CZyrTableMemo memo(set);
+    const auto ask = [&memo](long node) {
+        const QString within = u"nUzlu = %1"_s.arg(node);
+        QStringList keys;
+        for (const long key : memo.KeysOf(within, u"NazMemo"_s, u"ALFA"_s))
+            keys << QString::number(key);
+        return std::pair(keys, memo.MaxText(within, u"IdeMemo"_s).value_or(u"<NULL>"_s));
+    };
+    const auto table = [this](long node) {
+        return std::pair(
+            Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = %1 AND %2 ORDER BY nMemo"_s.arg(node).arg(
+                SqlTextEquals(u"NazMemo"_s, u"ALFA"_s))),
+            Rows(u"SELECT COALESCE(MAX(IdeMemo), '<NULL>') FROM Memo WHERE nUzlu = %1"_s.arg(node)).value(0));
+    };
+    for (long node = 1; node <= 2100; ++node) {
+        const auto answer = ask(node);
+        if (node % 100 == 0 || node == 7) {
+            EXPECT_EQ(answer, table(node)) << node;
+        }
+    }
+    Insert(3, 2100, u"ALFA"_s, u"A09"_s);
+    memo.RowCommitted(3);
+    for (const long node : {1L, 7L, 2100L})
+        EXPECT_EQ(ask(node), table(node)) << node;
+}
+
 // A run that numbers its rows from the memo hands out the identifiers that it hands out from the
 // table, the warning of a longer identifier included.
 TEST_P(ZyrTableMemoTest, IdentifiersNumberedFromTheMemoAreThoseOfTheTable)
