@@ -314,12 +314,15 @@ bool CZyrMsExcelExchangeTable::ImportRows()
     CZyrDatabase& database = *m_pExchange->GetDatabase();
     CZyrTransactionScope sheet(database, {.snapshot = true, .rowSavepoints = true});
     // A sheet that at least doubles its table writes it without the indexes that only speed up
-    // reading: the memo answers the rows' look-ups, and the unique ones still refuse a row alone.
-    const int lastRow = m_sourceSheet.IsEmpty() ? 0 : m_sourceSheet.Model()->LastRow();
-    CDbDeferredIndexes indexes(database, m_pRecordset->GetTableName(), qMax(lastRow - 1, 0),
+    // reading: the memo answers the rows' look-ups and checks, and the unique ones still refuse a
+    // row alone. Where the statements check, they keep their indexes.
+    const bool memoSaves = SavesThroughTheMemo();
+    const int rows = m_sourceSheet.IsEmpty() ? 0 : m_sourceSheet.Model()->LastRow() - 1;
+    CDbDeferredIndexes indexes(database, m_pRecordset->GetTableName(), memoSaves ? qMax(rows, 0) : 0,
                                CDbDeferredIndexes::kMinRows, CDbDeferredIndexes::EDeferred::NotUnique);
     m_pTableMemo = std::make_unique<CZyrTableMemo>(*m_pRecordset);
-    m_pRecordset->SetTableMemo(m_pTableMemo.get());
+    if (memoSaves)
+        m_pRecordset->SetTableMemo(m_pTableMemo.get());
     const auto forget = qScopeGuard([this] {
         for (const auto& [lookup, memo] : m_lookupMemos)
             lookup->SetTableMemo(nullptr);

@@ -84,6 +84,9 @@ public:
     // sheet with a row match imports, each asks a memo of its own table, as the recordset does; the
     // recordsets of one table and source share one.
     virtual std::vector<CZyrRecordset*> GetMemoLookups() { return {}; }
+    // False for a sheet whose recordset's own unique checks and numbering ask the table's
+    // statements (a memo would hold an entry per parent of them): its table keeps its indexes.
+    virtual bool SavesThroughTheMemo() const { return true; }
     // The condition (without WHERE) that selects the current row's record; every value in it
     // comes from the sheet and must be quoted as a literal (SqlTextLiteral). The row match's
     // unless a sheet gives another.

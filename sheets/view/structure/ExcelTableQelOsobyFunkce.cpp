@@ -140,7 +140,6 @@ std::vector<CZyrRecordset*> CExcelTableQelOsobyFunkce::GetMemoLookups()
 
 void CExcelTableQelOsobyFunkce::BeforeImport()
 {
-    m_pRecordset->SetTableMemo(nullptr);
     m_unit = SKeptKey{};
     m_org = SKeptKey{};
 }

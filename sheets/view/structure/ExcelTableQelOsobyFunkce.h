@@ -23,7 +23,8 @@ public:
     // The functions and the persons, which the rows find by name or make.
     std::vector<CZyrRecordset*> GetMemoLookups() override;
     // A link's unique checks ask of the person's links: answered by the memo, each person would
-    // hold an entry of it, which every committed row reads again. The table's statements answer.
+    // hold an entry of it. The table's statements answer, over its indexes.
+    bool SavesThroughTheMemo() const override { return false; }
     // The keys kept from an earlier import are forgotten.
     void BeforeImport() override;
 
