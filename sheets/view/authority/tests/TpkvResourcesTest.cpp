@@ -128,6 +128,27 @@ TEST_P(TpkvResourcesTest, ABadCellFailsOnlyItsRowAndLeavesNothingOfIt)
     }
 }
 
+// A later row of the stock list links the means an earlier row added, named in other capitals; a
+// failed row (an unknown group symbol) adds no means for a later row to find, and keeps its number.
+TEST_P(TpkvResourcesTest, ALaterRowLinksTheMeansAnEarlierRowAdded)
+{
+    const QString file = SavedSheet(u"TPKV_ZDROJE"_s,
+                                    {kStockHeader, StockRow(u"Deka"_s, u"1"_s, u"1"_s, ""_L1, u"u"_s),
+                                     StockRow(u"Stan"_s, u"1"_s, u"2"_s, ""_L1, u"q"_s),
+                                     StockRow(u"DEKA"_s, u"1"_s, u"3"_s, ""_L1, u"u"_s),
+                                     StockRow(u"stan"_s, u"1"_s, u"4"_s, ""_L1, u"u"_s)},
+                                    u"pozdejsi.xlsx"_s);
+    const QStringList shown = Import(file);
+    EXPECT_EQ(Rows(u"SELECT a.IdeAnZdroje, a.NazAnZdroje, p.NazProstr, CAST(ROUND(a.MnoUct) AS INTEGER), "
+                   "(SELECT COUNT(*) FROM Prostr c WHERE c.nUzlu = 1 AND UPPER(c.NazProstr) = UPPER(p.NazProstr)) "
+                   "FROM AnZdroje a JOIN Prostr p ON p.nProstr = a.nProstr WHERE a.nUzlu = 1 AND a.KodTypu = 1 "
+                   "ORDER BY a.nAnZdroje"_s),
+              (QStringList{u"*TPKV*00001|Deka *TPKV*00001|DEKA|1|1"_s, u"*TPKV*00003|DEKA *TPKV*00003|DEKA|3|1"_s,
+                           u"*TPKV*00004|stan *TPKV*00004|stan|4|1"_s}))
+        << Shown(shown).toStdString();
+    EXPECT_TRUE(Shown(shown).contains(u"List: 'TPKV_ZDROJE' počet řádků: 3 z 4"_s)) << Shown(shown).toStdString();
+}
+
 // A custodian's row: identifier, the stock-list row, then warehouse, organisation, unit code and
 // name, processor.
 QStringList QmtRow(const QString& ident, const QString& name, const QString& org, const QString& code,
