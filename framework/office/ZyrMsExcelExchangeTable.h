@@ -87,6 +87,9 @@ public:
     // False for a sheet whose recordset's own unique checks and numbering ask the table's
     // statements (a memo would hold an entry per parent of them): its table keeps its indexes.
     virtual bool SavesThroughTheMemo() const { return true; }
+    // An append-only sheet whose rows write no row of its table but their own: it imports as a
+    // sheet with a row match does, its checks and its memo lookups answered by memos.
+    virtual bool AppendsThroughMemos() { return false; }
     // The condition (without WHERE) that selects the current row's record; every value in it
     // comes from the sheet and must be quoted as a literal (SqlTextLiteral). The row match's
     // unless a sheet gives another.

@@ -1,5 +1,6 @@
 #include "sheets/view/authority/ExcelTableTPKVResource.h"
 
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
@@ -12,21 +13,34 @@
 #include "registers/sites/RsSklady.h"
 #include "sheets/view/base/ExcelExchange.h"
 
-QString CExcelTableTPKVResource::GetRecordCondition()
+std::optional<CExcelTableTPKVResource::SRowMatch> CExcelTableTPKVResource::GetRowMatch()
 {
     // The identifier "Ident.zdr.".
-    const CZyrMsExcelColumn* ident = Cell("IdeAnZdroje");
-    CheckLength(ValueOf(ident), *m_pRecordset, QStringLiteral("IdeAnZdroje"));
-    return GetResourceKeyCondition(ident);
+    return SRowMatch{.within = SqlAnd(NodeCondition(), m_strKindCondition),
+                     .column = m_pRecordset->GetSourceName() + QStringLiteral(".IdeAnZdroje"),
+                     .value = ValueOf(Cell("IdeAnZdroje"))};
 }
 
-std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVResource::NewResourceRecordset(bool owners) const
+QString CExcelTableTPKVResource::GetRecordCondition()
+{
+    CheckLength(ValueOf(Cell("IdeAnZdroje")), *m_pRecordset, QStringLiteral("IdeAnZdroje"));
+    return CExcelTableTPKVStockList::GetRecordCondition();
+}
+
+std::vector<CZyrRecordset*> CExcelTableTPKVResource::GetMemoLookups()
+{
+    return {m_pMeans};
+}
+
+std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVResource::NewResourceRecordset(bool owners)
 {
     auto set = NewSet();
+    m_strKindCondition = set->GetBaseFilter();
     CRsAnZdroje& resources = *set;
     // The means and the codes are the catalogue's and the code lists': linked or added, and a
     // means found by its name takes the sheet's values; deleting a resource leaves them.
     CRsProstr& means = *resources.m_pProstr;
+    m_pMeans = &means;
     means.SetUsed();
     means.Initialize();
     means.SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
@@ -55,8 +69,26 @@ void CExcelTableTPKVResource::SetMeansByName(CRsAnZdroje& set, const CZyrMsExcel
     CRsProstr& means = *set.m_pProstr;
     ResetLookup(set.m_nProstr, means);
     ResetLookup(means.m_nMJ, *means.m_pMJ);
-    SetProstrWithUnit(name, means);
+    means.m_pMJ->m_strIdeMJ = CatalogueUnit(ValueOf(name));
+    means.m_strNazProstr = ValueOf(name);
     CheckLength(means.m_strNazProstr, means, QStringLiteral("NazProstr"));
+}
+
+QString CExcelTableTPKVResource::CatalogueUnit(const QString& name)
+{
+    // The means is found by its name from the memo of the catalogue where the sheet keeps one,
+    // then read by its key.
+    CRsProstr named(GetExchange()->GetDatabase());
+    const long key = KeyTextByName(named, QString(), QStringLiteral("NazProstr"), name).toLong();
+    if (!ZyrIsSetKey(key))
+        return QStringLiteral("-");
+    CRsProstr catalogue(GetExchange()->GetDatabase());
+    catalogue.Initialize();
+    catalogue.m_pMJ->SetUsed();
+    catalogue.RemoveUnusedLookups();
+    FirstKey(catalogue,
+             SqlKeyTerm(catalogue.GetSourceName() + QStringLiteral(".nProstr"), QLatin1StringView(" = "), key));
+    return catalogue.m_pMJ->m_strIdeMJ;
 }
 
 void CExcelTableTPKVResource::SetOrganisation(CRsAnZdroje& set, const CZyrMsExcelColumn* org, bool checked)

@@ -11,6 +11,8 @@ public:
     CExcelTableTPKVZdroje(CExcelExchange* exchange, int tableNumber);
 
     void AddColumnsToFetch() override;
+    // Each row adds its resource alone: the means, the codes and the stores are other tables.
+    bool AppendsThroughMemos() override { return true; }
 
 protected:
     const Columns& GetColumns() const override;

@@ -4,6 +4,8 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -24,6 +26,8 @@
 #include "sheets/view/base/ExcelExchange.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoklPol.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -283,8 +287,28 @@ void CExcelTableTpkvContDokl::AfterImport()
         *m_pContracts, MakeNodeCondition(*m_pContracts) + QStringLiteral(" AND ") +
                            SqlTextEquals(m_pContracts->GetSourceName() + QStringLiteral(".IdeSmlouvy"), m_strContract));
     CRsEvidDokl& document = *m_pNewDocument;
-    SaveDocument(document);
-    SaveItems(document);
+    // One snapshot for the document: its items find the means and check the means, resources and
+    // items they add against the tables read once, not by a scan for each item.
+    CZyrTransactionScope written(*GetExchange()->GetDatabase(), {.snapshot = true});
+    m_pMeansMemo = std::make_unique<CZyrTableMemo>(*m_pMeans);
+    m_pResourcesMemo = std::make_unique<CZyrTableMemo>(*m_pResources);
+    m_pItemsMemo = std::make_unique<CZyrTableMemo>(Set());
+    Set().SetTableMemo(m_pItemsMemo.get());
+    const auto forget = qScopeGuard([this] {
+        Set().SetTableMemo(nullptr);
+        m_pItemsMemo.reset();
+        m_pResourcesMemo.reset();
+        m_pMeansMemo.reset();
+    });
+    try {
+        SaveDocument(document);
+        SaveItems(document);
+    } catch (...) {
+        // What was written before the stop stays, as when each write commits on its own.
+        written.Commit();
+        throw;
+    }
+    written.Commit();
 }
 
 void CExcelTableTpkvContDokl::CheckNumberIsNew()
@@ -393,6 +417,11 @@ void CExcelTableTpkvContDokl::SaveItems(const CRsEvidDokl& document)
 
 long CExcelTableTpkvContDokl::FindMeans(const QString& name)
 {
+    const QString node = MakeNodeCondition(*m_pMeans);
+    const QString column = m_pMeans->GetSourceName() + QStringLiteral(".NazProstr");
+    // Of several means of the name the statement's order picks the first.
+    if (const std::vector<long>& keys = m_pMeansMemo->KeysOf(node, column, name); keys.size() < 2)
+        return keys.empty() ? kPseudoNullLong : keys.front();
     return FirstKey(*m_pMeans, MakeNodeCondition(*m_pMeans) + QStringLiteral(" AND ") +
                                    SqlTextEquals(m_pMeans->GetSourceName() + QStringLiteral(".NazProstr"), name));
 }
@@ -438,6 +467,7 @@ long CExcelTableTpkvContDokl::PrepareNewResource(const CContDoklRow& row, long m
 {
     CRsAnZdrojeProstr resource(GetExchange()->GetDatabase());
     resource.Initialize();
+    resource.SetTableMemo(m_pResourcesMemo.get());
     UseOrgByName(*resource.m_pOrg);
     resource.RemoveUnusedLookups();
     resource.SetEmptyFilter();
@@ -466,6 +496,7 @@ long CExcelTableTpkvContDokl::PrepareNewResource(const CContDoklRow& row, long m
     resource.AssignIdentifier();
     resource.m_strNazAnZdroje = row.name + QStringLiteral(" - ") + resource.m_strIdeAnZdroje;
     Save(resource);
+    m_pResourcesMemo->RowCommitted(resource.m_nAnZdroje);
     return resource.m_nAnZdroje;
 }
 
@@ -473,6 +504,7 @@ long CExcelTableTpkvContDokl::SaveNewMeans(const CContDoklRow& row)
 {
     CRsProstr means(GetExchange()->GetDatabase());
     means.Initialize();
+    means.SetTableMemo(m_pMeansMemo.get());
     UseFoundOrMade(*means.m_pMJ);
     if (!row.handlingUnit.isEmpty())
         UseFoundOrMade(*means.m_pMJMan);
@@ -493,6 +525,7 @@ long CExcelTableTpkvContDokl::SaveNewMeans(const CContDoklRow& row)
         means.m_strJeZaokrMJMan = QStringLiteral("A");
     means.m_strJkpov = row.jkpov;
     Save(means);
+    m_pMeansMemo->RowCommitted(means.m_nProstr);
     return means.m_nProstr;
 }
 
@@ -512,4 +545,5 @@ void CExcelTableTpkvContDokl::SaveItem(long document, long resource, const QStri
     item.m_strCenJednProd = price;
     set.SetFieldNull(&item.m_strCenJednProd, price.isEmpty());
     Save(set);
+    m_pItemsMemo->RowCommitted(item.m_nEvidDoklPol);
 }

@@ -380,6 +380,56 @@ TEST_P(TpkvContDoklTest, AReceiptAtAnotherPriceOrOfNoQuantityMakesANewResource)
               QStringList{u"-1"_s});
 }
 
+// Later items of a form find the means, the resources and the items that earlier items added: a
+// means named again in other capitals is not added twice, a new resource takes the identifier after
+// the one added before it, and an issue naming the resource of an earlier item is a second item of it.
+TEST_P(TpkvContDoklTest, LaterItemsFindWhatEarlierItemsAdded)
+{
+    const auto item = [](const QString& name, const QString& batch) {
+        return SItem{name, u"pp-9"_s, u"44"_s, u"7"_s, batch, u"1"_s, u"PAL"_s, u"10"_s, u"2"_s, u"ks"_s, u"20"_s};
+    };
+    const struct
+    {
+        const char* name;
+        const char* sheet;
+        QList<SItem> items;
+        QStringList expected;
+        QString shown;
+    } cases[] = {
+        {"a receipt of a new means in two batches",
+         "TPKV_CONT_PRI",
+         {item(u"Deka nova"_s, u"N-1"_s), item(u"DEKA NOVA"_s, u"N-2"_s)},
+         {u"Deka nova|N-1|Z-005|2|1"_s, u"Deka nova|N-2|Z-006|2|1"_s},
+         u"List: 'TPKV_CONT_PRI' počet řádků: 2 z 2"_s},
+        {"a receipt naming the first batch again",
+         "TPKV_CONT_PRI",
+         {item(u"Deka nova"_s, u"N-1"_s), item(u"DEKA NOVA"_s, u"N-2"_s), item(u"deka nova"_s, u"N-1"_s)},
+         {},
+         u"V tabulce EvidDoklPol již existuje záznam odpovídající podmínce: \"nEvidDokl, nAnZdroje\"."_s},
+        {"an issue of a new means in one batch",
+         "TPKV_CONT_VYD",
+         {item(u"Deka nova"_s, u"N-1"_s), item(u"DEKA NOVA"_s, u"N-1"_s)},
+         {},
+         u"V tabulce EvidDoklPol již existuje záznam odpovídající podmínce: \"nEvidDokl, nAnZdroje\"."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString texts = Import(Form(Page(SHeader(), c.items), QString::fromLatin1(c.sheet))).join(u'\n');
+        EXPECT_EQ(Values(u"SELECT m.NazProstr, r.Partie, r.IdeAnZdroje, p.Mno, (SELECT COUNT(*) FROM Prostr c "
+                         "WHERE c.nUzlu = 1 AND UPPER(c.NazProstr) = 'DEKA NOVA') FROM EvidDoklPol p "
+                         "JOIN EvidDokl d ON d.nEvidDokl = p.nEvidDokl JOIN AnZdroje r ON r.nAnZdroje = p.nAnZdroje "
+                         "JOIN Prostr m ON m.nProstr = r.nProstr WHERE d.IdeEvidDokl = '2026/15' "
+                         "ORDER BY p.nEvidDoklPol"_s),
+                  c.expected)
+            << texts.toStdString();
+        EXPECT_TRUE(texts.contains(c.shown)) << texts.toStdString();
+        Exec(u"DELETE FROM EvidDoklPol"_s);
+        Exec(u"DELETE FROM EvidDokl WHERE IdeEvidDokl = '2026/15'"_s);
+        Exec(u"DELETE FROM AnZdroje WHERE nAnZdroje NOT IN (8781, 8782, 8783, 8784)"_s);
+        Exec(u"DELETE FROM Prostr WHERE UPPER(NazProstr) = 'DEKA NOVA'"_s);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvContDoklTest);
 
 } // namespace ZYR_UNITY_ID

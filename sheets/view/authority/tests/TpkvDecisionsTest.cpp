@@ -137,8 +137,9 @@ TEST_P(TpkvDecisionsTest, EachRowBecomesAnIssuePlanCompletedFromItsResource)
     }
 }
 
-// An over-long custodian fails its row alone and the import goes on after the Yes; an empty
-// quantity ends the sheet and leaves the database as before.
+// An over-long custodian fails its row alone and the import goes on after the Yes, the rows after it
+// numbering their plans on from the ones before it; an empty quantity ends the sheet and leaves the
+// database as before.
 TEST_P(TpkvDecisionsTest, ABadRowLeavesNothingOfItself)
 {
     QStringList longCustodian = DecisionRow(u"R1"_s, u"R-1"_s, u"1"_s, u"1"_s);
@@ -153,7 +154,12 @@ TEST_P(TpkvDecisionsTest, ABadRowLeavesNothingOfItself)
         {"an over-long custodian",
          {longCustodian, DecisionRow(u"R2"_s, u"R-2"_s, u"2"_s, u"1"_s)},
          u"Pokračovat v importu záznamů ?"_s,
-         {u"R2"_s}},
+         {u"R2|LV00001"_s}},
+        {"a faulty row between two",
+         {DecisionRow(u"R9"_s, u"R-9"_s, u"1"_s, u"1"_s), longCustodian,
+          DecisionRow(u"R2"_s, u"R-2"_s, u"2"_s, u"1"_s)},
+         u"Pokračovat v importu záznamů ?"_s,
+         {u"R9|LV00001"_s, u"R2|LV00002"_s}},
         {"an empty quantity",
          {DecisionRow(u"R2"_s, u"R-2"_s, u"2"_s, u"1"_s), DecisionRow(u"R1"_s, u"R-1"_s, QString(), u"1"_s)},
          u"Buňku 'G3' v listu 'TPKV_ROZHODNUTI' je nutné vyplnit !"_s,
@@ -167,7 +173,7 @@ TEST_P(TpkvDecisionsTest, ABadRowLeavesNothingOfItself)
         // Yes: go on after the faulty row.
         Product().m_messages.m_answers = {true};
         const QStringList shown = Import(SavedSheet(u"TPKV_ROZHODNUTI"_s, rows, u"chyba.xlsx"_s));
-        EXPECT_EQ(Rows(u"SELECT IdeAnZdroje FROM EvidPlan ORDER BY nEvidPlan"_s), c.resources)
+        EXPECT_EQ(Rows(u"SELECT IdeAnZdroje, IdeEvidPlan FROM EvidPlan ORDER BY nEvidPlan"_s), c.resources)
             << shown.join(u'\n').toStdString();
         EXPECT_TRUE(shown.join(u'\n').contains(c.error)) << shown.join(u'\n').toStdString();
     }

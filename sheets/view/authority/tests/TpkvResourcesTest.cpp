@@ -1,6 +1,8 @@
 #include "sheets/view/authority/ExcelTableTPKVStockList.h"
 #include "sheets/view/authority/tests/TpkvCodeListTestSupport.h"
 
+#include <functional>
+
 namespace {
 namespace ZYR_UNITY_ID {
 
@@ -126,6 +128,27 @@ TEST_P(TpkvResourcesTest, ABadCellFailsOnlyItsRowAndLeavesNothingOfIt)
     }
 }
 
+// A later row of the stock list links the means an earlier row added, named in other capitals; a
+// failed row (an unknown group symbol) adds no means for a later row to find, and keeps its number.
+TEST_P(TpkvResourcesTest, ALaterRowLinksTheMeansAnEarlierRowAdded)
+{
+    const QString file = SavedSheet(u"TPKV_ZDROJE"_s,
+                                    {kStockHeader, StockRow(u"Deka"_s, u"1"_s, u"1"_s, ""_L1, u"u"_s),
+                                     StockRow(u"Stan"_s, u"1"_s, u"2"_s, ""_L1, u"q"_s),
+                                     StockRow(u"DEKA"_s, u"1"_s, u"3"_s, ""_L1, u"u"_s),
+                                     StockRow(u"stan"_s, u"1"_s, u"4"_s, ""_L1, u"u"_s)},
+                                    u"pozdejsi.xlsx"_s);
+    const QStringList shown = Import(file);
+    EXPECT_EQ(Rows(u"SELECT a.IdeAnZdroje, a.NazAnZdroje, p.NazProstr, CAST(ROUND(a.MnoUct) AS INTEGER), "
+                   "(SELECT COUNT(*) FROM Prostr c WHERE c.nUzlu = 1 AND UPPER(c.NazProstr) = UPPER(p.NazProstr)) "
+                   "FROM AnZdroje a JOIN Prostr p ON p.nProstr = a.nProstr WHERE a.nUzlu = 1 AND a.KodTypu = 1 "
+                   "ORDER BY a.nAnZdroje"_s),
+              (QStringList{u"*TPKV*00001|Deka *TPKV*00001|DEKA|1|1"_s, u"*TPKV*00003|DEKA *TPKV*00003|DEKA|3|1"_s,
+                           u"*TPKV*00004|stan *TPKV*00004|stan|4|1"_s}))
+        << Shown(shown).toStdString();
+    EXPECT_TRUE(Shown(shown).contains(u"List: 'TPKV_ZDROJE' počet řádků: 3 z 4"_s)) << Shown(shown).toStdString();
+}
+
 // A custodian's row: identifier, the stock-list row, then warehouse, organisation, unit code and
 // name, processor.
 QStringList QmtRow(const QString& ident, const QString& name, const QString& org, const QString& code,
@@ -192,6 +215,70 @@ TEST_P(TpkvResourcesTest, TheLogisticsListsLinkMeansByNameAndKeepTheirQuantities
     EXPECT_EQ(quantities[0].toDouble(), 7);
     EXPECT_EQ(quantities[1].toDouble(), 5);
     EXPECT_EQ(quantities[2].toDouble(), 5);
+}
+
+// The custodian's and the logistics lists find a resource that an earlier row of the sheet stored
+// by its identifier in other capitals, and a means that an earlier row added by its name; a failed
+// row (a unit named without its organisation) leaves nothing for a later row to find.
+TEST_P(TpkvResourcesTest, LaterRowsFindTheResourcesAndMeansEarlierRowsStored)
+{
+    const QStringList logisticsHeader = {u"Ident.zdr."_s,       u"Název prostředku"_s, u"Název organizace"_s,
+                                         u"Hierarchický kód"_s, u"Název org.jedn."_s,  u"Název skladu"_s,
+                                         u"Mno akt."_s,         u"Poznámka"_s};
+    const auto logistics = [](const QString& ident, const QString& means, const QString& unit,
+                              const QString& quantity) {
+        return QStringList{ident, means, ""_L1, ""_L1, unit, ""_L1, quantity, u"pozn"_s};
+    };
+    const QStringList custodianHeader = QStringList{u"Ident.zdr."_s, u"Podpol."_s, u"Partie"_s, u"Šarže"_s} +
+                                        kStockHeader +
+                                        QStringList{u"Název skladu"_s, u"Název organizace"_s, u"Hierarchický kód"_s,
+                                                    u"Název org.jedn."_s, u"Organizace zpracovatele"_s};
+    const auto custodian = [](const QString& ident, const QString& means, const QString& unit, const QString&) {
+        return QmtRow(ident, means, ""_L1, ""_L1, unit);
+    };
+    const struct
+    {
+        const char* sheet;
+        QStringList header;
+        std::function<QStringList(const QString&, const QString&, const QString&, const QString&)> row;
+        QStringList expected;
+    } cases[] = {
+        {"TPKV_ZDROJEZUKA",
+         logisticsHeader,
+         logistics,
+         {u"z1||deka|-|2|0|1"_s, u"Z2||deka|-|3|0|1"_s, u"z5||LOPATA|-|5|0|1"_s}},
+        {"TPKV_ZDROJEZUKAUSTR",
+         logisticsHeader,
+         logistics,
+         {u"z1||deka|-|0|2|1"_s, u"Z2||deka|-|0|3|1"_s, u"z5||LOPATA|-|0|5|1"_s}},
+        {"TPKV_ZDROJEQMT",
+         custodianHeader,
+         custodian,
+         {u"z1|DEKA - z1|deka|ks|4|0|1"_s, u"Z2|deka - Z2|deka|ks|4|0|1"_s, u"z5|LOPATA - z5|LOPATA|ks|4|0|1"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        Seed();
+        Exec(u"DELETE FROM Prostr WHERE nUzlu = 1 AND UPPER(NazProstr) = 'LOPATA'"_s);
+        const QString sheet = QString::fromLatin1(c.sheet);
+        const QString file =
+            SavedSheet(sheet,
+                       {c.header, c.row(u"Z1"_s, u"Deka"_s, ""_L1, u"1"_s), c.row(u"z1"_s, u"DEKA"_s, ""_L1, u"2"_s),
+                        c.row(u"Z2"_s, u"deka"_s, ""_L1, u"3"_s), c.row(u"Z5"_s, u"Lopata"_s, u"Sklad"_s, u"4"_s),
+                        c.row(u"z5"_s, u"LOPATA"_s, ""_L1, u"5"_s)},
+                       u"pozdejsi.xlsx"_s);
+        const QStringList shown = Import(file);
+        EXPECT_EQ(Rows(u"SELECT a.IdeAnZdroje, COALESCE(a.NazAnZdroje, ''), p.NazProstr, m.IdeMJ, "
+                       "CAST(ROUND(COALESCE(a.MnoStav, 0)) AS INTEGER), "
+                       "CAST(ROUND(COALESCE(a.MnoStavPoz, 0)) AS INTEGER), (SELECT COUNT(*) FROM Prostr c "
+                       "WHERE c.nUzlu = 1 AND UPPER(c.NazProstr) = UPPER(p.NazProstr)) FROM AnZdroje a "
+                       "JOIN Prostr p ON p.nProstr = a.nProstr JOIN MJ m ON m.nMJ = p.nMJ "
+                       "WHERE a.nUzlu = 1 AND a.KodTypu = 1 ORDER BY a.nAnZdroje"_s),
+                  c.expected)
+            << Shown(shown).toStdString();
+        EXPECT_TRUE(Shown(shown).contains(u"List: '"_s + sheet + u"' počet řádků: 4 z 5"_s))
+            << Shown(shown).toStdString();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvResourcesTest);
