@@ -557,7 +557,10 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
 
     QString result = QString::number(digits.toLongLong() + 1);
     if (result.size() > width && prefix.isEmpty()) {
-        if (!m_d->m_bIdentifierGrewWarned)
+        // Once for the recordset, or for the run where a memo serves the recordsets of its table.
+        const bool warned =
+            m_d->m_pTableMemo ? !m_d->m_pTableMemo->FirstLongerIdentifier() : m_d->m_bIdentifierGrewWarned;
+        if (!warned)
             ZyrShowMessage(EZyrMessage::Warning,
                            QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
                                           "Došlo ke změně původní délky identifikátoru.\n\n"

@@ -50,6 +50,8 @@ public:
     long MaxKey();
     // The row of the key was written (or removed) and committed: what it answers is read again.
     void RowCommitted(long key);
+    // True the first time the run hands out an identifier longer than the last: the run warns once.
+    bool FirstLongerIdentifier() { return !std::exchange(m_bLongerIdentifier, true); }
 
 private:
     struct STexts
@@ -100,6 +102,7 @@ private:
     QHash<QString, QString> m_upper;
     std::optional<long> m_maxKey;
     int m_nNumberEntries = 0;
+    bool m_bLongerIdentifier = false;
     struct SCommittedRead
     {
         size_t texts = 0;

@@ -271,6 +271,27 @@ TEST_P(ZyrTableMemoTest, IdentifiersNumberedFromTheMemoAreThoseOfTheTable)
     }
 }
 
+// A run that makes a recordset for each row, the memo serving them all, warns of a longer
+// identifier once and numbers on past it.
+TEST_P(ZyrTableMemoTest, ARunOfARecordsetForEachRowWarnsOfALongerIdentifierOnce)
+{
+    Insert(1, 1, u"R0"_s, u"998"_s);
+    CRsMemo first(&ZyrDb());
+    CZyrTableMemo memo(first);
+    App().m_messages.m_messages.clear();
+    QStringList handed;
+    for (int i = 0; i < 4; ++i) {
+        CRsMemo set(&ZyrDb());
+        set.SetTableMemo(&memo);
+        handed << set.AutoIdentifierWithin(u"nUzlu = 1"_s, u"IdeMemo"_s, 3);
+        Insert(100 + i, 1, u"N%1"_s.arg(i), handed.back());
+        memo.RowCommitted(100 + i);
+    }
+    EXPECT_EQ(handed, (QStringList{u"999"_s, u"1000"_s, u"1001"_s, u"1002"_s}));
+    EXPECT_EQ(App().m_messages.Texts().filter(u"Došlo ke změně původní délky identifikátoru"_s).size(), 1)
+        << App().m_messages.Texts().join(u'\n').toStdString();
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTableMemoTest);
 
 } // namespace ZYR_UNITY_ID
