@@ -307,7 +307,8 @@ QString CZyrMsExcelExchangeTable::GetAlternativeRecordCondition()
 
 bool CZyrMsExcelExchangeTable::ImportRows()
 {
-    if (!m_pRecordset || m_bAppendOnly || !GetRowMatch())
+    // An append-only sheet finds no row of its own, only the rows its memo lookups name.
+    if (!m_pRecordset || (m_bAppendOnly ? GetMemoLookups().empty() : !GetRowMatch()))
         return ImportEachRow();
     // One snapshot for the sheet: what the memo read stays what the table holds, rows of another
     // writer included, until the sheet's own rows change it. Each row is a savepoint of its own.

@@ -81,8 +81,8 @@ public:
     virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
     // The recordsets of other tables in which a row writes only the row its record names by the
     // recordset's key (a used lookup) or a row it tells of by RowWritten, and removes none: while a
-    // sheet with a row match imports, each asks a memo of its own table, as the recordset does; the
-    // recordsets of one table and source share one.
+    // sheet with a row match (or an append-only sheet that names some) imports, each asks a memo of
+    // its own table, as the recordset does; the recordsets of one table and source share one.
     virtual std::vector<CZyrRecordset*> GetMemoLookups() { return {}; }
     // The condition (without WHERE) that selects the current row's record; every value in it
     // comes from the sheet and must be quoted as a literal (SqlTextLiteral). The row match's
