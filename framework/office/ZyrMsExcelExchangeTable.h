@@ -81,8 +81,8 @@ public:
     virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
     // The recordsets of other tables in which a row writes only the row its record names by the
     // recordset's key (a used lookup) or a row it tells of by RowWritten, and removes none: while a
-    // sheet with a row match imports, each asks a memo of its own table, as the recordset does; the
-    // recordsets of one table and source share one.
+    // sheet with a row match (or one that appends through memos) imports, each asks a memo of its
+    // own table, as the recordset does; the recordsets of one table and source share one.
     virtual std::vector<CZyrRecordset*> GetMemoLookups() { return {}; }
     // False for a sheet whose recordset's own unique checks and numbering ask the table's
     // statements (a memo would hold an entry per parent of them): its table keeps its indexes.

@@ -176,6 +176,8 @@ public:
 
     // The own node's resource of the sheet's kind whose identifier is the column's value.
     QString GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const;
+    // The same as the row match of a sheet whose rows write no other resource.
+    SRowMatch ResourceKeyMatch(const CZyrMsExcelColumn* identColumn) const;
 
     // The sheet's column of the field; a field the sheet does not declare is a fault of the sheet.
     CZyrMsExcelColumn* Cell(QAnyStringView field) const;

@@ -137,15 +137,18 @@ void CExcelTable::SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& 
     if (name.isEmpty())
         return;
     QString unit = QStringLiteral("-");
-    CRsProstr catalogue(GetExchange()->GetDatabase());
-    catalogue.Initialize();
-    catalogue.m_pMJ->SetUsed();
-    catalogue.RemoveUnusedLookups();
-    if (FirstKey(catalogue, MakeNodeCondition(catalogue) + QStringLiteral(" AND ") +
-                                SqlTextEquals(catalogue.GetSourceName() + QStringLiteral(".NazProstr"), name)) !=
-        kPseudoNullLong)
-        unit = catalogue.m_pMJ->m_strIdeMJ;
-    catalogue.Close();
+    // The means is found by its name as the catalogue's memo knows it, where one is kept; its unit
+    // is read by its key.
+    if (const long key = FindProstrKeyText(column).toLong(); ZyrIsSetKey(key)) {
+        CRsProstr catalogue(GetExchange()->GetDatabase());
+        catalogue.Initialize();
+        catalogue.m_pMJ->SetUsed();
+        catalogue.RemoveUnusedLookups();
+        if (FirstKey(catalogue, SqlKeyTerm(catalogue.GetSourceName() + QLatin1Char('.') + catalogue.GetKeyColumn(),
+                                           QLatin1StringView(" = "), key)) != kPseudoNullLong)
+            unit = catalogue.m_pMJ->m_strIdeMJ;
+        catalogue.Close();
+    }
     if (means.m_pMJ)
         means.m_pMJ->m_strIdeMJ = unit;
     means.m_strNazProstr = name;
@@ -153,10 +156,17 @@ void CExcelTable::SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& 
 
 QString CExcelTable::GetResourceKeyCondition(const CZyrMsExcelColumn* identColumn) const
 {
+    const SRowMatch match = ResourceKeyMatch(identColumn);
+    return SqlAnd(match.within, SqlTextEquals(match.column, match.value));
+}
+
+CExcelTable::SRowMatch CExcelTable::ResourceKeyMatch(const CZyrMsExcelColumn* identColumn) const
+{
+    SRowMatch match = NodeTextMatch("IdeAnZdroje", identColumn);
     // The sheet's own base filter, not the previous row's condition the recordset holds now: the
     // key condition replaces the recordset's base filter, so it carries the sheet's.
-    return SqlAnd(SqlAnd(NodeCondition(), m_strSheetBaseFilter),
-                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".IdeAnZdroje"), ValueOf(identColumn)));
+    match.within = SqlAnd(match.within, m_strSheetBaseFilter);
+    return match;
 }
 
 QString CExcelTable::FindOrpKeyText(const CZyrMsExcelColumn* column)

@@ -14,9 +14,9 @@ void CExcelTableQelZdroje::AddColumnsToFetch()
     FetchWithUnitName();
 }
 
-QString CExcelTableQelZdroje::GetRecordCondition()
+std::optional<CExcelTableQelZdroje::SRowMatch> CExcelTableQelZdroje::GetRowMatch()
 {
-    return GetResourceKeyCondition(Cell("IdeAnZdroje"));
+    return ResourceKeyMatch(Cell("IdeAnZdroje"));
 }
 
 void CExcelTableQelZdroje::UseSharedLookups(CRsAnZdroje& set) const

@@ -2,6 +2,8 @@
 
 #include "sheets/view/base/ExcelTable.h"
 
+#include <optional>
+
 class CRsAnZdroje;
 
 // The base of the sheets of the node's resources of means and of forces: a resource is found by
@@ -14,7 +16,9 @@ public:
     using CExcelTable::CExcelTable;
 
     void AddColumnsToFetch() override;
-    QString GetRecordCondition() override;
+    // The resource of the identifier within the node and the sheet's kind. A row writes its
+    // resource alone: the lookups it names are other tables.
+    std::optional<SRowMatch> GetRowMatch() override;
 
 protected:
     // The lookups both sheets share: the group with inserts allowed, the organisation, the unit

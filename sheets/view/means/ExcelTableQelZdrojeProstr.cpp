@@ -57,6 +57,11 @@ QString CExcelTableQelZdrojeProstr::GetExportOrderBy()
     return QStringLiteral("NazProstr, IdeSkupiny, Org.NazOrg, NazOrgStrukt");
 }
 
+std::vector<CZyrRecordset*> CExcelTableQelZdrojeProstr::GetMemoLookups()
+{
+    return {Set().m_pProstr, Set().m_pSklady, Set().m_pUcelUziti, Set().m_pSkupiny, Set().m_pSmlouvy};
+}
+
 void CExcelTableQelZdrojeProstr::Store(CRsAnZdrojeProstr& set)
 {
     ReadCells(set);

@@ -12,6 +12,8 @@ public:
     using CExcelSheetOf::CExcelSheetOf;
 
     QString GetExportOrderBy() override;
+    // The catalogue, the stores, the purposes, the groups and the contracts the rows find or add.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
 protected:
     const Columns& GetColumns() const override;

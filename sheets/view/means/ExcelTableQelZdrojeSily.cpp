@@ -90,6 +90,11 @@ void CExcelTableQelZdrojeSily::SetPerson(CRsAnZdroje& set)
     GetCellText(person.m_strJmeno, Cell("Jmeno"));
 }
 
+std::vector<CZyrRecordset*> CExcelTableQelZdrojeSily::GetMemoLookups()
+{
+    return {Set().m_pSkupiny, Set().m_pFunkce, Set().m_pOsoby, Set().m_pPracov, Set().m_pSmlouvy};
+}
+
 void CExcelTableQelZdrojeSily::Store(CRsAnZdrojeSily& set)
 {
     ReadCells(set);

@@ -12,6 +12,8 @@ public:
     using CExcelSheetOf::CExcelSheetOf;
 
     QString GetExportOrderBy() override;
+    // The groups, the functions, the persons, the workplaces and the contracts the rows find or add.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
 protected:
     const Columns& GetColumns() const override;

@@ -122,10 +122,16 @@ QString CExcelTableQXRSklady::StoreName() const
                                  WithoutTrailingBlanks(ValueOf(Cell("Cislo"))));
 }
 
-QString CExcelTableQXRSklady::GetRecordCondition()
+std::optional<CExcelTableQXRSklady::SRowMatch> CExcelTableQXRSklady::GetRowMatch()
 {
-    return NodeCondition() + QStringLiteral(" AND ") +
-           SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazSkladu"), StoreName());
+    return SRowMatch{.within = NodeCondition(),
+                     .column = m_pRecordset->GetSourceName() + QStringLiteral(".NazSkladu"),
+                     .value = StoreName()};
+}
+
+std::vector<CZyrRecordset*> CExcelTableQXRSklady::GetMemoLookups()
+{
+    return {m_pEvidSklady.get()};
 }
 
 void CExcelTableQXRSklady::BeforeImport()
@@ -205,5 +211,6 @@ void CExcelTableQXRSklady::Store(CRsSklady& store)
     evid.m_pBudovy->m_strNazBudovy = place;
     evid.m_pBudovy->m_nOrg = processorOrg;
     evid.Update();
+    RowWritten(evid);
     evid.Close();
 }

@@ -4,6 +4,9 @@
 #include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/railoperator/ExcelTableQXR.h"
 
+#include <optional>
+#include <vector>
+
 class CRsEvidSklady;
 
 // The railway operator's list of stores: the import first clears the own node's stock registers
@@ -15,7 +18,12 @@ public:
     CExcelTableQXRSklady(CExcelExchange* exchange, int tableNumber);
     ~CExcelTableQXRSklady() override;
 
-    QString GetRecordCondition() override;
+    // The own node's store of the row's name. A row writes its store alone: the buildings and the
+    // record stores are other tables.
+    std::optional<SRowMatch> GetRowMatch() override;
+    // The record stores the rows add. Not the buildings: a row's store and its record store may
+    // both add one, the second before the first is committed.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
     void BeforeImport() override;
 
 protected:

@@ -162,6 +162,8 @@ std::unique_ptr<CRsEvidDoklPol> CExcelTableQelEvidDokl::CreateSet()
         m_pResources->m_pEvidInventSkup->InitializeWithoutLookups();
     }
     m_pResources->RemoveUnusedLookups();
+    m_pDocumentNames = std::make_unique<CRsEvidDokl>(database);
+    m_pResourceNames = std::make_unique<CRsAnZdroje>(database);
     return set;
 }
 
@@ -177,23 +179,39 @@ QString CExcelTableQelEvidDokl::GetExportOrderBy()
     return QStringLiteral("DatEvidDokl, IdeEvidDokl, nEvidDoklPol");
 }
 
+std::vector<CZyrRecordset*> CExcelTableQelEvidDokl::GetMemoLookups()
+{
+    return {Set().m_pEvidDokl, Set().m_pAnZdroje};
+}
+
+long CExcelTableQelEvidDokl::PositionOn(CZyrRecordset& set, long key)
+{
+    if (!ZyrIsSetKey(key))
+        return kPseudoNullLong;
+    return FirstKey(
+        set, SqlKeyTerm(set.GetSourceName() + QLatin1Char('.') + set.GetKeyColumn(), QLatin1StringView(" = "), key));
+}
+
 long CExcelTableQelEvidDokl::FindEvidDokl(const QString& ident)
 {
-    const QString source = m_pDocuments->GetSourceName();
-    return FirstKey(*m_pDocuments,
-                    SqlAnd(SqlAnd(MakeNodeCondition(*m_pDocuments), SqlKeyTerm(source + QStringLiteral(".KodEvidDokl"),
-                                                                               QLatin1StringView(" = "), m_nKind)),
-                           SqlTextEquals(source + QStringLiteral(".IdeEvidDokl"), ident)));
+    CRsEvidDokl& documents = *m_pDocumentNames;
+    const long key = KeyTextByName(documents,
+                                   SqlKeyTerm(documents.GetSourceName() + QStringLiteral(".KodEvidDokl"),
+                                              QLatin1StringView(" = "), m_nKind),
+                                   QStringLiteral("IdeEvidDokl"), ident)
+                         .toLong();
+    return PositionOn(*m_pDocuments, key);
 }
 
 long CExcelTableQelEvidDokl::FindZdrojProstrByIde()
 {
-    const QString source = m_pResources->GetSourceName();
-    return FirstKey(
-        *m_pResources,
-        SqlAnd(SqlAnd(MakeNodeCondition(*m_pResources),
-                      SqlKeyTerm(source + QStringLiteral(".KodTypu"), QLatin1StringView(" = "), CRsAnZdroje::kMeans)),
-               SqlTextEquals(source + QStringLiteral(".IdeAnZdroje"), ValueOf(Cell("IdeAnZdroje")))));
+    CRsAnZdroje& resources = *m_pResourceNames;
+    const long key = KeyTextByName(resources,
+                                   SqlKeyTerm(resources.GetSourceName() + QStringLiteral(".KodTypu"),
+                                              QLatin1StringView(" = "), CRsAnZdroje::kMeans),
+                                   QStringLiteral("IdeAnZdroje"), ValueOf(Cell("IdeAnZdroje")))
+                         .toLong();
+    return PositionOn(*m_pResources, key);
 }
 
 void CExcelTableQelEvidDokl::FillHeader(CRsEvidDokl& document)

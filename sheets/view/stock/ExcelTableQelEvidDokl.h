@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <memory>
+#include <vector>
 
 class CRsAnZdroje;
 class CRsEvidDokl;
@@ -21,6 +22,10 @@ public:
 
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
+    // Each row adds its item alone: the documents and the resources are other tables.
+    bool AppendsThroughMemos() override { return true; }
+    // The documents and the resources the rows find or add.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
     // The document the row's item was saved under is the one of its identifier for the rest of the run.
     void AfterRowStored() override;
 
@@ -36,10 +41,12 @@ private:
     // The columns of the receipts or of the issues.
     static Columns DeclareColumns(bool issue);
     // The own node's document of the sheet's kind and of the row's identifier; the search recordset
-    // stays on it.
+    // stays on it. Both look-ups find the key by the name as the memo knows it.
     long FindEvidDokl(const QString& ident);
     // The own node's resource of means of the row's identifier; the search recordset stays on it.
     long FindZdrojProstrByIde();
+    // The search recordset on the row of the key; the key, or none for none.
+    static long PositionOn(CZyrRecordset& set, long key);
     void FillHeader(CRsEvidDokl& document);
     void FillNewZdroj(CRsAnZdroje& resource);
 
@@ -47,6 +54,9 @@ private:
     const bool m_bIssue;
     std::unique_ptr<CRsEvidDokl> m_pDocuments;
     std::unique_ptr<CRsAnZdroje> m_pResources;
+    // The documents and the resources looked for by name, without their lookups.
+    std::unique_ptr<CRsEvidDokl> m_pDocumentNames;
+    std::unique_ptr<CRsAnZdroje> m_pResourceNames;
     // The documents this run made, by their identifiers.
     QMap<QString, long> m_importedDokl;
 };

@@ -65,9 +65,17 @@ QString CExcelTableQelEvidZepoStav::GetExportOrderBy()
     return QStringLiteral("NazAnZdroje");
 }
 
-QString CExcelTableQelEvidZepoStav::GetRecordCondition()
+std::optional<CExcelTableQelEvidZepoStav::SRowMatch> CExcelTableQelEvidZepoStav::GetRowMatch()
 {
-    return GetResourceKeyCondition(Cell("IdeAnZdroje"));
+    return ResourceKeyMatch(Cell("IdeAnZdroje"));
+}
+
+std::vector<CZyrRecordset*> CExcelTableQelEvidZepoStav::GetMemoLookups()
+{
+    std::vector<CZyrRecordset*> lookups{Set().m_pProstr, Set().m_pEvidSklady};
+    if (Set().m_pEvidInventSkup)
+        lookups.push_back(Set().m_pEvidInventSkup);
+    return lookups;
 }
 
 void CExcelTableQelEvidZepoStav::Store(CRsAnZdrojeProstr& set)

@@ -244,6 +244,73 @@ TEST_P(ExcelResourceSheetsTest, AResourceRowRenumbersAndKeepsWhatItsEmptyCellsDo
         << "a group is found or made by its identifier";
 }
 
+TEST_P(ExcelResourceSheetsTest, LaterRowsOfASheetFindWhatItsEarlierRowsStoredOrAdded)
+{
+    // Identifiers, the catalogue, the stores, the purposes, the groups, the contracts, the
+    // functions, the persons and the workplaces compare without case; a failed row adds nothing.
+    Product().m_messages.m_answers = {true};
+    Import(MeansBook({
+        {"Z1", "", "První", "", "Nový", "",    "", "", "PKW9", "Sklad A", "1",
+         "",   "", "",      "", "G7",   "SM1", "", "", "",     ""},
+        {"z1", "", "Druhý", "", "NOVÝ", "",    "", "", "pkw9", "SKLAD A", "2",
+         "",   "", "",      "", "g7",   "sm1", "", "", "",     ""},
+        {"Z1", "Z2", "Třetí", "", "čerpadlo", "", "", "", "", "", "3", "", "", "", "", "", "", "", "", "", ""},
+        {"Z2", "", "Čtvrtý", "", "", "", "", "", "", "", "4", "", "", "", "", "", "", "", "", "", ""},
+        {"Z3", "", "Chybný", "", "Ztracený", "", "", "", "", "", "", "", "", "Vedení", "", "", "", "", "", "", ""},
+        {"Z4", "", "Pátý", "", "ztracený", "", "", "", "", "sklad a", "", "", "", "", "", "", "", "", "", "", ""},
+    }));
+    EXPECT_EQ(
+        Means(kOwnNode),
+        (QStringList{u"Z2|Čtvrtý|<NULL>|Čerpadlo|ks|<NULL>|<NULL>|<NULL>|PKW9|Sklad A|<NULL>|<NULL>|<NULL>|<NULL>|"
+                     "G7|4000|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                     u"Z4|Pátý|<NULL>|ztracený|-|<NULL>|<NULL>|<NULL>|<NULL>|Sklad A|<NULL>|<NULL>|<NULL>|"
+                     "<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>"_s}))
+        << "the renamed resource is found by its new identifier; an identifier is written as the row has it";
+    // A force of the unit "Vedení" of "Alfa" with its function, person "P1" and workplace.
+    const auto force = [](const char* ident, const char* name, const char* group, const char* function,
+                          const char* workplace) {
+        return ForcesRow(QString::fromUtf8(ident), {{"Název zdroje", name},
+                                                    {"Ident. skupiny", group},
+                                                    {"Název organizace", "Alfa"},
+                                                    {"Hierarchický kód", "1"},
+                                                    {"Název org.jedn.", "Vedení"},
+                                                    {"Název funkce", function},
+                                                    {"Ident.os.", "P1"},
+                                                    {"Příjmení", "Dvořák"},
+                                                    {"Název pracoviště", workplace}});
+    };
+    Import(
+        ForcesBook({force("S1", "Hasiči", "G1", "Velitel", "Dílna"), force("s1", "Hasiči 2", "g1", "VELITEL", "DÍLNA"),
+                    force("S2", "Záloha", "G1", "velitel", "dílna")}));
+    EXPECT_EQ(Forces(kOwnNode),
+              (QStringList{u"s1|Hasiči 2|G1|<NULL>|Alfa|Vedení|Velitel|Vedení|P1|Dvořák|<NULL>|Alfa|N|N|<NULL>|<NULL>|"
+                           "<NULL>|Dílna"_s,
+                           u"S2|Záloha|G1|<NULL>|Alfa|Vedení|Velitel|Vedení|P1|Dvořák|<NULL>|Alfa|N|N|<NULL>|<NULL>|"
+                           "<NULL>|Dílna"_s}));
+    const struct
+    {
+        const char* table;
+        const char* names;
+        QStringList stored;
+    } added[] = {
+        {"Prostr", "NazProstr", {u"Nový"_s, u"ztracený"_s, u"Čerpadlo"_s}},
+        {"Sklady", "NazSkladu", {u"Sklad A"_s}},
+        {"UcelUziti", "IdeUcelUziti", {u"PKW9"_s}},
+        {"Skupiny", "IdeSkupiny", {u"G1"_s, u"G7"_s}},
+        {"Smlouvy", "IdeSmlouvy", {u"SM1"_s}},
+        {"Funkce", "NazFunkce", {u"Velitel"_s}},
+        {"Osoby", "IdeOsoby", {u"P1"_s}},
+        {"Pracov", "NazPracov", {u"Dílna"_s}},
+    };
+    for (const auto& table : added) {
+        SCOPED_TRACE(table.table);
+        QStringList stored = Rows(
+            u"SELECT %1 FROM %2 WHERE nUzlu = 1"_s.arg(QLatin1StringView(table.names), QLatin1StringView(table.table)));
+        stored.sort();
+        EXPECT_EQ(stored, table.stored) << "one row of a name, whatever its capitals";
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelResourceSheetsTest);
 
 } // namespace ZYR_UNITY_ID

@@ -106,6 +106,28 @@ TEST_P(ExcelQxrStoresSheetTest, TheStoresSheetClearsTheOwnNodeOnlyAfterAYesAndMa
         << "another node's rows stay";
 }
 
+TEST_P(ExcelQxrStoresSheetTest, LaterRowsFindTheStoresAndRecordStoresOfEarlierRows)
+{
+    // A store's name and a record store's number compare without case: a second row of a store
+    // finds it, and a second record store of the number is refused with its row alone.
+    const QStringList shown = ImportStores(
+        {
+            {"Sklad A", "Provoz", "Hala 3", "1"},
+            {"SKLAD A", "Provoz", "HALA 3", "1"},
+            {"Sklad B", "Provoz", "Hala 3", "b2"},
+            {"Sklad C", "Provoz", "Hala 3", "B2"},
+            {"sklad b", "Provoz", "hala 3", "B2"},
+        },
+        {true, true, true, true});
+    EXPECT_TRUE(shown.join(u'\n').contains(u"počet řádků: 2 z 5"_s)) << shown.join(u'\n').toStdString();
+    EXPECT_EQ(OwnNode().mid(0, 3),
+              (QStringList{u"sklady: Sklad A - Hala 3 - 1|1|A|A|Hala 3|Velorail, a.s., "
+                           "Sklad B - Hala 3 - b2|b2|A|A|Hala 3|Velorail, a.s."_s,
+                           u"evidence: Sklad A - Hala 3 - 1|1|Hala 3, Sklad B - Hala 3 - b2|b2|Hala 3"_s,
+                           u"budovy: Hala 3, Sdílená hala *"_s}))
+        << "the refused rows leave the stores as the first rows made them";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelQxrStoresSheetTest);
 
 } // namespace ZYR_UNITY_ID

@@ -108,6 +108,29 @@ TEST_P(ExcelRegisterStockStateTest, AStateReplacesTheRegisterFiguresAndKeepsWhat
            "total and index are replaced and the unit price is emptied";
 }
 
+TEST_P(ExcelRegisterStockStateTest, LaterRowsFindTheResourcesAndLookupsEarlierRowsStoredOrAdded)
+{
+    // The identifier, the catalogue, the record store and the inventory group compare without case.
+    Import(StateBook({
+        {"R1", "První", "ES1", "", "", "", "", "", "Nový", "ks", "1", "10", "", "", "", "Inventura A", "", ""},
+        {"r1", "", "", "", "", "", "", "", "NOVÝ", "ks", "2", "20", "", "", "", "", "", ""},
+        {"R2", "Druhý", "es1", "", "", "", "", "", "nový", "KS", "3", "30", "", "", "", "inventura a", "", ""},
+    }));
+    EXPECT_EQ(States(kOwnNode),
+              (QStringList{u"r1|První|ES1|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|nový|-|2000|2000|<NULL>|<NULL>|<NULL>|"
+                           "<NULL>|Inventura A|<NULL>|<NULL>"_s,
+                           u"R2|Druhý|ES1|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|nový|-|3000|3000|<NULL>|<NULL>|<NULL>|"
+                           "<NULL>|Inventura A|<NULL>|<NULL>"_s}))
+        << "the means takes the name as the last row writes it; its unit is the one it was made with";
+    QStringList added = Rows(u"SELECT 'Prostr', NazProstr FROM Prostr WHERE nUzlu = 1 UNION ALL "
+                             "SELECT 'EvidSklady', IdeEvidSkladu FROM EvidSklady WHERE nUzlu = 1 UNION ALL "
+                             "SELECT 'EvidInventSkup', NazEvidInventSkup FROM EvidInventSkup WHERE nUzlu = 1"_s);
+    added.sort();
+    EXPECT_EQ(added, (QStringList{u"EvidInventSkup|Inventura A"_s, u"EvidSklady|ES1"_s, u"Prostr|nový"_s,
+                                  u"Prostr|Čerpadlo"_s}))
+        << "one row of a name, whatever its capitals";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelRegisterStockStateTest);
 
 } // namespace ZYR_UNITY_ID

@@ -236,6 +236,53 @@ TEST_P(ExcelStockDocumentSheetsTest, ARowNamingACatalogueMeansLeavesItsKindAndCo
     }
 }
 
+TEST_P(ExcelStockDocumentSheetsTest, LaterRowsFindTheDocumentsAndResourcesOfEarlierRowsWhateverTheirCapitals)
+{
+    const struct
+    {
+        bool issue;
+        const char* first;
+        const char* second;
+        const char* refusal;
+        QStringList items;
+    } cases[] = {
+        {false,
+         "P1",
+         "P2",
+         "Příjemka 'P1' již v databázi existuje!",
+         {u"0|P1|R1|Zdroj R1|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|1"_s,
+          u"0|P1|R2|Zdroj R2|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|1"_s,
+          u"0|P2|R1|Zdroj R1|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|1"_s}},
+        // The issues follow the receipts of the same resources.
+        {true,
+         "V1",
+         "V2",
+         "Výdejka 'V1' již v databázi existuje!",
+         {u"0|P1|R1|Zdroj R1|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|1"_s,
+          u"0|P1|R2|Zdroj R2|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|1"_s,
+          u"0|P2|R1|Zdroj R1|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|1"_s,
+          u"1|V1|R1|Zdroj R1|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|0"_s,
+          u"1|V1|R2|Zdroj R2|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|0"_s,
+          u"1|V2|R1|Zdroj R1|ES1|Inventura A|Čerpadlo|ks|1000|<NULL>|0"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        const QString first = QString::fromUtf8(c.first);
+        const QString second = QString::fromUtf8(c.second);
+        Import(DocumentBook(
+            c.issue, {Row(c.issue, first, u"R1"_s), Row(c.issue, second, u"r1"_s), Row(c.issue, first, u"R2"_s)}));
+        EXPECT_EQ(Items(kOwnNode), c.items) << "the second row's item is of the first row's resource";
+        const QString shown =
+            Import(DocumentBook(c.issue, {Row(c.issue, u"X3"_s, u"R3"_s), Row(c.issue, first.toLower(), u"R4"_s)}))
+                .join(u'\n');
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.refusal))) << shown.toStdString();
+        EXPECT_EQ(Items(kOwnNode), c.items) << "the stopped run keeps nothing";
+        EXPECT_EQ(Rows(u"SELECT IdeAnZdroje FROM AnZdroje WHERE nUzlu = 1 ORDER BY IdeAnZdroje"_s),
+                  (QStringList{u"R1"_s, u"R2"_s}))
+            << "a resource of the identifier in other capitals is the one of the earlier row";
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelStockDocumentSheetsTest);
 
 } // namespace ZYR_UNITY_ID
