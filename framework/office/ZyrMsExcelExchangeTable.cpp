@@ -539,6 +539,8 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                 }
                 for (const auto& [memo, key] : m_writtenRows)
                     memo->RowCommitted(key);
+                for (const auto& [lookup, memo] : m_lookupMemos)
+                    memo->WrittenRowsSettled(false);
             } catch (const CDBException& e) {
                 if (m_pRecordset->m_nEditMode != CRecordset::noMode)
                     m_pRecordset->CancelUpdate();
@@ -546,8 +548,12 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
             }
         }
     }
-    if (failure)
+    if (failure) {
+        // The lookups' rows the undone row wrote are gone again.
+        for (const auto& [lookup, memo] : m_lookupMemos)
+            memo->WrittenRowsSettled(true);
         RowFailed(failure->first, row, failure->second);
+    }
 }
 
 // ---- Copy.

@@ -50,6 +50,12 @@ public:
     long MaxKey();
     // The row of the key was written (or removed) and committed: what it answers is read again.
     void RowCommitted(long key);
+    // The row of the key was written in the open transaction, before its commit: the rest of the
+    // transaction sees it (another row of the table written with it takes the next key), and the
+    // transaction's end settles it.
+    void RowWritten(long key);
+    // The transaction of the rows written since the last end ended: an undone one gave them back.
+    void WrittenRowsSettled(bool undone);
 
 private:
     struct STexts
@@ -97,6 +103,7 @@ private:
     QHash<QString, QString> m_upper;
     std::optional<long> m_maxKey;
     int m_nNumberEntries = 0;
+    std::vector<long> m_unsettled;
     struct SCommittedRead
     {
         size_t texts = 0;
