@@ -539,6 +539,8 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                 }
                 for (const auto& [memo, key] : m_writtenRows)
                     memo->RowCommitted(key);
+                if (m_pTableMemo)
+                    m_pTableMemo->WrittenRowsSettled(false);
                 for (const auto& [lookup, memo] : m_lookupMemos)
                     memo->WrittenRowsSettled(false);
             } catch (const CDBException& e) {
@@ -549,7 +551,9 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
         }
     }
     if (failure) {
-        // The lookups' rows the undone row wrote are gone again.
+        // The rows the undone row wrote (or removed) before its commit are as they were again.
+        if (m_pTableMemo)
+            m_pTableMemo->WrittenRowsSettled(true);
         for (const auto& [lookup, memo] : m_lookupMemos)
             memo->WrittenRowsSettled(true);
         RowFailed(failure->first, row, failure->second);

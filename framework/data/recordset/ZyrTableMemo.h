@@ -50,7 +50,7 @@ public:
     long MaxKey();
     // The row of the key was written (or removed) and committed: what it answers is read again.
     void RowCommitted(long key);
-    // The row of the key was written in the open transaction, before its commit: the rest of the
+    // The row of the key was written (or removed) in the open transaction, before its commit: the rest of the
     // transaction sees it (another row of the table written with it takes the next key), and the
     // transaction's end settles it.
     void RowWritten(long key);
