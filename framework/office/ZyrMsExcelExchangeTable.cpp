@@ -542,6 +542,10 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                 }
                 for (const auto& [memo, key] : m_writtenRows)
                     memo->RowCommitted(key);
+                if (m_pTableMemo)
+                    m_pTableMemo->WrittenRowsSettled(false);
+                for (const auto& [lookup, memo] : m_lookupMemos)
+                    memo->WrittenRowsSettled(false);
             } catch (const CDBException& e) {
                 if (m_pRecordset->m_nEditMode != CRecordset::noMode)
                     m_pRecordset->CancelUpdate();
@@ -549,8 +553,14 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
             }
         }
     }
-    if (failure)
+    if (failure) {
+        // The rows the undone row wrote (or removed) before its commit are as they were again.
+        if (m_pTableMemo)
+            m_pTableMemo->WrittenRowsSettled(true);
+        for (const auto& [lookup, memo] : m_lookupMemos)
+            memo->WrittenRowsSettled(true);
         RowFailed(failure->first, row, failure->second);
+    }
 }
 
 // ---- Copy.

@@ -321,6 +321,9 @@ bool CZyrRecordset::UpdateAsLookup()
         key = InsertAsLookupRow();
         if (key == 0)
             return false;
+        // Another lookup of the table may write a row of it before the master commits.
+        if (m_d->m_pTableMemo)
+            m_d->m_pTableMemo->RowWritten(key);
     } else if (!IsLookupUpdate()) {
         if (oldKey != m_nNullKey)
             m_d->m_nReplacedKey = oldKey;
@@ -359,6 +362,8 @@ bool CZyrRecordset::UpdateAsLookup()
                 m_d->m_bRowWritten = WriteRow();
                 if (!m_d->m_bRowWritten)
                     CancelUpdate();
+                else if (m_d->m_pTableMemo)
+                    m_d->m_pTableMemo->RowWritten(key);
                 AfterUpdate(m_d->m_bRowWritten);
             }
         } catch (CDBException& e) {

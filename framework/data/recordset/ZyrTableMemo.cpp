@@ -329,3 +329,18 @@ void CZyrTableMemo::RowCommitted(long key)
             Hold(maximum, key, *larger);
     }
 }
+
+void CZyrTableMemo::RowWritten(long key)
+{
+    RowCommitted(key);
+    m_unsettled.push_back(key);
+}
+
+void CZyrTableMemo::WrittenRowsSettled(bool undone)
+{
+    const std::vector<long> keys = std::exchange(m_unsettled, {});
+    if (undone) {
+        for (const long key : keys)
+            RowCommitted(key);
+    }
+}

@@ -52,6 +52,12 @@ public:
     void RowCommitted(long key);
     // True the first time the run hands out an identifier longer than the last: the run warns once.
     bool FirstLongerIdentifier() { return !std::exchange(m_bLongerIdentifier, true); }
+    // The row of the key was written (or removed) in the open transaction, before its commit: the rest of the
+    // transaction sees it (another row of the table written with it takes the next key), and the
+    // transaction's end settles it.
+    void RowWritten(long key);
+    // The transaction of the rows written since the last end ended: an undone one gave them back.
+    void WrittenRowsSettled(bool undone);
 
 private:
     struct STexts
@@ -103,6 +109,7 @@ private:
     std::optional<long> m_maxKey;
     int m_nNumberEntries = 0;
     bool m_bLongerIdentifier = false;
+    std::vector<long> m_unsettled;
     struct SCommittedRead
     {
         size_t texts = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
 
 #include <functional>
 
@@ -290,6 +291,49 @@ TEST_P(ZyrTableMemoTest, ARunOfARecordsetForEachRowWarnsOfALongerIdentifierOnce)
     EXPECT_EQ(handed, (QStringList{u"999"_s, u"1000"_s, u"1001"_s, u"1002"_s}));
     EXPECT_EQ(App().m_messages.Texts().filter(u"Došlo ke změně původní délky identifikátoru"_s).size(), 1)
         << App().m_messages.Texts().join(u'\n').toStdString();
+}
+
+// Rows written before their transaction commits are answered at once, the next key after them
+// included; an undone transaction gives them back, a committed one keeps them.
+TEST_P(ZyrTableMemoTest, RowsWrittenBeforeTheCommitAreAnsweredUntilTheirTransactionIsUndone)
+{
+    Insert(1, 1, u"Alfa"_s, u"A01"_s);
+    CRsMemo set(&ZyrDb());
+    CZyrTableMemo memo(set);
+    const auto answers = [&](const QString& name) {
+        QStringList keys;
+        for (const long key : memo.KeysOf(u"nUzlu = 1"_s, u"NazMemo"_s, name))
+            keys << QString::number(key);
+        return QStringList{keys.join(u','), QString::number(memo.MaxKey())};
+    };
+    const auto table = [&](const QString& name) {
+        return QStringList{Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = 1 AND %1 ORDER BY nMemo"_s.arg(
+                                    SqlTextEquals(u"NazMemo"_s, name)))
+                               .join(u','),
+                           Rows(u"SELECT MAX(nMemo) FROM Memo"_s).value(0)};
+    };
+    EXPECT_EQ(answers(u"GAMA"_s), table(u"GAMA"_s));
+    for (const bool undone : {true, false}) {
+        SCOPED_TRACE(undone ? "undone" : "committed");
+        {
+            CZyrTransactionScope scope(ZyrDb());
+            // Each row takes the key after the one written before it.
+            for (int i = 0; i < 2; ++i) {
+                const long key = memo.MaxKey() + 1;
+                Insert(key, 1, u"Gama"_s, u"G%1"_s.arg(key));
+                memo.RowWritten(key);
+            }
+            ZyrDb().ExecuteSQL(u"UPDATE Memo SET NazMemo = 'Gama' WHERE nMemo = 1"_s);
+            memo.RowWritten(1);
+            EXPECT_EQ(answers(u"gama"_s), table(u"gama"_s)) << "seen before the commit";
+            EXPECT_EQ(answers(u"alfa"_s), table(u"alfa"_s));
+            if (!undone)
+                scope.Commit();
+        }
+        memo.WrittenRowsSettled(undone);
+        EXPECT_EQ(answers(u"gama"_s), table(u"gama"_s));
+        EXPECT_EQ(answers(u"alfa"_s), table(u"alfa"_s));
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTableMemoTest);

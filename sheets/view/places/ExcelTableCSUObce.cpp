@@ -1,6 +1,5 @@
 #include "sheets/view/places/ExcelTableCSUObce.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/codes/RsOrp.h"
 
@@ -28,9 +27,16 @@ QString CExcelTableCSUObce::GetExportOrderBy()
     return QStringLiteral("NazObce, NazOrp");
 }
 
-QString CExcelTableCSUObce::GetRecordCondition()
+std::vector<CZyrRecordset*> CExcelTableCSUObce::GetMemoLookups()
 {
-    return SqlAnd(SqlAnd(NodeCondition(),
-                         m_pRecordset->GetSourceName() + QStringLiteral(".nOrp = ") + FindOrpKeyText(Cell("NazOrp"))),
-                  SqlTextEquals(m_pRecordset->GetSourceName() + QStringLiteral(".NazObce"), ValueOf(Cell("NazObce"))));
+    return {Set().m_pOrp};
+}
+
+std::optional<CExcelTableCSUObce::SRowMatch> CExcelTableCSUObce::GetRowMatch()
+{
+    // A row writes its municipality alone: the municipality with extended powers is another table.
+    return RowMatch([this] {
+        const long orp = FindOrpKeyText(Cell("NazOrp")).toLong();
+        return NodeTextMatchInParent("nOrp", orp, "NazObce", Cell("NazObce"));
+    });
 }

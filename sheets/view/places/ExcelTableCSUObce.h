@@ -11,7 +11,8 @@ public:
     using CExcelSheetOf::CExcelSheetOf;
 
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    std::optional<SRowMatch> GetRowMatch() override;
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
 protected:
     const Columns& GetColumns() const override;

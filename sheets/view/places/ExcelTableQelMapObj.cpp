@@ -4,6 +4,7 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "mapengine/objects/MapDataTypes.h"
 #include "mapengine/objects/RsShp.h"
@@ -11,6 +12,9 @@
 #include "mapengine/objects/RsShpObjData.h"
 #include "mapengine/objects/RsShpSkup.h"
 #include "mapengine/objects/TrDelShpObj.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -92,12 +96,45 @@ QString CExcelTableQelMapObj::GetExportOrderBy()
     return QStringLiteral("NazShpSkup, KodMapObj, NazShp, ShpObj.nShpObj, Obj, Poradi");
 }
 
-QString CExcelTableQelMapObj::GetRecordCondition()
+std::optional<CExcelTableQelMapObj::SRowMatch> CExcelTableQelMapObj::GetRowMatch()
 {
-    const QString source = m_pRecordset->GetSourceName();
-    const QString shapeKey = FindShpObjKeyText(FindShpKeyText(Cell("NazShp"), Cell("IdeShp"), Cell("varKodMapObj")));
-    return source + QStringLiteral(".nShpObj = ") + shapeKey + QStringLiteral(" AND ") + source +
-           QStringLiteral(".Obj = 0 AND ") + source + QStringLiteral(".Poradi = 0");
+    return RowMatch([this] {
+        const QString source = m_pRecordset->GetSourceName();
+        return SRowMatch{.within = source + QStringLiteral(".Obj = 0 AND ") + source + QStringLiteral(".Poradi = 0"),
+                         .column = source + QStringLiteral(".nShpObj"),
+                         .value = FindShpObjKeyText(ObjectKeyText()),
+                         .wholeNumber = true};
+    });
+}
+
+std::vector<CZyrRecordset*> CExcelTableQelMapObj::GetMemoLookups()
+{
+    CRsShp& object = *Set().m_pShpObj->m_pShp;
+    return {&object, object.m_pShpSkup};
+}
+
+QString CExcelTableQelMapObj::ObjectKeyText()
+{
+    CRsShp objects(GetExchange()->GetDatabase());
+    objects.InitializeWithoutLookups();
+    if (CZyrTableMemo* memo = LookupMemo(objects)) {
+        // The name and the identifier within the node and the kind, as the statement compares them.
+        const QString source = objects.GetSourceName() + QLatin1Char('.');
+        const QString node = MakeNodeCondition(objects);
+        const CZyrTableMemo::SParent kind{.column = source + QStringLiteral("KodMapObj"),
+                                          .key = MapObjKindFromName(Cell("varKodMapObj")->GetValue())};
+        const std::vector<long> named =
+            memo->KeysOf(node, source + QStringLiteral("NazShp"), Cell("NazShp")->GetValue(), kind);
+        const std::vector<long>& identified =
+            memo->KeysOf(node, source + QStringLiteral("IdeShp"), Cell("IdeShp")->GetValue(), kind);
+        std::vector<long> both;
+        std::set_intersection(named.begin(), named.end(), identified.begin(), identified.end(),
+                              std::back_inserter(both));
+        // Of several objects the statement's order picks the first.
+        if (both.size() < 2)
+            return QString::number(both.empty() ? kPseudoNullLong : both.front());
+    }
+    return FindShpKeyText(Cell("NazShp"), Cell("IdeShp"), Cell("varKodMapObj"));
 }
 
 long CExcelTableQelMapObj::MapObjKind() const
@@ -131,8 +168,23 @@ bool CExcelTableQelMapObj::StartsObject() const
 void CExcelTableQelMapObj::DeleteObjectData(const QString& shpKey)
 {
     CZyrDatabase& database = *m_pRecordset->GetDatabase();
+    // The memo of the points learns of those removed, which are the table's own rows.
+    std::vector<long> removed;
+    if (TableMemo()) {
+        CRsShpObjData points(&database);
+        points.InitializeWithoutLookups();
+        points.SetFilter(points.GetSourceName() + QStringLiteral(".nShpObj IN (SELECT nShpObj FROM ") +
+                         CRsShpObj(&database).GetDefaultSQL() + QStringLiteral(" WHERE nShp = ") +
+                         QString::number(CZyrRecordset::TextToLong(shpKey)) + QLatin1Char(')'));
+        points.OpenOrThrow();
+        for (; !points.IsEOF(); points.MoveNextRow())
+            removed.push_back(points.GetKey());
+        points.Close();
+    }
     if (!CTrDelShpObj::DeleteGeometry(database, CZyrRecordset::TextToLong(shpKey)))
         ZyrThrowDbError(database.GetSqlError());
+    for (const long key : removed)
+        TableMemo()->RowWritten(key);
 }
 
 void CExcelTableQelMapObj::Store(CRsShpObjData& set)

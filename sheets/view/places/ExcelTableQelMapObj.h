@@ -16,7 +16,10 @@ public:
     // A line shape goes out under the sheet's name of it.
     void BeforeExportRow() override;
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    // The row's point 0 of element 0 of its object's shape.
+    std::optional<SRowMatch> GetRowMatch() override;
+    // The objects and their groups, which rows find, add and write but never remove.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
     // Deletes the shape objects and coordinates of the map object, logging their deletion.
     void DeleteObjectData(const QString& shpKey);
@@ -34,6 +37,8 @@ private:
     // The group, note, coordinates mark and kind.
     void WriteDetails(CRsShp& object);
     bool StartsObject() const;
+    // The key text of the node's object of the row's name, identifier and kind.
+    QString ObjectKeyText();
 
     // The object the previous row belonged to, and the GUID of its shape object once written.
     QString m_strLastNazShp;

@@ -53,3 +53,9 @@ std::optional<CExcelTableZelUseky::SRowMatch> CExcelTableZelUseky::GetRowMatch()
     // A row writes its section alone: its line and stations are other tables.
     return NodeTextMatch("IdeUseku", Cell("IdeUseku"));
 }
+
+std::vector<CZyrRecordset*> CExcelTableZelUseky::GetMemoLookups()
+{
+    // Both ends are stations of one table: a station one end adds is the other end's to find.
+    return {Set().m_pInfraTrate, Set().m_pDopravnyZ, Set().m_pDopravnyDo};
+}

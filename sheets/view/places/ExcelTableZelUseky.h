@@ -12,6 +12,7 @@ public:
 
     QString GetExportOrderBy() override;
     std::optional<SRowMatch> GetRowMatch() override;
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
 protected:
     const Columns& GetColumns() const override;

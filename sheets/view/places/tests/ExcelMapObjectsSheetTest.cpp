@@ -51,6 +51,14 @@ protected:
             "(SELECT COUNT(*) FROM ShpObjData WHERE nUzlu = %1)"_s.arg(node));
     }
     QString Failures(const QStringList& shown) { return shown.join(u'\n'); }
+    // A sheet's rows and what is stored afterwards of the objects of the names.
+    struct SObjectRows
+    {
+        const char* what;
+        QList<QStringList> rows;
+        QStringList names;
+        QStringList stored;
+    };
 
     static inline const QStringList kHeader = {"Název skupiny mapových objektů",
                                                "Typ mapového objektu",
@@ -152,13 +160,7 @@ TEST_P(ExcelMapObjectsSheetTest, TheWizardsWorkbookPagesExportTheObjectsForAnoth
 
 TEST_P(ExcelMapObjectsSheetTest, RowsFormObjectsByTheirNameIdentifierAndKind)
 {
-    const struct
-    {
-        const char* what;
-        QList<QStringList> rows;
-        QStringList names;
-        QStringList stored;
-    } cases[] = {
+    const SObjectRows cases[] = {
         {"an object that comes again later is rewritten from its later rows only",
          {{"", "Bod", "Nový", "N1", "", "", "Bod", "0", "0", "1", "1", ""},
           {"", "Bod", "Druhý", "N2", "", "", "Bod", "0", "0", "2", "2", ""},
@@ -225,6 +227,73 @@ TEST_P(ExcelMapObjectsSheetTest, BadRowsFailWithTheirTextsAndBeginNothing)
         EXPECT_EQ(Counts(kOwnNode), QStringList{u"3|3|7"_s}) << "no object, shape or point begun";
     }
     EXPECT_EQ(Geometry(kOwnNode), kStored);
+}
+
+TEST_P(ExcelMapObjectsSheetTest, LaterRowsFindTheObjectsEarlierRowsStored)
+{
+    const SObjectRows cases[] = {
+        {"an object a row added is found again in other capitals and rewritten",
+         {{"", "Bod", "Nový", "N1", "", "", "Bod", "0", "0", "1", "1", ""},
+          {"", "Bod", "Druhý", "N2", "", "", "Bod", "0", "0", "2", "2", ""},
+          {"", "Bod", "NOVÝ", "n1", "", "", "Bod", "0", "0", "3", "3", ""},
+          {"", "Bod", "NOVÝ", "n1", "", "", "Bod", "0", "1", "4", "4", ""}},
+         {"Nový", "Druhý"},
+         {u"Druhý|N2|0|<NULL>|<NULL>|A|3|0|0|200|200"_s, u"NOVÝ|n1|0|<NULL>|<NULL>|A|3|0|0|300|300"_s,
+          u"NOVÝ|n1|0|<NULL>|<NULL>|A|3|0|1|400|400"_s, u"1"_s, u"90,91"_s, u"1"_s, u"89"_s}},
+        {"an object of the node found twice by later rows, another object between",
+         {{"Hasiči", "Bod", "Hydrant", "H1", "", "", "Bod", "0", "0", "5", "5", ""},
+          {"", "Bod", "Mezi", "M1", "", "", "Bod", "0", "0", "6", "6", ""},
+          {"Správa", "Bod", "HYDRANT", "h1", "", "", "Bod", "0", "0", "7", "7", "Jinde"}},
+         {"Hydrant", "Mezi"},
+         {u"HYDRANT|h1|0|Správa|Jinde|A|3|0|0|700|700"_s, u"Mezi|M1|0|<NULL>|<NULL>|A|3|0|0|600|600"_s, u"1"_s, u"94"_s,
+          u"1"_s, u"93"_s}},
+        {"an object renamed by a row is found by its new name",
+         {{"", "Úsek", "Trasa", "T1", "Cesta", "C1", "Úsek", "0", "0", "1", "1", ""},
+          {"", "Úsek", "Trasa", "T1", "", "", "Úsek", "0", "1", "2", "2", ""},
+          {"", "Úsek", "cesta", "c1", "", "", "Úsek", "0", "0", "3", "3", ""}},
+         {"Trasa", "Cesta"},
+         {u"cesta|c1|1|<NULL>|<NULL>|A|4|0|0|300|300"_s, u"0"_s, u""_s, u"1"_s, u"95"_s}},
+        {"the object of a failed row stays unknown to the next row",
+         {{"", "Bod", "Chybný", "E1", "", "", "Bod", "0", "0", "12,3,4", "1", ""},
+          {"", "Bod", "chybný", "e1", "", "", "Bod", "0", "0", "1", "1", ""},
+          {"", "Bod", "Chybný", "E1", "", "", "Bod", "0", "0", "2", "2", ""}},
+         {"Chybný"},
+         {u"Chybný|E1|0|<NULL>|<NULL>|A|3|0|0|200|200"_s, u"1"_s, u"96"_s}},
+        {"a point removed at its object's new start gives its key to the next point",
+         {{"", "Bod", "Klíč", "K1", "", "", "Bod", "0", "0", "1", "1", ""},
+          {"", "Bod", "KLÍČ", "k1", "", "", "Bod", "0", "0", "2", "2", ""}},
+         {"Klíč"},
+         {u"KLÍČ|k1|0|<NULL>|<NULL>|A|3|0|0|200|200"_s, u"1"_s, u"97"_s}},
+        {"the points an undone row removed are found again by a later row",
+         {{"Hasiči", "Bod", "Hydrant", "H1", "", "", "Bod", "0", "0", "12,3,4", "1", ""},
+          {"", "Bod", "Mezi2", "M2", "", "", "Bod", "0", "0", "6", "6", ""},
+          {"Hasiči", "Bod", "Hydrant", "H1", "", "", "Bod", "0", "0", "8", "8", ""}},
+         {"Hydrant", "Mezi2"},
+         {u"Hydrant|H1|0|Hasiči|<NULL>|A|3|0|0|800|800"_s, u"Mezi2|M2|0|<NULL>|<NULL>|A|3|0|0|600|600"_s, u"1"_s,
+          u"99"_s, u"1"_s, u"98"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Product().m_messages.m_answers = {true, true, true};
+        Import(Book(u"mapa.xlsx"_s, u"QelMapObj"_s, kHeader, c.rows));
+        QStringList stored;
+        for (const QString& line : Geometry(kOwnNode)) {
+            const QString name = line.section(u'|', 0, 0).toUpper();
+            for (const QString& named : c.names) {
+                if (named.toUpper() == name)
+                    stored << line;
+            }
+        }
+        // The objects' count and their points' keys: a removed point's key is the next point's again.
+        for (const QString& named : c.names) {
+            stored << Rows(u"SELECT COUNT(*) FROM Shp WHERE nUzlu = 1 AND UPPER(NazShp) = UPPER('%1')"_s.arg(named));
+            stored << Rows(u"SELECT d.nShpObjData FROM ShpObjData d JOIN ShpObj o ON o.nShpObj = d.nShpObj JOIN Shp s "
+                           "ON s.nShp = o.nShp WHERE s.nUzlu = 1 AND UPPER(s.NazShp) = UPPER('%1') "
+                           "ORDER BY d.nShpObjData"_s.arg(named))
+                          .join(u',');
+        }
+        EXPECT_EQ(stored, c.stored);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelMapObjectsSheetTest);

@@ -125,6 +125,49 @@ TEST_P(ExcelMunicipalitySheetsTest, AnOverlongNameFailsItsRowAndStoresNothingOfI
         << "the failed row's ORP was never kept";
 }
 
+TEST_P(ExcelMunicipalitySheetsTest, LaterRowsFindWhatEarlierRowsOfTheSheetStored)
+{
+    const QString longName(256, u'x');
+    const struct
+    {
+        const char* what;
+        QList<QStringList> rows;
+        QStringList municipalities;
+        QStringList orps;
+    } cases[] = {
+        {"a municipality and the ORP an earlier row added are found in other capitals",
+         {{"1", "Lhota", "Nová Obec"}, {"2", "LHOTA", "NOVÁ OBEC"}},
+         {u"533165|Kolín|Kolín|1"_s, u"2|LHOTA|Nová Obec|1"_s},
+         {u"Kolín"_s, u"Nová Obec"_s}},
+        {"one name under two ORPs stays two records, each found again",
+         {{"1", "Lhota", "Nová Obec"}, {"2", "Lhota", "Kolín"}, {"3", "lhota", "nová obec"}, {"4", "LHOTA", "KOLÍN"}},
+         {u"533165|Kolín|Kolín|1"_s, u"4|LHOTA|Kolín|1"_s, u"3|lhota|Nová Obec|1"_s},
+         {u"Kolín"_s, u"Nová Obec"_s}},
+        {"a code an earlier row stored under the ORP refuses another municipality",
+         {{"7", "Lhota", "Kolín"}, {"7", "Zahrádka", "kolín"}, {"8", "Zahrádka", "KOLÍN"}},
+         {u"533165|Kolín|Kolín|1"_s, u"7|Lhota|Kolín|1"_s, u"8|Zahrádka|Kolín|1"_s},
+         {u"Kolín"_s}},
+        {"the ORP of a failed row stays unknown to the next row",
+         {{"1", longName, "Nová Obec"}, {"2", "Lhota", "nová obec"}, {"3", "Lhota", "Nová Obec"}},
+         {u"533165|Kolín|Kolín|1"_s, u"3|Lhota|nová obec|1"_s},
+         {u"Kolín"_s, u"nová obec"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec(u"DELETE FROM Obce WHERE nUzlu = 1 AND nObce <> 80"_s);
+        Exec(u"DELETE FROM Orp WHERE nUzlu = 1 AND nOrp <> 70"_s);
+        Product().m_messages.m_answers = {true, true, true};
+        Import(Book(u"obce.xlsx"_s, u"CSUObce"_s, kObceHeader, c.rows));
+        // Names that differ in case alone sort by the database's collation: compared in one order.
+        const auto sorted = [](QStringList rows) {
+            rows.sort();
+            return rows;
+        };
+        EXPECT_EQ(sorted(Municipalities(kOwnNode)), sorted(c.municipalities));
+        EXPECT_EQ(sorted(Rows(u"SELECT NazOrp FROM Orp WHERE nUzlu = 1"_s)), sorted(c.orps));
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelMunicipalitySheetsTest);
 
 } // namespace ZYR_UNITY_ID

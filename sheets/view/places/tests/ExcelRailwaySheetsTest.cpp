@@ -87,6 +87,54 @@ TEST_P(ExcelRailwaySheetsTest, DirectorateCodesGiveTheirSeatsExactly)
     }
 }
 
+TEST_P(ExcelRailwaySheetsTest, LaterRowsAndTheOtherEndFindThePointsARowAdded)
+{
+    const QString longIdent(256, u'x');
+    const struct
+    {
+        const char* what;
+        QList<QStringList> rows;
+        QStringList sections;
+        QStringList points;
+    } cases[] = {
+        {"both ends new in one row, found by a later row in other capitals",
+         {{"Plzeň", "170", "U1", "1", "1200", "Nová t.", "7002", "Třetí t.", "7003"},
+          {"Plzeň", "170", "U2", "2", "800", "TŘETÍ T.", "7003", "nová t.", "7002"}},
+         {u"U1|170|<NULL>|1|1200|7002|7003"_s, u"U2|170|<NULL>|2|800|7003|7002"_s},
+         {u"7001|Stará t."_s, u"7002|Nová t."_s, u"7003|Třetí t."_s}},
+        {"one new point at both ends of a row",
+         {{"Plzeň", "170", "U1", "1", "1200", "Nová t.", "7002", "NOVÁ T.", "7002"}},
+         {u"U1|170|<NULL>|1|1200|7002|7002"_s},
+         {u"7001|Stará t."_s, u"7002|Nová t."_s}},
+        {"the other end names the new point by its identifier alone",
+         {{"Plzeň", "170", "U1", "1", "1200", "Nová t.", "7002", "Jiná t.", "7002"}},
+         {u"U1|170|<NULL>|1|1200|7002|7002"_s},
+         {u"7001|Stará t."_s, u"7002|Nová t."_s}},
+        {"a later row moves a section to the line and points earlier rows added",
+         {{"Plzeň", "170", "U1", "1", "1200", "Stará t.", "7001", "Nová t.", "7002"},
+          {"Plzeň", "171", "U2", "1", "500", "nová t.", "7002", "Třetí t.", "7003"},
+          {"Plzeň", "171", "u1", "3", "700", "STARÁ T.", "7001", "Třetí t.", "7003"}},
+         {u"u1|171|<NULL>|3|700|7001|7003"_s, u"U2|171|<NULL>|1|500|7002|7003"_s},
+         {u"7001|Stará t."_s, u"7002|Nová t."_s, u"7003|Třetí t."_s}},
+        {"the points of a failed row stay unknown to the next row",
+         {{"Plzeň", "170", longIdent, "1", "1200", "Nová t.", "7002", "Třetí t.", "7003"},
+          {"Plzeň", "170", "U2", "2", "800", "třetí t.", "7003", "NOVÁ T.", "7002"}},
+         {u"U2|170|<NULL>|2|800|7003|7002"_s},
+         {u"7001|Stará t."_s, u"7002|NOVÁ T."_s, u"7003|třetí t."_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec(u"DELETE FROM InfraUseky"_s);
+        Exec(u"DELETE FROM InfraTrate"_s);
+        Exec(u"DELETE FROM InfraDopravny WHERE nInfraDopravny <> 40"_s);
+        Product().m_messages.m_answers = {true, true, true};
+        Import(Book(u"useky.xlsx"_s, u"ZelUseky"_s, kSectionsHeader, c.rows));
+        EXPECT_EQ(Sections(), c.sections);
+        EXPECT_EQ(Rows(u"SELECT IdeDopravny, NazTarifni FROM InfraDopravny WHERE nUzlu = 1 ORDER BY IdeDopravny"_s),
+                  c.points);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelRailwaySheetsTest);
 
 } // namespace ZYR_UNITY_ID
