@@ -41,7 +41,7 @@ CZyrTableMemo* CZyrMsExcelExchangeTable::LookupMemo(const CZyrRecordset& set) co
 void CZyrMsExcelExchangeTable::RowWritten(const CZyrRecordset& set)
 {
     if (CZyrTableMemo* memo = LookupMemo(set))
-        m_writtenRows.emplace_back(memo, set.GetKey());
+        memo->RowWritten(set.GetKey());
 }
 
 CZyrMsExcelExchangeTemplate* CZyrMsExcelExchangeTable::Template() const
@@ -328,7 +328,6 @@ bool CZyrMsExcelExchangeTable::ImportRows()
             lookup->SetTableMemo(nullptr);
         m_lookupMemos.clear();
         m_ownLookupMemos.clear();
-        m_writtenRows.clear();
         m_pRecordset->SetTableMemo(nullptr);
         m_pTableMemo.reset();
     });
@@ -502,7 +501,6 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
 {
     QString condition;
     QString alternative;
-    m_writtenRows.clear();
     try {
         if (!m_bAppendOnly) {
             TakeRowMatch();
@@ -540,8 +538,6 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                     if (const long* key = lookup->GetFkMember(); key && *key > 0 && *key != kPseudoNullLong)
                         memo->RowCommitted(*key);
                 }
-                for (const auto& [memo, key] : m_writtenRows)
-                    memo->RowCommitted(key);
                 if (m_pTableMemo)
                     m_pTableMemo->WrittenRowsSettled(false);
                 for (const auto& [lookup, memo] : m_lookupMemos)

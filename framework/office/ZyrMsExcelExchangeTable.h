@@ -126,8 +126,8 @@ protected:
     CZyrTableMemo* LookupMemo(const CZyrRecordset& set) const;
     // The memo of the sheet's own table while a sheet with a row match imports; null otherwise.
     CZyrTableMemo* TableMemo() const { return m_pTableMemo.get(); }
-    // The row one of the memo lookups has just written: its memo learns it once the sheet's row
-    // commits, and nothing of it when the row fails.
+    // The row one of the memo lookups has just written: its memo learns it at once, and forgets
+    // it again when the sheet's row fails.
     void RowWritten(const CZyrRecordset& set);
     // The table's template; null for a number the workbook does not list.
     CZyrMsExcelExchangeTemplate* Template() const;
@@ -161,8 +161,6 @@ private:
     std::optional<SMatchedRow> m_matchedRow;
     std::vector<std::unique_ptr<CZyrTableMemo>> m_ownLookupMemos;
     std::vector<std::pair<CZyrRecordset*, CZyrTableMemo*>> m_lookupMemos;
-    // The rows the row being imported wrote through memo lookups, by no key its record names.
-    std::vector<std::pair<CZyrTableMemo*, long>> m_writtenRows;
     // The kinds of the guarded steps of a row's import.
     enum class EStep
     {
