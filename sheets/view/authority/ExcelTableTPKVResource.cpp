@@ -74,23 +74,6 @@ void CExcelTableTPKVResource::SetMeansByName(CRsAnZdroje& set, const CZyrMsExcel
     CheckLength(means.m_strNazProstr, means, QStringLiteral("NazProstr"));
 }
 
-QString CExcelTableTPKVResource::CatalogueUnit(const QString& name)
-{
-    // The means is found by its name from the memo of the catalogue where the sheet keeps one,
-    // then read by its key.
-    CRsProstr named(GetExchange()->GetDatabase());
-    const long key = KeyTextByName(named, QString(), QStringLiteral("NazProstr"), name).toLong();
-    if (!ZyrIsSetKey(key))
-        return QStringLiteral("-");
-    CRsProstr catalogue(GetExchange()->GetDatabase());
-    catalogue.Initialize();
-    catalogue.m_pMJ->SetUsed();
-    catalogue.RemoveUnusedLookups();
-    FirstKey(catalogue,
-             SqlKeyTerm(catalogue.GetSourceName() + QStringLiteral(".nProstr"), QLatin1StringView(" = "), key));
-    return catalogue.m_pMJ->m_strIdeMJ;
-}
-
 void CExcelTableTPKVResource::SetOrganisation(CRsAnZdroje& set, const CZyrMsExcelColumn* org, bool checked)
 {
     CRsOrg& orgs = *set.m_pOrg;

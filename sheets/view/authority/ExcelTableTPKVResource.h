@@ -37,9 +37,6 @@ protected:
     void SetWarehouse(CRsAnZdroje& set, const CZyrMsExcelColumn* name);
 
 private:
-    // The unit of the own node's catalogue means of the name ("-" when the catalogue has none).
-    QString CatalogueUnit(const QString& name);
-
     // The resources' kind, the condition every row's resource lies within.
     QString m_strKindCondition;
     // The means lookup of the resource recordset.

@@ -112,6 +112,8 @@ public:
     // The means of the column's name with the unit of the catalogue's means of that name ("-"
     // when the catalogue has none); an empty value changes nothing.
     void SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means);
+    // The unit of the own node's catalogue means of the name ("-" when the catalogue has none).
+    QString CatalogueUnit(const QString& name);
     // Marks a lookup used: the stored record that its typed values name is linked as it is, or
     // made of them.
     static void UseFoundOrMade(CZyrRecordset& lookup);

@@ -131,26 +131,31 @@ void CExcelTable::SetTypeKeyField(long& field, const CZyrMsExcelColumn* column, 
         SetLongOrNull(field, FindTypeKeyByName(rootGuid, column), set);
 }
 
+QString CExcelTable::CatalogueUnit(const QString& name)
+{
+    // The means is found by its name as the catalogue's memo knows it, where one is kept; its unit
+    // is read by its key.
+    CRsProstr named(GetExchange()->GetDatabase());
+    const long key = KeyTextByName(named, QString(), QStringLiteral("NazProstr"), name).toLong();
+    if (!ZyrIsSetKey(key))
+        return QStringLiteral("-");
+    CRsProstr catalogue(GetExchange()->GetDatabase());
+    catalogue.Initialize();
+    catalogue.m_pMJ->SetUsed();
+    catalogue.RemoveUnusedLookups();
+    if (FirstKey(catalogue, SqlKeyTerm(catalogue.GetSourceName() + QLatin1Char('.') + catalogue.GetKeyColumn(),
+                                       QLatin1StringView(" = "), key)) == kPseudoNullLong)
+        return QStringLiteral("-");
+    return catalogue.m_pMJ->m_strIdeMJ;
+}
+
 void CExcelTable::SetProstrWithUnit(const CZyrMsExcelColumn* column, CRsProstr& means)
 {
     const QString name = ValueOf(column);
     if (name.isEmpty())
         return;
-    QString unit = QStringLiteral("-");
-    // The means is found by its name as the catalogue's memo knows it, where one is kept; its unit
-    // is read by its key.
-    if (const long key = FindProstrKeyText(column).toLong(); ZyrIsSetKey(key)) {
-        CRsProstr catalogue(GetExchange()->GetDatabase());
-        catalogue.Initialize();
-        catalogue.m_pMJ->SetUsed();
-        catalogue.RemoveUnusedLookups();
-        if (FirstKey(catalogue, SqlKeyTerm(catalogue.GetSourceName() + QLatin1Char('.') + catalogue.GetKeyColumn(),
-                                           QLatin1StringView(" = "), key)) != kPseudoNullLong)
-            unit = catalogue.m_pMJ->m_strIdeMJ;
-        catalogue.Close();
-    }
     if (means.m_pMJ)
-        means.m_pMJ->m_strIdeMJ = unit;
+        means.m_pMJ->m_strIdeMJ = CatalogueUnit(name);
     means.m_strNazProstr = name;
 }
 
