@@ -89,7 +89,7 @@ public:
     virtual bool SavesThroughTheMemo() const { return true; }
     // An append-only sheet whose rows write no row of its table but their own: it imports as a
     // sheet with a row match does, its checks and its memo lookups answered by memos.
-    virtual bool AppendsThroughMemos() { return false; }
+    virtual bool AppendsThroughMemos() const { return false; }
     // The condition (without WHERE) that selects the current row's record; every value in it
     // comes from the sheet and must be quoted as a literal (SqlTextLiteral). The row match's
     // unless a sheet gives another.

@@ -22,7 +22,7 @@ public:
     void AfterRowStored() override;
     void AfterImport() override;
     // Each row adds its plan alone: the resources and events it reads are other tables.
-    bool AppendsThroughMemos() override { return true; }
+    bool AppendsThroughMemos() const override { return true; }
 
     // The cell's number in the user's notation, a point taken as the decimal comma, as plain
     // text with exactly the decimals; empty when the cell gives no number.

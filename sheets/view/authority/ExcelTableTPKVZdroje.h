@@ -12,7 +12,7 @@ public:
 
     void AddColumnsToFetch() override;
     // Each row adds its resource alone: the means, the codes and the stores are other tables.
-    bool AppendsThroughMemos() override { return true; }
+    bool AppendsThroughMemos() const override { return true; }
 
 protected:
     const Columns& GetColumns() const override;

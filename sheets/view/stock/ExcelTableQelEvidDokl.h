@@ -23,7 +23,7 @@ public:
     void AddColumnsToFetch() override;
     QString GetExportOrderBy() override;
     // Each row adds its item alone: the documents and the resources are other tables.
-    bool AppendsThroughMemos() override { return true; }
+    bool AppendsThroughMemos() const override { return true; }
     // The documents and the resources the rows find or add.
     std::vector<CZyrRecordset*> GetMemoLookups() override;
     // The document the row's item was saved under is the one of its identifier for the rest of the run.
