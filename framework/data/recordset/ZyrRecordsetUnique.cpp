@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -130,23 +131,26 @@ bool CZyrRecordset::HasDuplicate()
 
 namespace {
 
-// The keys of the rows that hold each of the match's texts (or its number), in key order.
+// The keys of the rows that hold each of the match's texts and numbers (or its number alone), in
+// key order.
 std::vector<long> MatchKeys(CZyrTableMemo& memo, const CZyrUniqFilter::STextMatch& match)
 {
     if (match.number)
         return memo.KeysOfNumber(match.within, match.number->column, match.number->key, match.parent);
     std::vector<long> keys;
-    for (size_t i = 0; i < match.texts.size(); ++i) {
-        const CZyrUniqFilter::STextTerm& term = match.texts[i];
-        const std::vector<long>& holding = memo.KeysOf(match.within, term.column, term.text, match.parent);
-        if (i == 0) {
+    auto narrow = [&keys, first = true](const std::vector<long>& holding) mutable {
+        if (std::exchange(first, false)) {
             keys = holding;
-            continue;
+            return;
         }
         std::vector<long> both;
         std::set_intersection(keys.begin(), keys.end(), holding.begin(), holding.end(), std::back_inserter(both));
         keys = std::move(both);
-    }
+    };
+    for (const CZyrUniqFilter::STextTerm& term : match.texts)
+        narrow(memo.KeysOf(match.within, term.column, term.text, match.parent));
+    for (const CZyrTableMemo::SParent& number : match.numbers)
+        narrow(memo.KeysOfNumber(match.within, number.column, number.key, match.parent));
     return keys;
 }
 

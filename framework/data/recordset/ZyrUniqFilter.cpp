@@ -85,10 +85,27 @@ void CZyrUniqFilter::AppendText(const QString& column, const QString& text) cons
     NoteText(column, text);
 }
 
+bool CZyrUniqFilter::IsWholeNumberColumn(const QString& column) const
+{
+    if (!m_pRecordset)
+        return false;
+    const std::vector<CZyrColumn>& columns = m_pRecordset->GetColumns();
+    return std::any_of(columns.begin(), columns.end(), [&column](const CZyrColumn& declared) {
+        return declared.type == EZyrColumnType::Integer && declared.name.compare(column, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void CZyrUniqFilter::NoteKeyTerm(const QString& term, const QString& column, long value) const
 {
-    if (!m_texts.empty())
-        BreakTextMatch();
+    if (!m_texts.empty()) {
+        // A column of other numbers (a decimal the memo does not hold by its digits) is left to the
+        // statement.
+        if (IsWholeNumberColumn(column))
+            m_numbers.push_back(CZyrTableMemo::SParent{.column = column, .key = value});
+        else
+            BreakTextMatch();
+        return;
+    }
     m_previousKey = std::exchange(m_lastKey, CZyrTableMemo::SParent{.column = column, .key = value});
     m_nPreviousKeyTerm = std::exchange(m_nLastKeyTerm, m_keyTerms.size());
     ++m_nNumberedKeyTerms;
@@ -176,10 +193,11 @@ std::optional<CZyrUniqFilter::STextMatch> CZyrUniqFilter::GetTextMatch() const
             .within = within.join(QStringLiteral(" AND ")), .texts = {}, .parent = parent, .number = m_lastKey};
     }
     if (m_nNumberedKeyTerms < 2)
-        return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")), .texts = m_texts};
+        return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")), .texts = m_texts, .numbers = m_numbers};
     QStringList within = m_keyTerms;
     within.removeAt(m_nLastKeyTerm);
-    return STextMatch{.within = within.join(QStringLiteral(" AND ")), .texts = m_texts, .parent = m_lastKey};
+    return STextMatch{
+        .within = within.join(QStringLiteral(" AND ")), .texts = m_texts, .parent = m_lastKey, .numbers = m_numbers};
 }
 
 void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOnly, bool counts)

@@ -53,7 +53,8 @@ public:
     // those terms the last. Of two or more key terms the last is the parent's, which the memo
     // answers for every parent from one read. A filter of two or more key terms alone is answered
     // by its last key as a whole number within the others, the key before it the parent's where
-    // three or more have a number.
+    // three or more have a number. Terms of plain whole-number columns after the texts are compared
+    // as the texts are: the memo holds such a column's rows by their numbers.
     struct STextTerm
     {
         QString column;
@@ -66,6 +67,8 @@ public:
         std::optional<CZyrTableMemo::SParent> parent{};
         // Without texts: the column and the number that its rows hold (CZyrTableMemo::KeysOfNumber).
         std::optional<CZyrTableMemo::SParent> number{};
+        // With texts: the whole-number columns and the numbers that the rows hold as well.
+        std::vector<CZyrTableMemo::SParent> numbers{};
     };
     // Nullopt for a filter of any other terms, or of no key term.
     std::optional<STextMatch> GetTextMatch() const;
@@ -104,6 +107,8 @@ private:
     // A term that compares a text: in the bound condition the text is a marker.
     void AppendText(const QString& column, const QString& text) const;
 
+    // The recordset declares the column as one of whole numbers, which the memo reads as such.
+    bool IsWholeNumberColumn(const QString& column) const;
     // A term column=number of a key or a whole number, which keeps the text match's shape.
     void NoteKeyTerm(const QString& term, const QString& column, long value) const;
     // A text compared by SqlTextEquals: one of the match's texts, which come last.
@@ -134,4 +139,5 @@ private:
     mutable qsizetype m_nPreviousKeyTerm = -1;
     mutable int m_nNumberedKeyTerms = 0;
     mutable std::vector<STextTerm> m_texts;
+    mutable std::vector<CZyrTableMemo::SParent> m_numbers;
 };

@@ -55,6 +55,45 @@ public:
     }
 };
 
+// Graded rows of nodes: a name is unique within its node and grade, a whole number, and within its
+// weight, a column that holds decimals although the filter reads a whole number into it.
+class CRsMemoGrade : public CZyrDynCreate<CRsMemoGrade>
+{
+public:
+    explicit CRsMemoGrade(CZyrDatabase* pDatabase, bool byWeight = false)
+        : CZyrDynCreate(pDatabase), m_bByWeight(byWeight)
+    {
+        SetDefaultSQL(u"MemoGrade"_s);
+        AddKeyColumn(u"nMemoGrade"_s, &m_nMemoGrade);
+        AddColumn(u"nUzlu"_s, &m_nUzlu);
+        AddColumn(u"NazMemo"_s, &m_strNazMemo, 40);
+        AddColumn(u"Trida"_s, &m_nTrida);
+        AddColumn(u"Vaha"_s, &m_dVaha);
+    }
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter graded(this);
+        graded.AddKey(&m_nUzlu, u"nUzlu"_s, true);
+        graded.AddText(&m_strNazMemo, u"NazMemo"_s);
+        graded.AddLong(&m_nTrida, m_bByWeight ? u"Vaha"_s : u"Trida"_s);
+        AddUniqueFilter(graded);
+    }
+    long m_nMemoGrade = 0;
+    long m_nUzlu = 0;
+    QString m_strNazMemo;
+    long m_nTrida = 0;
+    double m_dVaha = 0;
+    bool m_bByWeight;
+};
+
+// A change of one row, committed and told to the memo.
+struct SCommittedChange
+{
+    const char* what;
+    QString sql;
+    long key;
+};
+
 class ZyrTableMemoTest : public ZyrDataTest
 {
 protected:
@@ -64,6 +103,19 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         CreateTable(CRsMemo(&ZyrDb()));
+        CreateTable(CRsMemoGrade(&ZyrDb()));
+    }
+    // Compares before the changes and after each of them.
+    void CommitEach(CZyrTableMemo& memo, const std::vector<SCommittedChange>& changes,
+                    const std::function<void()>& compare)
+    {
+        compare();
+        for (const SCommittedChange& change : changes) {
+            SCOPED_TRACE(change.what);
+            ZyrDb().ExecuteSQL(change.sql);
+            memo.RowCommitted(change.key);
+            compare();
+        }
     }
     void Insert(long key, long node, const QString& name, const QString& ident)
     {
@@ -171,13 +223,7 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                 << where.toStdString();
         }
     };
-    struct Step
-    {
-        const char* what;
-        QString sql;
-        long key;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<SCommittedChange> steps = {
         {"a new row of the node", u"INSERT INTO Memo VALUES (5, 1, 'Gama', 'A08')"_s, 5},
         {"a row renamed into other capitals", u"UPDATE Memo SET NazMemo = 'GAMA' WHERE nMemo = 5"_s, 5},
         {"the largest identifier made smaller", u"UPDATE Memo SET IdeMemo = 'A02' WHERE nMemo = 5"_s, 5},
@@ -191,12 +237,59 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         {"a row of a node that had none", u"INSERT INTO Memo VALUES (8, 3, 'Eta', 'A03')"_s, 8},
         {"a row without a name", u"INSERT INTO Memo VALUES (9, 1, NULL, 'A08')"_s, 9},
     };
-    compare();
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        ZyrDb().ExecuteSQL(step.sql);
-        memo.RowCommitted(step.key);
-        compare();
+    CommitEach(memo, steps, compare);
+}
+
+// A name checked within its node and a whole number: the memo answers as the statement does after
+// every committed change, the name found only with its number; a column of decimals is compared
+// by the statement, as the memo does not hold its values by their digits.
+TEST_P(ZyrTableMemoTest, ANameWithAWholeNumberIsAnsweredAsTheTableAnswersIt)
+{
+    const auto insert = [this](long key, long node, const QString& name, long grade, const QString& weight) {
+        ZyrDb().ExecuteSQL(
+            u"INSERT INTO MemoGrade (nMemoGrade, nUzlu, NazMemo, Trida, Vaha) VALUES (%1, %2, %3, %4, %5)"_s.arg(key)
+                .arg(node)
+                .arg(SqlTextLiteral(name))
+                .arg(grade)
+                .arg(weight));
+    };
+    struct Case
+    {
+        const char* what;
+        bool byWeight;
+    };
+    for (const Case& kind : {Case{"by a whole number", false}, Case{"by a decimal column", true}}) {
+        SCOPED_TRACE(kind.what);
+        ZyrDb().ExecuteSQL(u"DELETE FROM MemoGrade"_s);
+        insert(1, 1, u"Alfa"_s, 1, u"1"_s);
+        insert(2, 1, u"Beta"_s, 2, u"2.5"_s);
+        insert(3, 2, u"alfa"_s, 3, u"3"_s);
+        CRsMemoGrade table(&ZyrDb(), kind.byWeight);
+        CRsMemoGrade memoised(&ZyrDb(), kind.byWeight);
+        CZyrTableMemo memo(memoised);
+        memoised.SetTableMemo(&memo);
+        const auto compare = [&] {
+            for (const long node : {1L, 2L}) {
+                for (const QString& name : {u"ALFA"_s, u"beta"_s, u"Gama"_s}) {
+                    for (const long grade : {1L, 2L, 3L}) {
+                        table.m_nUzlu = memoised.m_nUzlu = node;
+                        table.m_strNazMemo = memoised.m_strNazMemo = name;
+                        table.m_nTrida = memoised.m_nTrida = grade;
+                        table.m_nMemoGrade = memoised.m_nMemoGrade = 9;
+                        EXPECT_EQ(memoised.HasDuplicate(), table.HasDuplicate())
+                            << node << ' ' << name.toStdString() << ' ' << grade;
+                    }
+                }
+            }
+        };
+        const std::vector<SCommittedChange> steps = {
+            {"a name of another grade", u"INSERT INTO MemoGrade VALUES (4, 1, 'Gama', 3, 3)"_s, 4},
+            {"a row regraded", u"UPDATE MemoGrade SET Trida = 2, Vaha = 2 WHERE nMemoGrade = 1"_s, 1},
+            {"a row moved to the node", u"UPDATE MemoGrade SET nUzlu = 1 WHERE nMemoGrade = 3"_s, 3},
+            {"a grade emptied", u"UPDATE MemoGrade SET Trida = NULL, Vaha = NULL WHERE nMemoGrade = 2"_s, 2},
+            {"a row removed", u"DELETE FROM MemoGrade WHERE nMemoGrade = 4"_s, 4},
+        };
+        CommitEach(memo, steps, compare);
     }
 }
 

@@ -13,6 +13,8 @@ public:
     CExcelTableTPKVPlanProstr(CExcelExchange* exchange, int tableNumber);
 
     void AfterImport() override;
+    // Each row adds its means alone.
+    bool AppendsThroughMemos() const override { return true; }
 
 protected:
     const Columns& GetColumns() const override;

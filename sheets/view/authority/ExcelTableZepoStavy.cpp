@@ -52,6 +52,13 @@ std::unique_ptr<CRsZepoStav> CExcelTableZepoStavy::CreateSet()
     return set;
 }
 
+std::vector<CZyrRecordset*> CExcelTableZepoStavy::GetMemoLookups()
+{
+    CRsZepoMat& material = *Set().m_pZepoMat;
+    CRsZepoStavSklady& store = *Set().m_pZepoStavSklady;
+    return {&material, material.m_pZepoProstr, &store, store.m_pZepoEvidSklady};
+}
+
 void CExcelTableZepoStavy::BeforeImport()
 {
     CZyrDatabase& database = *GetExchange()->GetDatabase();

@@ -12,6 +12,9 @@ public:
     CExcelTableZepoStavy(CExcelExchange* exchange, int tableNumber);
 
     void BeforeImport() override;
+    // Each row adds its state alone; the materials, means and stores are other tables.
+    bool AppendsThroughMemos() const override { return true; }
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
 protected:
     const Columns& GetColumns() const override;

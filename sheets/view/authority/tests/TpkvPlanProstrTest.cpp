@@ -161,6 +161,26 @@ TEST_P(TpkvPlanProstrTest, TheExportWritesTheHeadsWithoutRows)
     EXPECT_EQ(m_manager.m_opened, QStringList());
 }
 
+// A later row is refused for the register key of an earlier row of the run, in other capitals too,
+// and stored for the same codes with another price index.
+TEST_P(TpkvPlanProstrTest, LaterRowsAreRefusedForTheKeysOfEarlierRowsOnly)
+{
+    const QString file = SavedSheet(u"TPKV_PLANPROSTR"_s,
+                                    {kPlanHeader, PlanRow(""_L1, u"S1"_s, u"10"_s, u"Deka"_s, ""_L1, ""_L1),
+                                     PlanRow(""_L1, u"s1"_s, u"10"_s, u"Deka 2"_s, ""_L1, ""_L1),
+                                     PlanRow(""_L1, u"S1"_s, u"11"_s, u"Stan"_s, ""_L1, ""_L1),
+                                     PlanRow(""_L1, u"S1"_s, u"11"_s, u"Stan 2"_s, ""_L1, ""_L1),
+                                     PlanRow(""_L1, u"S0"_s, u"8"_s, u"Vedle"_s, ""_L1, ""_L1)},
+                                    u"klice.xlsx"_s);
+    Seed();
+    const QStringList shown = ImportAnswered(file, {true, true, false});
+    EXPECT_EQ(Rows(u"SELECT Skp1Zepo, CenIndex, NazProstr FROM EvidPlanProstr WHERE nUzlu = 1 "
+                   "ORDER BY CenIndex"_s),
+              (QStringList{u"S0|7|Stávající"_s, u"S0|8|Vedle"_s, u"S1|10|Deka"_s, u"S1|11|Stan"_s}))
+        << shown.join(u'\n').toStdString();
+    EXPECT_EQ(shown.join(u'\n').count(u"Pokračovat v importu záznamů ?"_s), 2);
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvPlanProstrTest);
 
 } // namespace ZYR_UNITY_ID

@@ -87,6 +87,29 @@ TEST_P(ZepoStatesSheetTest, NoAfterAFaultyRowLeavesTheCopyAsItWas)
     EXPECT_EQ(Rows(u"SELECT nZepoStav FROM ZepoStav"_s), QStringList{u"40"_s});
 }
 
+// A later row finds the material an earlier row of the run added only with its price index: rows
+// of the same texts and another index add another material, all of them of the one means.
+TEST_P(ZepoStatesSheetTest, LaterRowsFindTheMaterialsOfEarlierRowsByTheirIndex)
+{
+    const auto row = [](const QString& index) {
+        QStringList cells = StateRow(u"Stan"_s, u"200"_s, u"1"_s);
+        cells[1] = index;
+        return cells;
+    };
+    const QString file =
+        SavedSheet(u"ZEPO_STAVY"_s, {kStatesHeader, row(u"7"_s), row(u"8"_s), row(u"7"_s), row(u"8"_s), row(u"9"_s)},
+                   u"indexy.xlsx"_s);
+    const QStringList shown = Import(file, CTrWizPren::kImportModeStockStates);
+    EXPECT_TRUE(shown.join(u'\n').contains(u"List: 'ZEPO_STAVY' počet řádků: 5 z 5"_s))
+        << shown.join(u'\n').toStdString();
+    // Each state with its material's index and the first state of that material.
+    EXPECT_EQ(Rows(u"SELECT s.PorZepo, m.CenIndex, (SELECT MIN(t.PorZepo) FROM ZepoStav t WHERE t.nZepoMat = "
+                   "s.nZepoMat) FROM ZepoStav s JOIN ZepoMat m ON m.nZepoMat = s.nZepoMat ORDER BY s.PorZepo"_s),
+              (QStringList{u"1|7|1"_s, u"2|8|2"_s, u"3|7|1"_s, u"4|8|2"_s, u"5|9|5"_s}));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*), COUNT(DISTINCT nZepoProstr) FROM ZepoMat WHERE NazProstr = 'Stan'"_s),
+              QStringList{u"3|1"_s});
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZepoStatesSheetTest);
 
 } // namespace ZYR_UNITY_ID
