@@ -497,6 +497,14 @@ void CZyrMsExcelExchangeTable::TakeRowMatch()
     m_matchedRow = SMatchedRow{std::move(*match), std::move(condition), std::move(alternative)};
 }
 
+void CZyrMsExcelExchangeTable::SettleWrittenRows(bool undone)
+{
+    if (m_pTableMemo)
+        m_pTableMemo->WrittenRowsSettled(undone);
+    for (const auto& [lookup, memo] : m_lookupMemos)
+        memo->WrittenRowsSettled(undone);
+}
+
 void CZyrMsExcelExchangeTable::ImportRow(int row)
 {
     QString condition;
@@ -538,10 +546,7 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                     if (const long* key = lookup->GetFkMember(); key && *key > 0 && *key != kPseudoNullLong)
                         memo->RowCommitted(*key);
                 }
-                if (m_pTableMemo)
-                    m_pTableMemo->WrittenRowsSettled(false);
-                for (const auto& [lookup, memo] : m_lookupMemos)
-                    memo->WrittenRowsSettled(false);
+                SettleWrittenRows(false);
             } catch (const CDBException& e) {
                 if (m_pRecordset->m_nEditMode != CRecordset::noMode)
                     m_pRecordset->CancelUpdate();
@@ -551,10 +556,7 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
     }
     if (failure) {
         // The rows the undone row wrote (or removed) before its commit are as they were again.
-        if (m_pTableMemo)
-            m_pTableMemo->WrittenRowsSettled(true);
-        for (const auto& [lookup, memo] : m_lookupMemos)
-            memo->WrittenRowsSettled(true);
+        SettleWrittenRows(true);
         RowFailed(failure->first, row, failure->second);
     }
 }

@@ -175,6 +175,8 @@ private:
     bool FindRecord(const QString& condition, const QString& alternative);
     // Takes the row match of the row being imported, for its conditions and the memo's answers.
     void TakeRowMatch();
+    // Ends what the row's memos read of rows written before its commit: undone, they read them again.
+    void SettleWrittenRows(bool undone);
     // Opens the recordset; raises when it cannot.
     void OpenRecordsetForRow();
     // Opens it with the condition as its base filter; true when a record was selected.

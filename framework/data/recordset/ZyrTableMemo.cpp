@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrSelect.h"
 #include "framework/platform/odbc/OdbcStatement.h"
+#include "framework/platform/values/PseudoNull.h"
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -163,6 +164,15 @@ std::vector<long> CZyrTableMemo::KeysOf(const QString& within, const QString& co
 {
     const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, false});
     return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, Upper(text)));
+}
+
+std::optional<long> CZyrTableMemo::OnlyKeyOf(const QString& within, const QString& column, const QString& text,
+                                             const std::optional<SParent>& parent)
+{
+    const std::vector<long> keys = KeysOf(within, column, text, parent);
+    if (keys.size() > 1)
+        return std::nullopt;
+    return keys.empty() ? kPseudoNullLong : keys.front();
 }
 
 std::vector<long> CZyrTableMemo::KeysOfNumber(const QString& within, const QString& column, long number,

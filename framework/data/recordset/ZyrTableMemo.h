@@ -36,6 +36,10 @@ public:
     // column equals the text as SqlTextEquals compares them.
     std::vector<long> KeysOf(const QString& within, const QString& column, const QString& text,
                              const std::optional<SParent>& parent = std::nullopt);
+    // The key of the one row of the text: the NULL stand-in for none, nullopt for several, whose
+    // first the statement's order picks.
+    std::optional<long> OnlyKeyOf(const QString& within, const QString& column, const QString& text,
+                                  const std::optional<SParent>& parent = std::nullopt);
     // The same for a column of whole numbers (another table's key) that equals the number.
     std::vector<long> KeysOfNumber(const QString& within, const QString& column, long number,
                                    const std::optional<SParent>& parent = std::nullopt);

@@ -419,11 +419,10 @@ long CExcelTableTpkvContDokl::FindMeans(const QString& name)
 {
     const QString node = MakeNodeCondition(*m_pMeans);
     const QString column = m_pMeans->GetSourceName() + QStringLiteral(".NazProstr");
+    if (const std::optional<long> key = m_pMeansMemo->OnlyKeyOf(node, column, name))
+        return *key;
     // Of several means of the name the statement's order picks the first.
-    if (const std::vector<long>& keys = m_pMeansMemo->KeysOf(node, column, name); keys.size() < 2)
-        return keys.empty() ? kPseudoNullLong : keys.front();
-    return FirstKey(*m_pMeans, MakeNodeCondition(*m_pMeans) + QStringLiteral(" AND ") +
-                                   SqlTextEquals(m_pMeans->GetSourceName() + QStringLiteral(".NazProstr"), name));
+    return FirstKey(*m_pMeans, SqlAnd(node, SqlTextEquals(column, name)));
 }
 
 bool CExcelTableTpkvContDokl::FindResources(long means, const CContDoklRow& row)

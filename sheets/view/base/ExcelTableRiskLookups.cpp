@@ -15,10 +15,8 @@ QString CExcelTable::KeyTextByName(CZyrRecordset& set, const QString& within, co
     const QString scope = SqlAnd(MakeNodeCondition(set), within);
     const QString column = set.GetSourceName() + QLatin1Char('.') + nameColumn;
     if (CZyrTableMemo* memo = LookupMemo(set)) {
-        const std::vector<long>& keys = memo->KeysOf(scope, column, name);
-        // Of several rows of the name the statement's order picks the first.
-        if (keys.size() < 2)
-            return QString::number(keys.empty() ? kPseudoNullLong : keys.front());
+        if (const std::optional<long> key = memo->OnlyKeyOf(scope, column, name))
+            return QString::number(*key);
     }
     const QString condition = SqlAnd(scope, SqlTextEquals(column, name));
     const long key = FirstKey(set, condition);

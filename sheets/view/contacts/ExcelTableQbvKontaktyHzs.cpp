@@ -148,10 +148,8 @@ long CExcelTableQbvKontaktyHzs::FindOrgOfName()
 {
     const std::optional<SRowMatch> match = GetRowMatch();
     if (CZyrTableMemo* memo = TableMemo(); memo && match) {
-        const std::vector<long>& keys = memo->KeysOf(match->within, match->column, GetOrgName());
-        // Of several organisations of the name the statement's order picks the first.
-        if (keys.size() < 2)
-            return keys.empty() ? kPseudoNullLong : keys.front();
+        if (const std::optional<long> key = memo->OnlyKeyOf(match->within, match->column, GetOrgName()))
+            return *key;
     }
     CRsOrg orgs(GetExchange()->GetDatabase());
     return KeyTextByName(orgs, QString(), QStringLiteral("NazOrg"), GetOrgName()).toLong();

@@ -73,12 +73,10 @@ long CExcelTableQelOsobyHlavni::FindRowOrg()
 {
     CRsOrg& orgs = *Set().m_pOrg;
     if (CZyrTableMemo* memo = LookupMemo(orgs)) {
-        const std::vector<long>& keys = memo->KeysOf(
-            MakeNodeCondition(orgs), orgs.GetSourceName() + QStringLiteral(".NazOrg"), ValueOf(Cell("NazOrg")));
-        // Of several organisations of the name the statement's order picks the first.
-        if (keys.size() < 2) {
-            m_bRowOrgAlone = keys.size() == 1;
-            return keys.empty() ? kPseudoNullLong : keys.front();
+        if (const std::optional<long> key = memo->OnlyKeyOf(
+                MakeNodeCondition(orgs), orgs.GetSourceName() + QStringLiteral(".NazOrg"), ValueOf(Cell("NazOrg")))) {
+            m_bRowOrgAlone = ZyrIsSetKey(*key);
+            return *key;
         }
     }
     return FindOrgKeyText(Cell("NazOrg")).toLong();

@@ -67,21 +67,16 @@ QString CExcelTableQelOsobyFunkce::GetExportOrderBy()
 
 namespace {
 
-// The key of the one row of the memo's table in the own node whose name column, within the parent,
-// equals the name; nullopt where no memo is kept or several rows hold it, whose first the statement's
-// order picks.
+// The key of the one row of the own node's set whose name column, within the parent, equals the
+// name, as the memo of its table knows it; nullopt where none is kept or several rows hold it.
 std::optional<long> OnlyKeyOf(CZyrTableMemo* memo, const CZyrRecordset& set, const char* parentColumn, long parent,
                               const char* nameColumn, const QString& name)
 {
     if (!memo)
         return std::nullopt;
     const QString source = set.GetSourceName() + QLatin1Char('.');
-    const std::vector<long>& keys =
-        memo->KeysOf(CExcelTable::MakeNodeCondition(set), source + QLatin1StringView(nameColumn), name,
-                     CZyrTableMemo::SParent{.column = source + QLatin1StringView(parentColumn), .key = parent});
-    if (keys.size() > 1)
-        return std::nullopt;
-    return keys.empty() ? kPseudoNullLong : keys.front();
+    return memo->OnlyKeyOf(CExcelTable::MakeNodeCondition(set), source + QLatin1StringView(nameColumn), name,
+                           CZyrTableMemo::SParent{.column = source + QLatin1StringView(parentColumn), .key = parent});
 }
 
 } // namespace
