@@ -10,12 +10,15 @@ namespace {
 // The text as a literal at the end of the SQL.
 void AppendTextLiteral(QString& sql, const QString& text)
 {
+    // Stretches between quotes go in whole: most texts hold no quote at all.
     sql += u'\'';
-    for (const QChar c : text) {
-        if (c == u'\'')
-            sql += u'\'';
-        sql += c;
+    qsizetype from = 0;
+    for (qsizetype quote = text.indexOf(u'\''); quote >= 0; quote = text.indexOf(u'\'', from)) {
+        sql += QStringView(text).sliced(from, quote + 1 - from);
+        sql += u'\'';
+        from = quote + 1;
     }
+    sql += QStringView(text).sliced(from);
     sql += u'\'';
 }
 

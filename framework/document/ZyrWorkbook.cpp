@@ -19,7 +19,7 @@ constexpr int kMaxRow = 1048576;
 constexpr int kMaxColumn = 16384;
 
 // The number of the column letters, 0 when they are none.
-int ColumnOfLetters(const QString& letters)
+int ColumnOfLetters(QStringView letters)
 {
     if (letters.isEmpty() || letters.size() > 3)
         return 0;
@@ -34,14 +34,28 @@ int ColumnOfLetters(const QString& letters)
 }
 
 // One end of a range: letters, digits or both; a part that is missing is 0.
-bool ParseReference(const QString& text, int& row, int& column)
+bool ParseReference(QStringView text, int& row, int& column)
 {
-    static const QRegularExpression reference(QStringLiteral("^\\$?([A-Za-z]*)\\$?([0-9]*)$"));
-    const QRegularExpressionMatch match = reference.match(text);
-    if (!match.hasMatch() || text.isEmpty())
+    // [$]letters[$]digits, either part may be missing: read directly, as every cell of a sheet
+    // names its address.
+    const auto isLetter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype at = 0;
+    const qsizetype size = text.size();
+    if (at < size && text[at] == u'$')
+        ++at;
+    const qsizetype lettersFrom = at;
+    while (at < size && isLetter(text[at]))
+        ++at;
+    const QStringView letters = text.sliced(lettersFrom, at - lettersFrom);
+    if (at < size && text[at] == u'$')
+        ++at;
+    const qsizetype digitsFrom = at;
+    while (at < size && isDigit(text[at]))
+        ++at;
+    if (at != size || text.isEmpty())
         return false;
-    const QString letters = match.captured(1);
-    const QString digits = match.captured(2);
+    const QStringView digits = text.sliced(digitsFrom);
     column = letters.isEmpty() ? 0 : ColumnOfLetters(letters);
     row = digits.isEmpty() ? 0 : digits.toInt();
     if ((!letters.isEmpty() && column == 0) || (!digits.isEmpty() && (row < 1 || row > kMaxRow)))
@@ -381,24 +395,28 @@ void CZyrCellFormat::Apply(const CZyrCellFormat& over)
 
 std::optional<CZyrCellRange> ZyrParseRange(const QString& address)
 {
-    const QStringList ends = address.trimmed().split(QLatin1Char(':'));
-    if (ends.size() > 2)
+    const QStringView trimmed = QStringView(address).trimmed();
+    const qsizetype colon = trimmed.indexOf(u':');
+    const QStringView first = colon < 0 ? trimmed : trimmed.first(colon);
+    const QStringView second = colon < 0 ? QStringView() : trimmed.sliced(colon + 1);
+    if (second.contains(u':'))
         return std::nullopt;
+    const bool two = colon >= 0;
     int firstRow = 0;
     int firstColumn = 0;
-    if (!ParseReference(ends[0], firstRow, firstColumn))
+    if (!ParseReference(first, firstRow, firstColumn))
         return std::nullopt;
     int lastRow = firstRow;
     int lastColumn = firstColumn;
-    if (ends.size() == 2 && !ParseReference(ends[1], lastRow, lastColumn))
+    if (two && !ParseReference(second, lastRow, lastColumn))
         return std::nullopt;
     CZyrCellRange range;
     if (firstRow > 0 && firstColumn > 0 && lastRow > 0 && lastColumn > 0) {
         range = {.firstRow = firstRow, .firstColumn = firstColumn, .lastRow = lastRow, .lastColumn = lastColumn};
-    } else if (ends.size() == 2 && firstColumn == 0 && lastColumn == 0) {
+    } else if (two && firstColumn == 0 && lastColumn == 0) {
         range = {
             .firstRow = firstRow, .firstColumn = 1, .lastRow = lastRow, .lastColumn = kMaxColumn, .bWholeRows = true};
-    } else if (ends.size() == 2 && firstRow == 0 && lastRow == 0) {
+    } else if (two && firstRow == 0 && lastRow == 0) {
         range = {.firstRow = 1,
                  .firstColumn = firstColumn,
                  .lastRow = kMaxRow,

@@ -583,13 +583,17 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
     // ("R2" above "R003"): the numbering goes on after the largest identifier of the new one's
     // length, then takes the first free number, never handing out a taken one twice.
     qlonglong number = result.mid(usedPrefix.size()).toLongLong();
+    const auto next = [&] {
+        return usedPrefix + QString::number(++number).rightJustified(numberWidth, QLatin1Char('0'));
+    };
     if (HoldsText(column, result)) {
         const QString widest = SelectMaxTextOfLength(column, result.size(), usedPrefix).mid(usedPrefix.size());
         if (!widest.isEmpty() && std::all_of(widest.begin(), widest.end(), IsDecimalDigit))
             number = std::max(number, widest.toLongLong());
+        result = next();
     }
     while (HoldsText(column, result))
-        result = usedPrefix + QString::number(++number).rightJustified(numberWidth, QLatin1Char('0'));
+        result = next();
 
     const int size = GetFieldPrecisionByName(column);
     if (size > 0 && result.size() > size)

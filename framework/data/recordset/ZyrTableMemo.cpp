@@ -53,6 +53,35 @@ std::optional<long> ParentOf(CRecordset& rows, short index)
     return CZyrRecordset::VariantToLong(value, 0);
 }
 
+bool IsNamePart(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'"';
+}
+
+// The text without white space and without the table's qualifier of a name outside its literals,
+// which change nothing a condition selects: "Org.nUzlu = 1" and "nUzlu=1" are one condition.
+QString PlainSql(const QString& sql, const QString& qualifier)
+{
+    QString plain;
+    plain.reserve(sql.size());
+    const qsizetype size = sql.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'') {
+            // The literal as it stands: a doubled quote closes and reopens it.
+            const qsizetype open = i;
+            while (++i < size && sql[i] != u'\'') {
+            }
+            plain += QStringView(sql).sliced(open, qMin(i + 1, size) - open);
+        } else if ((i == 0 || !IsNamePart(sql[i - 1])) && QStringView(sql).sliced(i).startsWith(qualifier)) {
+            i += qualifier.size() - 1;
+        } else if (!c.isSpace()) {
+            plain += c;
+        }
+    }
+    return plain;
+}
+
 // What a row is remembered by: its upper-cased text, after its parent's key where the entry has one
 // (no key holds the separator, so no two pairs give one text).
 QString HeldText(const std::optional<long>& parent, const QString& upper)
@@ -71,15 +100,27 @@ QString CaseWhen(const QString& condition)
 
 CZyrTableMemo::CZyrTableMemo(const CZyrRecordset& set)
     : m_pDatabase(set.GetDatabase()), m_strFrom(set.GetTableName() + set.GetAliasKeyword() + set.GetSourceName()),
-      m_strKey(set.GetSourceName() + QLatin1Char('.') + set.GetKeyColumn())
+      m_strKey(set.GetSourceName() + QLatin1Char('.') + set.GetKeyColumn()),
+      m_strQualifier(set.GetSourceName() + QLatin1Char('.'))
 {
+}
+
+CZyrTableMemo::STextEntry CZyrTableMemo::Unspelled(const STextEntry& entry) const
+{
+    const auto& [within, parentColumn, column, whole] = entry;
+    return {PlainSql(within, m_strQualifier), PlainSql(parentColumn, m_strQualifier), PlainSql(column, m_strQualifier),
+            whole};
 }
 
 QString CZyrTableMemo::Upper(const QString& text)
 {
     // The program's own upper case costs less than a look-up in a table of every text of the run.
-    if (std::optional<QString> upper = m_pDatabase->UpperCase(text))
+    if (m_lastUpper.first == text)
+        return m_lastUpper.second;
+    if (std::optional<QString> upper = m_pDatabase->UpperCase(text)) {
+        m_lastUpper = {text, *upper};
         return *std::move(upper);
+    }
     if (const auto found = m_upper.constFind(text); found != m_upper.cend())
         return *found;
     static const QString upper = QStringLiteral("SELECT ") + SqlUpper(QStringLiteral("?"));
@@ -126,12 +167,19 @@ void CZyrTableMemo::Remember(STexts& texts, long key, const QString& upper)
 
 const CZyrTableMemo::STexts& CZyrTableMemo::TextsOf(const STextEntry& entry)
 {
-    const auto& [within, parentColumn, column, whole] = entry;
-    auto found = m_texts.find(entry);
-    if (found != m_texts.end())
+    if (const auto spelt = m_spellings.find(entry); spelt != m_spellings.end())
+        return *spelt->second;
+    const STextEntry plain = Unspelled(entry);
+    if (auto found = m_texts.find(plain); found != m_texts.end()) {
+        m_spellings.emplace(entry, &found->second);
         return found->second;
-    STexts& texts =
-        m_texts.size() < kMaxKeptEntries ? m_texts.emplace(entry, STexts{}).first->second : (m_passing = STexts{});
+    }
+    const bool kept = m_texts.size() < kMaxKeptEntries;
+    STexts& texts = kept ? m_texts.emplace(plain, STexts{}).first->second : (m_passing = STexts{});
+    if (kept)
+        m_spellings.emplace(entry, &texts);
+    texts.asked = entry;
+    const auto& [within, parentColumn, column, whole] = entry;
     const bool parent = !parentColumn.isEmpty();
     const QString parentSelected = parent ? parentColumn + QStringLiteral(", ") : QString();
     const CZyrSelect select{.columns =
@@ -265,8 +313,8 @@ const QString& CZyrTableMemo::CommittedRowSql()
         return m_committed.sql;
     const QString byKey = m_strKey + QStringLiteral(" = ?");
     QStringList columns;
-    for (const auto& [entry, texts] : m_texts) {
-        const auto& [within, parentColumn, column, whole] = entry;
+    for (const auto& [plain, texts] : m_texts) {
+        const auto& [within, parentColumn, column, whole] = texts.asked;
         columns << CaseWhen(within) + QStringLiteral(" THEN ") + (whole ? column : SqlUpper(column)) +
                        QStringLiteral(" END");
         if (!parentColumn.isEmpty())
@@ -314,12 +362,12 @@ void CZyrTableMemo::RowCommitted(long key)
     values.emplace_back(qint64(key));
     const std::vector<std::optional<QString>> row = ReadRow(sql, values, m_committed.columns);
     size_t column = 0;
-    for (auto& [entry, texts] : m_texts) {
+    for (auto& [plain, texts] : m_texts) {
         Forget(texts, key);
         const std::optional<QString> upper = row.empty() ? std::nullopt : row[column];
         ++column;
         std::optional<long> parent;
-        if (!std::get<1>(entry).isEmpty()) {
+        if (!std::get<1>(plain).isEmpty()) {
             const std::optional<QString> parentText = row.empty() ? std::nullopt : row[column];
             ++column;
             if (!parentText)

@@ -64,8 +64,11 @@ public:
     void WrittenRowsSettled(bool undone);
 
 private:
+    using STextEntry = std::tuple<QString, QString, QString, bool>;
     struct STexts
     {
+        // The entry as it was first asked, whose condition and columns the memo's statements use.
+        STextEntry asked;
         QHash<long, QString> upperOfKey;
         QHash<QString, std::vector<long>> keysOfUpper;
     };
@@ -80,9 +83,8 @@ private:
         std::optional<QString> text;
     };
     using SEntry = std::pair<QString, QString>;
-    // The condition, the parent's column (empty for none), the text's column and whether it holds
-    // whole numbers, which are remembered by their digits instead of their upper case.
-    using STextEntry = std::tuple<QString, QString, QString, bool>;
+    // An entry of texts: the condition, the parent's column (empty for none), the text's column and
+    // whether it holds whole numbers, which are remembered by their digits instead of their upper case.
 
     // The text upper-cased by the database, as a condition's UPPER compares it.
     QString Upper(const QString& text);
@@ -91,7 +93,10 @@ private:
     std::vector<std::optional<QString>> ReadRow(const QString& sql, const std::vector<SqlValue>& values, int columns);
     // The entry's texts, read for every row of the condition at its first question; past the
     // entries the memo keeps, read for the question alone.
+    // One entry serves every spelling of it: the match of a sheet's row and the record's unique check
+    // ask of one column and condition, written apart ("Org.nUzlu = 1", "nUzlu=1").
     const STexts& TextsOf(const STextEntry& entry);
+    STextEntry Unspelled(const STextEntry& entry) const;
     static const std::vector<long>& KeysHolding(const STexts& texts, const QString& held);
     void Forget(STexts& texts, long key);
     void Remember(STexts& texts, long key, const QString& upper);
@@ -104,12 +109,18 @@ private:
     CZyrDatabase* m_pDatabase;
     QString m_strFrom;
     QString m_strKey;
+    // The table's source name as conditions qualify its columns ("Org.").
+    QString m_strQualifier;
     std::map<STextEntry, STexts> m_texts;
+    // The entry of each spelling asked: the plain form is made once for it.
+    std::map<STextEntry, STexts*> m_spellings;
     // The texts of the last entry read for its question alone.
     STexts m_passing;
     std::map<SEntry, SMaximum> m_maxima;
     // The upper case of each text the database was asked for.
     QHash<QString, QString> m_upper;
+    // The last text upper-cased and its upper case: a row asks of its name for its match and its check.
+    std::pair<QString, QString> m_lastUpper;
     std::optional<long> m_maxKey;
     int m_nNumberEntries = 0;
     bool m_bLongerIdentifier = false;

@@ -206,8 +206,9 @@ void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOn
     if (column.isEmpty())
         return;
     const long value = LongValue(member, column);
-    const bool present = value != kPseudoNullLong;
-    Count(present && !(contextOnly && !counts), column, QString::number(value));
+    // The number's text only where a user may read it.
+    if (value != kPseudoNullLong && !(contextOnly && !counts))
+        Count(true, column, QString::number(value));
     m_terms.push_back({.kind = ETerm::Number, .column = column, .number = value});
 }
 

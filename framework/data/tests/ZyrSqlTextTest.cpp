@@ -13,6 +13,7 @@ TEST(ZyrSqlText, LiteralsAndNumbers)
     EXPECT_EQ(SqlTextLiteral(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
     EXPECT_EQ(SqlTextLiteral(QString()), QStringLiteral("''"));
     EXPECT_EQ(SqlTextLiteral(QStringLiteral("''")), QStringLiteral("''''''"));
+    EXPECT_EQ(SqlTextLiteral(QStringLiteral("'a'b")), QStringLiteral("'''a''b'"));
     for (const char* number : {"12", "-12.50", "0.5", ".5", "7."})
         EXPECT_EQ(SqlNumberText(QString::fromLatin1(number)), QString::fromLatin1(number)) << number;
     for (const char* text : {"1e3", "1,5", "12 OR 1=1", "--1", ""})

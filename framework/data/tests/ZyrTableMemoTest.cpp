@@ -153,6 +153,23 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                 keys << QString::number(key);
             EXPECT_EQ(keys, Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = 1 AND %1 ORDER BY nMemo"_s.arg(
                                 SqlTextEquals(u"NazMemo"_s, name))));
+            // The same condition and column spelt otherwise, and conditions apart only inside a literal.
+            const std::pair<QString, QString> spellings[] = {
+                {u"Memo.nUzlu=1"_s, u"Memo.NazMemo"_s},
+                {u"nUzlu  =  1"_s, u" NazMemo"_s},
+                {u"nUzlu = 1 AND IdeMemo <> 'A 01'"_s, u"NazMemo"_s},
+                {u"nUzlu = 1 AND IdeMemo <> 'A01'"_s, u"NazMemo"_s},
+                {u"IdeMemo <> 'Memo.A07'"_s, u"NazMemo"_s},
+                {u"IdeMemo <> 'A07'"_s, u"NazMemo"_s},
+            };
+            for (const auto& [within, column] : spellings) {
+                QStringList spelt;
+                for (const long key : memo.KeysOf(within, column, name))
+                    spelt << QString::number(key);
+                EXPECT_EQ(spelt, Rows(u"SELECT nMemo FROM Memo WHERE %1 AND %2 ORDER BY nMemo"_s.arg(
+                                     within, SqlTextEquals(column.trimmed(), name))))
+                    << within.toStdString();
+            }
             // Within a condition, of each parent's key (the node's here), from one read for every parent.
             for (const long node : {1L, 2L, 3L}) {
                 QStringList ofParent;

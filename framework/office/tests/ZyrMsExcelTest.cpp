@@ -107,7 +107,12 @@ TEST(ZyrMsExcelCells, ColumnLettersAreBijectiveBase26AndRangesParse)
               std::make_tuple(1, 1, 2, 2));
     EXPECT_TRUE(ZyrParseRange(QStringLiteral("1:1"))->bWholeRows);
     EXPECT_TRUE(ZyrParseRange(QStringLiteral("C:C"))->bWholeColumns);
-    for (const char* bad : {"", "A0", "1", "A", "A1:B2:C3", "AAAA1", "A-1"})
+    const std::optional<CZyrCellRange> fixed = ZyrParseRange(QStringLiteral(" $b$3:c$5 "));
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(std::tie(fixed->firstRow, fixed->firstColumn, fixed->lastRow, fixed->lastColumn),
+              std::make_tuple(3, 2, 5, 3));
+    for (const char* bad :
+         {"", "A0", "1", "A", "A1:B2:C3", "AAAA1", "A-1", "A1:", "1A", "A 1", "B2$", "$$", "A1048577"})
         EXPECT_FALSE(ZyrParseRange(QString::fromLatin1(bad))) << bad;
 }
 

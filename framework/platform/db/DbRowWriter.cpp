@@ -13,15 +13,36 @@ namespace {
 QString WriteStatement(const QString& table, const QStringList& columns, CDbRowWriter::Mode mode,
                        const QString& keyColumn, const QStringList& conditions)
 {
-    if (mode == CDbRowWriter::Mode::Insert)
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table, columns.join(QLatin1Char(',')), QStringList(columns.size(), QStringLiteral("?")).join(u','));
-    QStringList assignments;
-    for (const QString& column : columns)
-        assignments << column + QStringLiteral(" = ?");
-    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments.join(u','), keyColumn);
-    for (const QString& condition : conditions)
-        sql += QStringLiteral(" AND ") + condition;
+    // Built by appending: a recordset's save makes its statement's text for every row it writes.
+    QString sql;
+    sql.reserve(64 + 24 * columns.size());
+    if (mode == CDbRowWriter::Mode::Insert) {
+        sql += QLatin1StringView("INSERT INTO ");
+        sql += table;
+        sql += QLatin1StringView(" (");
+        sql += columns.join(u',');
+        sql += QLatin1StringView(") VALUES (");
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            sql += i == 0 ? QLatin1StringView("?") : QLatin1StringView(",?");
+        sql += u')';
+        return sql;
+    }
+    sql += QLatin1StringView("UPDATE ");
+    sql += table;
+    sql += QLatin1StringView(" SET ");
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            sql += u',';
+        sql += columns[i];
+        sql += QLatin1StringView(" = ?");
+    }
+    sql += QLatin1StringView(" WHERE ");
+    sql += keyColumn;
+    sql += QLatin1StringView(" = ?");
+    for (const QString& condition : conditions) {
+        sql += QLatin1StringView(" AND ");
+        sql += condition;
+    }
     return sql;
 }
 
