@@ -323,10 +323,14 @@ const QString& CZyrTableMemo::CommittedRowSql()
     for (const auto& [entry, maximum] : m_maxima) {
         QString larger =
             CaseWhen(entry.first) + QStringLiteral(" AND ") + entry.second + QStringLiteral(" IS NOT NULL");
-        if (maximum.text) {
+        if (maximum.text && maximum.cut) {
+            // A cut text stands for the holder's whole one, which the holder's row gives.
             const CZyrSelect holder{.columns = entry.second, .from = m_strFrom, .where = byKey};
             larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > (") +
                       holder.Render(m_pDatabase->Kind()) + QLatin1Char(')');
+        } else if (maximum.text) {
+            // The column's own order compares it with the largest value, bound as the column holds it.
+            larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > ?");
         }
         columns << larger + QStringLiteral(" THEN ") + entry.second + QStringLiteral(" END");
     }
@@ -349,15 +353,19 @@ void CZyrTableMemo::RowCommitted(long key)
     else if (m_maxKey && key == *m_maxKey)
         m_maxKey.reset();
     // One read of the row gives each text it is remembered by and, where it now holds a larger text
-    // than a maximum's holder (as the column's own order compares them), that text. The keys are
+    // than a maximum's holder (as the column's own order compares them), that text. The values are
     // bound, so that the statement stays one for the run.
     const QString& sql = CommittedRowSql();
     if (sql.isEmpty())
         return;
     std::vector<SqlValue> values;
     for (const auto& [entry, maximum] : m_maxima) {
-        if (maximum.text)
+        if (maximum.text && maximum.cut)
             values.emplace_back(qint64(maximum.key));
+        else if (maximum.text && maximum.whole)
+            values.emplace_back(qint64(CZyrRecordset::TextToLong(*maximum.text)));
+        else if (maximum.text)
+            values.emplace_back(*maximum.text);
     }
     values.emplace_back(qint64(key));
     const std::vector<std::optional<QString>> row = ReadRow(sql, values, m_committed.columns);

@@ -103,7 +103,8 @@ private:
     // The row of the largest text among the rows of the condition, read through the column's order.
     void ReadMaximum(SMaximum& maximum, const SEntry& entry);
     static void Hold(SMaximum& maximum, long key, const QString& text);
-    // The statement that reads a committed row back, its keys of the maxima's holders bound first.
+    // The statement that reads a committed row back, the maxima's largest values bound first (a cut
+    // text by its holder's key).
     const QString& CommittedRowSql();
 
     CZyrDatabase* m_pDatabase;

@@ -80,7 +80,8 @@ void CZyrUniqFilter::Append(const QString& term, const QString& boundTerm) const
 void CZyrUniqFilter::AppendText(const QString& column, const QString& text) const
 {
     // As SqlTextEquals compares, the text a marker.
-    Append(SqlTextEquals(column, text), SqlUpper(column) + QStringLiteral(" = ") + SqlUpper(QStringLiteral("?")));
+    static const QString marker = QStringLiteral(" = ") + SqlUpper(QStringLiteral("?"));
+    Append(SqlTextEquals(column, text), SqlUpper(column) + marker);
     m_boundValues.push_back(text);
     NoteText(column, text);
 }
