@@ -64,6 +64,8 @@ public:
     void WrittenRowsSettled(bool undone);
 
 private:
+    // An entry of texts: the condition, the parent's column (empty for none), the text's column and
+    // whether it holds whole numbers, which are remembered by their digits instead of their upper case.
     using STextEntry = std::tuple<QString, QString, QString, bool>;
     struct STexts
     {
@@ -83,8 +85,6 @@ private:
         std::optional<QString> text;
     };
     using SEntry = std::pair<QString, QString>;
-    // An entry of texts: the condition, the parent's column (empty for none), the text's column and
-    // whether it holds whole numbers, which are remembered by their digits instead of their upper case.
 
     // The text upper-cased by the database, as a condition's UPPER compares it.
     QString Upper(const QString& text);
@@ -92,9 +92,9 @@ private:
     // NULL; empty when it selects none.
     std::vector<std::optional<QString>> ReadRow(const QString& sql, const std::vector<SqlValue>& values, int columns);
     // The entry's texts, read for every row of the condition at its first question; past the
-    // entries the memo keeps, read for the question alone.
-    // One entry serves every spelling of it: the match of a sheet's row and the record's unique check
-    // ask of one column and condition, written apart ("Org.nUzlu = 1", "nUzlu=1").
+    // entries the memo keeps, read for the question alone. One entry serves every spelling of it:
+    // the match of a sheet's row and the record's unique check ask of one column and condition,
+    // written apart ("Org.nUzlu = 1", "nUzlu=1").
     const STexts& TextsOf(const STextEntry& entry);
     STextEntry Unspelled(const STextEntry& entry) const;
     static const std::vector<long>& KeysHolding(const STexts& texts, const QString& held);
