@@ -651,9 +651,13 @@ void CZyrRecordset::ComputeOutlineNumber()
         outline = HasGuidColumn() ? *m_d->m_pGuid : NewGuidString();
     } else {
         const QString parentOutline = ParentOutline(parentKey);
+        // A memo of the table counts the parent's rows as the table holds them, without a scan for each row.
         if (*m_d->m_pOrder == m_nNullKey)
             *m_d->m_pOrder =
-                SelectCount(*this, m_d->m_strParentColumn + QLatin1Char('=') + QString::number(parentKey)) + 1;
+                (m_d->m_pTableMemo
+                     ? long(m_d->m_pTableMemo->KeysOfNumber(QString(), m_d->m_strParentColumn, parentKey).size())
+                     : SelectCount(*this, m_d->m_strParentColumn + QLatin1Char('=') + QString::number(parentKey))) +
+                1;
         outline = parentOutline + QLatin1Char('.') +
                   QString::number(*m_d->m_pOrder).rightJustified(kOutlineOrderDigits, QLatin1Char('0'));
     }

@@ -4,11 +4,13 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/transaction/ZyrTransactionDelete.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/persons/RsOsoby.h"
 #include "sheets/view/base/ExcelExchange.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace {
@@ -67,22 +69,34 @@ void CExcelTableQbvKontaktyImis::BeforeImport()
 
 bool CExcelTableQbvKontaktyImis::AcceptRowForImport()
 {
+    const SRowMatch match = *GetRowMatch();
+    QString persons = SqlAnd(SqlAnd(MinistryPersonsCondition(), SqlTextEquals(QStringLiteral("IdeOsoby"), match.value)),
+                             SqlLike(QStringLiteral("Prijmeni"), kMark, EZyrLike::Prefix));
+    // The memo knows the persons of the number: the update reads them by their keys, not by a scan.
+    if (CZyrTableMemo* memo = TableMemo()) {
+        const std::vector<long> keys = memo->KeysOf(match.within, match.column, match.value, match.parent);
+        if (keys.empty())
+            return true;
+        QStringList terms;
+        for (const long key : keys)
+            terms << SqlKeyTerm(m_pRecordset->GetKeyColumn(), QLatin1StringView(" = "), key);
+        persons = SqlAnd(persons, QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+    }
     CZyrDatabase* database = GetExchange()->GetDatabase();
     database->SetSqlTable(m_pRecordset->GetTableName());
-    database->SetSqlWhere(
-        SqlAnd(SqlAnd(MinistryPersonsCondition(), SqlTextEquals(QStringLiteral("IdeOsoby"), ValueOf(Cell("Oscpv")))),
-               SqlLike(QStringLiteral("Prijmeni"), kMark, EZyrLike::Prefix)));
+    database->SetSqlWhere(persons);
     if (!database->SqlUpdate(QStringLiteral("Prijmeni = substr(Prijmeni, ") + QString::number(kMark.size() + 1) +
                              QLatin1Char(')')))
         ZyrThrowDbError(database->GetSqlError());
     return true;
 }
 
-QString CExcelTableQbvKontaktyImis::GetRecordCondition()
+std::optional<CExcelTableQbvKontaktyImis::SRowMatch> CExcelTableQbvKontaktyImis::GetRowMatch()
 {
-    const QString source = m_pRecordset->GetSourceName();
-    return SqlAnd(SqlAnd(NodeCondition(), source + QStringLiteral(".nOrg = ") + QString::number(m_nMinistryOrgKey)),
-                  SqlTextEquals(source + QStringLiteral(".IdeOsoby"), ValueOf(Cell("Oscpv"))));
+    SRowMatch match = NodeTextMatch("IdeOsoby", Cell("Oscpv"));
+    match.parent = CZyrTableMemo::SParent{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"),
+                                          .key = m_nMinistryOrgKey};
+    return match;
 }
 
 void CExcelTableQbvKontaktyImis::Store(CRsOsoby& set)

@@ -16,7 +16,9 @@ public:
     // A listed person loses the mark before its row is stored, so that a row that then fails
     // keeps its person.
     bool AcceptRowForImport() override;
-    QString GetRecordCondition() override;
+    // A person is found by the personal number among the own node's persons of the ministry: the
+    // marks a row takes off change no number, so the import asks the numbers of a memo.
+    std::optional<SRowMatch> GetRowMatch() override;
     // Deletes the persons still marked.
     void AfterImport() override;
 

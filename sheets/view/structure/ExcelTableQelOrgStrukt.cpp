@@ -1,9 +1,12 @@
 #include "sheets/view/structure/ExcelTableQelOrgStrukt.h"
 
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsPracov.h"
+
+#include <vector>
 
 namespace {
 
@@ -61,20 +64,85 @@ QString CExcelTableQelOrgStrukt::GetExportOrderBy()
     return QStringLiteral("NazOrg, WbsOrgStrukt");
 }
 
-QString CExcelTableQelOrgStrukt::GetRecordCondition()
+std::optional<CExcelTableQelOrgStrukt::SRowMatch> CExcelTableQelOrgStrukt::GetRowMatch()
 {
-    const QString source = m_pRecordset->GetSourceName();
-    const QString inOrg = NodeCondition() + QStringLiteral(" AND ") + source + QStringLiteral(".nOrg = ") +
-                          FindOrgKeyText(Cell("NazOrg"));
-    LoadRootWbs(inOrg);
-    return inOrg + QStringLiteral(" AND ") +
-           SqlTextEquals(source + QStringLiteral(".WbsOrgStrukt"), MakeFullWbs(ValueOf(Cell("WbsOrgStrukt"))));
+    // The organisation and its root are looked up once for the row's conditions.
+    return RowMatch([this] {
+        const QString source = m_pRecordset->GetSourceName();
+        const QString orgColumn = source + QStringLiteral(".nOrg");
+        const QString org = FindOrgKeyText(Cell("NazOrg"));
+        LoadRootWbs(NodeCondition() + QStringLiteral(" AND ") + orgColumn + QStringLiteral(" = ") + org);
+        return SRowMatch{.within = NodeCondition(),
+                         .column = source + QStringLiteral(".WbsOrgStrukt"),
+                         .value = MakeFullWbs(ValueOf(Cell("WbsOrgStrukt"))),
+                         .parent = CZyrTableMemo::SParent{.column = orgColumn, .key = org.toLong()}};
+    });
+}
+
+bool CExcelTableQelOrgStrukt::FindParentInMemo(CRsOrgStrukt& set)
+{
+    CZyrTableMemo* memo = TableMemo();
+    if (!memo || ZyrIsSetKey(set.m_nOrgStruktVys))
+        return false;
+    const QString code = ValueOf(Cell("WbsOrgStrukt"));
+    const qsizetype dot = code.lastIndexOf(QLatin1Char('.'));
+    const QString parentWbs = dot < 0 ? QString() : MakeFullWbs(code.left(dot));
+    if (parentWbs.isEmpty())
+        return false;
+    // The parent is looked for in every node and organisation by its outline alone.
+    const std::optional<long> parent =
+        memo->OnlyKeyOf(QString(), m_pRecordset->GetSourceName() + QStringLiteral(".WbsOrgStrukt"), parentWbs);
+    if (!parent)
+        return false;
+    if (ZyrIsSetKey(*parent)) {
+        set.m_nOrgStruktVys = *parent;
+        set.SetFieldNull(&set.m_nOrgStruktVys, false);
+    }
+    return true;
 }
 
 void CExcelTableQelOrgStrukt::Store(CRsOrgStrukt& set)
 {
     ReadCells(set);
-    FindOrgStruktByWbs(set.m_nOrgStruktVys, Cell("WbsOrgStrukt"), set);
+    m_strStoredWbs = set.IsEditing() ? set.m_strWbsOrgStrukt : QString();
+    if (!FindParentInMemo(set))
+        FindOrgStruktByWbs(set.m_nOrgStruktVys, Cell("WbsOrgStrukt"), set);
     SetFieldRenamedTrimmed(set.m_strNazOrgStrukt, Cell("varNazOrgStruktTree"), Cell("NazOrgStruktNew"));
     GetCellText(WorkplaceOf(set).m_strNazPracov, Cell("NazPracov"));
+}
+
+void CExcelTableQelOrgStrukt::UpdateRecord()
+{
+    // The row of the largest key told as written: the save reads the largest key of the table again,
+    // with the root its save may make (or that a failed row's rollback took away) beside the memo.
+    if (CZyrTableMemo* memo = TableMemo())
+        memo->RowWritten(memo->MaxKey());
+    CExcelSheetOf::UpdateRecord();
+}
+
+void CExcelTableQelOrgStrukt::AfterRowStored()
+{
+    CZyrTableMemo* memo = TableMemo();
+    if (!memo)
+        return;
+    const CRsOrgStrukt& set = Set();
+    // The save may have made the parent (a root) or written its outline.
+    if (ZyrIsSetKey(set.m_nOrgStruktVys))
+        memo->RowWritten(set.m_nOrgStruktVys);
+    // A found unit numbered anew writes the units below it again.
+    if (m_strStoredWbs.isEmpty() || set.m_strWbsOrgStrukt == m_strStoredWbs)
+        return;
+    std::vector<long> parents{set.m_nOrgStrukt};
+    while (!parents.empty()) {
+        CRsOrgStrukt below(GetExchange()->GetDatabase());
+        below.InitializeWithoutLookups();
+        below.SetFilter(SqlKeyTerm(below.GetSourceName() + QStringLiteral(".nOrgStruktVys"), QLatin1StringView(" = "),
+                                   parents.back()));
+        parents.pop_back();
+        below.OpenOrThrow();
+        for (; !below.IsEOF(); below.MoveNextRow()) {
+            memo->RowWritten(below.m_nOrgStrukt);
+            parents.push_back(below.m_nOrgStrukt);
+        }
+    }
 }

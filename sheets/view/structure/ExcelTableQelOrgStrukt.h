@@ -15,10 +15,25 @@ public:
     // The units below the roots only.
     QString GetExportFilter() override;
     QString GetExportOrderBy() override;
-    QString GetRecordCondition() override;
+    // A unit is found by its outline among the own node's units of its organisation. Its save may
+    // write other units (its organisation's root, its parent's outline, the units below it when it
+    // is numbered anew), which the sheet's memo is told of.
+    std::optional<SRowMatch> GetRowMatch() override;
+    // A unit without a parent may make its organisation's root beside the memo before it takes its
+    // own key: the memo reads the largest key again for each row.
+    void UpdateRecord() override;
+    void AfterRowStored() override;
 
 protected:
     const Columns& GetColumns() const override;
     std::unique_ptr<CRsOrgStrukt> CreateSet() override;
     void Store(CRsOrgStrukt& set) override;
+
+private:
+    // The parent of the code's parent code as the memo knows it, for a unit without one: false when
+    // the memo cannot tell (the table is asked then).
+    bool FindParentInMemo(CRsOrgStrukt& set);
+
+    // The outline of the found unit before its save; empty for a new one.
+    QString m_strStoredWbs;
 };

@@ -119,6 +119,37 @@ TEST_P(ExcelStaffContactsTest, TheStaffListKeepsTheMinistrysPersonsAndAFailedRow
         << "a second list without the others deletes them";
 }
 
+TEST_P(ExcelStaffContactsTest, LaterRowsFindThePersonsEarlierRowsAddedOrKeptInOtherCapitals)
+{
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno) VALUES "
+         "(65, 'G-P-65', 1, 50, 'k9', 'Starý', 'Ivan'), (66, 'G-P-66', 1, 50, 'D2', 'První', 'Ota'), "
+         "(67, 'G-P-67', 1, 50, 'd2', 'Druhý', 'Ota')"_s);
+    const QString longName = u"Y"_s + QString(255, u'y');
+    const QString file = ImportStaff({
+        {"a7", "NOVÝ", "JAN", ""},
+        {"A7", "NOVOTNÝ", "JAN", ""},
+        {"b8", longName, "Eva", ""},
+        {"B8", "MALÁ", "EVA", ""},
+        {"K9", "STARÝ", "IVAN", ""},
+        {"k9", "STARŠÍ", "IVAN", ""},
+        {"D2", "DRUHÝ", "OTA", ""},
+    });
+    EXPECT_EQ(Rows(u"SELECT nOsoby, IdeOsoby, Prijmeni FROM Osoby WHERE nUzlu = 1 AND nOrg = 50 AND nOsoby NOT IN "
+                   "(65, 66, 67) ORDER BY IdeOsoby"_s),
+              (QStringList{u"68|A7|Novotný"_s, u"69|B8|Malá"_s}))
+        << "the second spelling renames the person the first row added; the failed row added none";
+    EXPECT_EQ(Rows(u"SELECT nOsoby, IdeOsoby, Prijmeni FROM Osoby WHERE nOsoby IN (65, 66, 67) ORDER BY nOsoby"_s),
+              (QStringList{u"65|k9|Starší"_s, u"66|D2|První"_s, u"67|d2|Druhý"_s}))
+        << "a kept person found in both spellings; two persons of one number both lose their marks and stay";
+    const QList<QStringList> marked = SheetRows(file, u"QbvKontaktyImis"_s, 6);
+    ASSERT_EQ(marked.size(), 8);
+    EXPECT_EQ(marked[3].value(4), u"*"_s) << "the long name fails its row";
+    EXPECT_EQ(marked[7].value(4), u"*"_s) << "the number of two persons names no one of them";
+    EXPECT_TRUE(marked[7].value(5).contains(u"IdeOsoby = D2"_s)) << marked[7].join(u'|').toStdString();
+    for (const int row : {1, 2, 4, 5, 6})
+        EXPECT_EQ(marked[row].value(4), QString()) << marked[row].join(u'|').toStdString();
+}
+
 TEST_P(ExcelStaffContactsTest, AnImportThatStopsEarlyLeavesNoMarkAndStoresNothing)
 {
     const QStringList before = Persons();

@@ -71,6 +71,13 @@ protected:
                     "JOIN Osoby p ON p.nOsoby = l.nOsoby LEFT JOIN Org po ON po.nOrg = p.nOrg "
                     "WHERE l.nUzlu = %1 ORDER BY u.WbsOrgStrukt, f.NazFunkce, p.IdeOsoby"_s.arg(node));
     }
+    // The outline of the organisation's root in the own node.
+    QString RootWbs(const QString& org)
+    {
+        return Rows(u"SELECT u.WbsOrgStrukt FROM OrgStrukt u JOIN Org o ON o.nOrg = u.nOrg WHERE u.nUzlu = 1 AND "
+                    "u.nOrgStruktVys IS NULL AND o.NazOrg = '%1'"_s.arg(org))
+            .value(0);
+    }
     // Every sheet of the workbook by its name, with its cells.
     static QMap<QString, QList<QStringList>> AllCells(const QString& file)
     {
@@ -174,6 +181,76 @@ TEST_P(ExcelStructureSheetsTest, NewUnitsHangUnderTheirParentCodeOrTheRootAndFou
         << joined.toStdString();
     EXPECT_TRUE(joined.contains(u"List: 'QelOrgStrukt' počet řádků: 4 z 5"_s)) << joined.toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt WHERE NazOrgStrukt = 'Odbor'"_s), QStringList{u"0"_s});
+}
+
+TEST_P(ExcelStructureSheetsTest, LaterRowsFindAndHangUnderTheUnitsEarlierRowsAddedAndAFailedRowAddsNone)
+{
+    Product().m_messages.m_answers = {true, true, true, true};
+    const QStringList shown = Import(Book(u"jednotky.xlsx"_s, u"QelOrgStrukt"_s, kUnitsHeader.mid(0, 5),
+                                          {
+                                              {"Alfa", "'3", "Provoz", "", "P3"},
+                                              {"ALFA", "'3.1", "Dílna", "", "D"},
+                                              {"alfa", "'3", "Provoz", "Provoz a údržba", "P3"},
+                                              {"Alfa", "'3.1.1", "Sklad dílny", "", ""},
+                                              // The name of a unit under the root in other capitals.
+                                              {"Alfa", "'4", "VEDENÍ", "", ""},
+                                              {"Alfa", "'4", "Archiv", "", ""},
+                                              {"Alfa", "'4.1", "Spisovna", "", ""},
+                                              {"Gama", "'1", "Ústředí", "", ""},
+                                              {"GAMA", "'1.1", "Podatelna", "", ""},
+                                              {"Gama", "'1", "Ústředí", "Centrála", ""},
+                                              {"Alfa", "'1", "Vedení", "", "V2"},
+                                              // The code of a unit under the root in other capitals.
+                                              {"Alfa", "'5", "Nový", "", "p3"},
+                                              {"Alfa", "'5", "Nový", "", "N5"},
+                                          }));
+    EXPECT_EQ(Units(kOwnNode), (QStringList{u"Alfa|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|N"_s,
+                                            u"Alfa|Struktura organizace|Vedení|V2|Sekretariát|3|N"_s,
+                                            u"Alfa|Vedení|Kancelář|<NULL>|<NULL>|<NULL>|N"_s,
+                                            u"Alfa|Struktura organizace|Sklad O'Hary|<NULL>|<NULL>|<NULL>|A"_s,
+                                            u"Alfa|Struktura organizace|Provoz a údržba|P3|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Alfa|Provoz a údržba|Dílna|D|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Alfa|Dílna|Sklad dílny|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Alfa|Struktura organizace|Archiv|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Alfa|Archiv|Spisovna|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Alfa|Struktura organizace|Nový|N5|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Gama|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Gama|Struktura organizace|Centrála|<NULL>|<NULL>|<NULL>|<NULL>"_s,
+                                            u"Gama|Centrála|Podatelna|<NULL>|<NULL>|<NULL>|<NULL>"_s}))
+        << "a unit found again by its code in the organisation of other capitals, a parent found by the code of "
+           "a unit an earlier row added, a new organisation's root made once; the refused rows added nothing";
+    const QString joined = shown.join(u'\n');
+    EXPECT_TRUE(joined.contains(u"List: 'QelOrgStrukt' počet řádků: 11 z 13"_s)) << joined.toStdString();
+    for (const QString& refused : {u"\"NazOrgStrukt = VEDENÍ\""_s, u"IdeOrgStrukt = p3\""_s})
+        EXPECT_TRUE(joined.contains(refused)) << joined.toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrgStrukt, WbsOrgStrukt FROM OrgStrukt WHERE NazOrgStrukt IN ('Archiv', 'Spisovna', "
+                   "'Nový', 'Centrála') ORDER BY nOrgStrukt"_s),
+              (QStringList{u"115|G-R-10.00004"_s, u"116|G-R-10.00004.00001"_s,
+                           u"118|"_s + RootWbs(u"Gama"_s) + u".00001"_s, u"120|G-R-10.00005"_s}))
+        << "each new unit numbered after the units its parent has and keyed after the last row stored, the "
+           "refused ones and the new root counted as the table holds them";
+}
+
+TEST_P(ExcelStructureSheetsTest, AUnitNumberedAnewLeavesTheUnitsBelowItTheirCodesUntilTheirOwnSave)
+{
+    // A unit whose outline disagrees with its order, and the unit below it.
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, WbsOrgStrukt, "
+         "NazOrgStrukt, JePobocka) VALUES (104, 'G-U-104', 1, 10, 100, 9, 'G-R-10.00007', 'Sedmý', 'N'), "
+         "(105, 'G-U-105', 1, 10, 104, 1, 'G-R-10.00007.00001', 'Pod sedmým', 'N')"_s);
+    Product().m_messages.m_answers = {true, true};
+    Import(Book(u"jednotky.xlsx"_s, u"QelOrgStrukt"_s, kUnitsHeader.mid(0, 4),
+                {
+                    {"Alfa", "'7", "Sedmý", ""},
+                    {"Alfa", "'9.1", "Pod sedmým", "Přejmenovaný"},
+                    {"Alfa", "'7.1", "Nový pod", ""},
+                }));
+    EXPECT_EQ(
+        Rows(u"SELECT nOrgStrukt, nOrgStruktVys, WbsOrgStrukt, NazOrgStrukt FROM OrgStrukt WHERE nOrgStrukt > 103 "
+             "AND nUzlu = 1 ORDER BY nOrgStrukt"_s),
+        (QStringList{u"104|100|G-R-10.00009|Sedmý"_s, u"105|104|G-R-10.00009.00001|Nový pod"_s,
+                     u"112|104|G-R-10.00009.00002|Přejmenovaný"_s}))
+        << "the unit below keeps its old code until it is saved itself: the new code adds a unit under the "
+           "renumbered parent, the old code finds the unit below, which its save then numbers under the new one";
 }
 
 TEST_P(ExcelStructureSheetsTest, ANewIdentifierTakesTheNewSurnameAndOnlyWithItTheNewFirstName)
