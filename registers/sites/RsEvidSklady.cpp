@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "registers/codes/RsDruhZasob.h"
@@ -35,22 +36,31 @@ QString CRsEvidSklady::GetNextSymbol()
 {
     static const QString kSymbols = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     CZyrParamGlobal* context = ZyrAppParamGlobal();
-    CRsEvidSklady stores(GetDatabase());
-    stores.InitializeWithoutLookups();
-    stores.SetFilter(
-        SqlKeyTerm(QStringLiteral("EvidSklady.nUzlu"), QLatin1String(" = "), context ? context->GetOwnNode() : 0) +
-        QStringLiteral(" AND EvidSklady.SymZdroje IS NOT NULL"));
-    if (!stores.Open())
-        return QString();
+    const QString node =
+        SqlKeyTerm(QStringLiteral("EvidSklady.nUzlu"), QLatin1String(" = "), context ? context->GetOwnNode() : 0);
     // The highest in the program's own order: the databases' collations differ on letter case.
     long count = 0;
     QString highest;
-    for (; !stores.IsEOF(); stores.MoveNextRow()) {
-        const QString symbol = stores.m_strSymZdroje.toUpper();
-        if (count++ == 0 || symbol > highest)
-            highest = symbol;
+    const auto take = [&count, &highest](const QString& symbol, long rows) {
+        const QString upper = symbol.toUpper();
+        if (count == 0 || upper > highest)
+            highest = upper;
+        count += rows;
+    };
+    if (CZyrTableMemo* memo = GetTableMemo()) {
+        // A run of many saves asks the symbols the memo holds, not every store of the node again.
+        for (const auto& [symbol, rows] : memo->HeldTexts(node, QStringLiteral("EvidSklady.SymZdroje")))
+            take(symbol, long(rows));
+    } else {
+        CRsEvidSklady stores(GetDatabase());
+        stores.InitializeWithoutLookups();
+        stores.SetFilter(node + QStringLiteral(" AND EvidSklady.SymZdroje IS NOT NULL"));
+        if (!stores.Open())
+            return QString();
+        for (; !stores.IsEOF(); stores.MoveNextRow())
+            take(stores.m_strSymZdroje, 1);
+        stores.Close();
     }
-    stores.Close();
     if (count == 0)
         return kSymbols.left(1);
     // A blank symbol counts by the stores; a sign outside the sequence leaves none.

@@ -602,6 +602,9 @@ public:
     static constexpr int kWaitRounds = 100;
 
 protected:
+    // The memo the run set, which a class that numbers its rows from the table may ask instead;
+    // null outside a run.
+    CZyrTableMemo* GetTableMemo() const;
     // Column declarations of the derived constructor, in the order of the field exchange.
     // The key and the GUID are columns that also take their role.
     void AddKeyColumn(const QString& name, long* member);

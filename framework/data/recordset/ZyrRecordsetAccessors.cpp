@@ -214,6 +214,11 @@ void CZyrRecordset::SetTableMemo(CZyrTableMemo* memo)
     m_d->m_pTableMemo = memo;
 }
 
+CZyrTableMemo* CZyrRecordset::GetTableMemo() const
+{
+    return m_d->m_pTableMemo;
+}
+
 bool CZyrRecordset::IsInitialized() const
 {
     return m_d->m_bInitialized;

@@ -230,6 +230,17 @@ std::vector<long> CZyrTableMemo::KeysOfNumber(const QString& within, const QStri
     return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, QString::number(number)));
 }
 
+std::vector<std::pair<QString, qsizetype>> CZyrTableMemo::HeldTexts(const QString& within, const QString& column)
+{
+    const STexts& texts = TextsOf({within, QString(), column, true});
+    std::vector<std::pair<QString, qsizetype>> held;
+    for (auto found = texts.keysOfUpper.cbegin(); found != texts.keysOfUpper.cend(); ++found) {
+        if (!found->empty())
+            held.emplace_back(found.key(), qsizetype(found->size()));
+    }
+    return held;
+}
+
 void CZyrTableMemo::ReadMaximum(SMaximum& maximum, const SEntry& entry)
 {
     const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + entry.second,

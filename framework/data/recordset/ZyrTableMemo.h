@@ -43,6 +43,10 @@ public:
     // The same for a column of whole numbers (another table's key) that equals the number.
     std::vector<long> KeysOfNumber(const QString& within, const QString& column, long number,
                                    const std::optional<SParent>& parent = std::nullopt);
+    // The texts of the column among the rows of the condition as the rows hold them, not upper-cased
+    // (a whole number by its digits), each once with the number of its rows; a NULL is none. For a
+    // caller that orders or compares them by its own rules.
+    std::vector<std::pair<QString, qsizetype>> HeldTexts(const QString& within, const QString& column);
     // The largest text of the column among the rows of the condition, as the database's MAX gives
     // it (cut to the longest text a field holds); nullopt when no row has one.
     std::optional<QString> MaxText(const QString& where, const QString& column);
@@ -65,7 +69,8 @@ public:
 
 private:
     // An entry of texts: the condition, the parent's column (empty for none), the text's column and
-    // whether it holds whole numbers, which are remembered by their digits instead of their upper case.
+    // whether its rows are remembered by their values as held (whole numbers by their digits)
+    // instead of their upper case.
     using STextEntry = std::tuple<QString, QString, QString, bool>;
     struct STexts
     {

@@ -10,6 +10,12 @@ class CExcelTableTPKVSoupravy : public CExcelTpkvSheetOf<CRsProstrSoupr>
 public:
     CExcelTableTPKVSoupravy(CExcelExchange* exchange, int tableNumber);
 
+    // Each row adds its member alone; the means are the catalogue's.
+    bool AppendsThroughMemos() const override { return true; }
+    // The member's means. The set's means asks the same memo (see Store).
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
+    bool ImportRows() override;
+
 protected:
     const Columns& GetColumns() const override;
     std::unique_ptr<CRsProstrSoupr> CreateSet() override;

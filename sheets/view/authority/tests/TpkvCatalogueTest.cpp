@@ -84,6 +84,36 @@ TEST_P(TpkvCatalogueTest, ASetRowAddsItsMembersOnceAndAnOverlongNameFailsOnlyIts
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Prostr WHERE nUzlu = 1"_s), QStringList{u"5"_s});
 }
 
+TEST_P(TpkvCatalogueTest, LaterRowsFindTheMeansThatEarlierRowsAddedAsASetOrAsAMember)
+{
+    // A set and a member are both means of the catalogue, found by their names without regard to
+    // case: a set names the means an earlier row added as a member and the other way round, and a
+    // row whose set and member share a name adds the means once.
+    const QString file = SavedSheet(u"TPKV_SOUPRAVY"_s,
+                                    {{"SKP_1", "INDEX_MAT", "NAZEV_SOUPRAVY", "NAZEV_PRVKU_SOUPRAVY", "MNOZSTVI", "MJ"},
+                                     {"S1", "1", "Souprava A", "Lopata", "1", "ks"},
+                                     {"S1", "1", "SOUPRAVA A", "Krumpáč", "2", "ks"},
+                                     {"S1", "1", "lopata", "souprava a", "3", "ks"},
+                                     {"S1", "1", "Kbelík", "KBELÍK", "4", "ks"},
+                                     {"S1", "1", "Souprava A", "LOPATA", "5", "ks"},
+                                     {"S1", "1", "Nová souprava", "lopata", "6", "ks"},
+                                     {"S1", "1", "kbelík", "Krumpáč", "7", "ks"}},
+                                    u"soupravy-jmena.xlsx"_s);
+    const QStringList shown = Import(file);
+    EXPECT_TRUE(shown.join(u'\n').contains(u"List: 'TPKV_SOUPRAVY' počet řádků: 6 z 7"_s))
+        << shown.join(u'\n').toStdString();
+    EXPECT_EQ(Rows(u"SELECT v.NazProstr, p.NazProstr, s.Mno FROM ProstrSoupr s "
+                   "JOIN Prostr v ON v.nProstr = s.nProstrVys JOIN Prostr p ON p.nProstr = s.nProstr "
+                   "WHERE s.nUzlu = 1 ORDER BY s.nProstrSoupr"_s),
+              (QStringList{u"Souprava A|Lopata|1.0000"_s, u"Souprava A|Krumpáč|2.0000"_s, u"Lopata|Souprava A|3.0000"_s,
+                           u"KBELÍK|KBELÍK|4.0000"_s, u"Nová souprava|Lopata|6.0000"_s, u"KBELÍK|Krumpáč|7.0000"_s}))
+        << shown.join(u'\n').toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazProstr FROM Prostr WHERE nUzlu = 1 ORDER BY nProstr"_s),
+              (QStringList{u"Deka"_s, u"Použitá"_s, u"Stará"_s, u"Vlastní"_s, u"Lopata"_s, u"Souprava A"_s,
+                           u"Krumpáč"_s, u"KBELÍK"_s, u"Nová souprava"_s}))
+        << "each means once, as the row that added it spelt it";
+}
+
 TEST_P(TpkvCatalogueTest, TheExportWritesOneCustodiansPairedReferenceMeansByNodeAndName)
 {
     for (const char* table : {"ZepoKontSpar", "ZepoMatSpar", "ZepoProstrSpar", "ZepoMat", "ZepoProstr"})

@@ -128,6 +128,37 @@ TEST_P(ExcelQxrStoresSheetTest, LaterRowsFindTheStoresAndRecordStoresOfEarlierRo
         << "the refused rows leave the stores as the first rows made them";
 }
 
+TEST_P(ExcelQxrStoresSheetTest, EachRecordStoreTakesTheSymbolAfterThoseOfTheNodeAndOfEarlierRows)
+{
+    // A store and a record store that another node's resource names stay, with their identifier
+    // and symbol: the record stores of the rows follow the kept symbol ("b" as "B"), and a row whose
+    // store takes the kept identifier fails with the record store it added.
+    Exec(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, IdeSkladu, nBudovy) VALUES "
+         "(8532, 'G-S-8532', 1, 'Vázaný sklad', '9', 8521)"_s);
+    Exec(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, NazEvidSkladu, SymZdroje) VALUES "
+         "(8541, 'G-E-8541', 1, 'E2', 'Vázaná evidence', 'b')"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nSkladu, "
+         "nEvidSkladu) VALUES (8563, 'G-A-8563', 2, 1, 'Z3', 'Vázaný zdroj', 8532, 8541)"_s);
+    const QStringList shown = ImportStores(
+        {
+            {"Sklad A", "Provoz", "Hala 3", "1"},
+            {"Sklad B", "Provoz", "Hala 3", "9"},
+            {"Sklad C", "Provoz", "Hala 3", "c3"},
+            {"SKLAD C", "Provoz", "HALA 3", "C3"},
+            {"Sklad D", "Provoz", "Hala 3", "5"},
+        },
+        {true, true, true});
+    EXPECT_TRUE(shown.join(u'\n').contains(u"počet řádků: 3 z 5"_s)) << shown.join(u'\n').toStdString();
+    EXPECT_EQ(Rows(u"SELECT IdeEvidSkladu, SymZdroje, NazEvidSkladu FROM EvidSklady WHERE nUzlu = 1 "
+                   "ORDER BY nEvidSkladu"_s),
+              (QStringList{u"E2|b|Vázaná evidence *"_s, u"1|C|Sklad A - Hala 3 - 1"_s, u"c3|D|Sklad C - Hala 3 - c3"_s,
+                           u"5|E|Sklad D - Hala 3 - 5"_s}))
+        << shown.join(u'\n').toStdString();
+    EXPECT_EQ(Rows(u"SELECT IdeSkladu, NazSkladu FROM Sklady WHERE nUzlu = 1 ORDER BY nSkladu"_s),
+              (QStringList{u"9|Vázaný sklad *"_s, u"1|Sklad A - Hala 3 - 1"_s, u"c3|Sklad C - Hala 3 - c3"_s,
+                           u"5|Sklad D - Hala 3 - 5"_s}));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelQxrStoresSheetTest);
 
 } // namespace ZYR_UNITY_ID
