@@ -3,6 +3,7 @@
 #include "framework/platform/db/SqlValue.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <map>
 #include <optional>
@@ -43,9 +44,11 @@ public:
     // The same for a column of whole numbers (another table's key) that equals the number.
     std::vector<long> KeysOfNumber(const QString& within, const QString& column, long number,
                                    const std::optional<SParent>& parent = std::nullopt);
-    // The largest text of the column among the rows of the condition, as the database's MAX gives
-    // it (cut to the longest text a field holds); nullopt when no row has one.
-    std::optional<QString> MaxText(const QString& where, const QString& column);
+    // The largest text of the column among the rows of the condition (and of the parent, where one
+    // is given), as the database's MAX gives it (cut to the longest text a field holds); nullopt when
+    // no row has one. The largest of every parent comes from one read of the rows of all parents.
+    std::optional<QString> MaxText(const QString& where, const QString& column,
+                                   const std::optional<SParent>& parent = std::nullopt);
     // The largest whole number of the column among the rows of the condition, as MAX gives it (0 for
     // none); nullopt for a column of other values, or past a few conditions, which the caller asks
     // the table for.
@@ -83,6 +86,21 @@ private:
         std::optional<QString> text;
     };
     using SEntry = std::pair<QString, QString>;
+    // The largest values of a column within a condition, of each parent's key.
+    struct SParentMaxima
+    {
+        QString where;
+        QString parentColumn;
+        QString column;
+        bool cut = false;
+        bool whole = false;
+        // Each parent's holder of its largest value and that value whole; a parent absent has no row.
+        QHash<long, std::pair<long, QString>> largest{};
+        QHash<long, long> parentOfHolder{};
+        // The parents whose holder changed: only a read of their rows knows their largest now.
+        QSet<long> unknown{};
+    };
+    using SParentEntry = std::tuple<QString, QString, QString>;
     // An entry of texts: the condition, the parent's column (empty for none), the text's column and
     // whether it holds whole numbers, which are remembered by their digits instead of their upper case.
 
@@ -103,6 +121,10 @@ private:
     // The row of the largest text among the rows of the condition, read through the column's order.
     void ReadMaximum(SMaximum& maximum, const SEntry& entry);
     static void Hold(SMaximum& maximum, long key, const QString& text);
+    // The largest values of the parent's rows read again, or of every parent's.
+    void ReadParentMaxima(SParentMaxima& maxima, const std::optional<long>& parent);
+    // What the committed row of the key now holds and under which parent.
+    void ParentRowCommitted(SParentMaxima& maxima, long key);
     // The statement that reads a committed row back, the maxima's largest values bound first (a cut
     // text by its holder's key).
     const QString& CommittedRowSql();
@@ -118,6 +140,7 @@ private:
     // The texts of the last entry read for its question alone.
     STexts m_passing;
     std::map<SEntry, SMaximum> m_maxima;
+    std::map<SParentEntry, SParentMaxima> m_parentMaxima;
     // The upper case of each text the database was asked for.
     QHash<QString, QString> m_upper;
     // The last text upper-cased and its upper case: a row asks of its name for its match and its check.
