@@ -124,6 +124,7 @@ std::vector<CZyrRecordset*> CExcelTableQbvKontaktyPovKom::GetMemoLookups()
     CRsAnZdrojeSily& resource = Set();
     CRsOsoby& person = *resource.m_pOsoby;
     CRsFunkce& function = *resource.m_pFunkce;
+    CRsFunkce& held = *m_pFunctions->m_pFunkce;
     return {resource.m_pOrg,
             &person,
             person.m_pOrg,
@@ -131,7 +132,10 @@ std::vector<CZyrRecordset*> CExcelTableQbvKontaktyPovKom::GetMemoLookups()
             resource.m_pOrgStrukt->m_pOrg,
             &function,
             function.m_pOrgStrukt,
-            function.m_pOrgStrukt->m_pOrg};
+            function.m_pOrgStrukt->m_pOrg,
+            &held,
+            held.m_pOrgStrukt,
+            held.m_pOrgStrukt->m_pOrg};
 }
 
 void CExcelTableQbvKontaktyPovKom::BeforeImport()

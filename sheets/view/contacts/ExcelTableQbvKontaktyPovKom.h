@@ -27,7 +27,7 @@ public:
     // are other tables.
     bool AppendsThroughMemos() const override { return true; }
     // The person, the organisations, the unit and the function a member's resource finds or adds by
-    // their names.
+    // their names, and those the member's function then finds again.
     std::vector<CZyrRecordset*> GetMemoLookups() override;
     // Only the row that closes a member's block writes the member's resource.
     void UpdateRecord() override;

@@ -155,16 +155,16 @@ TEST_P(ExcelFloodContactsTest, MembersOfManyOrganisationsAreNumberedWithinEachAn
     // More work organisations than a memo keeps conditions of; later members come back to earlier
     // ones, and to earlier persons, under other spellings.
     QList<QStringList> rows{{u"Povodňová komise : Komise A"_s}};
-    const auto member = [&rows](const QString& name, const QString& work) {
-        rows.append({u"Jméno:"_s, name, QString(), QString(), u"člen"_s});
+    const auto member = [&rows](const QString& name, const QString& work, const QString& function = QString()) {
+        rows.append({u"Jméno:"_s, name, QString(), QString(), u"člen"_s, QString(), function});
         rows.append({u"Adresa práce:"_s, work});
         rows.append({u"Poznámka:"_s, QString()});
     };
     for (int org = 1; org <= 20; ++org)
-        member(u"Horák Jan"_s, u"Úřad %1, Hlavní %1"_s.arg(org));
-    member(u"Dub Petr"_s, u"úřad 1, Dlouhá 2"_s);
+        member(u"Horák Jan"_s, u"Úřad %1, Hlavní %1"_s.arg(org), u"referent"_s);
+    member(u"Dub Petr"_s, u"úřad 1, Dlouhá 2"_s, u"Referent"_s);
     member(u"HORÁK JAN"_s, u"ÚŘAD 1"_s);
-    member(u"Bílý Ivo"_s, u"Úřad 19"_s);
+    member(u"Bílý Ivo"_s, u"Úřad 19"_s, u"vedoucí"_s);
     member(u"Černý Karel Ota"_s, u"Úřad Nový"_s);
     member(u"Malá Eva"_s, u"úřad nový"_s);
     member(u"Tichý Ota"_s, u"Úřad 1"_s);
@@ -190,6 +190,17 @@ TEST_P(ExcelFloodContactsTest, MembersOfManyOrganisationsAreNumberedWithinEachAn
         << shown.toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*), COUNT(DISTINCT nOrg) FROM Osoby WHERE nUzlu = 1"_s), QStringList{u"24|21"_s})
         << "the member of the name in his organisation is found again; a failed member adds nobody";
+    EXPECT_EQ(Rows(u"SELECT o.Prijmeni, f.NazFunkce, u.NazOrgStrukt, g.NazOrg FROM OsobyFunkce of "
+                   "JOIN Osoby o ON o.nOsoby = of.nOsoby JOIN Funkce f ON f.nFunkce = of.nFunkce "
+                   "JOIN OrgStrukt u ON u.nOrgStrukt = f.nOrgStrukt JOIN Org g ON g.nOrg = u.nOrg "
+                   "WHERE g.NazOrg IN ('Úřad 1', 'Úřad 19') ORDER BY g.NazOrg, o.IdeOsoby, f.NazFunkce"_s),
+              (QStringList{u"Horák|referent|Neuvedeno|Úřad 1"_s, u"Dub|referent|Neuvedeno|Úřad 1"_s,
+                           u"Horák|referent|Neuvedeno|Úřad 19"_s, u"Bílý|vedoucí|Neuvedeno|Úřad 19"_s}))
+        << "the function of the name in the unit of its organisation is found again";
+    EXPECT_EQ(Rows(u"SELECT (SELECT COUNT(*) FROM Funkce WHERE nUzlu = 1), (SELECT COUNT(*) FROM OrgStrukt "
+                   "WHERE nUzlu = 1), (SELECT COUNT(*) FROM OsobyFunkce)"_s),
+              QStringList{u"21|40|22"_s})
+        << "one function of a name and one unknown unit below the root of each organisation";
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelFloodContactsTest);
