@@ -212,10 +212,15 @@ QString CRsOsoby::NextIdentifierWithin()
 {
     // Persons are numbered within their node, type and organisation.
     const QLatin1StringView equals(" = ");
-    const QString within = SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), equals, KeyOrNull(m_nUzlu)),
-                                         SqlKeyTerm(QStringLiteral("nTypuOsoby"), equals, KeyOrNull(m_nTypuOsoby))),
-                                  SqlKeyTerm(QStringLiteral("nOrg"), equals, KeyOrNull(m_nOrg)));
-    return AutoIdentifierWithin(within, QStringLiteral("IdeOsoby"), 3);
+    const QString within = SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), equals, KeyOrNull(m_nUzlu)),
+                                  SqlKeyTerm(QStringLiteral("nTypuOsoby"), equals, KeyOrNull(m_nTypuOsoby)));
+    const long organisation = KeyOrNull(m_nOrg);
+    if (organisation == kPseudoNullLong)
+        return AutoIdentifierWithin(SqlAnd(within, SqlKeyTerm(QStringLiteral("nOrg"), equals, organisation)),
+                                    QStringLiteral("IdeOsoby"), 3);
+    // A run that numbers persons of many organisations asks one memo entry for all of them.
+    return AutoIdentifierWithin(within, CZyrTableMemo::SParent{.column = QStringLiteral("nOrg"), .key = organisation},
+                                QStringLiteral("IdeOsoby"), 3);
 }
 
 QString CRsOsoby::NextIdentifier(long organisation)

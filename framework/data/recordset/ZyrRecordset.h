@@ -368,6 +368,10 @@ public:
     // AutoIdentifier among the rows of the condition: it stands for the base filter during the call.
     QString AutoIdentifierWithin(const QString& condition, const QString& column, int minWidth,
                                  const QString& prefix = QString());
+    // The same within the parent's rows too ("condition AND parent's column = key"): where a memo of
+    // the table serves the recordset, it answers every parent from one read of the rows of all of them.
+    QString AutoIdentifierWithin(const QString& condition, const CZyrTableMemo::SParent& parent, const QString& column,
+                                 int minWidth);
     // The largest text of the column within the base filter; empty when there is none. Throws
     // the database's exception.
     QString SelectMaxText(const QString& column);

@@ -54,6 +54,8 @@ struct CZyrRecordsetPrivate
 
     QString m_strBaseFilter;
     QString m_strLastIdentifier;
+    // The parent of the rows AutoIdentifierWithin numbers, while it numbers them through the memo.
+    std::optional<CZyrTableMemo::SParent> m_numberedParent;
     // The warning that generated identifiers grew longer is shown once per recordset.
     bool m_bIdentifierGrewWarned = false;
     bool m_bBaseFilterOff = false;

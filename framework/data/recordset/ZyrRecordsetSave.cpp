@@ -480,7 +480,7 @@ QString CZyrRecordset::SelectMaxTextWhere(const QString& column, const QString& 
 {
     if (m_d->m_pTableMemo) {
         const std::optional<QString> largest =
-            m_d->m_pTableMemo->MaxText(SqlAnd(GetOpenBaseFilter(), condition), column);
+            m_d->m_pTableMemo->MaxText(SqlAnd(GetOpenBaseFilter(), condition), column, m_d->m_numberedParent);
         if (!largest)
             return QString();
         QString text = *largest;
@@ -540,6 +540,17 @@ QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const QStr
     const auto restore = qScopeGuard([&] { m_d->m_strBaseFilter = saved; });
     m_d->m_strBaseFilter = condition;
     return AutoIdentifier(column, minWidth, prefix);
+}
+
+QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const CZyrTableMemo::SParent& parent,
+                                            const QString& column, int minWidth)
+{
+    const QString within = SqlAnd(condition, parent.column + QStringLiteral(" = ") + QString::number(parent.key));
+    if (!m_d->m_pTableMemo)
+        return AutoIdentifierWithin(within, column, minWidth);
+    const auto restore = qScopeGuard([&] { m_d->m_numberedParent.reset(); });
+    m_d->m_numberedParent = parent;
+    return AutoIdentifierWithin(condition, column, minWidth);
 }
 
 void CZyrRecordset::SetLastIdentifier(const QString& last)

@@ -124,7 +124,7 @@ void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool
 bool CZyrRecordset::HoldsText(const QString& column, const QString& text) const
 {
     if (m_d->m_pTableMemo)
-        return !m_d->m_pTableMemo->KeysOf(GetOpenBaseFilter(), column, text).empty();
+        return !m_d->m_pTableMemo->KeysOf(GetOpenBaseFilter(), column, text, m_d->m_numberedParent).empty();
     const CZyrSelect select{.columns = QStringLiteral("count(*)"),
                             .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
                             .where = SqlAnd(GetOpenBaseFilter(), SqlTextEquals(column, text))};

@@ -271,8 +271,101 @@ void CZyrTableMemo::Hold(SMaximum& maximum, long key, const QString& text)
     maximum.text = maximum.cut ? text.left(kMaxTextLength) : text;
 }
 
-std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QString& column)
+void CZyrTableMemo::ReadParentMaxima(SParentMaxima& maxima, const std::optional<long>& parent)
 {
+    const QString within =
+        parent ? SqlAnd(maxima.where, maxima.parentColumn + QStringLiteral(" = ") + QString::number(*parent))
+               : maxima.where;
+    const CZyrSelect select{.columns = m_strKey + QStringLiteral(", ") + maxima.parentColumn + QStringLiteral(", ") +
+                                       maxima.column,
+                            .from = m_strFrom,
+                            .where = SqlAnd(within, maxima.parentColumn + QStringLiteral(" IS NOT NULL AND ") +
+                                                        maxima.column + QStringLiteral(" IS NOT NULL")),
+                            .orderBy = maxima.column + QStringLiteral(" DESC")};
+    CRecordset rows(m_pDatabase);
+    rows.Open(CRecordset::forwardOnly, select.Render(m_pDatabase->Kind()));
+    if (parent) {
+        if (const auto held = maxima.largest.constFind(*parent); held != maxima.largest.cend())
+            maxima.parentOfHolder.remove(held->first);
+        maxima.largest.remove(*parent);
+    } else {
+        CODBCFieldInfo info;
+        rows.GetODBCFieldInfo(2, info);
+        maxima.cut = info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength);
+        maxima.whole = info.m_nSQLType == SqlType::SmallInt || info.m_nSQLType == SqlType::Integer ||
+                       info.m_nSQLType == SqlType::BigInt;
+    }
+    // The rows come largest first: each parent's first is its largest, as the column's own order has it.
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const std::optional<long> of = ParentOf(rows, 1);
+        const std::optional<QString> text = TextOf(rows, 2, maxima.whole);
+        if (!of || !text || maxima.largest.contains(*of))
+            continue;
+        const long key = KeyOf(rows, 0);
+        maxima.largest.insert(*of, {key, *text});
+        maxima.parentOfHolder.insert(key, *of);
+    }
+}
+
+void CZyrTableMemo::ParentRowCommitted(SParentMaxima& maxima, long key)
+{
+    const QString byKey = m_strKey + QStringLiteral(" = ?");
+    const CZyrSelect read{.columns = CaseWhen(maxima.where) + QStringLiteral(" THEN ") + maxima.parentColumn +
+                                     QStringLiteral(" END, ") + CaseWhen(maxima.where) + QStringLiteral(" THEN ") +
+                                     maxima.column + QStringLiteral(" END"),
+                          .from = m_strFrom,
+                          .where = byKey};
+    const std::vector<std::optional<QString>> row = ReadRow(read.Render(m_pDatabase->Kind()), {qint64(key)}, 2);
+    const std::optional<long> parent =
+        row.empty() || !row[0] ? std::nullopt : std::optional(CZyrRecordset::TextToLong(*row[0]));
+    const std::optional<QString> text = row.empty() || !parent ? std::nullopt : row[1];
+    if (const auto held = maxima.parentOfHolder.constFind(key); held != maxima.parentOfHolder.cend()) {
+        // A holder still of its parent and its value holds the largest; otherwise only a read knows it.
+        const long heldParent = *held;
+        if (parent == heldParent && text == maxima.largest.value(heldParent).second)
+            return;
+        maxima.parentOfHolder.remove(key);
+        maxima.largest.remove(heldParent);
+        maxima.unknown.insert(heldParent);
+    }
+    if (!text || maxima.unknown.contains(*parent))
+        return;
+    const auto largest = maxima.largest.constFind(*parent);
+    if (largest != maxima.largest.cend()) {
+        // The column's own order compares the row's value with the largest, bound as the column holds it.
+        const CZyrSelect larger{.columns = m_strKey,
+                                .from = m_strFrom,
+                                .where = byKey + QStringLiteral(" AND ") + maxima.column + QStringLiteral(" > ?")};
+        const SqlValue bound =
+            maxima.whole ? SqlValue(qint64(CZyrRecordset::TextToLong(largest->second))) : SqlValue(largest->second);
+        if (ReadRow(larger.Render(m_pDatabase->Kind()), {qint64(key), bound}, 1).empty())
+            return;
+        maxima.parentOfHolder.remove(largest->first);
+    }
+    maxima.largest.insert(*parent, {key, *text});
+    maxima.parentOfHolder.insert(key, *parent);
+}
+
+std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QString& column,
+                                              const std::optional<SParent>& parent)
+{
+    if (parent) {
+        const SParentEntry of{where, parent->column, column};
+        auto found = m_parentMaxima.find(of);
+        if (found == m_parentMaxima.end()) {
+            found = m_parentMaxima
+                        .emplace(of, SParentMaxima{.where = where, .parentColumn = parent->column, .column = column})
+                        .first;
+            ReadParentMaxima(found->second, std::nullopt);
+        }
+        SParentMaxima& maxima = found->second;
+        if (maxima.unknown.remove(parent->key))
+            ReadParentMaxima(maxima, parent->key);
+        const auto largest = maxima.largest.constFind(parent->key);
+        if (largest == maxima.largest.cend())
+            return std::nullopt;
+        return maxima.cut ? largest->second.left(kMaxTextLength) : largest->second;
+    }
     const SEntry entry{where, column};
     if (!m_maxima.contains(entry) && m_maxima.size() >= kMaxKeptEntries) {
         SMaximum passing;
@@ -335,13 +428,15 @@ const QString& CZyrTableMemo::CommittedRowSql()
         QString larger =
             CaseWhen(entry.first) + QStringLiteral(" AND ") + entry.second + QStringLiteral(" IS NOT NULL");
         if (maximum.text && maximum.cut) {
-            // A cut text stands for the holder's whole one, which the holder's row gives.
+            // A cut text stands for the holder's whole one, which the holder's row gives (the holder's
+            // own row is read again).
             const CZyrSelect holder{.columns = entry.second, .from = m_strFrom, .where = byKey};
             larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > (") +
                       holder.Render(m_pDatabase->Kind()) + QLatin1Char(')');
         } else if (maximum.text) {
-            // The column's own order compares it with the largest value, bound as the column holds it.
-            larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" > ?");
+            // The column's own order compares it with the largest value, bound as the column holds it; a
+            // value as large holds it too, so that the holder told again of its value keeps it.
+            larger += QStringLiteral(" AND ") + entry.second + QStringLiteral(" >= ?");
         }
         columns << larger + QStringLiteral(" THEN ") + entry.second + QStringLiteral(" END");
     }
@@ -363,6 +458,8 @@ void CZyrTableMemo::RowCommitted(long key)
         m_maxKey = key;
     else if (m_maxKey && key == *m_maxKey)
         m_maxKey.reset();
+    for (auto& [entry, maxima] : m_parentMaxima)
+        ParentRowCommitted(maxima, key);
     // One read of the row gives each text it is remembered by and, where it now holds a larger text
     // than a maximum's holder (as the column's own order compares them), that text. The values are
     // bound, so that the statement stays one for the run.
@@ -400,10 +497,10 @@ void CZyrTableMemo::RowCommitted(long key)
         const std::optional<QString> larger = row.empty() ? std::nullopt : row[column];
         ++column;
         // The holder of the largest text may now hold a smaller one: only a scan knows the new largest.
-        if (maximum.text && maximum.key == key)
-            maximum.known = false;
-        else if (maximum.known && larger)
+        if (maximum.known && larger)
             Hold(maximum, key, *larger);
+        else if (maximum.text && maximum.key == key)
+            maximum.known = false;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/platform/db/SqlValue.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <map>
 #include <optional>
@@ -47,9 +48,11 @@ public:
     // (a whole number by its digits), each once with the number of its rows; a NULL is none. For a
     // caller that orders or compares them by its own rules.
     std::vector<std::pair<QString, qsizetype>> HeldTexts(const QString& within, const QString& column);
-    // The largest text of the column among the rows of the condition, as the database's MAX gives
-    // it (cut to the longest text a field holds); nullopt when no row has one.
-    std::optional<QString> MaxText(const QString& where, const QString& column);
+    // The largest text of the column among the rows of the condition (and of the parent, where one
+    // is given), as the database's MAX gives it (cut to the longest text a field holds); nullopt when
+    // no row has one. The largest of every parent comes from one read of the rows of all parents.
+    std::optional<QString> MaxText(const QString& where, const QString& column,
+                                   const std::optional<SParent>& parent = std::nullopt);
     // The largest whole number of the column among the rows of the condition, as MAX gives it (0 for
     // none); nullopt for a column of other values, or past a few conditions, which the caller asks
     // the table for.
@@ -90,6 +93,21 @@ private:
         std::optional<QString> text;
     };
     using SEntry = std::pair<QString, QString>;
+    // The largest values of a column within a condition, of each parent's key.
+    struct SParentMaxima
+    {
+        QString where;
+        QString parentColumn;
+        QString column;
+        bool cut = false;
+        bool whole = false;
+        // Each parent's holder of its largest value and that value whole; a parent absent has no row.
+        QHash<long, std::pair<long, QString>> largest{};
+        QHash<long, long> parentOfHolder{};
+        // The parents whose holder changed: only a read of their rows knows their largest now.
+        QSet<long> unknown{};
+    };
+    using SParentEntry = std::tuple<QString, QString, QString>;
 
     // The text upper-cased by the database, as a condition's UPPER compares it.
     QString Upper(const QString& text);
@@ -108,6 +126,10 @@ private:
     // The row of the largest text among the rows of the condition, read through the column's order.
     void ReadMaximum(SMaximum& maximum, const SEntry& entry);
     static void Hold(SMaximum& maximum, long key, const QString& text);
+    // The largest values of the parent's rows read again, or of every parent's.
+    void ReadParentMaxima(SParentMaxima& maxima, const std::optional<long>& parent);
+    // What the committed row of the key now holds and under which parent.
+    void ParentRowCommitted(SParentMaxima& maxima, long key);
     // The statement that reads a committed row back, the maxima's largest values bound first (a cut
     // text by its holder's key).
     const QString& CommittedRowSql();
@@ -123,6 +145,7 @@ private:
     // The texts of the last entry read for its question alone.
     STexts m_passing;
     std::map<SEntry, SMaximum> m_maxima;
+    std::map<SParentEntry, SParentMaxima> m_parentMaxima;
     // The upper case of each text the database was asked for.
     QHash<QString, QString> m_upper;
     // The last text upper-cased and its upper case: a row asks of its name for its match and its check.

@@ -239,9 +239,27 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                       Rows(u"SELECT MAX(IdeMemo) FROM Memo WHERE "_s + where))
                 << where.toStdString();
         }
+        // The largest identifier of each parent's rows (the node's here, also of one length), from one
+        // read for every parent, and the next identifier numbered from it within the parent.
+        for (const QString& length : lengths) {
+            const QString within = SqlAnd(u"nMemo <> 4"_s, length);
+            for (const long node : {1L, 2L, 3L}) {
+                const CZyrTableMemo::SParent parent{.column = u"nUzlu"_s, .key = node};
+                EXPECT_EQ(QStringList{memo.MaxText(within, u"IdeMemo"_s, parent).value_or(u"<NULL>"_s)},
+                          Rows(u"SELECT MAX(IdeMemo) FROM Memo WHERE %1 AND nUzlu = %2"_s.arg(within).arg(node)))
+                    << node << ' ' << length.toStdString();
+            }
+        }
+        for (const long node : {1L, 2L, 3L}) {
+            const CZyrTableMemo::SParent parent{.column = u"nUzlu"_s, .key = node};
+            EXPECT_EQ(memoised.AutoIdentifierWithin(u"nMemo <> 4"_s, parent, u"IdeMemo"_s, 2),
+                      table.AutoIdentifierWithin(u"nMemo <> 4"_s, parent, u"IdeMemo"_s, 2))
+                << node;
+        }
     };
     const std::vector<SCommittedChange> steps = {
         {"a new row of the node", u"INSERT INTO Memo VALUES (5, 1, 'Gama', 'A08')"_s, 5},
+        {"the holder of the largest told again", u"UPDATE Memo SET NazMemo = NazMemo WHERE nMemo = 3"_s, 3},
         {"a row renamed into other capitals", u"UPDATE Memo SET NazMemo = 'GAMA' WHERE nMemo = 5"_s, 5},
         {"the largest identifier made smaller", u"UPDATE Memo SET IdeMemo = 'A02' WHERE nMemo = 5"_s, 5},
         {"a row of another node", u"INSERT INTO Memo VALUES (6, 2, 'Omega', 'A99')"_s, 6},

@@ -63,7 +63,16 @@ std::unique_ptr<CRsOsoby> CExcelTableQbvKontaktyKhs::CreateSet()
     set->RemoveUnusedLookups();
     m_pContacts = std::make_unique<CRsSpoje>(GetExchange()->GetDatabase());
     m_pContacts->InitializeWithoutLookups();
+    m_pOrgAddresses = std::make_unique<CRsOrg>(GetExchange()->GetDatabase());
+    m_pOrgAddresses->Initialize();
+    m_pOrgAddresses->m_pAdresy->SetUsed();
+    m_pOrgAddresses->RemoveUnusedLookups();
     return set;
+}
+
+std::vector<CZyrRecordset*> CExcelTableQbvKontaktyKhs::GetMemoLookups()
+{
+    return {Set().m_pOrg, m_pOrgAddresses.get()};
 }
 
 void CExcelTableQbvKontaktyKhs::BeforeImport()
@@ -243,10 +252,9 @@ void CExcelTableQbvKontaktyKhs::WritePersonContacts()
 
 void CExcelTableQbvKontaktyKhs::StoreOrgAddress()
 {
-    CRsOrg orgs(GetExchange()->GetDatabase());
-    orgs.Initialize();
-    orgs.m_pAdresy->SetUsed();
-    orgs.RemoveUnusedLookups();
+    CRsOrg& orgs = *m_pOrgAddresses;
+    if (orgs.IsOpen())
+        orgs.Close();
     orgs.SetFilter(orgs.GetSourceName() + QStringLiteral(".nOrg = ") + QString::number(m_nHeadOrgKey));
     orgs.OpenOrThrow();
     if (orgs.IsEOF())
@@ -259,4 +267,5 @@ void CExcelTableQbvKontaktyKhs::StoreOrgAddress()
     if (!orgs.Update())
         ZyrThrowDbError(QStringLiteral("Adresu organizace '") + ZyrQuotedValue(orgs.m_strNazOrg) +
                         QStringLiteral("' nelze uložit !"));
+    RowWritten(orgs);
 }

@@ -5,7 +5,9 @@
 #include "sheets/view/contacts/ExcelTableContacts.h"
 
 #include <memory>
+#include <vector>
 
+class CRsOrg;
 class CRsSpoje;
 
 // The regional hygiene stations' contact list: a station's block (its row with the head person,
@@ -19,6 +21,11 @@ public:
     ~CExcelTableQbvKontaktyKhs() override;
 
     void BeforeImport() override;
+    // A station's or a branch's row adds its head person alone; the organisations are another table.
+    bool AppendsThroughMemos() const override { return true; }
+    // The organisations the head persons find or add by their names, and whose addresses the street
+    // rows write.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
     // Only a station's or a branch's row writes its head person; every row adds contacts.
     void UpdateRecord() override;
 
@@ -68,4 +75,5 @@ private:
     long m_nHeadOrgKey = kPseudoNullLong;
     long m_nContactCount = 0;
     std::unique_ptr<CRsSpoje> m_pContacts;
+    std::unique_ptr<CRsOrg> m_pOrgAddresses;
 };

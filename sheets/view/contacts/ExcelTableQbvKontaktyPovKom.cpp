@@ -119,6 +119,25 @@ std::unique_ptr<CRsAnZdrojeSily> CExcelTableQbvKontaktyPovKom::CreateSet()
     return set;
 }
 
+std::vector<CZyrRecordset*> CExcelTableQbvKontaktyPovKom::GetMemoLookups()
+{
+    CRsAnZdrojeSily& resource = Set();
+    CRsOsoby& person = *resource.m_pOsoby;
+    CRsFunkce& function = *resource.m_pFunkce;
+    CRsFunkce& held = *m_pFunctions->m_pFunkce;
+    return {resource.m_pOrg,
+            &person,
+            person.m_pOrg,
+            resource.m_pOrgStrukt,
+            resource.m_pOrgStrukt->m_pOrg,
+            &function,
+            function.m_pOrgStrukt,
+            function.m_pOrgStrukt->m_pOrg,
+            &held,
+            held.m_pOrgStrukt,
+            held.m_pOrgStrukt->m_pOrg};
+}
+
 void CExcelTableQbvKontaktyPovKom::BeforeImport()
 {
     ConfirmReplace(QStringLiteral("Import nahradí všechny osoby, organizace, pracoviště, budovy, skupiny a zdroje "

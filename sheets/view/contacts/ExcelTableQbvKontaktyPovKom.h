@@ -5,6 +5,7 @@
 #include "sheets/view/contacts/ExcelTableContacts.h"
 
 #include <memory>
+#include <vector>
 
 class CRsOsobyFunkce;
 class CRsPracov;
@@ -22,6 +23,12 @@ public:
     ~CExcelTableQbvKontaktyPovKom() override;
 
     void BeforeImport() override;
+    // A member's closing row adds its resource alone; persons, organisations, units and functions
+    // are other tables.
+    bool AppendsThroughMemos() const override { return true; }
+    // The person, the organisations, the unit and the function a member's resource finds or adds by
+    // their names, and those the member's function then finds again.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
     // Only the row that closes a member's block writes the member's resource.
     void UpdateRecord() override;
 

@@ -150,6 +150,59 @@ TEST_P(ExcelFloodContactsTest, TheFormAsksFirstAndThenRebuildsTheNodeFromItsComm
     EXPECT_EQ(marked[16].value(10), u"Ve jménu zůstalo 'Dvořák' !"_s);
 }
 
+TEST_P(ExcelFloodContactsTest, MembersOfManyOrganisationsAreNumberedWithinEachAndFoundAgainByName)
+{
+    // More work organisations than a memo keeps conditions of; later members come back to earlier
+    // ones, and to earlier persons, under other spellings.
+    QList<QStringList> rows{{u"Povodňová komise : Komise A"_s}};
+    const auto member = [&rows](const QString& name, const QString& work, const QString& function = QString()) {
+        rows.append({u"Jméno:"_s, name, QString(), QString(), u"člen"_s, QString(), function});
+        rows.append({u"Adresa práce:"_s, work});
+        rows.append({u"Poznámka:"_s, QString()});
+    };
+    for (int org = 1; org <= 20; ++org)
+        member(u"Horák Jan"_s, u"Úřad %1, Hlavní %1"_s.arg(org), u"referent"_s);
+    member(u"Dub Petr"_s, u"úřad 1, Dlouhá 2"_s, u"Referent"_s);
+    member(u"HORÁK JAN"_s, u"ÚŘAD 1"_s);
+    member(u"Bílý Ivo"_s, u"Úřad 19"_s, u"vedoucí"_s);
+    member(u"Černý Karel Ota"_s, u"Úřad Nový"_s);
+    member(u"Malá Eva"_s, u"úřad nový"_s);
+    member(u"Tichý Ota"_s, u"Úřad 1"_s);
+    Product().m_messages.m_answers = {true};
+    m_opened.clear();
+    QStringList header;
+    for (int column = 1; column <= 9; ++column)
+        header << u"S%1"_s.arg(column);
+    const QString shown = Import(Book(u"povkom.xlsx"_s, u"QbvKontaktyPovKom"_s, header, rows)).join(u'\n');
+    EXPECT_EQ(Rows(u"SELECT o.Prijmeni, o.IdeOsoby, g.NazOrg, COUNT(r.nAnZdroje), MIN(r.IdeAnZdroje) FROM Osoby o "
+                   "JOIN Org g ON g.nOrg = o.nOrg JOIN AnZdroje r ON r.nOsoby = o.nOsoby "
+                   "WHERE o.nUzlu = 1 AND g.NazOrg IN ('Úřad 1', 'Úřad 19', 'Úřad 20', 'úřad nový') "
+                   "GROUP BY o.Prijmeni, o.IdeOsoby, g.NazOrg ORDER BY g.NazOrg, o.IdeOsoby"_s),
+              (QStringList{
+                  u"Horák|001|Úřad 1|2|PK01/01"_s,
+                  u"Dub|002|Úřad 1|1|PK01/21"_s,
+                  u"Tichý|003|Úřad 1|1|PK01/25"_s,
+                  u"Horák|001|Úřad 19|1|PK01/19"_s,
+                  u"Bílý|002|Úřad 19|1|PK01/23"_s,
+                  u"Horák|001|Úřad 20|1|PK01/20"_s,
+                  u"Malá|001|úřad nový|1|PK01/24"_s,
+              }))
+        << shown.toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*), COUNT(DISTINCT nOrg) FROM Osoby WHERE nUzlu = 1"_s), QStringList{u"24|21"_s})
+        << "the member of the name in his organisation is found again; a failed member adds nobody";
+    EXPECT_EQ(Rows(u"SELECT o.Prijmeni, f.NazFunkce, u.NazOrgStrukt, g.NazOrg FROM OsobyFunkce of "
+                   "JOIN Osoby o ON o.nOsoby = of.nOsoby JOIN Funkce f ON f.nFunkce = of.nFunkce "
+                   "JOIN OrgStrukt u ON u.nOrgStrukt = f.nOrgStrukt JOIN Org g ON g.nOrg = u.nOrg "
+                   "WHERE g.NazOrg IN ('Úřad 1', 'Úřad 19') ORDER BY g.NazOrg, o.IdeOsoby, f.NazFunkce"_s),
+              (QStringList{u"Horák|referent|Neuvedeno|Úřad 1"_s, u"Dub|referent|Neuvedeno|Úřad 1"_s,
+                           u"Horák|referent|Neuvedeno|Úřad 19"_s, u"Bílý|vedoucí|Neuvedeno|Úřad 19"_s}))
+        << "the function of the name in the unit of its organisation is found again";
+    EXPECT_EQ(Rows(u"SELECT (SELECT COUNT(*) FROM Funkce WHERE nUzlu = 1), (SELECT COUNT(*) FROM OrgStrukt "
+                   "WHERE nUzlu = 1), (SELECT COUNT(*) FROM OsobyFunkce)"_s),
+              QStringList{u"21|40|22"_s})
+        << "one function of a name and one unknown unit below the root of each organisation";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelFloodContactsTest);
 
 } // namespace ZYR_UNITY_ID

@@ -308,6 +308,39 @@ TEST_P(ExcelHygieneContactsTest, ALaterStationFindsTheOrganisationAnEarlierOneAd
         << "a failed row's organisation stays unknown to the later rows";
 }
 
+TEST_P(ExcelHygieneContactsTest, HeadPersonsAreNumberedWithinEachOfManyOrganisations)
+{
+    // More stations than a memo keeps conditions of: each head person is numbered within its own
+    // organisation, and later stations come back to earlier ones under other spellings.
+    QList<QStringList> rows;
+    for (int station = 1; station <= 20; ++station)
+        rows.append({u"KHS Kraj %1"_s.arg(station), u"KHS Kraj %1"_s.arg(station), u"Jan Horák"_s});
+    rows.append({u"khs kraj 1"_s, u"khs kraj 1"_s, u"Petr Dub"_s});
+    rows.append({u"KHS KRAJ 19"_s, u"KHS KRAJ 19"_s, u"Ivo Bílý"_s});
+    rows.append({u"Khs Kraj 1"_s, u"Khs Kraj 1"_s, u"Ota Tichý"_s});
+    rows.append({u"KHS Nová"_s, u"KHS Nová"_s, u"Jan Karel Nový"_s});
+    rows.append({u"khs nová"_s, u"khs nová"_s, u"Eva Malá"_s});
+    Product().m_messages.m_answers = {true};
+    m_opened.clear();
+    const QString shown = Import(Book(u"khs.xlsx"_s, u"QbvKontaktyKhs"_s,
+                                      {u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s, u"S5"_s, u"S6"_s, u"S7"_s}, rows))
+                              .join(u'\n');
+    EXPECT_EQ(Rows(u"SELECT o.Prijmeni, o.IdeOsoby, g.NazOrg, g.IdeOrg FROM Osoby o JOIN Org g ON g.nOrg = o.nOrg "
+                   "WHERE o.nUzlu = 1 AND g.IdeOrg IN ('001', '019', '020', '021') ORDER BY g.IdeOrg, o.IdeOsoby"_s),
+              (QStringList{
+                  u"Horák|001|KHS Kraj 1|001"_s,
+                  u"Dub|002|KHS Kraj 1|001"_s,
+                  u"Tichý|003|KHS Kraj 1|001"_s,
+                  u"Horák|001|KHS Kraj 19|019"_s,
+                  u"Bílý|002|KHS Kraj 19|019"_s,
+                  u"Horák|001|KHS Kraj 20|020"_s,
+                  u"Malá|001|khs nová|021"_s,
+              }))
+        << shown.toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*), COUNT(DISTINCT nOrg) FROM Osoby WHERE nUzlu = 1"_s), QStringList{u"24|21"_s})
+        << "a failed station's organisation is not left for the next one of its name";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelFireRescueContactsTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelHygieneContactsTest);
 
