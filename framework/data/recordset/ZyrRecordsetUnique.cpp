@@ -7,6 +7,7 @@
 #include "framework/util/TextHelpers.h"
 
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -154,11 +155,11 @@ std::vector<long> MatchKeys(CZyrTableMemo& memo, const CZyrUniqFilter::STextMatc
     return keys;
 }
 
-// The key of the one row that unique filters of key terms and texts name (any of them), answered by
-// the memo; nullopt for any other condition, and for several rows, whose first the statement's order
-// picks.
-std::optional<long> MemoMatch(CZyrTableMemo& memo, const CZyrRecordsetPrivate::SBoundCondition& bound,
-                              std::optional<long> except, long none)
+// The keys of the rows that unique filters of key terms and texts name (any of them), answered by
+// the memo, in key order; nullopt for any other condition. Where a filter compares values the memo
+// does not hold, the rows are those its other terms name.
+std::optional<std::vector<long>> MemoMatchKeys(CZyrTableMemo& memo, const CZyrRecordsetPrivate::SBoundCondition& bound,
+                                               std::optional<long> except)
 {
     if (!bound.matchable || bound.matches.empty())
         return std::nullopt;
@@ -171,10 +172,18 @@ std::optional<long> MemoMatch(CZyrTableMemo& memo, const CZyrRecordsetPrivate::S
     }
     if (except)
         keys.erase(std::remove(keys.begin(), keys.end(), *except), keys.end());
-    if (keys.size() > 1)
-        return std::nullopt;
-    return keys.empty() ? none : keys.front();
+    return keys;
 }
+
+bool StatementCompares(const CZyrRecordsetPrivate::SBoundCondition& bound)
+{
+    return std::any_of(bound.matches.begin(), bound.matches.end(),
+                       [](const CZyrUniqFilter::STextMatch& match) { return match.statementCompares; });
+}
+
+// The rows among which the statement compares what the memo does not hold, listed by key: a
+// longer list would cost the statement more than it saves.
+constexpr size_t kMaxComparedKeys = 64;
 
 } // namespace
 
@@ -185,11 +194,21 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
     // The texts go to the database as values: whatever they hold, they never become part of the statement.
     QString condition = m_d->m_strUniqueCondition;
     std::vector<SqlValue> parameters;
+    QStringList among;
     if (const CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
         bound.valid && bound.rendered == condition) {
         if (m_d->m_pTableMemo) {
-            if (const std::optional<long> found = MemoMatch(*m_d->m_pTableMemo, bound, except, m_nNullKey))
-                return *found;
+            if (const std::optional<std::vector<long>> keys = MemoMatchKeys(*m_d->m_pTableMemo, bound, except)) {
+                // Several rows: the first of them is the statement's order's to pick.
+                if (keys->empty())
+                    return m_nNullKey;
+                if (!StatementCompares(bound) && keys->size() == 1)
+                    return keys->front();
+                if (StatementCompares(bound) && keys->size() <= kMaxComparedKeys) {
+                    for (const long key : *keys)
+                        among << QString::number(key);
+                }
+            }
         }
         condition = bound.sql;
         parameters.assign(bound.values.begin(), bound.values.end());
@@ -197,6 +216,9 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
     if (except)
         condition = QLatin1Char('(') + condition + QStringLiteral(") AND (") + m_d->m_strKeyColumn +
                     QStringLiteral("<>") + QString::number(*except) + QLatin1Char(')');
+    if (!among.isEmpty())
+        condition = QLatin1Char('(') + condition + QStringLiteral(") AND ") + m_d->m_strKeyColumn +
+                    QStringLiteral(" IN (") + among.join(QStringLiteral(", ")) + QLatin1Char(')');
     CZyrRecordset match(m_d->m_pZyrDatabase);
     match.Initialize();
     match.SetMultiFetch(5, m_d->m_strKeyColumn);

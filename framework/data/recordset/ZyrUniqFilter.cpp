@@ -157,9 +157,13 @@ void CZyrUniqFilter::RenderTerm(const STerm& term) const
             AppendText(column, term.text);
         }
         return;
+    case ETerm::Null:
+        Append(IsNullTerm(column));
+        NoteNullTerm(column);
+        return;
     case ETerm::Made:
         Append(term.text);
-        BreakTextMatch();
+        m_bStatementCompares = true;
         return;
     }
 }
@@ -190,15 +194,24 @@ std::optional<CZyrUniqFilter::STextMatch> CZyrUniqFilter::GetTextMatch() const
             within.removeAt(m_nPreviousKeyTerm);
             parent = m_previousKey;
         }
-        return STextMatch{
-            .within = within.join(QStringLiteral(" AND ")), .texts = {}, .parent = parent, .number = m_lastKey};
+        return STextMatch{.within = within.join(QStringLiteral(" AND ")),
+                          .texts = {},
+                          .parent = parent,
+                          .number = m_lastKey,
+                          .statementCompares = m_bStatementCompares};
     }
     if (m_nNumberedKeyTerms < 2)
-        return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")), .texts = m_texts, .numbers = m_numbers};
+        return STextMatch{.within = m_keyTerms.join(QStringLiteral(" AND ")),
+                          .texts = m_texts,
+                          .numbers = m_numbers,
+                          .statementCompares = m_bStatementCompares};
     QStringList within = m_keyTerms;
     within.removeAt(m_nLastKeyTerm);
-    return STextMatch{
-        .within = within.join(QStringLiteral(" AND ")), .texts = m_texts, .parent = m_lastKey, .numbers = m_numbers};
+    return STextMatch{.within = within.join(QStringLiteral(" AND ")),
+                      .texts = m_texts,
+                      .parent = m_lastKey,
+                      .numbers = m_numbers,
+                      .statementCompares = m_bStatementCompares};
 }
 
 void CZyrUniqFilter::AddLong(long* member, const QString& column, bool contextOnly, bool counts)
@@ -251,10 +264,11 @@ void CZyrUniqFilter::AddValue(QString* member, const QString& column)
         return;
     const QString value = TextValue(member, column);
     Count(!value.isEmpty(), column, value);
-    m_terms.push_back(
-        {.kind = ETerm::Made,
-         .column = column,
-         .text = value.isEmpty() ? IsNullTerm(column) : column + QLatin1Char('=') + SqlNumberText(value)});
+    if (value.isEmpty())
+        m_terms.push_back({.kind = ETerm::Null, .column = column});
+    else
+        m_terms.push_back(
+            {.kind = ETerm::Made, .column = column, .text = column + QLatin1Char('=') + SqlNumberText(value)});
 }
 
 void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
@@ -270,9 +284,11 @@ void CZyrUniqFilter::AddDate(CZyrDateTime* member, const QString& column)
     }
     const bool present = !IsEmptyDate(value);
     Count(present, column, present ? value.Format(true) : QString());
-    m_terms.push_back({.kind = ETerm::Made,
-                       .column = column,
-                       .text = present ? column + QLatin1Char('=') + value.GetSqlDate() : IsNullTerm(column)});
+    if (present)
+        m_terms.push_back(
+            {.kind = ETerm::Made, .column = column, .text = column + QLatin1Char('=') + value.GetSqlDate()});
+    else
+        m_terms.push_back({.kind = ETerm::Null, .column = column});
 }
 
 QString CZyrUniqFilter::GetCondition()

@@ -69,6 +69,9 @@ public:
         std::optional<CZyrTableMemo::SParent> number{};
         // With texts: the whole-number columns and the numbers that the rows hold as well.
         std::vector<CZyrTableMemo::SParent> numbers{};
+        // The filter compares values the memo does not hold (a decimal, a date): the memo's rows are
+        // those of its other terms, among which the statement compares them.
+        bool statementCompares = false;
     };
     // Nullopt for a filter of any other terms, or of no key term.
     std::optional<STextMatch> GetTextMatch() const;
@@ -82,6 +85,8 @@ private:
         Number,
         LongZeroIsNull,
         Text,
+        // A value or a date that is none: "column IS NULL", which the text match's condition takes.
+        Null,
         // A term made at once (a value or a date), which no text match takes.
         Made,
     };
@@ -130,6 +135,7 @@ private:
     mutable QString m_strBound;
     mutable std::vector<QString> m_boundValues;
     mutable bool m_bMatchShape = true;
+    mutable bool m_bStatementCompares = false;
     mutable QStringList m_keyTerms;
     // The last key term with a number and the one before it, their places among the key terms, and
     // how many have a number.

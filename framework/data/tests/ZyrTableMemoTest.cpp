@@ -86,6 +86,23 @@ public:
     bool m_bByWeight;
 };
 
+// The graded rows, a name unique within its node and weight, which the filter compares as the
+// value's text: the table compares the decimals.
+class CRsMemoWeight : public CRsMemoGrade
+{
+public:
+    using CRsMemoGrade::CRsMemoGrade;
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter weighed(this);
+        weighed.AddKey(&m_nUzlu, u"nUzlu"_s, true);
+        weighed.AddText(&m_strNazMemo, u"NazMemo"_s, true);
+        weighed.AddValue(&m_strVaha, u"Vaha"_s);
+        AddUniqueFilter(weighed);
+    }
+    QString m_strVaha;
+};
+
 // A change of one row, committed and told to the memo.
 struct SCommittedChange
 {
@@ -326,6 +343,42 @@ TEST_P(ZyrTableMemoTest, ANameWithAWholeNumberIsAnsweredAsTheTableAnswersIt)
         };
         CommitEach(memo, steps, compare);
     }
+}
+
+// A decimal the memo does not hold is compared by the table among the rows of the other terms: the
+// answers are the table's, however the number is written, for none and after every commit.
+TEST_P(ZyrTableMemoTest, ANameWithADecimalIsAnsweredAsTheTableAnswersIt)
+{
+    ZyrDb().ExecuteSQL(u"INSERT INTO MemoGrade (nMemoGrade, nUzlu, NazMemo, Trida, Vaha) VALUES "
+                       "(1, 1, 'Alfa', 1, 12.5), (2, 1, 'Alfa', 1, 12.499999), (3, 1, 'beta', 1, 0), "
+                       "(4, 1, 'Beta', 1, -3), (5, 1, 'Gama', 1, NULL), (6, 2, 'alfa', 1, 12.5)"_s);
+    CRsMemoWeight table(&ZyrDb());
+    CRsMemoWeight memoised(&ZyrDb());
+    CZyrTableMemo memo(memoised);
+    memoised.SetTableMemo(&memo);
+    const auto compare = [&] {
+        for (const long node : {1L, 2L}) {
+            for (const QString& name : {u"ALFA"_s, u"beta"_s, u"gama"_s}) {
+                for (const QString& weight : {u"12.5"_s, u"12.50"_s, u"12.499999"_s, u"0"_s, u"0.0"_s, u"-3"_s,
+                                              u"-3.000"_s, u"7"_s, QString()}) {
+                    table.m_nUzlu = memoised.m_nUzlu = node;
+                    table.m_strNazMemo = memoised.m_strNazMemo = name;
+                    table.m_strVaha = memoised.m_strVaha = weight;
+                    table.m_nMemoGrade = memoised.m_nMemoGrade = 9;
+                    EXPECT_EQ(memoised.HasDuplicate(), table.HasDuplicate())
+                        << node << ' ' << name.toStdString() << ' ' << weight.toStdString();
+                }
+            }
+        }
+    };
+    const std::vector<SCommittedChange> steps = {
+        {"a weight of a name added", u"INSERT INTO MemoGrade VALUES (7, 1, 'GAMA', 1, 7)"_s, 7},
+        {"a weight changed", u"UPDATE MemoGrade SET Vaha = 0 WHERE nMemoGrade = 1"_s, 1},
+        {"a weight emptied", u"UPDATE MemoGrade SET Vaha = NULL WHERE nMemoGrade = 4"_s, 4},
+        {"a row renamed", u"UPDATE MemoGrade SET NazMemo = 'Beta' WHERE nMemoGrade = 2"_s, 2},
+        {"a row removed", u"DELETE FROM MemoGrade WHERE nMemoGrade = 3"_s, 3},
+    };
+    CommitEach(memo, steps, compare);
 }
 
 // A condition of a parent's key gives an entry per parent: past the entries the memo keeps, the

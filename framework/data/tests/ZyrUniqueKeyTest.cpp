@@ -109,6 +109,7 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenTextsOfPlainColumns)
         QString code = QStringLiteral("A1");
         QString empty;
         QString amount = QStringLiteral("12");
+        CZyrDateTime noDate = CZyrDateTime::NullDate();
     };
     struct Case
     {
@@ -178,6 +179,21 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenTextsOfPlainColumns)
              f.AddText(&v.name, u"NazOrg"_s);
          },
          QString()},
+        {"a value and a date that are none: NULL columns wherever they stand",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s);
+             f.AddValue(&v.empty, u"Mno"_s);
+             f.AddText(&v.name, u"NazOrg"_s);
+             f.AddDate(&v.noDate, u"DatOrg"_s);
+         },
+         u"nUzlu=1 AND Mno IS NULL AND DatOrg IS NULL|NazOrg|Alfa"_s},
+        {"a decimal value among keys: the statement compares it among the rows of the keys",
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.node, u"nUzlu"_s, true);
+             f.AddKey(&v.node, u"nOhrozeni"_s, true);
+             f.AddValue(&v.amount, u"Mno"_s);
+         },
+         u"nUzlu=1 #nOhrozeni=1 +compared"_s},
         {"an empty text",
          [](CZyrUniqFilter& f, Values& v) {
              f.AddKey(&v.node, u"nUzlu"_s, true, true);
@@ -219,6 +235,8 @@ TEST(ZyrUniqFilter, TheTextMatchIsKeyTermsAndThenTextsOfPlainColumns)
             shown += u'|' + term.column + u'|' + term.text;
         if (match && match->number)
             shown += u" #"_s + match->number->column + u'=' + QString::number(match->number->key);
+        if (match && match->statementCompares)
+            shown += u" +compared"_s;
         EXPECT_EQ(shown, c.expected);
     }
 }

@@ -10,6 +10,8 @@
 #include "registers/resources/RsProstrPar.h"
 #include "sheets/view/base/ExcelExchange.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString kParametersOfMeansRoot = QStringLiteral("820C75CD-EBFF-4713-B1AE-31EDB9A85B46");
@@ -72,18 +74,53 @@ bool CExcelTableQelProstrPar::IsTextValue(long parameterKind) const
     return database && database->IsTextParamType(parameterKind);
 }
 
+std::optional<CExcelTableQelProstrPar::SRowMatch> CExcelTableQelProstrPar::GetRowMatch()
+{
+    return RowMatch([this] {
+        // An unknown parameter fails the row here already.
+        m_nRowKind = FindTypeKeyByName(kParametersOfMeansRoot, Cell("Typy.NazTypu"));
+        const long means = FindProstrKeyText(Cell("NazProstr")).toLong();
+        const QString source = m_pRecordset->GetSourceName();
+        const QString ofKind = SqlKeyTerm(source + QStringLiteral(".nTypuPar"), QLatin1StringView(" = "), m_nRowKind);
+        if (IsTextValue(m_nRowKind)) {
+            SRowMatch match = NodeTextMatchInParent("nProstr", means, "HodnParText", Cell("varHodnPar"));
+            match.within = SqlAnd(match.within, ofKind);
+            return match;
+        }
+        // A number is compared as the database compares numbers: the match names the means'
+        // parameters of the kind, among which the record condition compares the value.
+        return SRowMatch{.within = SqlAnd(NodeCondition(), ofKind),
+                         .column = source + QStringLiteral(".nProstr"),
+                         .value = QString::number(means),
+                         .wholeNumber = true};
+    });
+}
+
+std::vector<CZyrRecordset*> CExcelTableQelProstrPar::GetMemoLookups()
+{
+    return {Set().m_pProstr};
+}
+
 QString CExcelTableQelProstrPar::GetRecordCondition()
 {
-    // An unknown parameter fails the row here already.
-    const long kind = FindTypeKeyByName(kParametersOfMeansRoot, Cell("Typy.NazTypu"));
+    const SRowMatch match = *GetRowMatch();
+    if (IsTextValue(m_nRowKind))
+        return CExcelSheetOf::GetRecordCondition();
     const QString source = m_pRecordset->GetSourceName();
-    const QString value = IsTextValue(kind)
-                              ? SqlTextEquals(source + QStringLiteral(".HodnParText"), ValueOf(Cell("varHodnPar")))
-                              : source + QStringLiteral(".HodnParNum = ") + NumericValueText(Cell("varHodnPar"));
-    return SqlAnd(SqlAnd(SqlAnd(NodeCondition(),
-                                SqlKeyTerm(source + QStringLiteral(".nTypuPar"), QLatin1StringView(" = "), kind)),
-                         source + QStringLiteral(".nProstr = ") + FindProstrKeyText(Cell("NazProstr"))),
-                  value);
+    const QString condition = SqlAnd(SqlAnd(match.within, match.column + QStringLiteral(" = ") + match.value),
+                                     source + QStringLiteral(".HodnParNum = ") + NumericValueText(Cell("varHodnPar")));
+    CZyrTableMemo* memo = TableMemo();
+    if (!memo)
+        return condition;
+    // The statement compares the value among the few rows the memo names, read by their keys.
+    const std::vector<long> keys = memo->KeysOfNumber(match.within, match.column, match.value.toLong());
+    const QString key = source + QLatin1Char('.') + m_pRecordset->GetKeyColumn();
+    if (keys.empty())
+        return SqlAnd(condition, key + QStringLiteral(" IS NULL"));
+    QStringList listed;
+    for (const long one : keys)
+        listed << QString::number(one);
+    return SqlAnd(condition, key + QStringLiteral(" IN (") + listed.join(QStringLiteral(", ")) + QLatin1Char(')'));
 }
 
 void CExcelTableQelProstrPar::Store(CRsProstrPar& set)

@@ -185,6 +185,13 @@ void CExcelTableQXRMajetekAdd::Store(CRsAnZdrojeProstr& set)
     ZyrThrowDbError(QStringLiteral("Položku nelze zaúčtovat, první znak evid. čísla není B, P, S nebo D !"));
 }
 
+std::vector<CZyrRecordset*> CExcelTableQXRMajetekAdd::GetMemoLookups()
+{
+    std::vector<CZyrRecordset*> lookups = CExcelTableQXRResource::GetMemoLookups();
+    lookups.push_back(m_pPar.get());
+    return lookups;
+}
+
 void CExcelTableQXRMajetekAdd::AfterRowStored()
 {
     CRsAnZdrojePar& par = *m_pPar;
@@ -202,10 +209,21 @@ void CExcelTableQXRMajetekAdd::AfterRowStored()
         // A parameter the resource holds already (a second import of the row) is written again,
         // since a resource keeps one parameter of a type and value.
         const QString source = par.GetSourceName();
-        par.SetFilter(SqlKeyTerm(source + QStringLiteral(".nAnZdroje"), QLatin1StringView("="), resource) +
-                      QStringLiteral(" AND ") +
-                      SqlKeyTerm(source + QStringLiteral(".nTypuPar"), QLatin1StringView("="), type) +
-                      QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".HodnParText"), value));
+        const QString ofType = SqlKeyTerm(source + QStringLiteral(".nTypuPar"), QLatin1StringView("="), type);
+        const QString valueColumn = source + QStringLiteral(".HodnParText");
+        QString filter = SqlKeyTerm(source + QStringLiteral(".nAnZdroje"), QLatin1StringView("="), resource) +
+                         QStringLiteral(" AND ") + ofType + QStringLiteral(" AND ") + SqlTextEquals(valueColumn, value);
+        // The memo names the one row (or none) the filter finds: the statement reads it by its key.
+        if (CZyrTableMemo* memo = LookupMemo(par)) {
+            const std::vector<long> keys =
+                memo->KeysOf(ofType, valueColumn, value,
+                             CZyrTableMemo::SParent{.column = source + QStringLiteral(".nAnZdroje"), .key = resource});
+            const QString key = source + QLatin1Char('.') + par.GetKeyColumn();
+            if (keys.size() <= 1)
+                filter = SqlAnd(filter, keys.empty() ? key + QStringLiteral(" IS NULL")
+                                                     : SqlKeyTerm(key, QLatin1StringView(" = "), keys.front()));
+        }
+        par.SetFilter(filter);
         par.OpenOrThrow();
         if (par.IsEOF()) {
             par.AddNew();
@@ -218,6 +236,7 @@ void CExcelTableQXRMajetekAdd::AfterRowStored()
         if (cell.note)
             par.m_strPozn = text;
         par.Update();
+        RowWritten(par);
         par.Close();
     }
 }

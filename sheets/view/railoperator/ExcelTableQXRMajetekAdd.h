@@ -30,6 +30,8 @@ public:
 
     // The row's parameters, once the resource has its key.
     void AfterRowStored() override;
+    // The means catalogue, and the parameters the rows write beside their resources.
+    std::vector<CZyrRecordset*> GetMemoLookups() override;
 
 protected:
     const Columns& GetColumns() const override;

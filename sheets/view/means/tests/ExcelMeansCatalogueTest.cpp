@@ -232,6 +232,37 @@ TEST_P(ExcelMeansCatalogueTest, ParametersAreFoundByTheirValueSoThatAChangedValu
     }
 }
 
+TEST_P(ExcelMeansCatalogueTest, LaterRowsOfOneSheetFindTheParametersAndMeansEarlierRowsStored)
+{
+    Import(CatalogueBook({{"", "Stan", "", "ks", "", "", "", "", "", "", "", "", "", "", "", "", ""}}));
+    const QString shown = Import(ParameterBook({
+                                     {"Stan", kNumberParameter, "2", "první"},
+                                     {"STAN", kNumberParameter, "2,0", "druhá"},
+                                     {"Kolo", kTextParameter, "nafta", ""},
+                                     {"KOLO", kTextParameter, "NAFTA", "x"},
+                                     {"kolo", kNumberParameter, "12,5", ""},
+                                     {"Kolo", kNumberParameter, "12,50", "y"},
+                                     {"Kolo", kNumberParameter, "12,499999", "v"},
+                                     {"Kolo", kNumberParameter, "-1", ""},
+                                     {"Kolo", kNumberParameter, "0", "z"},
+                                     {"KOLO", kNumberParameter, "-1,000", "w"},
+                                     {"Kolo", kNumberParameter, "0,001", ""},
+                                 }))
+                              .join(u'\n');
+    EXPECT_TRUE(shown.contains(u"počet řádků: 11 z 11"_s)) << shown.toStdString();
+    EXPECT_EQ(Parameters(kOwnNode), (QStringList{
+                                        u"Kolo|Obvod [cm]|-1000|<NULL>|w"_s,
+                                        u"Kolo|Obvod [cm]|0|<NULL>|z"_s,
+                                        u"Kolo|Obvod [cm]|1|<NULL>|<NULL>"_s,
+                                        u"Kolo|Obvod [cm]|12500|<NULL>|v"_s,
+                                        u"Kolo|Palivo [druh]|<NULL>|NAFTA|x"_s,
+                                        u"Stan|Obvod [cm]|2000|<NULL>|druhá"_s,
+                                    }));
+    EXPECT_EQ(Rows(u"SELECT NazProstr FROM Prostr WHERE nUzlu = 1 ORDER BY NazProstr"_s),
+              (QStringList{u"Kolo"_s, u"Stan"_s}))
+        << "the means the third row added is found by the later rows";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelMeansCatalogueTest);
 
 } // namespace ZYR_UNITY_ID

@@ -277,6 +277,28 @@ TEST_P(ExcelQxrResourceSheetsTest, BadRowsFailAloneWithTheirTextsAndStoreNothing
     }
 }
 
+TEST_P(ExcelQxrResourceSheetsTest, LaterPropertyRowsFindTheParametersEarlierRowsStoredAndNoneOfAFailedRow)
+{
+    QStringList again = PropertyRow("1234", "S1", "Dvůr", "VRTÁK", "1");
+    again[10] = u"vc-9 1"_s;
+    // The serial number too long fails the row after its first parameters were written.
+    QStringList failing = PropertyRow("5678", "S2", "Dvůr", "Pila", "1");
+    failing[10] = QString(300, u'x');
+    const QString shown = ImportProperty({PropertyRow("1234", "S1", "Dvůr", "Vrták", "1"), again, failing,
+                                          PropertyRow("5678", "S2", "Dvůr", "Pila", "1")})
+                              .join(u'\n');
+    EXPECT_TRUE(shown.contains(u"počet řádků: 3 z 4"_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"smí být maximálně 255 znaků !"_s)) << shown.toStdString();
+    EXPECT_EQ(Parameters(), (QStringList{u"S1|Rok pořízení|2001|<NULL>"_s, u"S1|Výrobní číslo|vc-9 1|<NULL>"_s,
+                                         u"S1|Číslo inventární|1234|<NULL>"_s, u"S2|Rok pořízení|2001|<NULL>"_s,
+                                         u"S2|Výrobní číslo|VC-9 1|<NULL>"_s, u"S2|Číslo inventární|5678|<NULL>"_s}))
+        << "the second row finds the first row's parameters without case";
+    const QStringList resources = Resources();
+    ASSERT_EQ(resources.size(), 2);
+    EXPECT_EQ(resources.at(0).section(u'|', 0, 1), u"S1|VRTÁK S1"_s);
+    EXPECT_EQ(resources.at(1).section(u'|', 0, 1), u"S2|Pila S2"_s);
+}
+
 TEST_P(ExcelQxrResourceSheetsTest, ADepartmentWithoutAnOrganisationFailsEveryRow)
 {
     Exec(u"UPDATE Zpr SET nOrg = NULL WHERE nUzlu = 1"_s);
