@@ -175,6 +175,20 @@ QString SqlKeyTerm(const QString& column, QLatin1StringView op, long key)
                                                              : QLatin1StringView(" IS NULL"));
 }
 
+QString SqlKeyIn(const QString& column, const std::vector<long>& keys)
+{
+    if (keys.empty())
+        return column + QStringLiteral(" IS NULL");
+    QString sql = column + QStringLiteral(" IN (");
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += QString::number(keys[i]);
+    }
+    sql += u')';
+    return sql;
+}
+
 QString SqlTextTerm(const QString& column, const QString& text)
 {
     if (text.isEmpty())

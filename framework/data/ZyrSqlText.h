@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // The one way values enter SQL text that the framework composes.
 
@@ -55,6 +56,10 @@ bool SqlIsParenthesised(const QString& condition);
 // "column op key" (op "=", " = ", "<>"), or the column compared with NULL when the key holds the
 // pseudo-null long: the number that stands for NULL never enters SQL text.
 QString SqlKeyTerm(const QString& column, QLatin1StringView op, long key);
+
+// "column IN (1, 2, ...)" of the keys, or "column IS NULL" (no row of a key column) for none: a
+// condition narrowed to the rows a memo names, which the statement then compares further.
+QString SqlKeyIn(const QString& column, const std::vector<long>& keys);
 
 // The expression upper-cased by the database ({fn UCASE(...)}), for comparisons that ignore case.
 QString SqlUpper(const QString& expression);

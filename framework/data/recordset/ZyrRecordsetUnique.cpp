@@ -194,7 +194,7 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
     // The texts go to the database as values: whatever they hold, they never become part of the statement.
     QString condition = m_d->m_strUniqueCondition;
     std::vector<SqlValue> parameters;
-    QStringList among;
+    std::vector<long> among;
     if (const CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
         bound.valid && bound.rendered == condition) {
         if (m_d->m_pTableMemo) {
@@ -204,10 +204,8 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
                     return m_nNullKey;
                 if (!StatementCompares(bound) && keys->size() == 1)
                     return keys->front();
-                if (StatementCompares(bound) && keys->size() <= kMaxComparedKeys) {
-                    for (const long key : *keys)
-                        among << QString::number(key);
-                }
+                if (StatementCompares(bound) && keys->size() <= kMaxComparedKeys)
+                    among = *keys;
             }
         }
         condition = bound.sql;
@@ -216,9 +214,8 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
     if (except)
         condition = QLatin1Char('(') + condition + QStringLiteral(") AND (") + m_d->m_strKeyColumn +
                     QStringLiteral("<>") + QString::number(*except) + QLatin1Char(')');
-    if (!among.isEmpty())
-        condition = QLatin1Char('(') + condition + QStringLiteral(") AND ") + m_d->m_strKeyColumn +
-                    QStringLiteral(" IN (") + among.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (!among.empty())
+        condition = QLatin1Char('(') + condition + QStringLiteral(") AND ") + SqlKeyIn(m_d->m_strKeyColumn, among);
     CZyrRecordset match(m_d->m_pZyrDatabase);
     match.Initialize();
     match.SetMultiFetch(5, m_d->m_strKeyColumn);

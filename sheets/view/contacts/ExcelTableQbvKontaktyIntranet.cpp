@@ -122,13 +122,8 @@ QString CExcelTableQbvKontaktyIntranet::GetRecordCondition()
         return condition;
     // The statement compares the first names of the persons of the surname alone, found by key.
     const std::vector<long>& keys = memo->KeysOf(match->within, match->column, match->value);
-    const QString key = m_pRecordset->GetSourceName() + QLatin1Char('.') + m_pRecordset->GetKeyColumn();
-    if (keys.empty())
-        return SqlAnd(condition, key + QStringLiteral(" IS NULL"));
-    QStringList listed;
-    for (const long each : keys)
-        listed << QString::number(each);
-    return SqlAnd(condition, key + QStringLiteral(" IN (") + listed.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    return SqlAnd(condition,
+                  SqlKeyIn(m_pRecordset->GetSourceName() + QLatin1Char('.') + m_pRecordset->GetKeyColumn(), keys));
 }
 
 void CExcelTableQbvKontaktyIntranet::ReportRecordNotFound()

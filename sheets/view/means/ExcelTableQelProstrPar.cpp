@@ -10,8 +10,6 @@
 #include "registers/resources/RsProstrPar.h"
 #include "sheets/view/base/ExcelExchange.h"
 
-#include <QStringList>
-
 namespace {
 
 const QString kParametersOfMeansRoot = QStringLiteral("820C75CD-EBFF-4713-B1AE-31EDB9A85B46");
@@ -114,13 +112,7 @@ QString CExcelTableQelProstrPar::GetRecordCondition()
         return condition;
     // The statement compares the value among the few rows the memo names, read by their keys.
     const std::vector<long> keys = memo->KeysOfNumber(match.within, match.column, match.value.toLong());
-    const QString key = source + QLatin1Char('.') + m_pRecordset->GetKeyColumn();
-    if (keys.empty())
-        return SqlAnd(condition, key + QStringLiteral(" IS NULL"));
-    QStringList listed;
-    for (const long one : keys)
-        listed << QString::number(one);
-    return SqlAnd(condition, key + QStringLiteral(" IN (") + listed.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    return SqlAnd(condition, SqlKeyIn(source + QLatin1Char('.') + m_pRecordset->GetKeyColumn(), keys));
 }
 
 void CExcelTableQelProstrPar::Store(CRsProstrPar& set)
