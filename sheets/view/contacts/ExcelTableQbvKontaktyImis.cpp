@@ -10,7 +10,6 @@
 #include "registers/persons/RsOsoby.h"
 #include "sheets/view/base/ExcelExchange.h"
 
-#include <QStringList>
 #include <vector>
 
 namespace {
@@ -77,10 +76,7 @@ bool CExcelTableQbvKontaktyImis::AcceptRowForImport()
         const std::vector<long> keys = memo->KeysOf(match.within, match.column, match.value, match.parent);
         if (keys.empty())
             return true;
-        QStringList terms;
-        for (const long key : keys)
-            terms << SqlKeyTerm(m_pRecordset->GetKeyColumn(), QLatin1StringView(" = "), key);
-        persons = SqlAnd(persons, QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+        persons = SqlAnd(persons, SqlKeyIn(m_pRecordset->GetKeyColumn(), keys));
     }
     CZyrDatabase* database = GetExchange()->GetDatabase();
     database->SetSqlTable(m_pRecordset->GetTableName());
