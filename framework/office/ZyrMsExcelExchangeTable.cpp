@@ -405,9 +405,8 @@ QString CZyrMsExcelExchangeTable::NarrowByMemo(const QString& condition, const s
 {
     if (!keys || keys->size() > 1)
         return condition;
-    const QString key = m_pRecordset->GetSourceName() + QLatin1Char('.') + m_pRecordset->GetKeyColumn();
-    return SqlAnd(condition, keys->empty() ? key + QStringLiteral(" IS NULL")
-                                           : SqlKeyTerm(key, QLatin1StringView(" = "), keys->front()));
+    return SqlAnd(condition,
+                  SqlKeyIn(m_pRecordset->GetSourceName() + QLatin1Char('.') + m_pRecordset->GetKeyColumn(), *keys));
 }
 
 bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QString& alternative)

@@ -126,6 +126,9 @@ protected:
     CZyrTableMemo* LookupMemo(const CZyrRecordset& set) const;
     // The memo of the sheet's own table while a sheet with a row match imports; null otherwise.
     CZyrTableMemo* TableMemo() const { return m_pTableMemo.get(); }
+    // The row match taken for the row being imported, which its record condition may build on; null
+    // for a sheet without one.
+    const SRowMatch* TakenRowMatch() const { return m_matchedRow ? &m_matchedRow->match : nullptr; }
     // The row one of the memo lookups has just written: its memo learns it at once, and forgets
     // it again when the sheet's row fails.
     void RowWritten(const CZyrRecordset& set);

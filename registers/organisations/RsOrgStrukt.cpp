@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -231,6 +232,10 @@ bool CRsOrgStrukt::AttachToRootUnit()
         return false;
     CRsOrgStrukt roots(GetDatabase());
     roots.InitializeWithoutLookups();
+    // In a run that a memo of the table serves, a root made here takes the next key the memo knows
+    // and the memo learns it, as it learns the unit's own row.
+    CZyrTableMemo* memo = GetTableMemo();
+    roots.SetTableMemo(memo);
     roots.SetFilter(SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), m_nOrg) +
                     QStringLiteral(" AND nOrgStruktVys IS NULL"));
     if (!roots.Open())
@@ -241,6 +246,8 @@ bool CRsOrgStrukt::AttachToRootUnit()
         roots.m_nOrg = m_nOrg;
         if (!roots.Update())
             return false;
+        if (memo)
+            memo->RowWritten(roots.m_nOrgStrukt);
         roots.Close();
         if (!roots.Open() || roots.IsEOF())
             return false;

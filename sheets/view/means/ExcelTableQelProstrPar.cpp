@@ -101,9 +101,11 @@ std::vector<CZyrRecordset*> CExcelTableQelProstrPar::GetMemoLookups()
 
 QString CExcelTableQelProstrPar::GetRecordCondition()
 {
-    const SRowMatch match = *GetRowMatch();
-    if (IsTextValue(m_nRowKind))
+    // The match the import took for the row: its look-ups are not made again.
+    const SRowMatch* taken = TakenRowMatch();
+    if (!taken || IsTextValue(m_nRowKind))
         return CExcelSheetOf::GetRecordCondition();
+    const SRowMatch& match = *taken;
     const QString source = m_pRecordset->GetSourceName();
     const QString condition = SqlAnd(SqlAnd(match.within, match.column + QStringLiteral(" = ") + match.value),
                                      source + QStringLiteral(".HodnParNum = ") + NumericValueText(Cell("varHodnPar")));

@@ -218,10 +218,8 @@ void CExcelTableQXRMajetekAdd::AfterRowStored()
             const std::vector<long> keys =
                 memo->KeysOf(ofType, valueColumn, value,
                              CZyrTableMemo::SParent{.column = source + QStringLiteral(".nAnZdroje"), .key = resource});
-            const QString key = source + QLatin1Char('.') + par.GetKeyColumn();
             if (keys.size() <= 1)
-                filter = SqlAnd(filter, keys.empty() ? key + QStringLiteral(" IS NULL")
-                                                     : SqlKeyTerm(key, QLatin1StringView(" = "), keys.front()));
+                filter = SqlAnd(filter, SqlKeyIn(source + QLatin1Char('.') + par.GetKeyColumn(), keys));
         }
         par.SetFilter(filter);
         par.OpenOrThrow();

@@ -111,15 +111,6 @@ void CExcelTableQelOrgStrukt::Store(CRsOrgStrukt& set)
     GetCellText(WorkplaceOf(set).m_strNazPracov, Cell("NazPracov"));
 }
 
-void CExcelTableQelOrgStrukt::UpdateRecord()
-{
-    // The row of the largest key told as written: the save reads the largest key of the table again,
-    // with the root its save may make (or that a failed row's rollback took away) beside the memo.
-    if (CZyrTableMemo* memo = TableMemo())
-        memo->RowWritten(memo->MaxKey());
-    CExcelSheetOf::UpdateRecord();
-}
-
 void CExcelTableQelOrgStrukt::AfterRowStored()
 {
     CZyrTableMemo* memo = TableMemo();

@@ -19,9 +19,6 @@ public:
     // write other units (its organisation's root, its parent's outline, the units below it when it
     // is numbered anew), which the sheet's memo is told of.
     std::optional<SRowMatch> GetRowMatch() override;
-    // A unit without a parent may make its organisation's root beside the memo before it takes its
-    // own key: the memo reads the largest key again for each row.
-    void UpdateRecord() override;
     void AfterRowStored() override;
 
 protected:
