@@ -309,13 +309,21 @@ void CZyrTableMemo::ReadParentMaxima(SParentMaxima& maxima, const std::optional<
 
 void CZyrTableMemo::ParentRowCommitted(SParentMaxima& maxima, long key)
 {
-    const QString byKey = m_strKey + QStringLiteral(" = ?");
-    const CZyrSelect read{.columns = CaseWhen(maxima.where) + QStringLiteral(" THEN ") + maxima.parentColumn +
-                                     QStringLiteral(" END, ") + CaseWhen(maxima.where) + QStringLiteral(" THEN ") +
-                                     maxima.column + QStringLiteral(" END"),
-                          .from = m_strFrom,
-                          .where = byKey};
-    const std::vector<std::optional<QString>> row = ReadRow(read.Render(m_pDatabase->Kind()), {qint64(key)}, 2);
+    if (maxima.readSql.isEmpty()) {
+        // Rendered once: every committed row of the run asks them.
+        const QString byKey = m_strKey + QStringLiteral(" = ?");
+        maxima.readSql = CZyrSelect{.columns = CaseWhen(maxima.where) + QStringLiteral(" THEN ") + maxima.parentColumn +
+                                               QStringLiteral(" END, ") + CaseWhen(maxima.where) +
+                                               QStringLiteral(" THEN ") + maxima.column + QStringLiteral(" END"),
+                                    .from = m_strFrom,
+                                    .where = byKey}
+                             .Render(m_pDatabase->Kind());
+        maxima.largerSql = CZyrSelect{.columns = m_strKey,
+                                      .from = m_strFrom,
+                                      .where = byKey + QStringLiteral(" AND ") + maxima.column + QStringLiteral(" > ?")}
+                               .Render(m_pDatabase->Kind());
+    }
+    const std::vector<std::optional<QString>> row = ReadRow(maxima.readSql, {qint64(key)}, 2);
     const std::optional<long> parent =
         row.empty() || !row[0] ? std::nullopt : std::optional(CZyrRecordset::TextToLong(*row[0]));
     const std::optional<QString> text = row.empty() || !parent ? std::nullopt : row[1];
@@ -333,12 +341,9 @@ void CZyrTableMemo::ParentRowCommitted(SParentMaxima& maxima, long key)
     const auto largest = maxima.largest.constFind(*parent);
     if (largest != maxima.largest.cend()) {
         // The column's own order compares the row's value with the largest, bound as the column holds it.
-        const CZyrSelect larger{.columns = m_strKey,
-                                .from = m_strFrom,
-                                .where = byKey + QStringLiteral(" AND ") + maxima.column + QStringLiteral(" > ?")};
         const SqlValue bound =
             maxima.whole ? SqlValue(qint64(CZyrRecordset::TextToLong(largest->second))) : SqlValue(largest->second);
-        if (ReadRow(larger.Render(m_pDatabase->Kind()), {qint64(key), bound}, 1).empty())
+        if (ReadRow(maxima.largerSql, {qint64(key), bound}, 1).empty())
             return;
         maxima.parentOfHolder.remove(largest->first);
     }

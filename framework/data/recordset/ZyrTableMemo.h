@@ -106,6 +106,9 @@ private:
         QHash<long, long> parentOfHolder{};
         // The parents whose holder changed: only a read of their rows knows their largest now.
         QSet<long> unknown{};
+        // The statements that read a committed row's parent and value and compare it with the largest.
+        QString readSql{};
+        QString largerSql{};
     };
     using SParentEntry = std::tuple<QString, QString, QString>;
 
