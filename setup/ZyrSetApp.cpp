@@ -128,6 +128,12 @@ void CZyrSetApp::RecordVersion()
         throw CZyrSetException(QStringLiteral("Nelze zapsat soubor: ") + path);
 }
 
+void CZyrSetApp::CommitInstall()
+{
+    m_placement.Commit();
+    m_bInstalled = true;
+}
+
 void CZyrSetApp::RunInstall()
 {
     if (!RunWizard())
@@ -165,6 +171,6 @@ void CZyrSetApp::FinishInstall()
     WithProgress([this](CZyrSetProgressView&) { ExtractAll(); });
     if (m_bFailed)
         return;
-    m_placement.Commit();
+    CommitInstall();
     ShowSuccess();
 }

@@ -42,6 +42,8 @@ public:
     const QString& GetSourceFolder() const { return m_strSourceFolder; }
     const QString& GetTargetFolder() const { return m_strTargetFolder; }
     bool IsFailed() const { return m_bFailed; }
+    // Whether the run ended with the installation whole: what it placed is kept.
+    bool IsInstalled() const { return m_bInstalled; }
     // Whether an entry of the cabinets went to the archive folder.
     bool IsArchiveSeen() const { return m_bArchiveSeen; }
     // The folder the wizard offers: the data folder, the title, the version number and the edition word.
@@ -62,6 +64,8 @@ protected:
     void ShowSuccess();
     // The version installed, recorded in the target folder for the program's update.
     void RecordVersion();
+    // Keeps what the run placed: the installation is whole.
+    void CommitInstall();
 
     CZyrSetPrompt& m_prompt;
     QString m_strProgramFile;
@@ -74,6 +78,7 @@ protected:
     QString m_strTempSubFolder = QStringLiteral("_zyrTmp/");
     bool m_bFailed = false;
     bool m_bArchiveSeen = false;
+    bool m_bInstalled = false;
     CZyrSetPlacement m_placement;
     // The progress window while WithProgress runs its work.
     CZyrSetProgressView* m_pProgress = nullptr;

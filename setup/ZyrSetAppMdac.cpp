@@ -39,7 +39,7 @@ void CZyrSetAppMdac::FinishInstall()
     if (m_bFailed)
         return;
     // The final line's failure is shown while the installed program stays.
-    m_placement.Commit();
+    CommitInstall();
     if (m_log.IsOn())
         m_log.LogOk(QString());
     else

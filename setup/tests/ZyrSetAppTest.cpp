@@ -221,9 +221,11 @@ TEST_F(ZyrSetAppTest, TheCourseOfARunDecidesItsLogLinesAndBoxes)
         EXPECT_EQ(Read(m_strLog), c.log);
         EXPECT_EQ(m_prompt.m_boxes, c.boxes);
         EXPECT_EQ(setup.IsFailed(), c.failed);
-        EXPECT_EQ(QFile::exists(target + u"QelZyr.version"_s), !c.failed && m_prompt.m_strFolder.isEmpty());
-        EXPECT_EQ(QFileInfo(target).isDir(), !c.failed && m_prompt.m_strFolder.isEmpty())
-            << "the folder a failed run made is taken back";
+        // The exit code: only a run that kept its installation says it installed.
+        const bool installed = !c.failed && m_prompt.m_strFolder.isEmpty();
+        EXPECT_EQ(setup.IsInstalled(), installed);
+        EXPECT_EQ(QFile::exists(target + u"QelZyr.version"_s), installed);
+        EXPECT_EQ(QFileInfo(target).isDir(), installed) << "the folder a failed run made is taken back";
     }
 }
 
@@ -392,6 +394,7 @@ TEST_F(ZyrSetAppTest, AnUnattendedRunAnswersEveryQuestionNoAndNeverWaits)
         EXPECT_EQ(StandardError([&] { setup.InitInstance({u"log"_s, u"-unattended"_s}); }), c.asked);
         EXPECT_EQ(Read(m_strLog), c.log);
         EXPECT_EQ(Read(target + u"QelZyr"_s), c.installed);
+        EXPECT_EQ(setup.IsInstalled(), c.log.endsWith("OK \r\n")) << "a refused question installs nothing";
     }
 }
 

@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
         prompt = std::make_unique<CZyrSetWidgetPrompt>();
     }
     CQelZyrSetup setup(*prompt, QCoreApplication::applicationFilePath());
-    // The whole installation runs inside the start-up; no event loop follows it.
+    // The whole installation runs inside the start-up; no event loop follows it. A script that runs
+    // the installer learns from the exit code whether it installed.
     setup.InitInstance(arguments);
-    return 0;
+    return setup.IsInstalled() ? 0 : 1;
 }
