@@ -2,10 +2,10 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/walks/PrintedFile.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrReportColumn.h"
 #include "framework/report/ZyrReportDocument.h"
-#include "framework/report/ZyrReportDrawInfo.h"
 #include "framework/report/ZyrReportFrame.h"
 #include "framework/report/ZyrReportPrinter.h"
 #include "framework/report/ZyrReportStrings.h"
@@ -17,6 +17,7 @@
 #include "framework/ui/docview/ZyrParamCreateReport.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
+#include "framework/ui/testkit/PdfMargins.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelTemplateIds.h"
@@ -30,7 +31,7 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QPdfWriter>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -58,69 +59,6 @@ std::vector<CZyrReportFrame*> ReportFrames()
     return frames;
 }
 
-// Prints the built report into a PDF file as the report window cuts its pages: row by row of page height, each
-// row slice by slice of the printable width, every slice a sheet of its own.
-void PrintToPdf(CZyrReportset& reportset, const QString& path)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    // The device has 0.01 mm units, y downwards as the report's own.
-    writer.setResolution(2540);
-    QPainter painter(&writer);
-    const int sliceWidth = reportset.GetTemplate()->GetPrintableWidth();
-    const int slices = qMax(1, (reportset.GetReportWidth() + sliceWidth - 1) / sliceWidth);
-    int top = 0;
-    int sheet = 0;
-    for (int row = 0; row < 100; ++row) {
-        if (!reportset.EnsurePages({.left = 0, .top = top, .right = 0, .bottom = top}) ||
-            (reportset.IsLaidOutToEnd() && top >= reportset.GetReportHeight()))
-            break;
-        reportset.SetPrintedPageTop(top);
-        reportset.SetPrintedPageBottom(top);
-        const int head = reportset.GetPageHeadHeightAt();
-        const int foot = reportset.GetPageFootHeightAt();
-        const int body = reportset.MeasurePrintedPage({.left = 0,
-                                                       .top = top,
-                                                       .right = sliceWidth - 1,
-                                                       .bottom = top + CZyrReportset::kPageHeight - head - foot - 1});
-        if (body <= 0)
-            break;
-        reportset.SetPrintedPageBottom(top + body - 1);
-        reportset.EnsurePages({.left = 0, .top = top, .right = 0, .bottom = top + body});
-        const bool last = reportset.IsLaidOutToEnd() && top + body >= reportset.GetReportHeight();
-        for (int slice = 0; slice < slices; ++slice) {
-            const int left = slice * sliceWidth;
-            if (sheet++ > 0)
-                writer.newPage();
-            painter.setClipRect(0, 0, sliceWidth, CZyrReportset::kPageHeight);
-            const auto info = [&](int clipTop, int clipBottom, int originY) {
-                CZyrReportDrawInfo drawInfo;
-                drawInfo.SetDevice(&painter);
-                drawInfo.SetPrinting(true);
-                drawInfo.SetPageNumber(row * slices + slice + 1);
-                drawInfo.SetLastPage(last);
-                drawInfo.SetClip({.left = left, .top = clipTop, .right = left + sliceWidth - 1, .bottom = clipBottom});
-                drawInfo.SetOrigin(QPoint(-left, originY));
-                return drawInfo;
-            };
-            if (head > 0) {
-                CZyrReportDrawInfo heads = info(0, head - 1, 0);
-                reportset.DrawPageHeads(heads);
-            }
-            CZyrReportDrawInfo rows = info(top, top + body - 1, head);
-            reportset.DrawRect(rows);
-            if (foot > 0) {
-                CZyrReportDrawInfo foots = info(0, foot - 1, head + body);
-                reportset.DrawPageFoots(foots);
-            }
-        }
-        top += body;
-        if (last)
-            break;
-    }
-}
-
 // The text of the PDF file, page after page with form feeds between.
 QString PdfText(const QString& path)
 {
@@ -128,23 +66,6 @@ QString PdfText(const QString& path)
     process.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
     process.waitForFinished();
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// For each page of the PDF file, where its rightmost word ends, in points from the paper's left edge.
-std::vector<double> PdfRightmostWordEnds(const QString& path)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s});
-    process.waitForFinished();
-    std::vector<double> ends;
-    static const QRegularExpression xMax(u"xMax=\"([0-9.]+)\""_s);
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
-        if (line.contains(u"<page "_s))
-            ends.push_back(0);
-        else if (const QRegularExpressionMatch match = xMax.match(line); match.hasMatch() && !ends.empty())
-            ends.back() = std::max(ends.back(), match.captured(1).toDouble());
-    }
-    return ends;
 }
 
 // A copy of the file for a look at it, when a folder for the grabs is given.
@@ -267,10 +188,8 @@ protected:
         for (CZyrReportFrame* frame : ReportFrames())
             delete frame;
     }
-    // The pages of the person list's report of the title, printed into the file.
-    // The pages' texts; with printable, the width that a page prints on, in points.
-    QStringList PrintPersonReport(CZyrListView* persons, const QString& title, const QString& file,
-                                  double* printable = nullptr)
+    // The pages' texts of the person list's report of the title, printed into the file.
+    QStringList PrintPersonReport(CZyrListView* persons, const QString& title, const QString& file)
     {
         CZyrReportset* reportset = OpenReport(kRptOsobyReport, persons, title);
         if (!reportset || reportset->GetTemplate()->GetTitle() != title) {
@@ -278,9 +197,7 @@ protected:
             return {};
         }
         const QString pdf = m_folder.filePath(file);
-        if (printable)
-            *printable = reportset->GetTemplate()->GetPrintableWidth() * 72.0 / 2540;
-        PrintToPdf(*reportset, pdf);
+        EXPECT_TRUE(WalkPrintToFile(*reportset, pdf));
         KeepForLooking(pdf);
         CloseReports();
         return PdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
@@ -367,7 +284,7 @@ TEST_P(ReportSetCatalogueTest, ACodeListPrintsTheProductWordInTheFootOfEveryPage
     ASSERT_NE(reportset, nullptr);
     EXPECT_EQ(Titles(*reportset), QStringList{u"Přehled činností"_s});
     const QString pdf = m_folder.filePath(u"Cinnosti.pdf"_s);
-    PrintToPdf(*reportset, pdf);
+    ASSERT_TRUE(WalkPrintToFile(*reportset, pdf));
     const QString text = PdfText(pdf);
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2) << text.toStdString();
@@ -394,15 +311,16 @@ TEST_P(ReportSetCatalogueTest, AListReportTakesThePageColumnsItsColumnsNeed)
     CZyrReportset* reportset = OpenReport(kRptObceReport, municipalities);
     ASSERT_NE(reportset, nullptr);
     const QString pdf = m_folder.filePath(u"Obce.pdf"_s);
-    PrintToPdf(*reportset, pdf);
+    ASSERT_TRUE(WalkPrintToFile(*reportset, pdf));
     KeepForLooking(pdf);
-    // The columns in average characters of the printed text are narrower than two page widths.
+    // The columns in average characters of the printed text are wider than two widths of a page inside its margins,
+    // and narrower than three.
     const QStringList pages = PdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
-    ASSERT_EQ(pages.size(), 2) << PdfText(pdf).toStdString();
+    ASSERT_EQ(pages.size(), 3) << PdfText(pdf).toStdString();
     EXPECT_TRUE(pages[0].contains(u"Název obce"_s) && pages[0].contains(u"Želechovice nad Dřevnicí"_s))
         << pages[0].toStdString();
-    EXPECT_TRUE(pages[1].contains(u"Datum aktualizace"_s) && pages[1].contains(u"Osoba aktualizace"_s))
-        << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains(u"Datum aktualizace"_s)) << pages[1].toStdString();
+    EXPECT_TRUE(pages[2].contains(u"Osoba aktualizace"_s)) << pages[2].toStdString();
 }
 
 TEST_P(ReportSetCatalogueTest, TheOrganisationCardPrintsOneCardPerOrganisationOfTheList)
@@ -412,7 +330,7 @@ TEST_P(ReportSetCatalogueTest, TheOrganisationCardPrintsOneCardPerOrganisationOf
     CZyrReportset* reportset = OpenReport(kRptOrgExtFormReport, organisations);
     ASSERT_NE(reportset, nullptr);
     const QString pdf = m_folder.filePath(u"KartaOrganizace.pdf"_s);
-    PrintToPdf(*reportset, pdf);
+    ASSERT_TRUE(WalkPrintToFile(*reportset, pdf));
     const QString text = PdfText(pdf);
     EXPECT_EQ(text.count(u"Karta organizace"_s), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Hasiči"_s) && text.contains(u"Policie"_s)) << text.toStdString();
@@ -473,7 +391,7 @@ TEST_P(ReportSetCatalogueTest, TheReceiptItemsPrintTheirTotalPricesAndTheirSumAs
     CZyrReportset* reportset = OpenReport(items->GetReportTemplateId(), items);
     ASSERT_NE(reportset, nullptr);
     const QString pdf = m_folder.filePath(u"Prijmy.pdf"_s);
-    PrintToPdf(*reportset, pdf);
+    ASSERT_TRUE(WalkPrintToFile(*reportset, pdf));
     KeepForLooking(pdf);
     const QString text = PdfText(pdf);
     for (const QString& cell : shown)
@@ -488,7 +406,7 @@ TEST_P(ReportSetCatalogueTest, ThePersonCardPrintsTheContactsTableAndItsTitleRow
     CZyrReportset* reportset = OpenReport(kRptOsobyFormReport, persons);
     ASSERT_NE(reportset, nullptr);
     const QString pdf = m_folder.filePath(u"PersonalniKarta.pdf"_s);
-    PrintToPdf(*reportset, pdf);
+    ASSERT_TRUE(WalkPrintToFile(*reportset, pdf));
     KeepForLooking(pdf);
     const QString text = PdfText(pdf);
     EXPECT_EQ(text.count(u"Personální karta"_s), 3) << text.toStdString();
@@ -560,12 +478,10 @@ TEST_P(ReportSetCatalogueTest, APlanPrintsEachUnitWholeOnOnePortraitPage)
           std::tuple{u"Plán evakuace"_s, u"PlanEvakuaceJednotky.pdf"_s, u"PLÁN EVAKUACE:"_s,
                      QStringList{u"Poznámka"_s, u"Podpis: _____________________"_s}}}) {
         SCOPED_TRACE(title.toStdString());
-        double printable = 0;
-        const QStringList pages = PrintPersonReport(persons, title, file, &printable);
+        const QStringList pages = PrintPersonReport(persons, title, file);
         ASSERT_EQ(pages.size(), 3) << pages.join(u'\f').toStdString();
-        // Nothing is printed beyond the page's printable width, up to the paper's edge.
-        for (const double end : PdfRightmostWordEnds(m_folder.filePath(file)))
-            EXPECT_LE(end, printable) << "of " << printable << " pt";
+        // Every word and border stands inside the page's margins, none in a printer's unprintable edge.
+        EXPECT_EQ(PdfMarginFaults(m_folder.filePath(file), kPdfMarginMm), QStringList());
         const std::vector<std::tuple<QString, QString, QString>> units = {
             {u"Velení 1"_s, u"Malý"_s, u"Novák"_s},
             {u"Ředitelství 1"_s, u"Dvořáková"_s, u"Horáková"_s},
@@ -579,6 +495,25 @@ TEST_P(ReportSetCatalogueTest, APlanPrintsEachUnitWholeOnOnePortraitPage)
                 EXPECT_TRUE(page.contains(end)) << end.toStdString() << " on the unit's page\n" << page.toStdString();
         }
     }
+}
+
+// The fault planted for the print-out walk's check: on a page without margins, as the PDF printer's was, the
+// evacuation plan prints up to the paper's edge, and the check finds its words and borders there.
+TEST_P(ReportSetCatalogueTest, TheMarginCheckFindsWhatAPageWithoutMarginsPrintsAtThePapersEdge)
+{
+    ZyrSetPrinterFactory([] {
+        std::unique_ptr<QPrinter> printer = ZyrCreatePdfPrinter();
+        printer->setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+        printer->setFullPage(true);
+        return printer;
+    });
+    CZyrListView* persons = OpenList(kTplOsobyList, 0);
+    ASSERT_NE(persons, nullptr);
+    PrintPersonReport(persons, u"Plán evakuace"_s, u"PlanEvakuaceBezOkraju.pdf"_s);
+    const QString faults = PdfMarginFaults(m_folder.filePath(u"PlanEvakuaceBezOkraju.pdf"_s), kPdfMarginMm).join(u'\n');
+    EXPECT_TRUE(faults.contains(u"page 1: the word 'PLÁN'"_s)) << faults.toStdString();
+    EXPECT_TRUE(faults.contains(u"page 1: the word 'Dne:'"_s)) << faults.toStdString();
+    EXPECT_TRUE(faults.contains(u"page 1: marks in the margin"_s)) << faults.toStdString();
 }
 
 TEST_P(ReportSetCatalogueTest, TheGroupContactsPrintTheirFourteenColumnsAndOneGroupPerPage)
@@ -596,7 +531,7 @@ TEST_P(ReportSetCatalogueTest, TheGroupContactsPrintTheirFourteenColumnsAndOneGr
                            u"NazFunkce"_s, u"varEmail"_s, u"varMobil"_s, u"varKrizovy"_s, u"varEvak"_s,
                            u"varTelefonPrace"_s, u"varTelefonAdresaTrv"_s, u"varTelefonAdresaPrech"_s, u"varFax"_s}));
     const QString pdf = m_folder.filePath(u"SpojeniSkupiny.pdf"_s);
-    PrintToPdf(*reportset, pdf);
+    ASSERT_TRUE(WalkPrintToFile(*reportset, pdf));
     KeepForLooking(pdf);
     QStringList pages;
     for (const QString& page : PdfText(pdf).split(u'\f', Qt::SkipEmptyParts)) {

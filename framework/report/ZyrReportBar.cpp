@@ -126,7 +126,9 @@ void CZyrReportBar::DrawItems(CZyrReportDrawInfo& info)
         const int bottom = point.y() + item.GetSize().height() - 1;
         if (bottom < clip.top || point.y() > clip.bottom)
             continue;
-        if (info.IsPrinting() && point.x() > clip.right)
+        // A printed page holds its own slice: an item wholly left of it belongs to the pages before, and would be
+        // drawn into the margin.
+        if (info.IsPrinting() && (point.x() > clip.right || point.x() + item.GetSize().width() - 1 < clip.left))
             continue;
         const int x = origin.x() + point.x();
         if (x <= -kDeviceLimit || x + item.GetSize().width() >= kDeviceLimit)

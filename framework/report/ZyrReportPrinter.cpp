@@ -34,8 +34,10 @@ std::unique_ptr<QPrinter> ZyrCreatePdfPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer->setFullPage(true);
+    // A file has no unprintable edge of its own; the page keeps the margins a printer it is printed on needs.
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                                       QPageLayout::Millimeter));
     return printer;
 }
 

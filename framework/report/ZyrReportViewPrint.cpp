@@ -141,6 +141,10 @@ void CZyrReportView::OnPrint(QPainter& painter, CZyrPrintInfo& info)
     painter.save();
     const double scale = painter.device()->logicalDpiX() / 2540.0;
     painter.scale(scale, scale);
+    // The page shows its own slice of the strip, inside its printable area: a box of the slice before, which reaches
+    // into this one, does not print into the left margin, nor anything past the area's edges.
+    const QSize device = info.GetDeviceSize();
+    painter.setClipRect(QRect(m_margins.left(), 0, device.width() - m_margins.left(), device.height()));
     if (headHeight > 0) {
         CZyrReportDrawInfo heads = drawInfo(head, m_margins.top());
         set->DrawPageHeads(heads);

@@ -262,7 +262,12 @@ std::function<void(CZyrReportset&)> WideReport(CZyrDatabase* database, int nWidt
 TEST_P(ZyrReportWindowTest, APrintedReportCarriesItsPageHeadsAndFootsOnEveryPageRowByRow)
 {
     CreateRows(40, [](int) { return QStringLiteral("A"); });
-    const int d = CZyrReportTemplate().GetPrintableWidth();
+    // The printable width of the PDF printer's page inside its margins and the report view's.
+    const QMargins margins = CZyrReportView().GetMargins();
+    const std::unique_ptr<QPrinter> printer = ZyrCreatePdfPrinter();
+    CZyrPrintInfo page;
+    page.SetPrinter(printer.get());
+    const int d = page.GetDeviceSize().width() - margins.left() - margins.right();
     const struct
     {
         const char* name;
@@ -304,7 +309,8 @@ TEST_P(ZyrReportWindowTest, APrintedReportCarriesItsPageHeadsAndFootsOnEveryPage
 
 TEST_P(ZyrReportWindowTest, ARangeFromThreeToOnePrintsBackwardsAndTheWindowStays)
 {
-    CreateRows(80, [](int) { return QStringLiteral("A"); });
+    // Three pages inside the PDF printer's margins.
+    CreateRows(70, [](int) { return QStringLiteral("A"); });
     ASSERT_TRUE(OpenReport(kCmdReport, WideReport(&Database(), 5000), nullptr, 0, true));
     ASSERT_EQ(ReportFrames().size(), 1u);
     CZyrReportFrame* frame = ReportFrames().front();

@@ -10,6 +10,8 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/reports/RtOsobyForm.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -61,6 +63,27 @@ int CRtOsobyPlan::AddPlanCell(CZyrReportBar* pDetail, const SPlanCell& cell, int
                         !cell.field.startsWith(u"var"_s));
 }
 
+QString CRtOsobyPlan::FitTitle(QString title, int width) const
+{
+    // The blanks that set a header's second word apart go first, from its longest run.
+    static const QRegularExpression runs(QStringLiteral(" {2,}"));
+    while (m_pHeaderTextStyle->MeasureText(title).width() > width) {
+        qsizetype longest = -1;
+        qsizetype length = 0;
+        for (QRegularExpressionMatchIterator it = runs.globalMatch(title); it.hasNext();) {
+            const QRegularExpressionMatch run = it.next();
+            if (run.capturedLength() > length) {
+                longest = run.capturedStart();
+                length = run.capturedLength();
+            }
+        }
+        if (longest < 0)
+            break;
+        title.remove(longest, 1);
+    }
+    return title;
+}
+
 std::vector<int> CRtOsobyPlan::FitCellWidths(const std::vector<SPlanCell>& cells, int x)
 {
     // A cell that would reach into the slice's last 100, or a header box whose shadow would pass the slice, gives
@@ -73,8 +96,8 @@ std::vector<int> CRtOsobyPlan::FitCellWidths(const std::vector<SPlanCell>& cells
     qint64 kept = 0;
     for (const SPlanCell& cell : cells) {
         widths.push_back(Chars(cell.style, cell.chars).width());
-        // Narrowed, a cell keeps the width of its header text.
-        least.push_back(qMin(widths.back(), m_pHeaderTextStyle->MeasureText(cell.title).width()));
+        // Narrowed, a cell keeps the width of its header text, whose runs of blanks may close up to one.
+        least.push_back(qMin(widths.back(), m_pHeaderTextStyle->MeasureText(FitTitle(cell.title, 0)).width()));
         total += widths.back();
         kept += least.back();
     }
@@ -168,8 +191,8 @@ void CRtOsobyPlan::Build()
     AddHeadTexts(head);
     for (const SCellGroup& group : groups) {
         head->AddItem(new CZyrRIBox(group.width, kRowHeight, m_pHeaderBoxStyle), group.x, GetHeaderRowY(), true);
-        head->AddItem(new CZyrRIText(group.title, group.width, kRowHeight, m_pHeaderTextStyle), group.x,
-                      GetHeaderRowY(), true);
+        head->AddItem(new CZyrRIText(FitTitle(group.title, group.width), group.width, kRowHeight, m_pHeaderTextStyle),
+                      group.x, GetHeaderRowY(), true);
     }
     AddFootTexts(foot);
     foot->AddItemNext(new CZyrRIPageBreak, false);

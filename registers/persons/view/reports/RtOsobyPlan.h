@@ -56,6 +56,8 @@ private:
     int AddPlanCell(CZyrReportBar* pDetail, const SPlanCell& cell, int width, int x);
     // The x of the next cell after one of the width at x.
     int NextCellX(int x, int width) const;
+    // The header text in the width: its runs of blanks closed up, the longest first, as far as it needs and they go.
+    QString FitTitle(QString title, int width) const;
     // The widths of the cells from x on, narrowed alike where the row would not fit its page slice.
     std::vector<int> FitCellWidths(const std::vector<SPlanCell>& cells, int x);
 };

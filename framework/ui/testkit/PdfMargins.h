@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+// What a PDF draws outside its pages' margins, one line a fault naming the page: each word that pdftotext places
+// there, and the box of every mark (a border, a line, a letter) that the page rendered by pdftoppm shows there. A
+// mark may spill a point over the margin's edge, as a border drawn on it does. Empty when all stands inside.
+inline QStringList PdfMarginFaults(const QString& pdf, double marginMm)
+{
+    constexpr double kPointsPerMm = 72 / 25.4;
+    const double margin = marginMm * kPointsPerMm;
+    const auto mm = [](double points) { return QString::number(points / kPointsPerMm, 'f', 1); };
+    QStringList faults;
+
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    words.waitForFinished(60000);
+    static const QRegularExpression pageBox(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    static const QRegularExpression wordBox(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int page = 0;
+    QRectF inside;
+    for (const QString& line : QString::fromUtf8(words.readAllStandardOutput()).split(u'\n')) {
+        if (const QRegularExpressionMatch m = pageBox.match(line); m.hasMatch()) {
+            ++page;
+            inside = QRectF(QPointF(margin, margin),
+                            QPointF(m.captured(1).toDouble() - margin, m.captured(2).toDouble() - margin));
+        } else if (const QRegularExpressionMatch w = wordBox.match(line); w.hasMatch()) {
+            const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                             QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+            if (!inside.contains(box))
+                faults << QStringLiteral("page %1: the word '%2' at %3-%4 mm across, %5-%6 mm down")
+                              .arg(page)
+                              .arg(w.captured(5), mm(box.left()), mm(box.right()), mm(box.top()), mm(box.bottom()));
+        }
+    }
+
+    // At 72 dots an inch a pixel is a point; anything darker than the paper's white is a mark.
+    const QTemporaryDir folder;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                   pdf, folder.filePath(QStringLiteral("p"))});
+    QStringList images = QDir(folder.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+    if (images.isEmpty())
+        faults << QStringLiteral("pdftoppm rendered no page of %1").arg(pdf);
+    page = 0;
+    for (const QString& name : images) {
+        ++page;
+        const QImage image = QImage(folder.filePath(name)).convertToFormat(QImage::Format_Grayscale8);
+        const QRect allowed =
+            QRectF(QPointF(margin - 1, margin - 1), QPointF(image.width() - margin + 1, image.height() - margin + 1))
+                .toAlignedRect();
+        QRect marks;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* row = image.constScanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                if (row[x] < 240 && !allowed.contains(x, y))
+                    marks |= QRect(x, y, 1, 1);
+        }
+        if (!marks.isEmpty())
+            faults << QStringLiteral("page %1: marks in the margin within %2-%3 mm across, %4-%5 mm down")
+                          .arg(page)
+                          .arg(mm(marks.left()), mm(marks.right() + 1), mm(marks.top()), mm(marks.bottom() + 1));
+    }
+    return faults;
+}
