@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
+// The edge of a sheet that no printer is sure to print in.
+constexpr double kPrintableEdgeMm = 10;
+
 // What a PDF draws outside its pages' margins, one line a fault naming the page: each word that pdftotext places
 // there, and the box of every mark (a border, a line, a letter) that the page rendered by pdftoppm shows there. A
 // mark may spill a point over the margin's edge, as a border drawn on it does. Empty when all stands inside.
@@ -37,7 +40,8 @@ inline QStringList PdfMarginFaults(const QString& pdf, double marginMm)
         } else if (const QRegularExpressionMatch w = wordBox.match(line); w.hasMatch()) {
             const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
                              QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
-            if (!inside.contains(box))
+            // A glyph's box may pass its advance by a hair: a word set against the margin stands inside.
+            if (!inside.adjusted(-1, -1, 1, 1).contains(box))
                 faults << QStringLiteral("page %1: the word '%2' at %3-%4 mm across, %5-%6 mm down")
                               .arg(page)
                               .arg(w.captured(5), mm(box.left()), mm(box.right()), mm(box.top()), mm(box.bottom()));

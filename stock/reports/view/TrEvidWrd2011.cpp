@@ -513,7 +513,7 @@ void CTrEvidWrd2011::AddTableRows(int count)
 
 void CTrEvidWrd2011::InsertTableOfWidths(const std::vector<double>& widths)
 {
-    Word().InsertTable(widths.front(), 0);
+    Word().InsertTable(widths.front(), m_dTableIndent);
     for (std::size_t i = 1; i < widths.size(); ++i) {
         Word().MoveRightWords(EZyrExtend::Move, 1);
         Word().InsertTableColumn(widths[i]);

@@ -109,6 +109,11 @@ protected:
     // A one-row table of the widths at the caret, the caret in its first cell.
     void InsertTableOfWidths(const std::vector<double>& widths);
 
+    // A table's text stands on the left margin and its borders this far out (a cell's padding, in centimetres).
+    static constexpr double kCellPadding = 0.19;
+    // How far the tables stand in from the left margin, in centimetres.
+    double m_dTableIndent = 0;
+
 private:
     enum class EAlign
     {

@@ -95,6 +95,9 @@ void CTrEvidWrd2011::WriteBody()
         Word().SetLeftMargin(1.5);
         Word().SetRightMargin(1.0);
         Word().SetBottomMargin(1.0);
+        // The widest tables are 0.3 cm wider than the text: standing out to the left by their padding, as far as the
+        // left margin leaves room, their right borders keep out of the edge that no printer is sure to print in.
+        m_dTableIndent = -kCellPadding;
         WritePageHeader();
         const bool tpkv = IsTpkvStore();
         if (IsPod()) {

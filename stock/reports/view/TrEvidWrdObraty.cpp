@@ -94,6 +94,8 @@ void CTrEvidWrdObraty::WriteObraty()
     Word().SetLeftMargin(kMargin);
     Word().SetRightMargin(kMargin);
     Word().SetBottomMargin(kMargin);
+    // The borders a padding out of a margin of 1.0 cm would stand in the edge that no printer is sure to print in.
+    m_dTableIndent = kCellPadding;
     if (!m_pSource)
         return;
     CZyrRecordset& rows = *m_pSource;

@@ -2,6 +2,7 @@
 
 #include "framework/document/ZyrDocxWriter.h"
 #include "framework/document/ZyrOfficeConverter.h"
+#include "framework/ui/testkit/PdfMargins.h"
 
 #include <QFile>
 #include <QProcess>
@@ -26,6 +27,8 @@ inline QStringList WordPdfPages(const CZyrDocModel& model, const QString& folder
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(pdf.value_or(QByteArray()));
     out.close();
+    // The document lays its pages out itself: nothing of it stands in a printer's unprintable edge.
+    EXPECT_EQ(PdfMarginFaults(path, kPrintableEdgeMm), QStringList()) << name.toStdString();
     if (const QString grab = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grab.isEmpty()) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), path,
