@@ -1,6 +1,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/walks/PrintedFile.h"
 #include "app/tests/walks/ViewWalk.h"
+#include "framework/document/testkit/PdfMargins.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrReportDocument.h"
 #include "framework/report/ZyrReportFrame.h"
@@ -10,7 +11,6 @@
 #include "framework/report/ZyrSelectReportDialog.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/lists/ZyrListView.h"
-#include "framework/ui/testkit/PdfMargins.h"
 
 #include <QApplication>
 #include <QFile>

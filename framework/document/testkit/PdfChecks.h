@@ -2,6 +2,7 @@
 
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/testkit/PackageFiles.h"
+#include "framework/document/testkit/PdfMargins.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -85,6 +86,8 @@ public:
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "the office suite did not convert the document";
             const QByteArray pdf = file.readAll();
             RenderPages(pdf, document.name);
+            // The program lays these documents out: nothing of them stands in a printer's unprintable edge.
+            EXPECT_EQ(PdfMarginFaults(file.fileName(), kPrintableEdgeMm), QStringList());
             document.check(PdfPages(pdf, folder.path()));
         }
         m_documents.clear();

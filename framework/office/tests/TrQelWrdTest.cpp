@@ -47,6 +47,8 @@ TEST_F(TrQelWrd, DocumentsGetMarginsAndAPageNumberFooter)
     const QByteArray pdf = ToPdf(ReadAll(path));
     const QStringList pages = PdfPages(pdf, folder.path());
     ASSERT_EQ(pages.size(), 3);
+    // Its footer too stands inside the edge that no printer is sure to print in.
+    EXPECT_EQ(PdfMarginFaults(folder.filePath(QStringLiteral("doc.pdf")), kPrintableEdgeMm), QStringList());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(pages[i].trimmed().split(u'\n').back().trimmed(), QStringLiteral("%1/3").arg(i + 1))
             << pages[i].toStdString();

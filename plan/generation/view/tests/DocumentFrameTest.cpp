@@ -1,6 +1,7 @@
 #include "framework/document/ZyrDocxWriter.h"
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/document/ZyrZipArchive.h"
+#include "framework/document/testkit/PdfMargins.h"
 #include "framework/platform/ProgramPath.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
@@ -35,6 +36,8 @@ QStringList PdfPages(const QByteArray& pdf, const QString& folder, const QString
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
         return {};
     file.close();
+    // The program lays the document's pages out: nothing of them stands in a printer's unprintable edge.
+    EXPECT_EQ(PdfMarginFaults(path, kPrintableEdgeMm), QStringList()) << name.toStdString();
     if (const QString grab = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grab.isEmpty())
         QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, path, grab + u'/' + name});
     QProcess process;

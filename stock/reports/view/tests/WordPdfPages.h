@@ -2,7 +2,7 @@
 
 #include "framework/document/ZyrDocxWriter.h"
 #include "framework/document/ZyrOfficeConverter.h"
-#include "framework/ui/testkit/PdfMargins.h"
+#include "framework/document/testkit/PdfMargins.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDir>
-#include <QImage>
+#include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QRectF>
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <vector>
 
 // The edge of a sheet that no printer is sure to print in.
 constexpr double kPrintableEdgeMm = 10;
@@ -52,20 +52,29 @@ inline QStringList PdfMarginFaults(const QString& pdf, double marginMm)
     const QTemporaryDir folder;
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
                                                    pdf, folder.filePath(QStringLiteral("p"))});
-    QStringList images = QDir(folder.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+    const QStringList images = QDir(folder.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
     if (images.isEmpty())
         faults << QStringLiteral("pdftoppm rendered no page of %1").arg(pdf);
     page = 0;
     for (const QString& name : images) {
         ++page;
-        const QImage image = QImage(folder.filePath(name)).convertToFormat(QImage::Format_Grayscale8);
+        QFile file(folder.filePath(name));
+        const QByteArray pgm = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // "P5", the width, the height and the largest value, each after white space, then a byte a pixel.
+        const QList<QByteArray> header = pgm.left(64).simplified().split(' ');
+        const int width = header.value(1).toInt();
+        const int height = header.value(2).toInt();
+        const qsizetype start = pgm.size() - qsizetype(width) * height;
+        if (header.value(0) != "P5" || width <= 0 || height <= 0 || start < 0) {
+            faults << QStringLiteral("page %1: pdftoppm wrote no grey picture").arg(page);
+            continue;
+        }
         const QRect allowed =
-            QRectF(QPointF(margin - 1, margin - 1), QPointF(image.width() - margin + 1, image.height() - margin + 1))
-                .toAlignedRect();
+            QRectF(QPointF(margin - 1, margin - 1), QPointF(width - margin + 1, height - margin + 1)).toAlignedRect();
         QRect marks;
-        for (int y = 0; y < image.height(); ++y) {
-            const uchar* row = image.constScanLine(y);
-            for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < height; ++y) {
+            const uchar* row = reinterpret_cast<const uchar*>(pgm.constData() + start + qsizetype(y) * width);
+            for (int x = 0; x < width; ++x)
                 if (row[x] < 240 && !allowed.contains(x, y))
                     marks |= QRect(x, y, 1, 1);
         }
