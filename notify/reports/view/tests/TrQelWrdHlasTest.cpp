@@ -3,6 +3,7 @@
 #include "framework/document/ZyrDocxReader.h"
 #include "framework/document/ZyrDocxWriter.h"
 #include "framework/document/ZyrOfficeConverter.h"
+#include "framework/document/testkit/PdfMargins.h"
 #include "framework/office/ZyrMsWord.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
 #include "registers/organisations/RsSpoje.h"
@@ -149,33 +150,41 @@ protected:
         return Blocks(m_read.m_sections.front().body);
     }
 
-    // The document as the office suite renders it, into QELZYR_GRAB_DIR for a look, when both are there.
+    // The document as the office suite renders it: checked for what stands in a printer's unprintable edge, when the
+    // case asks and the suite is there, and into QELZYR_GRAB_DIR for a look, when that is given.
     void RenderPdf(const QString& path, const QString& name)
     {
         const QString grab = qEnvironmentVariable("QELZYR_GRAB_DIR");
-        if (grab.isEmpty() || CZyrOfficeConverter::Program().isEmpty())
+        if ((grab.isEmpty() && !m_bCheckEdge) || CZyrOfficeConverter::Program().isEmpty())
             return;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QString error;
         const std::optional<QByteArray> pdf = CZyrOfficeConverter::Convert(file.readAll(), u"docx"_s, u"pdf"_s, error);
         ASSERT_TRUE(pdf.has_value()) << error.toStdString();
-        QFile out(grab + u'/' + name + u".pdf"_s);
+        QFile out((grab.isEmpty() ? m_folder.path() : grab) + u'/' + name + u".pdf"_s);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(*pdf);
         out.close();
-        QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"70"_s, out.fileName(), grab + u'/' + name});
+        if (m_bCheckEdge) {
+            EXPECT_EQ(PdfMarginFaults(out.fileName(), kPrintableEdgeMm), QStringList());
+        }
+        if (!grab.isEmpty())
+            QProcess::execute(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"70"_s, out.fileName(), grab + u'/' + name});
     }
 
     QTemporaryDir m_folder;
     CZyrMsWord m_word;
     CZyrDocModel m_read;
+    // The written document is checked for what it prints in the edge.
+    bool m_bCheckEdge = false;
     bool m_bDone = false;
     QString m_strError;
 };
 
 TEST_P(TrQelWrdHlasTest, WritesTheHeaderTablesThePartsInOrderAndTheSignature)
 {
+    m_bCheckEdge = true;
     const QStringList blocks = Write(1, u"hlaseni"_s);
     ASSERT_TRUE(m_bDone) << m_strError.toStdString();
     const QStringList expected = {
