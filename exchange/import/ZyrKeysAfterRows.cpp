@@ -1,7 +1,9 @@
 #include "exchange/import/ZyrKeysAfterRows.h"
 
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbErrorText.h"
 #include "framework/data/errors/ZyrLogFailure.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/db/DbException.h"
@@ -213,7 +215,16 @@ CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& 
         savepoint.Commit();
         m_analyze = AnalyzeTargets(QStringList(still.cbegin(), still.cend()), keys);
     } catch (const CDBException& e) {
-        ZyrLogFailure("CZyrKeysAfterRows", e);
+        // Tables another session holds are the import's ordinary way, not a failure: it says so in the log.
+        if (ZyrDbFailureOf(e) != EZyrDbFailure::Busy) {
+            ZyrLogFailure("CZyrKeysAfterRows", e);
+        } else if (const CZyrDataApp* app = CZyrDataApp::Current()) {
+            QStringList tables(locked.cbegin(), locked.cend());
+            tables.sort();
+            app->WriteLog(QStringLiteral("Import ponechal klíče tabulek %1 zapnuté, protože tabulky právě používá jiný "
+                                         "uživatel.")
+                              .arg(tables.join(QStringLiteral(", "))));
+        }
         return;
     }
     for (const CCatalogKey& key : keys)

@@ -126,7 +126,8 @@ bool CTrWizPren::RunRouted(const CTrWizPrenRequest& request, std::optional<CTrWi
     command.SetFileOpener(std::move(opener));
     const bool ok = command.Execute();
     CZyrDatabase* database = ZyrAppDatabase();
-    if (command.GetImportedNode() > 0 && database && database->IsOpen()) {
+    // Only a committed import stored the node row: an undone one would be waited for in vain.
+    if (ok && command.GetImportedNode() > 0 && database && database->IsOpen()) {
         CRsUzle nodes(database);
         nodes.OpenWaitForRows(command.GetImportedNode());
         nodes.Close();

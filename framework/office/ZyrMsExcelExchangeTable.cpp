@@ -309,10 +309,10 @@ bool CZyrMsExcelExchangeTable::ImportRows()
 {
     if (!m_pRecordset || (m_bAppendOnly ? !AppendsThroughMemos() : !GetRowMatch()))
         return ImportEachRow();
-    // One snapshot for the sheet: what the memo read stays what the table holds, rows of another
-    // writer included, until the sheet's own rows change it. Each row is a savepoint of its own.
+    // Each row is a savepoint of its own. The sheet reads what other writers commit meanwhile: a row
+    // the memo did not know of costs the refused row a retry with the next free key, never the rest.
     CZyrDatabase& database = *m_pExchange->GetDatabase();
-    CZyrTransactionScope sheet(database, {.snapshot = true, .rowSavepoints = true});
+    CZyrTransactionScope sheet(database, {.rowSavepoints = true});
     // A sheet that at least doubles its table writes it without the indexes that only speed up
     // reading: the memo answers the rows' look-ups and checks, and the unique ones still refuse a
     // row alone. Where the statements check, they keep their indexes.
@@ -354,6 +354,15 @@ bool CZyrMsExcelExchangeTable::ImportRows()
 
 bool CZyrMsExcelExchangeTable::ImportEachRow()
 {
+    // A row refused as a duplicate names its fields by the sheet's headers, as the form names them by its labels.
+    if (m_pRecordset) {
+        const std::vector<CZyrColumn>& declared = m_pRecordset->GetColumns();
+        for (const auto& column : GetColumns()) {
+            if (!column->m_strHeader.isEmpty() &&
+                std::ranges::find(declared, column->m_strFieldName, &CZyrColumn::name) != declared.end())
+                m_pRecordset->SetColumnCaption(column->m_strFieldName, column->m_strHeader);
+        }
+    }
     try {
         BeforeImport();
         m_nFailedRows = 0;

@@ -33,6 +33,8 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("MistoZap"), &m_strMistoZap);
     AddColumn(QStringLiteral("SpisZap"), &m_strSpisZap);
     AddColumn(QStringLiteral("nTypuDopravy"), &m_nTypuDopravy);
+    // The identifier is a key only while the option leaves it one: the database holds the name alone.
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazOrg"));
     const std::pair<const char*, QString*> flags[] = {
         {"JeSubjHM", &m_strJeSubjHM},
         {"JeSubjND", &m_strJeSubjND},
@@ -143,10 +145,7 @@ void CRsOrg::DefineUniqueKey()
         identifier.AddText(&m_strIdeOrg, QStringLiteral("IdeOrg"));
         AddUniqueFilter(identifier);
     }
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazOrg, QStringLiteral("NazOrg"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazOrg"));
 }
 
 QString CRsOrg::GetDeleteErrorText() const

@@ -516,7 +516,8 @@ bool CTrWizPrenMelta::ImportTimetables()
     }
     if (!m_bImported)
         return false;
-    ShowMessage(QStringLiteral("Import dokončen OK."), EZyrMessage::Information);
+    // Told once the trains are stored: while the box is up nothing else may wait on the open transaction.
+    ReportAfterCommit([this] { ShowMessage(QStringLiteral("Import dokončen OK."), EZyrMessage::Information); });
     return true;
 }
 

@@ -211,9 +211,9 @@ TEST_P(ZyrKeysAfterRowsTest, TwoImportsTogetherTakeOffOnlyTheKeysThatAreThereOnc
     EXPECT_EQ(failures[0] + failures[1], QStringList());
     QFile log(Product().LogPath());
     const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    // A session that found the tables locked says so and keeps its keys; nothing else may fail.
+    // A session that found the tables locked says so in Czech and keeps its keys; nothing may fail.
     for (const QString& line : logged.split(u'\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(!line.contains(u"ERROR"_s) || line.contains(u"lock"_s)) << line.toStdString();
+        EXPECT_FALSE(line.contains(u"ERROR"_s)) << line.toStdString();
     EXPECT_FALSE(logged.contains(u"does not exist"_s)) << logged.toStdString();
     EXPECT_EQ(Keys(), keys);
 }

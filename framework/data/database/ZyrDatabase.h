@@ -205,6 +205,9 @@ private:
     std::vector<CZyrTableSchema> CreatedTables();
     // Creates and completes the tables in one transaction (see CreateMissingTables).
     bool CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect, const QString& schema);
+    // The unique index of a rule on a table that holds rows already: false, and the duplicates
+    // that keep it from being made in the reports, when the rows break the rule.
+    bool CreateRuleIndex(const QString& table, const CZyrIndex& index, const QString& schema, QStringList& reports);
     // A line in the program's log, when an application object runs.
     static void WriteLogLine(const QString& text);
     // "delete from" the table; a failure is shown (translated or not) and gives false.

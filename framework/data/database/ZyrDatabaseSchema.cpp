@@ -2,6 +2,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbErrorText.h"
 #include "framework/data/recordset/ZyrRenamedColumns.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/odbc/OdbcStatement.h"
@@ -221,6 +222,39 @@ void CZyrDatabase::CheckDeferredForeignKeys(const QStringList& writtenTables)
     ExecuteSQL(QStringLiteral("PRAGMA defer_foreign_keys = OFF"));
 }
 
+bool CZyrDatabase::CreateRuleIndex(const QString& table, const CZyrIndex& index, const QString& schema,
+                                   QStringList& reports)
+{
+    const CZyrUniqueRule& rule = *index.rule;
+    try {
+        CZyrTransactionScope attempt(*this);
+        ExecuteSQL(CreateIndexStatement(table, index, schema));
+        attempt.Commit();
+        return true;
+    } catch (const CDBException& e) {
+        if (ZyrDbFailureOf(e) != EZyrDbFailure::Duplicate)
+            throw;
+    }
+    // The rows that break the rule already: the save's own check still refuses a new one.
+    const QString upper = QStringLiteral("UPPER(") + rule.textColumn + QLatin1Char(')');
+    const QString qualified = schema.isEmpty() ? table : schema + QLatin1Char('.') + table;
+    COdbcStatement duplicates(*this);
+    duplicates.ExecDirect(QStringLiteral("SELECT %1, MIN(%2), COUNT(*) FROM %3 WHERE %2 IS NOT NULL GROUP BY %1, %4 "
+                                         "HAVING COUNT(*) > 1 ORDER BY %1, %4")
+                              .arg(rule.scopeColumn, rule.textColumn, qualified, upper));
+    QStringList values;
+    while (duplicates.Fetch()) {
+        values << QStringLiteral("„%1“ %2× (%3 = %4)")
+                      .arg(duplicates.GetText(1).value_or(QString()))
+                      .arg(duplicates.GetLong(2).value_or(0))
+                      .arg(rule.scopeColumn, duplicates.GetText(0).value_or(QStringLiteral("NULL")));
+    }
+    reports << QStringLiteral("Jedinečný index %1 tabulky %2 nelze vytvořit, sloupec %3 obsahuje duplicitní hodnoty: "
+                              "%4. Duplicity hlídá jen kontrola při uložení záznamu.")
+                   .arg(index.name, table, rule.textColumn, values.join(QStringLiteral(", ")));
+    return false;
+}
+
 bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect,
                                   const QString& schema)
 {
@@ -276,7 +310,10 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
             for (const CZyrIndex& index : declared.Indexes()) {
                 if (indexes.contains(index.name.toLower()))
                     continue;
-                ExecuteSQL(CreateIndexStatement(declared.table, index, schema));
+                if (index.rule && !CreateRuleIndex(declared.table, index, schema, typeReports))
+                    continue;
+                if (!index.rule)
+                    ExecuteSQL(CreateIndexStatement(declared.table, index, schema));
                 changes << QStringLiteral("V tabulce %1 vytvořen index %2").arg(declared.table, index.name);
             }
         }
@@ -284,7 +321,8 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
             table = key.table;
             ExecuteSQL(AddForeignKeyStatement(key, dialect, schema));
         }
-        // A column of another type is reported again at the next open: no stamp then.
+        // A column of another type or a rule's index that could not be made is reported again at the
+        // next open: no stamp then.
         if (stamped && typeReports.isEmpty())
             ExecuteSQL(QStringLiteral("PRAGMA user_version = %1")
                            .arg(SchemaStamp(declaredSchema, SqlitePragma(*this, QStringLiteral("schema_version")))));

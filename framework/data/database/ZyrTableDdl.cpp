@@ -103,6 +103,10 @@ void CZyrTableSchema::Merge(const CZyrTableSchema& other)
         if (!lookupColumns.contains(column))
             lookupColumns << column;
     }
+    for (const CZyrUniqueRule& rule : other.uniqueRules) {
+        if (std::ranges::find(uniqueRules, rule.textColumn, &CZyrUniqueRule::textColumn) == uniqueRules.end())
+            uniqueRules.push_back(rule);
+    }
     if (keyColumn.isEmpty())
         keyColumn = other.keyColumn;
     if (guidColumn.isEmpty())
@@ -128,6 +132,8 @@ std::vector<CZyrIndex> CZyrTableSchema::Indexes() const
         add(key.column, false);
     for (const QString& column : lookupColumns)
         add(column, false);
+    for (const CZyrUniqueRule& rule : uniqueRules)
+        indexes.push_back(CZyrIndex{rule.IndexName(table), rule.textColumn, true, rule});
     return indexes;
 }
 
@@ -145,6 +151,7 @@ CZyrTableSchema TableSchemaOf(const CZyrRecordset& recordset)
         if (column.name == kNodeColumn || (column.member && probed.BuildUniqueFilter(column.member)))
             schema.lookupColumns << column.name;
     }
+    schema.uniqueRules = recordset.GetUniqueRules();
     schema.columns.insert(schema.columns.end(), recordset.GetTableOnlyColumns().begin(),
                           recordset.GetTableOnlyColumns().end());
     auto refer = [&schema](const QString& column, const QString& table, const QString& key) {
@@ -204,8 +211,12 @@ QString CreateTableStatement(const CZyrRecordset& recordset, EZyrSqlDialect dial
 
 QString CreateIndexStatement(const QString& table, const CZyrIndex& index, const QString& schema)
 {
+    // Both kinds' UPPER is the one the save's check compares with.
+    const QString terms = index.rule
+                              ? index.rule->scopeColumn + QStringLiteral(", UPPER(") + index.column + QLatin1Char(')')
+                              : index.column;
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name, Qualified(schema, table), index.column);
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name, Qualified(schema, table), terms);
 }
 
 QString AddColumnStatement(const CZyrTableSchema& table, const CZyrColumn& column, EZyrSqlDialect dialect,

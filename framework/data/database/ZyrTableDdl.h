@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class CZyrRecordset;
@@ -25,12 +26,13 @@ struct CZyrForeignKey
     QString referencedColumn;
 };
 
-// An index the program keeps on one column of a table.
+// An index the program keeps on one column of a table, or the unique index of a register's rule.
 struct CZyrIndex
 {
     QString name;
     QString column;
     bool unique = false;
+    std::optional<CZyrUniqueRule> rule{};
 };
 
 // One table as the program declares it: its columns, key and GUID, the foreign keys of its
@@ -44,13 +46,14 @@ struct CZyrTableSchema
     std::vector<CZyrColumn> columns; // members are not kept
     std::vector<CZyrForeignKey> foreignKeys;
     QStringList lookupColumns;
+    std::vector<CZyrUniqueRule> uniqueRules;
 
     const CZyrColumn* FindColumn(const QString& name) const;
     const CZyrForeignKey* FindForeignKey(const QString& column) const;
     // Adds the columns, foreign keys and lookup columns of the other schema that this one lacks.
     void Merge(const CZyrTableSchema& other);
     // The indexes, named "IX_" table "_" column: every foreign-key column, every lookup column,
-    // and the GUID column as a unique one.
+    // and the GUID column as a unique one; then the unique index of each rule (CZyrUniqueRule).
     std::vector<CZyrIndex> Indexes() const;
 };
 

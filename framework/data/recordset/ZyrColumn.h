@@ -31,3 +31,17 @@ struct CZyrColumn
     int precision = 0; // Numeric
     int scale = 0;     // Numeric
 };
+
+// A register's rule that a text is unique, without regard to case, among the rows of one value of
+// the scope column (a node); a row without the text is bound by none. The save checks it to tell the
+// user in the register's words, the database holds it by a unique index against other writers.
+struct CZyrUniqueRule
+{
+    QString scopeColumn;
+    QString textColumn;
+    // "UX_" table "_" the text's column: the name a refusal by the index gives.
+    QString IndexName(const QString& table) const
+    {
+        return QStringLiteral("UX_") + table + QLatin1Char('_') + textColumn;
+    }
+};

@@ -506,6 +506,10 @@ public:
     // ---- Unique keys.
     virtual void DefineUniqueKey();
     void AddUniqueFilter(CZyrUniqFilter& filter);
+    // The register's unique rules as the constructor declared them: the schema makes an index of each.
+    const std::vector<CZyrUniqueRule>& GetUniqueRules() const;
+    // The declared rule of the text column as one alternative of the unique key.
+    void AddUniqueRule(const QString& textColumn);
     void AddUniqueText(QString* member, const QString& column);
     // Probe: whether the member belongs to the unique key; the condition stays as it was.
     virtual bool BuildUniqueFilter(const void* member);
@@ -622,6 +626,8 @@ protected:
     void AddColumn(const QString& name, CZyrDateTime* member);
     void AddColumn(const QString& name, CLongBinary* member);
     void AddTableOnlyColumn(const QString& name, int length = kZyrTextLength);
+    // The text of the column unique among the rows of one value of the scope column (CZyrUniqueRule).
+    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn);
 
     // A key member without a column of its own, for a recordset that reads its rows in bulk.
     void SetKeyMember(long* member);
@@ -699,9 +705,13 @@ private:
     // into add or edit mode.
     bool CanFollowMaster() const;
     bool IsEmptyResult() const { return IsEOF() && IsBOF(); }
-    // The base write, taking a new key once more when another user took the generated one.
+    // The base write. A row the database refuses as a duplicate of another writer's row takes the
+    // next free key or identifier where the save gave it, and is tried again; a row that breaks a
+    // declared rule is refused in the register's words.
     bool WriteRow();
-    bool IsGeneratedKeyTaken(const CDBException& e);
+    bool TakeFreeValuesAgain(const CDBException& e);
+    bool IsGeneratedKeyTaken();
+    const CZyrUniqueRule* RefusedRule(const CDBException& e) const;
     // The key the family of a written row receives.
     long WrittenKey(bool addedAsLookup);
     bool SaveFamily(bool addedAsLookup);

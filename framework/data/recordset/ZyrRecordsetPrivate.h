@@ -56,6 +56,18 @@ struct CZyrRecordsetPrivate
     QString m_strLastIdentifier;
     // The parent of the rows AutoIdentifierWithin numbers, while it numbers them through the memo.
     std::optional<CZyrTableMemo::SParent> m_numberedParent;
+    // The identifier the save numbered, and how: a refused row numbers it again.
+    struct SNumbering
+    {
+        QString condition;
+        QString column;
+        int minWidth = 0;
+        QString prefix;
+        std::optional<CZyrTableMemo::SParent> parent;
+        QString given;
+    };
+    std::optional<SNumbering> m_numbering;
+    std::vector<CZyrUniqueRule> m_uniqueRules;
     // The warning that generated identifiers grew longer is shown once per recordset.
     bool m_bIdentifierGrewWarned = false;
     bool m_bBaseFilterOff = false;

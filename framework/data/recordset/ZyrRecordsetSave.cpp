@@ -2,6 +2,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/errors/ZyrDbErrorText.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 #include "framework/data/recordset/ZyrRowValues.h"
@@ -9,6 +10,7 @@
 #include "framework/util/TextHelpers.h"
 
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <vector>
 
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int kOutlineOrderDigits = 5;
 constexpr qsizetype kMaxTextLength = 255;
-const QString kUniqueViolation = QStringLiteral("23505");
 
 bool IsDecimalDigit(QChar c)
 {
@@ -136,25 +137,54 @@ bool CZyrRecordset::BeforeSave()
     return true;
 }
 
-bool CZyrRecordset::IsGeneratedKeyTaken(const CDBException& e)
+bool CZyrRecordset::IsGeneratedKeyTaken()
 {
-    if (!IsPostgreSql() || e.m_strSqlState != kUniqueViolation || m_nEditMode != addnew || !m_d->m_bKeyGenerated)
+    if (m_nEditMode != addnew || !m_d->m_bKeyGenerated)
         return false;
-    // Another user took the same MAX + 1 when a row with the key is there now.
+    // Another writer took the same MAX + 1 when a row with the key is there now.
     return SelectCount(*this, SqlKeyTerm(m_d->m_strKeyColumn, QLatin1StringView("="), *m_d->m_pKey)) > 0;
+}
+
+bool CZyrRecordset::TakeFreeValuesAgain(const CDBException& e)
+{
+    if (IsGeneratedKeyTaken()) {
+        *m_d->m_pKey = SelectMaxKey() + 1;
+        m_d->m_nKeyGiven = *m_d->m_pKey;
+        return true;
+    }
+    const CZyrUniqueRule* rule = RefusedRule(e);
+    const std::optional<CZyrRecordsetPrivate::SNumbering> numbering = m_d->m_numbering;
+    if (!rule || m_nEditMode != addnew || !numbering || numbering->column != rule->textColumn)
+        return false;
+    const auto column = std::ranges::find(m_d->m_columns, rule->textColumn, &CZyrColumn::name);
+    auto* member = static_cast<QString*>(column->member);
+    if (*member != numbering->given)
+        return false;
+    const QScopedValueRollback parent(m_d->m_numberedParent, numbering->parent);
+    *member = AutoIdentifierWithin(numbering->condition, numbering->column, numbering->minWidth, numbering->prefix);
+    return *member != numbering->given;
 }
 
 bool CZyrRecordset::WriteRow()
 {
-    try {
-        return CRecordset::Update();
-    } catch (const CDBException& e) {
-        if (!IsGeneratedKeyTaken(e))
+    // A few writers at once may each take the same next value: enough tries for them.
+    constexpr int kWriteAttempts = 8;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return CRecordset::Update();
+        } catch (const CDBException& e) {
+            if (ZyrDbFailureOf(e) != EZyrDbFailure::Duplicate)
+                throw;
+            // The row another writer stored meanwhile is not in the memo: its answers are read again.
+            if (m_d->m_pTableMemo)
+                m_d->m_pTableMemo->Forget();
+            if (attempt < kWriteAttempts && TakeFreeValuesAgain(e))
+                continue;
+            if (RefusedRule(e))
+                ReportDuplicate();
             throw;
+        }
     }
-    *m_d->m_pKey = SelectMaxKey() + 1;
-    m_d->m_nKeyGiven = *m_d->m_pKey;
-    return CRecordset::Update();
 }
 
 long CZyrRecordset::WrittenKey(bool addedAsLookup)
@@ -198,6 +228,7 @@ bool CZyrRecordset::SaveFamily(bool addedAsLookup)
 bool CZyrRecordset::Update()
 {
     m_d->m_bRowWritten = false;
+    m_d->m_numbering.reset();
     if (m_d->m_bMultiFetch || m_d->m_bReadOnly)
         return true;
     const bool wasAdding = m_nEditMode == addnew;
@@ -539,7 +570,10 @@ QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const QStr
     const QString saved = m_d->m_strBaseFilter;
     const auto restore = qScopeGuard([&] { m_d->m_strBaseFilter = saved; });
     m_d->m_strBaseFilter = condition;
-    return AutoIdentifier(column, minWidth, prefix);
+    QString given = AutoIdentifier(column, minWidth, prefix);
+    m_d->m_numbering =
+        CZyrRecordsetPrivate::SNumbering{condition, column, minWidth, prefix, m_d->m_numberedParent, given};
+    return given;
 }
 
 QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const CZyrTableMemo::SParent& parent,

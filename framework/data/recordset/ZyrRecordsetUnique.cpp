@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
@@ -63,6 +64,44 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
     bound.sql = either(bound.sql, filter.GetBoundCondition(bound.values));
     m_d->m_strUniqueCondition = either(m_d->m_strUniqueCondition, condition);
     bound.rendered = m_d->m_strUniqueCondition;
+}
+
+void CZyrRecordset::DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn)
+{
+    m_d->m_uniqueRules.push_back(CZyrUniqueRule{scopeColumn, textColumn});
+}
+
+const std::vector<CZyrUniqueRule>& CZyrRecordset::GetUniqueRules() const
+{
+    return m_d->m_uniqueRules;
+}
+
+void CZyrRecordset::AddUniqueRule(const QString& textColumn)
+{
+    const auto rule = std::ranges::find(m_d->m_uniqueRules, textColumn, &CZyrUniqueRule::textColumn);
+    const auto member = [this](const QString& column) {
+        const auto found = std::ranges::find(m_d->m_columns, column, &CZyrColumn::name);
+        if (found == m_d->m_columns.end())
+            ZyrThrowDbError(QStringLiteral("Sloupec %1 tabulky %2 není deklarován !").arg(column, GetDefaultSQL()));
+        return found->member;
+    };
+    if (rule == m_d->m_uniqueRules.end())
+        ZyrThrowDbError(QStringLiteral("Pravidlo jedinečnosti sloupce %1 tabulky %2 není deklarováno !")
+                            .arg(textColumn, GetDefaultSQL()));
+    CZyrUniqFilter filter(this);
+    filter.AddKey(static_cast<long*>(member(rule->scopeColumn)), rule->scopeColumn, true);
+    filter.AddText(static_cast<QString*>(member(rule->textColumn)), rule->textColumn);
+    AddUniqueFilter(filter);
+}
+
+const CZyrUniqueRule* CZyrRecordset::RefusedRule(const CDBException& e) const
+{
+    // Both kinds name the index of a refused expression ("index 'UX_Org_NazOrg'", "\"ux_org_nazorg\"").
+    for (const CZyrUniqueRule& rule : m_d->m_uniqueRules) {
+        if (e.m_strError.contains(rule.IndexName(GetDefaultSQL()), Qt::CaseInsensitive))
+            return &rule;
+    }
+    return nullptr;
 }
 
 void CZyrRecordset::AddUniqueText(QString* member, const QString& column)

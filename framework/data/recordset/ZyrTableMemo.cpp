@@ -523,3 +523,15 @@ void CZyrTableMemo::WrittenRowsSettled(bool undone)
             RowCommitted(key);
     }
 }
+
+void CZyrTableMemo::Forget()
+{
+    m_spellings.clear();
+    m_texts.clear();
+    m_passing = {};
+    m_maxima.clear();
+    m_parentMaxima.clear();
+    m_maxKey.reset();
+    m_nNumberEntries = 0;
+    m_committed = {};
+}

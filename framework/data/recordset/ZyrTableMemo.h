@@ -18,8 +18,8 @@ class CZyrRecordset;
 // keys of the rows whose text equals a value, the largest text of a column), read once for the run
 // instead of a scan of the table for each row. The database still compares (its own upper case and
 // its own order of texts), so the answers are the statements' own. The run tells the memo each row
-// it committed; no one else may write the table meanwhile, so the memo lives no longer than the
-// run's transaction.
+// it committed. Another writer's rows may be missing from it: the database's unique indexes refuse
+// what such an answer would duplicate, and the refused save forgets the memo and asks again.
 class CZyrTableMemo
 {
 public:
@@ -69,6 +69,8 @@ public:
     void RowWritten(long key);
     // The transaction of the rows written since the last end ended: an undone one gave them back.
     void WrittenRowsSettled(bool undone);
+    // The database refused a row for another writer's: every answer is read from the table again.
+    void Forget();
 
 private:
     // An entry of texts: the condition, the parent's column (empty for none), the text's column and

@@ -297,7 +297,7 @@ protected:
     }
 };
 
-TEST_P(ZyrRecordsetSaveTest, AGeneratedKeyThatAnotherUserTookIsTakenAgainOnTheServer)
+TEST_P(ZyrRecordsetSaveTest, AGeneratedKeyThatAnotherUserTookIsTakenAgain)
 {
     std::unique_ptr<CZyrDatabase> other = OtherConnection();
     CRsOsobyRaced rs(&ZyrDb());
@@ -307,16 +307,12 @@ TEST_P(ZyrRecordsetSaveTest, AGeneratedKeyThatAnotherUserTookIsTakenAgainOnTheSe
     ASSERT_TRUE(rs.OpenFor(0));
     rs.AddNew();
     rs.m_strPrijmeni = QStringLiteral("Souběžný");
-    if (IsSqlite()) {
-        // The embedded database takes no second key: the failure reaches the caller.
-        EXPECT_THROW(rs.Update(), CDBException);
-        EXPECT_EQ(Rows(QStringLiteral("SELECT Prijmeni FROM Osoby WHERE nOsoby > 3")), QStringList({"Jiný"}));
-        return;
-    }
-    // On the server the key is taken inside the command's transaction.
-    ASSERT_TRUE(ZyrDb().BeginTrans());
+    // The server takes the key again inside the command's transaction; the embedded file, whose
+    // transaction would keep the other writer out, outside one.
+    const bool inTransaction = !IsSqlite();
+    ASSERT_TRUE(!inTransaction || ZyrDb().BeginTrans());
     ASSERT_TRUE(rs.Update());
-    ASSERT_TRUE(ZyrDb().CommitTrans());
+    ASSERT_TRUE(!inTransaction || ZyrDb().CommitTrans());
     EXPECT_EQ(rs.m_nOsoby, 5);
     EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, Prijmeni FROM Osoby WHERE nOsoby > 3 ORDER BY nOsoby")),
               QStringList({"4|Jiný", "5|Souběžný"}));

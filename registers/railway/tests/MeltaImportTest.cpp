@@ -1,4 +1,5 @@
 #include "framework/data/ZyrStrings.h"
+#include "framework/platform/db/DbFaultInjection.h"
 #include "framework/util/ZyrDateTime.h"
 #include "registers/railway/infra/RsInfraDopravny.h"
 #include "registers/railway/tests/MeltaFilesTest.h"
@@ -120,6 +121,22 @@ TEST_P(MeltaImportTest, ATimetableTheDatabaseRefusesChangesNothing)
     const QString shown = Messages().join(u'\n');
     EXPECT_TRUE(shown.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(u"Import dokončen OK."_s));
+    EXPECT_EQ(State(), before);
+}
+
+// The success is told once the trains are stored: a commit the database refuses (a full disk) tells
+// the failure alone and keeps no train.
+TEST_P(MeltaImportTest, ATimetableWhoseCommitIsRefusedIsNeverToldAsDone)
+{
+    const QStringList before = State();
+    {
+        CDbFaultInjection fault(u"COMMIT"_s, u"53100"_s);
+        EXPECT_FALSE(Run());
+        EXPECT_TRUE(fault.HasFired());
+    }
+    const QString shown = Messages().join(u'\n');
+    EXPECT_FALSE(shown.contains(u"Import dokončen OK."_s)) << shown.toStdString();
+    EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(State(), before);
 }
 
