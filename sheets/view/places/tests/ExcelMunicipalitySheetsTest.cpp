@@ -134,6 +134,26 @@ TEST_P(ExcelMunicipalitySheetsTest, AnOverlongNameFailsItsRowAndStoresNothingOfI
     }
 }
 
+// A binary workbook the office suite saved imports its 300 municipalities; the same file with one record's length
+// grown by 2048 bytes, which read on from there loses the records of most rows, is refused as damaged and stores
+// none of them, where it stored a shorter sheet before.
+TEST_P(ExcelMunicipalitySheetsTest, ADamagedBinaryWorkbookStoresNothingWhereTheWholeOneStoresEveryRow)
+{
+    const QString data = QString::fromUtf8(__FILE__).section(u'/', 0, -2) + u"/data/"_s;
+    const QStringList before = Municipalities(kOwnNode);
+    const QString damaged = m_folder.filePath(u"obce-poskozene.xls"_s);
+    ASSERT_TRUE(QFile::copy(data + u"obce-flipped-record-length.xls"_s, damaged));
+    const QString shown = Import(damaged).join(u'\n');
+    EXPECT_TRUE(shown.contains(u"Sešit .xls je poškozený nebo neúplný."_s)) << shown.toStdString();
+    EXPECT_EQ(Municipalities(kOwnNode), before);
+
+    const QString whole = m_folder.filePath(u"obce.xls"_s);
+    ASSERT_TRUE(QFile::copy(data + u"obce-libreoffice.xls"_s, whole));
+    const QString stored = Import(whole).join(u'\n');
+    EXPECT_TRUE(stored.contains(u"počet řádků: 300 z 300"_s)) << stored.toStdString();
+    EXPECT_EQ(Municipalities(kOwnNode).size(), before.size() + 300);
+}
+
 TEST_P(ExcelMunicipalitySheetsTest, LaterRowsFindWhatEarlierRowsOfTheSheetStored)
 {
     const QString longName(256, u'x');
