@@ -38,9 +38,10 @@ def main():
         corpus = os.path.join(BUILD, "fuzz", target + "-corpus")
         os.makedirs(corpus, exist_ok=True)
         options = [re.sub(r"^-max_total_time=\d+$", "-max_total_time=%d" % seconds, item) for item in command[1:]]
-        run = subprocess.run([command[0], corpus] + options, cwd=BUILD,
-                             env=dict(os.environ, **environment), capture_output=True, text=True)
-        log = run.stderr
+        run = subprocess.run([command[0], corpus] + options, cwd=BUILD, env=dict(os.environ, **environment),
+                             capture_output=True)
+        # The log quotes inputs, which are bytes of any kind.
+        log = run.stderr.decode(errors="replace")
         counters = re.search(r"INFO: Loaded \d+ modules\s+\((\d+) inline 8-bit counters\)", log)
         done = re.findall(r"#(\d+)\s+DONE\s+cov: (\d+) ft: (\d+)", log)
         executions = re.search(r"stat::number_of_executed_units: (\d+)", log)
