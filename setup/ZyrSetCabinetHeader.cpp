@@ -1,7 +1,8 @@
 #include "setup/ZyrSetCabinetHeader.h"
 
+#include "framework/platform/ByteCursor.h"
+
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
@@ -18,25 +19,29 @@ constexpr qsizetype kFolderNumberAt = 8;
 std::optional<std::vector<uint16_t>> ZyrSetCabinetHeader::ReadFolderIndexes(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kHeaderSize)
         return std::nullopt;
-    const QByteArray header = file.read(kHeaderSize);
-    if (header.size() < kHeaderSize || !header.startsWith("MSCF"))
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped)
         return std::nullopt;
-    const quint32 filesOffset = qFromLittleEndian<quint32>(header.constData() + kFilesOffsetAt);
-    const quint16 fileCount = qFromLittleEndian<quint16>(header.constData() + kFileCountAt);
-    if (!file.seek(filesOffset))
+    CByteCursor cabinet(QByteArrayView(mapped, file.size()), path);
+    const std::optional<QByteArrayView> signature = cabinet.Bytes(4);
+    const std::optional<quint32> filesOffset = cabinet.U32At(kFilesOffsetAt);
+    const std::optional<quint16> fileCount = cabinet.U16At(kFileCountAt);
+    if (!fileCount || *signature != "MSCF" || !cabinet.Seek(*filesOffset))
         return std::nullopt;
     std::vector<uint16_t> folders;
-    for (quint16 i = 0; i < fileCount; ++i) {
-        const QByteArray entry = file.read(kFileEntrySize);
-        if (entry.size() < kFileEntrySize)
+    for (quint16 i = 0; i < *fileCount; ++i) {
+        std::optional<CByteCursor> entry = cabinet.Part(kFileEntrySize);
+        const std::optional<quint16> folder = entry ? entry->U16At(kFolderNumberAt) : std::nullopt;
+        if (!folder)
             return std::nullopt;
-        folders.push_back(qFromLittleEndian<quint16>(entry.constData() + kFolderNumberAt));
-        char c = 1;
-        while (c != 0)
-            if (!file.getChar(&c))
+        folders.push_back(*folder);
+        // The name, ended by a null character.
+        for (std::optional<quint8> c = cabinet.U8(); c != 0; c = cabinet.U8()) {
+            if (!c)
                 return std::nullopt;
+        }
     }
     return folders;
 }

@@ -1,5 +1,8 @@
 #include "framework/document/ZyrCompoundFile.h"
 
+#include "framework/platform/ByteCursor.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -16,19 +19,8 @@ constexpr quint8 kStreamEntry = 2;
 constexpr quint8 kRootEntry = 5;
 constexpr int kMaxNameBytes = 64;
 
-quint32 Le32(const QByteArray& bytes, qsizetype at)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
-    return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
-}
-
-quint16 Le16(const QByteArray& bytes, qsizetype at)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
-    return quint16(b[0] | b[1] << 8);
-}
-
-// The container's sectors and allocation tables; every read stays inside the file's bytes.
+// The container's sectors and allocation tables; every read goes through a cursor over the file's
+// bytes, so a cut or lying file is refused and never read past.
 class CSectors
 {
 public:
@@ -36,19 +28,35 @@ public:
 
     bool ReadHeader()
     {
-        if (m_file.size() < kHeaderBytes || !m_file.startsWith(QByteArray(kSignature, sizeof kSignature - 1)))
+        if (m_file.size() < kHeaderBytes)
             return false;
-        const quint16 shift = Le16(m_file, 0x1E);
-        if ((shift != 9 && shift != 12) || Le16(m_file, 0x20) != 6 || Le32(m_file, 0x38) != 4096)
+        CByteCursor header(m_file);
+        const std::optional<QByteArrayView> signature = header.Bytes(sizeof kSignature - 1);
+        if (!signature || *signature != QByteArrayView(kSignature, sizeof kSignature - 1))
             return false;
-        m_nSectorBytes = qsizetype(1) << shift;
+        const std::optional<quint16> shift = header.U16At(0x1E);
+        const std::optional<quint16> miniShift = header.U16At(0x20);
+        const std::optional<quint32> fatSectors = header.U32At(0x2C);
+        const std::optional<quint32> directory = header.U32At(0x30);
+        const std::optional<quint32> miniCutoff = header.U32At(0x38);
+        const std::optional<quint32> miniFatStart = header.U32At(0x3C);
+        const std::optional<quint32> miniFatSectors = header.U32At(0x40);
+        const std::optional<quint32> difatStart = header.U32At(0x44);
+        const std::optional<quint32> difatSectors = header.U32At(0x48);
+        if (!difatSectors || (*shift != 9 && *shift != 12) || *miniShift != 6 || *miniCutoff != 4096)
+            return false;
+        m_nSectorBytes = qsizetype(1) << *shift;
         m_nSectors = (m_file.size() - 1) / m_nSectorBytes;
-        m_nMiniFatStart = Le32(m_file, 0x3C);
-        m_nMiniFatSectors = Le32(m_file, 0x40);
-        return ReadFat(Le32(m_file, 0x2C), Le32(m_file, 0x44), Le32(m_file, 0x48));
+        m_nDirectoryStart = *directory;
+        m_nMiniFatStart = *miniFatStart;
+        m_nMiniFatSectors = *miniFatSectors;
+        return ReadFat(header, *fatSectors, *difatStart, *difatSectors);
     }
 
-    // The chain's bytes, cut to the size; the whole chain when the size is none.
+    quint32 DirectoryStart() const { return m_nDirectoryStart; }
+
+    // The chain's bytes, cut to the size; the whole chain when the size is none. Only the last
+    // sector of a sized chain may be cut, and only after the bytes of the size.
     std::optional<QByteArray> Chain(quint32 start, std::optional<qint64> size) const
     {
         QByteArray bytes;
@@ -56,12 +64,13 @@ public:
         for (qint64 steps = 0; size ? bytes.size() < *size : sector != kEndOfChain; ++steps) {
             if (sector > kLastSector || sector >= m_fat.size() || steps >= m_nSectors)
                 return std::nullopt;
-            const qsizetype at = (qsizetype(sector) + 1) * m_nSectorBytes;
-            bytes += m_file.mid(at, m_nSectorBytes);
+            const qint64 wanted = size ? std::min<qint64>(m_nSectorBytes, *size - bytes.size()) : m_nSectorBytes;
+            std::optional<QByteArrayView> part = Sector(sector, wanted);
+            if (!part)
+                return std::nullopt;
+            bytes += *part;
             sector = m_fat[sector];
         }
-        if (size)
-            bytes.truncate(*size);
         return bytes;
     }
 
@@ -75,38 +84,58 @@ public:
         const std::optional<QByteArray> bytes = Chain(m_nMiniFatStart, qint64(m_nMiniFatSectors) * m_nSectorBytes);
         if (!bytes)
             return std::nullopt;
-        std::vector<quint32> table;
-        for (qsizetype at = 0; at + 4 <= bytes->size(); at += 4)
-            table.push_back(Le32(*bytes, at));
-        return table;
+        return Numbers(*bytes);
     }
 
 private:
-    bool ReadFat(quint32 fatSectors, quint32 difatStart, quint32 difatSectors)
+    // The first bytes of the sector; none when the file does not hold them.
+    std::optional<QByteArrayView> Sector(quint32 sector, qint64 bytes) const
+    {
+        CByteCursor file(m_file);
+        if (!file.Seek((qint64(sector) + 1) * m_nSectorBytes))
+            return std::nullopt;
+        return file.Bytes(bytes);
+    }
+    static std::vector<quint32> Numbers(QByteArrayView bytes)
+    {
+        std::vector<quint32> numbers;
+        CByteCursor cursor(bytes);
+        while (const std::optional<quint32> number = cursor.U32())
+            numbers.push_back(*number);
+        return numbers;
+    }
+    bool ReadFat(CByteCursor& header, quint32 fatSectors, quint32 difatStart, quint32 difatSectors)
     {
         if (fatSectors > m_nSectors || difatSectors > m_nSectors)
             return false;
         std::vector<quint32> sectors;
+        header.Seek(0x4C);
         for (int i = 0; i < kHeaderFatSectors && sectors.size() < fatSectors; ++i)
-            sectors.push_back(Le32(m_file, 0x4C + i * 4));
-        const qsizetype perDifat = m_nSectorBytes / 4 - 1;
+            sectors.push_back(*header.U32());
         quint32 difat = difatStart;
         for (quint32 read = 0; read < difatSectors && sectors.size() < fatSectors; ++read) {
-            if (difat >= m_nSectors)
+            // A sector of the list of allocation sectors: their numbers, then the next one of the list.
+            const std::optional<QByteArrayView> bytes =
+                difat < m_nSectors ? Sector(difat, m_nSectorBytes) : std::nullopt;
+            if (!bytes)
                 return false;
-            const qsizetype at = (qsizetype(difat) + 1) * m_nSectorBytes;
-            for (qsizetype i = 0; i < perDifat && sectors.size() < fatSectors; ++i)
-                sectors.push_back(Le32(m_file, at + i * 4));
-            difat = Le32(m_file, at + perDifat * 4);
+            std::vector<quint32> numbers = Numbers(*bytes);
+            difat = numbers.back();
+            numbers.pop_back();
+            for (const quint32 sector : numbers) {
+                if (sectors.size() < fatSectors)
+                    sectors.push_back(sector);
+            }
         }
         if (sectors.size() < fatSectors)
             return false;
         for (const quint32 sector : sectors) {
-            if (sector >= m_nSectors)
+            const std::optional<QByteArrayView> bytes =
+                sector < m_nSectors ? Sector(sector, m_nSectorBytes) : std::nullopt;
+            if (!bytes)
                 return false;
-            const qsizetype at = (qsizetype(sector) + 1) * m_nSectorBytes;
-            for (qsizetype i = 0; i < m_nSectorBytes && at + i + 4 <= m_file.size(); i += 4)
-                m_fat.push_back(Le32(m_file, at + i));
+            const std::vector<quint32> numbers = Numbers(*bytes);
+            m_fat.insert(m_fat.end(), numbers.begin(), numbers.end());
         }
         return true;
     }
@@ -114,6 +143,7 @@ private:
     const QByteArray& m_file;
     qsizetype m_nSectorBytes = 512;
     qint64 m_nSectors = 0;
+    quint32 m_nDirectoryStart = kEndOfChain;
     quint32 m_nMiniFatStart = kEndOfChain;
     quint32 m_nMiniFatSectors = 0;
     std::vector<quint32> m_fat;
@@ -127,35 +157,51 @@ std::optional<QByteArray> MiniChain(const QByteArray& mini, const std::vector<qu
     QByteArray bytes;
     quint32 sector = start;
     for (size_t steps = 0; bytes.size() < size; ++steps) {
-        if (sector >= table.size() || steps >= table.size() || (qsizetype(sector) + 1) * kMiniBytes > mini.size())
+        if (sector >= table.size() || steps >= table.size())
             return std::nullopt;
-        bytes += mini.mid(qsizetype(sector) * kMiniBytes, kMiniBytes);
+        CByteCursor cursor(mini);
+        const std::optional<QByteArrayView> part = cursor.Seek(qint64(sector) * kMiniBytes)
+                                                       ? cursor.Bytes(std::min<qint64>(kMiniBytes, size - bytes.size()))
+                                                       : std::nullopt;
+        if (!part)
+            return std::nullopt;
+        bytes += *part;
         sector = table[sector];
     }
-    bytes.truncate(size);
     return bytes;
 }
 
-// Whether the entry at the index is of a known kind with a name of its field's size, ended by a
-// null character; the first is the root.
-bool IsWellFormed(const QByteArray& entry, qsizetype index)
+// A directory entry: its name, kind, first sector and size.
+struct SEntry
 {
-    const quint8 kind = quint8(entry[0x42]);
-    const int nameBytes = Le16(entry, 0x40);
-    if (index == 0 ? kind != kRootEntry : kind != kUnusedEntry && kind != kStorageEntry && kind != kStreamEntry)
-        return false;
-    if (nameBytes > kMaxNameBytes || nameBytes % 2 != 0)
-        return false;
-    return kind == kUnusedEntry ? nameBytes == 0 : nameBytes >= 2 && Le16(entry, nameBytes - 2) == 0;
-}
-
-QString EntryName(const QByteArray& entry)
-{
-    const int units = qBound(0, Le16(entry, 0x40) / 2 - 1, 31);
     QString name;
-    for (int i = 0; i < units; ++i)
-        name += QChar(Le16(entry, i * 2));
-    return name;
+    quint8 kind = kUnusedEntry;
+    quint32 start = kEndOfChain;
+    qint64 size = 0;
+};
+
+// The entry at the index when it is of a known kind with a name of its field's size, ended by a
+// null character; the first is the root.
+std::optional<SEntry> ReadEntry(QByteArrayView bytes, qsizetype index)
+{
+    CByteCursor entry(bytes);
+    const std::optional<quint16> nameBytes = entry.U16At(0x40);
+    const std::optional<quint8> kind = entry.U8();
+    const std::optional<quint32> start = entry.U32At(0x74);
+    const std::optional<quint32> size = entry.U32();
+    if (!size)
+        return std::nullopt;
+    if (index == 0 ? *kind != kRootEntry : *kind != kUnusedEntry && *kind != kStorageEntry && *kind != kStreamEntry)
+        return std::nullopt;
+    if (*nameBytes > kMaxNameBytes || *nameBytes % 2 != 0 || (*kind == kUnusedEntry) != (*nameBytes == 0))
+        return std::nullopt;
+    SEntry read{.name = QString(), .kind = *kind, .start = *start, .size = *size};
+    entry.Seek(0);
+    for (int i = 0; i + 1 < *nameBytes / 2; ++i)
+        read.name += QChar(*entry.U16());
+    if (*kind != kUnusedEntry && entry.U16() != 0)
+        return std::nullopt;
+    return read;
 }
 
 } // namespace
@@ -165,32 +211,34 @@ std::optional<QByteArray> CZyrCompoundFile::Stream(const QByteArray& file, const
     CSectors sectors(file);
     if (!sectors.ReadHeader())
         return std::nullopt;
-    const std::optional<QByteArray> directory = sectors.Chain(Le32(file, 0x30), std::nullopt);
+    const std::optional<QByteArray> directory = sectors.Chain(sectors.DirectoryStart(), std::nullopt);
     if (!directory || directory->size() < kEntryBytes)
         return std::nullopt;
     // A directory with one entry out of shape is damaged as a whole.
-    for (qsizetype at = 0; at + kEntryBytes <= directory->size(); at += kEntryBytes) {
-        if (!IsWellFormed(directory->mid(at, kEntryBytes), at / kEntryBytes))
+    std::vector<SEntry> entries;
+    CByteCursor cursor(*directory);
+    while (const std::optional<QByteArrayView> bytes = cursor.Bytes(kEntryBytes)) {
+        std::optional<SEntry> entry = ReadEntry(*bytes, qsizetype(entries.size()));
+        if (!entry)
             return std::nullopt;
+        entries.push_back(std::move(*entry));
     }
-    for (qsizetype at = kEntryBytes; at + kEntryBytes <= directory->size(); at += kEntryBytes) {
-        const QByteArray entry = directory->mid(at, kEntryBytes);
-        if (quint8(entry[0x42]) != kStreamEntry || EntryName(entry).compare(name, Qt::CaseInsensitive) != 0)
+    for (size_t i = 1; i < entries.size(); ++i) {
+        const SEntry& entry = entries[i];
+        if (entry.kind != kStreamEntry || entry.name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        const qint64 size = Le32(entry, 0x78);
-        if (size > file.size())
+        if (entry.size > file.size())
             return std::nullopt;
-        if (size >= 4096)
-            return sectors.Chain(Le32(entry, 0x74), size);
+        if (entry.size >= 4096)
+            return sectors.Chain(entry.start, entry.size);
         // A small stream lives in the root entry's mini stream.
-        const QByteArray root = directory->left(kEntryBytes);
-        const qint64 miniSize = Le32(root, 0x78);
+        const SEntry& root = entries.front();
         const std::optional<QByteArray> mini =
-            miniSize > file.size() ? std::nullopt : sectors.Chain(Le32(root, 0x74), miniSize);
+            root.size > file.size() ? std::nullopt : sectors.Chain(root.start, root.size);
         const std::optional<std::vector<quint32>> table = sectors.MiniFat();
         if (!mini || !table)
             return std::nullopt;
-        return MiniChain(*mini, *table, Le32(entry, 0x74), size);
+        return MiniChain(*mini, *table, entry.start, entry.size);
     }
     return std::nullopt;
 }

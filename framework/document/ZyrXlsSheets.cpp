@@ -1,10 +1,13 @@
 #include "framework/document/ZyrXlsSheets.h"
 
 #include "framework/document/ZyrWorkbook.h"
+#include "framework/platform/ByteCursor.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -25,20 +28,14 @@ constexpr quint16 kLabelSst = 0x00FD;
 constexpr quint16 kBoolErr = 0x0205;
 constexpr quint16 kFormula = 0x0006;
 constexpr quint16 kString = 0x0207;
+constexpr quint16 kBlank = 0x0201;
+constexpr quint16 kMulBlank = 0x00BE;
+constexpr quint16 kDimensions = 0x0200;
+constexpr quint16 kRow = 0x0208;
 constexpr quint16 kBiff8 = 0x0600;
 constexpr quint16 kBiff5 = 0x0500;
 constexpr quint8 kWorksheet = 0;
 constexpr quint8 kChart = 2;
-
-quint16 RecordU16(QByteArrayView bytes, qsizetype at)
-{
-    return quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8);
-}
-
-quint32 RecordU32(QByteArrayView bytes, qsizetype at)
-{
-    return quint32(RecordU16(bytes, at)) | quint32(RecordU16(bytes, at + 2)) << 16;
-}
 
 struct SRecord
 {
@@ -46,17 +43,16 @@ struct SRecord
     QByteArrayView data;
 };
 
-// The record at the offset, which moves past it; none at the end or for a cut one.
-std::optional<SRecord> NextRecord(QByteArrayView stream, qsizetype& at)
+// The record at the cursor, which moves past it; none at the end or for one that runs past the
+// bytes it lies in.
+std::optional<SRecord> NextRecord(CByteCursor& stream)
 {
-    if (at < 0 || at + 4 > stream.size())
+    const std::optional<quint16> type = stream.U16();
+    const std::optional<quint16> length = stream.U16();
+    const std::optional<QByteArrayView> data = length ? stream.Bytes(*length) : std::nullopt;
+    if (!data)
         return std::nullopt;
-    const quint16 length = RecordU16(stream, at + 2);
-    if (at + 4 + length > stream.size())
-        return std::nullopt;
-    SRecord record{.type = RecordU16(stream, at), .data = stream.sliced(at + 4, length)};
-    at += 4 + length;
-    return record;
+    return SRecord{.type = *type, .data = *data};
 }
 
 // The bytes of a record and the continuation records after it, read across their borders; a
@@ -64,7 +60,7 @@ std::optional<SRecord> NextRecord(QByteArrayView stream, qsizetype& at)
 class CRecordBytes
 {
 public:
-    void Append(QByteArrayView part) { m_parts.push_back(part); }
+    void Append(QByteArrayView part) { m_parts.emplace_back(part); }
 
     std::optional<quint32> Number(int bytes)
     {
@@ -125,8 +121,8 @@ public:
     {
         qint64 left = 0;
         for (size_t i = m_nPart; i < m_parts.size(); ++i)
-            left += m_parts[i].size();
-        return left - m_nAt;
+            left += m_parts[i].Left();
+        return left;
     }
 
 private:
@@ -134,27 +130,23 @@ private:
     bool AtBorder()
     {
         bool crossed = false;
-        while (m_nPart + 1 < m_parts.size() && m_nAt >= m_parts[m_nPart].size()) {
+        while (m_nPart + 1 < m_parts.size() && m_parts[m_nPart].AtEnd()) {
             ++m_nPart;
-            m_nAt = 0;
             crossed = true;
         }
         return crossed;
     }
     std::optional<quint8> Byte()
     {
-        while (m_nPart < m_parts.size() && m_nAt >= m_parts[m_nPart].size()) {
+        while (m_nPart < m_parts.size() && m_parts[m_nPart].AtEnd())
             ++m_nPart;
-            m_nAt = 0;
-        }
         if (m_nPart >= m_parts.size())
             return std::nullopt;
-        return quint8(m_parts[m_nPart][m_nAt++]);
+        return m_parts[m_nPart].U8();
     }
 
-    std::vector<QByteArrayView> m_parts;
+    std::vector<CByteCursor> m_parts;
     size_t m_nPart = 0;
-    qsizetype m_nAt = 0;
 };
 
 // The error value of its code.
@@ -203,24 +195,23 @@ public:
         QString name;
     };
 
-    bool Read(QByteArrayView stream)
+    // From the stream's start; the cursor stands after the part's end record then.
+    bool Read(CByteCursor& stream)
     {
-        qsizetype at = 0;
-        const std::optional<SRecord> bof = NextRecord(stream, at);
-        if (!bof || bof->type != kBof || bof->data.size() < 2)
-            return false;
-        const quint16 version = RecordU16(bof->data, 0);
-        if (version != kBiff8 && version != kBiff5)
+        const std::optional<SRecord> bof = NextRecord(stream);
+        CByteCursor data(bof ? bof->data : QByteArrayView());
+        const std::optional<quint16> version = data.U16();
+        if (!bof || bof->type != kBof || !version || (*version != kBiff8 && *version != kBiff5))
             return false;
         m_bBiff8 = version == kBiff8;
-        std::optional<SRecord> record = NextRecord(stream, at);
+        std::optional<SRecord> record = NextRecord(stream);
         // The part ends with its end record, never inside a record.
         while (record && record->type != kEof) {
-            std::optional<SRecord> next = NextRecord(stream, at);
+            std::optional<SRecord> next = NextRecord(stream);
             if (record->type == kSst) {
                 CRecordBytes bytes;
                 bytes.Append(record->data);
-                for (; next && next->type == kContinue; next = NextRecord(stream, at))
+                for (; next && next->type == kContinue; next = NextRecord(stream))
                     bytes.Append(next->data);
                 if (!ReadStrings(bytes))
                     return false;
@@ -232,32 +223,32 @@ public:
         return record.has_value() && !m_sheets.empty();
     }
 
-    // The string of the record's bytes from the offset: the newer format's, or a length of the
-    // given bytes and characters in the workbook's code page.
-    std::optional<QString> Text(QByteArrayView data, qsizetype at, int lengthBytes) const
+    // The string at the cursor: the newer format's, or a length of the given bytes and characters
+    // in the workbook's code page.
+    std::optional<QString> Text(CByteCursor& data, int lengthBytes) const
     {
-        if (at + lengthBytes > data.size())
-            return std::nullopt;
         if (m_bBiff8 && lengthBytes == 2) {
             CRecordBytes bytes;
-            bytes.Append(data.sliced(at));
+            bytes.Append(*data.Bytes(data.Left()));
             return bytes.String();
         }
-        const qsizetype count = lengthBytes == 1 ? quint8(data[at]) : RecordU16(data, at);
-        at += lengthBytes;
+        const std::optional<quint16> count = lengthBytes == 1 ? std::optional<quint16>(data.U8()) : data.U16();
+        if (!count)
+            return std::nullopt;
         if (m_bBiff8) {
             // A short string of the newer format: its flags, then the characters.
-            if (at >= data.size())
+            const std::optional<quint8> flags = data.U8();
+            if (!flags)
                 return std::nullopt;
             CRecordBytes bytes;
-            bytes.Append(data.sliced(at + 1));
-            return bytes.Characters(count, quint8(data[at]) & 0x01);
+            bytes.Append(*data.Bytes(data.Left()));
+            return bytes.Characters(*count, *flags & 0x01);
         }
-        if (at + count > data.size())
+        const std::optional<QByteArrayView> characters = data.Bytes(*count);
+        if (!characters)
             return std::nullopt;
         QStringDecoder decoder(m_strCodePage.toLatin1().constData());
-        const QByteArrayView characters = data.sliced(at, count);
-        return decoder.isValid() ? decoder.decode(characters) : QString::fromLatin1(characters);
+        return decoder.isValid() ? decoder.decode(*characters) : QString::fromLatin1(*characters);
     }
 
     bool IsBiff8() const { return m_bBiff8; }
@@ -269,24 +260,31 @@ public:
 private:
     bool ReadRecord(const SRecord& record)
     {
-        const QByteArrayView data = record.data;
-        if (record.type == kCodePage && data.size() >= 2) {
-            const quint16 page = RecordU16(data, 0);
-            m_strCodePage = page == 367 ? QStringLiteral("US-ASCII") : QStringLiteral("windows-%1").arg(page);
+        CByteCursor data(record.data);
+        if (record.type == kCodePage) {
+            if (const std::optional<quint16> page = data.U16())
+                m_strCodePage = page == 367 ? QStringLiteral("US-ASCII") : QStringLiteral("windows-%1").arg(*page);
         } else if (record.type == kBoundSheet) {
-            const std::optional<QString> name = data.size() >= 6 ? Text(data, 6, 1) : std::nullopt;
+            const std::optional<quint32> position = data.U32();
+            const std::optional<quint8> kind = data.Skip(1) ? data.U8() : std::nullopt;
+            const std::optional<QString> name = kind ? Text(data, 1) : std::nullopt;
             if (!name)
                 return false;
-            m_sheets.push_back({.position = RecordU32(data, 0), .kind = quint8(data[5]), .name = *name});
-        } else if (record.type == kFormat && data.size() >= 2) {
-            const std::optional<QString> code = Text(data, 2, m_bBiff8 ? 2 : 1);
+            m_sheets.push_back({.position = *position, .kind = *kind, .name = *name});
+        } else if (record.type == kFormat) {
+            const std::optional<quint16> number = data.U16();
+            if (!number)
+                return true;
+            const std::optional<QString> code = Text(data, m_bBiff8 ? 2 : 1);
             if (!code)
                 return false;
-            m_formats[RecordU16(data, 0)] = *code;
-        } else if (record.type == kXf && data.size() >= 4) {
-            const quint16 format = RecordU16(data, 2);
-            const auto custom = m_formats.find(format);
-            m_numberFormats.push_back(custom == m_formats.end() ? ZyrBuiltInNumberFormats().value(format)
+            m_formats[*number] = *code;
+        } else if (record.type == kXf) {
+            const std::optional<quint16> format = data.Skip(2) ? data.U16() : std::nullopt;
+            if (!format)
+                return true;
+            const auto custom = m_formats.find(*format);
+            m_numberFormats.push_back(custom == m_formats.end() ? ZyrBuiltInNumberFormats().value(*format)
                                                                 : custom->second);
         }
         return true;
@@ -329,52 +327,112 @@ public:
     // False for a record out of shape.
     bool Read(const SRecord& record)
     {
-        const QByteArrayView data = record.data;
-        if (record.type == kString)
-            return ReadFormulaText(data);
-        if (record.type == kMulRk)
-            return ReadMulRk(data);
-        if (data.size() < 6)
-            return !IsCell(record.type);
-        const int row = RecordU16(data, 0) + 1;
-        const int column = RecordU16(data, 2) + 1;
-        const quint16 xf = RecordU16(data, 4);
+        CByteCursor data(record.data);
         switch (record.type) {
-        case kNumber:
-            if (data.size() < 14)
-                return false;
-            double number;
-            std::memcpy(&number, data.data() + 6, sizeof number);
-            PutNumber(row, column, xf, number);
+        case kString:
+            return ReadFormulaText(data);
+        case kMulRk:
+        case kMulBlank:
+            return ReadMultiple(data, record.type == kMulRk);
+        case kDimensions:
+            return ReadDimensions(data);
+        case kRow:
+            return m_dimensions && ReadRow(data);
+        default:
+            break;
+        }
+        if (!IsCell(record.type))
             return true;
-        case kRk:
-            if (data.size() < 10)
+        // The sheet gives its dimensions before its rows and cells.
+        if (!m_dimensions)
+            return false;
+        const std::optional<quint16> row0 = data.U16();
+        const std::optional<quint16> column0 = data.U16();
+        const std::optional<quint16> xf = data.U16();
+        if (!xf)
+            return false;
+        Seen(*row0, *column0);
+        const int row = *row0 + 1;
+        const int column = *column0 + 1;
+        switch (record.type) {
+        case kNumber: {
+            const std::optional<quint64> bits = data.U64();
+            if (!bits)
                 return false;
-            PutNumber(row, column, xf, RkNumber(RecordU32(data, 6)));
+            PutNumber(row, column, *xf, Double(*bits));
             return true;
+        }
+        case kRk: {
+            const std::optional<quint32> rk = data.U32();
+            if (!rk)
+                return false;
+            PutNumber(row, column, *xf, RkNumber(*rk));
+            return true;
+        }
         case kLabel:
         case kRichLabel: {
-            const std::optional<QString> text = m_globals.Text(data, 6, 2);
+            const std::optional<QString> text = m_globals.Text(data, 2);
             if (text)
                 PutText(row, column, *text);
             return text.has_value();
         }
         case kLabelSst: {
-            if (data.size() < 10 || RecordU32(data, 6) >= m_globals.SharedStrings().size())
+            const std::optional<quint32> index = data.U32();
+            if (!index || *index >= m_globals.SharedStrings().size())
                 return false;
-            PutText(row, column, m_globals.SharedStrings()[RecordU32(data, 6)]);
+            PutText(row, column, m_globals.SharedStrings()[*index]);
             return true;
         }
-        case kBoolErr:
-            if (data.size() < 8)
+        case kBoolErr: {
+            const std::optional<quint8> value = data.U8();
+            const std::optional<quint8> error = data.U8();
+            if (!error)
                 return false;
-            PutTruthOrError(row, column, quint8(data[6]), quint8(data[7]) != 0);
+            PutTruthOrError(row, column, *value, *error != 0);
             return true;
+        }
         case kFormula:
-            return ReadFormula(row, column, xf, data);
+            return ReadFormula(row, column, *xf, data);
         default:
             return true;
         }
+    }
+    // Whether the cells read agree with the sheet's own account of them: every cell inside its
+    // dimensions, which end at the last row read, and each row's cells, when the sheet keeps row
+    // records, from the first column to the last that its row record gives. A read that lost
+    // records meets neither.
+    bool AddsUp() const
+    {
+        std::optional<int> first;
+        std::optional<int> last;
+        for (const std::map<int, std::pair<int, int>>* rows : {&m_rowTable, &m_cellColumns}) {
+            if (rows->empty())
+                continue;
+            first = std::min(first.value_or(rows->begin()->first), rows->begin()->first);
+            last = std::max(last.value_or(rows->rbegin()->first), rows->rbegin()->first);
+        }
+        if (m_dimensions && last) {
+            const SDimensions& d = *m_dimensions;
+            if (qint64(*first) < qint64(d.firstRow) || qint64(*last) + 1 != qint64(d.endRow))
+                return false;
+            for (const auto& [row, columns] : m_cellColumns) {
+                if (columns.first < int(d.firstColumn) || columns.second >= int(d.endColumn))
+                    return false;
+            }
+        }
+        // A sheet with row records has one for each row of cells.
+        for (const auto& [row, columns] : m_cellColumns) {
+            if (!m_rowTable.empty() && !m_rowTable.contains(row))
+                return false;
+        }
+        for (const auto& [row, columns] : m_rowTable) {
+            const auto read = m_cellColumns.find(row);
+            if (columns.first >= columns.second
+                    ? read != m_cellColumns.end()
+                    : read == m_cellColumns.end() || read->second != std::pair(columns.first, columns.second - 1))
+                return false;
+        }
+        return true;
     }
     bool IsOverCap() const { return qint64(m_sheet.m_cells.size()) > m_nAllowed; }
 
@@ -382,7 +440,7 @@ private:
     static bool IsCell(quint16 type)
     {
         return type == kNumber || type == kRk || type == kLabel || type == kRichLabel || type == kLabelSst ||
-               type == kBoolErr || type == kFormula;
+               type == kBoolErr || type == kFormula || type == kBlank;
     }
     CZyrCell& Put(int row, int column)
     {
@@ -423,28 +481,82 @@ private:
             cell.number = value != 0 ? 1.0 : 0.0;
         }
     }
-    bool ReadMulRk(QByteArrayView data)
+    // The first row and column of the sheet's cells and the ones after its last.
+    struct SDimensions
     {
-        if (data.size() < 12 || (data.size() - 6) % 6 != 0)
+        quint32 firstRow = 0;
+        quint32 endRow = 0;
+        quint16 firstColumn = 0;
+        quint16 endColumn = 0;
+    };
+
+    static double Double(quint64 bits)
+    {
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    // A cell record at the place, whatever it holds.
+    void Seen(int row, int column)
+    {
+        auto [it, added] = m_cellColumns.try_emplace(row, column, column);
+        it->second = {std::min(it->second.first, column), std::max(it->second.second, column)};
+    }
+    bool ReadDimensions(CByteCursor& data)
+    {
+        // The older format gives its rows in two bytes.
+        const auto row = [&data, biff8 = m_globals.IsBiff8()] {
+            return biff8 ? data.U32() : std::optional<quint32>(data.U16());
+        };
+        const std::optional<quint32> firstRow = row();
+        const std::optional<quint32> endRow = row();
+        const std::optional<quint16> firstColumn = data.U16();
+        const std::optional<quint16> endColumn = data.U16();
+        if (!endColumn || m_dimensions)
             return false;
-        const int row = RecordU16(data, 0) + 1;
-        const int first = RecordU16(data, 2) + 1;
-        for (qsizetype i = 0; 4 + i * 6 + 6 <= data.size() - 2; ++i)
-            PutNumber(row, first + int(i), RecordU16(data, 4 + i * 6), RkNumber(RecordU32(data, 6 + i * 6)));
+        m_dimensions =
+            SDimensions{.firstRow = *firstRow, .endRow = *endRow, .firstColumn = *firstColumn, .endColumn = *endColumn};
         return true;
     }
-    bool ReadFormula(int row, int column, quint16 xf, QByteArrayView data)
+    bool ReadRow(CByteCursor& data)
     {
-        if (data.size() < 20)
+        const std::optional<quint16> row = data.U16();
+        const std::optional<quint16> first = data.U16();
+        const std::optional<quint16> end = data.U16();
+        if (!end)
             return false;
-        const QByteArrayView result = data.sliced(6, 8);
-        if (quint8(result[6]) != 0xFF || quint8(result[7]) != 0xFF) {
-            double number;
-            std::memcpy(&number, result.data(), sizeof number);
-            PutNumber(row, column, xf, number);
+        return m_rowTable.try_emplace(*row, *first, *end).second;
+    }
+    // A run of cells of one row: numbers, or blank cells that only carry a format.
+    bool ReadMultiple(CByteCursor& data, bool numbers)
+    {
+        const qsizetype each = numbers ? 6 : 2;
+        const std::optional<quint16> row = data.U16();
+        const std::optional<quint16> first = data.U16();
+        if (!first || !m_dimensions || data.Left() < 2 + each || (data.Left() - 2) % each != 0)
+            return false;
+        const int count = int((data.Left() - 2) / each);
+        for (int i = 0; i < count; ++i) {
+            const std::optional<quint16> xf = data.U16();
+            const std::optional<quint32> rk = numbers ? data.U32() : std::optional<quint32>(0);
+            Seen(*row, *first + i);
+            if (numbers)
+                PutNumber(*row + 1, *first + 1 + i, *xf, RkNumber(*rk));
+        }
+        return data.U16() == *first + count - 1;
+    }
+    bool ReadFormula(int row, int column, quint16 xf, CByteCursor& data)
+    {
+        // The value the file keeps, then the formula's options and its expression.
+        const std::optional<quint64> result = data.U64();
+        if (!result || !data.Skip(6))
+            return false;
+        if (*result >> 48 != 0xFFFF) {
+            PutNumber(row, column, xf, Double(*result));
             return true;
         }
-        switch (quint8(result[0])) {
+        const quint8 kind = quint8(*result);
+        switch (kind) {
         case 0:
             // The text follows in a record of its own; until then a formula without a result.
             Put(row, column).kind = EZyrCellKind::Formula;
@@ -452,7 +564,7 @@ private:
             return true;
         case 1:
         case 2:
-            PutTruthOrError(row, column, quint8(result[2]), quint8(result[0]) == 2);
+            PutTruthOrError(row, column, quint8(*result >> 16), kind == 2);
             return true;
         default:
             PutText(row, column, QString());
@@ -461,12 +573,12 @@ private:
     }
     // A text the record does not hold whole (one continued in further records) leaves the formula
     // without a result.
-    bool ReadFormulaText(QByteArrayView data)
+    bool ReadFormulaText(CByteCursor& data)
     {
         if (!m_awaitingText)
             return true;
         const std::pair<int, int> place = *m_awaitingText;
-        if (const std::optional<QString> text = m_globals.Text(data, 0, 2))
+        if (const std::optional<QString> text = m_globals.Text(data, 2))
             PutText(place.first, place.second, *text);
         m_awaitingText.reset();
         return true;
@@ -476,21 +588,34 @@ private:
     CZyrWorksheet& m_sheet;
     qint64 m_nAllowed;
     std::optional<std::pair<int, int>> m_awaitingText;
+    std::optional<SDimensions> m_dimensions;
+    // By row (from 0): the first column and the one after the last that its row record gives, and
+    // the first and last column of the cell records read.
+    std::map<int, std::pair<int, int>> m_rowTable;
+    std::map<int, std::pair<int, int>> m_cellColumns;
 };
 
-// The worksheet's cells from its records at the position; false when they do not begin there,
-// stop before the sheet's end record or hold a record out of shape. Reading stops at the cap.
-bool ReadSheet(QByteArrayView stream, qsizetype at, CSheetCells& cells)
+// Whether nothing but the zero bytes that pad a part follows at the cursor.
+bool OnlyPaddingLeft(CByteCursor& part)
+{
+    const std::optional<QByteArrayView> rest = part.Bytes(part.Left());
+    return std::all_of(rest->begin(), rest->end(), [](char c) { return c == 0; });
+}
+
+// The worksheet's cells from the records of its part of the stream; false when they do not begin
+// there, stop before the sheet's end record, hold a record out of shape, run past the part, leave
+// records of it unread or disagree with the sheet's account of its cells. Reading stops at the cap.
+bool ReadSheet(CByteCursor& part, CSheetCells& cells)
 {
     int depth = 0;
     while (!cells.IsOverCap()) {
-        const std::optional<SRecord> record = NextRecord(stream, at);
+        const std::optional<SRecord> record = NextRecord(part);
         if (!record || (depth == 0 && record->type != kBof))
             return false;
         if (record->type == kBof)
             ++depth;
         else if (record->type == kEof && --depth == 0)
-            return true;
+            return cells.AddsUp() && OnlyPaddingLeft(part);
         else if (depth == 1 && !cells.Read(*record))
             return false;
     }
@@ -503,8 +628,21 @@ std::optional<std::vector<std::unique_ptr<CZyrWorksheet>>> CZyrXlsSheets::Read(c
                                                                                qint64 maxCells, QString& fault)
 {
     fault = QStringLiteral("Sešit .xls je poškozený nebo neúplný.");
+    CByteCursor cursor(stream);
     CGlobals globals;
-    if (!globals.Read(stream))
+    if (!globals.Read(cursor))
+        return std::nullopt;
+    // Each sheet's records lie in a part of their own, from its position to the next sheet's: two
+    // sheets at one position, or one inside the workbook's first part, is a damaged file.
+    std::vector<qint64> starts;
+    for (const CGlobals::SBoundSheet& bound : globals.Sheets())
+        starts.push_back(bound.position);
+    std::sort(starts.begin(), starts.end());
+    if (std::adjacent_find(starts.begin(), starts.end()) != starts.end() || starts.front() < cursor.Position() ||
+        starts.back() > stream.size())
+        return std::nullopt;
+    std::optional<CByteCursor> padding = cursor.Part(starts.front() - cursor.Position());
+    if (!padding || !OnlyPaddingLeft(*padding))
         return std::nullopt;
     std::vector<std::unique_ptr<CZyrWorksheet>> sheets;
     qint64 cells = 0;
@@ -514,7 +652,11 @@ std::optional<std::vector<std::unique_ptr<CZyrWorksheet>>> CZyrXlsSheets::Read(c
         auto sheet = std::make_unique<CZyrWorksheet>(bound.name);
         sheet->m_bChart = bound.kind == kChart;
         CSheetCells read(globals, *sheet, maxCells - cells);
-        if (!sheet->m_bChart && !ReadSheet(stream, qsizetype(bound.position), read))
+        const auto next = std::upper_bound(starts.begin(), starts.end(), qint64(bound.position));
+        CByteCursor records(stream);
+        records.Seek(bound.position);
+        std::optional<CByteCursor> part = records.Part((next == starts.end() ? stream.size() : *next) - bound.position);
+        if (!sheet->m_bChart && !ReadSheet(*part, read))
             return std::nullopt;
         cells += qint64(sheet->m_cells.size());
         if (read.IsOverCap()) {

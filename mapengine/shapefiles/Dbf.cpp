@@ -1,5 +1,6 @@
 #include "mapengine/shapefiles/Dbf.h"
 
+#include "framework/platform/ByteCursor.h"
 #include "framework/util/NumberText.h"
 #include "mapengine/layers/MapException.h"
 
@@ -13,17 +14,6 @@ namespace {
 
 constexpr int kFileHeaderSize = 32;
 constexpr int kDescriptorSize = 32;
-
-int ReadLe16(const unsigned char* p)
-{
-    return p[0] | p[1] << 8;
-}
-
-std::int32_t ReadLe32(const unsigned char* p)
-{
-    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                        std::uint32_t(p[3]) << 24);
-}
 
 bool IsNumberType(char type)
 {
@@ -87,27 +77,37 @@ void CDbf::Open()
     if (!m_pFile)
         throw CMapException(u"Soubor '"_s + m_strFileName + u"' se nepodařilo otevřít !"_s);
 
-    unsigned char head[kFileHeaderSize] = {};
-    const size_t got = std::fread(head, 1, sizeof head, m_pFile);
-    m_nRecordCount = got >= 12 ? ReadLe32(head + 4) : 0;
-    m_nHeaderLength = got >= 12 ? ReadLe16(head + 8) : 0;
-    m_nRecordLength = got >= 12 ? ReadLe16(head + 10) : 0;
+    QByteArray head(kFileHeaderSize, '\0');
+    head.truncate(qsizetype(std::fread(head.data(), 1, size_t(head.size()), m_pFile)));
+    // A header cut before its lengths opens as a file without records or fields.
+    CByteCursor header(head, m_strFileName);
+    const std::optional<quint32> recordCount = header.U32At(4);
+    const std::optional<quint16> headerLength = header.U16();
+    const std::optional<quint16> recordLength = header.U16();
+    m_nRecordCount = recordLength ? std::int32_t(*recordCount) : 0;
+    m_nHeaderLength = recordLength ? *headerLength : 0;
+    m_nRecordLength = recordLength.value_or(0);
     m_record = QByteArray(m_nRecordLength, '\0');
     m_header = QByteArray(m_nHeaderLength, '\0');
     std::fseek(m_pFile, kFileHeaderSize, SEEK_SET);
     m_header.truncate(qsizetype(std::fread(m_header.data(), 1, size_t(m_header.size()), m_pFile)));
     // Only descriptors wholly inside what was read count, so no field reads beyond the header.
     const int declared = std::max(0, (m_nHeaderLength - kFileHeaderSize) / kDescriptorSize);
-    const int fieldCount = std::min(declared, int(m_header.size() / kDescriptorSize));
+    CByteCursor descriptors(m_header, m_strFileName, kFileHeaderSize);
     int offset = 1;
-    for (int i = 0; i < fieldCount; ++i) {
-        const auto* d = reinterpret_cast<const unsigned char*>(m_header.constData()) + i * kDescriptorSize;
-        SField field{.nOffset = offset, .cType = char(d[11])};
+    for (int i = 0; i < declared; ++i) {
+        std::optional<CByteCursor> d = descriptors.Part(kDescriptorSize);
+        if (!d)
+            break;
+        const std::optional<quint8> type = d->Seek(11) ? d->U8() : std::nullopt;
+        const std::optional<quint16> width = d->U16At(16);
+        SField field{.nOffset = offset, .cType = char(*type)};
         if (field.cType == 'N' || field.cType == 'F') {
-            field.nWidth = d[16];
-            field.nDecimals = d[17];
+            // A number's width and decimals take a byte each.
+            field.nWidth = *width & 0xFF;
+            field.nDecimals = *width >> 8;
         } else {
-            field.nWidth = ReadLe16(d + 16);
+            field.nWidth = *width;
         }
         offset += field.nWidth;
         m_fields.push_back(field);

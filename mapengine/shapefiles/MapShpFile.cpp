@@ -1,5 +1,6 @@
 #include "mapengine/shapefiles/MapShpFile.h"
 
+#include "framework/platform/ByteCursor.h"
 #include "framework/util/SystemFunctions.h"
 #include "mapengine/coordinates/MapSegment.h"
 #include "mapengine/layers/MapException.h"
@@ -46,11 +47,15 @@ namespace {
 // block or the file fails before anything is read.
 std::pair<qint64, qint64> RecordPlace(const QByteArray& block, int i, qint64 size, const QString& name)
 {
-    const qint64 entry = qint64(i) * kEntrySize;
-    if (i < 0 || entry + kEntrySize > block.size())
+    CByteCursor index(block);
+    const std::optional<quint32> offsetWords =
+        i >= 0 && index.Seek(qint64(i) * kEntrySize) ? index.U32BigEndian() : std::nullopt;
+    const std::optional<quint32> lengthWords = index.U32BigEndian();
+    if (!offsetWords || !lengthWords)
         throw CMapException(ReadFailure(name));
-    const qint64 offset = qint64(ReadBigEndian32(block.constData() + entry)) * 2;
-    const qint64 length = qint64(ReadBigEndian32(block.constData() + entry + 4)) * 2 + 8;
+    // In 16-bit words, signed.
+    const qint64 offset = qint64(qint32(*offsetWords)) * 2;
+    const qint64 length = qint64(qint32(*lengthWords)) * 2 + 8;
     if (offset < 0 || length < 8 || offset + length > size)
         throw CMapException(ReadFailure(name));
     return {offset, length};
@@ -161,25 +166,29 @@ void CMapShpFile::ReadHeader()
     }
     std::rewind(m_pIndexFile);
     m_recordOffsets.clear();
-    char header[kIndexHeaderSize];
-    if (std::fread(header, 1, sizeof header, m_pIndexFile) != sizeof header)
+    QByteArray header(kIndexHeaderSize, Qt::Uninitialized);
+    if (std::fread(header.data(), 1, size_t(header.size()), m_pIndexFile) != size_t(header.size()))
         FailIndex("': chybná délka čtení !");
-    if (ReadBigEndian32(header) != 9994)
+    CByteCursor fields(header, m_strIndexPath);
+    if (fields.U32BigEndian() != 9994u)
         FailIndex("': nesprávný kód souboru !");
     for (int k = 0; k < 5; ++k)
-        if (ReadLittleEndian32(header + 4 + 4 * k) != 0)
+        if (fields.U32() != 0u)
             FailIndex("': není UNUSED !");
-    const int fileLength = ReadBigEndian32(header + 24);
-    if (ReadLittleEndian32(header + 28) != 1000)
+    const int fileLength = int(*fields.U32BigEndian());
+    if (fields.U32() != 1000u)
         FailIndex("': není VERSION !");
-    m_nShapeType = ReadLittleEndian32(header + 32);
-    std::memcpy(m_extent, header + 36, sizeof m_extent);
+    m_nShapeType = int(*fields.U32());
+    for (double& bound : m_extent) {
+        const quint64 bits = *fields.U64();
+        std::memcpy(&bound, &bits, sizeof bound);
+    }
     // The entries the header claims; those past the file's end are cut by the index read.
     for (int position = 50; position < fileLength; position += 4) {
-        char entry[kEntrySize];
-        if (std::fread(entry, 1, sizeof entry, m_pIndexFile) != sizeof entry)
+        QByteArray entry(kEntrySize, Qt::Uninitialized);
+        if (std::fread(entry.data(), 1, size_t(entry.size()), m_pIndexFile) != size_t(entry.size()))
             break;
-        m_recordOffsets.push_back(ReadBigEndian32(entry) * 2);
+        m_recordOffsets.push_back(int(*CByteCursor(entry).U32BigEndian()) * 2);
     }
     m_nRecordCount = int(m_recordOffsets.size());
     std::rewind(m_pIndexFile);

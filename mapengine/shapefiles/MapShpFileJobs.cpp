@@ -1,3 +1,4 @@
+#include "framework/platform/ByteCursor.h"
 #include "mapengine/layers/MapException.h"
 #include "mapengine/shapefiles/MapShpFile.h"
 #include "mapengine/shapefiles/ShapeJobs.h"
@@ -142,8 +143,13 @@ void PrepareFiles(const SJobBase& job, CWorkerFiles& files)
 qint64 RecordBytes(const QByteArray& block, int first, int last)
 {
     qint64 bytes = 0;
-    for (int i = first; i < last && qint64(i + 1) * 8 <= block.size(); ++i)
-        bytes += qint64(ReadBigEndian32(block.constData() + qint64(i) * 8 + 4)) * 2 + 8;
+    CByteCursor index(block);
+    for (int i = first; i < last && index.Seek(qint64(i) * 8 + 4); ++i) {
+        const std::optional<quint32> words = index.U32BigEndian();
+        if (!words)
+            break;
+        bytes += qint64(qint32(*words)) * 2 + 8;
+    }
     return bytes;
 }
 

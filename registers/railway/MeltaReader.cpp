@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QUuid>
+#include <algorithm>
 
 CMeltaReader::CMeltaReader(const QString& path, int limit) : m_file(path), m_nLimit(limit)
 {
@@ -61,6 +62,9 @@ QString CMeltaReader::Text(const QStringList& record, int index, int width) cons
     const QString text = record.value(index);
     if (text.size() > width)
         Refuse(QStringLiteral("pole %1 je delší než %2 znaků.").arg(index + 1).arg(width));
+    // A database column would keep the text cut at a null character, and no timetable text holds one.
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+        Refuse(QStringLiteral("pole %1 obsahuje řídicí znak.").arg(index + 1));
     return text;
 }
 

@@ -35,7 +35,8 @@ public:
 
     // Refuses the file at the line read last.
     [[noreturn]] void Refuse(const QString& reason) const;
-    // The text field at the index (from 0); refused when longer than its width.
+    // The text field at the index (from 0); refused when longer than its width or holding a control
+    // character.
     QString Text(const QStringList& record, int index, int width) const;
     // The decimal number of the field; 0 for an empty one, refused when it is anything else.
     int Int(const QStringList& record, int index) const;

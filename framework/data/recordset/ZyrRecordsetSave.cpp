@@ -606,22 +606,9 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
     const QString usedPrefix = !prefix.isEmpty() ? prefix : rest.left(start);
 
     QString result = QString::number(digits.toLongLong() + 1);
-    if (result.size() > width && prefix.isEmpty()) {
-        // Once for the recordset, or for the run where a memo serves the recordsets of its table.
-        const bool warned =
-            m_d->m_pTableMemo ? !m_d->m_pTableMemo->FirstLongerIdentifier() : m_d->m_bIdentifierGrewWarned;
-        if (!warned)
-            ZyrShowMessage(EZyrMessage::Warning,
-                           QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
-                                          "Došlo ke změně původní délky identifikátoru.\n\n"
-                                          "Předchozí poslední identifikátor: '") +
-                               last + QStringLiteral("'\nNový přidělený identifikátor: '") + result +
-                               QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
-                                              "přidat ke všem starým identifikátorům na začátek jednu nulu."));
-        m_d->m_bIdentifierGrewWarned = true;
-    } else {
+    const bool longer = result.size() > width && prefix.isEmpty();
+    if (!longer)
         result = result.rightJustified(width, QLatin1Char('0'));
-    }
     const qsizetype numberWidth = result.size();
     result = usedPrefix + result;
     // The text maximum misses a larger number written wider ("999" sorts above "1000") or narrower
@@ -639,7 +626,6 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
     }
     while (HoldsText(column, result))
         result = next();
-
     const int size = GetFieldPrecisionByName(column);
     if (size > 0 && result.size() > size)
         ZyrThrowDbError(QStringLiteral("Chyba při automatické tvorbě identifikátoru!\n"
@@ -650,6 +636,22 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
                         QStringLiteral("'\n\nZadejte identifikátor ručně nebo změňte poslední platný identifikátor."
                                        "\n\nTabulka: ") +
                         GetTableName() + QStringLiteral("'!"));
+    if (longer) {
+        // Once for the recordset, or for the run where a memo serves the recordsets of its table, and
+        // only for a number handed out.
+        const bool warned =
+            m_d->m_pTableMemo ? !m_d->m_pTableMemo->FirstLongerIdentifier() : m_d->m_bIdentifierGrewWarned;
+        if (!warned)
+            ZyrShowMessage(EZyrMessage::Warning,
+                           QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
+                                          "Došlo ke změně původní délky identifikátoru.\n\n"
+                                          "Předchozí poslední identifikátor: '") +
+                               last + QStringLiteral("'\nNový přidělený identifikátor: '") +
+                               result.mid(usedPrefix.size()) +
+                               QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
+                                              "přidat ke všem starým identifikátorům na začátek jednu nulu."));
+        m_d->m_bIdentifierGrewWarned = true;
+    }
     return result;
 }
 

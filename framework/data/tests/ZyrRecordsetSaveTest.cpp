@@ -420,7 +420,8 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         {{"R1", "R2", "r003", "R004"}, 3, {}, "R005", false},
         {{"999", "1000", "1001", "1002"}, 3, {}, "1003", true},
         {{"A-0999", "A-1000", "A-999"}, 3, {}, "A-1001", true},
-        {{"X99999"}, 3, {}, {}, true},
+        // Refused: no number is handed out, and the warning names none.
+        {{"X99999"}, 3, {}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.join(QLatin1Char(',')).toStdString());
@@ -440,6 +441,13 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         }
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(!App().m_messages.m_messages.empty(), c.warned);
+        // The warning names the number handed out, the taken ones passed.
+        const QString shown = App().m_messages.Texts().join(QLatin1Char('\n'));
+        if (c.warned) {
+            const QString number = QString(c.expected).remove(QStringLiteral("A-"));
+            EXPECT_TRUE(shown.contains(QStringLiteral("Nový přidělený identifikátor: '%1'").arg(number)))
+                << shown.toStdString();
+        }
         if (c.expected.isEmpty()) {
             EXPECT_TRUE(error.startsWith(QStringLiteral("Chyba při automatické tvorbě identifikátoru!\n")))
                 << error.toStdString();

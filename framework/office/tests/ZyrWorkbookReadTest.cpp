@@ -271,6 +271,15 @@ TEST(ZyrWorkbookRead, ABinaryWorkbookThatDoesNotReadWholeIsRefusedAsDamaged)
         {"a directory where another sector lies", ReadAll(corpus + QStringLiteral("directory-elsewhere.xls")), damaged},
         {"names out of shape", ReadAll(corpus + QStringLiteral("names-out-of-shape.xls")), damaged},
         {"a string past its record", ReadAll(corpus + QStringLiteral("string-past-its-record.xls")), damaged},
+        // The list of allocation sectors goes on in the file's last sector, which is cut.
+        {"the allocation list's last sector cut", ReadAll(corpus + QStringLiteral("cut-last-difat-sector.xls")),
+         damaged},
+        // 64 sheets whose records all begin where the first one's do.
+        {"sheets at one position", ReadAll(corpus + QStringLiteral("many-sheets-at-one-position.xls")), damaged},
+        // A cell record's length grown by 2048 bytes: read on from there, records of 46 rows go unread.
+        {"a flipped record length", ReadAll(corpus + QStringLiteral("flipped-record-length.xls")), damaged},
+        // Row 151 says its cells end a column before its last cell.
+        {"a row table that disagrees", ReadAll(corpus + QStringLiteral("row-table-disagrees.xls")), damaged},
     };
     QTemporaryDir folder;
     for (const auto& c : files) {
@@ -282,11 +291,63 @@ TEST(ZyrWorkbookRead, ABinaryWorkbookThatDoesNotReadWholeIsRefusedAsDamaged)
         QString fault;
         EXPECT_EQ(CZyrWorkbookXls::Read(path, book, &fault), c.fault.isEmpty());
         EXPECT_EQ(fault, c.fault);
+        EXPECT_EQ(book.m_sheets.empty(), !c.fault.isEmpty()) << "a refused workbook gives no sheet";
         if (c.fault.isEmpty()) {
             ASSERT_EQ(book.m_sheets.size(), 1u);
             EXPECT_EQ(ZyrFormulaBarText(CellOf(*book.m_sheets[0], QStringLiteral("A1"))), QStringLiteral("Název"));
         }
     }
+}
+
+// Damaged copies of workbooks the office suite saved, a bit flipped (half of them in a record's length) or the file
+// cut, each listed with the rows the office suite reads of it (scripts/xls-damaged-corpus.py writes the list): each
+// copy reads whole or is refused, never shorter.
+TEST(ZyrWorkbookRead, ADamagedCopyOfAWorkbookReadsWholeOrIsRefusedNeverShorter)
+{
+    const QString data = QString::fromUtf8(__FILE__).section(u'/', 0, -2) + QStringLiteral("/data/");
+    const QString corpus = data + QStringLiteral("../../../../fuzz/excel/xls-corpus/");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sesit.xls"));
+    // The sheets and the last row of the first sheet; none, with the fault, for a refused file.
+    const auto read = [&path](const QByteArray& bytes, QString& fault) -> std::optional<std::pair<size_t, int>> {
+        WriteAll(path, bytes);
+        CZyrWorkbook book;
+        if (!CZyrWorkbookXls::Read(path, book, &fault))
+            return std::nullopt;
+        return std::pair(book.m_sheets.size(), book.m_sheets.front()->LastRow());
+    };
+    QString fault;
+    EXPECT_EQ(read(ReadAll(corpus + QStringLiteral("libreoffice-sheets.xls")), fault), std::pair(size_t(64), 1));
+    const QByteArray saved = ReadAll(data + QStringLiteral("libreoffice-1500-rows.xls"));
+    const std::optional<std::pair<size_t, int>> whole = read(saved, fault);
+    ASSERT_EQ(whole, std::pair(size_t(1), 1500));
+
+    QFile list(data + QStringLiteral("libreoffice-1500-rows-damaged.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    int copies = 0;
+    int refused = 0;
+    while (!list.atEnd()) {
+        const QString line = QString::fromLatin1(list.readLine()).trimmed();
+        const QStringList fields = line.split(u' ');
+        ASSERT_GE(fields.size(), 3) << line.toStdString();
+        SCOPED_TRACE(line.toStdString());
+        QByteArray copy = saved;
+        if (fields[0] == u"flip")
+            copy[fields[1].toLongLong()] = char(copy[fields[1].toLongLong()] ^ (1 << fields[2].toInt()));
+        else
+            copy.truncate(fields[1].toLongLong());
+        ++copies;
+        fault.clear();
+        const std::optional<std::pair<size_t, int>> rows = read(copy, fault);
+        if (!rows) {
+            ++refused;
+            EXPECT_FALSE(fault.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(rows, whole) << "the office suite reads " << fields.back().toStdString() << " rows";
+    }
+    EXPECT_GE(copies, 200);
+    RecordProperty("refused", refused);
 }
 
 TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithItsValues)

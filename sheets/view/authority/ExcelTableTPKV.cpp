@@ -7,6 +7,7 @@
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/CodeListRules.h"
 #include "product/core/QelParam.h"
@@ -38,7 +39,7 @@ QString CExcelTableTPKV::CheckLength(const QString& text, const CZyrRecordset& s
     const QString trimmed = text.trimmed();
     const int size = ColumnSize(set, column);
     if (size > 0 && trimmed.size() > size)
-        ZyrThrowDbError(QStringLiteral("Délka '") + text + QStringLiteral("' smí být maximálně ") +
+        ZyrThrowDbError(QStringLiteral("Délka '") + ZyrQuotedValue(text) + QStringLiteral("' smí být maximálně ") +
                         QString::number(size) + QStringLiteral(" znaků !"));
     return trimmed;
 }

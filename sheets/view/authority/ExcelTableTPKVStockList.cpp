@@ -3,6 +3,7 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/KodEnums.h"
 
 QString CExcelTableTPKVStockList::NormaliseCzCpa(const QString& code)
@@ -61,7 +62,7 @@ QString CExcelTableTPKVStockList::InventSkupName() const
     const QString symbol = Cell("InventSkup")->GetValue().trimmed();
     const QString name = CKodUctSkup::InventSkupNameFromSymbol(symbol);
     if (CKodUctSkup::InventSkupToUctSkupText(name).isEmpty())
-        ZyrThrowDbError(QStringLiteral("Položku '") + symbol +
+        ZyrThrowDbError(QStringLiteral("Položku '") + ZyrQuotedValue(symbol) +
                         QStringLiteral("' nelze zařadit do inventurní skupiny!"));
     return name;
 }

@@ -454,11 +454,11 @@ void CExcelTableTpkvContDokl::CheckResource()
 void CExcelTableTpkvContDokl::CheckPlace(const QString& store, const QString& group) const
 {
     if (store != m_strStore)
-        ZyrThrowDbError(QStringLiteral("Zdroj prostředku má jiný evidenční sklad ('") + store +
+        ZyrThrowDbError(QStringLiteral("Zdroj prostředku má jiný evidenční sklad ('") + ZyrQuotedValue(store) +
                         QStringLiteral("') než je na hlavičce dokladu ('") + ZyrQuotedValue(m_strStore) +
                         QStringLiteral("')!"));
     if (group != kInventoryGroup)
-        ZyrThrowDbError(QStringLiteral("Zdroj prostředku má jinou inv. skupinu ('") + group +
+        ZyrThrowDbError(QStringLiteral("Zdroj prostředku má jinou inv. skupinu ('") + ZyrQuotedValue(group) +
                         QStringLiteral("') než je na hlavičce dokladu ('") + kInventoryGroup + QStringLiteral("')!"));
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 [[noreturn]] void ThrowTooLong(const QString& text, int length)
 {
-    ZyrThrowDbError(QStringLiteral("Délka '") + text + QStringLiteral("' smí být maximálně ") +
+    ZyrThrowDbError(QStringLiteral("Délka '") + ZyrQuotedValue(text) + QStringLiteral("' smí být maximálně ") +
                     QString::number(length) + QStringLiteral(" znaků !"));
 }
 
@@ -241,7 +241,7 @@ QString CExcelTable::DecimalCellText(const CZyrMsExcelColumn* column)
     // Digits with one separator at most: "1.2.3" or "1 2" would otherwise read as another number.
     static const QRegularExpression number(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     if (!text.isEmpty() && !number.match(text).hasMatch())
-        ZyrThrowDbError(QStringLiteral("Hodnota '") + text + QStringLiteral("' ve sloupci '") +
+        ZyrThrowDbError(QStringLiteral("Hodnota '") + ZyrQuotedValue(text) + QStringLiteral("' ve sloupci '") +
                         ZyrQuotedValue(column->m_strHeader) + QStringLiteral("' není číslo !"));
     return QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
 }

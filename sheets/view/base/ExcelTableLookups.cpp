@@ -120,7 +120,8 @@ long CExcelTable::FindTypeKeyByName(const QString& rootGuid, const CZyrMsExcelCo
                                    GetExchange()->GetDatabase()->GetTypeKey(rootGuid)) +
                             QStringLiteral(" AND ") + SqlTextEquals(source + QStringLiteral(".NazTypu"), name));
     if (key == kPseudoNullLong)
-        ZyrThrowDbError(QStringLiteral("Hodnota '") + name + QStringLiteral("' není pro typ přípustná !"));
+        ZyrThrowDbError(QStringLiteral("Hodnota '") + ZyrQuotedValue(name) +
+                        QStringLiteral("' není pro typ přípustná !"));
     return key;
 }
 

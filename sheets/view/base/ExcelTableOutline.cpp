@@ -71,8 +71,8 @@ void CExcelTable::FindOrgStruktByWbs(long& parent, const CZyrMsExcelColumn* code
             return;
         const QString parentWbs = MakeFullWbs(text.left(dot));
         if (parentWbs.isEmpty())
-            ZyrThrowDbError(QStringLiteral("Nebyla nalezena organizační jednotka s hierarchickým kódem '") + text +
-                            QStringLiteral("' !"));
+            ZyrThrowDbError(QStringLiteral("Nebyla nalezena organizační jednotka s hierarchickým kódem '") +
+                            ZyrQuotedValue(text) + QStringLiteral("' !"));
         CRsOrgStrukt parents(GetExchange()->GetDatabase());
         parents.InitializeWithoutLookups();
         found = FirstKey(parents, SqlTextEquals(parents.GetSourceName() + QStringLiteral(".WbsOrgStrukt"), parentWbs));

@@ -5,6 +5,7 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/util/TextHelpers.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
 #include "sheets/view/base/ExcelExchange.h"
@@ -115,7 +116,7 @@ CExcelTableContacts::SPersonName CExcelTableContacts::SplitPersonName(const QStr
     result.first = TakeWord(name);
     result.second = TakeWord(name);
     if (!name.isEmpty())
-        ZyrThrowDbError(QStringLiteral("Ve jménu zůstalo '") + name + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Ve jménu zůstalo '") + ZyrQuotedValue(name) + QStringLiteral("' !"));
     return result;
 }
 
@@ -133,7 +134,7 @@ long CExcelTableContacts::FindMinistryOrg()
         SqlAnd(MakeNodeCondition(orgs), SqlTextEquals(orgs.GetSourceName() + QStringLiteral(".NazOrg"), name)));
     orgs.OpenOrThrow();
     if (orgs.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nebyla nalezena organizace '") + name + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nebyla nalezena organizace '") + ZyrQuotedValue(name) + QStringLiteral("' !"));
     return orgs.m_nOrg;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelContactKinds.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -208,7 +209,7 @@ void CExcelTableQbvKontaktyHzs::WriteOrgWebContact()
     contact.m_strJeHlavni = QStringLiteral("A");
     contact.m_nPorCisSpoje = 1;
     if (!contact.Update())
-        ZyrThrowDbError(QStringLiteral("Spojení '") + web + QStringLiteral("' nelze uložit !"));
+        ZyrThrowDbError(QStringLiteral("Spojení '") + ZyrQuotedValue(web) + QStringLiteral("' nelze uložit !"));
 }
 
 void CExcelTableQbvKontaktyHzs::CreateHzsPerson()
@@ -228,7 +229,7 @@ void CExcelTableQbvKontaktyHzs::CreateHzsPerson()
     person.m_strTitulZa = name.titlesAfter;
     person.m_strPoznOsoby = FitToField(Value(kFunctionField), person, QStringLiteral("PoznOsoby"));
     if (!person.Update())
-        ZyrThrowDbError(QStringLiteral("Osobu '") + surname + QStringLiteral("' nelze uložit !"));
+        ZyrThrowDbError(QStringLiteral("Osobu '") + ZyrQuotedValue(surname) + QStringLiteral("' nelze uložit !"));
     m_nCurrentPersonKey = person.GetKey();
 }
 
@@ -286,6 +287,6 @@ void CExcelTableQbvKontaktyHzs::WriteContactCell(long& counter, const QString& c
             contact.m_nOsoby = m_nCurrentPersonKey;
         }
         if (!contact.Update())
-            ZyrThrowDbError(QStringLiteral("Spojení '") + part + QStringLiteral("' nelze uložit !"));
+            ZyrThrowDbError(QStringLiteral("Spojení '") + ZyrQuotedValue(part) + QStringLiteral("' nelze uložit !"));
     }
 }

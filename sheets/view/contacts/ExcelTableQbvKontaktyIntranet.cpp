@@ -135,7 +135,8 @@ void CExcelTableQbvKontaktyIntranet::Store(CRsOsoby& set)
 {
     const QString name = ValueOf(Cell("Prijmeni")) + QLatin1Char(' ') + ValueOf(Cell("Jmeno"));
     if (m_importedNames.contains(name))
-        ZyrThrowDbError(QStringLiteral("Osoba '") + name + QStringLiteral("' je v seznamu uvedena vícekrát !"));
+        ZyrThrowDbError(QStringLiteral("Osoba '") + ZyrQuotedValue(name) +
+                        QStringLiteral("' je v seznamu uvedena vícekrát !"));
     m_importedNames.insert(name);
     const SPersonName shown = SplitPersonName(ValueOf(Cell("ZobrJmeno")));
     set.m_strMistnost = FitToField(ValueOf(Cell("Kancelar")), set, QStringLiteral("Mistnost"));
@@ -179,7 +180,7 @@ void CExcelTableQbvKontaktyIntranet::WritePersonContacts(long person)
             contact.m_strJeHlavni = QStringLiteral("A");
         contact.m_nPorCisSpoje = ++order;
         if (!contact.Update())
-            ZyrThrowDbError(QStringLiteral("Spojení '") + value + QStringLiteral("' nelze uložit !"));
+            ZyrThrowDbError(QStringLiteral("Spojení '") + ZyrQuotedValue(value) + QStringLiteral("' nelze uložit !"));
     }
 }
 

@@ -346,7 +346,7 @@ void CExcelTableQbvKontaktyPovKom::StoreCommission()
             contact.m_strJeKrizovy = QStringLiteral("A");
         contact.m_nPorCisSpoje = ++order;
         if (!contact.Update())
-            ZyrThrowDbError(QStringLiteral("Spojení '") + text + QStringLiteral("' nelze uložit !"));
+            ZyrThrowDbError(QStringLiteral("Spojení '") + ZyrQuotedValue(text) + QStringLiteral("' nelze uložit !"));
     }
 
     CRsSkupiny& group = *m_pGroups;

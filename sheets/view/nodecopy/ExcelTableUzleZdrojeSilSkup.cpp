@@ -11,6 +11,7 @@
 #include "framework/data/transaction/ZyrTransactionDelete.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
@@ -229,7 +230,8 @@ void CExcelTableUzleZdrojeSilSkup::ReadSourceGroup()
     if (!groups.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Skupiny")));
     if (groups.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít zdrojovou skupinu '") + ident + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít zdrojovou skupinu '") + ZyrQuotedValue(ident) +
+                        QStringLiteral("' !"));
     m_nSourceGroup = groups.m_nSkupiny;
     groups.Close();
 
@@ -258,7 +260,8 @@ long CExcelTableUzleZdrojeSilSkup::FindNamedOrg(const QString& name)
     if (!orgs.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Org")));
     if (orgs.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci '") + name + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít organizaci '") + ZyrQuotedValue(name) +
+                        QStringLiteral("' !"));
     AddKeyPair(kOrgPairs, orgs.m_nOrg, 0).m_name = orgs.m_strNazOrg;
     return orgs.m_nOrg;
 }
@@ -454,7 +457,7 @@ QString CExcelTableUzleZdrojeSilSkup::MakeUniqueResourceName(const QString& name
     for (long c = counted + 1;; ++c) {
         result = name + u' ' + QString::number(c);
         if (!TextFits(resources, result, &resources.m_strNazAnZdroje))
-            ZyrThrowDbError(QStringLiteral("Nelze vytvořit bezpečný název zdroje pro '") + name +
+            ZyrThrowDbError(QStringLiteral("Nelze vytvořit bezpečný název zdroje pro '") + ZyrQuotedValue(name) +
                             QStringLiteral("' !"));
         if (!taken(result))
             return result;

@@ -9,6 +9,7 @@
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrNumber.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsSkp.h"
@@ -288,7 +289,7 @@ QString CExcelTableTPKVPz::StoreIdent(const QString& name)
     stores.m_strNazSkladu = name;
     if (!stores.Update()) {
         stores.CancelUpdate();
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se založit sklad '") + name + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se založit sklad '") + ZyrQuotedValue(name) + QStringLiteral("' !"));
     }
     const QString ident = stores.m_strIdeSkladu;
     stores.Close();

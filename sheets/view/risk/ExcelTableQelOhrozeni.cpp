@@ -4,6 +4,7 @@
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "mapengine/objects/RsShp.h"
 #include "product/core/RsTypyBranch.h"
 #include "registers/organisations/RsOrg.h"
@@ -118,7 +119,8 @@ void CExcelTableQelOhrozeni::SetTypOhrozeni(CRsOhrozeni& set)
     const long key = FirstKey(kinds, SqlTextEquals(kinds.GetSourceName() + QStringLiteral(".NazTypu"), name));
     kinds.Close();
     if (key == kPseudoNullLong)
-        ZyrThrowDbError(QStringLiteral("Hodnota '") + name + QStringLiteral("' není pro typ přípustná !"));
+        ZyrThrowDbError(QStringLiteral("Hodnota '") + ZyrQuotedValue(name) +
+                        QStringLiteral("' není pro typ přípustná !"));
     set.m_nTypuOhrozeni = key;
     set.SetFieldNull(&set.m_nTypuOhrozeni, false);
 }

@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "measures/RsUdal.h"
 #include "product/core/KodEnums.h"
 #include "registers/codes/RsCzCpa.h"
@@ -226,7 +227,7 @@ void CExcelTableQelEvidDokl::FillHeader(CRsEvidDokl& document)
     const QString reason = ValueOf(Cell("varKodDuvodu"));
     const long code = CKodDuvodu().CodeListIndexOf(reason);
     if (code == kPseudoNullLong)
-        ZyrThrowDbError(QStringLiteral("Nesprávný typ důvodu '") + reason + QStringLiteral("'!"));
+        ZyrThrowDbError(QStringLiteral("Nesprávný typ důvodu '") + ZyrQuotedValue(reason) + QStringLiteral("'!"));
     SetLongOrNull(document.m_nKodDuvodu, code, document);
     for (const auto& [field, column] : {
              std::pair{&document.m_strNazDuvodu, "NazDuvodu"}, std::pair{&document.m_strPozn, "EvidDokl.Pozn"},

@@ -1,4 +1,5 @@
 #include "framework/platform/tests/support/TestTools.h"
+#include "framework/util/TextHelpers.h"
 #include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_P(ExcelMeansCatalogueTest, BadRowsFailAloneWithTheirTextsAndStoreNothingOfT
         {"a means name too long",
          false,
          {"", longName, "", "ks", "", "", "", "", "", "", "", "", "", "", "", "", ""},
-         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(longName)},
+         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))},
         {"a coefficient that is no number",
          false,
          {"", "Čerpadlo", "", "ks", "", "", "", "", "", "", "", "kg", "1,5x", "", "", "", ""},
@@ -178,7 +179,7 @@ TEST_P(ExcelMeansCatalogueTest, BadRowsFailAloneWithTheirTextsAndStoreNothingOfT
         {"an auxiliary unit too long",
          false,
          {"", "Čerpadlo", "", "ks", "", "", "", "", "", "", "", "", "", "", longUnit, "", ""},
-         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(longUnit)},
+         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longUnit))},
         {"a parameter that is not in the list",
          true,
          {"Stan", "Neznámý parametr", "2", ""},

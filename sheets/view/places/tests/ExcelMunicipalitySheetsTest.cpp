@@ -1,3 +1,4 @@
+#include "framework/util/TextHelpers.h"
 #include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
 
 namespace {
@@ -111,18 +112,46 @@ TEST_P(ExcelMunicipalitySheetsTest, MunicipalitiesAreKeyedByNameWithinTheirOrpWh
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Obce WHERE nUzlu = 1"_s), QStringList{u"4"_s});
 }
 
+// A name over its column's length fails its row; the message quotes it shortened, so that a cell of a
+// million characters gives a box and a log line a user can read.
 TEST_P(ExcelMunicipalitySheetsTest, AnOverlongNameFailsItsRowAndStoresNothingOfIt)
 {
-    const QString longName(256, u'x');
-    Product().m_messages.m_answers = {true, true};
-    const QStringList shown = Import(
-        Book(u"dlouhe.xlsx"_s, u"CSUObce"_s, kObceHeader, {{"1", longName, "Nová Obec"}, {"2", "Lhota", "Kolín"}}));
-    EXPECT_TRUE(shown.join(u'\n').contains(u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(longName)))
-        << shown.join(u'\n').toStdString();
-    EXPECT_EQ(Municipalities(kOwnNode), (QStringList{u"533165|Kolín|Kolín|1"_s, u"2|Lhota|Kolín|1"_s}))
-        << "the next row is stored";
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Orp WHERE nUzlu = 1"_s), QStringList{u"1"_s})
-        << "the failed row's ORP was never kept";
+    for (const int length : {256, 1'000'000}) {
+        SCOPED_TRACE(length);
+        const QString longName(length, u'x');
+        Product().m_messages.m_answers = {true, true};
+        const QStringList shown = Import(
+            Book(u"dlouhe.xlsx"_s, u"CSUObce"_s, kObceHeader, {{"1", longName, "Nová Obec"}, {"2", "Lhota", "Kolín"}}));
+        EXPECT_TRUE(
+            shown.join(u'\n').contains(u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))))
+            << shown.join(u'\n').left(2000).toStdString();
+        for (const QString& message : shown)
+            EXPECT_LT(message.size(), 500) << message.left(2000).toStdString();
+        EXPECT_EQ(Municipalities(kOwnNode), (QStringList{u"533165|Kolín|Kolín|1"_s, u"2|Lhota|Kolín|1"_s}))
+            << "the next row is stored";
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Orp WHERE nUzlu = 1"_s), QStringList{u"1"_s})
+            << "the failed row's ORP was never kept";
+    }
+}
+
+// A binary workbook the office suite saved imports its 300 municipalities; the same file with one record's length
+// grown by 2048 bytes, which read on from there loses the records of most rows, is refused as damaged and stores
+// none of them, where it stored a shorter sheet before.
+TEST_P(ExcelMunicipalitySheetsTest, ADamagedBinaryWorkbookStoresNothingWhereTheWholeOneStoresEveryRow)
+{
+    const QString data = QString::fromUtf8(__FILE__).section(u'/', 0, -2) + u"/data/"_s;
+    const QStringList before = Municipalities(kOwnNode);
+    const QString damaged = m_folder.filePath(u"obce-poskozene.xls"_s);
+    ASSERT_TRUE(QFile::copy(data + u"obce-flipped-record-length.xls"_s, damaged));
+    const QString shown = Import(damaged).join(u'\n');
+    EXPECT_TRUE(shown.contains(u"Sešit .xls je poškozený nebo neúplný."_s)) << shown.toStdString();
+    EXPECT_EQ(Municipalities(kOwnNode), before);
+
+    const QString whole = m_folder.filePath(u"obce.xls"_s);
+    ASSERT_TRUE(QFile::copy(data + u"obce-libreoffice.xls"_s, whole));
+    const QString stored = Import(whole).join(u'\n');
+    EXPECT_TRUE(stored.contains(u"počet řádků: 300 z 300"_s)) << stored.toStdString();
+    EXPECT_EQ(Municipalities(kOwnNode).size(), before.size() + 300);
 }
 
 TEST_P(ExcelMunicipalitySheetsTest, LaterRowsFindWhatEarlierRowsOfTheSheetStored)
