@@ -309,6 +309,13 @@ private:
     QString StoredNodeKey(const QString& nodeGuid);
     [[noreturn]] void RefuseSignature() const;
     void CheckUnsignedFile();
+    // A file names its sender: a node known here, or one that the file's node table lists.
+    void CheckSender();
+    // Whether the file's node table lists the sender; none when the file has no node table.
+    std::optional<bool> FileListsSender() const;
+    // A full restore of another node's file takes this node over: only a database without own data may be.
+    void CheckRestoreOfOtherNode();
+    bool HoldsOwnData();
     // The node rule of a row of Uzle, and the question about a node key that the row changes.
     void ApplyNodeRule();
     void KeepStoredNodeKey();

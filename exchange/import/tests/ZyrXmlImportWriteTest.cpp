@@ -1,5 +1,6 @@
 #include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/tests/ImportWriteFixture.h"
+#include "exchange/testkit/ImportSteps.h"
 #include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/testkit/OpenSslTool.h"
 
@@ -418,6 +419,53 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreEmptiesTheDatabaseOnlyForAWholeFileAnd
     EXPECT_EQ(Rows(u"SELECT gImpSkup FROM ImpSkup"_s), QStringList{u"N1"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ImpClen"_s), QStringList{u"0"_s});
     EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s), (QStringList{u"C1"_s, u"X1"_s}));
+}
+
+TEST_P(ZyrXmlImportWriteTest, AFullRestoreOfAnotherNodesFileTakesOnlyADatabaseWithoutOwnData)
+{
+    const QByteArray foreign = File(kRestoreNodes + Table(u"ImpSkup"_s, Group(50, u"N1"_s)));
+    const QString refusal = u"Soubor '%1' je souborem uzlu '%2' (%3), ale databáze obsahuje data vlastního uzlu "
+                            u"'Krajský úřad' (%4): úplnou "
+                            u"obnovu ze souboru jiného uzlu lze provést jen do databáze bez dat vlastního uzlu !"_s.arg(
+                                Path(u"Data.xml"_s), DefaultHeader()[6].second, kForeignGuid, kOwnGuid);
+    struct CCase
+    {
+        const char* name;
+        bool ownData;
+        bool ownArchive;
+        bool refused;
+    };
+    const CCase cases[] = {
+        {"another node's file onto the own node's data", true, false, true},
+        {"another node's file onto a database without own data", false, false, false},
+        {"the own node's archive onto its data", true, true, false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.ownData) {
+            // A new machine: the node's row and nothing of its own.
+            for (const char* table :
+                 {"Spoje", "AnZdroje", "EvidInvent", "EvidSklady", "Osoby", "Adresy", "ImpClen", "ImpSkup"})
+                Exec(u"DELETE FROM %1 WHERE nUzlu = 1"_s.arg(QLatin1String(table)));
+        }
+        const QStringList before = Snapshot();
+        WriteBytes(Path(u"Data.xml"_s), c.ownArchive ? QByteArray(foreign).replace(kForeignGuid.toLatin1() + "</guzlu>",
+                                                                                   kOwnGuid.toLatin1() + "</guzlu>")
+                                                     : foreign);
+        CZyrXmlImport importer;
+        importer.SetDeleteAll(true);
+        const QString thrown =
+            ImportInTransaction(importer, *m_pCommand, Path(u"Data.xml"_s), kTables, m_strDbName, m_strDbVersion);
+        if (c.refused) {
+            EXPECT_TRUE(thrown.endsWith(refusal)) << thrown.toStdString();
+            EXPECT_EQ(Snapshot(), before);
+        } else {
+            EXPECT_EQ(thrown, QString());
+            EXPECT_EQ(Rows(u"SELECT gImpSkup FROM ImpSkup"_s), QStringList{u"N1"_s});
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_P(ZyrXmlImportWriteTest, AFileCutShortAnywhereIsRefusedAndChangesNothing)

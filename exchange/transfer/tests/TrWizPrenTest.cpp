@@ -396,6 +396,8 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
         CTrWizPrenArguments arguments;
         bool inTransaction;
         bool localRowKept;
+        // A full restore takes the own node's archive.
+        bool ownArchive = false;
     };
     CTrWizPrenArguments import = Import();
     import.bProgress = true;
@@ -405,11 +407,16 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
     noTransaction.bNoTransaction = true;
     const Case cases[] = {
         {"imp", import, true, true},
-        {"impdelall", deleteAll, true, false},
+        {"impdelall", deleteAll, true, false, true},
         {"impnotrans", noTransaction, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        BecomeTheOtherNode();
+        if (c.ownArchive) {
+            Product().TestCore().TestParam().m_strOwnNodeGuid = kOwnGuid;
+            Product().TestCore().TestParam().m_nOwnNode = 1;
+        }
         Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 1, 'Nová 9')"_s);
         QFile::remove(Product().LogPath());
         CTrWizPren command;
