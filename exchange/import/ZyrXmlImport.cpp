@@ -228,6 +228,8 @@ void CZyrXmlImport::Execute()
         m_nRefused = 0;
         for (const auto& [table, keys] : m_mapKeysRefused)
             m_nRefused += long(keys.size());
+        for (const auto& [table, keys] : m_mapOwnRowsGone)
+            m_nRefused -= long(keys.size());
         Close();
     });
 }
