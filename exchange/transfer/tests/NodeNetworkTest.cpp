@@ -75,6 +75,30 @@ protected:
                 }
     }
     static void Exec(COffice& office, const QString& sql) { office.db.ExecuteSQL(sql); }
+    // Six offices, the one of the number on PostgreSQL, each with its node row and its own group
+    // and member, keyed alike in every office.
+    void OpenOffices(std::vector<std::unique_ptr<COffice>>& offices, int postgreSql)
+    {
+        for (int number = 1; number <= 6; ++number)
+            offices.push_back(
+                std::make_unique<COffice>(number == postgreSql ? TestDbKind::PostgreSql : TestDbKind::Sqlite, number));
+        if (offices[size_t(postgreSql - 1)]->database.ConnectString().isEmpty())
+            ZYR_MISSING_TOOL(offices[size_t(postgreSql - 1)]->database.Unavailable().toStdString());
+        for (auto& office : offices) {
+            ASSERT_TRUE(office->db.OpenEx(office->database.ConnectString()));
+            ASSERT_TRUE(office->db.CreateMissingTables());
+            office->command = std::make_unique<CZyrTransaction>(&office->db, false);
+            Exec(*office, u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (%1, '%2', 'Úřad %1')"_s.arg(office->key)
+                              .arg(office->guid));
+            const QString n = office->guid.left(1);
+            Exec(*office, u"INSERT INTO ImpSkup (nImpSkup, gImpSkup, nUzlu, NazSkup, w_datupd) VALUES (1, 'S%1', %2, "
+                          "'Skupina %1', {ts '2021-01-01 10:00:00'})"_s.arg(n)
+                              .arg(office->key));
+            Exec(*office, u"INSERT INTO ImpClen (nImpClen, gImpClen, nUzlu, JmenoClen, nImpSkup, w_datupd) VALUES "
+                          "(1, 'C%1', %2, 'Člen %1', 1, {ts '2021-01-01 10:00:00'})"_s.arg(n)
+                              .arg(office->key));
+        }
+    }
 };
 
 TEST_P(NodeNetworkTest, SixOfficesOfBothKindsConvergeTableByTableAndGuidByGuid)
@@ -83,25 +107,9 @@ TEST_P(NodeNetworkTest, SixOfficesOfBothKindsConvergeTableByTableAndGuidByGuid)
     if (!IsSqlite())
         GTEST_SKIP() << "the network holds both kinds";
     std::vector<std::unique_ptr<COffice>> offices;
-    for (int number = 1; number <= 6; ++number)
-        offices.push_back(std::make_unique<COffice>(number == 4 ? TestDbKind::PostgreSql : TestDbKind::Sqlite, number));
-    if (offices[3]->database.ConnectString().isEmpty())
-        ZYR_MISSING_TOOL(offices[3]->database.Unavailable().toStdString());
-    for (auto& office : offices) {
-        ASSERT_TRUE(office->db.OpenEx(office->database.ConnectString()));
-        ASSERT_TRUE(office->db.CreateMissingTables());
-        office->command = std::make_unique<CZyrTransaction>(&office->db, false);
-        Exec(*office, u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (%1, '%2', 'Úřad %1')"_s.arg(office->key)
-                          .arg(office->guid));
-        // Each office's own group and member, keyed alike in every office.
-        const QString n = office->guid.left(1);
-        Exec(*office, u"INSERT INTO ImpSkup (nImpSkup, gImpSkup, nUzlu, NazSkup, w_datupd) VALUES (1, 'S%1', %2, "
-                      "'Skupina %1', {ts '2021-01-01 10:00:00'})"_s.arg(n)
-                          .arg(office->key));
-        Exec(*office, u"INSERT INTO ImpClen (nImpClen, gImpClen, nUzlu, JmenoClen, nImpSkup, w_datupd) VALUES (1, "
-                      "'C%1', %2, 'Člen %1', 1, {ts '2021-01-01 10:00:00'})"_s.arg(n)
-                          .arg(office->key));
-    }
+    OpenOffices(offices, 4);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     Round(offices, u"r1"_s);
 
     // Office 2 adds a member to office 1's group: a row of its own that refers to a row of office 1.
@@ -155,30 +163,17 @@ TEST_P(NodeNetworkTest, SixOfficesRelayedThroughTheirRegionsConvergeWithUsersAnd
     // Offices 1 and 2 report to region 4, office 3 to region 5; the regions to the ministry, 6,
     // which is the PostgreSQL node.
     std::vector<std::unique_ptr<COffice>> nodes;
-    for (int number = 1; number <= 6; ++number)
-        nodes.push_back(std::make_unique<COffice>(number == 6 ? TestDbKind::PostgreSql : TestDbKind::Sqlite, number));
-    if (nodes[5]->database.ConnectString().isEmpty())
-        ZYR_MISSING_TOOL(nodes[5]->database.Unavailable().toStdString());
+    OpenOffices(nodes, 6);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     for (auto& node : nodes) {
-        ASSERT_TRUE(node->db.OpenEx(node->database.ConnectString()));
-        ASSERT_TRUE(node->db.CreateMissingTables());
-        node->command = std::make_unique<CZyrTransaction>(&node->db, false);
-        const QString n = node->guid.left(1);
-        Exec(*node,
-             u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (%1, '%2', 'Úřad %1')"_s.arg(node->key).arg(node->guid));
         // The node's administrator and reader, with the rights of each.
-        Exec(*node,
-             u"INSERT INTO Uziv (nUziv, gUziv, nUzlu, NazUziv, HesloUziv, JeAktivni, JeAdmin, JeRead, JeWrite, "
-             "w_datupd) VALUES (1, 'UA%1', %2, 'spravce%1', '%3', 'A', 'A', 'N', 'N', {ts '2021-01-01 "
-             "10:00:00'}), (2, 'UR%1', %2, 'ctenar%1', '%3', 'A', 'N', 'A', 'N', {ts '2021-01-01 10:00:00'})"_s.arg(n)
-                 .arg(node->key)
-                 .arg(hash));
-        Exec(*node, u"INSERT INTO ImpSkup (nImpSkup, gImpSkup, nUzlu, NazSkup, w_datupd) VALUES (1, 'S%1', %2, "
-                    "'Skupina %1', {ts '2021-01-01 10:00:00'})"_s.arg(n)
-                        .arg(node->key));
-        Exec(*node, u"INSERT INTO ImpClen (nImpClen, gImpClen, nUzlu, JmenoClen, nImpSkup, w_datupd) VALUES (1, "
-                    "'C%1', %2, 'Člen %1', 1, {ts '2021-01-01 10:00:00'})"_s.arg(n)
-                        .arg(node->key));
+        Exec(*node, u"INSERT INTO Uziv (nUziv, gUziv, nUzlu, NazUziv, HesloUziv, JeAktivni, JeAdmin, JeRead, JeWrite, "
+                    "w_datupd) VALUES (1, 'UA%1', %2, 'spravce%1', '%3', 'A', 'A', 'N', 'N', {ts '2021-01-01 "
+                    "10:00:00'}), (2, 'UR%1', %2, 'ctenar%1', '%3', 'A', 'N', 'A', 'N', {ts '2021-01-01 10:00:00'})"_s
+                        .arg(node->guid.left(1))
+                        .arg(node->key)
+                        .arg(hash));
     }
     // Users come in only through an administrator.
     CQelZyrUser administrator;
