@@ -7,6 +7,8 @@
 #include "framework/data/errors/ZyrLogFailure.h"
 #include "framework/data/system/RsUzle.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kTable = QStringLiteral("Uzle");
@@ -53,6 +55,16 @@ void CQelXmlExport::BeforeExport()
         if (IsSign() && QelFindOwnNode(*this).publicKey.isEmpty())
             StopWithoutPublicKey(QStringLiteral("Před prvním podpisem souboru zvolte volbu:"));
     });
+}
+
+void CQelXmlExport::FilterFieldValue(const QString& table, const QString& column, QString& value)
+{
+    CZyrXmlExport::FilterFieldValue(table, column, value);
+    if (table != kTable || (column != QLatin1String("NazExpSoubDb") && column != QLatin1String("NazImpSoub")))
+        return;
+    // A path written on another kind of machine separates its folders by backslashes.
+    const qsizetype folderEnd = std::max(value.lastIndexOf(u'/'), value.lastIndexOf(u'\\'));
+    value = value.mid(folderEnd + 1);
 }
 
 void CQelXmlExportAll::AfterExport()

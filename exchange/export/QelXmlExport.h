@@ -30,6 +30,8 @@ class CQelXmlExport : public CZyrXmlExport
 {
 public:
     void BeforeExport() override;
+    // The files a node row names travel by their names alone: the folders are this machine's.
+    void FilterFieldValue(const QString& table, const QString& column, QString& value) override;
 
 protected:
     // Shows the missing-key message ending with the line that names the first operation, then

@@ -6,6 +6,7 @@
 
 void CQelXmlExportNeOso::FilterFieldValue(const QString& table, const QString& column, QString& value)
 {
+    CQelXmlExport::FilterFieldValue(table, column, value);
     static const QStringList personal = {"DatNarozeni", "RodneCislo", "nAdresyTrv", "nAdresyPrech"};
     if (table == QLatin1String("Osoby") && personal.contains(column))
         value.clear();

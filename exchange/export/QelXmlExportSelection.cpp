@@ -73,6 +73,7 @@ bool CQelXmlExportNoGidEvidUct::CanExportTable(const QString& table)
 
 void CQelXmlExportNoGidEvidUct::FilterFieldValue(const QString& table, const QString& column, QString& value)
 {
+    CQelXmlExportNoGidMemo::FilterFieldValue(table, column, value);
     if (table != QLatin1String("AnZdroje"))
         return;
     static const QStringList blanked = {"MnoStav", "MnoDokl", "MnoUct", "CenStavCelk", "CenDoklCelk", "CenUctCelk"};

@@ -67,6 +67,9 @@ struct CZyrFtpSession::SHandle
     bool stopped = false;
     QFile* source = nullptr;
     QSaveFile* target = nullptr;
+    // The bytes a download may write; none: any.
+    qint64 limit = -1;
+    bool overLimit = false;
 
     ~SHandle()
     {
@@ -111,6 +114,8 @@ public:
         m_handle.progress = nullptr;
         m_handle.source = nullptr;
         m_handle.target = nullptr;
+        m_handle.limit = -1;
+        m_handle.overLimit = false;
     }
     CPerform(const CPerform&) = delete;
     CPerform& operator=(const CPerform&) = delete;
@@ -259,15 +264,24 @@ void CZyrFtpSession::Rename(const QString& from, const QString& to)
     perform.Run();
 }
 
-bool CZyrFtpSession::Download(const QString& remoteName, const QString& localPath, const ProgressHandler& progress)
+bool CZyrFtpSession::Download(const QString& remoteName, const QString& localPath, const ProgressHandler& progress,
+                              qint64 limit)
 {
     QSaveFile target(localPath);
     if (!target.open(QIODevice::WriteOnly))
         throw CZyrFtpError(FailureText(CURLE_WRITE_ERROR, nullptr) + u' ' + target.errorString());
     CPerform perform(*this, remoteName);
     m_pHandle->target = &target;
+    m_pHandle->limit = limit;
     perform.WithProgress(progress);
-    if (perform.Run() != CURLE_OK)
+    const CURLcode code = perform.Run({CURLE_WRITE_ERROR});
+    if (code == CURLE_WRITE_ERROR && m_pHandle->overLimit)
+        throw CZyrFtpError(QStringLiteral("Soubor '%1' na FTP serveru je větší než povolených %2 bajtů: nebyl stažen !")
+                               .arg(remoteName)
+                               .arg(limit));
+    if (code == CURLE_WRITE_ERROR)
+        throw CZyrFtpError(FailureText(code, m_pHandle->errorBuffer) + u' ' + target.errorString());
+    if (code != CURLE_OK)
         return false;
     if (!target.commit())
         throw CZyrFtpError(FailureText(CURLE_WRITE_ERROR, nullptr) + u' ' + target.errorString());
@@ -321,6 +335,11 @@ size_t SZyrFtpCallbacks::OnWrite(char* buffer, size_t size, size_t count, void* 
     auto* self = static_cast<CZyrFtpSession::SHandle*>(handle);
     if (!self->target)
         return size * count;
+    // Past its bound the file is not written on: the server offers more than a real one holds.
+    if (self->limit >= 0 && self->target->pos() + static_cast<qint64>(size * count) > self->limit) {
+        self->overLimit = true;
+        return 0;
+    }
     const qint64 written = self->target->write(buffer, static_cast<qint64>(size * count));
     return written < 0 ? 0 : static_cast<size_t>(written);
 }

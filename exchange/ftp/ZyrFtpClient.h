@@ -66,9 +66,10 @@ public:
     // Sends the local file under the remote name; false when the progress handler stopped it.
     bool Upload(const QString& localPath, const QString& remoteName, const ProgressHandler& progress);
     void Rename(const QString& from, const QString& to);
-    // Fetches the remote file into the local path, which is replaced only by a complete copy;
-    // false when the progress handler stopped it.
-    bool Download(const QString& remoteName, const QString& localPath, const ProgressHandler& progress);
+    // Fetches the remote file into the local path, which is replaced only by a complete copy of
+    // no more than the limit's bytes (none: any); false when the progress handler stopped it.
+    bool Download(const QString& remoteName, const QString& localPath, const ProgressHandler& progress,
+                  qint64 limit = -1);
     void Close();
 
 private:

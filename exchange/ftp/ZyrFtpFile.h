@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -60,6 +61,8 @@ public:
     // Into the program's folder followed by subFolder (such as "UPDATE/"), each file under its own name.
     virtual void DownLoadFile(const QStringList& remoteNames, const QString& subFolder, const QString& defaultUser,
                               const QString& defaultPassword, bool silent);
+    // The bytes that the download of the remote file may write at most; a larger file fails it.
+    void SetSizeLimit(const QString& remoteName, qint64 bytes) { m_sizeLimits.insert(remoteName, bytes); }
 
     // Fill the session from the settings and record what the failure texts show.
     void SetFtp(CZyrFtpSession& session, const QString& defaultUser, const QString& defaultPassword);
@@ -70,7 +73,9 @@ public:
 
     // A text of section "Ftps" of the settings file, empty when missing.
     static QString ReadSetting(const QString& key);
-    // The "ProxyPort" of the profile store, 3128 when absent.
+    // A port of section "Ftps": the settings file's, else the profile store's, else the default.
+    static int ReadPort(const QString& key, int defaultPort);
+    // The "ProxyPort", 3128 when neither names one.
     static int GetProxyPort();
 
 private:
@@ -86,4 +91,5 @@ private:
     int m_nProxyPort = -1;
     QString m_strProxyUser;
     std::unique_ptr<CZyrFtpProgressWindow> m_pWindow;
+    QHash<QString, qint64> m_sizeLimits;
 };

@@ -12,6 +12,7 @@
 #include "framework/data/system/RsZyrSys.h"
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/platform/FileName.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/platform/values/OleDateTime.h"
 #include "framework/platform/values/UserLocale.h"
 #include "framework/util/SystemFunctions.h"
@@ -26,11 +27,19 @@ const QString kSignatureRefusal = QStringLiteral("Soubor '%1' neodpovídá elekt
 const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
 const QString kOwnSenderRefusal = QStringLiteral(
     "Soubor '%1' uvádí jako odesílatele vlastní uzel, ale není podepsán jeho klíčem: nebyl importován !");
+const QString kNoSender = QStringLiteral("Soubor '%1' neuvádí platného odesílatele: nebyl importován !");
+const QString kRestoreOfOtherNode =
+    QStringLiteral("Soubor '%1' je souborem uzlu '%2' (%3), ale databáze obsahuje data vlastního uzlu '%4' (%5): "
+                   "úplnou obnovu ze souboru jiného uzlu lze provést jen do databáze bez dat vlastního uzlu !");
 const QString kEncryptedForNode =
     QStringLiteral("Soubor '%1' je zašifrován pro uzel, kterému je určen, a bez soukromého klíče uzlu jej nelze "
                    "importovat !\nImportujte jej průvodcem Nástroje -> Provést přenos souborů, kde zadáte soukromý "
                    "klíč uzlu a jeho heslo.");
 const QString kTransferSection = QStringLiteral("Transfer");
+const QString kNodes = QStringLiteral("Uzle");
+const QString kNodeKey = QStringLiteral("nUzlu");
+// A GUID's text, braces included: a longer value names no node.
+constexpr qsizetype kGuidLength = 38;
 
 QString ReadTransferSetting(const QString& key)
 {
@@ -219,6 +228,8 @@ void CZyrXmlImport::Execute()
         m_nRefused = 0;
         for (const auto& [table, keys] : m_mapKeysRefused)
             m_nRefused += long(keys.size());
+        for (const auto& [table, keys] : m_mapOwnRowsGone)
+            m_nRefused -= long(keys.size());
         Close();
     });
 }
@@ -325,6 +336,9 @@ void CZyrXmlImport::Prepare()
             if (!m_bDeleteAll && !m_bSignVerified && !m_strGidUzluOwn.isEmpty() &&
                 IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn))
                 ZyrThrowTransferText(kOwnSenderRefusal.arg(m_strFileName));
+            CheckSender();
+            if (m_bDeleteAll)
+                CheckRestoreOfOtherNode();
         } catch (...) {
             // A refused envelope leaves nothing of its content behind.
             m_xml.Close();
@@ -365,6 +379,92 @@ void CZyrXmlImport::ReadHeader()
     // The key of the header is only a text of the batch: what checks a signature is the key
     // stored for the node.
     m_strPubKeySender = headerKey;
+}
+
+void CZyrXmlImport::CheckSender()
+{
+    // A node this database does not know yet introduces itself in the file's node table; a file
+    // without one (a data set) names its sender and no more.
+    if (m_strGidUzluSender.trimmed().isEmpty() ||
+        (!FindStoredNodeKey(m_strGidUzluSender) && !FileListsSender().value_or(true)))
+        ZyrThrowTransferText(kNoSender.arg(m_strFileName));
+}
+
+std::optional<bool> CZyrXmlImport::FileListsSender() const
+{
+    // The node table comes before the tables that follow it in the database's order: the file is
+    // read no further than that.
+    const qsizetype nodesAt = m_vecTables.indexOf(kNodes);
+    CZyrXmlDocument file;
+    if (nodesAt < 0 ||
+        !file.Open(m_strXmlFileName.isEmpty() ? m_strFileName : m_strXmlFileName, CZyrXmlDocument::kDocReadFile) ||
+        !file.FindElement() || !file.EnterElement())
+        return std::nullopt;
+    while (file.FindElement() && file.GetElementName() != QLatin1String("nstdata")) {
+    }
+    if (!file.EnterElement())
+        return std::nullopt;
+    while (file.FindElement() && file.GetElementName() == QLatin1String("Table")) {
+        const QString table = file.GetAttribute(QStringLiteral("Name"));
+        if (table != kNodes) {
+            const qsizetype at = m_vecTables.indexOf(table);
+            if (at < 0 || at > nodesAt)
+                return std::nullopt;
+            continue;
+        }
+        if (!file.EnterElement())
+            return false;
+        while (file.FindElement() && file.GetElementName() == QLatin1String("Row")) {
+            if (!file.EnterElement())
+                continue;
+            while (file.FindElement()) {
+                if (file.GetElementName() == QLatin1String("gUzlu") &&
+                    IsSameNodeGuid(file.GetElementText(kGuidLength), m_strGidUzluSender))
+                    return true;
+            }
+            file.LeaveElement();
+        }
+        return false;
+    }
+    return std::nullopt;
+}
+
+void CZyrXmlImport::CheckRestoreOfOtherNode()
+{
+    if (m_strGidUzluOwn.isEmpty() || IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn) || !HoldsOwnData())
+        return;
+    CZyrRecordset own(GetDatabase());
+    own.SetDefaultSQL(kNodes);
+    own.SetMultiFetch(1, QStringLiteral("NazUzlu"));
+    own.SetSelectListOnly(true);
+    own.SetFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzluOwn));
+    if (!own.Open())
+        ZyrThrowTransferText(kOpenFailure.arg(own.GetDefaultSQL()));
+    const QString ownName = own.IsEOF() ? QString() : own.GetFieldText(1, true, true);
+    own.Close();
+    ZyrThrowTransferText(
+        kRestoreOfOtherNode.arg(m_strFileName, m_strNazUzluSender, m_strGidUzluSender, ownName, m_strGidUzluOwn));
+}
+
+bool CZyrXmlImport::HoldsOwnData()
+{
+    // The seed writes no row of a node: any row of the own node beside its node row is its data.
+    CZyrDatabase* database = GetDatabase();
+    const CZyrRecordset naming(database);
+    for (const CZyrTableSchema& schema : database->GetTableSchemas()) {
+        if (schema.table == kNodes || !schema.FindColumn(kNodeKey))
+            continue;
+        COdbcStatement& rows =
+            database->PreparedStatement(QStringLiteral("SELECT nUzlu FROM ") + naming.GetTableName(schema.table) +
+                                        QStringLiteral(" WHERE nUzlu = ?"));
+        rows.BindParameter(1, SqlValue(qint64(m_nUzluOwn)));
+        rows.Execute();
+        const bool found = rows.Fetch();
+        rows.CloseCursor();
+        if (found)
+            return true;
+    }
+    return false;
 }
 
 void CZyrXmlImport::ReadNst()
@@ -433,7 +533,7 @@ QString CZyrXmlImport::StoredNodeKey(const QString& nodeGuid)
     node.SetDefaultSQL(QStringLiteral("Uzle"));
     node.SetMultiFetch(1, QStringLiteral("PubKeyUzlu"));
     node.SetSelectListOnly(true);
-    node.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(nodeGuid));
+    node.SetFilter(SqlTextEquals(QStringLiteral("gUzlu"), nodeGuid));
     if (!node.Open())
         ZyrThrowTransferText(kOpenFailure.arg(node.GetDefaultSQL()));
     const QString key = node.IsEOF() ? QString() : node.GetFieldText(1, true, true);

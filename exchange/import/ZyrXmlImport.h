@@ -125,6 +125,7 @@ public:
     long m_nInserted = 0;
     long m_nUpdated = 0;
     long m_nDeleted = 0;
+    // Rows refused for the deletion history, or for a value or a reference of their own.
     long m_nRefused = 0;
     // Rows that the writer refused for their own values (a text over its column, a reference to a refused row).
     long m_nRowsRefused = 0;
@@ -272,6 +273,13 @@ protected:
     std::map<QString, std::set<long>> m_mapKeysRefused;
     // By table, the rows of the own node that the file would have changed or given to another node.
     std::map<QString, long> m_mapOwnRowsKept;
+    // By table, the rows of a node new here whose GUIDs rows here hold.
+    std::map<QString, long> m_mapUnknownNodeRowsLeftOut;
+    // By table, the rows that the import added to the own node.
+    std::map<QString, long> m_mapOwnRowsAdded;
+    // By table, the keys of the own node's rows that another node's file brings back and this
+    // node has no more: refused, but not for the deletion history.
+    std::map<QString, std::set<long>> m_mapOwnRowsGone;
     std::map<QString, CZyrTableInfo> m_mapTables;
     std::map<QString, CZyrFieldInfo> m_mapFieldsInfo;
     CZyrXmlRow m_vecRow;
@@ -309,6 +317,13 @@ private:
     QString StoredNodeKey(const QString& nodeGuid);
     [[noreturn]] void RefuseSignature() const;
     void CheckUnsignedFile();
+    // A file names its sender: a node known here, or one that the file's node table lists.
+    void CheckSender();
+    // Whether the file's node table lists the sender; none when the file has no node table.
+    std::optional<bool> FileListsSender() const;
+    // A full restore of another node's file takes this node over: only a database without own data may be.
+    void CheckRestoreOfOtherNode();
+    bool HoldsOwnData();
     // The node rule of a row of Uzle, and the question about a node key that the row changes.
     void ApplyNodeRule();
     void KeepStoredNodeKey();
@@ -348,9 +363,11 @@ private:
     bool IsLoggedAsDeleted();
     // The public key stored for the node, its GUID in any case; none for a node not stored.
     const QString* FindStoredNodeKey(const QString& nodeGuid) const;
-    // A row of the own node that comes back in another node's file: its key stands for the local
-    // row, or for a refused one where this node has it no more.
-    void LeaveOutOwnRow();
+    // A row left out (of the own node in another node's file, or of a node new here under a GUID
+    // held here): its key stands for the local row, or for a refused one where this node has it no more.
+    void LeaveOutRow();
+    // The current row belongs to the own node as the file's node rows map it.
+    bool IsOwnNodeRow() const;
     // The current row was inserted or updated: its GUID is asked of the database from now on.
     void NoteWrittenRow();
 

@@ -16,6 +16,7 @@
 namespace {
 
 const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
+const QString kNodes = QStringLiteral("Uzle");
 const QString kNoKeyMap = QStringLiteral("Nebyl nalezen seznam klíčů na tabulce: '%1' !");
 const QString kNoFieldType = QStringLiteral("Nepodařilo se najít typ pole '%1' pro tabulku: '%2' !");
 const QString kZeroTarget = QStringLiteral("nPkTarget je 0 na tabulce: '%1' !");
@@ -66,10 +67,18 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup)
         if (m_nUzluSource > 0) {
             const auto flags = m_mapNodeFlags.find(m_nUzluSource);
             if (flags != m_mapNodeFlags.end() && flags->second.bOwnNode) {
-                LeaveOutOwnRow();
+                LeaveOutRow();
                 return;
             }
             if (flags != m_mapNodeFlags.end() && flags->second.bInsertOnly) {
+                // A node new here brings new rows only: a GUID that a row here holds stays that row's.
+                // Its own node row is new, or was deleted with a node it replaces.
+                SendPendingRows(m_strGid);
+                if (m_tableInfo.strTable != kNodes && FindRowByGuid()) {
+                    ++m_mapUnknownNodeRowsLeftOut[m_tableInfo.strTable];
+                    LeaveOutRow();
+                    return;
+                }
                 InsertRecord();
                 NoteWrittenRow();
                 return;
@@ -144,9 +153,9 @@ std::optional<CZyrGuidIndex::CRow> CZyrXmlImport::FindRowByGuid()
     return row;
 }
 
-void CZyrXmlImport::LeaveOutOwnRow()
+void CZyrXmlImport::LeaveOutRow()
 {
-    ZyrTransferStep("CZyrXmlImport::LeaveOutOwnRow()", [this] {
+    ZyrTransferStep("CZyrXmlImport::LeaveOutRow()", [this] {
         // A key mapped already stays: the own node's row of a file without its GUID is mapped by the node rule.
         if (const auto keys = m_mapKeys.find(m_tableInfo.strTable);
             keys != m_mapKeys.end() && keys->second.Contains(m_nPkSource))
@@ -154,10 +163,12 @@ void CZyrXmlImport::LeaveOutOwnRow()
         // The rows that follow may refer to it: they find the local row, or are refused with it.
         SendPendingRows(m_strGid);
         const std::optional<CZyrGuidIndex::CRow> local = FindRowByGuid();
-        if (local && local->nKey != 0)
+        if (local && local->nKey != 0) {
             MapKeysFromSourceToTarget(m_tableInfo.strTable, m_nPkSource, local->nKey);
-        else
+        } else {
             m_mapKeysRefused[m_tableInfo.strTable].insert(m_nPkSource);
+            m_mapOwnRowsGone[m_tableInfo.strTable].insert(m_nPkSource);
+        }
     });
 }
 

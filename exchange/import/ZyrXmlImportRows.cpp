@@ -225,11 +225,21 @@ void CZyrXmlImport::ImportTable()
             ExpectElement(QStringLiteral("Row"));
             ImportRow(lookup);
         }
-        if (const auto kept = m_mapOwnRowsKept.find(m_tableInfo.strTable); kept != m_mapOwnRowsKept.end())
-            AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy vlastního uzlu, které soubor jiného uzlu měnil, "
-                                              "zůstaly beze změny: %2")
+        const std::pair<const std::map<QString, long>*, const char*> counts[] = {
+            {&m_mapOwnRowsKept, "Tabulka '%1': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze "
+                                "změny: %2"},
+            {&m_mapUnknownNodeRowsLeftOut, "Tabulka '%1': záznamy uzlu, který databáze nezná, s globálním klíčem "
+                                           "záznamu této databáze nebyly importovány: %2"},
+            {&m_mapOwnRowsAdded, "Tabulka '%1': záznamy přidané vlastnímu uzlu: %2"},
+        };
+        for (const auto& [rows, text] : counts)
+            if (const auto found = rows->find(m_tableInfo.strTable); found != rows->end())
+                AddNumberedMessage(QString::fromUtf8(text).arg(m_tableInfo.strTable).arg(found->second));
+        if (const auto gone = m_mapOwnRowsGone.find(m_tableInfo.strTable); gone != m_mapOwnRowsGone.end())
+            AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, "
+                                              "ale které zde již nejsou, nebyly importovány: %2")
                                    .arg(m_tableInfo.strTable)
-                                   .arg(kept->second));
+                                   .arg(gone->second.size()));
         m_pUpdate->Close();
         m_pInsert->Close();
         m_pUpdate.reset();

@@ -27,6 +27,7 @@ namespace {
 
 const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
 const QString kNodeKey = QStringLiteral("nUzlu");
+const QString kNodes = QStringLiteral("Uzle");
 // The entries stand in "Table" of "nstdeletedinfo" of the root.
 constexpr int kEntryDepth = 4;
 constexpr int kProgressRows = 100;
@@ -95,8 +96,20 @@ void CZyrXmlImport::InsertRecord()
     ZyrTransferStep("CZyrXmlImport::InsertRecord()", [this] {
         m_pInsert->SetImportFields(m_vecRow);
         m_pInsert->AddNew();
+        const long before = m_nInserted;
         WriteRow(*m_pInsert, m_nInserted);
+        if (m_nInserted > before && IsOwnNodeRow())
+            ++m_mapOwnRowsAdded[m_tableInfo.strTable];
     });
+}
+
+bool CZyrXmlImport::IsOwnNodeRow() const
+{
+    // A full restore maps no keys: every row it writes is the file's.
+    if (m_bDeleteAll || m_nUzluOwn <= 0 || m_nUzluSource <= 0 || !m_bHasNode || m_tableInfo.strTable == kNodes)
+        return false;
+    const auto nodes = m_mapKeys.find(kNodes);
+    return nodes != m_mapKeys.end() && nodes->second.Find(m_nUzluSource) == m_nUzluOwn;
 }
 
 void CZyrXmlImport::UpdateRecord()

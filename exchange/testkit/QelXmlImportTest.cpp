@@ -65,15 +65,7 @@ QString QelXmlImportTest::ImportFile(CQelXmlImport& importer, const QString& pat
 
 QStringList QelXmlImportTest::Protocol(const CQelXmlImport& importer)
 {
-    QStringList paragraphs;
-    for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i) {
-        const CZyrMessage& piece = importer.GetMessages()[i];
-        if (piece.m_nNewParagraph == 0 && !paragraphs.isEmpty())
-            paragraphs.back() += piece.m_strText;
-        else
-            paragraphs << piece.m_strText;
-    }
-    return paragraphs;
+    return importer.GetMessages().Paragraphs();
 }
 
 QString QelXmlImportTest::Export(CZyrXmlExport& exporter, const QString& tables, const QString& path,

@@ -55,7 +55,10 @@ struct CTrWizPren::SImportReport
         const CZyrDataApp* app = CZyrDataApp::Current();
         if (!silent) {
             if (messages) {
+                // The protocol holds what the box would have told.
                 CZyrMessages protocol = *messages;
+                for (const QString& line : counts.split(u'\n'))
+                    protocol.AddUncounted(line);
                 if (rowsRefused > 0)
                     protocol.Add(success);
                 OpenImportMessages(file, protocol, opener);
@@ -66,8 +69,14 @@ struct CTrWizPren::SImportReport
         }
         const QString line = error ? (batch ? QStringLiteral("ERROR ") + *error : *error) : QString();
         WriteTransferLog(file, line);
-        if (app)
-            app->WriteLog(error ? line : batch ? success : success + counts);
+        if (!app)
+            return;
+        // What the protocol would have listed, the rows the import left out and why among it.
+        if (messages)
+            for (const QString& paragraph : messages->Paragraphs())
+                if (!paragraph.isEmpty())
+                    app->WriteLog(paragraph);
+        app->WriteLog(error ? line : batch ? success : success + counts);
     }
 };
 

@@ -26,6 +26,10 @@
 namespace {
 
 const QString kUpdateKeySetting = QStringLiteral("UpdateKey");
+// The manifest and its signature are a few kilobytes: a server that offers far more is refused at
+// this bound, in megabytes, before its file fills the disk.
+const QString kManifestLimitSetting = QStringLiteral("MaxManifestMB");
+constexpr qint64 kManifestLimitMB = 16;
 
 // What an applied data set may have changed, by the profile of its file: the question and the list.
 struct SChangedList
@@ -190,7 +194,12 @@ bool CTrWizFtpUpdate::FetchManifest()
     QStringList files{m_strRemoteFolder + kManifestName};
     if (signed_)
         files << m_strRemoteFolder + kSignatureName;
-    CZyrFtpFile().DownLoadFile(files, kLocalSubFolder, QString(), QString(), true);
+    bool ok = false;
+    const qint64 megabytes = CZyrFtpFile::ReadSetting(kManifestLimitSetting).toLongLong(&ok);
+    CZyrFtpFile download;
+    for (const QString& file : files)
+        download.SetSizeLimit(file, (ok && megabytes > 0 ? megabytes : kManifestLimitMB) * 1024 * 1024);
+    download.DownLoadFile(files, kLocalSubFolder, QString(), QString(), true);
     CZyrSignFile checker;
     checker.SetFile(manifest);
     checker.SetSignFile(signature);
@@ -294,11 +303,16 @@ void CTrWizFtpUpdate::AddSummary(const QString& line)
 void CTrWizFtpUpdate::Apply()
 {
     QStringList remote;
+    CZyrFtpFile download;
     for (const CZyrUpdateSet& set : m_chosen)
-        for (const CZyrUpdateFile& file : set.m_files)
+        for (const CZyrUpdateFile& file : set.m_files) {
             remote << m_strRemoteFolder + (set.m_strDir.isEmpty() ? QString() : set.m_strDir + u'/') +
                           file.m_strFileName;
-    CZyrFtpFile().DownLoadFile(remote, kLocalSubFolder, QString(), QString(), false);
+            // A file is no larger than the signed manifest says.
+            if (file.m_nSize >= 0)
+                download.SetSizeLimit(remote.back(), file.m_nSize);
+        }
+    download.DownLoadFile(remote, kLocalSubFolder, QString(), QString(), false);
     // No file stays that the signed manifest does not vouch for; its set fails when applied.
     for (const CZyrUpdateSet& set : m_chosen)
         for (const CZyrUpdateFile& file : set.m_files)

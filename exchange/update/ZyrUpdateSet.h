@@ -4,13 +4,14 @@
 #include <QString>
 #include <ctime>
 
-// One file of an update set: its name in the set's server folder, its description and the SHA-256
-// digest (64 hex digits) that the signed manifest gives for it.
+// One file of an update set: its name in the set's server folder, its description, the SHA-256
+// digest (64 hex digits) and the size in bytes (-1: not given) that the signed manifest gives for it.
 struct CZyrUpdateFile
 {
     QString m_strFileName;
     QString m_strFileLabel;
     QString m_strSha256;
+    qint64 m_nSize = -1;
 };
 
 // One set of the update manifest: a group of files of one kind with its version, date, server

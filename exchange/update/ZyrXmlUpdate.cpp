@@ -144,6 +144,9 @@ void CZyrXmlUpdate::FillSet(QList<CZyrUpdateSet>& sets, const QString& nodeGuid)
                 CZyrUpdateFile file{.m_strFileName = Required(QStringLiteral("fileName")),
                                     .m_strFileLabel = Required(QStringLiteral("fileLabel")),
                                     .m_strSha256 = m_xml.GetAttribute(QStringLiteral("sha256"))};
+                bool sized = false;
+                const qint64 size = m_xml.GetAttribute(QStringLiteral("size")).toLongLong(&sized);
+                file.m_nSize = sized && size >= 0 ? size : -1;
                 const QString node = Required(QStringLiteral("node"));
                 if (!IsBareFileName(file.m_strFileName))
                     refused = true;

@@ -65,3 +65,15 @@ void CZyrMessages::AppendMessage(const CZyrMessage& message)
     continued.m_nNewParagraph = 0;
     Push(std::move(continued));
 }
+
+QStringList CZyrMessages::Paragraphs() const
+{
+    QStringList paragraphs;
+    for (const CZyrMessage& piece : m_messages) {
+        if (piece.m_nNewParagraph == 0 && !paragraphs.isEmpty())
+            paragraphs.back() += piece.m_strText;
+        else
+            paragraphs << piece.m_strText;
+    }
+    return paragraphs;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // One piece of a protocol: its text, whether it starts a new paragraph, and its character
@@ -37,6 +38,8 @@ public:
     int GetCount() const { return m_nCount; }
     qsizetype GetSize() const { return static_cast<qsizetype>(m_messages.size()); }
     const CZyrMessage& operator[](qsizetype index) const { return m_messages[static_cast<size_t>(index)]; }
+    // The paragraphs as plain text, each with the pieces that continue it.
+    QStringList Paragraphs() const;
 
 private:
     void Push(CZyrMessage message);

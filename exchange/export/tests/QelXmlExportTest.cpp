@@ -303,6 +303,23 @@ TEST_P(QelXmlExportTest, TheWholeDatabaseExportStampsTheOwnNode)
     EXPECT_EQ(Rows(u"SELECT NazExpSoubDb FROM Uzle ORDER BY nUzlu"_s), (QStringList{"<NULL>", "<NULL>"}));
 }
 
+TEST_P(QelXmlExportTest, NoNodeRowCarriesAFolderOfThisMachine)
+{
+    Exec(u"UPDATE Uzle SET NazExpSoubDb = '/home/spravce/tajne/Archiv.nst' WHERE nUzlu = 1"_s);
+    Exec(u"UPDATE Uzle SET NazImpSoub = 'C:\\Data\\Lhota.nst' WHERE nUzlu = 2"_s);
+    CQelXmlExportAll whole;
+    CQelXmlExportNeOsoVse withoutPersonal;
+    for (CZyrXmlExport* exporter : std::initializer_list<CZyrXmlExport*>{&whole, &withoutPersonal}) {
+        SCOPED_TRACE(exporter->GetCaption().toStdString());
+        ASSERT_EQ(Run(*exporter, u"Uzle"_s), QString());
+        const CTransferRead read = Read();
+        EXPECT_EQ(read.Value(u"Uzle"_s, u"nUzlu"_s, u"1"_s, u"NazExpSoubDb"_s), u"Archiv.nst"_s);
+        EXPECT_EQ(read.Value(u"Uzle"_s, u"nUzlu"_s, u"2"_s, u"NazImpSoub"_s), u"Lhota.nst"_s);
+        // The whole export stamps its own file here: the next profile starts from the same row.
+        Exec(u"UPDATE Uzle SET NazExpSoubDb = '/home/spravce/tajne/Archiv.nst' WHERE nUzlu = 1"_s);
+    }
+}
+
 TEST_P(QelXmlExportTest, TheStoreNodeIsNamedByItsGuid)
 {
     CQelXmlExportNoGidEvidPlanPri plan;

@@ -80,7 +80,11 @@ QByteArray ImportWriteTest::File(const QString& tables, const QString& deleted) 
 
 QString ImportWriteTest::Run(CZyrXmlImport& importer, const QByteArray& file, bool deleteAll, const QString& tables)
 {
-    WriteBytes(Path(u"Data.xml"_s), file);
+    // A full restore takes the own node's archive: another node's file would take the node over.
+    const QByteArray foreignSender = "<guzlu>" + kForeignGuid.toLatin1() + "</guzlu>";
+    WriteBytes(Path(u"Data.xml"_s),
+               deleteAll ? QByteArray(file).replace(foreignSender, "<guzlu>" + kOwnGuid.toLatin1() + "</guzlu>")
+                         : file);
     importer.SetDeleteAll(deleteAll);
     return ImportInTransaction(importer, *m_pCommand, Path(u"Data.xml"_s), tables, m_strDbName, m_strDbVersion);
 }

@@ -124,6 +124,8 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
         QString thrown{};
         QStringList replaced{};
         long refused = 0;
+        // The own rows that the file brings back and this node has no more.
+        long ownGone = 0;
     };
     const std::vector<CCase> cases = {
         {.name = "a later change updates, to the second",
@@ -144,11 +146,11 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
         {.name = "a node row without GUID is the own node; its row not held here is refused",
          .tables = Table(u"Uzle"_s, u"<Row><nUzlu>5</nUzlu><NazUzlu>já</NazUzlu></Row>"_s) +
                    Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>5</nUzlu>"_s)),
-         .refused = 1},
+         .ownGone = 1},
         {.name = "the own node in another node's file",
          .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
                    Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
-         .refused = 1},
+         .ownGone = 1},
         {.name = "an unsigned file of its own",
          .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
                    Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
@@ -161,10 +163,10 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
          .thrown =
              prefix +
              u"Uzel 'NEWNODE' s názvem 'Uzel nezjištěn' nebyl v databázi nalezen a jeho vložení není povoleno!"_s},
-        {.name = "replacing a node inserts its rows without lookup",
-         .tables = foreignNode + Table(u"Osoby"_s, Person(13, u"O3"_s, u"<nUzlu>2</nUzlu>"_s)),
+        {.name = "replacing a node inserts its rows",
+         .tables = foreignNode + Table(u"Osoby"_s, Person(13, u"O9"_s, u"<nUzlu>2</nUzlu>"_s)),
          .replaceNodes = true,
-         .writes = {u"insert Uzle "_s + kForeignGuid, u"insert Osoby O3"_s},
+         .writes = {u"insert Uzle "_s + kForeignGuid, u"insert Osoby O9"_s},
          .replaced = {kForeignGuid}},
         {.name = "no GUID where the transfer type wants one",
          .tables = Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"B"_s)),
@@ -240,6 +242,10 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
         EXPECT_EQ(importer.m_noGid, c.noGid);
         EXPECT_EQ(importer.m_replacedNodes, c.replaced);
         EXPECT_EQ(importer.m_nRefused, c.refused);
+        const QString gone = u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde "
+                             "již nejsou, nebyly importovány: %1"_s.arg(c.ownGone);
+        EXPECT_EQ(importer.GetMessages().GetSize() > 0 && importer.GetMessages()[0].m_strText.contains(gone),
+                  c.ownGone > 0);
         // Only the update by the unique key writes here; it goes through the transaction.
         const QString expectedName = c.noGid == std::vector<std::pair<int, int>>{{1, 0}} ? u"nová"_s : u"stará"_s;
         EXPECT_EQ(Rows(u"SELECT NazImp FROM ImpKod WHERE nImpKod = 1"_s), QStringList{expectedName});

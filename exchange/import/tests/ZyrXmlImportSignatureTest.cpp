@@ -90,6 +90,8 @@ TEST_P(ZyrXmlImportSignatureTest, AFileThatCarriesASignatureIsCheckedAgainstTheS
     ownSender[5].second = kOwnGuid;
     Header keyedHeader = DefaultHeader();
     keyedHeader[10].second = NodeKeyText(m_sender.publicKey);
+    Header lowerCaseSender = DefaultHeader();
+    lowerCaseSender[5].second = kForeignGuid.toLower();
     Header keylessSender = DefaultHeader();
     keylessSender[5].second = u"33333333-2222-3333-4444-555555555555"_s;
 
@@ -105,6 +107,12 @@ TEST_P(ZyrXmlImportSignatureTest, AFileThatCarriesASignatureIsCheckedAgainstTheS
          [&] {
              WriteSigned(u"Good.xml"_s, DefaultHeader());
              return u"Good.xml"_s;
+         },
+         false, false},
+        {"a signed plain file of the keyed node, its GUID in lower case",
+         [&] {
+             WriteSigned(u"Lower.xml"_s, lowerCaseSender);
+             return u"Lower.xml"_s;
          },
          false, false},
         {"a signed plain file changed after signing",

@@ -1,5 +1,6 @@
 #include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/tests/ImportWriteFixture.h"
+#include "exchange/testkit/ImportSteps.h"
 #include "framework/platform/db/DbFaultInjection.h"
 #include "product/core/testkit/OpenSslTool.h"
 
@@ -232,6 +233,8 @@ TEST_P(ZyrXmlImportWriteTest, AnotherNodesFileNeitherChangesNorTakesOverTheOwnNo
                           u"<Row><nUzlu>5</nUzlu><gUzlu>%1</gUzlu></Row></Table>"_s.arg(kOwnGuid.toLower());
     const QString kept = u"Tabulka 'ImpSkup': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze "
                          "změny: %1"_s;
+    const QString gone = u"Tabulka 'ImpSkup': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde "
+                         "již nejsou, nebyly importovány: 1"_s;
     struct CCase
     {
         const char* name;
@@ -239,7 +242,7 @@ TEST_P(ZyrXmlImportWriteTest, AnotherNodesFileNeitherChangesNorTakesOverTheOwnNo
         // The rows that the import may have added or changed, the own rows among them.
         QStringList rows;
         QStringList messages{};
-        // The own rows not held here, and the rows referring to them.
+        // The rows referring to own rows not held here.
         long refused = 0;
     };
     const QString query =
@@ -265,12 +268,23 @@ TEST_P(ZyrXmlImportWriteTest, AnotherNodesFileNeitherChangesNorTakesOverTheOwnNo
                    Table(u"ImpClen"_s, Member(9, u"NC"_s, u"<nImpSkup>50</nImpSkup>"_s) +
                                            Member(10, u"ND"_s, u"<nImpSkup>52</nImpSkup>"_s)),
          .rows = {u"SK1|1|1|Vlastní|2"_s, u"SK2|2|2|Cizí|0"_s, u"SK3|3|2|Cizí podřízená|1"_s},
-         .refused = 2},
+         .messages = {gone},
+         .refused = 1},
+        {.name = "an own row claimed for a third node not known here: left out, and a reference finds the local row",
+         .tables =
+             kNodes.left(kNodes.size() - 8) +
+             u"<Row><nUzlu>8</nUzlu><gUzlu>%1</gUzlu></Row></Table>"_s.arg(u"88888888-7777-8888-9999-AAAAAAAAAAAA"_s) +
+             Table(u"ImpSkup"_s, Group(60, u"SK1"_s, later).replace(u"<nUzlu>7"_s, u"<nUzlu>8"_s)) +
+             Table(u"ImpClen"_s, Member(9, u"NC"_s, u"<nImpSkup>60</nImpSkup>"_s)),
+         .rows = {u"SK1|1|1|Vlastní|2"_s, u"SK2|2|2|Cizí|0"_s, u"SK3|3|2|Cizí podřízená|1"_s},
+         .messages = {u"Tabulka 'ImpSkup': záznamy uzlu, který databáze nezná, s globálním klíčem záznamu této "
+                      "databáze nebyly importovány: 1"_s}},
         {.name = "a row referring to an own row not held here is refused with it and the import goes on",
          .tables = nodes + Table(u"ImpSkup"_s, Group(52, u"N2"_s, later).replace(u"<nUzlu>7"_s, u"<nUzlu>5"_s)) +
                    Table(u"ImpClen"_s, Member(10, u"ND"_s, u"<nImpSkup>52</nImpSkup>"_s)),
          .rows = before,
-         .refused = 2},
+         .messages = {gone},
+         .refused = 1},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,6 +432,53 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreEmptiesTheDatabaseOnlyForAWholeFileAnd
     EXPECT_EQ(Rows(u"SELECT gImpSkup FROM ImpSkup"_s), QStringList{u"N1"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ImpClen"_s), QStringList{u"0"_s});
     EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s), (QStringList{u"C1"_s, u"X1"_s}));
+}
+
+TEST_P(ZyrXmlImportWriteTest, AFullRestoreOfAnotherNodesFileTakesOnlyADatabaseWithoutOwnData)
+{
+    const QByteArray foreign = File(kRestoreNodes + Table(u"ImpSkup"_s, Group(50, u"N1"_s)));
+    const QString refusal = u"Soubor '%1' je souborem uzlu '%2' (%3), ale databáze obsahuje data vlastního uzlu "
+                            u"'Krajský úřad' (%4): úplnou "
+                            u"obnovu ze souboru jiného uzlu lze provést jen do databáze bez dat vlastního uzlu !"_s.arg(
+                                Path(u"Data.xml"_s), DefaultHeader()[6].second, kForeignGuid, kOwnGuid);
+    struct CCase
+    {
+        const char* name;
+        bool ownData;
+        bool ownArchive;
+        bool refused;
+    };
+    const CCase cases[] = {
+        {"another node's file onto the own node's data", true, false, true},
+        {"another node's file onto a database without own data", false, false, false},
+        {"the own node's archive onto its data", true, true, false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.ownData) {
+            // A new machine: the node's row and nothing of its own.
+            for (const char* table :
+                 {"Spoje", "AnZdroje", "EvidInvent", "EvidSklady", "Osoby", "Adresy", "ImpClen", "ImpSkup"})
+                Exec(u"DELETE FROM %1 WHERE nUzlu = 1"_s.arg(QLatin1String(table)));
+        }
+        const QStringList before = Snapshot();
+        WriteBytes(Path(u"Data.xml"_s), c.ownArchive ? QByteArray(foreign).replace(kForeignGuid.toLatin1() + "</guzlu>",
+                                                                                   kOwnGuid.toLatin1() + "</guzlu>")
+                                                     : foreign);
+        CZyrXmlImport importer;
+        importer.SetDeleteAll(true);
+        const QString thrown =
+            ImportInTransaction(importer, *m_pCommand, Path(u"Data.xml"_s), kTables, m_strDbName, m_strDbVersion);
+        if (c.refused) {
+            EXPECT_TRUE(thrown.endsWith(refusal)) << thrown.toStdString();
+            EXPECT_EQ(Snapshot(), before);
+        } else {
+            EXPECT_EQ(thrown, QString());
+            EXPECT_EQ(Rows(u"SELECT gImpSkup FROM ImpSkup"_s), QStringList{u"N1"_s});
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_P(ZyrXmlImportWriteTest, AFileCutShortAnywhereIsRefusedAndChangesNothing)

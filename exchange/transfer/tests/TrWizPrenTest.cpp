@@ -12,6 +12,7 @@
 #include "framework/platform/FileName.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/platform/db/DbFaultInjection.h"
+#include "framework/util/ZyrRtfFile.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/testkit/OpenSslTool.h"
 #include "product/core/testkit/ShellAppTestSupport.h"
@@ -396,6 +397,8 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
         CTrWizPrenArguments arguments;
         bool inTransaction;
         bool localRowKept;
+        // A full restore takes the own node's archive.
+        bool ownArchive = false;
     };
     CTrWizPrenArguments import = Import();
     import.bProgress = true;
@@ -405,11 +408,16 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
     noTransaction.bNoTransaction = true;
     const Case cases[] = {
         {"imp", import, true, true},
-        {"impdelall", deleteAll, true, false},
+        {"impdelall", deleteAll, true, false, true},
         {"impnotrans", noTransaction, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        BecomeTheOtherNode();
+        if (c.ownArchive) {
+            Product().TestCore().TestParam().m_strOwnNodeGuid = kOwnGuid;
+            Product().TestCore().TestParam().m_nOwnNode = 1;
+        }
         Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 1, 'Nová 9')"_s);
         QFile::remove(Product().LogPath());
         CTrWizPren command;
@@ -654,6 +662,49 @@ TEST_P(TrWizPrenTest, TheImportReportsByHowItRan)
             ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
             EXPECT_TRUE(shown[0].startsWith(c.shown)) << shown[0].toStdString();
         }
+    }
+}
+
+TEST_P(TrWizPrenTest, TheImportsOwnCountsGoToTheLogAndTheProtocolUnderTheirReasons)
+{
+    ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
+    BecomeTheOtherNode();
+    // Here a person of the file's sender became the own node's, and the own node's person with
+    // its connection is gone.
+    Exec(u"UPDATE Osoby SET nUzlu = 2 WHERE gOsoby = 'O2'"_s);
+    Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S3'"_s);
+    Exec(u"DELETE FROM Osoby WHERE gOsoby = 'O3'"_s);
+    const QStringList reasons = {
+        u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze změny: 1"_s,
+        u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde již nejsou, nebyly "
+        u"importovány: 1"_s,
+        u"Tabulka 'Spoje': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde již nejsou, nebyly "
+        u"importovány: 1"_s,
+        u"s historií smazaných záznamů: 0"_s,
+    };
+    const QStringList rows = Rows(u"SELECT gOsoby, nUzlu, Prijmeni FROM Osoby ORDER BY gOsoby"_s);
+    for (const bool commandLine : {true, false}) {
+        SCOPED_TRACE(commandLine ? "command line" : "user interface");
+        QFile::remove(Product().LogPath());
+        QFile::remove(Path(u"a.rtf"_s));
+        Product().m_bCommandLine = true;
+        CInteractiveTransfer command(Product(), m_strDbName, m_strDbVersion);
+        command.m_bStayOnCommandLine = commandLine;
+        command.m_bMessages = false;
+        command.SetCommandLine(Import());
+        command.SetFileOpener([](const QString&) { return true; });
+        ASSERT_TRUE(command.Execute()) << AppLog().toStdString();
+        // The protocol holds the texts as its format writes them.
+        QByteArray told = AppLog().toUtf8();
+        if (!commandLine) {
+            QFile rtf(Path(u"a.rtf"_s));
+            ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+            told = rtf.readAll();
+        }
+        for (const QString& reason : reasons)
+            EXPECT_TRUE(told.contains(commandLine ? reason.toUtf8() : RtfText(reason))) << reason.toStdString() << "\n"
+                                                                                        << told.toStdString();
+        EXPECT_EQ(Rows(u"SELECT gOsoby, nUzlu, Prijmeni FROM Osoby ORDER BY gOsoby"_s), rows);
     }
 }
 

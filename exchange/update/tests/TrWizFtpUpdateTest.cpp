@@ -68,6 +68,8 @@ struct SFile
     QByteArray bytes;
     // The digest the manifest gives; the bytes' own when empty.
     QString sha256{};
+    // The size the manifest gives; none when negative.
+    qint64 size = -1;
 };
 
 // The receiving node of the import fixture with the update server on the loopback, a publisher's
@@ -142,8 +144,9 @@ protected:
     {
         QString entries;
         for (const SFile& file : files) {
-            entries += u"<file fileName=\"%1\" fileLabel=\"soubor\" node=\"*\" sha256=\"%2\"/>"_s.arg(
-                file.name, file.sha256.isEmpty() ? Sha256(file.bytes) : file.sha256);
+            entries += u"<file fileName=\"%1\" fileLabel=\"soubor\" node=\"*\" sha256=\"%2\"%3/>"_s.arg(
+                file.name, file.sha256.isEmpty() ? Sha256(file.bytes) : file.sha256,
+                file.size < 0 ? QString() : u" size=\"%1\""_s.arg(file.size));
             ASSERT_TRUE(WriteFileBytes(m_server.Served(m_strServerFolder + file.name), file.bytes));
         }
         const QString manifest =
@@ -349,6 +352,54 @@ TEST_P(TrWizFtpUpdateTest, WhatTheSignedManifestDoesNotVouchForIsRefused)
     EXPECT_FALSE(CTrWizFtpUpdate::RunMenu());
     EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(Product().LogPath()))
                     .endsWith(u" Aktualizaci z FTP serveru nelze provést při běhu z příkazové řádky !\r\n"_s));
+}
+
+// A server that offers more than the manifest's bound, or a file larger than the manifest says,
+// fills no disk: the download stops at the bound and leaves nothing in the program's folder.
+TEST_P(TrWizFtpUpdateTest, ADownloadBeyondItsBoundIsRefusedAndLeavesNothing)
+{
+    const QByteArray file = PersonFile(u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s);
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        QString refusal;
+        // What stays in the local update folder: the verified manifest at most.
+        QStringList left;
+    } cases[] = {
+        {"a manifest beyond the bound of the settings",
+         [&] {
+             Publish(u"DATA"_s, u"Data kraje"_s, u"1"_s, u"05.03.2024 10:20:30"_s,
+                     {{.name = u"kraj.xml"_s, .bytes = file}});
+             QByteArray manifest = ReadFileBytes(m_server.Served(u"UPDATE/Update.xml"_s));
+             ASSERT_TRUE(
+                 WriteFileBytes(m_server.Served(u"UPDATE/Update.xml"_s), manifest + QByteArray(2 * 1024 * 1024, ' ')));
+         },
+         u"Soubor 'UPDATE/Update.xml' na FTP serveru je větší než povolených 1048576 bajtů: nebyl stažen !"_s,
+         {}},
+        {"a data file larger than the manifest says",
+         [&] {
+             Publish(u"DATA"_s, u"Data kraje"_s, u"1"_s, u"05.03.2024 10:20:30"_s,
+                     {{.name = u"kraj.xml"_s, .bytes = file, .size = file.size() - 1}});
+         },
+         u"Soubor 'UPDATE/kraj.xml' na FTP serveru je větší než povolených %1 bajtů: nebyl stažen !"_s.arg(file.size() -
+                                                                                                           1),
+         {u"Update.sgn"_s, u"Update.xml"_s}},
+    };
+    QFile settings(SettingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("MaxManifestMB=1\r\n");
+    settings.close();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const QStringList shown = Run();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(c.refusal)) << shown[0].toStdString();
+        EXPECT_TRUE(Rows(u"SELECT Prijmeni FROM Osoby WHERE gOsoby = 'P7'"_s).isEmpty());
+        EXPECT_TRUE(Applied().isEmpty());
+        EXPECT_EQ(QDir(m_strLocal).entryList(QDir::Files | QDir::Hidden, QDir::Name), c.left);
+    }
 }
 
 // A program set: the archive, the installer's log, the new program started with the archive.

@@ -8,7 +8,10 @@
 #include "framework/platform/sqlite/CaseMapping.h"
 #include "framework/platform/sqlite/SqliteCzechText.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +33,21 @@ const QString kDriverName = QStringLiteral("sqlite3odbc.so");
 const QString kDbmsName = QStringLiteral("SQLite");
 constexpr quint32 kOuterJoins = SqlOuterJoin::Left;
 
+// A new file is made readable by its owner alone, whatever the umask, as every file the program
+// writes: it holds the password hashes. Its log and shared-memory files take its mode.
+constexpr mode_t kFileMode = 0600;
+
+void CreateOwnerOnly(const QByteArray& path)
+{
+    if (path.isEmpty() || path.startsWith(':'))
+        return;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+    if (fd < 0)
+        return;
+    ::fchmod(fd, kFileMode);
+    ::close(fd);
+}
+
 } // namespace
 
 CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path, bool readOnly)
@@ -38,6 +56,8 @@ CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path
     UseDescriptorLocksForSqlite();
     const int flags =
         (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    if (!readOnly)
+        CreateOwnerOnly(path.toUtf8());
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)

@@ -54,6 +54,25 @@ ino_t Inode(const QString& path)
     return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
+TEST_F(SqliteConnectionTest, ANewFileItsLogAndSharedMemoryAreTheOwnersAloneWhateverTheUmask)
+{
+    const QString path = m_folder.filePath(QStringLiteral("new.sqlite"));
+    const mode_t saved = ::umask(0);
+    {
+        CDatabase db;
+        db.OpenEx(SqliteConnectString(path));
+        COdbcStatement(db).ExecDirect(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        COdbcStatement(db).ExecDirect(QStringLiteral("INSERT INTO t VALUES (1)"));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            SCOPED_TRACE(suffix);
+            struct stat status;
+            ASSERT_EQ(::stat(QFile::encodeName(path + QLatin1String(suffix)).constData(), &status), 0);
+            EXPECT_EQ(status.st_mode & 0777, 0600u);
+        }
+    }
+    ::umask(saved);
+}
+
 TEST_F(SqliteConnectionTest, AnotherProcessNeverRemovesTheLogOfALiveConnection)
 {
     const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));

@@ -168,7 +168,8 @@ TEST_P(QelXmlImportRulesTest, ATemplateDataSetImportedTwiceGivesOneTemplateWithT
                                      {"HlasCast", 911L},
                                      {"HlasPar", 912L}})
         exporter.GetMemoTables().Add(QLatin1String(table), key);
-    // The templates come back as another office sends them.
+    // The templates come back as another office, known here, sends them.
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (500, '%1', 'Obec Lhota')"_s.arg(kForeignGuid));
     ASSERT_EQ(Export(exporter, tables, path, kForeignGuid), QString());
     // Meanwhile the local template took another identifier, and the local parameter of the same
     // name has other allowed values.

@@ -132,6 +132,28 @@ TEST_P(QelXmlImportUsersTest, UsersAndRightsComeOnlyThroughAnAdministratorAndWit
     }
 }
 
+TEST_P(QelXmlImportUsersTest, AFileThatNamesNoSenderAddsNoUserToTheOwnNode)
+{
+    const QStringList before = Users();
+    // The own node's row under the file's key 1, and a new administrator of that node.
+    const QString tables = u"<Table Name=\"Uzle\"><Row><nUzlu>1</nUzlu><gUzlu>%1</gUzlu></Row></Table>"
+                           "<Table Name=\"Uziv\">"_s.arg(m_strOwnGuid) +
+                           User(15, u"U-EVIL"_s, 1, u"evil"_s, u"A"_s) + u"</Table>"_s;
+    const QString file = File(tables).replace(u"<guzlu>%1</guzlu>"_s.arg(kForeignGuid), u"<guzlu></guzlu>"_s);
+    ASSERT_TRUE(file.contains(u"<guzlu></guzlu>"_s));
+    LogIn(CZyrUser::kAdmin);
+    for (const bool commandLine : {false, true}) {
+        SCOPED_TRACE(commandLine ? "command line" : "user interface");
+        Product().m_bCommandLine = commandLine;
+        CQelXmlImport importer;
+        const QString thrown = Import(importer, file, u"Uzle;Uziv"_s);
+        EXPECT_TRUE(thrown.endsWith(
+            u"Soubor '%1' neuvádí platného odesílatele: nebyl importován !"_s.arg(m_folder.filePath(u"Data.xml"_s))))
+            << thrown.toStdString();
+        EXPECT_EQ(Users(), before);
+    }
+}
+
 TEST_P(QelXmlImportUsersTest, NoExportHoldsAPasswordHashAndARestoreKeepsTheHashesHeldHere)
 {
     const QString path = m_folder.filePath(u"Archiv.xml"_s);
