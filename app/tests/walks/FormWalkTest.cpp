@@ -1,6 +1,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/tests/walks/ExportedRows.h"
 #include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/ShownValues.h"
 #include "app/tests/walks/TableRows.h"
@@ -38,6 +39,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -584,11 +586,37 @@ protected:
                 continue;
             }
             Step(id, name, u"form's New"_s, [&] { WalkRunCommand(form, kCmdNew); });
-            if (form && SaveNew(id, form, u"form's New"_s) && form && form->GetState() == CZyrRecordView::kBrowse)
+            if (form && SaveNew(id, form, u"form's New"_s) && form && form->GetState() == CZyrRecordView::kBrowse) {
+                if (!m_bEveryTab)
+                    ExportAfterItsFormAddedRows(id, list);
                 RoundTrip(id, list, form);
+            }
         }
         for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
             delete frame.data();
+    }
+
+    // The list's export after its form added two rows: the workbook holds the rows the list shows, in its order.
+    void ExportAfterItsFormAddedRows(int id, CZyrListView* list)
+    {
+        m_documents.m_opened.clear();
+        bool ran = false;
+        Step(id, WalkClassName(typeid(*list)), u"export"_s, [&] { ran = WalkRunCommand(list, kCmdExportExcel); });
+        if (!ran)
+            return;
+        ++m_nExports;
+        if (m_documents.m_opened.size() != 1) {
+            ADD_FAILURE() << id << " " << WalkClassName(typeid(*list)).toStdString() << ": the export handed over "
+                          << m_documents.m_opened.size() << " workbooks";
+            return;
+        }
+        const QStringList differences = WalkExportDifferences(*list, m_documents.m_opened[0]);
+        QFile::remove(m_documents.m_opened[0]);
+        if (!differences.isEmpty())
+            ADD_FAILURE() << id << " " << WalkClassName(typeid(*list)).toStdString()
+                          << ": the workbook differs from the " << list->GetRowCount() << " rows shown, "
+                          << differences.size()
+                          << " differences: " << differences.mid(0, 3).join(u"; "_s).toStdString();
     }
 
     // Closes the form's window and opens the row of the key again from the list, as a double click does; null when
@@ -798,6 +826,9 @@ protected:
 
     long m_nForms = 0;
     long m_nRoundTrips = 0;
+    int m_nExports = 0;
+    // The workbooks that the exports hand over.
+    CWalkDocuments m_documents;
     int m_nClosedNew = 0;
     // The walk fills every tab page of a form, not only the one it shows.
     bool m_bEveryTab = false;
@@ -850,7 +881,7 @@ TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
 {
     const int lists = WalkEveryList([&](int id, CZyrListView* list) { WalkList(id, list); });
     std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms saved, " << m_nRoundTrips
-              << " records reopened\n";
+              << " records reopened, " << m_nExports << " exported\n";
     WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
     WalkExpectKnownFaults(m_cutAfterSave, {}, m_module);
     WalkExpectKnownFaults(m_faults, {}, m_module);
