@@ -18,6 +18,8 @@ QHash<int, QString>& Strings()
         {kStrSaveFirst, QStringLiteral("Nejdříve uložte nebo obnovte editovaný záznam!")},
         {kStrBadDate, QStringLiteral("Do pole \"%1\" bylo zadáno nesprávné datum !")},
         {kStrBadValue, QStringLiteral("Do pole \"%1\" byla zadána nesprávná hodnota !")},
+        {kStrWholeNumberOnly, QStringLiteral("Do pole \"%1\" lze zadat jen celé číslo !")},
+        {kStrWholeNumberOnlyNoCaption, QStringLiteral("Lze zadat jen celé číslo !")},
         {kStrGreaterThanZero, QStringLiteral("Pole \"%1\" musí být větší než nula !")},
         {kStrAlreadyExists, QStringLiteral("%1 %2 již existuje !")},
         {kStrLastColumn, QStringLiteral("Proč chcete skrýt i poslední sloupec ?\n\nPoslední sloupec nelze skrýt !")},

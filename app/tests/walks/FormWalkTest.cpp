@@ -303,6 +303,18 @@ bool HoldsBoundedNumber(CZyrEdit* edit)
            found.pColumn->type == EZyrColumnType::Numeric;
 }
 
+// Whether the edit keeps a whole number: an integer member, or a NUMERIC column without decimals.
+bool TakesWholeNumber(CZyrEdit* edit)
+{
+    if (dynamic_cast<CZyrEditDouble*>(edit) || dynamic_cast<CZyrEditTime*>(edit))
+        return false;
+    if (dynamic_cast<CZyrEditLong*>(edit))
+        return true;
+    const CZyrBoundColumn found = ZyrFindBoundColumn(edit->GetRecordset(), edit->GetColumnName());
+    return (edit->IsNumeric() || dynamic_cast<CZyrEditCurrency*>(edit)) && found &&
+           found.pColumn->type == EZyrColumnType::Numeric && found.pColumn->scale == 0;
+}
+
 // The first edit of a text column of the form's own table, where a typed letter is an edit of the record.
 CZyrEdit* OwnTextEdit(CZyrRecordView* form)
 {
@@ -900,12 +912,14 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 }
 
 // Letters typed into every number and date field of every list's first row's form: the save names the field in a
-// box and writes nothing, or the field takes no letters at all.
-TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
+// box and writes nothing, or the field takes no letters at all. A fraction with the decimal comma in a field of whole
+// numbers is refused by the field's name too, never cut to its whole part.
+TEST_P(FormWalkTest, LettersAndFractionsInNumberAndDateFieldsAreRefusedByName)
 {
     int typed = 0;
     int refusedAtInput = 0;
     int beyondRange = 0;
+    int fractions = 0;
     const int lists = WalkEveryList([&](int id, CZyrListView* list) {
         const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
         for (const QPointer<CZyrRecordView>& form : OpenFirstRow(id, list)) {
@@ -939,6 +953,37 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
                     WalkRunCommand(form, kCmdCancelEdit);
                 if (!form || !alive)
                     break;
+                if (TakesWholeNumber(edit)) {
+                    ++fractions;
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, u"12,7"_s);
+                    // A field that takes no comma shows what it keeps.
+                    if (!edit->text().contains(u',')) {
+                        ++refusedAtInput;
+                        const QScopedValueRollback cancel(m_boxes.m_bYes, true);
+                        WalkRunCommand(form, kCmdCancelEdit);
+                        if (!form || !alive)
+                            break;
+                        continue;
+                    }
+                    m_boxes.m_shown.clear();
+                    m_boxes.m_notes.clear();
+                    WalkRunCommand(form, kCmdSave);
+                    const QStringList refusal = m_boxes.m_shown + m_boxes.m_notes;
+                    static const QRegularExpression wholeOnly(uR"(^Do pole "[^"]+" lze zadat jen celé číslo !$)"_s);
+                    if (refusal.size() != 1 || !wholeOnly.match(refusal.value(0)).hasMatch())
+                        ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString()
+                                      << ": a fraction in a whole-number field not refused by the field's name; told: "
+                                      << refusal.join(u" | "_s).toStdString();
+                    m_boxes.m_shown.clear();
+                    m_boxes.m_notes.clear();
+                    const QScopedValueRollback cancel(m_boxes.m_bYes, true);
+                    if (form)
+                        WalkRunCommand(form, kCmdCancelEdit);
+                    if (!form || !alive)
+                        break;
+                }
                 if (!HoldsBoundedNumber(edit))
                     continue;
                 // A number that its column cannot hold is refused in Czech before the database is asked.
@@ -969,7 +1014,8 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
             delete frame.data();
     });
     std::cout << "[ walk     ] " << lists << " lists, " << typed << " fields refused letters at save, "
-              << refusedAtInput << " at input, " << beyondRange << " numbers beyond their column\n";
+              << refusedAtInput << " at input, " << fractions << " fractions in whole-number fields, " << beyondRange
+              << " numbers beyond their column\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
 }

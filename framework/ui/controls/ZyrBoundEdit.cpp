@@ -134,7 +134,8 @@ bool CZyrBoundEdit::TakesOnlyNumbers()
 bool CZyrBoundEdit::FormatNumberText()
 {
     const QString typed = GetWindowText();
-    if (!typed.isEmpty() && !ZyrAcceptNumberInput(GetEditWidget(), typed))
+    if (!typed.isEmpty() && (!ZyrAcceptNumberInput(GetEditWidget(), typed) ||
+                             !ZyrAcceptWholeNumberInput(GetEditWidget(), typed, m_pRecordset, m_pValue)))
         return false;
     CZyrNumber number(std::max(GetDecimals(), 0));
     number.ParseText(typed);

@@ -32,12 +32,12 @@ void MarkNull(CRecordset* pSet, void* member, bool null)
         pSet->SetFieldNull(member, null);
 }
 
-// The C library's scan of a decimal integer: blanks, a sign and at least one digit; what
-// follows the digits is ignored. False when there is no digit; beyond 64 bits the value is out of
-// every range.
+// A decimal integer: a sign and at least one digit, with the blanks a user groups digits by; false
+// when anything else stands in the text; beyond 64 bits the value is out of every range.
 bool ScanInteger(const QString& text, qint64& value, bool& outOfRange)
 {
-    const QString trimmed = text.trimmed();
+    QString trimmed = text;
+    trimmed.removeIf([](QChar c) { return c.isSpace(); });
     qsizetype i = 0;
     bool negative = false;
     if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
@@ -53,7 +53,7 @@ bool ScanInteger(const QString& text, qint64& value, bool& outOfRange)
     }
     if (negative)
         value = -value;
-    return i > first;
+    return i > first && i == trimmed.size();
 }
 
 void ShowNotANumber(const QWidget* control)
@@ -65,6 +65,25 @@ void RefuseNumberInput(CDataExchange* pDX, const QWidget* control, const QString
 {
     if (!ZyrAcceptNumberInput(control, text))
         pDX->Fail();
+}
+
+bool IsFraction(const QString& text)
+{
+    return text.contains(u',') || text.contains(u'.');
+}
+
+void ShowWholeNumberOnly(const QWidget* control)
+{
+    ZyrWarnFieldValue(kStrWholeNumberOnly, kStrWholeNumberOnlyNoCaption, 0, control);
+}
+
+// A field of whole numbers refuses a fraction by its name rather than keep its whole part.
+void RefuseFraction(CDataExchange* pDX, const QWidget* control, const QString& text)
+{
+    if (!IsFraction(text))
+        return;
+    ShowWholeNumberOnly(control);
+    pDX->Fail();
 }
 
 // An integer member: an empty control is the empty value (the field NULL), a text that is no
@@ -84,6 +103,7 @@ template <typename T> void ExchangeInteger(CDataExchange* pDX, int nId, T& value
         return;
     }
     RefuseNumberInput(pDX, control, text);
+    RefuseFraction(pDX, control, text);
     qint64 scanned = 0;
     bool outOfRange = false;
     if (!ScanInteger(text, scanned, outOfRange)) {
@@ -149,6 +169,8 @@ void ExchangeNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset*
         if (!text.isEmpty())
             RefuseNumberInput(pDX, control, text);
         if (!text.isEmpty()) {
+            if (!ZyrAcceptWholeNumberInput(control, text, pSet, &value))
+                pDX->Fail();
             number.ParseText(text);
             RefuseBeyondColumn(pDX, number, pSet, &value);
         }
@@ -220,6 +242,15 @@ bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member)
     if (column && set->IsAmountField(column->name))
         return false;
     return set->TrimsTrailingZeros(column && set->IsOpen() ? set->GetFieldIndex(column->name) : -1);
+}
+
+bool ZyrAcceptWholeNumberInput(const QWidget* control, const QString& text, const CRecordset* pSet, const void* member)
+{
+    const CZyrColumn* column = DeclaredColumnOf(pSet, member);
+    if (!column || column->type != EZyrColumnType::Numeric || column->scale != 0 || !IsFraction(text))
+        return true;
+    ShowWholeNumberOnly(control);
+    return false;
 }
 
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text)

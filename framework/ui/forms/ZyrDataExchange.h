@@ -76,6 +76,9 @@ bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member);
 // Whether the text typed into the control can be a number; when not, the box says so, naming the
 // control's field by its caption or by the label beside it.
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text);
+// Whether the number typed into the control can be kept in the recordset's member: a column of whole
+// numbers takes no fraction; when not, the box says so by the field's name.
+bool ZyrAcceptWholeNumberInput(const QWidget* control, const QString& text, const CRecordset* pSet, const void* member);
 
 // ---- Text and numbers bound to recordset fields (a null set means no recordset).
 // A number field refuses a text that is no number (ZyrAcceptNumberInput), and nothing is stored.

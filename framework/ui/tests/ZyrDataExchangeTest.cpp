@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -184,8 +185,8 @@ TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
     Run(true, [&](CDataExchange* pDX) { DDX_DoubleNumber(pDX, kEdit, value, 2, true); });
     EXPECT_EQ(value, kPseudoNullDouble);
 
-    // As the C library scans a long from a number's text ("12,5" is 12); a text with a letter is no
-    // number and keeps the value.
+    // A long takes a whole number, its digits grouped by blanks as a user may type them; a fraction is refused
+    // rather than cut to its whole part, and a text with a letter is no number: both keep the value.
     struct Case
     {
         QString text;
@@ -194,7 +195,10 @@ TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
     };
     for (const Case& c : std::vector<Case>{{"", kPseudoNullLong, ""},
                                            {" -7", -7, ""},
-                                           {"12,5", 12, ""},
+                                           {"12,5", 1, "Lze zadat jen celé číslo !"},
+                                           {"420.5", 1, "Lze zadat jen celé číslo !"},
+                                           {"1 250", 1250, ""},
+                                           {"12-3", 1, "Nebyla zadána správna hodnota!"},
                                            {"42abc", 1, "Nebyla zadána správna hodnota!"},
                                            {"abc", 1, "Nebyla zadána správna hodnota!"},
                                            {"-", 1, "Nebyla zadána správna hodnota!"},
@@ -224,8 +228,10 @@ public:
     explicit CRsCena(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         AddNumericColumn("Cena", &m_strCena, 5, 2);
+        AddNumericColumn("Plocha", &m_strPlocha, 7, 0);
     }
     QString m_strCena;
+    QString m_strPlocha;
 };
 
 // A price of numeric(5,2): a number typed with the comma or the point is stored as plain text, and one that the
@@ -257,6 +263,21 @@ TEST_F(ZyrDataExchangeTest, ANumberBeyondItsNumericColumnIsRefused)
                   c.message.isEmpty());
         EXPECT_EQ(set.m_strCena, c.stored);
         EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, c.message);
+    }
+    // An area of numeric(7,0) takes whole numbers: a fraction is refused, not cut.
+    for (const auto& [text, stored, message] :
+         std::vector<std::tuple<QString, QString, QString>>{{"1500,5", "7", "Lze zadat jen celé číslo !"},
+                                                            {"1234567.891", "7", "Lze zadat jen celé číslo !"},
+                                                            {"1 500", "1500", ""}}) {
+        SCOPED_TRACE(text.toStdString());
+        m_app.m_messages.m_boxes.clear();
+        CRsCena set;
+        set.m_strPlocha = "7";
+        m_pEdit->setText(text);
+        EXPECT_EQ(Run(true, [&](CDataExchange* pDX) { DDX_FieldNumberText(pDX, kEdit, set.m_strPlocha, &set, 0); }),
+                  message.isEmpty());
+        EXPECT_EQ(set.m_strPlocha, stored);
+        EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, message);
     }
 }
 
