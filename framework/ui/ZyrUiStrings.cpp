@@ -20,6 +20,7 @@ QHash<int, QString>& Strings()
         {kStrBadValue, QStringLiteral("Do pole \"%1\" byla zadána nesprávná hodnota !")},
         {kStrWholeNumberOnly, QStringLiteral("Do pole \"%1\" lze zadat jen celé číslo !")},
         {kStrWholeNumberOnlyNoCaption, QStringLiteral("Lze zadat jen celé číslo !")},
+        {kStrTooLongField, QStringLiteral("Do pole \"%1\" lze zadat nejvýše %2 znaků !")},
         {kStrGreaterThanZero, QStringLiteral("Pole \"%1\" musí být větší než nula !")},
         {kStrAlreadyExists, QStringLiteral("%1 %2 již existuje !")},
         {kStrLastColumn, QStringLiteral("Proč chcete skrýt i poslední sloupec ?\n\nPoslední sloupec nelze skrýt !")},

@@ -26,6 +26,7 @@ inline constexpr int kStrSaveBeforeClose = 20366;
 inline constexpr int kStrForeignNodeRows = 20370;
 inline constexpr int kStrWholeNumberOnly = 20371;
 inline constexpr int kStrWholeNumberOnlyNoCaption = 20372;
+inline constexpr int kStrTooLongField = 20373;
 inline constexpr int kStrDeleteSelectedRows = 20523;
 inline constexpr int kStrInternalError = 61704;
 inline constexpr int kStrTooLong = 61716;

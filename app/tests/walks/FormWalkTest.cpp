@@ -25,6 +25,7 @@
 #include "framework/ui/controls/ZyrEditLong.h"
 #include "framework/ui/controls/ZyrRadio.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/PngBytes.h"
@@ -41,6 +42,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -301,6 +303,27 @@ bool HoldsBoundedNumber(CZyrEdit* edit)
     const CZyrBoundColumn found = ZyrFindBoundColumn(edit->GetRecordset(), edit->GetColumnName());
     return (edit->IsNumeric() || dynamic_cast<CZyrEditCurrency*>(edit)) && found &&
            found.pColumn->type == EZyrColumnType::Numeric;
+}
+
+// The bound controls of texts of the form's own table that the user can type into, with the length of their columns.
+std::vector<std::pair<QPointer<QWidget>, int>> OwnTextFields(CZyrRecordView* form)
+{
+    std::vector<std::pair<QPointer<QWidget>, int>> fields;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        auto* edit = dynamic_cast<CZyrBoundEdit*>(widget);
+        const auto* line = qobject_cast<QLineEdit*>(widget);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+        if (!edit || !edit->IsBound() || (!line && !plain) || ZyrGetControlId(widget) <= 0 ||
+            !widget->isVisibleTo(form) || !widget->isEnabled() || (line ? line->isReadOnly() : plain->isReadOnly()) ||
+            edit->IsNumeric())
+            continue;
+        if (line && line->echoMode() != QLineEdit::Normal)
+            continue;
+        const CZyrBoundColumn found = ZyrFindBoundColumn(form->GetRecordset(), edit->GetColumnName());
+        if (found && found.pSet == form->GetRecordset() && found.pColumn->type == EZyrColumnType::Varchar)
+            fields.emplace_back(widget, found.pColumn->length > 0 ? found.pColumn->length : kZyrTextLength);
+    }
+    return fields;
 }
 
 // Whether the edit keeps a whole number: an integer member, or a NUMERIC column without decimals.
@@ -913,13 +936,17 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 
 // Letters typed into every number and date field of every list's first row's form: the save names the field in a
 // box and writes nothing, or the field takes no letters at all. A fraction with the decimal comma in a field of whole
-// numbers is refused by the field's name too, never cut to its whole part.
-TEST_P(FormWalkTest, LettersAndFractionsInNumberAndDateFieldsAreRefusedByName)
+// numbers is refused by the field's name too, never cut to its whole part, and so is a text one character longer
+// than its column holds, by the field's name and the length, before the database is asked, or the field takes no
+// more.
+TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
     int refusedAtInput = 0;
     int beyondRange = 0;
     int fractions = 0;
+    int overlong = 0;
+    int overlongAtInput = 0;
     const int lists = WalkEveryList([&](int id, CZyrListView* list) {
         const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
         for (const QPointer<CZyrRecordView>& form : OpenFirstRow(id, list)) {
@@ -1007,6 +1034,44 @@ TEST_P(FormWalkTest, LettersAndFractionsInNumberAndDateFieldsAreRefusedByName)
                 if (!form || !alive)
                     break;
             }
+            for (const auto& [control, length] : OwnTextFields(form)) {
+                if (!form)
+                    break;
+                if (!control)
+                    continue;
+                const QString field = u"field %1"_s.arg(ZyrGetControlId(control));
+                control->setFocus();
+                // All but the last character put in at once, the last typed, as a paste and a key would.
+                ZyrSetWindowText(control, QString(length, u'ř'));
+                QTest::keyClick(control, Qt::Key_End);
+                QTest::keyClicks(control, u"x"_s);
+                if (ZyrGetWindowText(control).size() <= length) {
+                    ++overlongAtInput;
+                } else {
+                    ++overlong;
+                    m_boxes.m_shown.clear();
+                    m_boxes.m_notes.clear();
+                    const qsizetype logStart = App().Log().size();
+                    WalkRunCommand(form, kCmdSave);
+                    const QStringList refusal = m_boxes.m_shown + m_boxes.m_notes;
+                    // A part of a field without a label of its own (a description's continuation) has no name.
+                    const QString label = ZyrFieldName(control);
+                    const QString expected = label.isEmpty()
+                                                 ? ZyrUiFormatString(kStrTooLong, QString::number(length))
+                                                 : ZyrUiFormatString(kStrTooLongField, label, QString::number(length));
+                    if (refusal != QStringList{expected} || App().Log().mid(logStart).contains(u"ERROR"_s))
+                        ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString() << ": "
+                                      << length + 1
+                                      << " characters not refused by the field's name and length before the "
+                                         "database; expected "
+                                      << expected.toStdString() << ", told: " << refusal.join(u" | "_s).toStdString();
+                }
+                m_boxes.m_shown.clear();
+                m_boxes.m_notes.clear();
+                const QScopedValueRollback cancel(m_boxes.m_bYes, true);
+                if (form)
+                    WalkRunCommand(form, kCmdCancelEdit);
+            }
             for (const QString& change : Changes(stored, TakeDigest(), QString()))
                 ADD_FAILURE() << id << " " << name.toStdString() << " letters: " << change.toStdString();
         }
@@ -1015,7 +1080,8 @@ TEST_P(FormWalkTest, LettersAndFractionsInNumberAndDateFieldsAreRefusedByName)
     });
     std::cout << "[ walk     ] " << lists << " lists, " << typed << " fields refused letters at save, "
               << refusedAtInput << " at input, " << fractions << " fractions in whole-number fields, " << beyondRange
-              << " numbers beyond their column\n";
+              << " numbers beyond their column, " << overlong << " texts beyond their column refused at save, "
+              << overlongAtInput << " at input\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
 }

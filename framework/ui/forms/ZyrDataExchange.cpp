@@ -159,6 +159,21 @@ void RefuseBeyondColumn(CDataExchange* pDX, const CZyrNumber& number, const CRec
     pDX->Fail();
 }
 
+// A text column holds so many characters: a longer text is refused here, by the field's name and the length, rather
+// than kept whole on one kind of database and refused with the server's text on another.
+void RefuseBeyondLength(CDataExchange* pDX, const QWidget* control, const QString& text, const CZyrColumn* column)
+{
+    if (!column || column->type != EZyrColumnType::Varchar)
+        return;
+    const int length = column->length > 0 ? column->length : kZyrTextLength;
+    if (text.size() <= length)
+        return;
+    const QString name = ZyrFieldName(control);
+    ZyrWarn(name.isEmpty() ? ZyrUiFormatString(kStrTooLong, QString::number(length))
+                           : ZyrUiFormatString(kStrTooLongField, name, QString::number(length)));
+    pDX->Fail();
+}
+
 // A decimal number kept as plain text: the user's layout in the control.
 void ExchangeNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals, bool bDropZeros)
 {
@@ -319,12 +334,22 @@ void DDX_FieldText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet
 {
     QWidget* control = pDX->PrepareCtrl(nId);
     if (pDX->m_bSaveAndValidate) {
-        value = ZyrGetWindowText(control);
+        const QString text = ZyrGetWindowText(control);
+        RefuseBeyondLength(pDX, control, text, DeclaredColumnOf(pSet, &value));
+        value = text;
         MarkNull(pSet, &value, value.isEmpty());
     } else {
         if (!ZyrShowPlaceholder(control, pSet, value.isEmpty()))
             ZyrSetWindowText(control, value);
     }
+}
+
+void DDV_TextLength(CDataExchange* pDX, int nId, const CRecordset* pSet, const void* member)
+{
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    const QWidget* control = pDX->PrepareCtrl(nId);
+    RefuseBeyondLength(pDX, control, ZyrGetWindowText(control), DeclaredColumnOf(pSet, member));
 }
 
 void DDX_FieldNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals)

@@ -229,14 +229,16 @@ public:
     {
         AddNumericColumn("Cena", &m_strCena, 5, 2);
         AddNumericColumn("Plocha", &m_strPlocha, 7, 0);
+        AddColumn("Kod", &m_strKod, 5);
     }
     QString m_strCena;
     QString m_strPlocha;
+    QString m_strKod;
 };
 
 // A price of numeric(5,2): a number typed with the comma or the point is stored as plain text, and one that the
 // column cannot hold is refused before anything is stored.
-TEST_F(ZyrDataExchangeTest, ANumberBeyondItsNumericColumnIsRefused)
+TEST_F(ZyrDataExchangeTest, WhatItsColumnCannotHoldIsRefused)
 {
     const QString range = "Zadejte prosím číslo mezi -999,99 a 999,99.";
     const struct
@@ -278,6 +280,26 @@ TEST_F(ZyrDataExchangeTest, ANumberBeyondItsNumericColumnIsRefused)
                   message.isEmpty());
         EXPECT_EQ(set.m_strPlocha, stored);
         EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, message);
+    }
+    // A code of varchar(5) takes five characters, a sixth is refused and nothing is kept: bound, and free.
+    for (const bool free : {false, true}) {
+        for (const auto& [text, stored, message] : std::vector<std::tuple<QString, QString, QString>>{
+                 {"ščřžý", "ščřžý", ""}, {"ščřžýá", "A", "Nevkládejte prosím více než 5 znaků."}}) {
+            SCOPED_TRACE(text.toStdString() + (free ? " free" : " bound"));
+            m_app.m_messages.m_boxes.clear();
+            CRsCena set;
+            set.m_strKod = "A";
+            m_pEdit->setText(text);
+            EXPECT_EQ(Run(true,
+                          [&](CDataExchange* pDX) {
+                              if (free)
+                                  DDV_TextLength(pDX, kEdit, &set, &set.m_strKod);
+                              DDX_FieldText(pDX, kEdit, set.m_strKod, free ? nullptr : &set);
+                          }),
+                      message.isEmpty());
+            EXPECT_EQ(set.m_strKod, stored);
+            EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, message);
+        }
     }
 }
 
