@@ -167,7 +167,9 @@ void CZyrMsExcelTable::DefineColumns()
             width = MulDiv(width, 100, zoom);
         CZyrMsExcelColumn* column = AddColumn(std::make_unique<CZyrMsExcelColumn>(
             field, list.GetColumnCaptionAt(k + 1), width, AlignmentOfListFormat(list.GetColumnFormat(k + 1)), false));
-        column->m_nSqlType = std::max(list.GetColumnSqlType(k), 0);
+        // The type the list read of its open recordset: a negative one (a count's big integer, a long text) is a
+        // type too, and an expression's column has no name in the result to look its type up by.
+        column->m_nSqlType = list.GetColumnSqlType(k);
         column->m_bRunningTotal = list.IsRunningTotalAt(k + 1);
         column->m_bAddSecondField = list.IsAddFieldAt(k + 1);
         column->m_strSecondField = list.GetAddFieldAt(k + 1);
@@ -266,9 +268,11 @@ bool CZyrMsExcelTable::CheckSelection(int row)
 bool CZyrMsExcelTable::ExportList(CZyrListView& list)
 {
     // The export walks the list's recordset to its end, from where the list fetches its further
-    // rows: the list takes them all first, so that none goes missing from it.
+    // rows: the list reads them all again first, so that the workbook holds the rows it shows, those
+    // its forms added since it opened among them.
     const int scrolled = list.verticalScrollBar()->value();
-    list.LoadAllRows();
+    if (!list.ReadAllRowsAgain())
+        return false;
     list.verticalScrollBar()->setValue(scrolled);
     CZyrMsExcel excel;
     CZyrMsExcelTable table(&excel);

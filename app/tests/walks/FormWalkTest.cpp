@@ -1,6 +1,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/tests/walks/ExportedRows.h"
 #include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/ShownValues.h"
 #include "app/tests/walks/TableRows.h"
@@ -24,6 +25,7 @@
 #include "framework/ui/controls/ZyrEditLong.h"
 #include "framework/ui/controls/ZyrRadio.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/PngBytes.h"
@@ -38,7 +40,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -299,6 +303,39 @@ bool HoldsBoundedNumber(CZyrEdit* edit)
     const CZyrBoundColumn found = ZyrFindBoundColumn(edit->GetRecordset(), edit->GetColumnName());
     return (edit->IsNumeric() || dynamic_cast<CZyrEditCurrency*>(edit)) && found &&
            found.pColumn->type == EZyrColumnType::Numeric;
+}
+
+// The bound controls of texts of the form's own table that the user can type into, with the length of their columns.
+std::vector<std::pair<QPointer<QWidget>, int>> OwnTextFields(CZyrRecordView* form)
+{
+    std::vector<std::pair<QPointer<QWidget>, int>> fields;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        auto* edit = dynamic_cast<CZyrBoundEdit*>(widget);
+        const auto* line = qobject_cast<QLineEdit*>(widget);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+        if (!edit || !edit->IsBound() || (!line && !plain) || ZyrGetControlId(widget) <= 0 ||
+            !widget->isVisibleTo(form) || !widget->isEnabled() || (line ? line->isReadOnly() : plain->isReadOnly()) ||
+            edit->IsNumeric())
+            continue;
+        if (line && line->echoMode() != QLineEdit::Normal)
+            continue;
+        const CZyrBoundColumn found = ZyrFindBoundColumn(form->GetRecordset(), edit->GetColumnName());
+        if (found && found.pSet == form->GetRecordset() && found.pColumn->type == EZyrColumnType::Varchar)
+            fields.emplace_back(widget, found.pColumn->length > 0 ? found.pColumn->length : kZyrTextLength);
+    }
+    return fields;
+}
+
+// Whether the edit keeps a whole number: an integer member, or a NUMERIC column without decimals.
+bool TakesWholeNumber(CZyrEdit* edit)
+{
+    if (dynamic_cast<CZyrEditDouble*>(edit) || dynamic_cast<CZyrEditTime*>(edit))
+        return false;
+    if (dynamic_cast<CZyrEditLong*>(edit))
+        return true;
+    const CZyrBoundColumn found = ZyrFindBoundColumn(edit->GetRecordset(), edit->GetColumnName());
+    return (edit->IsNumeric() || dynamic_cast<CZyrEditCurrency*>(edit)) && found &&
+           found.pColumn->type == EZyrColumnType::Numeric && found.pColumn->scale == 0;
 }
 
 // The first edit of a text column of the form's own table, where a typed letter is an edit of the record.
@@ -584,11 +621,37 @@ protected:
                 continue;
             }
             Step(id, name, u"form's New"_s, [&] { WalkRunCommand(form, kCmdNew); });
-            if (form && SaveNew(id, form, u"form's New"_s) && form && form->GetState() == CZyrRecordView::kBrowse)
+            if (form && SaveNew(id, form, u"form's New"_s) && form && form->GetState() == CZyrRecordView::kBrowse) {
+                if (!m_bEveryTab)
+                    ExportAfterItsFormAddedRows(id, list);
                 RoundTrip(id, list, form);
+            }
         }
         for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
             delete frame.data();
+    }
+
+    // The list's export after its form added two rows: the workbook holds the rows the list shows, in its order.
+    void ExportAfterItsFormAddedRows(int id, CZyrListView* list)
+    {
+        m_documents.m_opened.clear();
+        bool ran = false;
+        Step(id, WalkClassName(typeid(*list)), u"export"_s, [&] { ran = WalkRunCommand(list, kCmdExportExcel); });
+        if (!ran)
+            return;
+        ++m_nExports;
+        if (m_documents.m_opened.size() != 1) {
+            ADD_FAILURE() << id << " " << WalkClassName(typeid(*list)).toStdString() << ": the export handed over "
+                          << m_documents.m_opened.size() << " workbooks";
+            return;
+        }
+        const QStringList differences = WalkExportDifferences(*list, m_documents.m_opened[0]);
+        QFile::remove(m_documents.m_opened[0]);
+        if (!differences.isEmpty())
+            ADD_FAILURE() << id << " " << WalkClassName(typeid(*list)).toStdString()
+                          << ": the workbook differs from the " << list->GetRowCount() << " rows shown, "
+                          << differences.size()
+                          << " differences: " << differences.mid(0, 3).join(u"; "_s).toStdString();
     }
 
     // Closes the form's window and opens the row of the key again from the list, as a double click does; null when
@@ -798,6 +861,9 @@ protected:
 
     long m_nForms = 0;
     long m_nRoundTrips = 0;
+    int m_nExports = 0;
+    // The workbooks that the exports hand over.
+    CWalkDocuments m_documents;
     int m_nClosedNew = 0;
     // The walk fills every tab page of a form, not only the one it shows.
     bool m_bEveryTab = false;
@@ -850,7 +916,7 @@ TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
 {
     const int lists = WalkEveryList([&](int id, CZyrListView* list) { WalkList(id, list); });
     std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms saved, " << m_nRoundTrips
-              << " records reopened\n";
+              << " records reopened, " << m_nExports << " exported\n";
     WalkExpectCount(m_module, "form of a new record saved", m_nForms, kWithoutNewForms);
     WalkExpectKnownFaults(m_cutAfterSave, {}, m_module);
     WalkExpectKnownFaults(m_faults, {}, m_module);
@@ -869,12 +935,18 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 }
 
 // Letters typed into every number and date field of every list's first row's form: the save names the field in a
-// box and writes nothing, or the field takes no letters at all.
-TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
+// box and writes nothing, or the field takes no letters at all. A fraction with the decimal comma in a field of whole
+// numbers is refused by the field's name too, never cut to its whole part, and so is a text one character longer
+// than its column holds, by the field's name and the length, before the database is asked, or the field takes no
+// more.
+TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
     int refusedAtInput = 0;
     int beyondRange = 0;
+    int fractions = 0;
+    int overlong = 0;
+    int overlongAtInput = 0;
     const int lists = WalkEveryList([&](int id, CZyrListView* list) {
         const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
         for (const QPointer<CZyrRecordView>& form : OpenFirstRow(id, list)) {
@@ -908,6 +980,37 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
                     WalkRunCommand(form, kCmdCancelEdit);
                 if (!form || !alive)
                     break;
+                if (TakesWholeNumber(edit)) {
+                    ++fractions;
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, u"12,7"_s);
+                    // A field that takes no comma shows what it keeps.
+                    if (!edit->text().contains(u',')) {
+                        ++refusedAtInput;
+                        const QScopedValueRollback cancel(m_boxes.m_bYes, true);
+                        WalkRunCommand(form, kCmdCancelEdit);
+                        if (!form || !alive)
+                            break;
+                        continue;
+                    }
+                    m_boxes.m_shown.clear();
+                    m_boxes.m_notes.clear();
+                    WalkRunCommand(form, kCmdSave);
+                    const QStringList refusal = m_boxes.m_shown + m_boxes.m_notes;
+                    static const QRegularExpression wholeOnly(uR"(^Do pole "[^"]+" lze zadat jen celé číslo !$)"_s);
+                    if (refusal.size() != 1 || !wholeOnly.match(refusal.value(0)).hasMatch())
+                        ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString()
+                                      << ": a fraction in a whole-number field not refused by the field's name; told: "
+                                      << refusal.join(u" | "_s).toStdString();
+                    m_boxes.m_shown.clear();
+                    m_boxes.m_notes.clear();
+                    const QScopedValueRollback cancel(m_boxes.m_bYes, true);
+                    if (form)
+                        WalkRunCommand(form, kCmdCancelEdit);
+                    if (!form || !alive)
+                        break;
+                }
                 if (!HoldsBoundedNumber(edit))
                     continue;
                 // A number that its column cannot hold is refused in Czech before the database is asked.
@@ -931,6 +1034,44 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
                 if (!form || !alive)
                     break;
             }
+            for (const auto& [control, length] : OwnTextFields(form)) {
+                if (!form)
+                    break;
+                if (!control)
+                    continue;
+                const QString field = u"field %1"_s.arg(ZyrGetControlId(control));
+                control->setFocus();
+                // All but the last character put in at once, the last typed, as a paste and a key would.
+                ZyrSetWindowText(control, QString(length, u'ř'));
+                QTest::keyClick(control, Qt::Key_End);
+                QTest::keyClicks(control, u"x"_s);
+                if (ZyrGetWindowText(control).size() <= length) {
+                    ++overlongAtInput;
+                } else {
+                    ++overlong;
+                    m_boxes.m_shown.clear();
+                    m_boxes.m_notes.clear();
+                    const qsizetype logStart = App().Log().size();
+                    WalkRunCommand(form, kCmdSave);
+                    const QStringList refusal = m_boxes.m_shown + m_boxes.m_notes;
+                    // A part of a field without a label of its own (a description's continuation) has no name.
+                    const QString label = ZyrFieldName(control);
+                    const QString expected = label.isEmpty()
+                                                 ? ZyrUiFormatString(kStrTooLong, QString::number(length))
+                                                 : ZyrUiFormatString(kStrTooLongField, label, QString::number(length));
+                    if (refusal != QStringList{expected} || App().Log().mid(logStart).contains(u"ERROR"_s))
+                        ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString() << ": "
+                                      << length + 1
+                                      << " characters not refused by the field's name and length before the "
+                                         "database; expected "
+                                      << expected.toStdString() << ", told: " << refusal.join(u" | "_s).toStdString();
+                }
+                m_boxes.m_shown.clear();
+                m_boxes.m_notes.clear();
+                const QScopedValueRollback cancel(m_boxes.m_bYes, true);
+                if (form)
+                    WalkRunCommand(form, kCmdCancelEdit);
+            }
             for (const QString& change : Changes(stored, TakeDigest(), QString()))
                 ADD_FAILURE() << id << " " << name.toStdString() << " letters: " << change.toStdString();
         }
@@ -938,7 +1079,9 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
             delete frame.data();
     });
     std::cout << "[ walk     ] " << lists << " lists, " << typed << " fields refused letters at save, "
-              << refusedAtInput << " at input, " << beyondRange << " numbers beyond their column\n";
+              << refusedAtInput << " at input, " << fractions << " fractions in whole-number fields, " << beyondRange
+              << " numbers beyond their column, " << overlong << " texts beyond their column refused at save, "
+              << overlongAtInput << " at input\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
 }

@@ -294,6 +294,39 @@ TEST_P(ZyrMsExcelListTest, TwoSelectedRowsAloneAreExportedOnConsecutiveRows)
     EXPECT_EQ(CellOf(sheet, QStringLiteral("D3")).number, 3.5);
 }
 
+// A row that a form saved after the list opened stands in the list (the form's save puts it there alone): the
+// workbook holds the rows the list shows, in its order, whether the list opened with rows or empty.
+TEST_P(ZyrMsExcelListTest, TheWorkbookHoldsTheRowsAFormAddedAfterTheListOpened)
+{
+    for (const bool emptyAtOpen : {false, true}) {
+        SCOPED_TRACE(emptyAtOpen ? "empty at open" : "three rows at open");
+        if (emptyAtOpen)
+            Exec(QStringLiteral("DELETE FROM ZkXls"));
+        CZkXlsList* list = OpenZkXlsList();
+        Exec(QStringLiteral("INSERT INTO ZkXls VALUES (4, 'Adámek', 'N-4', 4, NULL, NULL, NULL, 'A', NULL)"));
+        list->SetKeyToSelect(4);
+        list->RefreshSelectedRow();
+        ASSERT_EQ(list->GetRowCount(), emptyAtOpen ? 1 : 4);
+        m_opened.clear();
+        ZyrSendCommand(list, kCmdExportExcel);
+        CZyrWorkbook book;
+        ReadHandedOver(book);
+        const CZyrWorksheet& sheet = *book.m_sheets[0];
+        QStringList shown;
+        QStringList exported;
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            shown << list->GetCellText(row, 1) + u'|' + list->GetCellText(row, 2);
+            exported << CellOf(sheet, QStringLiteral("A%1").arg(row + 2)).text + u'|' +
+                            CellOf(sheet, QStringLiteral("B%1").arg(row + 2)).text;
+        }
+        EXPECT_TRUE(shown.contains(QStringLiteral("Adámek|N-4"))) << shown.join(u',').toStdString();
+        EXPECT_EQ(exported, shown);
+        EXPECT_FALSE(sheet.Find(list->GetRowCount() + 2, 1)) << "no row beyond those shown";
+        delete m_pFrame.data();
+        Exec(QStringLiteral("DELETE FROM ZkXls WHERE nZkXls = 4"));
+    }
+}
+
 TEST_P(ZyrMsExcelListTest, ATableOfItsOwnColumnsMarksMandatoryHeadersAndShortensOutlineNumbers)
 {
     {

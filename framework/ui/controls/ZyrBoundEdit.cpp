@@ -134,7 +134,8 @@ bool CZyrBoundEdit::TakesOnlyNumbers()
 bool CZyrBoundEdit::FormatNumberText()
 {
     const QString typed = GetWindowText();
-    if (!typed.isEmpty() && !ZyrAcceptNumberInput(GetEditWidget(), typed))
+    if (!typed.isEmpty() && (!ZyrAcceptNumberInput(GetEditWidget(), typed) ||
+                             !ZyrAcceptWholeNumberInput(GetEditWidget(), typed, m_pRecordset, m_pValue)))
         return false;
     CZyrNumber number(std::max(GetDecimals(), 0));
     number.ParseText(typed);
@@ -268,8 +269,13 @@ void CZyrBoundEdit::DoFieldExchange(CDataExchange* pDX, QString* pValue, CZyrRec
         DDX_NumberText(pDX, m_nCtrlId, *pValue, GetDecimals(), dropZeros);
     else if (IsNumeric())
         DDX_FieldNumberText(pDX, m_nCtrlId, *pValue, pSet, GetDecimals());
-    else
+    else if (pSet)
         DDX_FieldText(pDX, m_nCtrlId, *pValue, pSet);
+    else {
+        // A free edit keeps its text in a member of the form's record all the same: the column's length holds.
+        DDV_TextLength(pDX, m_nCtrlId, m_pRecordset, pValue);
+        DDX_FieldText(pDX, m_nCtrlId, *pValue, pSet);
+    }
     if (m_bRequired)
         ValidateRequired(pDX, GetCaptionId());
     if (!save)

@@ -32,12 +32,12 @@ void MarkNull(CRecordset* pSet, void* member, bool null)
         pSet->SetFieldNull(member, null);
 }
 
-// The C library's scan of a decimal integer: blanks, a sign and at least one digit; what
-// follows the digits is ignored. False when there is no digit; beyond 64 bits the value is out of
-// every range.
+// A decimal integer: a sign and at least one digit, with the blanks a user groups digits by; false
+// when anything else stands in the text; beyond 64 bits the value is out of every range.
 bool ScanInteger(const QString& text, qint64& value, bool& outOfRange)
 {
-    const QString trimmed = text.trimmed();
+    QString trimmed = text;
+    trimmed.removeIf([](QChar c) { return c.isSpace(); });
     qsizetype i = 0;
     bool negative = false;
     if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
@@ -53,7 +53,7 @@ bool ScanInteger(const QString& text, qint64& value, bool& outOfRange)
     }
     if (negative)
         value = -value;
-    return i > first;
+    return i > first && i == trimmed.size();
 }
 
 void ShowNotANumber(const QWidget* control)
@@ -65,6 +65,25 @@ void RefuseNumberInput(CDataExchange* pDX, const QWidget* control, const QString
 {
     if (!ZyrAcceptNumberInput(control, text))
         pDX->Fail();
+}
+
+bool IsFraction(const QString& text)
+{
+    return text.contains(u',') || text.contains(u'.');
+}
+
+void ShowWholeNumberOnly(const QWidget* control)
+{
+    ZyrWarnFieldValue(kStrWholeNumberOnly, kStrWholeNumberOnlyNoCaption, 0, control);
+}
+
+// A field of whole numbers refuses a fraction by its name rather than keep its whole part.
+void RefuseFraction(CDataExchange* pDX, const QWidget* control, const QString& text)
+{
+    if (!IsFraction(text))
+        return;
+    ShowWholeNumberOnly(control);
+    pDX->Fail();
 }
 
 // An integer member: an empty control is the empty value (the field NULL), a text that is no
@@ -84,6 +103,7 @@ template <typename T> void ExchangeInteger(CDataExchange* pDX, int nId, T& value
         return;
     }
     RefuseNumberInput(pDX, control, text);
+    RefuseFraction(pDX, control, text);
     qint64 scanned = 0;
     bool outOfRange = false;
     if (!ScanInteger(text, scanned, outOfRange)) {
@@ -139,6 +159,21 @@ void RefuseBeyondColumn(CDataExchange* pDX, const CZyrNumber& number, const CRec
     pDX->Fail();
 }
 
+// A text column holds so many characters: a longer text is refused here, by the field's name and the length, rather
+// than kept whole on one kind of database and refused with the server's text on another.
+void RefuseBeyondLength(CDataExchange* pDX, const QWidget* control, const QString& text, const CZyrColumn* column)
+{
+    if (!column || column->type != EZyrColumnType::Varchar)
+        return;
+    const int length = column->length > 0 ? column->length : kZyrTextLength;
+    if (text.size() <= length)
+        return;
+    const QString name = ZyrFieldName(control);
+    ZyrWarn(name.isEmpty() ? ZyrUiFormatString(kStrTooLong, QString::number(length))
+                           : ZyrUiFormatString(kStrTooLongField, name, QString::number(length)));
+    pDX->Fail();
+}
+
 // A decimal number kept as plain text: the user's layout in the control.
 void ExchangeNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals, bool bDropZeros)
 {
@@ -149,6 +184,8 @@ void ExchangeNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset*
         if (!text.isEmpty())
             RefuseNumberInput(pDX, control, text);
         if (!text.isEmpty()) {
+            if (!ZyrAcceptWholeNumberInput(control, text, pSet, &value))
+                pDX->Fail();
             number.ParseText(text);
             RefuseBeyondColumn(pDX, number, pSet, &value);
         }
@@ -222,6 +259,15 @@ bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member)
     return set->TrimsTrailingZeros(column && set->IsOpen() ? set->GetFieldIndex(column->name) : -1);
 }
 
+bool ZyrAcceptWholeNumberInput(const QWidget* control, const QString& text, const CRecordset* pSet, const void* member)
+{
+    const CZyrColumn* column = DeclaredColumnOf(pSet, member);
+    if (!column || column->type != EZyrColumnType::Numeric || column->scale != 0 || !IsFraction(text))
+        return true;
+    ShowWholeNumberOnly(control);
+    return false;
+}
+
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text)
 {
     if (IsNumberInput(text))
@@ -288,12 +334,22 @@ void DDX_FieldText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet
 {
     QWidget* control = pDX->PrepareCtrl(nId);
     if (pDX->m_bSaveAndValidate) {
-        value = ZyrGetWindowText(control);
+        const QString text = ZyrGetWindowText(control);
+        RefuseBeyondLength(pDX, control, text, DeclaredColumnOf(pSet, &value));
+        value = text;
         MarkNull(pSet, &value, value.isEmpty());
     } else {
         if (!ZyrShowPlaceholder(control, pSet, value.isEmpty()))
             ZyrSetWindowText(control, value);
     }
+}
+
+void DDV_TextLength(CDataExchange* pDX, int nId, const CRecordset* pSet, const void* member)
+{
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    const QWidget* control = pDX->PrepareCtrl(nId);
+    RefuseBeyondLength(pDX, control, ZyrGetWindowText(control), DeclaredColumnOf(pSet, member));
 }
 
 void DDX_FieldNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals)

@@ -76,11 +76,16 @@ bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member);
 // Whether the text typed into the control can be a number; when not, the box says so, naming the
 // control's field by its caption or by the label beside it.
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text);
+// Whether the number typed into the control can be kept in the recordset's member: a column of whole
+// numbers takes no fraction; when not, the box says so by the field's name.
+bool ZyrAcceptWholeNumberInput(const QWidget* control, const QString& text, const CRecordset* pSet, const void* member);
 
 // ---- Text and numbers bound to recordset fields (a null set means no recordset).
 // A number field refuses a text that is no number (ZyrAcceptNumberInput), and nothing is stored.
-// The plain text of a control; empty text sets the field NULL.
+// The plain text of a control; empty text sets the field NULL, a text longer than its column is refused.
 void DDX_FieldText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet);
+// A text longer than the column of the recordset's member holds is refused by the field's name and the length.
+void DDV_TextLength(CDataExchange* pDX, int nId, const CRecordset* pSet, const void* member);
 // maxLength > 0 refuses longer texts with message 61716.
 void DDX_FieldCBStringEx(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, CZyrComboBox* pCombo,
                          int maxLength = 0);

@@ -269,6 +269,9 @@ public:
     void AddFromParentForm();
     void StartNewInFrameForm();
     bool Reload();
+    // Every row again by the list's own recordset, condition and order, its selected rows kept by their keys: what
+    // the list hands on (its export) is what it reads now, whatever its forms added or changed since it opened.
+    bool ReadAllRowsAgain();
     void RefreshRelatedForms();
     void NotifyOwnerOfChange();
     void RefreshSelectedRow();
@@ -316,6 +319,8 @@ protected:
     bool m_bOnlyDetailFrame = false;
 
 private:
+    // The recordset read again and the rows refilled from its start.
+    bool RequeryRows();
     // The entries of one shown column, kept together so that hiding removes them all at once.
     struct ShownColumn
     {

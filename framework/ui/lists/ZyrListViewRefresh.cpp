@@ -4,6 +4,7 @@
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
 #include "framework/ui/forms/ZyrRecordView.h"
+#include "framework/ui/lists/ZyrListModel.h"
 #include "framework/ui/lists/ZyrListView.h"
 
 #include <QScopedValueRollback>
@@ -18,14 +19,42 @@ bool CZyrListView::Reload()
     if (!m_pSet || m_bReloading)
         return false;
     const QScopedValueRollback reloading(m_bReloading, true);
-    {
-        const CZyrWaitCursor wait;
-        if (!m_pSet->Requery())
-            return false;
-        ResetContent();
-    }
+    if (!RequeryRows())
+        return false;
     RefreshRelatedForms();
     NotifyOwnerOfChange();
+    return true;
+}
+
+bool CZyrListView::RequeryRows()
+{
+    const CZyrWaitCursor wait;
+    if (!m_pSet->Requery())
+        return false;
+    ResetContent();
+    return true;
+}
+
+bool CZyrListView::ReadAllRowsAgain()
+{
+    if (!m_pSet || !m_pSet->IsOpen())
+        return false;
+    std::vector<long> selected;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        selected.push_back(GetRowKey(index.row()));
+    const long current = m_nCurrentKey;
+    if (!RequeryRows())
+        return false;
+    LoadAllRows();
+    // The current row is chosen as a click chooses it, so that a form beside the list follows its new place.
+    SelectRow(FindRowByKey(current));
+    const QScopedValueRollback updating(m_bUpdatingSelection, true);
+    for (const long key : selected) {
+        if (const int row = FindRowByKey(key); row >= 0 && key != current)
+            selectionModel()->select(GetListModel()->index(row, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    UpdateSelectionBar();
     return true;
 }
 

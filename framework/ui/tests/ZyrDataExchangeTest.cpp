@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -184,8 +185,8 @@ TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
     Run(true, [&](CDataExchange* pDX) { DDX_DoubleNumber(pDX, kEdit, value, 2, true); });
     EXPECT_EQ(value, kPseudoNullDouble);
 
-    // As the C library scans a long from a number's text ("12,5" is 12); a text with a letter is no
-    // number and keeps the value.
+    // A long takes a whole number, its digits grouped by blanks as a user may type them; a fraction is refused
+    // rather than cut to its whole part, and a text with a letter is no number: both keep the value.
     struct Case
     {
         QString text;
@@ -194,7 +195,10 @@ TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
     };
     for (const Case& c : std::vector<Case>{{"", kPseudoNullLong, ""},
                                            {" -7", -7, ""},
-                                           {"12,5", 12, ""},
+                                           {"12,5", 1, "Lze zadat jen celé číslo !"},
+                                           {"420.5", 1, "Lze zadat jen celé číslo !"},
+                                           {"1 250", 1250, ""},
+                                           {"12-3", 1, "Nebyla zadána správna hodnota!"},
                                            {"42abc", 1, "Nebyla zadána správna hodnota!"},
                                            {"abc", 1, "Nebyla zadána správna hodnota!"},
                                            {"-", 1, "Nebyla zadána správna hodnota!"},
@@ -224,13 +228,17 @@ public:
     explicit CRsCena(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         AddNumericColumn("Cena", &m_strCena, 5, 2);
+        AddNumericColumn("Plocha", &m_strPlocha, 7, 0);
+        AddColumn("Kod", &m_strKod, 5);
     }
     QString m_strCena;
+    QString m_strPlocha;
+    QString m_strKod;
 };
 
 // A price of numeric(5,2): a number typed with the comma or the point is stored as plain text, and one that the
 // column cannot hold is refused before anything is stored.
-TEST_F(ZyrDataExchangeTest, ANumberBeyondItsNumericColumnIsRefused)
+TEST_F(ZyrDataExchangeTest, WhatItsColumnCannotHoldIsRefused)
 {
     const QString range = "Zadejte prosím číslo mezi -999,99 a 999,99.";
     const struct
@@ -257,6 +265,41 @@ TEST_F(ZyrDataExchangeTest, ANumberBeyondItsNumericColumnIsRefused)
                   c.message.isEmpty());
         EXPECT_EQ(set.m_strCena, c.stored);
         EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, c.message);
+    }
+    // An area of numeric(7,0) takes whole numbers: a fraction is refused, not cut.
+    for (const auto& [text, stored, message] :
+         std::vector<std::tuple<QString, QString, QString>>{{"1500,5", "7", "Lze zadat jen celé číslo !"},
+                                                            {"1234567.891", "7", "Lze zadat jen celé číslo !"},
+                                                            {"1 500", "1500", ""}}) {
+        SCOPED_TRACE(text.toStdString());
+        m_app.m_messages.m_boxes.clear();
+        CRsCena set;
+        set.m_strPlocha = "7";
+        m_pEdit->setText(text);
+        EXPECT_EQ(Run(true, [&](CDataExchange* pDX) { DDX_FieldNumberText(pDX, kEdit, set.m_strPlocha, &set, 0); }),
+                  message.isEmpty());
+        EXPECT_EQ(set.m_strPlocha, stored);
+        EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, message);
+    }
+    // A code of varchar(5) takes five characters, a sixth is refused and nothing is kept: bound, and free.
+    for (const bool free : {false, true}) {
+        for (const auto& [text, stored, message] : std::vector<std::tuple<QString, QString, QString>>{
+                 {"ščřžý", "ščřžý", ""}, {"ščřžýá", "A", "Nevkládejte prosím více než 5 znaků."}}) {
+            SCOPED_TRACE(text.toStdString() + (free ? " free" : " bound"));
+            m_app.m_messages.m_boxes.clear();
+            CRsCena set;
+            set.m_strKod = "A";
+            m_pEdit->setText(text);
+            EXPECT_EQ(Run(true,
+                          [&](CDataExchange* pDX) {
+                              if (free)
+                                  DDV_TextLength(pDX, kEdit, &set, &set.m_strKod);
+                              DDX_FieldText(pDX, kEdit, set.m_strKod, free ? nullptr : &set);
+                          }),
+                      message.isEmpty());
+            EXPECT_EQ(set.m_strKod, stored);
+            EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, message);
+        }
     }
 }
 

@@ -1,0 +1,65 @@
+#include "app/tests/walks/ExportedRows.h"
+
+#include "framework/document/ZyrWorkbook.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
+#include "framework/ui/lists/ZyrListView.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether the cell holds the value that the list shows as the text.
+bool SameValue(const CZyrCell& written, const QString& shown)
+{
+    const std::optional<CZyrCell> value = ZyrValueCell(written);
+    if (!value || value->kind == EZyrCellKind::Empty)
+        return shown.isEmpty();
+    if (value->kind != EZyrCellKind::Number)
+        return ZyrDisplayedText(*value) == shown;
+    if (value->format.numberFormat && ZyrIsDateFormat(*value->format.numberFormat)) {
+        const QDate date = QDate(1899, 12, 30).addDays(qint64(std::floor(value->number)));
+        return date == QDate::fromString(shown.section(u' ', 0, 0), u"d.M.yyyy"_s);
+    }
+    const std::optional<double> number = ZyrParseDecimal(shown);
+    return number && std::abs(*number - value->number) <= 1e-9 * std::max(1.0, std::abs(*number));
+}
+
+} // namespace
+
+QStringList WalkExportDifferences(const CZyrListView& list, const QString& workbook)
+{
+    CZyrWorkbook book;
+    if (!CZyrWorkbookXlsx::Read(workbook, book) || book.m_sheets.empty())
+        return {u"the workbook does not read: "_s + workbook};
+    const CZyrWorksheet& sheet = *book.m_sheets[0];
+    // The export writes the shown columns in the order the header shows them.
+    std::vector<int> columns;
+    const QHeaderView* header = list.horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical) && logical + 1 < list.GetColumnNames().size())
+            columns.push_back(logical + 1);
+    }
+    QStringList differences;
+    const int rows = list.GetRowCount();
+    for (int row = 0; row < rows; ++row) {
+        for (size_t column = 0; column < columns.size(); ++column) {
+            const CZyrCell* written = sheet.Find(row + 2, int(column) + 1);
+            const QString shown = list.GetCellText(row, columns[column]);
+            if (!SameValue(written ? *written : CZyrCell(), shown))
+                differences << u"row %1 column %2: shown '%3', written '%4'"_s.arg(row + 1).arg(
+                    list.GetColumnCaptionAt(columns[column]), shown, written ? ZyrFormulaBarText(*written) : QString());
+        }
+    }
+    for (size_t column = 0; column < columns.size(); ++column) {
+        if (const CZyrCell* beyond = sheet.Find(rows + 2, int(column) + 1);
+            beyond && beyond->kind != EZyrCellKind::Empty)
+            differences << u"row %1 written beyond the %2 rows shown: '%3'"_s.arg(rows + 1).arg(rows).arg(
+                ZyrFormulaBarText(*beyond));
+    }
+    return differences;
+}
