@@ -398,6 +398,19 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         EXPECT_EQ(QelTemplateString(c.id, kTemplateHelpLine), c.help) << c.id;
     }
 
+    // The stock overviews that a search or a form opens are named as what they list, not as the table they read.
+    const struct
+    {
+        int id;
+        QString name;
+    } overviews[] = {
+        {kTplEvidStavPohShrList, u"Stavy na skladech s obraty"_s},
+        {kTplEvidStavSPohShrList, u"Stavy na skladech se souhrny pohybů"_s},
+        {kTplEvidDoklPolOrgList, u"Přehled příjmů a výdejů za organizace"_s},
+    };
+    for (const auto& overview : overviews)
+        EXPECT_EQ(QelTemplateString(overview.id, kTemplateNameLine), overview.name) << overview.id;
+
     // Every module's captions reach the string of their id.
     int captions = 0;
     for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
@@ -411,7 +424,7 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
             EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
         }
     }
-    EXPECT_EQ(captions, 143);
+    EXPECT_EQ(captions, 146);
 }
 
 } // namespace ZYR_UNITY_ID

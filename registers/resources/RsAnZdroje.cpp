@@ -463,7 +463,7 @@ void CRsAnZdroje::DefineUniqueKey()
     nodeAndKind(identifier);
     identifier.AddText(&m_strIdeAnZdroje, QStringLiteral("IdeAnZdroje"));
     AddUniqueFilter(identifier);
-    if (m_bNameNotUnique || IsCollectingUnique())
+    if (m_bNameNotUnique || IsCollectingUnique() || (m_bIdentifierFirst && !m_strIdeAnZdroje.isEmpty()))
         return;
     CZyrUniqFilter name(this);
     nodeAndKind(name);

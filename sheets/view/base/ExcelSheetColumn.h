@@ -126,7 +126,7 @@ public:
     CExcelSheetColumn& CheckedText(Member<QString> member);
     // Empty: NULL; "0": 0; otherwise the leading integer, a text that is none leaving the member.
     CExcelSheetColumn& Long(Member<long> member);
-    // "A" for exactly "A", else "N".
+    // "A" for "A" or "ano", "N" for "N", "ne" or empty, in any case; any other value fails the row.
     CExcelSheetColumn& Flag(Member<QString> member);
     // A decimal number with a comma or a point, at the member's decimals; empty gives NULL.
     CExcelSheetColumn& Decimal(Member<QString> member);

@@ -110,8 +110,8 @@ template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::Long(Mem
 
 template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::Flag(Member<QString> member)
 {
-    return Reads(member, [member](CExcelTable&, TSet& set, const CZyrMsExcelColumn* cell) {
-        CExcelTable::SetFlagField(member(set), cell);
+    return Reads(member, [member](CExcelTable& table, TSet& set, const CZyrMsExcelColumn* cell) {
+        table.SetFlagField(member(set), cell);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "sheets/view/base/ExcelExchange.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -229,10 +230,28 @@ void CExcelTable::SetLongOrNull(long& field, long value, CZyrRecordset& set)
         set.SetFieldNull(&field);
 }
 
-void CExcelTable::SetFlagField(QString& field, const CZyrMsExcelColumn* column)
+void CExcelTable::SetFlagField(QString& field, const CZyrMsExcelColumn* column) const
 {
-    if (IsPresent(column))
-        field = column->GetValue() == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("N");
+    if (!IsPresent(column))
+        return;
+    const QString value = column->GetValue().trimmed();
+    const auto is = [&value](const char* word) { return value.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    if (is("A") || is("ano")) {
+        field = QStringLiteral("A");
+        return;
+    }
+    if (value.isEmpty() || is("N") || is("ne")) {
+        field = QStringLiteral("N");
+        return;
+    }
+    // Any other word would be stored as "N" without a word, whatever the user meant by it.
+    const auto place = std::find(m_sheetColumns.begin(), m_sheetColumns.end(), column);
+    const QString cell = place == m_sheetColumns.end()
+                             ? QString()
+                             : ColumnLetter(int(place - m_sheetColumns.begin()) + 1) + QString::number(m_nCurrentRow);
+    ZyrThrowDbError(QStringLiteral("Buňka '") + cell + QStringLiteral("' ve sloupci '") +
+                    ZyrQuotedValue(column->m_strHeader) + QStringLiteral("' obsahuje '") + ZyrQuotedValue(value) +
+                    QStringLiteral("', ale smí obsahovat jen 'A' (ano) nebo 'N' (ne) !"));
 }
 
 QString CExcelTable::DecimalCellText(const CZyrMsExcelColumn* column)

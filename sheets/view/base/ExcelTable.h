@@ -73,8 +73,9 @@ public:
     // or cannot be read. An absent column leaves the field.
     static void GetCellDate(CZyrDateTime& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);
     static void SetLongOrNull(long& field, long value, CZyrRecordset& set);
-    // "A" for a present column holding exactly "A", "N" for any other value.
-    static void SetFlagField(QString& field, const CZyrMsExcelColumn* column);
+    // "A" for a present column holding "A" or "ano", "N" for "N", "ne" or an empty cell, in any case; any other
+    // value fails the row, naming the cell and the column.
+    void SetFlagField(QString& field, const CZyrMsExcelColumn* column) const;
     // A decimal number with a comma or a point, stored as plain text at the field's decimals;
     // empty gives NULL, anything else fails the row. An absent column leaves the field.
     static void GetCellDecimal(QString& field, const CZyrMsExcelColumn* column, CZyrRecordset& set);

@@ -262,9 +262,17 @@ bool CEvidDoklForm::ValidateRecord()
     if (m_nKind == CRsEvidDokl::kHandover)
         return true;
     const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)); };
-    if (!CStockItemCheck(GetRecordset()->GetDatabase(), QelOwnNode())
-             .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje)))
+    const std::optional<QString> identifier =
+        CStockItemCheck(GetRecordset()->GetDatabase(), QelOwnNode())
+            .Check(text(kEvidSklad), text(kInventSkup), text(kIdeAnZdroje), text(kNazAnZdroje));
+    if (!identifier)
         return false;
+    // The item a name names is saved by its identifier, which the save takes over any other item of the name.
+    if (m_pItem && !identifier->isEmpty() && text(kIdeAnZdroje).isEmpty()) {
+        m_pItem->m_pAnZdroje->m_strIdeAnZdroje = *identifier;
+        m_pItem->m_pAnZdroje->SetFieldDirty(&m_pItem->m_pAnZdroje->m_strIdeAnZdroje);
+        ZyrSetWindowText(GetControl(kIdeAnZdroje), *identifier);
+    }
     // A new item row that nobody typed into is no item: the document saves without it.
     if (IsUntouchedNewItem()) {
         m_pItem->CancelUpdate();

@@ -46,7 +46,8 @@ TEST_P(ExcelWorkbookTest, AnExportConvertedByTheOfficeSuiteImportsAgainWithEvery
 
     const QStringList expected = {
         u"N1|Nový|12|1.2.2024|-|12.5|A|ks"_s,
-        u"N2||-|-|-|3.25|N|"_s,
+        // A yes/no column reads a lower-case letter too.
+        u"N2||-|-|-|3.25|A|"_s,
         // The unit of the row was renamed by the sheet of units before.
         u"N3||0|-|-|-|N|KG"_s,
         u"N4||12|-|-|-7|N|"_s,

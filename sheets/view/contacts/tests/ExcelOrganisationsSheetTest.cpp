@@ -322,7 +322,7 @@ TEST_P(ExcelOrganisationContactsTest, ContactsAreFoundByOrganisationAndTextAndAW
                         {"Třetí", "2", "", kContactsHeader[0], "", "", "", "", ""},
                         {"Nová", "nova@example.cz", "", m_strEmail, "", "", "", "", ""},
                     }));
-    EXPECT_EQ(Contacts(kOwnNode), (QStringList{u"Alfa|222333444|%1|Ústředna|0|A|N|A"_s.arg(m_strPhone),
+    EXPECT_EQ(Contacts(kOwnNode), (QStringList{u"Alfa|222333444|%1|Ústředna|0|A|A|A"_s.arg(m_strPhone),
                                                u"Nová|nova@example.cz|%1|<NULL>|<NULL>|N|N|N"_s.arg(m_strEmail),
                                                u"U O'Briena|111|%1|<NULL>|<NULL>|N|N|N"_s.arg(m_strEmail)}))
         << "renamed, retyped and a new organisation's contact; a person's contact is no organisation's";

@@ -183,6 +183,30 @@ TEST_P(ExcelStructureSheetsTest, NewUnitsHangUnderTheirParentCodeOrTheRootAndFou
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt WHERE NazOrgStrukt = 'Odbor'"_s), QStringList{u"0"_s});
 }
 
+// A yes/no column reads "A" and "N" and the words "ano" and "ne" in any case; any other value refuses its row.
+TEST_P(ExcelStructureSheetsTest, AYesNoColumnReadsTheLettersAndTheWordsInAnyCaseAndRefusesAnythingElse)
+{
+    Product().m_messages.m_answers = {true};
+    const QStringList shown = Import(Book(u"jednotky.xlsx"_s, u"QelOrgStrukt"_s, kUnitsHeader,
+                                          {
+                                              {"Alfa", "'3", "U3", "", "", "", "", "ano"},
+                                              {"Alfa", "'4", "U4", "", "", "", "", "NE"},
+                                              {"Alfa", "'5", "U5", "", "", "", "", "a"},
+                                              {"Alfa", "'6", "U6", "", "", "", "", "n"},
+                                              {"Alfa", "'7", "U7", "", "", "", "", "Ano"},
+                                              {"Alfa", "'8", "U8", "", "", "", "", ""},
+                                              {"Alfa", "'9", "U9", "", "", "", "", "jo"},
+                                          }));
+    EXPECT_EQ(Rows(u"SELECT NazOrgStrukt, JePobocka FROM OrgStrukt WHERE NazOrgStrukt LIKE 'U_' "
+                   "ORDER BY NazOrgStrukt"_s),
+              (QStringList{u"U3|A"_s, u"U4|N"_s, u"U5|A"_s, u"U6|N"_s, u"U7|A"_s, u"U8|N"_s}));
+    const QString joined = shown.join(u'\n');
+    EXPECT_TRUE(joined.contains(u"Buňka 'H8' ve sloupci 'Pobočka?' obsahuje 'jo', ale smí obsahovat jen 'A' (ano) "
+                                "nebo 'N' (ne) !"_s))
+        << joined.toStdString();
+    EXPECT_TRUE(joined.contains(u"List: 'QelOrgStrukt' počet řádků: 6 z 7"_s)) << joined.toStdString();
+}
+
 TEST_P(ExcelStructureSheetsTest, LaterRowsFindAndHangUnderTheUnitsEarlierRowsAddedAndAFailedRowAddsNone)
 {
     Product().m_messages.m_answers = {true, true, true, true};

@@ -426,6 +426,55 @@ TEST_P(EvidDoklPriFormTest, TheTypedIdentifierAndNameStayAndTheSaveSaysWhatTheyA
     }
 }
 
+// Account items of one name in two stores: the identifier typed decides and a name alone is looked for in the
+// header's store and group; never is another item stored than the one typed.
+TEST_P(EvidDoklPriFormTest, AnItemOfANameTwoStoresCarryIsTheOneTyped)
+{
+    Db().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
+                    "nEvidSkladu, nEvidInventSkup, CenJedn, CenJednPresn, CenIndex) VALUES "
+                    "(33, 'G-A-33', %1, 1, 'R9', 'Deky', 25, 11, 20, 4, 4, 1)"_s.arg(m_nOwnNode));
+    const struct
+    {
+        const char* title;
+        QString store, group;
+        std::vector<std::pair<int, QString>> typed;
+        QString stored; // the account item of the stored item
+    } cases[] = {
+        {"the identifier of the second store's item, no store",
+         QString(),
+         QString(),
+         {{kIdeAnZdroje, u"R9"_s}},
+         u"33"_s},
+        {"the identifier of the first store's item, no store",
+         QString(),
+         QString(),
+         {{kIdeAnZdroje, u"R1"_s}},
+         u"30"_s},
+        {"the name in the second store", u"S2"_s, u"G1"_s, {{kNazAnZdroje, u"Deky"_s}}, u"33"_s},
+        {"the identifier in the second store", u"S2"_s, u"G1"_s, {{kIdeAnZdroje, u"R9"_s}}, u"33"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
+        ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        if (!c.store.isEmpty())
+            UserChooses(form, kEvidSklad, c.store);
+        if (!c.group.isEmpty())
+            UserChooses(form, kInventSkup, c.group);
+        for (const auto& [id, text] : c.typed) {
+            UserTypes(form, id, text);
+            ZyrSendCommand(form->GetControl(id), kCmdCommit);
+        }
+        m_boxes.m_texts.clear();
+        EXPECT_TRUE(form->SaveRecord());
+        EXPECT_EQ(m_boxes.m_texts, QStringList());
+        EXPECT_EQ(Rows(u"SELECT nAnZdroje FROM EvidDoklPol WHERE nEvidDokl <> 100"_s), QStringList{c.stored});
+        form->window()->close();
+        Db().ExecuteSQL(u"DELETE FROM EvidDoklPol WHERE nEvidDokl <> 100"_s);
+        Db().ExecuteSQL(u"DELETE FROM EvidDokl WHERE nEvidDokl <> 100"_s);
+    }
+}
+
 // The store chosen shows its department beside it, and none when it has none.
 TEST_P(EvidDoklPriFormTest, TheStoreChosenShowsItsDepartment)
 {
