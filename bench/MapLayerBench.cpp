@@ -103,20 +103,36 @@ template <class TBody> void InProcess(const TBody& body)
     waitpid(child, &status, 0);
 }
 
+// The program's window as a process of the bench shows it: Qt, the shape data, a map view of the picture's size.
+class CMapProcess
+{
+public:
+    explicit CMapProcess(int workers)
+    {
+        SetShapeJobProcessors(workers);
+        m_view.setAttribute(Qt::WA_DontShowOnScreen);
+        m_view.resize(1920, 1080);
+        m_view.show();
+        QApplication::processEvents();
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[14] = "zyr_bench_map";
+    char* m_argv[2] = {m_name, nullptr};
+    QApplication m_application{m_argc, m_argv};
+
+public:
+    CMapShpDataCache m_cache;
+    CZyrMapView m_view;
+};
+
 // Returns the full extent's drawing time.
 double RunWorkers(const QString& path, bool areas, int count, int workers)
 {
-    int argc = 1;
-    char name[] = "zyr_bench_map";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    SetShapeJobProcessors(workers);
-    CMapShpDataCache cache;
-    CZyrMapView view;
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.resize(1920, 1080);
-    view.show();
-    QApplication::processEvents();
+    CMapProcess process(workers);
+    CMapShpDataCache& cache = process.m_cache;
+    CZyrMapView& view = process.m_view;
     auto start = Clock::now();
     view.AddLayer(std::make_unique<CMapShp>(path, cache.GetData(path)), 1, -1, -1);
     const double firstLoad = Seconds(start);
@@ -180,17 +196,9 @@ QString Spread(std::vector<double> values)
 // What gdal_rasterize does as one command, on one worker: the layer loaded and the full extent drawn.
 void LoadAndDraw(const QString& path)
 {
-    int argc = 1;
-    char name[] = "zyr_bench_map";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-    SetShapeJobProcessors(1);
-    CMapShpDataCache cache;
-    CZyrMapView view;
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.resize(1920, 1080);
-    view.show();
-    QApplication::processEvents();
+    CMapProcess process(1);
+    CMapShpDataCache& cache = process.m_cache;
+    CZyrMapView& view = process.m_view;
     view.AddLayer(std::make_unique<CMapShp>(path, cache.GetData(path)), 1, -1, -1);
     view.ZoomToExtent(view.GetFullExtent(), false);
     QImage picture(1920, 1080, QImage::Format_RGB32);
