@@ -1,14 +1,16 @@
 // Times a list window as a user meets it: the persons list ("Personální adresář") and the means
-// catalogue on SQLite with N rows, opened offscreen through the program's own template: the time
-// to the first rows painted, to Ctrl+End (the last row painted), to an ascending sort chosen from
-// the column header's menu, and the peak memory. Against it, in the same run, a plain QTableView
-// over Qt's own lazily fetching QSqlQueryModel on the list's own statement (through Qt's SQLite
-// driver, with the program's collation registered on it), and SQLite's own run of the sorted
-// statement over every row. With QELZYR_TEST_PG set to the maintenance connect string of a
-// PostgreSQL server the same lists open there, in databases of their own, against psql's time to
-// its first rows of the list's statement through a cursor. Every phase runs in a process of its own,
-// so that its peak resident memory is its own. Arguments: the sizes in rows (default 100,000 and
-// 1,000,000).
+// catalogue on SQLite with N rows, opened offscreen through the program's own template on the own
+// node, as the tree opens it: the time to the first rows painted, to Ctrl+End (the last row
+// painted), to an ascending sort chosen from the column header's menu (its first rows painted), and
+// the peak memory. Against it a plain QTableView over Qt's own lazily fetching QSqlQueryModel
+// (through Qt's SQLite driver, with the program's collation registered on it) doing the same: the
+// list's own statement to its first rows painted, every row fetched and the last shown, then the
+// list's sorted statement set on the model to its first rows painted. With QELZYR_TEST_PG set to
+// the maintenance connect string of a PostgreSQL server the same lists open there, in databases of
+// their own, against psql's time to its first rows of the list's statement through a cursor. Every
+// phase runs in a process of its own, so that its peak resident memory is its own; the program and
+// its reference run in turn, five rounds of each, and each figure is given as min–median–max.
+// Arguments: the sizes in rows (default 100,000 and 1,000,000).
 #include "BenchChild.h"
 #include "BenchLoad.h"
 #include "BenchServer.h"
@@ -21,6 +23,7 @@
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
+#include "product/core/QelParam.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
@@ -40,6 +43,7 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -47,6 +51,7 @@
 namespace {
 
 constexpr double kGiveUpSeconds = 20;
+constexpr int kRounds = 5;
 
 double PeakMegabytes()
 {
@@ -257,6 +262,8 @@ QString ProgramList(const QString& folder, const ListCase& list, int rows)
     CBenchQelZyr app(folder);
     if (!app.InitInstance({}))
         throw std::runtime_error("the program did not start");
+    // The tree opens a node's list with that node as the current one.
+    QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
     QElapsedTimer clock;
     clock.start();
     CZyrListView* view = OpenList(list.templateId);
@@ -316,11 +323,13 @@ QString ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Qt's own lazily fetching model on the list's statement: first rows, then every row fetched and the end shown.
+// Qt's own lazily fetching model on the list's statement: first rows, then every row fetched and the end shown, then
+// the list's sorted statement set on the model to its first rows, as the program's sort after Ctrl+End.
 QString PlainList(const QString& folder, const QString& database, int rows)
 {
     QApplication qt(ArgcOne, ArgvOne);
     const QString sql = ReadFile(folder + QStringLiteral("/list.sql"));
+    const QString sortedSql = ReadFile(folder + QStringLiteral("/sorted.sql"));
     QElapsedTimer clock;
     clock.start();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
@@ -345,31 +354,16 @@ QString PlainList(const QString& folder, const QString& database, int rows)
     view.scrollToBottom();
     const bool end = watch.WaitFor([&] { return LastRowShown(view, rows); });
     const qint64 endMs = clock.elapsed();
-    return QStringLiteral("%1 %2 %3 %4")
+    const double endMb = PeakMegabytes();
+    clock.restart();
+    model.setQuery(sortedSql, db);
+    const bool sorted = watch.WaitFor([&] { return model.rowCount() > 0; });
+    const qint64 sortMs = clock.elapsed();
+    return QStringLiteral("%1 %2 %3 %4 %5")
         .arg(Seconds(shown, firstMs), Seconds(end, endMs))
         .arg(firstMb, 0, 'f', 0)
-        .arg(PeakMegabytes(), 0, 'f', 0);
-}
-
-// SQLite's own time for the sorted statement over every row, which it sorts before it gives the first.
-QString OrderBy(const QString& folder, const QString& database)
-{
-    const QByteArray sql = ReadFile(folder + QStringLiteral("/sorted.sql")).toUtf8();
-    sqlite3* db = nullptr;
-    sqlite3_open(database.toUtf8().constData(), &db);
-    char* error = nullptr;
-    RegisterSqliteCzechText(db, &error);
-    QElapsedTimer clock;
-    clock.start();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-    }
-    const qint64 ms = clock.elapsed();
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return QString::number(ms / 1000.0, 'f', 3);
+        .arg(endMb, 0, 'f', 0)
+        .arg(Seconds(sorted, sortMs));
 }
 
 // psql's time to the first rows of the list's statement through a cursor, as the server's own client reads a long
@@ -396,19 +390,71 @@ double Ratio(const QString& a, const QString& b)
     return denominator > 0 ? a.toDouble() / denominator : 0;
 }
 
-void PrintProgram(const QStringList& program)
+// One figure over the rounds: its values and their min–median–max.
+struct Figure
+{
+    std::vector<double> values;
+    void Add(double value) { values.push_back(value); }
+    double At(size_t k) const
+    {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[k == 0 ? 0 : k == 1 ? sorted.size() / 2 : sorted.size() - 1];
+    }
+    double Median() const { return At(1); }
+    QString Spread(int decimals) const
+    {
+        return QStringLiteral("%1\u2013%2\u2013%3")
+            .arg(At(0), 0, 'f', decimals)
+            .arg(At(1), 0, 'f', decimals)
+            .arg(At(2), 0, 'f', decimals);
+    }
+};
+
+// The program's figures over the rounds, by the place in its note.
+struct ProgramFigures
+{
+    Figure first, last, sort, firstMb, endMb;
+    QString reachedRows, sortRows, firstRows;
+    void Add(const QStringList& program)
+    {
+        first.Add(program[0].toDouble());
+        last.Add(program[1].toDouble());
+        sort.Add(program[2].toDouble());
+        firstMb.Add(program[3].toDouble());
+        endMb.Add(program[4].toDouble());
+        reachedRows = program[5];
+        sortRows = program[6];
+        firstRows = program[7];
+    }
+};
+
+QString Median(const Figure& figure, int decimals)
+{
+    return QString::number(figure.Median(), 'f', decimals);
+}
+
+void PrintProgram(const ProgramFigures& program)
 {
     std::printf("  program: first %s s, last %s s (%s rows loaded), sort %s s (%s rows loaded); %s MB after the first "
                 "rows, %s MB at the end\n",
-                qPrintable(program[0]), qPrintable(program[1]), qPrintable(program[5]), qPrintable(program[2]),
-                qPrintable(program[6]), qPrintable(program[3]), qPrintable(program[4]));
+                qPrintable(Median(program.first, 3)), qPrintable(Median(program.last, 3)),
+                qPrintable(program.reachedRows), qPrintable(Median(program.sort, 3)), qPrintable(program.sortRows),
+                qPrintable(Median(program.firstMb, 0)), qPrintable(Median(program.endMb, 0)));
+    std::printf("    min\u2013median\u2013max of %zu rounds: first %s s, last %s s, sort %s s\n",
+                program.first.values.size(), qPrintable(program.first.Spread(3)), qPrintable(program.last.Spread(3)),
+                qPrintable(program.sort.Spread(3)));
 }
 
-// The program's list beside the plain view and SQLite's ORDER BY.
+// The program's list and the plain view in turn, each round in processes of their own.
 void SqliteSizes(const std::vector<int>& sizes)
 {
-    std::printf("list on SQLite: seconds to the first rows painted, to the last row after Ctrl+End, to a sort; "
-                "peak MB after the first rows and at the end\n");
+    std::printf("list on SQLite, the own node's list: seconds to the first rows painted, to the last row after "
+                "Ctrl+End, to a sort's first rows painted; peak MB after the first rows and at the end. The plain "
+                "view: Qt's QSqlQueryModel on the list's statement to its first rows, fetched to its end and its last "
+                "row shown, then the list's sorted statement set on it to its first rows. Medians of %d rounds, "
+                "the program and the plain view in turn; each ratio from the round's own pair\n",
+                kRounds);
     for (const ListCase& list : kCases) {
         double firstMbAtSmallest = 0;
         for (int rows : sizes) {
@@ -421,36 +467,58 @@ void SqliteSizes(const std::vector<int>& sizes)
                 std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
                 continue;
             }
-            const QStringList program =
-                InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
-            const QStringList plain =
-                InChild([&] { return PlainList(folder.path(), database, rows); }).note.split(u' ');
-            const QString orderBy = InChild([&] { return OrderBy(folder.path(), database); }).note;
-            if (program.size() < 8 || plain.size() < 4) {
-                std::printf("%s %d rows: program %s | plain %s\n", list.caption, rows, qPrintable(program.join(u' ')),
-                            qPrintable(plain.join(u' ')));
-                continue;
+            ProgramFigures program;
+            Figure plainFirst, plainLast, plainFirstMb, plainEndMb, plainSort, first, last, sort;
+            for (int round = 0; round < kRounds; ++round) {
+                const QStringList ours =
+                    InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
+                const QStringList plain =
+                    InChild([&] { return PlainList(folder.path(), database, rows); }).note.split(u' ');
+                if (ours.size() < 8 || plain.size() < 5) {
+                    std::printf("%s %d rows: program %s | plain %s\n", list.caption, rows, qPrintable(ours.join(u' ')),
+                                qPrintable(plain.join(u' ')));
+                    break;
+                }
+                program.Add(ours);
+                plainFirst.Add(plain[0].toDouble());
+                plainLast.Add(plain[1].toDouble());
+                plainFirstMb.Add(plain[2].toDouble());
+                plainEndMb.Add(plain[3].toDouble());
+                plainSort.Add(plain[4].toDouble());
+                first.Add(Ratio(ours[0], plain[0]));
+                last.Add(Ratio(ours[1], plain[1]));
+                sort.Add(Ratio(ours[2], plain[4]));
             }
+            if (first.values.size() < size_t(kRounds))
+                continue;
             if (firstMbAtSmallest == 0)
-                firstMbAtSmallest = program[3].toDouble();
+                firstMbAtSmallest = program.firstMb.Median();
             std::printf("%s, %d rows\n", list.caption, rows);
             PrintProgram(program);
-            std::printf("  QSqlQueryModel: first %s s, last %s s; %s MB, %s MB; the sorted statement in SQLite %s s\n",
-                        qPrintable(plain[0]), qPrintable(plain[1]), qPrintable(plain[2]), qPrintable(plain[3]),
-                        qPrintable(orderBy));
+            std::printf(
+                "  QSqlQueryModel: first %s s, last %s s; %s MB, %s MB; the sorted statement on the model %s s\n",
+                qPrintable(Median(plainFirst, 3)), qPrintable(Median(plainLast, 3)),
+                qPrintable(Median(plainFirstMb, 0)), qPrintable(Median(plainEndMb, 0)),
+                qPrintable(Median(plainSort, 3)));
+            std::printf("    min\u2013median\u2013max of %d rounds: first %s s, last %s s, the sorted statement %s s\n",
+                        kRounds, qPrintable(plainFirst.Spread(3)), qPrintable(plainLast.Spread(3)),
+                        qPrintable(plainSort.Spread(3)));
             std::printf("  ratios: first %.2f (target 1.2), last %.2f (1.5), sort %.2f (1.5), memory of the first "
                         "rows against the smallest size %.2f (1.3)\n",
-                        Ratio(program[0], plain[0]), Ratio(program[1], plain[1]), Ratio(program[2], orderBy),
-                        program[3].toDouble() / firstMbAtSmallest);
+                        first.Median(), last.Median(), sort.Median(), program.firstMb.Median() / firstMbAtSmallest);
+            std::printf("    min\u2013median\u2013max: first %s, last %s, sort %s\n", qPrintable(first.Spread(2)),
+                        qPrintable(last.Spread(2)), qPrintable(sort.Spread(2)));
             std::fflush(stdout);
         }
     }
 }
 
-// The same lists on the server of the maintenance connect string, beside psql's first rows through a cursor.
+// The same lists on the server of the maintenance connect string, beside psql's first rows through a cursor, in turn.
 void PgSizes(const std::vector<int>& sizes, const QString& maintenance)
 {
-    std::printf("list on PostgreSQL: the same, beside psql's time to the first rows through a cursor\n");
+    std::printf("list on PostgreSQL: the same, beside psql's time to the first rows through a cursor; medians of %d "
+                "rounds in turn\n",
+                kRounds);
     for (const ListCase& list : kCases) {
         for (int rows : sizes) {
             QTemporaryDir folder;
@@ -461,17 +529,28 @@ void PgSizes(const std::vector<int>& sizes, const QString& maintenance)
                 std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
                 continue;
             }
-            const QStringList program =
-                InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
-            if (program.size() < 8) {
-                std::printf("%s %d rows: program %s\n", list.caption, rows, qPrintable(program.join(u' ')));
-                continue;
+            ProgramFigures program;
+            Figure psql, first;
+            for (int round = 0; round < kRounds; ++round) {
+                const QStringList ours =
+                    InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
+                if (ours.size() < 8) {
+                    std::printf("%s %d rows: program %s\n", list.caption, rows, qPrintable(ours.join(u' ')));
+                    break;
+                }
+                const QString cursor = InChild([&] { return PsqlFirstRows(folder.path(), connect, ours[7]); }).note;
+                program.Add(ours);
+                psql.Add(cursor.toDouble());
+                first.Add(Ratio(ours[0], cursor));
             }
-            const QString psql = InChild([&] { return PsqlFirstRows(folder.path(), connect, program[7]); }).note;
+            if (first.values.size() < size_t(kRounds))
+                continue;
             std::printf("%s, %d rows\n", list.caption, rows);
             PrintProgram(program);
             std::printf("  psql through a cursor: the first %s rows %s s; ratio of the first rows %.2f (target 1.5)\n",
-                        qPrintable(program[7]), qPrintable(psql), Ratio(program[0], psql));
+                        qPrintable(program.firstRows), qPrintable(Median(psql, 3)), first.Median());
+            std::printf("    min\u2013median\u2013max: psql %s s, ratio %s\n", qPrintable(psql.Spread(3)),
+                        qPrintable(first.Spread(2)));
             std::fflush(stdout);
         }
     }

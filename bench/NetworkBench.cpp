@@ -3,11 +3,13 @@
 // parallel branches, internal links, one delivery edge each, fixed starts, external links between
 // neighbouring procedures, structure links), a run of 10,000 zero-time links behind a delivery
 // edge, a single chain of a tenth of the tasks (at most 100,000), and one requirement per task on
-// 1,000 resources, needs and consumptions in turn. Each size runs in a process of its own, so that
-// its peak resident memory is its own; Check plus Compute is the median of five rounds. Given a
-// number of tasks, it runs that size alone in its own process (for a profiler). With "--database"
-// and a number of tasks it stores a measure of that size in a new SQLite file and times loading,
-// computing and writing its plans.
+// 1,000 resources, needs and consumptions in turn. Every round is a process of its own, the sizes
+// in turn, five rounds of each: the build is the first touch of the network's memory and the first
+// Check plus Compute that of the computation's, so both are cold and compare alike; the rounds of
+// Check plus Compute after the first are the warm figures, beside them. Given a number of tasks,
+// it runs that size alone in its own process (for a profiler). With "--database" and a number of
+// tasks it stores a measure of that size in a new SQLite file and times loading, computing and
+// writing its plans.
 #include "BenchLoad.h"
 #include "PlanWriteBench.h"
 #include "measures/network/ZyrAnalysis.h"
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +32,8 @@
 namespace {
 
 constexpr int kSizes[] = {10'000, 100'000, 1'000'000};
+// Processes per size, and rounds of Check plus Compute within one: the first cold, the rest warm.
+constexpr int kProcesses = 5;
 constexpr int kRounds = 5;
 constexpr int kResources = 1'000;
 constexpr int kZeroLinks = 10'000;
@@ -43,8 +48,12 @@ constexpr int kMainPrj = 1;
 struct Result
 {
     double buildSeconds;
+    // The first round, the computation's first touch of its memory.
     double checkSeconds;
     double computeSeconds;
+    // The median of the warm rounds after it.
+    double warmCheckSeconds;
+    double warmComputeSeconds;
     long peakKb;
     int tasks;
     int nodes;
@@ -214,10 +223,14 @@ Result Run(int tasks)
         model.Compute();
         computes.push_back(Seconds(timer));
     }
+    result.checkSeconds = checks.front();
+    result.computeSeconds = computes.front();
+    checks.erase(checks.begin());
+    computes.erase(computes.begin());
     std::sort(checks.begin(), checks.end());
     std::sort(computes.begin(), computes.end());
-    result.checkSeconds = checks[kRounds / 2];
-    result.computeSeconds = computes[kRounds / 2];
+    result.warmCheckSeconds = checks[checks.size() / 2];
+    result.warmComputeSeconds = computes[computes.size() / 2];
     result.nodes = int(model.GetTime()->GetNodes().size());
     result.edges = int(model.GetTime()->GetEdges().size());
     rusage usage{};
@@ -247,6 +260,30 @@ bool RunInChild(int tasks, Result& result)
     return read_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+struct Spread
+{
+    double min;
+    double median;
+    double max;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+void PrintSpread(const char* what, const Spread& spread, const char* format)
+{
+    std::printf("  %s ", what);
+    std::printf(format, spread.min);
+    std::printf("\u2013");
+    std::printf(format, spread.median);
+    std::printf("\u2013");
+    std::printf(format, spread.max);
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -260,23 +297,67 @@ int main(int argc, char** argv)
         return 0;
     }
     PrintLoadAverage();
+    std::printf("each size %d times in processes of their own, the sizes in turn; build: the network's first touch of "
+                "its memory, Check and Compute: the first round (cold), warm: the median of the %d rounds after it; "
+                "the table gives the medians\n",
+                kProcesses, kRounds - 1);
+    constexpr size_t kSizeCount = std::size(kSizes);
+    std::vector<Result> results[kSizeCount];
+    for (int process = 0; process < kProcesses; ++process) {
+        for (size_t size = 0; size < kSizeCount; ++size) {
+            Result result{};
+            if (!RunInChild(kSizes[size], result)) {
+                std::fprintf(stderr, "the run of %d tasks failed\n", kSizes[size]);
+                return 1;
+            }
+            results[size].push_back(result);
+        }
+    }
+    const auto spreadOf = [&](size_t size, auto value) {
+        std::vector<double> values;
+        for (const Result& result : results[size])
+            values.push_back(value(result));
+        return SpreadOf(values);
+    };
+    const auto both = [](const Result& r) { return r.checkSeconds + r.computeSeconds; };
+    const auto warm = [](const Result& r) { return r.warmCheckSeconds + r.warmComputeSeconds; };
     std::printf("%10s %9s %9s %10s %10s %10s %14s %10s %9s %9s\n", "tasks", "nodes", "edges", "build s", "Check s",
                 "Compute s", "Check+Comp. s", "peak MB", "build/C+C", "ratio");
-    double previous = 0;
-    for (int tasks : kSizes) {
-        Result result{};
-        if (!RunInChild(tasks, result)) {
-            std::fprintf(stderr, "the run of %d tasks failed\n", tasks);
-            return 1;
+    for (size_t size = 0; size < kSizeCount; ++size) {
+        const Result& first = results[size].front();
+        std::printf("%10d %9d %9d %10.4f %10.4f %10.4f %14.4f %10.1f %9.2f", first.tasks, first.nodes, first.edges,
+                    spreadOf(size, [](const Result& r) { return r.buildSeconds; }).median,
+                    spreadOf(size, [](const Result& r) { return r.checkSeconds; }).median,
+                    spreadOf(size, [](const Result& r) { return r.computeSeconds; }).median,
+                    spreadOf(size, both).median,
+                    spreadOf(size, [](const Result& r) { return double(r.peakKb) / 1024.0; }).median,
+                    spreadOf(size, [&](const Result& r) { return r.buildSeconds / both(r); }).median);
+        // Each round's growth over the round of the size before it, taken just before.
+        if (size > 0) {
+            std::vector<double> growth;
+            for (size_t k = 0; k < results[size].size(); ++k)
+                growth.push_back(both(results[size][k]) / both(results[size - 1][k]));
+            std::printf(" %9.2f", SpreadOf(growth).median);
         }
-        const double both = result.checkSeconds + result.computeSeconds;
-        std::printf("%10d %9d %9d %10.4f %10.4f %10.4f %14.4f %10.1f %9.2f", result.tasks, result.nodes, result.edges,
-                    result.buildSeconds, result.checkSeconds, result.computeSeconds, both,
-                    double(result.peakKb) / 1024.0, result.buildSeconds / both);
-        if (previous > 0)
-            std::printf(" %9.2f", both / previous);
         std::printf("\n");
-        previous = both;
+    }
+    for (size_t size = 0; size < kSizeCount; ++size) {
+        std::printf("%d tasks, min\u2013median\u2013max of %d rounds:\n", results[size].front().tasks, kProcesses);
+        PrintSpread("build s", spreadOf(size, [](const Result& r) { return r.buildSeconds; }), "%.4f");
+        PrintSpread("Check+Compute s, cold", spreadOf(size, both), "%.4f");
+        PrintSpread("build / Check+Compute, cold",
+                    spreadOf(size, [&](const Result& r) { return r.buildSeconds / both(r); }), "%.2f");
+        PrintSpread("Check+Compute s, warm", spreadOf(size, warm), "%.4f");
+        if (size > 0) {
+            std::vector<double> cold;
+            std::vector<double> warmGrowth;
+            for (size_t k = 0; k < results[size].size(); ++k) {
+                cold.push_back(both(results[size][k]) / both(results[size - 1][k]));
+                warmGrowth.push_back(warm(results[size][k]) / warm(results[size - 1][k]));
+            }
+            PrintSpread("ten times the tasks, Check+Compute cold: times the time", SpreadOf(cold), "%.2f");
+            PrintSpread("ten times the tasks, Check+Compute warm: times the time", SpreadOf(warmGrowth), "%.2f");
+        }
     }
     return 0;
 }

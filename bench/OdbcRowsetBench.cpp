@@ -1,9 +1,13 @@
 // Reads 200,000 rows of 10 columns from one SQLite file three ways: through the platform layer's
 // rowset fetch on the embedded back-end (the SQLite library, as lists read), through the same
-// rowset fetch on the SQLite ODBC driver, and through the SQLite C API itself; prints the median
-// rate of each over several rounds.
+// rowset fetch on the SQLite ODBC driver, and through the SQLite C API itself, turning each value
+// into the text the layer gives, on a connection without a mutex as the layer's (integers and doubles from their
+// numbers, timestamps parsed and written out, texts of ASCII bytes as Latin-1, other texts as UTF-8); prints the median
+// rate of each over several rounds, the readers in turn, and the shares as min–median–max.
 #include "bench/BenchStockRows.h"
 #include "framework/platform/db/Database.h"
+#include "framework/platform/db/SqlValue.h"
+#include "framework/platform/embedded/SqliteRealText.h"
 #include "framework/platform/odbc/OdbcConnectString.h"
 #include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/platform/values/Utf8Locale.h"
@@ -11,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <sqlite3.h>
 #include <vector>
@@ -78,22 +83,51 @@ double ReadThroughPlatform(const QString& connect, qint64* checksum)
     return kRows / (timer.nsecsElapsed() / 1e9);
 }
 
+// A value's text as the layer makes it, read from the statement's value object as the layer reads it.
+QString LayerText(sqlite3_value* value, bool timestamp)
+{
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL)
+        return QString();
+    if (type == SQLITE_INTEGER) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_value_int64(value)).ptr;
+        return QString::fromLatin1(digits, end - digits);
+    }
+    if (char real[kSqliteRealTextSize]; type == SQLITE_FLOAT) {
+        if (const size_t length = SqliteRealText(sqlite3_value_double(value), real))
+            return QString::fromLatin1(real, qsizetype(length));
+    }
+    const void* data = sqlite3_value_blob(value);
+    const auto* bytes = static_cast<const char*>(data);
+    const int length = data ? sqlite3_value_bytes(value) : 0;
+    if (timestamp) {
+        const std::optional<SqlTimestamp> parsed = SqlTimestamp::FromUtf8(std::string_view(bytes, size_t(length)));
+        return parsed ? parsed->ToCanonicalText() : QString();
+    }
+    const bool ascii =
+        std::none_of(bytes, bytes + length, [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    return ascii ? QString::fromLatin1(bytes, length) : QString::fromUtf8(bytes, length);
+}
+
 double ReadNatively(const QByteArray& path, qint64* checksum)
 {
     QElapsedTimer timer;
     timer.start();
     sqlite3* db = nullptr;
-    CheckSqlite(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+    // Without a mutex, as the layer's connections open.
+    CheckSqlite(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr), db);
     sqlite3_stmt* select = nullptr;
     CheckSqlite(sqlite3_prepare_v2(db, "SELECT * FROM Zasoby", -1, &select, nullptr), db);
     int rows = 0;
     const int columns = sqlite3_column_count(select);
+    std::vector<bool> timestamp;
+    for (int c = 0; c < columns; ++c)
+        timestamp.push_back(qstrcmp(sqlite3_column_decltype(select, c), "TIMESTAMP") == 0);
     while (sqlite3_step(select) == SQLITE_ROW) {
         ++rows;
-        for (int c = 0; c < columns; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, c));
-            *checksum += QString::fromUtf8(text, sqlite3_column_bytes(select, c)).size();
-        }
+        for (int c = 0; c < columns; ++c)
+            *checksum += LayerText(sqlite3_column_value(select, c), timestamp[size_t(c)]).size();
     }
     sqlite3_finalize(select);
     sqlite3_close(db);
@@ -143,8 +177,20 @@ int main()
     const double native = median(nativeRates);
 
     std::printf("rows: %d x 10 columns, rowsets of %d\n", kRows, kRowset);
+    const auto shares = [&](const std::vector<double>& rates) {
+        std::vector<double> each;
+        for (size_t k = 0; k < rates.size(); ++k)
+            each.push_back(rates[k] / nativeRates[k]);
+        std::sort(each.begin(), each.end());
+        return QStringLiteral("%1\u2013%2\u2013%3")
+            .arg(each.front(), 0, 'f', 2)
+            .arg(each[each.size() / 2], 0, 'f', 2)
+            .arg(each.back(), 0, 'f', 2);
+    };
     std::printf("rowset fetch, embedded back-end: %10.0f rows/s  (%.2f of the C API)\n", embedded, embedded / native);
     std::printf("rowset fetch, SQLite ODBC driver: %9.0f rows/s  (%.2f of the C API)\n", odbc, odbc / native);
+    std::printf("shares of the C API in each round, min\u2013median\u2013max of %d: embedded %s, ODBC %s\n", kRounds,
+                qPrintable(shares(embeddedRates)), qPrintable(shares(odbcRates)));
     std::printf("SQLite C API:                    %10.0f rows/s\n", native);
     // The driver's text of doubles may differ in length from SQLite's own; the sums only prove
     // that every reader touched every value.

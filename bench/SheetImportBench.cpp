@@ -1,9 +1,11 @@
 // Times the import of one large workbook sheet against the transfer import of the same rows: N
 // organisations named on the sheet of organisations alone, so that each row gets a generated
 // abbreviation, imported into a fresh SQLite node; and the same organisations exported to the
-// transfer file from a node that holds them and imported into another fresh node. Prints both
-// times and their ratio for each number of rows (default 10,000 and 100,000), and how the sheet's
-// time grew against the rows. Arguments: the numbers of rows.
+// transfer file from a node that holds them and imported into another fresh node. The two imports
+// run in turn, five rounds of each, each into a fresh node of its own. Prints both times' medians
+// and the ratio's min–median–max from the rounds' own pairs for each number of rows (default
+// 10,000 and 100,000), and how the sheet's median time grew against the rows. Arguments: the
+// numbers of rows.
 #include "BenchFixture.h"
 #include "BenchLoad.h"
 #include "BenchSheet.h"
@@ -28,6 +30,13 @@
 namespace {
 
 const QString kTables = QStringLiteral("Uzle;Org");
+constexpr int kRounds = 5;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 QString Name(int row)
 {
@@ -117,15 +126,28 @@ int main(int argc, char** argv)
         int previousRows = 0;
         for (const int rows : sizes) {
             QTemporaryDir folder;
-            const double sheet = BenchImportWorkbook(folder, Workbook(folder, rows), QStringLiteral("Org"), rows, 1);
-            const double transfer = TransferImport(folder, TransferFile(folder, rows), rows);
-            std::printf("%d rows: sheet import %.2f s, transfer import %.2f s, ratio %.1f", rows, sheet, transfer,
-                        sheet / transfer);
+            const QString workbook = Workbook(folder, rows);
+            const QString file = TransferFile(folder, rows);
+            std::vector<double> sheets;
+            std::vector<double> transfers;
+            std::vector<double> ratios;
+            for (int round = 0; round < kRounds; ++round) {
+                const QTemporaryDir sheetNode;
+                const QTemporaryDir transferNode;
+                sheets.push_back(BenchImportWorkbook(sheetNode, workbook, QStringLiteral("Org"), rows, 1));
+                transfers.push_back(TransferImport(transferNode, file, rows));
+                ratios.push_back(sheets.back() / transfers.back());
+            }
+            const double sheet = Median(sheets);
+            std::printf("%d rows: sheet import %.2f s, transfer import %.2f s, ratio %.1f", rows, sheet,
+                        Median(transfers), Median(ratios));
             // Linear growth keeps the time per row: the sheet's time grows as its rows do.
             if (previousRows > 0)
                 std::printf(", %.1f times the rows take %.1f times the sheet's time", double(rows) / previousRows,
                             sheet / previous);
-            std::printf("\n");
+            std::sort(ratios.begin(), ratios.end());
+            std::printf("; medians of %d rounds in turn, the ratio min\u2013median\u2013max %.2f\u2013%.2f\u2013%.2f\n",
+                        kRounds, ratios.front(), ratios[ratios.size() / 2], ratios.back());
             std::fflush(stdout);
             previous = sheet;
             previousRows = rows;

@@ -5,9 +5,14 @@
 // import into a fresh node, the re-import with nothing newer and the full
 // restore, against `sqlite3 .dump` and its restore; with QELZYR_TEST_PG set to the maintenance
 // connect string of a PostgreSQL server the same again there, against `pg_dump -Fc` and
-// `pg_restore --single-transaction`. Every phase runs in a process of its own (the program
-// forks, or runs the tool), so that its peak resident memory is its own. Arguments: the sizes in
-// rows (default 10,000 and 100,000); the growth from the first size is printed at the end.
+// `pg_restore --single-transaction`. Both sides make their target database: the program's fresh
+// database (its tables, indexes, keys and seed rows) and the import against the tool's restore,
+// which creates the same from its dump; the SQLite tool's restore loads the program's collation.
+// The export, the fresh database and the import, and the tools' dump and restore, run in turn,
+// five rounds of each, every figure their median and the speed ratio's min–median–max from the
+// rounds' own pairs. Every phase runs in a process of its own (the program forks, or runs the
+// tool), so that its peak resident memory is its own. Arguments: the sizes in rows (default
+// 10,000 and 100,000); the growth from the first size is printed at the end.
 //
 // Where the fresh import's time goes on SQLite (100,000 rows, one core, 1.0 s of which the start
 // and the end of the process take 0.1 s): reading the file and walking its rows 0.3 s (the whole
@@ -96,9 +101,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -309,6 +316,32 @@ struct Phase
     qint64 bytes;
 };
 
+constexpr int kRounds = 5;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The phases of the rounds by name, in the order of their first round, each its median round (by seconds).
+std::vector<Phase> MedianPhases(const std::vector<std::vector<Phase>>& rounds)
+{
+    std::vector<Phase> medians;
+    for (size_t k = 0; k < rounds.front().size(); ++k) {
+        std::vector<Phase> same;
+        for (const std::vector<Phase>& round : rounds)
+            same.push_back(round[k]);
+        std::sort(same.begin(), same.end(),
+                  [](const Phase& a, const Phase& b) { return a.measured.seconds < b.measured.seconds; });
+        Phase median = same[same.size() / 2];
+        for (const Phase& phase : same)
+            median.measured.ok = median.measured.ok && phase.measured.ok;
+        medians.push_back(median);
+    }
+    return medians;
+}
+
 // All phases of one size on one kind; the seconds of each phase by name. Without a maintenance
 // connect string the databases are SQLite files.
 std::map<QString, double> RunSize(int rows, const QString& maintenance, const COpenSslKeyPair& keys,
@@ -336,10 +369,52 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
     const QString noFile;
     add(QStringLiteral("fixture"), InChild([&] { return BuildFixture(fixture, sqlite, rows); }),
         sqlite ? fixtureFile : noFile);
-    add(QStringLiteral("fresh database"), InChild([&] { return CreateDatabase(target); }),
-        sqlite ? targetFile : noFile);
-    add(QStringLiteral("export XML"), InChild([&] { return Export(fixture, xml, Envelope::none, keys, keyFile); }),
-        xml);
+    // The rounds in turn: the program's export, fresh database and import, then the tools' dump and restore.
+    const QString toolDump = sqlite ? QStringLiteral("sqlite3 .dump") : QStringLiteral("pg_dump -Fc");
+    const QString toolRestore = sqlite ? QStringLiteral("sqlite3 restore") : QStringLiteral("pg_restore --single-tr.");
+    const auto value = [](const QString& connect, const char* name) {
+        return ConnectStringValue(connect, QString::fromLatin1(name));
+    };
+    const QString server = sqlite ? QString()
+                                  : QStringLiteral("-h %1 -p %2 -U %3")
+                                        .arg(value(fixture, "Server"), value(fixture, "Port"), value(fixture, "Uid"));
+    const QString password = sqlite ? QString() : value(fixture, "Pwd");
+    std::vector<std::vector<Phase>> rounds;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        phases.clear();
+        QFile::remove(targetFile);
+        QFile::remove(restoredFile);
+        const QString roundTarget = sqlite ? target : PgDatabase(maintenance, QStringLiteral("bench_target"));
+        add(QStringLiteral("export XML"), InChild([&] { return Export(fixture, xml, Envelope::none, keys, keyFile); }),
+            xml);
+        add(QStringLiteral("fresh database"), InChild([&] { return CreateDatabase(roundTarget); }),
+            sqlite ? targetFile : noFile);
+        add(QStringLiteral("import fresh node"), InChild([&] { return Import(roundTarget, xml, false); }),
+            sqlite ? targetFile : noFile);
+        if (sqlite) {
+            add(toolDump, Shell(QStringLiteral("sqlite3 %1 .dump > %2").arg(Quoted(fixtureFile), Quoted(dump))), dump);
+            add(toolRestore,
+                Shell(QStringLiteral("sqlite3 -cmd %1 %2 < %3")
+                          .arg(Quoted(QStringLiteral(".load ") + QStringLiteral(ZYR_SQLITE_EXTENSION)),
+                               Quoted(restoredFile), Quoted(dump))),
+                restoredFile);
+        } else {
+            const QString restored = PgDatabase(maintenance, QStringLiteral("bench_restored"));
+            add(toolDump,
+                Shell(QStringLiteral("pg_dump -Fc %1 -d bench_fixture -f %2").arg(server, Quoted(dump)), password),
+                dump);
+            add(toolRestore,
+                Shell(QStringLiteral("pg_restore --single-transaction %1 -d %2 %3")
+                          .arg(server, value(restored, "Database"), Quoted(dump)),
+                      password),
+                noFile);
+        }
+        const auto took = [&](size_t k) { return phases[k].measured.ok ? phases[k].measured.seconds : std::nan(""); };
+        ratios.push_back((took(3) + took(4)) / (took(0) + took(1) + took(2)));
+        rounds.push_back(phases);
+    }
+    phases = MedianPhases(rounds);
     const struct
     {
         const char* name;
@@ -365,41 +440,10 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
                        QString(64, u'a'), QString(32, u'b'), Quoted(plain),
                        Quoted(folder.filePath(QStringLiteral("openssl.enc"))))),
         folder.filePath(QStringLiteral("openssl.enc")));
-    add(QStringLiteral("import fresh node"), InChild([&] { return Import(target, xml, false); }),
-        sqlite ? targetFile : noFile);
     add(QStringLiteral("re-import unchanged"), InChild([&] { return Import(target, xml, false); }),
         sqlite ? targetFile : noFile);
     add(QStringLiteral("full restore"), InChild([&] { return Import(target, xml, true); }),
         sqlite ? targetFile : noFile);
-    QString toolDump, toolRestore;
-    if (sqlite) {
-        toolDump = QStringLiteral("sqlite3 .dump");
-        toolRestore = QStringLiteral("sqlite3 restore");
-        add(toolDump, Shell(QStringLiteral("sqlite3 %1 .dump > %2").arg(Quoted(fixtureFile), Quoted(dump))), dump);
-        // The tool knows no Czech collation of the program: the restore reads the dump with the
-        // built-in NOCASE instead, replaced before the clock runs.
-        Shell(QStringLiteral("sed -i 's/COLLATE CZECH/COLLATE NOCASE/g' %1").arg(Quoted(dump)));
-        add(toolRestore, Shell(QStringLiteral("sqlite3 %1 < %2").arg(Quoted(restoredFile), Quoted(dump))),
-            restoredFile);
-    } else {
-        toolDump = QStringLiteral("pg_dump -Fc");
-        toolRestore = QStringLiteral("pg_restore --single-tr.");
-        const QString restored = PgDatabase(maintenance, QStringLiteral("bench_restored"));
-        const auto value = [](const QString& connect, const char* name) {
-            return ConnectStringValue(connect, QString::fromLatin1(name));
-        };
-        const QString server = QStringLiteral("-h %1 -p %2 -U %3")
-                                   .arg(value(fixture, "Server"), value(fixture, "Port"), value(fixture, "Uid"));
-        const QString password = value(fixture, "Pwd");
-        add(toolDump,
-            Shell(QStringLiteral("pg_dump -Fc %1 -d bench_fixture -f %2").arg(server, Quoted(dump)), password), dump);
-        add(toolRestore,
-            Shell(QStringLiteral("pg_restore --single-transaction %1 -d %2 %3")
-                      .arg(server, value(restored, "Database"), Quoted(dump)),
-                  password),
-            noFile);
-    }
-
     std::printf("\n%d rows on %s\n%-24s %10s %8s %12s %10s %10s  %s\n", rows, sqlite ? "SQLite" : "PostgreSQL", "phase",
                 "seconds", "cpu s", "rows/s", "file MB", "peak MB", "the phase's own time and counts");
     std::map<QString, double> seconds;
@@ -416,11 +460,18 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
     for (const Phase& phase : phases)
         if (!phase.measured.ok)
             seconds[phase.name] = std::nan("");
-    const double ours = seconds[QStringLiteral("export XML")] + seconds[QStringLiteral("import fresh node")];
+    const double ours = seconds[QStringLiteral("export XML")] + seconds[QStringLiteral("fresh database")] +
+                        seconds[QStringLiteral("import fresh node")];
     const double tool = seconds[toolDump] + seconds[toolRestore];
-    std::printf("export XML + import %.3f s, %s + restore %.3f s: speed ratio %.2f (target at least %.1f)\n", ours,
-                qPrintable(toolDump), tool, tool / ours, sqlite ? 0.9 : 0.7);
-    const double oursCpu = cpu[QStringLiteral("export XML")] + cpu[QStringLiteral("import fresh node")];
+    std::printf(
+        "export XML + fresh database + import %.3f s, %s + restore %.3f s (medians of %d rounds in turn): speed "
+        "ratio %.2f (target at least %.1f)\n",
+        ours, qPrintable(toolDump), tool, kRounds, Median(ratios), sqlite ? 0.9 : 0.7);
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("the speed ratio of each round, min\u2013median\u2013max: %.2f\u2013%.2f\u2013%.2f\n", ratios.front(),
+                ratios[ratios.size() / 2], ratios.back());
+    const double oursCpu = cpu[QStringLiteral("export XML")] + cpu[QStringLiteral("fresh database")] +
+                           cpu[QStringLiteral("import fresh node")];
     const double toolCpu = cpu[toolDump] + cpu[toolRestore];
     std::printf("the same in processor time: %.3f s and %.3f s, ratio %.2f\n", oursCpu, toolCpu, toolCpu / oursCpu);
     const double own = seconds[QStringLiteral("sign + encrypt")];

@@ -7,8 +7,10 @@
 // tenth of the rows) and through COPY ... FROM STDIN by psql on the same rows. Every writer starts
 // on an empty table; the writers take turns, one round to warm up and then five rounds of which
 // each writer's median rate counts; on the embedded file the median of each one's commit is given
-// beside it. On PostgreSQL the server's part of the bulk writer follows, parsed and inserted on the
-// server alone.
+// beside it. On the embedded file every writer, the C API's too, writes through the log with the
+// program's settings (WAL, synchronous = NORMAL) and is timed until its rows are durable: to its
+// connection's close, which waits for the log's copy into the file. On PostgreSQL the server's part of the bulk writer
+// follows, parsed and inserted on the server alone.
 #include "bench/BenchStockRows.h"
 #include "bench/RsZasoby.h"
 #include "framework/data/ZyrSqlText.h"
@@ -126,10 +128,9 @@ long CountRows(CDatabase& database)
     return count.Fetch() ? long(count.GetLong(0).value_or(0)) : 0;
 }
 
-// ---- The writers; each returns the seconds from connecting to the commit, and of them the
-// commit's own where the writer sees it: on the embedded file the commit's disk work (the WAL of the
-// framework's connections and its checkpoint against the C API's rollback journal) stands apart
-// from the writing itself.
+// ---- The writers; each returns the seconds from connecting until its rows are durable, and of them
+// the commit's own where the writer sees it: on the embedded file the commit and the close that
+// waits for the log's copy into the file, apart from the writing itself.
 struct Timing
 {
     double seconds;
@@ -149,8 +150,12 @@ Timing WriteInTransaction(const QString& connect, const char* what, size_t rows,
     write(db);
     const double written = Seconds(timer);
     db.CommitTrans();
+    // A commit of the embedded file is durable once the log is copied into the file, which the close waits for.
+    db.Close();
     const double seconds = Seconds(timer);
-    Check(CountRows(db) == long(rows), what);
+    CZyrDatabase count;
+    count.OpenEx(connect);
+    Check(CountRows(count) == long(rows), what);
     return {seconds, seconds - written};
 }
 
@@ -207,6 +212,9 @@ Timing WriteNatively(const QString& path, const std::vector<Row>& rows)
     timer.start();
     sqlite3* db = nullptr;
     CheckSqlite(sqlite3_open(path.toUtf8().constData(), &db), db);
+    // The program's own settings; its close copies the log into the file, with the syncs that make the rows durable.
+    CheckSqlite(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), db);
+    CheckSqlite(sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr), db);
     CheckSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt* insert = nullptr;
     CheckSqlite(sqlite3_prepare_v3(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1,
@@ -246,8 +254,8 @@ Timing WriteNatively(const QString& path, const std::vector<Row>& rows)
     sqlite3_finalize(insert);
     const double written = Seconds(timer);
     CheckSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    const double seconds = Seconds(timer);
     sqlite3_close(db);
+    const double seconds = Seconds(timer);
     return {seconds, seconds - written};
 }
 
@@ -381,6 +389,17 @@ double Median(std::vector<double> rates)
     return rates[rates.size() / 2];
 }
 
+// Each round's rate over the reference's in the same round, as min–median–max.
+void PrintShares(const Writer& writer, const Writer& reference)
+{
+    std::vector<double> shares;
+    for (size_t k = 0; k < writer.rates.size(); ++k)
+        shares.push_back(writer.rates[k] / reference.rates[k]);
+    std::sort(shares.begin(), shares.end());
+    std::printf("    %s of %s min\u2013median\u2013max of %zu rounds: %.2f\u2013%.2f\u2013%.2f\n", writer.name,
+                reference.name, shares.size(), shares.front(), shares[shares.size() / 2], shares.back());
+}
+
 void MeasureSqlite(const std::vector<Row>& rows)
 {
     QTemporaryDir folder;
@@ -402,10 +421,13 @@ void MeasureSqlite(const std::vector<Row>& rows)
     };
     MeasureInTurns(writers, emptyTable);
     const double native = Median(writers[2].rates);
-    std::printf("SQLite, embedded file:\n");
+    std::printf(
+        "SQLite, embedded file, each writer with WAL and synchronous = NORMAL, timed until its rows are durable "
+        "(its close); commit: the commit and the close:\n");
     for (const Writer& writer : writers)
         std::printf("  %-28s %10.0f rows/s (%.2f of the C API), commit %.3f s\n", writer.name, Median(writer.rates),
                     Median(writer.rates) / native, Median(writer.commits));
+    PrintShares(writers[0], writers[2]);
 }
 
 double MedianSeconds(const std::function<void()>& run, const std::function<void()>& before = {})
@@ -494,6 +516,7 @@ void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
         for (const Writer& writer : writers)
             std::printf("  %-28s %10.0f rows/s (%.2f of COPY, %.1f times one INSERT per row)\n", writer.name,
                         Median(writer.rates), Median(writer.rates) / copyRate, Median(writer.rates) / perRow);
+        PrintShares(writers[0], writers[2]);
         // The last round's COPY left every row in the table.
         MeasureServerShares(bench, double(kRows) / Median(writers[0].rates));
     }
