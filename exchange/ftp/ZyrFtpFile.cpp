@@ -105,17 +105,9 @@ QString CZyrFtpFile::ReadSetting(const QString& key)
     return core ? core->ReadIniString(kSection, key) : QString();
 }
 
-int CZyrFtpFile::ReadPort(const QString& key, int defaultPort)
-{
-    // The settings file names the port beside its host; the profile store's value serves where it does not.
-    bool ok = false;
-    const int port = ReadSetting(key).trimmed().toInt(&ok);
-    return ok && port > 0 && port <= 65535 ? port : GetProfileInt(kSection, key, defaultPort);
-}
-
 int CZyrFtpFile::GetProxyPort()
 {
-    return ReadPort(QStringLiteral("ProxyPort"), kProxyPort);
+    return GetProfileInt(kSection, QStringLiteral("ProxyPort"), kProxyPort);
 }
 
 void CZyrFtpFile::SetFtp(CZyrFtpSession& session, const QString& defaultUser, const QString& defaultPassword)
@@ -129,8 +121,8 @@ void CZyrFtpFile::SetFtp(CZyrFtpSession& session, const QString& defaultUser, co
     const QString host = ReadSetting(QStringLiteral("Host"));
     if (host.isEmpty())
         throw CZyrFtpCheckError(QStringLiteral("Nebyl zadán FTP server ('Host' v souboru ini) !"));
-    const int port =
-        ReadPort(QStringLiteral("Port"), settings.tls == EZyrFtpTls::Implicit ? kImplicitPort : kPlainPort);
+    const int port = GetProfileInt(kSection, QStringLiteral("Port"),
+                                   settings.tls == EZyrFtpTls::Implicit ? kImplicitPort : kPlainPort);
     QString user = ReadSetting(QStringLiteral("User"));
     const std::optional<QString> password =
         Password(QString(), "CZyrFtpFile::SetFtp::DecryptPsw()", QStringLiteral("ftp uživatele"));

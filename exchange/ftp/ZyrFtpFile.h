@@ -73,9 +73,7 @@ public:
 
     // A text of section "Ftps" of the settings file, empty when missing.
     static QString ReadSetting(const QString& key);
-    // A port of section "Ftps": the settings file's, else the profile store's, else the default.
-    static int ReadPort(const QString& key, int defaultPort);
-    // The "ProxyPort", 3128 when neither names one.
+    // The "ProxyPort" of the profile store, 3128 when absent.
     static int GetProxyPort();
 
 private:

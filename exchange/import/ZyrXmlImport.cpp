@@ -406,9 +406,9 @@ std::optional<bool> CZyrXmlImport::FileListsSender() const
         return std::nullopt;
     while (file.FindElement() && file.GetElementName() == QLatin1String("Table")) {
         const QString table = file.GetAttribute(QStringLiteral("Name"));
+        // A table this database lacks says nothing of the order.
         if (table != kNodes) {
-            const qsizetype at = m_vecTables.indexOf(table);
-            if (at < 0 || at > nodesAt)
+            if (m_vecTables.indexOf(table) > nodesAt)
                 return std::nullopt;
             continue;
         }

@@ -18,7 +18,9 @@
 #include "product/core/QelParam.h"
 #include "product/core/QelShellApp.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -30,6 +32,16 @@ const QString kUpdateKeySetting = QStringLiteral("UpdateKey");
 // this bound, in megabytes, before its file fills the disk.
 const QString kManifestLimitSetting = QStringLiteral("MaxManifestMB");
 constexpr qint64 kManifestLimitMB = 16;
+// Downloads arrive in this folder of the update folder and leave it only once checked.
+const QString kStagingFolder = QStringLiteral(".stahovani/");
+
+// The checked file of the staging folder replaces the update folder's copy.
+void TakeStaged(const QString& localFolder, const QString& name)
+{
+    QFile::remove(localFolder + name);
+    if (!QFile::rename(localFolder + kStagingFolder + name, localFolder + name))
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se přesunout soubor '%1' do složky '%2' !").arg(name, localFolder));
+}
 
 // What an applied data set may have changed, by the profile of its file: the question and the list.
 struct SChangedList
@@ -199,10 +211,13 @@ bool CTrWizFtpUpdate::FetchManifest()
     CZyrFtpFile download;
     for (const QString& file : files)
         download.SetSizeLimit(file, (ok && megabytes > 0 ? megabytes : kManifestLimitMB) * 1024 * 1024);
-    download.DownLoadFile(files, kLocalSubFolder, QString(), QString(), true);
+    const QString staging = m_strLocalFolder + kStagingFolder;
+    QDir(staging).removeRecursively();
+    const auto cleared = qScopeGuard([&staging] { QDir(staging).removeRecursively(); });
+    download.DownLoadFile(files, kLocalSubFolder + kStagingFolder, QString(), QString(), true);
     CZyrSignFile checker;
-    checker.SetFile(manifest);
-    checker.SetSignFile(signature);
+    checker.SetFile(staging + kManifestName);
+    checker.SetSignFile(staging + kSignatureName);
     checker.SetPublicKey(key);
     bool verified = false;
     try {
@@ -211,11 +226,11 @@ bool CTrWizFtpUpdate::FetchManifest()
         // A signature that cannot be read signs nothing.
     }
     if (!verified) {
-        QFile::remove(manifest);
-        QFile::remove(signature);
         SetErrorText(QStringLiteral("Soubor 'Update.xml' neodpovídá elektronickému podpisu !"));
         return false;
     }
+    TakeStaged(m_strLocalFolder, kManifestName);
+    TakeStaged(m_strLocalFolder, kSignatureName);
     return true;
 }
 
@@ -312,12 +327,22 @@ void CTrWizFtpUpdate::Apply()
             if (file.m_nSize >= 0)
                 download.SetSizeLimit(remote.back(), file.m_nSize);
         }
-    download.DownLoadFile(remote, kLocalSubFolder, QString(), QString(), false);
-    // No file stays that the signed manifest does not vouch for; its set fails when applied.
-    for (const CZyrUpdateSet& set : m_chosen)
-        for (const CZyrUpdateFile& file : set.m_files)
-            if (!CTrWizSetUpdate::IsDigestOK(m_strLocalFolder + file.m_strFileName, file.m_strSha256))
-                QFile::remove(m_strLocalFolder + file.m_strFileName);
+    const QString staging = m_strLocalFolder + kStagingFolder;
+    QDir(staging).removeRecursively();
+    {
+        const auto cleared = qScopeGuard([&staging] { QDir(staging).removeRecursively(); });
+        download.DownLoadFile(remote, kLocalSubFolder + kStagingFolder, QString(), QString(), false);
+        // No file comes in that the signed manifest does not vouch for; its set fails when applied.
+        for (const CZyrUpdateSet& set : m_chosen)
+            for (const CZyrUpdateFile& file : set.m_files) {
+                const QString staged = staging + file.m_strFileName;
+                // A file named by two sets was taken with the first.
+                if (QFile::exists(staged) && CTrWizSetUpdate::IsDigestOK(staged, file.m_strSha256))
+                    TakeStaged(m_strLocalFolder, file.m_strFileName);
+                else if (!CTrWizSetUpdate::IsDigestOK(m_strLocalFolder + file.m_strFileName, file.m_strSha256))
+                    QFile::remove(m_strLocalFolder + file.m_strFileName);
+            }
+    }
 
     m_strSummary.clear();
     m_bContinue = true;

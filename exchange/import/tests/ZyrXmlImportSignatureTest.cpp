@@ -296,6 +296,29 @@ TEST_P(ZyrXmlImportSignatureTest, AFileNamingTheOwnNodeAsSenderNeedsTheOwnNodesS
     }
 }
 
+TEST_P(ZyrXmlImportSignatureTest, AFileOfTheOwnNodeSaysWhatItAddedToTheOwnNode)
+{
+    Exec(u"UPDATE Uzle SET PubKeyUzlu = '%1' WHERE nUzlu = 1"_s.arg(NodeKeyText(m_sender.publicKey)));
+    Header header = DefaultHeader();
+    header[5].second = kOwnGuid;
+    const QString tables = u"<Table Name=\"Uzle\"><Row><nUzlu>5</nUzlu><gUzlu>%1</gUzlu></Row></Table>"
+                           "<Table Name=\"Osoby\"><Row><nOsoby>9</nOsoby><gOsoby>O9</gOsoby><nUzlu>5</nUzlu>"
+                           "<Prijmeni>Nová</Prijmeni></Row></Table>"_s.arg(kOwnGuid);
+    WriteBytes(Path(u"Own.xml"_s), TransferXml(u"nst"_s, header, tables));
+    CZyrSignFile signer;
+    signer.SetFile(Path(u"Own.xml"_s));
+    signer.SetPrivateKeyFile(KeyFile());
+    signer.SetPassword(kPassword);
+    signer.SignFile();
+    CZyrXmlImport importer;
+    ASSERT_EQ(Import(importer, u"Own.xml"_s), QString());
+    EXPECT_EQ(Rows(u"SELECT nUzlu FROM Osoby WHERE gOsoby = 'O9'"_s), QStringList{u"1"_s});
+    QStringList messages;
+    for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
+        messages << importer.GetMessages()[i].m_strText;
+    EXPECT_EQ(messages, QStringList{u"1. Tabulka 'Osoby': záznamy přidané vlastnímu uzlu: 1"_s});
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportSignatureTest);
 
 } // namespace ZYR_UNITY_ID
