@@ -158,7 +158,10 @@ TEST(Login, EachModeSetsTheDatabaseLoginAndTheApplicationUserAsItSays)
         EXPECT_TRUE(app.m_boxes.m_texts.isEmpty()) << app.m_boxes.m_texts.join(u'\n').toStdString();
         EXPECT_EQ(app.GetCore()->GetUser(), c.dbUser);
         const QString credentials = app.GetCore()->GetUidPwdPart();
-        EXPECT_EQ(credentials, u";UID="_s + c.dbUser + u";PWD="_s + c.dbPassword);
+        // Without a database login the connect string keeps its own.
+        EXPECT_EQ(credentials, c.dbUser.isEmpty() && c.dbPassword.isEmpty()
+                                   ? QString()
+                                   : u";UID="_s + c.dbUser + u";PWD="_s + c.dbPassword);
         ASSERT_NE(app.GetUser(), nullptr);
         EXPECT_EQ(app.GetUser()->GetName(), c.userName);
         EXPECT_EQ(app.GetUser()->GetPassword(), c.userPassword);
