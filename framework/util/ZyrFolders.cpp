@@ -89,8 +89,12 @@ QString GetTempFileName(const QString& suffix)
 
 QString GetTempDocumentName(const QString& name, const QString& extension)
 {
-    const QString folder = GetTempFolder();
-    if (folder.isEmpty())
+    const QString shared = GetTempFolder();
+    if (shared.isEmpty())
+        return QString();
+    // The desktop's program reads the document after this process may have ended: the folder stays.
+    const QString folder = shared + QString::number(::getpid()) + QLatin1Char(kSeparator);
+    if (::mkdir(QFile::encodeName(folder).constData(), kPrivateFolderMode) != 0 && errno != EEXIST)
         return QString();
     constexpr int kMaxTries = 1000;
     for (int n = 1; n <= kMaxTries; ++n) {
