@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -24,6 +25,11 @@ void AnswerLoginDialog(const QString& name, const QString& password, bool ok, bo
             return;
         *shown = true;
         EXPECT_EQ(dialog->windowTitle(), u"Identifikace uživatele pro vstup do systému QELZYR"_s);
+        // The whole caption fits the title bar beside its buttons.
+        EXPECT_GT(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) +
+                                       3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
+            dialog->grab().save(grabs + u"/login-dialog.png"_s);
         dialog->findChild<QLineEdit*>(QString::number(CZyrLoginDialog::kNameEdit))->setText(name);
         auto* secret = dialog->findChild<QLineEdit*>(QString::number(CZyrLoginDialog::kPasswordEdit));
         EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
