@@ -7,7 +7,7 @@
 // trailing "/".
 
 // The installation's owner and organisation (the default name of this node): the profile store's
-// "RegisteredOwner" (else the account's full name, else its login) and "RegisteredOrganization".
+// "RegisteredOwner" (else the machine's name, else the account's full name or login) and "RegisteredOrganization".
 QString GetRegisteredOwner();
 QString GetRegisteredOrganization();
 
