@@ -162,6 +162,19 @@ TEST_P(QelZyrStartTest, TheBoxesAreTitledByTheProgramWithItsEditionAsItsWindowsA
     }
 }
 
+// A box before the user check (a database that cannot be opened) comes after a login that named nobody: its title
+// names the program alone, as the windows do, and the user once one is logged in.
+TEST_P(QelZyrStartTest, ABoxBeforeTheUserCheckIsTitledByTheProgramAlone)
+{
+    CTestQelZyr* app = Start();
+    ASSERT_NE(app, nullptr) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+    ASSERT_TRUE(app->Login());
+    ASSERT_NE(app->GetUser(), nullptr);
+    EXPECT_EQ(CZyrTemplateFrame::GetFrameworkCaption(), QFileInfo(ProgramFilePath()).fileName() + u" 8.30"_s);
+    app->GetUser()->SetNameAndPassword(u"novak"_s, QString());
+    EXPECT_EQ(CZyrTemplateFrame::GetFrameworkCaption(), QFileInfo(ProgramFilePath()).fileName() + u" - novak 8.30"_s);
+}
+
 // Without a settings file the program starts on its embedded database in the user's data folder, creating and seeding
 // it there, and says so in its log.
 TEST_P(QelZyrStartTest, AStartWithoutSettingsOpensTheEmbeddedDatabaseInTheDataFolder)
