@@ -3,7 +3,10 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -33,8 +36,14 @@ QLineEdit* CZyrLoginDialog::Edit(int nId) const
 
 void CZyrLoginDialog::showEvent(QShowEvent* event)
 {
-    // The caption is the layer's, which the base's constructor cannot ask.
+    // The caption is the layer's, which the base's constructor cannot ask. It is longer than the
+    // two fields need: the dialog is as wide as the caption in a bold title font beside the title
+    // bar's icon and buttons, so that the window system shows it whole.
     setWindowTitle(GetCaption());
+    QFont bold = font();
+    bold.setBold(true);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    setMinimumWidth(std::max(minimumWidth(), QFontMetrics(bold).horizontalAdvance(windowTitle()) + 4 * titleBar));
     CZyrDialog::showEvent(event);
 }
 

@@ -126,7 +126,8 @@ QString CZyrTemplateFrame::GetFrameworkCaption()
         if (!version->GetProductWord().isEmpty())
             caption = version->GetProductWord();
     }
-    if (const CZyrUser* user = app ? app->GetUser() : nullptr) {
+    // A login that named nobody (the boxes before the user check) adds no dash of its own.
+    if (const CZyrUser* user = app ? app->GetUser() : nullptr; user && !user->GetName().isEmpty()) {
         edition = edition.isEmpty() ? QStringLiteral("- ") + user->GetName()
                                     : edition + QStringLiteral(" - ") + user->GetName();
     }

@@ -11,6 +11,11 @@ What README.md names in backquotes and in its indented command lines:
 - "command NNNN" must be a command id of a *CommandIds.h.
 Its section "What the program does not do" must give, one bullet each and in the same order, the
 reasons of the lines of app/tests/data/NotInTheProgram.txt that are not mechanisms.
+Its roads (the settings file, PostgreSQL and the first administrator) must be the program's: each
+"Login=" a mode that app/ZyrWinApp.cpp compares, each word of "Edition=" a word of
+product/core/QelClientVersion, each text in double quotes one of the program's own texts (a menu's
+mnemonic left out, a text split over source lines joined), and the PostgreSQL and administrator
+roads each name the test of app/tests that follows them.
 
 usage: check-readme.py SOURCE_ROOT
 
@@ -29,6 +34,10 @@ TOOLS = {"ctest", "cmake", "git", "sudo"}
 NOT_DO = "## What the program does not do"
 REVIEWED = "app/tests/data/NotInTheProgram.txt"
 SOURCE_SUFFIXES = (".cpp", ".h", ".inc")
+# The sections that tell a road the program takes, and whether each must name the test that follows it.
+ROADS = (("### The settings file", False), ("### On PostgreSQL", True), ("### The first administrator", True))
+LOGIN_SOURCE = "app/ZyrWinApp.cpp"
+EDITION_SOURCES = ("product/core/QelClientVersion.h", "product/core/QelClientVersion.cpp")
 
 
 def read(path):
@@ -110,6 +119,37 @@ def not_do_bullets(text):
     return [line[2:] for line in section.splitlines() if line.startswith("- ")]
 
 
+def read_if_there(root, path):
+    full = os.path.join(root, path)
+    return read(full) if os.path.exists(full) else ""
+
+
+def check_roads(root, text, sources):
+    """What the road sections say against what the program compares and shows."""
+    faults = []
+    shown = re.sub(r'"\s*\n\s*"', "", sources).replace("&", "")
+    modes = set(re.findall(r'value == QLatin1String\("(\w+)"\)', read_if_there(root, LOGIN_SOURCE)))
+    words = set(re.findall(r'u"([A-Z]+)"', "".join(read_if_there(root, path) for path in EDITION_SOURCES)))
+    for title, tested in ROADS:
+        if title not in text:
+            faults.append("README.md has no section \"%s\"" % title[4:])
+            continue
+        body = text.split(title, 1)[1].split("\n#", 1)[0]
+        for key, value in re.findall(r"(?:`|^    )(Login|Edition)=([^`\n]*)", body, re.M):
+            if key == "Login" and value not in modes:
+                faults.append("README.md: %s gives Login=%s, which %s does not compare" % (title[4:], value, LOGIN_SOURCE))
+            for word in value.split() if key == "Edition" else []:
+                if word not in words:
+                    faults.append("README.md: %s gives the edition word %s, which the program does not know"
+                                  % (title[4:], word))
+        for quoted in re.findall(r'"([^"]+)"', re.sub(r"\n\s*", " ", body)):
+            if '"%s"' % quoted not in shown:
+                faults.append("README.md: %s quotes \"%s\", which is not a text of the program" % (title[4:], quoted))
+        if tested and not any(path_exists(root, path) for path in re.findall(r"`(app/tests/\w+Test\.cpp)`", body)):
+            faults.append("README.md: %s names no test of app/tests that follows its road" % title[4:])
+    return faults
+
+
 def check(root):
     faults = []
     text = read(os.path.join(root, "README.md"))
@@ -125,6 +165,7 @@ def check(root):
     for number in re.findall(r"\bcommand (\d{4,5})\b", text):
         if number not in ids:
             faults.append("README.md names command %s, which no *CommandIds.h declares" % number)
+    faults += check_roads(root, text, sources)
     if not_do_bullets(text) != not_do_reasons(root):
         faults.append("README.md: the section \"%s\" is not the reasons of %s" % (NOT_DO[3:], REVIEWED))
     return faults

@@ -1,6 +1,7 @@
 #include "app/QelZyr.h"
 
 #include "app/QelCommandLineInfo.h"
+#include "framework/data/ZyrQtMessageLog.h"
 #include "framework/platform/FileName.h"
 #include "framework/platform/VersionRecord.h"
 #include "framework/platform/values/Utf8Locale.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     if ((command.m_nCommandId > 0 || !command.GetRefusal().isEmpty()) && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt writes to the error output, which a scheduler may send into the log file mid-line.
+    ZyrLogQtMessages();
     QApplication qt(argc, argv);
     EnsureUtf8CType();
     CQelZyr app;

@@ -10,6 +10,7 @@
 
 class CZyrClientDocManager;
 class QAction;
+class QProcess;
 class QWidget;
 #include <QTemporaryDir>
 #include <functional>
@@ -86,6 +87,10 @@ private:
 
 // The action of the command on one of the window's tool bars; null when none carries it.
 QAction* ToolBarAction(const QWidget* window, int command);
+
+// The built program as a process of the case: its libraries from the build, no display, and the user's folders
+// (settings, state, data) in the case's folder; output and errors on one channel.
+void PrepareProgramProcess(QProcess& program, const QTemporaryDir& folder);
 
 // Writes section "Database" with the entries (an entry named "[Section]" opens another section); returns the
 // file's path.

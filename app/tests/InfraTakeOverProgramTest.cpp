@@ -66,13 +66,7 @@ protected:
         const QString logPath = m_strProgramFolder + u"/QelZyr.log"_s;
         QFile::remove(logPath);
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"LD_LIBRARY_PATH"_s, QCoreApplication::applicationDirPath());
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        environment.insert(u"XDG_CONFIG_HOME"_s, m_folder.filePath(u"config"_s));
-        environment.insert(u"XDG_STATE_HOME"_s, m_folder.filePath(u"state"_s));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
+        PrepareProgramProcess(program, m_folder);
         program.start(m_strProgramFolder + u"/QelZyr"_s, {u"transaction"_s, u"1391"_s, guid});
         SRun run;
         if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit) {

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,9 +64,10 @@ protected:
     }
     QStringList TempFiles() const
     {
+        // The program's own and its process's folder inside it.
         QStringList files;
-        for (const QFileInfo& file : QDir(GetTempFolder()).entryInfoList(QDir::Files))
-            files << file.absoluteFilePath();
+        for (QDirIterator file(GetTempFolder(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            files << QFileInfo(file.next()).absoluteFilePath();
         return files;
     }
     // A look at a widget, when a folder for the grabs is given.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -24,6 +25,11 @@ void AnswerLoginDialog(const QString& name, const QString& password, bool ok, bo
             return;
         *shown = true;
         EXPECT_EQ(dialog->windowTitle(), u"Identifikace uživatele pro vstup do systému QELZYR"_s);
+        // The whole caption fits the title bar beside its buttons.
+        EXPECT_GT(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) +
+                                       3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
+            dialog->grab().save(grabs + u"/login-dialog.png"_s);
         dialog->findChild<QLineEdit*>(QString::number(CZyrLoginDialog::kNameEdit))->setText(name);
         auto* secret = dialog->findChild<QLineEdit*>(QString::number(CZyrLoginDialog::kPasswordEdit));
         EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
@@ -158,7 +164,10 @@ TEST(Login, EachModeSetsTheDatabaseLoginAndTheApplicationUserAsItSays)
         EXPECT_TRUE(app.m_boxes.m_texts.isEmpty()) << app.m_boxes.m_texts.join(u'\n').toStdString();
         EXPECT_EQ(app.GetCore()->GetUser(), c.dbUser);
         const QString credentials = app.GetCore()->GetUidPwdPart();
-        EXPECT_EQ(credentials, u";UID="_s + c.dbUser + u";PWD="_s + c.dbPassword);
+        // Without a database login the connect string keeps its own.
+        EXPECT_EQ(credentials, c.dbUser.isEmpty() && c.dbPassword.isEmpty()
+                                   ? QString()
+                                   : u";UID="_s + c.dbUser + u";PWD="_s + c.dbPassword);
         ASSERT_NE(app.GetUser(), nullptr);
         EXPECT_EQ(app.GetUser()->GetName(), c.userName);
         EXPECT_EQ(app.GetUser()->GetPassword(), c.userPassword);

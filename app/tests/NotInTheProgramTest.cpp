@@ -2,6 +2,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
+#include "product/core/ZyrClassRegistry.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelSearchEntry.h"
 

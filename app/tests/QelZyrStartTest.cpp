@@ -4,6 +4,7 @@
 #include "app/QelDocManager.h"
 #include "app/QelMainTreeContent.h"
 #include "app/QelShellRegistration.h"
+#include "app/ZyrLoginDialog.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrCore.h"
@@ -24,6 +25,7 @@
 #include "plan/view/search/WizQKpObj.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
+#include "product/core/QelPasswordCipher.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelCommandRunners.h"
@@ -35,6 +37,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -60,6 +63,46 @@ protected:
         std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
         entries.emplace_back(u"Login"_s, login);
         return entries;
+    }
+    void FirstStartTakingAUsersName(const QString& login)
+    {
+        const QString refusal = u"Přihlášení uživatele je v nastavení vyžadováno, ale vlastní uzel nemá žádného "
+                                "aktivního uživatele: program nelze spustit!"_s;
+        const Entries database = DatabaseEntries(ConnectString());
+        const auto setting = [&](const QString& key) {
+            const auto found = std::ranges::find_if(database, [&](const auto& entry) { return entry.first == key; });
+            return found == database.end() ? QString() : found->second;
+        };
+        Entries entries = LoginEntries(login);
+        const bool dialog = login == u"Ano"_s;
+        // The dialog's name and password are the database login as well.
+        if (dialog)
+            std::erase_if(entries,
+                          [](const auto& entry) { return entry.first == u"UserID"_s || entry.first == u"PwdSec"_s; });
+        const QString user = setting(u"UserID"_s).isEmpty() ? u"admin"_s : setting(u"UserID"_s);
+        const CTestKeys& keys = TestKeys();
+        const QString password =
+            CQelPasswordCipher(keys.publicKey, keys.privateKey, keys.passphrase).DecryptPassword(setting(u"PwdSec"_s));
+        bool shown = false;
+        QTimer::singleShot(0, CaseObject(), [&] {
+            if (auto* asked = dynamic_cast<CZyrLoginDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                asked->findChild<QLineEdit*>(QString::number(CZyrLoginDialog::kNameEdit))->setText(user);
+                asked->findChild<QLineEdit*>(QString::number(CZyrLoginDialog::kPasswordEdit))->setText(password);
+                asked->accept();
+            }
+        });
+        m_pApp = std::make_unique<CTestQelZyr>(m_folder, entries);
+        EXPECT_FALSE(m_pApp->InitInstance({}));
+        EXPECT_EQ(shown, dialog);
+        EXPECT_EQ(m_pApp->m_boxes.m_texts, QStringList{refusal});
+        m_pApp->ExitInstance();
+        m_pApp.reset();
+        EXPECT_EQ(Rows(u"SELECT HodnZyrSys FROM ZyrSys WHERE nZyrSys = 3"_s), QStringList{u"A"_s});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Uzle u JOIN ZyrSys s ON s.nZyrSys = 100001 AND s.HodnZyrSys = u.gUzlu"_s),
+                  QStringList{u"1"_s});
+        EXPECT_NE(Rows(u"SELECT COUNT(*) FROM Typy"_s), QStringList{u"0"_s});
+        EXPECT_NE(Rows(u"SELECT COUNT(*) FROM MapPodkl"_s), QStringList{u"0"_s});
     }
 };
 
@@ -117,6 +160,19 @@ TEST_P(QelZyrStartTest, TheBoxesAreTitledByTheProgramWithItsEditionAsItsWindowsA
         EXPECT_EQ(title, CZyrTemplateFrame::GetFrameworkCaption());
         EXPECT_EQ(title.contains(u"TPKV"_s), !edition.isEmpty()) << title.toStdString();
     }
+}
+
+// A box before the user check (a database that cannot be opened) comes after a login that named nobody: its title
+// names the program alone, as the windows do, and the user once one is logged in.
+TEST_P(QelZyrStartTest, ABoxBeforeTheUserCheckIsTitledByTheProgramAlone)
+{
+    CTestQelZyr* app = Start();
+    ASSERT_NE(app, nullptr) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+    ASSERT_TRUE(app->Login());
+    ASSERT_NE(app->GetUser(), nullptr);
+    EXPECT_EQ(CZyrTemplateFrame::GetFrameworkCaption(), QFileInfo(ProgramFilePath()).fileName() + u" 8.30"_s);
+    app->GetUser()->SetNameAndPassword(u"novak"_s, QString());
+    EXPECT_EQ(CZyrTemplateFrame::GetFrameworkCaption(), QFileInfo(ProgramFilePath()).fileName() + u" - novak 8.30"_s);
 }
 
 // Without a settings file the program starts on its embedded database in the user's data folder, creating and seeding
@@ -300,6 +356,19 @@ TEST_P(QelZyrStartTest, AStartThatTookAUsersNameIsRefusedWhereTheOwnNodeHasNoAct
             << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
         m_pApp->ExitInstance();
     }
+}
+
+// A first start that takes a user's name (the process account's, or the dialog's that is also the database login)
+// on a database no start has opened: the database is made and seeded whole, the node's row included, before the
+// start is refused as on any installation whose own node has no active user.
+TEST_P(QelZyrStartTest, AFirstStartAsTheProcessAccountSeedsWholeBeforeTheUserCheckRefusesIt)
+{
+    FirstStartTakingAUsersName(u"UserAD"_s);
+}
+
+TEST_P(QelZyrStartTest, AFirstStartWithTheDialogsDatabaseLoginSeedsWholeBeforeTheUserCheckRefusesIt)
+{
+    FirstStartTakingAUsersName(u"Ano"_s);
 }
 
 TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWindowAndGivesItsExitCode)

@@ -201,6 +201,8 @@ QString CZyrCore::GetConnectString()
 
 QString CZyrCore::GetUidPwdPart() const
 {
+    if (m_strUser.isEmpty() && m_strPassword.isEmpty())
+        return QString();
     return QStringLiteral(";UID=") + ConnectAttributeValue(m_strUser) + QStringLiteral(";PWD=") +
            ConnectAttributeValue(m_strPassword);
 }

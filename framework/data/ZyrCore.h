@@ -63,6 +63,8 @@ public:
     // "Sql" (a whole connect string when it holds "Driver=", else attributes of the "SQL Server"
     // driver), else the "Mdb" file, else the data source "Dsn" or the product name.
     QString GetConnectString();
+    // The database login after the connect string; empty without one, so that the string's own
+    // credentials (or the driver's default) hold.
     QString GetUidPwdPart() const;
     QString GetFullConnectString();
     QString GetOleDbConnectString(bool native);

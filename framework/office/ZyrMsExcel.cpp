@@ -148,7 +148,7 @@ void CZyrMsExcel::HandOver()
         if (unattended)
             Log(QStringLiteral("Sešit zůstal k otevření: ") + path);
         else if (!m_opener || !m_opener(path))
-            ZyrReportNotOpened(QStringLiteral("Sešit"), path, [this](const QString& text) { Log(text); });
+            ZyrReportNotOpened(QStringLiteral("Sešit"), path);
     }
     m_pSession->workbooks.clear();
 }

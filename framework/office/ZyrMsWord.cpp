@@ -690,17 +690,17 @@ void CZyrMsWord::HandOver()
         if (unattended)
             Log(QStringLiteral("Dokument zůstal k otevření: ") + path);
         else if (!m_opener || !m_opener(path))
-            ZyrReportNotOpened(QStringLiteral("Dokument"), path, [this](const QString& text) { Log(text); });
+            ZyrReportNotOpened(QStringLiteral("Dokument"), path);
     }
     m_documents.clear();
 }
 
-void ZyrReportNotOpened(const QString& what, const QString& path, const std::function<void(const QString&)>& log)
+void ZyrReportNotOpened(const QString& what, const QString& path)
 {
-    const QString text =
-        what + QStringLiteral(" se nepodařilo otevřít v kancelářském programu. Je uložen v souboru:\n") + path;
-    log(text);
-    ZyrShowMessage(EZyrMessage::Warning, text);
+    // The warning goes to the log with the box, once.
+    ZyrShowMessage(EZyrMessage::Warning,
+                   what + QStringLiteral(" se nepodařilo otevřít v kancelářském programu. Je uložen v souboru:\n") +
+                       path);
 }
 
 CZyrMsWord& GetWord()

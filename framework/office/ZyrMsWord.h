@@ -363,6 +363,6 @@ private:
 // The program's one office object.
 CZyrMsWord& GetWord();
 
-// A document or workbook ("Dokument", "Sešit") that the desktop did not open: the user is told where it lies, and
-// the log says so too.
-void ZyrReportNotOpened(const QString& what, const QString& path, const std::function<void(const QString&)>& log);
+// A document or workbook ("Dokument", "Sešit") that the desktop did not open: the user is told where it lies, in a
+// warning that the log holds once.
+void ZyrReportNotOpened(const QString& what, const QString& path);

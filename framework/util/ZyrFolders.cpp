@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <cerrno>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -21,8 +22,8 @@ QString WithSeparator(const QString& folder)
     return folder.endsWith(QLatin1Char(kSeparator)) ? folder : folder + QLatin1Char(kSeparator);
 }
 
-// Who owns the installation when nobody has said: the account's full name, else its login, so that this
-// node is never named by its GUID alone.
+// Who owns the installation when neither anybody has said nor the machine has a name: the account's full name, else
+// its login, so that this node is never named by its GUID alone.
 QString AccountName()
 {
     const passwd* account = ::getpwuid(::getuid());
@@ -50,7 +51,11 @@ qsizetype ExtensionStart(const QString& path)
 
 QString GetRegisteredOwner()
 {
-    const QString owner = RegisteredValue("RegisteredOwner");
+    // Nobody has said: the installation is the machine's, not the account's that happened to start it first (every
+    // node that one system account makes would bear the same name).
+    QString owner = RegisteredValue("RegisteredOwner");
+    if (owner.isEmpty())
+        owner = QSysInfo::machineHostName();
     return owner.isEmpty() ? AccountName() : owner;
 }
 
@@ -89,8 +94,12 @@ QString GetTempFileName(const QString& suffix)
 
 QString GetTempDocumentName(const QString& name, const QString& extension)
 {
-    const QString folder = GetTempFolder();
-    if (folder.isEmpty())
+    const QString shared = GetTempFolder();
+    if (shared.isEmpty())
+        return QString();
+    // The desktop's program reads the document after this process may have ended: the folder stays.
+    const QString folder = shared + QString::number(::getpid()) + QLatin1Char(kSeparator);
+    if (::mkdir(QFile::encodeName(folder).constData(), kPrivateFolderMode) != 0 && errno != EEXIST)
         return QString();
     constexpr int kMaxTries = 1000;
     for (int n = 1; n <= kMaxTries; ++n) {

@@ -7,7 +7,7 @@
 // trailing "/".
 
 // The installation's owner and organisation (the default name of this node): the profile store's
-// "RegisteredOwner" (else the account's full name, else its login) and "RegisteredOrganization".
+// "RegisteredOwner" (else the machine's name, else the account's full name or login) and "RegisteredOrganization".
 QString GetRegisteredOwner();
 QString GetRegisteredOrganization();
 
@@ -17,9 +17,10 @@ QString GetTempFolder();
 // A new, empty file "Zyr??????" with the extension (given with its dot) created exclusively in the
 // temporary folder, or empty.
 QString GetTempFileName(const QString& extension = QStringLiteral(".tmp"));
-// A new, empty file of the name and extension created exclusively in the temporary folder, with " (2)", " (3)" …
-// after the name when one of it is there already; empty when none can be made. A document handed to the desktop
-// bears a name its user knows it by.
+// A new, empty file of the name and extension created exclusively in this process's own folder inside the temporary
+// folder (mode 0700), with " (2)", " (3)" … after the name when one of it is there already; empty when none can be
+// made. A document handed to the desktop bears a name its user knows it by, and another running copy of the program
+// never takes it.
 QString GetTempDocumentName(const QString& name, const QString& extension);
 QString GetDesktopFolder();
 QString GetDocumentsFolder();

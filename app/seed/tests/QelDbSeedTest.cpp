@@ -169,7 +169,22 @@ protected:
                                                 u"LEFT JOIN Typy p ON p.nTypu = t.nTypuVys"_s);
         return QSet<QString>(rows.begin(), rows.end());
     }
-    QString Initialised() { return Rows(Db(), u"SELECT HodnZyrSys FROM ZyrSys WHERE nZyrSys = 3"_s).value(0); }
+    // The tables of the database (of its schema), and of them the system table.
+    QString TableCount(const QString& table = QString())
+    {
+        const QString named = table.isEmpty() ? QString() : u" AND %1 = '%2'"_s;
+        return IsSqlite()
+                   ? Value(u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"_s + named.arg(u"name"_s, table))
+                   : Value(u"SELECT COUNT(*) FROM pg_catalog.pg_tables WHERE schemaname = current_schema()"_s +
+                           named.arg(u"tablename"_s, table.toLower()));
+    }
+    // Empty too where a first open that failed left no system table.
+    QString Initialised()
+    {
+        if (TableCount(u"ZyrSys"_s) == u"0"_s)
+            return QString();
+        return Rows(Db(), u"SELECT HodnZyrSys FROM ZyrSys WHERE nZyrSys = 3"_s).value(0);
+    }
     void MarkForSeeding() { Exec(u"UPDATE ZyrSys SET HodnZyrSys = 'N' WHERE nZyrSys = 3"_s); }
     QString Value(const QString& sql) { return Rows(Db(), sql).value(0); }
     QString TypeKey(const QString& guid) { return Value(u"SELECT nTypu FROM Typy WHERE gTypu = '%1'"_s.arg(guid)); }
@@ -459,8 +474,8 @@ TEST_P(QelDbSeedTest, AProgressWindowThatCannotBeMadeLeavesTheDatabaseUnmarkedAn
     });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u"okno"_s)) << messages[0].toStdString();
-    EXPECT_NE(Initialised(), u"A"_s);
-    EXPECT_EQ(Value(u"SELECT COUNT(*) FROM Typy"_s), u"0"_s);
+    // The first open left nothing behind.
+    EXPECT_EQ(TableCount(), u"0"_s);
 }
 
 TEST_P(QelDbSeedTest, AfterTheCreateNodeCommandTheRunLeavesTheDefaultMapProfileOut)
@@ -632,6 +647,30 @@ TEST_P(QelDbSeedTest, ARunThatCannotWriteTheCodeTreeLeavesTheDatabaseUnmarkedAnd
         EXPECT_NE(Initialised(), u"A"_s);
         EXPECT_EQ(Rows(Db(), u"SELECT COUNT(*) FROM Typy"_s), QStringList{u"0"_s});
     }
+}
+
+// The first open makes the tables, the system rows, the node's row and the seed in one transaction: failing at any
+// of them, it leaves the empty database empty, so that the next open starts it afresh and completes it.
+TEST_P(QelDbSeedTest, AFirstOpenThatFailsAnywhereLeavesTheDatabaseAsItWas)
+{
+    // A table, the default map profile in the middle of the seed, the seeded rows' time after it, the seed's mark.
+    for (const QString& statement :
+         {u"CREATE TABLE Osoby"_s, u"INTO MapPodkl"_s, u"UPDATE Typy"_s, u"UPDATE ZyrSys SET HodnZyrSys"_s}) {
+        SCOPED_TRACE(statement.toStdString());
+        QStringList messages;
+        {
+            CDbFaultInjection fault(statement, u"08S01"_s);
+            EXPECT_FALSE(OpenAsApplication(ConnectString(), &messages));
+            EXPECT_TRUE(fault.HasFired());
+        }
+        EXPECT_FALSE(messages.isEmpty());
+        EXPECT_EQ(TableCount(), u"0"_s);
+    }
+    QStringList messages;
+    ASSERT_TRUE(OpenAsApplication(ConnectString(), &messages)) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(Initialised(), u"A"_s);
+    EXPECT_EQ(TreeRows(Db()), ExpectedRows());
+    EXPECT_NE(Value(u"SELECT COUNT(*) FROM MapPodkl"_s), u"0"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelDbSeedTest);

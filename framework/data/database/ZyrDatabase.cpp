@@ -115,7 +115,9 @@ bool CZyrDatabase::Open()
     try {
         return OpenEx(connect, noOdbcDialog);
     } catch (const CDBException& e) {
-        m_strSqlError = ZyrAppendText(ZyrDbErrorText(e), QStringLiteral("\nJméno databáze: ") + GetConnectionName());
+        // The driver's own text (often English) follows what the user is told.
+        m_strSqlError = QStringLiteral("Nepodařilo se připojit k databázi:\n") +
+                        ZyrAppendText(ZyrDbErrorText(e), QStringLiteral("\nJméno databáze: ") + GetConnectionName());
         ShowMessage(EZyrMessage::Warning, m_strSqlError);
         return false;
     }

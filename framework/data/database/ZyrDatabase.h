@@ -62,6 +62,8 @@ public:
     // missing are created, then the system table, the product's seeding (AfterOpen) and the
     // code-list keys. The first failure has been shown.
     virtual bool CheckAfterOpen();
+    // No start has completed the database yet: it has no system table, or no seed mark in it.
+    bool IsFirstOpen();
     // Brings the database to the declared schema (SQLite and PostgreSQL): creates the registered
     // tables it lacks, in registry order, then the log tables ZyrExp and ZyrDel, adds the columns
     // and indexes missing from existing tables, all in one transaction, and logs each change and

@@ -3,10 +3,48 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/system/RsZyrSys.h"
 #include "framework/data/system/RsZyrTypy.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
+#include "framework/platform/db/DbException.h"
+#include "framework/platform/odbc/OdbcStatement.h"
 
 bool CZyrDatabase::CheckAfterOpen()
 {
-    return CreateMissingTables() && CheckSystemTable() && AfterOpen() && CheckTypeKeys();
+    const auto checks = [this] {
+        return CreateMissingTables() && CheckSystemTable() && AfterOpen() && CheckTypeKeys();
+    };
+    try {
+        if (!IsFirstOpen())
+            return checks();
+        // The first open makes the tables, the system rows, this node's row and the seed in one
+        // transaction: a start that fails anywhere leaves the database as it was, not half made.
+        CZyrTransactionScope scope(*this);
+        if (!checks())
+            return false;
+        scope.Commit();
+        return true;
+    } catch (const CDBException& e) {
+        ShowMessage(EZyrMessage::Warning, e.m_strError);
+        return false;
+    }
+}
+
+bool CZyrDatabase::IsFirstOpen()
+{
+    // A caller's transaction holds the work already.
+    if (GetProductCode().isEmpty() || InTransaction())
+        return false;
+    const CRsZyrSys naming(this);
+    {
+        // The catalog, as PostgreSQL folds the name, rather than a failing statement.
+        COdbcStatement catalog(*this);
+        catalog.Tables(Kind() == DbmsKind::PostgreSql ? QStringLiteral("zyrsys") : QStringLiteral("ZyrSys"));
+        if (!catalog.Fetch())
+            return true;
+    }
+    COdbcStatement probe(*this);
+    probe.ExecDirect(QStringLiteral("SELECT HodnZyrSys FROM ") + naming.GetTableName() +
+                     QStringLiteral(" WHERE nZyrSys = ") + QString::number(CRsZyrSys::kInitialised));
+    return !probe.Fetch() || probe.GetText(0).value_or(QString()).isEmpty();
 }
 
 bool CZyrDatabase::CheckTypeKeys()

@@ -7,6 +7,7 @@
 #include "framework/platform/db/DbException.h"
 
 #include <QScopeGuard>
+#include <QSysInfo>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -204,6 +205,8 @@ TEST_P(RsUzleTest, ThisInstallationsNodeMadeFromItsGuidIsNamedAfterTheInstallati
         {"owner and organisation", QStringLiteral("Krajský úřad"), QStringLiteral("KU"),
          QStringLiteral("Krajský úřad, KU")},
         {"the owner alone, blanks cut", QStringLiteral("Obec Lhota  "), QString(), QStringLiteral("Obec Lhota")},
+        // Not the account that made it: two nodes made by one system account are told apart.
+        {"nobody has said: the machine's name", QString(), QString(), QSysInfo::machineHostName()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -65,11 +65,14 @@ TEST(ZyrCore, ConnectStringAndConnectionNameFromTheSettings)
         CQelTestCore core(WriteSettings(folder, c.entries));
         EXPECT_EQ(core.GetConnectString(), c.connect);
         EXPECT_EQ(core.GetConnectionName(), c.name);
-        EXPECT_EQ(core.GetFullConnectString(), c.connect + ";UID=;PWD=");
+        // Without a database login the string's own credentials hold.
+        EXPECT_EQ(core.GetFullConnectString(), c.connect);
+        core.SetUser(QStringLiteral("zyr"));
+        EXPECT_EQ(core.GetFullConnectString(), c.connect + ";UID=zyr;PWD=");
     }
 
     CQelTestCore missing(QStringLiteral("/nonexistent/QelZyr.INI"));
-    EXPECT_EQ(missing.GetFullConnectString(), QStringLiteral("DSN=QelZyr;UID=;PWD="));
+    EXPECT_EQ(missing.GetFullConnectString(), QStringLiteral("DSN=QelZyr"));
     EXPECT_TRUE(missing.GetSchema().isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrQtMessageLog.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
 #include <QFile>
@@ -98,6 +99,24 @@ TEST(ZyrDataApp, EveryErrorOrWarningShownGoesToTheLogToo)
         EXPECT_EQ(app.m_messages.Texts().last(), text);
         EXPECT_EQ(QString::fromUtf8(Contents(app.LogPath())).contains(text), c.logged) << c.text;
     }
+}
+
+// Qt's warnings about its own set-up stay out of the log; what Qt cannot go on with is a line of its own there.
+TEST(ZyrDataApp, QtsCriticalMessagesAreLogLinesOfTheirOwnAndItsWarningsGoNowhere)
+{
+    QTemporaryDir folder;
+    const CTestDataApp app(QString(), folder.filePath(QStringLiteral("QelZyr.log")));
+    app.WriteLog(QStringLiteral("Spuštěno s parametry: transaction 1391"));
+    const QtMessageHandler previous = ZyrLogQtMessages();
+    qWarning("QStandardPaths: XDG_RUNTIME_DIR not set");
+    qInfo("informace");
+    qCritical("QSocketNotifier: Invalid socket");
+    qInstallMessageHandler(previous);
+    const QStringList lines =
+        QString::fromUtf8(Contents(app.LogPath())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" Spuštěno s parametry: transaction 1391"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" Qt: QSocketNotifier: Invalid socket"))) << lines[1].toStdString();
 }
 
 // With no user there, a question takes its named default button, else the refusing one, and the log says which

@@ -66,6 +66,7 @@ TEST(ZyrDatabase, AFailedOpenIsShownWithTheMaskedConnectionName)
         text.endsWith(QStringLiteral("\nJméno databáze: Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=1;Pwd=***")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("tajne")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Nepodařilo se připojit k databázi:\n"))) << text.toStdString();
     EXPECT_EQ(database->GetSqlError(), text);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <unistd.h>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -60,7 +61,8 @@ TEST_F(ZyrMsWordHandOver, AnUnsavedDocumentGoesOverAsATemporaryCopy)
         EXPECT_EQ(command.Execute(), !fail);
         ASSERT_EQ(m_t.opened.size(), 1);
         const QString path = m_t.opened.front();
-        EXPECT_EQ(QFileInfo(path).absolutePath() + u'/', GetTempFolder());
+        // In the temporary folder of this process, which another running copy never writes to.
+        EXPECT_EQ(QFileInfo(path).absolutePath() + u'/', GetTempFolder() + QString::number(::getpid()) + u'/');
         // The copy bears the name the document was created under.
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^Hlaseni( \\(\\d+\\))?\\.docx$"))
                         .match(QFileInfo(path).fileName())
@@ -160,7 +162,13 @@ TEST_F(ZyrMsWordHandOver, ADocumentTheDesktopDoesNotOpenIsToldWithWhereItIs)
         }
         std::vector<std::pair<EZyrMessage, QString>> shown;
     };
-    CZyrDataApp app;
+    struct CLoggingApp : CZyrDataApp
+    {
+        QString GetLogFilePath() const override { return logPath; }
+        QString logPath;
+    };
+    CLoggingApp app;
+    app.logPath = m_folder.filePath(u"QelZyr.log"_s);
     CBoxes boxes;
     app.SetMessageService(&boxes);
     m_t.word.SetOpener([](const QString&) { return false; });
@@ -175,7 +183,11 @@ TEST_F(ZyrMsWordHandOver, ADocumentTheDesktopDoesNotOpenIsToldWithWhereItIs)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/Dokument( \\(\\d+\\))?\\.docx$")).match(path).hasMatch())
         << path.toStdString();
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
-    EXPECT_EQ(m_t.log, QStringList{text});
+    EXPECT_EQ(QFileInfo(path).absolutePath() + u'/', GetTempFolder() + QString::number(::getpid()) + u'/');
+    // The log holds the warning once.
+    QFile log(app.logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count(u"se nepodařilo otevřít v kancelářském programu"_s), 1);
     QFile::remove(path);
 }
 

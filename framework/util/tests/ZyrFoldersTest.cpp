@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -160,8 +161,10 @@ TEST_F(ZyrFolders, PathHelpers)
 
 TEST_F(ZyrFolders, RegisteredOwnerComesFromTheProfileStore)
 {
-    // Nobody has said: the account owns the installation, and no organisation is made up from a person's name.
-    EXPECT_FALSE(GetRegisteredOwner().trimmed().isEmpty());
+    // Nobody has said: the machine owns the installation, not the account that started it, and no organisation is
+    // made up.
+    ASSERT_FALSE(QSysInfo::machineHostName().isEmpty());
+    EXPECT_EQ(GetRegisteredOwner(), QSysInfo::machineHostName());
     EXPECT_EQ(S(GetRegisteredOrganization()), "");
     OpenProfileStore()->setValue("RegisteredOwner", QString::fromUtf8("Krajský úřad"));
     OpenProfileStore()->setValue("RegisteredOrganization", "KU");

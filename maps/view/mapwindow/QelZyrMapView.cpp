@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/errors/ZyrMessageService.h"
 #include "framework/data/system/RsZyrSys.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/db/DbException.h"
@@ -10,10 +11,12 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
+#include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrFileInfo.h"
 #include "framework/util/ZyrFolders.h"
 #include "mapengine/layers/MapException.h"
 #include "mapengine/shapefiles/MapShpDataCache.h"
+#include "mapengine/shapefiles/MapShpFile.h"
 #include "mapengine/view/layers/MapImage.h"
 #include "mapengine/view/layers/MapLayerEntry.h"
 #include "mapengine/view/layers/MapShp.h"
@@ -31,10 +34,14 @@
 #include "product/core/QelParam.h"
 #include "product/entity/QelParamCreate.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kNoDefaultProfileBox = QStringLiteral("V databázi nebyl nalezen implicitní mapový profil !");
 const QString kNoDefaultProfileLoad = QStringLiteral("V databázi nebyl nalezen implicitní mapový profil!");
+const QString kMissingBaseFiles = QStringLiteral(
+    "Soubory mapových podkladů nebyly nalezeny, mapa je zobrazena bez nich. Chybějící soubory patří do složky:\n%1");
 
 constexpr int kFirstTemplate = 1000;
 constexpr int kLastTemplate = 1999;
@@ -191,9 +198,22 @@ void CQelZyrMapView::LoadBaseFiles()
     if (!files.Open())
         return;
     const QString profileName = files.IsEOF() ? QString() : files.m_pMapPodkl->m_strNazMapPodkl;
+    QStringList missing;
     for (; !files.IsEOF(); files.MoveNext())
-        AddBaseFileLayer(files);
+        AddBaseFileLayer(files, missing);
     files.Close();
+    // A new installation has no map data until its user adds them: the map shows what there is.
+    missing.removeDuplicates();
+    if (!missing.isEmpty() && missing != m_missingShown) {
+        // The folders in the box, every file in its details.
+        QStringList folders;
+        for (const QString& file : std::as_const(missing))
+            folders << QFileInfo(file).absolutePath();
+        folders.removeDuplicates();
+        ZyrWarn(
+            ZyrWithDetails(kMissingBaseFiles.arg(folders.join(QLatin1Char('\n'))), missing.join(QLatin1Char('\n'))));
+    }
+    m_missingShown = missing;
     if (CZyrFrameWnd* frame = GetParentFrame()) {
         if (!frame->property("baseTitle").isValid())
             frame->setProperty("baseTitle", frame->windowTitle());
@@ -201,16 +221,28 @@ void CQelZyrMapView::LoadBaseFiles()
     }
 }
 
-void CQelZyrMapView::AddBaseFileLayer(CRsMapPodklSoub& row)
+void CQelZyrMapView::AddBaseFileLayer(CRsMapPodklSoub& row, QStringList& missing)
 {
     if (row.m_strJeZobrazit == QLatin1String("N"))
         return;
-    QString path = MapLocalPath(row.m_strNazSoub);
+    const QString stored = MapLocalPath(row.m_strNazSoub);
+    const bool shapefile = stored.size() >= 3 && stored.right(3).toUpper() == QLatin1String("SHP");
+    QStringList needed{stored};
+    if (shapefile)
+        needed << SiblingPath(stored, "shx") << SiblingPath(stored, "dbf");
+    const qsizetype before = missing.size();
+    for (const QString& file : std::as_const(needed)) {
+        if (!FileExists(file))
+            missing << file;
+    }
+    if (missing.size() > before)
+        return;
+    QString path = stored;
     if (row.m_pMapPodkl && row.m_pMapPodkl->m_strJeZLokal == QLatin1String("A"))
         path = GetLocalShapefile(path);
     const int scaleFrom = row.m_nMerOd == kPseudoNullLong ? -1 : int(row.m_nMerOd);
     const int scaleTo = row.m_nMerDo == kPseudoNullLong ? -1 : int(row.m_nMerDo);
-    if (path.size() >= 3 && path.right(3).toUpper() == QLatin1String("SHP")) {
+    if (shapefile) {
         auto owned = std::make_unique<CMapShp>(path, GetShpDataCache().GetData(path));
         CMapShp* layer = owned.get();
         if (AddLayer(std::move(owned), 1, scaleFrom, scaleTo) < 0)

@@ -5,6 +5,7 @@
 #include "maps/QelZyrMapQuery.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,7 +66,8 @@ public:
     void LoadProfileHeader();
     void LoadProfile();
     void LoadBaseFiles();
-    void AddBaseFileLayer(CRsMapPodklSoub& row);
+    // A base file whose files are not there is left out and they are added to missing.
+    void AddBaseFileLayer(CRsMapPodklSoub& row, QStringList& missing);
     static QString GetLocalShapefile(const QString& path);
 
     // Queries: a layer per query, named after its data type.
@@ -115,6 +117,8 @@ private:
     void SetLayersHidden(const QString& name, bool hidden);
 
     long m_nProfile = 0;
+    // The base files last named as missing: a refresh that misses the same ones says nothing again.
+    QStringList m_missingShown;
     int m_nBusy = 0;
     std::map<long, CZyrDateTime> m_lastPositionTimes;
     std::map<long, CZyrDateTime> m_movementTimes;

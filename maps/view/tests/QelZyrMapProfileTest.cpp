@@ -7,6 +7,8 @@
 #include "product/entity/QelParamCreate.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -133,7 +135,7 @@ TEST_P(QelZyrMapProfileTest, TheProfileComesFromTheFirstSourceThatNamesOne)
 }
 
 // Without any profile the window says so twice (the choice, then the load) and stays empty; a file
-// that cannot be read leaves no profile and an empty map with the file's message.
+// that is there but cannot be read leaves no profile and an empty map with the file's message.
 TEST_P(QelZyrMapProfileTest, AMissingProfileOrFileLeavesAnEmptyMapWithItsMessage)
 {
     SetDefaultProfileValue(QString());
@@ -144,13 +146,48 @@ TEST_P(QelZyrMapProfileTest, AMissingProfileOrFileLeavesAnEmptyMapWithItsMessage
     EXPECT_TRUE(m_pView->GetDrawingOrder().empty());
 
     m_boxes.m_texts.clear();
+    for (const char* extension : {"shp", "shx", "dbf"}) {
+        QFile damaged(FilePath(u"vadny."_s + QLatin1String(extension)));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a map file");
+    }
     Style(11, QString(), QString());
-    Profile(7, u"Chybný"_s, {u"kraje.shp|10|||11||A"_s, u"chybi.shp|20|||11||A"_s});
+    Profile(7, u"Chybný"_s, {u"kraje.shp|10|||11||A"_s, u"vadny.shp|20|||11||A"_s});
     OpenOn(7);
     ASSERT_EQ(m_boxes.m_texts.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_TRUE(m_boxes.m_texts[0].contains(FilePath(u"chybi.shp"_s))) << m_boxes.m_texts[0].toStdString();
+    EXPECT_TRUE(m_boxes.m_texts[0].contains(FilePath(u"vadny."_s))) << m_boxes.m_texts[0].toStdString();
     EXPECT_TRUE(m_pView->GetDrawingOrder().empty());
     EXPECT_EQ(m_pView->GetProfile(), 0);
+}
+
+// Map data that the installation has not got yet (the shapefile, or one of its index and table) leave their layers
+// out: the window shows the rest and names every missing file in one notice, which a refresh missing the same files
+// does not repeat.
+TEST_P(QelZyrMapProfileTest, BaseFilesNotThereAreLeftOutAndNamedInOneNotice)
+{
+    QFile::remove(FilePath(u"obce.dbf"_s));
+    Style(11, QString(), QString());
+    Profile(
+        7, u"Nový"_s,
+        {u"chybi.shp|10|||11||A"_s, u"kraje.shp|20|||11||A"_s, u"obce.shp|30|||11||A"_s, u"chybi.tif|40|||11||A"_s});
+    OpenOn(7);
+    ASSERT_EQ(m_boxes.m_texts.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+    // The box names the folder, its details every file.
+    EXPECT_EQ(m_boxes.m_texts[0], u"Soubory mapových podkladů nebyly nalezeny, mapa je zobrazena bez nich. Chybějící "
+                                  "soubory patří do složky:\n"_s +
+                                      QFileInfo(FilePath(u"kraje.shp"_s)).absolutePath());
+    EXPECT_EQ(m_boxes.m_details.value(0),
+              QStringList({FilePath(u"chybi.shp"_s), FilePath(u"chybi.shx"_s), FilePath(u"chybi.dbf"_s),
+                           FilePath(u"obce.dbf"_s), FilePath(u"chybi.tif"_s)})
+                  .join(u'\n'));
+    EXPECT_EQ(Layers(), QStringList{u"kraje.shp -1..-1"_s});
+    EXPECT_EQ(m_pView->GetProfile(), 7);
+    EXPECT_TRUE(m_frames.back()->isVisible());
+
+    m_boxes.m_texts.clear();
+    m_pView->RefreshMap();
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Layers().size(), 1);
 }
 
 // A refresh keeps the user's zoom while the map's frame of reference stays; a profile of another

@@ -29,6 +29,13 @@ public:
         if (m_pRecorder)
             m_pRecorder->ShowMessage(kind, text);
     }
+    // The details of each box beside its text (empty for a box without any).
+    void ShowMessageWithDetails(EZyrMessage kind, const QString& text, const QString& details) override
+    {
+        m_details.resize(m_texts.size());
+        m_details << details;
+        ShowMessage(kind, text);
+    }
     EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                    std::optional<EZyrAnswer> defaultButton) override
     {
@@ -41,6 +48,7 @@ public:
         return m_answer;
     }
     QStringList m_texts;
+    QStringList m_details;
     EZyrAnswer m_answer = EZyrAnswer::Ok;
     CRecordingMessages* m_pRecorder = nullptr;
 };
