@@ -173,6 +173,10 @@ private:
     };
     // Handles a failure of a row's step: raises it on, or marks the row and lets it go.
     void RowFailed(EStep step, int row, const QString& error);
+    // One try of the row being imported: the step that failed and its text, none when it was stored.
+    std::optional<std::pair<EStep, QString>> TryRow();
+    // How often the run's memos were forgotten for another writer's rows.
+    int MemosForgotten() const;
     // Finds the row's record by the condition (or the alternative) and starts editing it, or adds
     // one; false when none was found and none may be added.
     bool FindRecord(const QString& condition, const QString& alternative);

@@ -526,6 +526,7 @@ void CZyrTableMemo::WrittenRowsSettled(bool undone)
 
 void CZyrTableMemo::Forget()
 {
+    ++m_nForgotten;
     m_spellings.clear();
     m_texts.clear();
     m_passing = {};

@@ -71,6 +71,7 @@ public:
     void WrittenRowsSettled(bool undone);
     // The database refused a row for another writer's: every answer is read from the table again.
     void Forget();
+    int TimesForgotten() const { return m_nForgotten; }
 
 private:
     // An entry of texts: the condition, the parent's column (empty for none), the text's column and
@@ -158,6 +159,7 @@ private:
     std::optional<long> m_maxKey;
     int m_nNumberEntries = 0;
     bool m_bLongerIdentifier = false;
+    int m_nForgotten = 0;
     std::vector<long> m_unsettled;
     struct SCommittedRead
     {
