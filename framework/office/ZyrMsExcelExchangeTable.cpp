@@ -38,12 +38,6 @@ CZyrTableMemo* CZyrMsExcelExchangeTable::LookupMemo(const CZyrRecordset& set) co
     return found == m_lookupMemos.end() ? nullptr : found->second;
 }
 
-void CZyrMsExcelExchangeTable::RowWritten(const CZyrRecordset& set)
-{
-    if (CZyrTableMemo* memo = LookupMemo(set))
-        memo->RowWritten(set.GetKey());
-}
-
 CZyrMsExcelExchangeTemplate* CZyrMsExcelExchangeTable::Template() const
 {
     return m_pExchange->FindTable(m_nTableNumber);
@@ -566,7 +560,8 @@ std::optional<std::pair<CZyrMsExcelExchangeTable::EStep, QString>> CZyrMsExcelEx
                 UpdateRecord();
                 AfterRowStored();
                 scope.Commit();
-                if (m_pTableMemo)
+                // A record its save told the memo of is read already.
+                if (m_pTableMemo && !m_pTableMemo->IsUnsettled(m_pRecordset->GetKey()))
                     m_pTableMemo->RowCommitted(m_pRecordset->GetKey());
                 for (const auto& [lookup, memo] : m_lookupMemos) {
                     // The record names the row the lookup found or added, or none.

@@ -67,6 +67,8 @@ public:
     // transaction sees it (another row of the table written with it takes the next key), and the
     // transaction's end settles it.
     void RowWritten(long key);
+    // The row was written in the open transaction and read then (RowWritten), not yet settled.
+    bool IsUnsettled(long key) const;
     // The transaction of the rows written since the last end ended: an undone one gave them back.
     void WrittenRowsSettled(bool undone);
     // The database refused a row for another writer's: every answer is read from the table again.
