@@ -284,6 +284,11 @@ std::vector<CZyrOdbcCatalog::IndexRows> CZyrOdbcCatalog::ReadIndexes(const QStri
         }
         index->columns.emplace_back(position, column);
     }
+    // An index of an expression (a unique rule's UPPER) has a term without a column: the program makes it on
+    // the server itself when it opens the database there.
+    std::erase_if(indexes, [](const IndexRows& index) {
+        return std::ranges::any_of(index.columns, [](const auto& column) { return column.second.isEmpty(); });
+    });
     for (IndexRows& index : indexes)
         std::stable_sort(index.columns.begin(), index.columns.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -38,12 +38,6 @@ CZyrTableMemo* CZyrMsExcelExchangeTable::LookupMemo(const CZyrRecordset& set) co
     return found == m_lookupMemos.end() ? nullptr : found->second;
 }
 
-void CZyrMsExcelExchangeTable::RowWritten(const CZyrRecordset& set)
-{
-    if (CZyrTableMemo* memo = LookupMemo(set))
-        memo->RowWritten(set.GetKey());
-}
-
 CZyrMsExcelExchangeTemplate* CZyrMsExcelExchangeTable::Template() const
 {
     return m_pExchange->FindTable(m_nTableNumber);
@@ -513,7 +507,27 @@ void CZyrMsExcelExchangeTable::SettleWrittenRows(bool undone)
         memo->WrittenRowsSettled(undone);
 }
 
+int CZyrMsExcelExchangeTable::MemosForgotten() const
+{
+    int forgotten = m_pTableMemo ? m_pTableMemo->TimesForgotten() : 0;
+    for (const auto& [lookup, memo] : m_lookupMemos)
+        forgotten += memo->TimesForgotten();
+    return forgotten;
+}
+
 void CZyrMsExcelExchangeTable::ImportRow(int row)
+{
+    // A row the database refused for a row another writer stored meanwhile, which the memos did not
+    // know of, is taken once more as the table stands now: it may find that row instead of adding one.
+    const int forgotten = MemosForgotten();
+    std::optional<std::pair<EStep, QString>> failure = TryRow();
+    if (failure && MemosForgotten() != forgotten)
+        failure = TryRow();
+    if (failure)
+        RowFailed(failure->first, row, failure->second);
+}
+
+std::optional<std::pair<CZyrMsExcelExchangeTable::EStep, QString>> CZyrMsExcelExchangeTable::TryRow()
 {
     QString condition;
     QString alternative;
@@ -526,8 +540,7 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
             alternative = GetAlternativeRecordCondition();
         }
     } catch (const CDBException& e) {
-        RowFailed(EStep::Conditions, row, e.m_strError);
-        return;
+        return std::pair(EStep::Conditions, e.m_strError);
     }
     std::optional<std::pair<EStep, QString>> failure;
     {
@@ -547,7 +560,8 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
                 UpdateRecord();
                 AfterRowStored();
                 scope.Commit();
-                if (m_pTableMemo)
+                // A record its save told the memo of is read already.
+                if (m_pTableMemo && !m_pTableMemo->IsUnsettled(m_pRecordset->GetKey()))
                     m_pTableMemo->RowCommitted(m_pRecordset->GetKey());
                 for (const auto& [lookup, memo] : m_lookupMemos) {
                     // The record names the row the lookup found or added, or none.
@@ -562,11 +576,10 @@ void CZyrMsExcelExchangeTable::ImportRow(int row)
             }
         }
     }
-    if (failure) {
-        // The rows the undone row wrote (or removed) before its commit are as they were again.
+    // The rows the undone row wrote (or removed) before its commit are as they were again.
+    if (failure)
         SettleWrittenRows(true);
-        RowFailed(failure->first, row, failure->second);
-    }
+    return failure;
 }
 
 // ---- Copy.

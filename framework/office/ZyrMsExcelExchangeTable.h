@@ -80,7 +80,7 @@ public:
     };
     virtual std::optional<SRowMatch> GetRowMatch() { return std::nullopt; }
     // The recordsets of other tables in which a row writes only the row its record names by the
-    // recordset's key (a used lookup) or a row it tells of by RowWritten, and removes none: while a
+    // recordset's key (a used lookup) or a row it writes through it, and removes none: while a
     // sheet with a row match (or one that appends through memos) imports, each asks a memo of its
     // own table, as the recordset does; the recordsets of one table and source share one.
     virtual std::vector<CZyrRecordset*> GetMemoLookups() { return {}; }
@@ -129,9 +129,6 @@ protected:
     // The row match taken for the row being imported, which its record condition may build on; null
     // for a sheet without one.
     const SRowMatch* TakenRowMatch() const { return m_matchedRow ? &m_matchedRow->match : nullptr; }
-    // The row one of the memo lookups has just written: its memo learns it at once, and forgets
-    // it again when the sheet's row fails.
-    void RowWritten(const CZyrRecordset& set);
     // The table's template; null for a number the workbook does not list.
     CZyrMsExcelExchangeTemplate* Template() const;
     QString SheetName() const;
@@ -173,6 +170,10 @@ private:
     };
     // Handles a failure of a row's step: raises it on, or marks the row and lets it go.
     void RowFailed(EStep step, int row, const QString& error);
+    // One try of the row being imported: the step that failed and its text, none when it was stored.
+    std::optional<std::pair<EStep, QString>> TryRow();
+    // How often the run's memos were forgotten for another writer's rows.
+    int MemosForgotten() const;
     // Finds the row's record by the condition (or the alternative) and starts editing it, or adds
     // one; false when none was found and none may be added.
     bool FindRecord(const QString& condition, const QString& alternative);

@@ -9,13 +9,10 @@ QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column
     return rows.AutoIdentifierWithin(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node), column, 3);
 }
 
-void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, QString* name, const QString& nameColumn,
-                                 QString* identifier, const QString& identifierColumn, bool withIdentifier)
+void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, const QString& nameColumn, QString* identifier,
+                                 const QString& identifierColumn, bool withIdentifier)
 {
-    CZyrUniqFilter byName(&rows);
-    byName.AddKey(node, QStringLiteral("nUzlu"), true);
-    byName.AddText(name, nameColumn);
-    rows.AddUniqueFilter(byName);
+    rows.AddUniqueRule(nameColumn);
     if (!withIdentifier)
         return;
     CZyrUniqFilter byIdentifier(&rows);

@@ -9,7 +9,8 @@ class CZyrRecordset;
 // throws.
 QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column);
 
-// The unique key of a register named and numbered within its node: the name within the node, or,
-// with withIdentifier, the identifier within the node.
-void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, QString* name, const QString& nameColumn,
-                                 QString* identifier, const QString& identifierColumn, bool withIdentifier);
+// The unique key of a register named and numbered within its node: the name within the node (the
+// rule the recordset declares for it, which the database holds), or, with withIdentifier, the
+// identifier within the node.
+void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, const QString& nameColumn, QString* identifier,
+                                 const QString& identifierColumn, bool withIdentifier);

@@ -234,8 +234,7 @@ bool CRsOrgStrukt::AttachToRootUnit()
     roots.InitializeWithoutLookups();
     // In a run that a memo of the table serves, a root made here takes the next key the memo knows
     // and the memo learns it, as it learns the unit's own row.
-    CZyrTableMemo* memo = GetTableMemo();
-    roots.SetTableMemo(memo);
+    roots.SetTableMemo(GetTableMemo());
     roots.SetFilter(SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), m_nOrg) +
                     QStringLiteral(" AND nOrgStruktVys IS NULL"));
     if (!roots.Open())
@@ -246,8 +245,6 @@ bool CRsOrgStrukt::AttachToRootUnit()
         roots.m_nOrg = m_nOrg;
         if (!roots.Update())
             return false;
-        if (memo)
-            memo->RowWritten(roots.m_nOrgStrukt);
         roots.Close();
         if (!roots.Open() || roots.IsEOF())
             return false;

@@ -27,6 +27,7 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
     AddColumn(QStringLiteral("IdeBudovy"), &m_strIdeBudovy);
     AddColumn(QStringLiteral("NazBudovy"), &m_strNazBudovy);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazBudovy"));
     AddColumn(QStringLiteral("ZkrBudovy"), &m_strZkrBudovy);
     AddColumn(QStringLiteral("PopisBudovy"), &m_strPopisBudovy);
     AddColumn(QStringLiteral("KapZdrav"), &m_strKapZdrav);
@@ -171,6 +172,6 @@ bool CRsBudovy::BeforeSave()
 
 void CRsBudovy::DefineUniqueKey()
 {
-    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, &m_strNazBudovy, QStringLiteral("NazBudovy"), &m_strIdeBudovy,
+    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, QStringLiteral("NazBudovy"), &m_strIdeBudovy,
                                 QStringLiteral("IdeBudovy"), !m_bIdentifierCheckOff && !IsCollectingUnique());
 }

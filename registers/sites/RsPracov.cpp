@@ -19,6 +19,7 @@ CRsPracov::CRsPracov(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nBudovy"), &m_nBudovy);
     AddColumn(QStringLiteral("IdePracov"), &m_strIdePracov);
     AddColumn(QStringLiteral("NazPracov"), &m_strNazPracov);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazPracov"));
     AddColumn(QStringLiteral("nDocPopPracov"), &m_nDocPopPracov);
     AddColumn(QStringLiteral("JeKrizRiz"), &m_strJeKrizRiz);
     AddColumn(QStringLiteral("JeObnova"), &m_strJeObnova);
@@ -60,7 +61,7 @@ bool CRsPracov::BeforeSave()
 
 void CRsPracov::DefineUniqueKey()
 {
-    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, &m_strNazPracov, QStringLiteral("NazPracov"), &m_strIdePracov,
+    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, QStringLiteral("NazPracov"), &m_strIdePracov,
                                 QStringLiteral("IdePracov"), !m_bIdentifierCheckOff && !IsCollectingUnique());
 }
 

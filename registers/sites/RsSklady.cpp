@@ -22,6 +22,7 @@ CRsSklady::CRsSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nPracov"), &m_nPracov);
     AddColumn(QStringLiteral("IdeSkladu"), &m_strIdeSkladu);
     AddColumn(QStringLiteral("NazSkladu"), &m_strNazSkladu);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazSkladu"));
     AddColumn(QStringLiteral("nDocPopSkladu"), &m_nDocPopSkladu);
     AddColumn(QStringLiteral("nShp"), &m_nShp);
     AddColumn(QStringLiteral("nObr"), &m_nObr);
@@ -114,7 +115,7 @@ bool CRsSklady::BeforeSave()
 
 void CRsSklady::DefineUniqueKey()
 {
-    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, &m_strNazSkladu, QStringLiteral("NazSkladu"), &m_strIdeSkladu,
+    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, QStringLiteral("NazSkladu"), &m_strIdeSkladu,
                                 QStringLiteral("IdeSkladu"), !m_bNameKeyOnly && !IsCollectingUnique());
 }
 

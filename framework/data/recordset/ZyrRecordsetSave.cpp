@@ -293,6 +293,9 @@ bool CZyrRecordset::Update()
                     m_d->m_bRowWritten = WriteRow();
                     if (!m_d->m_bRowWritten)
                         m_nEditMode = noMode;
+                    // The run's memo reads what the row holds now: the rest of its transaction sees it.
+                    else if (m_d->m_pTableMemo && GetKey() != m_nNullKey && GetKey() != 0)
+                        m_d->m_pTableMemo->RowWritten(GetKey());
                 }
                 AfterUpdate(ok);
                 if (m_d->m_bCopyMode) {

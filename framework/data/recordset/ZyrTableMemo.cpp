@@ -461,16 +461,18 @@ void CZyrTableMemo::RowCommitted(long key)
     // A written row's key is the largest when it is larger; a removed row may have held the largest.
     if (m_maxKey && key > *m_maxKey)
         m_maxKey = key;
-    else if (m_maxKey && key == *m_maxKey)
-        m_maxKey.reset();
+    const bool mayHoldLargestKey = m_maxKey && key == *m_maxKey;
     for (auto& [entry, maxima] : m_parentMaxima)
         ParentRowCommitted(maxima, key);
     // One read of the row gives each text it is remembered by and, where it now holds a larger text
     // than a maximum's holder (as the column's own order compares them), that text. The values are
     // bound, so that the statement stays one for the run.
     const QString& sql = CommittedRowSql();
-    if (sql.isEmpty())
+    if (sql.isEmpty()) {
+        if (mayHoldLargestKey)
+            m_maxKey.reset();
         return;
+    }
     std::vector<SqlValue> values;
     for (const auto& [entry, maximum] : m_maxima) {
         if (maximum.text && maximum.cut)
@@ -482,6 +484,9 @@ void CZyrTableMemo::RowCommitted(long key)
     }
     values.emplace_back(qint64(key));
     const std::vector<std::optional<QString>> row = ReadRow(sql, values, m_committed.columns);
+    // The row of the largest key told again while it stands keeps it the largest.
+    if (mayHoldLargestKey && row.empty())
+        m_maxKey.reset();
     size_t column = 0;
     for (auto& [plain, texts] : m_texts) {
         Forget(texts, key);
@@ -509,6 +514,11 @@ void CZyrTableMemo::RowCommitted(long key)
     }
 }
 
+bool CZyrTableMemo::IsUnsettled(long key) const
+{
+    return std::ranges::find(m_unsettled, key) != m_unsettled.end();
+}
+
 void CZyrTableMemo::RowWritten(long key)
 {
     RowCommitted(key);
@@ -526,6 +536,7 @@ void CZyrTableMemo::WrittenRowsSettled(bool undone)
 
 void CZyrTableMemo::Forget()
 {
+    ++m_nForgotten;
     m_spellings.clear();
     m_texts.clear();
     m_passing = {};

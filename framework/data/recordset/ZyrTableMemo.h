@@ -67,10 +67,13 @@ public:
     // transaction sees it (another row of the table written with it takes the next key), and the
     // transaction's end settles it.
     void RowWritten(long key);
+    // The row was written in the open transaction and read then (RowWritten), not yet settled.
+    bool IsUnsettled(long key) const;
     // The transaction of the rows written since the last end ended: an undone one gave them back.
     void WrittenRowsSettled(bool undone);
     // The database refused a row for another writer's: every answer is read from the table again.
     void Forget();
+    int TimesForgotten() const { return m_nForgotten; }
 
 private:
     // An entry of texts: the condition, the parent's column (empty for none), the text's column and
@@ -158,6 +161,7 @@ private:
     std::optional<long> m_maxKey;
     int m_nNumberEntries = 0;
     bool m_bLongerIdentifier = false;
+    int m_nForgotten = 0;
     std::vector<long> m_unsettled;
     struct SCommittedRead
     {

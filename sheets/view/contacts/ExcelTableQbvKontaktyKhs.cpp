@@ -267,5 +267,4 @@ void CExcelTableQbvKontaktyKhs::StoreOrgAddress()
     if (!orgs.Update())
         ZyrThrowDbError(QStringLiteral("Adresu organizace '") + ZyrQuotedValue(orgs.m_strNazOrg) +
                         QStringLiteral("' nelze uložit !"));
-    RowWritten(orgs);
 }

@@ -234,7 +234,6 @@ void CExcelTableQXRMajetekAdd::AfterRowStored()
         if (cell.note)
             par.m_strPozn = text;
         par.Update();
-        RowWritten(par);
         par.Close();
     }
 }

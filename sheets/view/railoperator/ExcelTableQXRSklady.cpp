@@ -211,6 +211,5 @@ void CExcelTableQXRSklady::Store(CRsSklady& store)
     evid.m_pBudovy->m_strNazBudovy = place;
     evid.m_pBudovy->m_nOrg = processorOrg;
     evid.Update();
-    RowWritten(evid);
     evid.Close();
 }

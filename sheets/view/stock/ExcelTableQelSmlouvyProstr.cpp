@@ -118,7 +118,6 @@ void CExcelTableQelSmlouvyProstr::AddCatalogueMeans()
     if (!means.Update())
         ZyrThrowDbError(QStringLiteral("Prostředek '") + ZyrQuotedValue(means.m_strNazProstr) +
                         QStringLiteral("' nelze uložit do katalogu !"));
-    RowWritten(means);
 }
 
 void CExcelTableQelSmlouvyProstr::Store(CRsSmlouvyProstr& set)

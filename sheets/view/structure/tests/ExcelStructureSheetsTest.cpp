@@ -245,7 +245,8 @@ TEST_P(ExcelStructureSheetsTest, LaterRowsFindAndHangUnderTheUnitsEarlierRowsAdd
            "a unit an earlier row added, a new organisation's root made once; the refused rows added nothing";
     const QString joined = shown.join(u'\n');
     EXPECT_TRUE(joined.contains(u"List: 'QelOrgStrukt' počet řádků: 11 z 13"_s)) << joined.toStdString();
-    for (const QString& refused : {u"\"NazOrgStrukt = VEDENÍ\""_s, u"IdeOrgStrukt = p3\""_s})
+    // A field is named by the sheet's header where a column of the sheet fills it.
+    for (const QString& refused : {u"\"NazOrgStrukt = VEDENÍ\""_s, u"Ident.org.jedn. = p3\""_s})
         EXPECT_TRUE(joined.contains(refused)) << joined.toStdString();
     EXPECT_EQ(Rows(u"SELECT nOrgStrukt, WbsOrgStrukt FROM OrgStrukt WHERE NazOrgStrukt IN ('Archiv', 'Spisovna', "
                    "'Nový', 'Centrála') ORDER BY nOrgStrukt"_s),
