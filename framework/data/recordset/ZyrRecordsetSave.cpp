@@ -147,22 +147,32 @@ bool CZyrRecordset::IsGeneratedKeyTaken()
 
 bool CZyrRecordset::TakeFreeValuesAgain(const CDBException& e)
 {
+    // The identifier the save's numbering gave, numbered again as the table stands now; false when the row holds
+    // another one or the new number is the same.
+    const auto numberAgain = [this] {
+        const std::optional<CZyrRecordsetPrivate::SNumbering> numbering = m_d->m_numbering;
+        if (m_nEditMode != addnew || !numbering)
+            return false;
+        const auto column = std::ranges::find(m_d->m_columns, numbering->column, &CZyrColumn::name);
+        if (column == m_d->m_columns.end())
+            return false;
+        auto* member = static_cast<QString*>(column->member);
+        if (*member != numbering->given)
+            return false;
+        const QScopedValueRollback parent(m_d->m_numberedParent, numbering->parent);
+        *member = AutoIdentifierWithin(numbering->condition, numbering->column, numbering->minWidth, numbering->prefix);
+        return *member != numbering->given;
+    };
     if (IsGeneratedKeyTaken()) {
         *m_d->m_pKey = SelectMaxKey() + 1;
         m_d->m_nKeyGiven = *m_d->m_pKey;
+        // The identifier was numbered from the same view that missed the other writer's rows, which may hold it
+        // where no index guards it.
+        numberAgain();
         return true;
     }
     const CZyrUniqueRule* rule = RefusedRule(e);
-    const std::optional<CZyrRecordsetPrivate::SNumbering> numbering = m_d->m_numbering;
-    if (!rule || m_nEditMode != addnew || !numbering || numbering->column != rule->textColumn)
-        return false;
-    const auto column = std::ranges::find(m_d->m_columns, rule->textColumn, &CZyrColumn::name);
-    auto* member = static_cast<QString*>(column->member);
-    if (*member != numbering->given)
-        return false;
-    const QScopedValueRollback parent(m_d->m_numberedParent, numbering->parent);
-    *member = AutoIdentifierWithin(numbering->condition, numbering->column, numbering->minWidth, numbering->prefix);
-    return *member != numbering->given;
+    return rule && m_d->m_numbering && m_d->m_numbering->column == rule->textColumn && numberAgain();
 }
 
 bool CZyrRecordset::WriteRow()

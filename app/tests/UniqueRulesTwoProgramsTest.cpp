@@ -1,0 +1,189 @@
+#include "app/tests/AppTestSupport.h"
+#include "framework/document/ZyrWorkbook.h"
+#include "framework/document/ZyrWorkbookXlsx.h"
+#include "product/core/QelParam.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <memory>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// Two copies of the built program importing organisations' sheets ("QelZyr imp <file>") into one database while
+// another writer's save is open. The other writer is the case's own connection: its uncommitted row holds the first
+// program inside its transaction until the case has seen every program wait on a lock, so the overlap is certain.
+class UniqueRulesTwoProgramsTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (IsSqlite())
+            GTEST_SKIP() << "the embedded file takes one writer at a time: a second writer waits for the first "
+                            "one's commit, so no two transactions are open at once";
+        ASSERT_NE(Start(), nullptr);
+        m_nOwn = QelGetParam()->GetOwnNode();
+        // The programs under test are the only ones of the program on the database while they run.
+        m_pApp.reset();
+        const QString built = QCoreApplication::applicationDirPath() + u"/QelZyr"_s;
+        // Each program in its own folder, so that its settings and its log beside it are its own.
+        for (const QString& name : {u"a"_s, u"b"_s}) {
+            const QString folder = m_folder.filePath(name);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(QFile::copy(built, folder + u"/QelZyr"_s)) << built.toStdString();
+            WriteSettings(folder + u"/QelZyr.INI"_s, DatabaseEntries(ConnectString()));
+        }
+    }
+
+    // The organisations' sheet of the names, saved in the case's folder.
+    QString Workbook(const QString& name, const QStringList& names)
+    {
+        CZyrWorkbook book;
+        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOrgHlavni"_s));
+        CZyrWorksheet& sheet = *book.m_sheets.back();
+        sheet.Enter(1, 1, u"Název organizace"_s);
+        for (qsizetype row = 0; row < names.size(); ++row)
+            sheet.Enter(int(row) + 2, 1, names[row]);
+        const QString path = m_folder.filePath(name);
+        EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
+        return path;
+    }
+    static QStringList Names(const QString& prefix, int first, int last)
+    {
+        QStringList names;
+        for (int n = first; n <= last; ++n)
+            names << prefix + u' ' + QString::number(n).rightJustified(4, u'0');
+        return names;
+    }
+
+    void Launch(QProcess& program, const QString& name, const QString& workbook)
+    {
+        PrepareProgramProcess(program, m_folder);
+        program.start(m_folder.filePath(name) + u"/QelZyr"_s, {u"imp"_s, workbook});
+        ASSERT_TRUE(program.waitForStarted());
+    }
+    // Waits until this many sessions of the database wait on a lock; false when a program ended first.
+    bool WaitForLockWaiters(int count, const std::vector<QProcess*>& programs)
+    {
+        const QString sql = u"SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                            "wait_event_type = 'Lock'"_s;
+        for (int round = 0; round < 1200; ++round) {
+            if (Rows(sql).value(0).toInt() >= count)
+                return true;
+            for (QProcess* program : programs)
+                if (program->waitForFinished(50))
+                    return false;
+        }
+        return false;
+    }
+    struct SRun
+    {
+        int exitCode = -1;
+        QString log;
+    };
+    SRun Finish(QProcess& program, const QString& name)
+    {
+        SRun run;
+        if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit) {
+            ADD_FAILURE() << name.toStdString() << " did not end: " << program.readAll().toStdString();
+            program.kill();
+            program.waitForFinished();
+            return run;
+        }
+        run.exitCode = program.exitCode();
+        QFile log(m_folder.filePath(name) + u"/QelZyr.log"_s);
+        if (log.open(QIODevice::ReadOnly))
+            run.log = QString::fromUtf8(log.readAll());
+        return run;
+    }
+
+    long m_nOwn = 0;
+};
+
+// Each case: the other writer's open save (a key the first sheet takes later, or a name one of the sheets holds),
+// the first sheet started and seen waiting on that save, then the second sheet (if any) started and seen waiting on
+// the first; the save is committed. Afterwards no two organisations of the node share a name or an abbreviation,
+// every name of the sheets and of the save is there once, each program ends with 0 and its summary counts every row
+// as stored, and no program logged the server's text.
+TEST_P(UniqueRulesTwoProgramsTest, SheetsAndASaveAtOnceKeepTheUniqueRulesAndEveryRow)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList first;
+        QStringList second;
+        // The key of the other writer's row, counted from the largest key before the case.
+        long savedKey;
+        QString savedName;
+    };
+    const Case cases[] = {
+        {"a save of a later row's name during a sheet", Names(u"Souběh"_s, 1, 200), {}, 5000, u"SOUBĚH 0150"_s},
+        {"a key the sheet takes next taken by another writer", Names(u"Klíč"_s, 1, 200), {}, 100, u"Cizí klíč"_s},
+        {"two different sheets at once", Names(u"První"_s, 1, 300), Names(u"Druhý"_s, 1, 200), 5000, u"PRVNÍ 0300"_s},
+        {"the same sheet twice", Names(u"Stejný"_s, 1, 200), Names(u"Stejný"_s, 1, 200), 5000, u"Stejný 0200"_s},
+        {"two saves of one name at once", {u"Jediný název"_s, u"Brána"_s}, {u"JEDINÝ NÁZEV"_s}, 5000, u"brána"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long maxKey = Rows(u"SELECT COALESCE(MAX(nOrg), 0) FROM Org"_s).value(0).toLong();
+        const QString first = Workbook(u"first.xlsx"_s, c.first);
+        const QString second = c.second.isEmpty() ? QString() : Workbook(u"second.xlsx"_s, c.second);
+        CDatabase writer;
+        ASSERT_TRUE(writer.OpenEx(ConnectString()));
+        ASSERT_TRUE(writer.BeginTrans());
+        const long savedKey = maxKey + c.savedKey;
+        writer.ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (%1, 'G-O-SAVE-%1', %2, '%3', "
+                          "'S%1')"_s.arg(savedKey)
+                              .arg(m_nOwn)
+                              .arg(c.savedName));
+        QProcess a;
+        QProcess b;
+        Launch(a, u"a"_s, first);
+        ASSERT_TRUE(WaitForLockWaiters(1, {&a})) << a.readAll().toStdString();
+        if (!second.isEmpty()) {
+            Launch(b, u"b"_s, second);
+            ASSERT_TRUE(WaitForLockWaiters(2, {&a, &b})) << b.readAll().toStdString();
+        }
+        ASSERT_TRUE(writer.CommitTrans());
+        writer.Close();
+        std::vector<std::pair<SRun, qsizetype>> runs{{Finish(a, u"a"_s), c.first.size()}};
+        if (!second.isEmpty())
+            runs.emplace_back(Finish(b, u"b"_s), c.second.size());
+        for (const auto& [run, rows] : runs) {
+            EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+            EXPECT_TRUE(run.log.contains(u"List: 'QelOrgHlavni' počet řádků: %1 z %1"_s.arg(rows)))
+                << run.log.toStdString();
+            EXPECT_FALSE(run.log.contains(u"duplicate"_s)) << run.log.toStdString();
+            EXPECT_FALSE(run.log.contains(u"ERROR"_s)) << run.log.toStdString();
+        }
+        const QString node = QString::number(m_nOwn);
+        EXPECT_EQ(Rows(u"SELECT UPPER(NazOrg) FROM Org WHERE nUzlu = %1 GROUP BY UPPER(NazOrg) "
+                       "HAVING COUNT(*) > 1"_s.arg(node)),
+                  QStringList());
+        EXPECT_EQ(Rows(u"SELECT IdeOrg FROM Org WHERE nUzlu = %1 AND IdeOrg IS NOT NULL GROUP BY IdeOrg "
+                       "HAVING COUNT(*) > 1"_s.arg(node)),
+                  QStringList());
+        QStringList expected;
+        for (const QString& name : c.first + c.second + QStringList{c.savedName})
+            expected << name.toUpper();
+        expected.removeDuplicates();
+        expected.sort();
+        QStringList stored =
+            Rows(u"SELECT UPPER(NazOrg) FROM Org WHERE nUzlu = %1 AND nOrg > %2"_s.arg(node).arg(maxKey));
+        stored.sort();
+        EXPECT_EQ(stored, expected);
+        Exec(u"DELETE FROM Org WHERE nOrg > %1"_s.arg(maxKey));
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(UniqueRulesTwoProgramsTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
