@@ -65,6 +65,8 @@ protected:
 
     void Launch(QProcess& program, const QString& name, const QString& workbook)
     {
+        // The log tells this run alone.
+        QFile::remove(m_folder.filePath(name) + u"/QelZyr.log"_s);
         PrepareProgramProcess(program, m_folder);
         program.start(m_folder.filePath(name) + u"/QelZyr"_s, {u"imp"_s, workbook});
         ASSERT_TRUE(program.waitForStarted());
@@ -110,8 +112,9 @@ protected:
 // Each case: the other writer's open save (a key the first sheet takes later, or a name one of the sheets holds),
 // the first sheet started and seen waiting on that save, then the second sheet (if any) started and seen waiting on
 // the first; the save is committed. Afterwards no two organisations of the node share a name or an abbreviation,
-// every name of the sheets and of the save is there once, each program ends with 0 and its summary counts every row
-// as stored, and no program logged the server's text.
+// every name of the sheets and of the save is there once but a row's at fault of its own, each program ends with 0
+// and its summary counts the rows it stored, only the faulty row is refused and in the register's words, and no
+// program logged the server's text.
 TEST_P(UniqueRulesTwoProgramsTest, SheetsAndASaveAtOnceKeepTheUniqueRulesAndEveryRow)
 {
     struct Case
@@ -122,6 +125,8 @@ TEST_P(UniqueRulesTwoProgramsTest, SheetsAndASaveAtOnceKeepTheUniqueRulesAndEver
         // The key of the other writer's row, counted from the largest key before the case.
         long savedKey;
         QString savedName;
+        // The first sheet's row (from 1) whose name is too long for the column, refused for its own fault; 0: none.
+        int faultyRow = 0;
     };
     const Case cases[] = {
         {"a save of a later row's name during a sheet", Names(u"Souběh"_s, 1, 200), {}, 5000, u"SOUBĚH 0150"_s},
@@ -129,11 +134,20 @@ TEST_P(UniqueRulesTwoProgramsTest, SheetsAndASaveAtOnceKeepTheUniqueRulesAndEver
         {"two different sheets at once", Names(u"První"_s, 1, 300), Names(u"Druhý"_s, 1, 200), 5000, u"PRVNÍ 0300"_s},
         {"the same sheet twice", Names(u"Stejný"_s, 1, 200), Names(u"Stejný"_s, 1, 200), 5000, u"Stejný 0200"_s},
         {"two saves of one name at once", {u"Jediný název"_s, u"Brána"_s}, {u"JEDINÝ NÁZEV"_s}, 5000, u"brána"_s},
+        {"a row at fault of its own in a sheet beside another writer",
+         Names(u"Vadný"_s, 1, 200),
+         {},
+         5000,
+         u"vadný 0150"_s,
+         50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const long maxKey = Rows(u"SELECT COALESCE(MAX(nOrg), 0) FROM Org"_s).value(0).toLong();
-        const QString first = Workbook(u"first.xlsx"_s, c.first);
+        QStringList firstNames = c.first;
+        if (c.faultyRow > 0)
+            firstNames[c.faultyRow - 1] = QString(300, u'x');
+        const QString first = Workbook(u"first.xlsx"_s, firstNames);
         const QString second = c.second.isEmpty() ? QString() : Workbook(u"second.xlsx"_s, c.second);
         CDatabase writer;
         ASSERT_TRUE(writer.OpenEx(ConnectString()));
@@ -153,13 +167,29 @@ TEST_P(UniqueRulesTwoProgramsTest, SheetsAndASaveAtOnceKeepTheUniqueRulesAndEver
         }
         ASSERT_TRUE(writer.CommitTrans());
         writer.Close();
-        std::vector<std::pair<SRun, qsizetype>> runs{{Finish(a, u"a"_s), c.first.size()}};
+        struct SExpected
+        {
+            SRun run;
+            qsizetype rows;
+            bool faulty;
+        };
+        std::vector<SExpected> runs{{Finish(a, u"a"_s), c.first.size(), c.faultyRow > 0}};
         if (!second.isEmpty())
-            runs.emplace_back(Finish(b, u"b"_s), c.second.size());
-        for (const auto& [run, rows] : runs) {
+            runs.push_back({Finish(b, u"b"_s), c.second.size(), false});
+        for (const auto& [run, rows, faulty] : runs) {
+            // A row refused for its own fault is told in the summary and does not fail the run, as in a transfer
+            // import.
             EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
-            EXPECT_TRUE(run.log.contains(u"List: 'QelOrgHlavni' počet řádků: %1 z %1"_s.arg(rows)))
+            EXPECT_TRUE(run.log.contains(
+                u"List: 'QelOrgHlavni' počet řádků: %1 z %2"_s.arg(faulty ? rows - 1 : rows).arg(rows)))
                 << run.log.toStdString();
+            EXPECT_EQ(run.log.count(u"Při zpracování řádku"_s), faulty ? 1 : 0) << run.log.toStdString();
+            if (faulty) {
+                // The sheet's row is the data row after the header.
+                EXPECT_TRUE(run.log.contains(u"Při zpracování řádku '%1' listu 'QelOrgHlavni'"_s.arg(c.faultyRow + 1)))
+                    << run.log.toStdString();
+                EXPECT_TRUE(run.log.contains(u"smí být maximálně 255 znaků !"_s)) << run.log.toStdString();
+            }
             EXPECT_FALSE(run.log.contains(u"duplicate"_s)) << run.log.toStdString();
             EXPECT_FALSE(run.log.contains(u"ERROR"_s)) << run.log.toStdString();
         }
@@ -171,7 +201,10 @@ TEST_P(UniqueRulesTwoProgramsTest, SheetsAndASaveAtOnceKeepTheUniqueRulesAndEver
                        "HAVING COUNT(*) > 1"_s.arg(node)),
                   QStringList());
         QStringList expected;
-        for (const QString& name : c.first + c.second + QStringList{c.savedName})
+        QStringList kept = c.first;
+        if (c.faultyRow > 0)
+            kept.removeAt(c.faultyRow - 1);
+        for (const QString& name : kept + c.second + QStringList{c.savedName})
             expected << name.toUpper();
         expected.removeDuplicates();
         expected.sort();
