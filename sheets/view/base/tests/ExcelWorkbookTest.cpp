@@ -1,5 +1,6 @@
 #include "framework/document/ZyrOfficeConverter.h"
 #include "framework/platform/tests/support/TestTools.h"
+#include "framework/util/TextHelpers.h"
 #include "sheets/view/base/tests/ExcelWorkbookTestSupport.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_P(ExcelWorkbookTest, AnExportConvertedByTheOfficeSuiteImportsAgainWithEvery
     const QStringList failures = {
         u"Hodnota '12,5x' ve sloupci 'Částka' není číslo !"_s,
         u"Hodnota '1.2.3' ve sloupci 'Částka' není číslo !"_s,
-        u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(kLongName),
+        u"Délka '%1' ve sloupci 'Jméno' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(kLongName)),
         u"Podřízený záznam nelze uložit !"_s,
     };
     for (const QString& format : {u"xlsx"_s, u"xls"_s}) {

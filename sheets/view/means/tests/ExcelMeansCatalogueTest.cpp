@@ -1,4 +1,5 @@
 #include "framework/platform/tests/support/TestTools.h"
+#include "framework/util/TextHelpers.h"
 #include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_P(ExcelMeansCatalogueTest, BadRowsFailAloneWithTheirTextsAndStoreNothingOfT
         {"a means name too long",
          false,
          {"", longName, "", "ks", "", "", "", "", "", "", "", "", "", "", "", "", ""},
-         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(longName)},
+         u"Délka '%1' ve sloupci 'Název prostředku' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))},
         {"a coefficient that is no number",
          false,
          {"", "Čerpadlo", "", "ks", "", "", "", "", "", "", "", "kg", "1,5x", "", "", "", ""},
@@ -174,11 +175,11 @@ TEST_P(ExcelMeansCatalogueTest, BadRowsFailAloneWithTheirTextsAndStoreNothingOfT
         {"a handling unit with a blank around it",
          false,
          {"", "Čerpadlo", "", "ks", "", "", "", "", "", "", "", " kg", "", "", "", "", ""},
-         u"Délka ' kg' smí být maximálně "_s},
+         u"Délka ' kg' ve sloupci 'MJ Man' smí být maximálně "_s},
         {"an auxiliary unit too long",
          false,
          {"", "Čerpadlo", "", "ks", "", "", "", "", "", "", "", "", "", "", longUnit, "", ""},
-         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(longUnit)},
+         u"Délka '%1' ve sloupci 'MJ Pom' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longUnit))},
         {"a parameter that is not in the list",
          true,
          {"Stan", "Neznámý parametr", "2", ""},

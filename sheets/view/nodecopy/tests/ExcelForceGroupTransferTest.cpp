@@ -1,3 +1,4 @@
+#include "framework/util/TextHelpers.h"
 #include "product/core/QelContactKinds.h"
 #include "product/core/RsDoc.h"
 #include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
@@ -286,7 +287,7 @@ TEST_P(ExcelForceGroupTransferTest, EmptyingClearingAndBadCellsFailOnlyTheirRow)
         << "and overwritten from the source";
     const QStringList marks = Marks(file, u"UzleZdrojeSilSkup"_s, 4);
     EXPECT_EQ(marks.value(0), u"|"_s);
-    EXPECT_TRUE(marks.value(1).startsWith(u"*|Délka '%1' smí být maximálně"_s.arg(longGroup)))
+    EXPECT_TRUE(marks.value(1).startsWith(u"*|Délka '%1' smí být maximálně"_s.arg(ZyrQuotedValue(longGroup))))
         << marks.value(1).toStdString();
     EXPECT_EQ(marks.value(2), u"*|Nepodařilo se najít zdrojovou skupinu 'NENÍ' !"_s);
     EXPECT_TRUE(marks.value(3).startsWith(u"*|Nepodařilo se otevřít databázi 'X;DRIVER=SQLite3;PWD="_s))

@@ -1,3 +1,4 @@
+#include "framework/util/TextHelpers.h"
 #include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
 
 namespace {
@@ -117,7 +118,8 @@ TEST_P(ExcelMunicipalitySheetsTest, AnOverlongNameFailsItsRowAndStoresNothingOfI
     Product().m_messages.m_answers = {true, true};
     const QStringList shown = Import(
         Book(u"dlouhe.xlsx"_s, u"CSUObce"_s, kObceHeader, {{"1", longName, "Nová Obec"}, {"2", "Lhota", "Kolín"}}));
-    EXPECT_TRUE(shown.join(u'\n').contains(u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(longName)))
+    EXPECT_TRUE(shown.join(u'\n').contains(
+        u"Délka '%1' ve sloupci 'Název obce' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))))
         << shown.join(u'\n').toStdString();
     EXPECT_EQ(Municipalities(kOwnNode), (QStringList{u"533165|Kolín|Kolín|1"_s, u"2|Lhota|Kolín|1"_s}))
         << "the next row is stored";

@@ -1,4 +1,5 @@
 #include "framework/platform/tests/support/TestTools.h"
+#include "framework/util/TextHelpers.h"
 #include "sheets/view/base/tests/ExcelRegisterSheetTest.h"
 
 namespace {
@@ -260,7 +261,7 @@ TEST_P(ExcelQxrResourceSheetsTest, BadRowsFailAloneWithTheirTextsAndStoreNothing
         {"an acquisition price that is no number", true, PropertyRow("1234", "S2", "Dvůr", "Vrták", "12,5x"),
          u"Hodnota '12,5x' ve sloupci 'Poř.cena' není číslo !"_s},
         {"an asset name too long", true, PropertyRow("1234", "S2", "Dvůr", longName, "1"),
-         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(longName + u" S2"_s)},
+         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName + u" S2"_s))},
     };
     ImportStocks({goodStock});
     ImportProperty({goodProperty});

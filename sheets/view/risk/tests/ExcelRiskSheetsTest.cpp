@@ -1,4 +1,5 @@
 #include "framework/platform/tests/support/TestTools.h"
+#include "framework/util/TextHelpers.h"
 #include "registers/codes/RsTpOpa.h"
 #include "sheets/view/base/tests/ExcelWorkbookTestSupport.h"
 
@@ -311,7 +312,7 @@ TEST_P(ExcelRiskSheetsTest, ABadRowIsRefusedWithItsTextAndNoLeavesTheDatabaseAsI
          u"Hodnota 'mnoho' ve sloupci 'Roční četnost' není číslo !"_s},
         {"a threat name too long",
          {threats.name, threats.header, {threat(longName, 2, u"T9"_s), goodThreat}},
-         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(longName)},
+         u"Délka '%1' ve sloupci 'Název ohrožení' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))},
         {"a coefficient kind in small letters",
          {coefficients.name, coefficients.header, {{"Teplota", "", "násobící", "2", ""}, goodCoefficient}},
          u"Nebyl zadán správný typ koeficientu (Násobící, Dělící) !"_s},
