@@ -14,6 +14,7 @@
 #include "registers/organisations/view/structure/OrgStruktForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -132,6 +133,51 @@ TEST_P(UnitFormFromTreeTest, NewFunctionOnAUnitWithFunctionsAddsOneAndKeepsTheOt
     EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazFunkce, PorFunkce FROM Funkce WHERE nOrgStrukt = 2 ORDER BY PorFunkce"_s),
               (QStringList{u"Vedoucí odboru|1"_s, u"Referent|2"_s}));
+}
+
+// Enter and a double click on a unit of the units list open the unit's form, as its detail button does.
+TEST_P(UnitFormFromTreeTest, EnterAndADoubleClickInTheUnitsListOpenTheUnitsForm)
+{
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "double click");
+        ASSERT_TRUE(Manager().OpenTemplate(kTplOrgStruktList, nullptr));
+        QApplication::processEvents();
+        CZyrTemplateFrame* lists = Manager().FindTemplate(kTplOrgStruktList)->FindOpenFrame();
+        auto* list = lists ? FindChildOfClass<QAbstractItemView>(lists) : nullptr;
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->model()->rowCount(), 1);
+        const QModelIndex first = list->model()->index(0, 1);
+        list->setCurrentIndex(first);
+        list->setFocus();
+        if (enter)
+            QTest::keyClick(list, Qt::Key_Return);
+        else
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+        QApplication::processEvents();
+        CZyrTemplateFrame* frame = Manager().FindTemplate(kTplOrgStruktForm)->FindOpenFrame();
+        ASSERT_NE(frame, nullptr) << App().m_boxes.m_texts.join(u'|').toStdString();
+        frame->close();
+        lists->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_P(UnitFormFromTreeTest, ADoubleClickOnAUnitOfTheTreeOpensItsForm)
+{
+    ASSERT_TRUE(Manager().OpenTemplate(kTplOrgStruktTreeOrg, nullptr));
+    CZyrTemplateFrame* trees = Manager().FindTemplate(kTplOrgStruktTreeOrg)->FindOpenFrame();
+    QApplication::processEvents();
+    auto* tree = trees ? FindChildOfClass<CZyrTreeView>(trees) : nullptr;
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    ASSERT_TRUE(root && root->childCount() == 1);
+    tree->expandAll();
+    tree->setCurrentItem(root->child(0));
+    QApplication::processEvents();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root->child(0)).center());
+    QApplication::processEvents();
+    EXPECT_NE(Manager().FindTemplate(kTplOrgStruktForm)->FindOpenFrame(), nullptr)
+        << App().m_boxes.m_texts.join(u'|').toStdString();
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UnitFormFromTreeTest);

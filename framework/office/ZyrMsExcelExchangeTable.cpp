@@ -14,6 +14,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -197,6 +198,8 @@ void CZyrMsExcelExchangeTable::ReadCell(const CZyrExcelRange& range, CZyrMsExcel
     if (const std::optional<CZyrCell> value = ZyrValueCell(*read)) {
         column.SetValue(ZyrFormulaBarText(*value));
         column.SetText(ZyrDisplayedText(*value));
+        if (column.m_bHierarchical && m_strCellRefusal.isEmpty())
+            RefuseOutlineNumber(*value, column, cell);
         return;
     }
     // The refused cell keeps its text, so that the row counts as filled in and fails as a whole.
@@ -209,6 +212,22 @@ void CZyrMsExcelExchangeTable::ReadCell(const CZyrExcelRange& range, CZyrMsExcel
         read->bError ? where + QStringLiteral("' obsahuje chybovou hodnotu '") +
                            (read->kind == EZyrCellKind::Formula ? read->resultText : read->text) + QStringLiteral("' !")
                      : where + QStringLiteral("' obsahuje vzorec, jehož hodnota není v souboru uložena !");
+}
+
+void CZyrMsExcelExchangeTable::RefuseOutlineNumber(const CZyrCell& value, const CZyrMsExcelColumn& column,
+                                                   const QString& cell)
+{
+    // A spreadsheet turns a typed 1.10 into the number 1.1 and 1.2 into a date: only a text or a
+    // whole number keeps the code the user typed.
+    if (value.kind != EZyrCellKind::Number)
+        return;
+    const bool date = ZyrIsDateFormat(value.format.numberFormat.value_or(QString()));
+    if (!date && value.number == std::floor(value.number))
+        return;
+    m_strCellRefusal = QStringLiteral("Buňka '") + cell + QStringLiteral("' ve sloupci '") + column.m_strHeader +
+                       QStringLiteral("' obsahuje ") + (date ? QStringLiteral("datum '") : QStringLiteral("číslo '")) +
+                       ZyrDisplayedText(value) +
+                       QStringLiteral("', hierarchický kód je nutné zapsat jako text (např. '1.10) !");
 }
 
 void CZyrMsExcelExchangeTable::ReadRow(int row)

@@ -12,6 +12,7 @@
 class CZyrMsExcelExchange;
 class CZyrMsExcelExchangeTemplate;
 class CZyrRecordset;
+struct CZyrCell;
 
 // One standardised table of an exchange workbook on the sheet named by its code: exported from
 // its recordset, imported row by row (each row matched to a record by the conditions the
@@ -202,6 +203,8 @@ private:
     // empty rows) and hands each to the handler; returns the first row past them.
     // The cell's value and text into the column, or the row's refusal when it shows no value.
     void ReadCell(const CZyrExcelRange& range, CZyrMsExcelColumn& column, const QString& cell);
+    // The row's refusal when an outline number cell holds a fraction or a date.
+    void RefuseOutlineNumber(const CZyrCell& value, const CZyrMsExcelColumn& column, const QString& cell);
     template <typename Handler> int ForEachDataRow(int tolerated, Handler&& handle);
     void CountRows(int end);
     int ErrorColumn() const { return int(m_sheetColumns.size()) + 1; }

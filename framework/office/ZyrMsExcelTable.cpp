@@ -226,6 +226,9 @@ void CZyrMsExcelTable::FormatColumns()
         m_sourceSheet.Range(letter + QLatin1Char('1'), letter + QLatin1Char('1'))
             .SetColumnWidth(PixelsToColumnWidth(m_columns[i]->m_nWidth));
         m_sourceSheet.Range(letter + QLatin1Char(':') + letter).SetHorizontalAlignment(m_columns[i]->m_nAlignment);
+        // A code typed into a new row stays a text: a number format would make 1.10 into 1.1.
+        if (m_columns[i]->m_bHierarchical)
+            m_sourceSheet.Range(letter + QLatin1Char(':') + letter).SetNumberFormat(QStringLiteral("@"));
     }
 }
 

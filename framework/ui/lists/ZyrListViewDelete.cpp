@@ -27,11 +27,12 @@ void CZyrListView::ReloadListsAfterDelete(CZyrRecordset& deleted, const QWidget*
     CZyrDatabase* database = deleted.GetDatabase();
     if (!database)
         return;
-    QStringList tables{deleted.GetTableName().toLower()};
+    // The registry names the referring tables as they are declared: they are asked by that name.
+    QStringList tables{deleted.GetTableName()};
     for (qsizetype i = 0; i < tables.size(); ++i) {
         for (const CZyrRecordsetFkInfo& fk : database->GetReferringKeys(tables[i])) {
-            if (!tables.contains(fk.table.toLower()))
-                tables << fk.table.toLower();
+            if (!tables.contains(fk.table, Qt::CaseInsensitive))
+                tables << fk.table;
         }
     }
     std::vector<QPointer<CZyrListView>> stale;
@@ -40,7 +41,7 @@ void CZyrListView::ReloadListsAfterDelete(CZyrRecordset& deleted, const QWidget*
         for (CZyrView* view : frame ? frame->GetViews() : std::vector<CZyrView*>()) {
             auto* list = dynamic_cast<CZyrListView*>(view);
             if (list && list != except && list->GetRecordset() && list->GetRecordset()->IsOpen() &&
-                tables.contains(list->GetRecordset()->GetTableName().toLower()))
+                tables.contains(list->GetRecordset()->GetTableName(), Qt::CaseInsensitive))
                 stale.emplace_back(list);
         }
     }

@@ -34,13 +34,12 @@ CExcelTableTPKV::CExcelTableTPKV(CExcelExchange* exchange, int tableNumber) : CE
     m_bAskOnError = false;
 }
 
-QString CExcelTableTPKV::CheckLength(const QString& text, const CZyrRecordset& set, const QString& column)
+QString CExcelTableTPKV::CheckLength(const QString& text, const CZyrRecordset& set, const QString& column) const
 {
     const QString trimmed = text.trimmed();
     const int size = ColumnSize(set, column);
     if (size > 0 && trimmed.size() > size)
-        ZyrThrowDbError(QStringLiteral("Délka '") + ZyrQuotedValue(text) + QStringLiteral("' smí být maximálně ") +
-                        QString::number(size) + QStringLiteral(" znaků !"));
+        ThrowTooLong(text, size, ColumnHolding(text));
     return trimmed;
 }
 

@@ -16,7 +16,7 @@ public:
     CExcelTableTPKV(CExcelExchange* exchange, int tableNumber);
 
     // The text trimmed; raises the length error when that is longer than the set's column.
-    static QString CheckLength(const QString& text, const CZyrRecordset& set, const QString& column);
+    QString CheckLength(const QString& text, const CZyrRecordset& set, const QString& column) const;
     // The same, cut to the column's size without an error.
     static void SetCutText(QString& field, const CZyrMsExcelColumn* sheetColumn, const CZyrRecordset& set,
                            const QString& column);

@@ -18,15 +18,22 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-
-[[noreturn]] void ThrowTooLong(const QString& text, int length)
+void CExcelTable::ThrowTooLong(const QString& text, int length, const CZyrMsExcelColumn* column)
 {
-    ZyrThrowDbError(QStringLiteral("Délka '") + ZyrQuotedValue(text) + QStringLiteral("' smí být maximálně ") +
-                    QString::number(length) + QStringLiteral(" znaků !"));
+    // A long text is shortened, so that the box shows the column and the length.
+    ZyrThrowDbError(QStringLiteral("Délka '") + ZyrQuotedValue(text) +
+                    (column ? QStringLiteral("' ve sloupci '") + ZyrQuotedValue(column->m_strHeader) : QString()) +
+                    QStringLiteral("' smí být maximálně ") + QString::number(length) + QStringLiteral(" znaků !"));
 }
 
-} // namespace
+const CZyrMsExcelColumn* CExcelTable::ColumnHolding(const QString& text) const
+{
+    for (const CZyrMsExcelColumn* column : m_sheetColumns) {
+        if (column && column->GetValue() == text)
+            return column;
+    }
+    return nullptr;
+}
 
 CExcelTable::CExcelTable(CExcelExchange* exchange, int tableNumber) : CZyrMsExcelExchangeTable(exchange, tableNumber) {}
 
@@ -155,17 +162,18 @@ QString CExcelTable::GetExportFilter()
 
 // ---- Readers.
 
-void CExcelTable::CheckTextFits(const QString& text, const QString* field) const
+void CExcelTable::CheckTextFits(const QString& text, const QString* field, const CZyrMsExcelColumn* column) const
 {
     if (m_pRecordset)
-        CheckTextFits(*m_pRecordset, text, field);
+        CheckTextFits(*m_pRecordset, text, field, column ? column : ColumnHolding(text));
 }
 
-void CExcelTable::CheckTextFits(const CZyrRecordset& set, const QString& text, const QString* field)
+void CExcelTable::CheckTextFits(const CZyrRecordset& set, const QString& text, const QString* field,
+                                const CZyrMsExcelColumn* column)
 {
     // PostgreSQL refuses a longer text and SQLite would keep it whole: both refuse it here.
     if (!TextFits(set, text, field))
-        ThrowTooLong(text, DeclaredColumnOf(set, field)->length);
+        ThrowTooLong(text, DeclaredColumnOf(set, field)->length, column);
 }
 
 bool CExcelTable::TextFits(const CZyrRecordset& set, const QString& text, const QString* field)
@@ -179,7 +187,7 @@ void CExcelTable::GetCellText(QString& field, const CZyrMsExcelColumn* column)
     if (!IsPresent(column))
         return;
     const QString value = column->GetValue();
-    CheckTextFits(value, &field);
+    CheckTextFits(value, &field, column);
     field = value;
 }
 
@@ -187,7 +195,7 @@ void CExcelTable::SetFieldRenamed(QString& field, const CZyrMsExcelColumn* key, 
 {
     const QString renamed = ValueOf(rename);
     const QString value = renamed.isEmpty() ? ValueOf(key) : renamed;
-    CheckTextFits(value, &field);
+    CheckTextFits(value, &field, renamed.isEmpty() ? key : rename);
     field = value;
 }
 
@@ -290,9 +298,9 @@ void CExcelTable::SetFieldCheckedText(QString& field, const CZyrMsExcelColumn* c
     const QString value = ValueOf(column);
     if (value != value.trimmed()) {
         const CZyrColumn* declared = DeclaredColumnOf(set, &field);
-        ThrowTooLong(value, declared ? declared->length : static_cast<int>(value.trimmed().size()));
+        ThrowTooLong(value, declared ? declared->length : static_cast<int>(value.trimmed().size()), column);
     }
-    CheckTextFits(set, value, &field);
+    CheckTextFits(set, value, &field, column);
     field = value;
 }
 
@@ -305,7 +313,7 @@ void CExcelTable::SetTrimmedText(QString& field, const CZyrMsExcelColumn* column
     const QString value = ValueOf(column);
     const QString trimmed = value.trimmed();
     if (!TextFits(set, trimmed, &field))
-        ThrowTooLong(value, declared->length);
+        ThrowTooLong(value, declared->length, column);
     field = trimmed;
 }
 

@@ -209,10 +209,16 @@ protected:
     // The sheet's columns and the unit's name, from which the tree name is made.
     void FetchWithUnitName();
 
-    // The row's text, refused when it is longer than the column of the field.
-    void CheckTextFits(const QString& text, const QString* field) const;
+    // The row's text, refused when it is longer than the column of the field, naming the sheet's
+    // column (the one given, else the one whose cell holds the text).
+    void CheckTextFits(const QString& text, const QString* field, const CZyrMsExcelColumn* column = nullptr) const;
     // The same for a field of another recordset of the row.
-    static void CheckTextFits(const CZyrRecordset& set, const QString& text, const QString* field);
+    static void CheckTextFits(const CZyrRecordset& set, const QString& text, const QString* field,
+                              const CZyrMsExcelColumn* column = nullptr);
+    // The refusal of a text longer than the length, shortened, in the column where one is known.
+    [[noreturn]] static void ThrowTooLong(const QString& text, int length, const CZyrMsExcelColumn* column);
+    // The sheet's column whose cell of the row holds the text; none when no cell does.
+    const CZyrMsExcelColumn* ColumnHolding(const QString& text) const;
     // Whether the text fits the declared column of the recordset's field (any text for an undeclared one).
     static bool TextFits(const CZyrRecordset& set, const QString& text, const QString* field);
     // Opens the recordset with the condition and answers its first key; the stand-in when none.

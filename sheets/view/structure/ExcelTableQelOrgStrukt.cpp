@@ -1,14 +1,21 @@
 #include "sheets/view/structure/ExcelTableQelOrgStrukt.h"
 
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/office/ZyrMsExcelColumn.h"
+#include "framework/util/TextHelpers.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsPracov.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// The largest number a level's five digits hold.
+constexpr long kLastPosition = 99999;
 
 CRsPracov& WorkplaceOf(CRsOrgStrukt& unit)
 {
@@ -64,6 +71,12 @@ QString CExcelTableQelOrgStrukt::GetExportOrderBy()
     return QStringLiteral("NazOrg, WbsOrgStrukt");
 }
 
+void CExcelTableQelOrgStrukt::BeforeImport()
+{
+    CExcelSheetOf::BeforeImport();
+    m_writtenUnits.clear();
+}
+
 std::optional<CExcelTableQelOrgStrukt::SRowMatch> CExcelTableQelOrgStrukt::GetRowMatch()
 {
     // The organisation and its root are looked up once for the row's conditions.
@@ -105,18 +118,79 @@ void CExcelTableQelOrgStrukt::Store(CRsOrgStrukt& set)
 {
     ReadCells(set);
     m_strStoredWbs = set.IsEditing() ? set.m_strWbsOrgStrukt : QString();
-    if (!FindParentInMemo(set))
-        FindOrgStruktByWbs(set.m_nOrgStruktVys, Cell("WbsOrgStrukt"), set);
+    if (set.IsEditing())
+        RefuseUnitOfOtherRow(set);
+    else
+        PlaceNewUnit(set);
     SetFieldRenamedTrimmed(set.m_strNazOrgStrukt, Cell("varNazOrgStruktTree"), Cell("NazOrgStruktNew"));
     GetCellText(WorkplaceOf(set).m_strNazPracov, Cell("NazPracov"));
 }
 
+void CExcelTableQelOrgStrukt::RefuseUnitOfOtherRow(const CRsOrgStrukt& set)
+{
+    if (!m_writtenUnits.contains(set.m_nOrgStrukt))
+        return;
+    QString name;
+    SetFieldTextTrimmed(name, Cell("varNazOrgStruktTree"));
+    // The same name again updates the unit; another would rename the unit an earlier row wrote.
+    if (name == set.m_strNazOrgStrukt)
+        return;
+    ZyrThrowDbError(QStringLiteral("Hierarchický kód '") + ValueOf(Cell("WbsOrgStrukt")) +
+                    QStringLiteral("' již nese organizační jednotka '") + ZyrQuotedValue(set.m_strNazOrgStrukt) +
+                    QStringLiteral("' z jiného řádku listu !"));
+}
+
+void CExcelTableQelOrgStrukt::PlaceNewUnit(CRsOrgStrukt& set)
+{
+    const QString code = ValueOf(Cell("WbsOrgStrukt"));
+    const QStringList parts = code.split(QLatin1Char('.'));
+    for (const QString& part : parts) {
+        bool number = !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+        const long position = number ? part.toLong(&number) : 0;
+        if (!number || position < 1 || position > kLastPosition)
+            ZyrThrowDbError(QStringLiteral("Hierarchický kód '") + ZyrQuotedValue(code) +
+                            QStringLiteral("' smí obsahovat jen čísla 1 až 99999 oddělená tečkou !"));
+    }
+    if (!FindParentInMemo(set))
+        FindOrgStruktByWbs(set.m_nOrgStruktVys, Cell("WbsOrgStrukt"), set);
+    if (parts.size() > 1 && !ZyrIsSetKey(set.m_nOrgStruktVys))
+        ZyrThrowDbError(QStringLiteral("Nebyla nalezena nadřízená organizační jednotka s hierarchickým kódem '") +
+                        code.left(code.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("' pro kód '") + code +
+                        QStringLiteral("' !"));
+    // The unit takes the number its code names, so a later row's code cannot name it.
+    set.m_nPorOrgStrukt = parts.last().toLong();
+    set.SetFieldNull(&set.m_nPorOrgStrukt, false);
+    const QString full = MakeFullWbs(code);
+    if (full.isEmpty())
+        return;
+    CRsOrgStrukt units(GetExchange()->GetDatabase());
+    units.InitializeWithoutLookups();
+    const QString source = units.GetSourceName();
+    long parent = set.m_nOrgStruktVys;
+    if (!ZyrIsSetKey(parent))
+        parent = FirstKey(units, SqlTextEquals(source + QStringLiteral(".WbsOrgStrukt"),
+                                               full.left(full.lastIndexOf(QLatin1Char('.')))) +
+                                     QStringLiteral(" AND ") + source + QStringLiteral(".nOrgStruktVys IS NULL"));
+    QString held = SqlTextEquals(source + QStringLiteral(".WbsOrgStrukt"), full);
+    if (ZyrIsSetKey(parent))
+        held = QStringLiteral("(") + held + QStringLiteral(" OR (") +
+               SqlKeyTerm(source + QStringLiteral(".nOrgStruktVys"), QLatin1StringView(" = "), parent) +
+               QStringLiteral(" AND ") +
+               SqlKeyTerm(source + QStringLiteral(".PorOrgStrukt"), QLatin1StringView(" = "), set.m_nPorOrgStrukt) +
+               QStringLiteral("))");
+    if (ZyrIsSetKey(FirstKey(units, held)))
+        ZyrThrowDbError(QStringLiteral("Pozici hierarchického kódu '") + code +
+                        QStringLiteral("' již zaujímá organizační jednotka '") +
+                        ZyrQuotedValue(units.m_strNazOrgStrukt) + QStringLiteral("' !"));
+}
+
 void CExcelTableQelOrgStrukt::AfterRowStored()
 {
+    const CRsOrgStrukt& set = Set();
+    m_writtenUnits.insert(set.m_nOrgStrukt);
     CZyrTableMemo* memo = TableMemo();
     if (!memo)
         return;
-    const CRsOrgStrukt& set = Set();
     // The save may have made the parent (a root) or written its outline.
     if (ZyrIsSetKey(set.m_nOrgStruktVys))
         memo->RowWritten(set.m_nOrgStruktVys);

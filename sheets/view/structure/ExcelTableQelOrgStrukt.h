@@ -3,9 +3,11 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "sheets/view/base/ExcelSheetOf.h"
 
+#include <QSet>
+
 // The units of the organisations' structures below their roots: found by the organisation and the
-// code relative to its root, a new unit hung under the unit of its parent code (or the root, made
-// when missing), renamed by the new name.
+// code relative to its root, a new unit placed where its code names under the unit of its parent
+// code (a first level under the root, made when missing), renamed by the new name.
 class CExcelTableQelOrgStrukt : public CExcelSheetOf<CRsOrgStrukt>
 {
 public:
@@ -20,6 +22,7 @@ public:
     // is numbered anew), which the sheet's memo is told of.
     std::optional<SRowMatch> GetRowMatch() override;
     void AfterRowStored() override;
+    void BeforeImport() override;
 
 protected:
     const Columns& GetColumns() const override;
@@ -30,7 +33,14 @@ private:
     // The parent of the code's parent code as the memo knows it, for a unit without one: false when
     // the memo cannot tell (the table is asked then).
     bool FindParentInMemo(CRsOrgStrukt& set);
+    // A new unit under its parent code's unit at the number its code names: refused when the code is
+    // no outline, its parent is missing or another unit holds the place.
+    void PlaceNewUnit(CRsOrgStrukt& set);
+    // A unit an earlier row of the sheet wrote, found by its code under another name, is refused.
+    void RefuseUnitOfOtherRow(const CRsOrgStrukt& set);
 
     // The outline of the found unit before its save; empty for a new one.
     QString m_strStoredWbs;
+    // The units the rows of this import wrote.
+    QSet<long> m_writtenUnits;
 };

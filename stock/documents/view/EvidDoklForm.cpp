@@ -369,17 +369,20 @@ void CEvidDoklForm::DoDataExchange(CDataExchange* pDX)
         return;
     if (m_nKind == CRsEvidDokl::kHandover)
         CheckHandoverItem(pDX);
-    else if (m_nKind != CRsEvidDokl::kTransfer)
+    else
         CheckItem(pDX);
 }
 
 bool CEvidDoklForm::IsUntouchedNewItem() const
 {
-    if (m_nKind == CRsEvidDokl::kHandover || m_nKind == CRsEvidDokl::kTransfer || !m_pItem || !m_pItem->IsAdding())
+    if (m_nKind == CRsEvidDokl::kHandover || !m_pItem || !m_pItem->IsAdding())
         return false;
     const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)).trimmed(); };
     const QString quantity = text(kMnoProstr);
-    return text(kIdeAnZdroje).isEmpty() && text(kNazAnZdroje).isEmpty() &&
+    // A transfer's item also names its target.
+    const bool noTarget =
+        m_nKind != CRsEvidDokl::kTransfer || (text(kIdeAnZdroje2).isEmpty() && text(kNazAnZdroje2).isEmpty());
+    return text(kIdeAnZdroje).isEmpty() && text(kNazAnZdroje).isEmpty() && noTarget &&
            (quantity.isEmpty() || quantity == m_pItem->m_strDefaultMno);
 }
 

@@ -43,6 +43,8 @@ protected:
     // a QMT node, with the sub-account, batch, place and contract (and an issue's sale prices).
     CEvidDoklForm(long kind, bool qmt);
     bool PrepareLookup(int nPickerId) override;
+    // The new item row of a receipt, an issue or a transfer that nobody typed into.
+    bool IsUntouchedNewItem() const;
 
 private:
     // The picked or returned account item, with its means, into the item area.
@@ -55,11 +57,9 @@ private:
     // A protocol's item needs a name for a typed identifier whose means is unknown, and a quantity
     // once anything of it is filled.
     void CheckHandoverItem(CDataExchange* pDX);
-    // A receipt's or an issue's item needs its account item's name and a quantity, unless it is a new row left
-    // untouched.
+    // A receipt's, an issue's or a transfer's item needs its account item's name and a quantity, unless it is
+    // a new row left untouched.
     void CheckItem(CDataExchange* pDX);
-    // The new item row of a receipt or an issue that nobody typed into.
-    bool IsUntouchedNewItem() const;
     bool OnHandoverCommand(int nId);
     // The item link and the target item with its account item, which a transfer's item carries.
     static void AttachTransferTarget(CRsEvidDoklPol& item);

@@ -283,8 +283,7 @@ std::vector<CZyrControlDecl> ItemArea(long kind, bool qmt)
          .field = QelField<QE::NazEvidUct>,
          .column = "AnZdroje.NazAnZdroje",
          .label = "Název zdr.:",
-         // A protocol's, a receipt's and an issue's item needs what it has filled only (the form's own check).
-         .required = transfer ? kCapNazAnZdroje : 0,
+         // An item needs what it has filled only (the form's own check): a document saves without items.
          .resize = R::Right},
         Picker(kPickNazProstr, kNazAnZdroje),
         {.id = kZdrojProstrVice,
@@ -339,11 +338,7 @@ std::vector<CZyrControlDecl> ItemArea(long kind, bool qmt)
              .label = "Název prostředku:",
              .resize = R::Right},
             Button(kProstrVice, "O prostředku více", kNazProstr),
-            {.id = kMnoProstr,
-             .field = QelField<QE::Mno>,
-             .column = "EvidDoklPol.Mno",
-             .label = "Množství:",
-             .required = transfer ? kCapMno : 0},
+            {.id = kMnoProstr, .field = QelField<QE::Mno>, .column = "EvidDoklPol.Mno", .label = "Množství:"},
             {.id = kIdeMJ,
              .field = QelReadOnlyMember<QE::IdeMJ>,
              .column = "MJ.IdeMJ",

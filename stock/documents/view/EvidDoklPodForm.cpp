@@ -58,7 +58,8 @@ bool CEvidDoklPodForm::FindTargetAccountItem(long sourceKey, bool create)
     if (!target || !IsChosen(transfer.m_nEvidSkladu2) || !IsChosen(transfer.m_nEvidInventSkup2))
         return false;
     CTrEvidVydToPriPol search(sourceKey, create, transfer.m_nEvidSkladu2, transfer.m_nEvidInventSkup2, this);
-    if (!search.Execute() || search.GetCounterKey() == 0)
+    // In the source's own store and group the counterpart is the source itself: no target to offer.
+    if (!search.Execute() || search.GetCounterKey() == 0 || search.GetCounterKey() == sourceKey)
         return false;
     target->m_nAnZdroje = search.GetCounterKey();
     // A target just made is written on the command's own connection.
@@ -107,10 +108,14 @@ bool CEvidDoklPodForm::ValidateRecord()
                                "Změňte buď evidenční sklad nebo inventurní skupinu, na kterou převádíte !"));
         return false;
     }
-    // The source passes the check of the receipts and issues against the source store and group.
+    // The source passes the check of the receipts and issues against the source store and group; an item
+    // row nobody typed into is no item, which the base lets go of.
+    const bool noItem = IsUntouchedNewItem();
     if (!CEvidDoklForm::ValidateRecord() ||
-        !CheckTarget(text(kIdeAnZdroje), text(kIdeAnZdroje2), targetStore, targetGroup))
+        (!noItem && !CheckTarget(text(kIdeAnZdroje), text(kIdeAnZdroje2), targetStore, targetGroup)))
         return false;
+    if (noItem)
+        ForgetNewTargetSide();
     const CRsEvidDokl& transfer = Record();
     if (transfer.m_strJeOchr1 != QLatin1String("A") && transfer.m_strJeOchr2 != QLatin1String("A")) {
         ZyrWarn(QStringLiteral("Zvolte, zda ochraňovatel předáva nebo přebírá!\n"));
@@ -126,7 +131,35 @@ bool CEvidDoklPodForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue,
         nCtrlId == kPickIdeProstr || nCtrlId == kPickNazProstr || nCtrlId == kZdrojProstrVice || nCtrlId == kUctPolVice;
     if (taken && source && !bSave && GetItem())
         FindTargetAccountItem(GetItem()->m_nAnZdroje, false);
+    // The target item belongs to the target store and group: another choice looks for it there again.
+    if (taken && bSave && (nCtrlId == kIdeEvidSkladu2 || nCtrlId == kNazEvidInventSkup2))
+        ForgetTargetItem();
     return taken;
+}
+
+void CEvidDoklPodForm::ForgetNewTargetSide()
+{
+    auto* link =
+        GetItem() ? dynamic_cast<CRsEvidDoklPolVaz*>(GetItem()->FindDetail(CRsEvidDoklPol::kLinkDetail)) : nullptr;
+    if (!link)
+        return;
+    for (CZyrRecordset* side : {static_cast<CZyrRecordset*>(link), static_cast<CZyrRecordset*>(GetTargetItem())}) {
+        if (side && side->IsAdding())
+            side->CancelUpdate();
+    }
+}
+
+void CEvidDoklPodForm::ForgetTargetItem()
+{
+    CRsEvidDoklPol* target = GetTargetItem();
+    if (!target || !GetItem() || !GetItem()->IsEditing())
+        return;
+    target->m_nAnZdroje = kPseudoNullLong;
+    target->SetFieldNull(&target->m_nAnZdroje);
+    for (const int id : {kIdeAnZdroje2, kNazAnZdroje2})
+        ZyrSetWindowText(GetControl(id), QString());
+    if (ZyrIsSetKey(GetItem()->m_nAnZdroje))
+        FindTargetAccountItem(GetItem()->m_nAnZdroje, false);
 }
 
 bool CEvidDoklPodForm::OnCommand(int nId, qintptr argument)

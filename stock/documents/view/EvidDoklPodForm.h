@@ -19,6 +19,11 @@ public:
     // create also made; shown once it can be read. Nothing is done while the target store or group
     // is not chosen.
     bool FindTargetAccountItem(long sourceKey, bool create);
+    // The target item of the current item let go of and looked for in the target store and group
+    // chosen now.
+    void ForgetTargetItem();
+    // The new link and target item of an item row that is no item, which the document does not write.
+    void ForgetNewTargetSide();
     // The current item's target item, carried by its link.
     CRsEvidDoklPol* GetTargetItem() const;
 

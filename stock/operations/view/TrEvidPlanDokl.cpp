@@ -403,6 +403,8 @@ void CTrEvidPlanDokl::CreateDokl(SPlanDokl& group)
     document.AddNew();
     document.m_nKodEvidDokl = m_nKind;
     document.SetZnam(m_nKind == CRsEvidDokl::kReceipt ? 1 : 0);
+    // Not posted, as the form saves a new document.
+    document.SetText(document.m_strJeStavAkt, QStringLiteral("N"));
     document.m_pEvidSklady->m_strIdeEvidSkladu = header[kIdeEvidSkladu];
     document.m_pEvidSklady2->m_strIdeEvidSkladu = header[kIdeEvidSkladu2];
     static_cast<CRsEvidInventSkup&>(*document.m_pEvidInventSkup).m_strNazEvidInventSkup = header[kNazEvidInventSkup];

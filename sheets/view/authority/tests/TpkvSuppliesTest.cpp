@@ -111,7 +111,8 @@ TEST_P(TpkvSuppliesTest, AnOverlongNameFailsOnlyItsRowAndAddsNoDepartment)
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->Find(3, 8) && sheet->Find(3, 9));
     EXPECT_EQ(ZyrFormulaBarText(*sheet->Find(3, 8)), u"*"_s);
-    const QString message = u"Délka '%1' smí být maximálně %2 znaků !"_s.arg(ZyrQuotedValue(longName)).arg(size);
+    const QString message =
+        u"Délka '%1' ve sloupci 'NAZEV' smí být maximálně %2 znaků !"_s.arg(ZyrQuotedValue(longName)).arg(size);
     EXPECT_TRUE(ZyrFormulaBarText(*sheet->Find(3, 9)).contains(message))
         << ZyrFormulaBarText(*sheet->Find(3, 9)).toStdString();
     EXPECT_EQ(sheet->Find(2, 8), nullptr);

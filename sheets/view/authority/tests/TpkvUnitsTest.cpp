@@ -125,7 +125,8 @@ TEST_P(TpkvUnitsTest, AnOverlongTextFailsOnlyItsRowAndStandsBesideIt)
     EXPECT_EQ(units[0], u"910|ks|kusy|K01|N|A"_s);
     EXPECT_TRUE(units[1].endsWith(u"|m|metr|K06|N|A"_s)) << units[1].toStdString();
     EXPECT_EQ(units[2], u"912|sud|sud|K03|A|A"_s);
-    const QString message = u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName));
+    const QString message =
+        u"Délka '%1' ve sloupci 'POPIS' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName));
     EXPECT_TRUE(shown.join(u'\n').contains(u"List: 'TPKV_CMJ' počet řádků: 2 z 3"_s))
         << shown.join(u'\n').toStdString();
     ASSERT_EQ(m_opened.size(), 1);

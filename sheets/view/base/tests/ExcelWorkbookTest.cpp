@@ -57,7 +57,7 @@ TEST_P(ExcelWorkbookTest, AnExportConvertedByTheOfficeSuiteImportsAgainWithEvery
     const QStringList failures = {
         u"Hodnota '12,5x' ve sloupci 'Částka' není číslo !"_s,
         u"Hodnota '1.2.3' ve sloupci 'Částka' není číslo !"_s,
-        u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(kLongName)),
+        u"Délka '%1' ve sloupci 'Jméno' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(kLongName)),
         u"Podřízený záznam nelze uložit !"_s,
     };
     for (const QString& format : {u"xlsx"_s, u"xls"_s}) {

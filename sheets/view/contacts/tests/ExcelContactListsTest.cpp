@@ -111,7 +111,8 @@ TEST_P(ExcelStaffContactsTest, TheStaffListKeepsTheMinistrysPersonsAndAFailedRow
     const QList<QStringList> marked = SheetRows(file, u"QbvKontaktyImis"_s, 6);
     ASSERT_EQ(marked.size(), 4);
     EXPECT_EQ(marked[3].value(4), u"*"_s) << "the failed row is marked beside its cells";
-    EXPECT_TRUE(marked[3].value(5).contains(u"Délka '%1' smí být maximálně"_s.arg(ZyrQuotedValue(longName))))
+    EXPECT_TRUE(marked[3].value(5).contains(
+        u"Délka '%1' ve sloupci 'Příjmení' smí být maximálně"_s.arg(ZyrQuotedValue(longName))))
         << marked[3].join(u'|').toStdString();
     EXPECT_EQ(marked[1].value(4), QString());
 

@@ -152,7 +152,8 @@ TEST_P(ExcelOrganisationsSheetTest, LaterRowsOfASheetFindAndNumberOnFromWhatItsE
            "and the longer abbreviations count on among themselves";
     EXPECT_EQ(Rows(u"SELECT nOrg, NazOrg FROM Org WHERE nUzlu = 2"_s), QStringList{u"12|Cizí"_s});
     const QString joined = shown.join(u'\n');
-    EXPECT_TRUE(joined.contains(u"Délka '%1' smí být maximálně"_s.arg(ZyrQuotedValue(QString(300, u'x')))))
+    EXPECT_TRUE(joined.contains(u"Délka '%1' ve sloupci 'Název organizace' smí být maximálně 255 znaků !"_s.arg(
+        ZyrQuotedValue(QString(300, u'x')))))
         << joined.toStdString();
     EXPECT_EQ(joined.count(u"Při zpracování řádku"_s), 2) << joined.toStdString();
 }
@@ -424,7 +425,7 @@ TEST_P(ExcelPersonsSheetTest, TheNewIdentifierRenamesAndATooLongSurnameStoresNot
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org WHERE NazOrg = 'Nová'"_s), QStringList{u"0"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Adresy WHERE Ulice = 'Nová 1'"_s), QStringList{u"0"_s});
     const QString joined = shown.join(u'\n');
-    EXPECT_TRUE(joined.contains(u"Délka '%1' smí být maximálně"_s.arg(ZyrQuotedValue(longName))))
+    EXPECT_TRUE(joined.contains(u"Délka '%1' ve sloupci 'Příjmení' smí být maximálně"_s.arg(ZyrQuotedValue(longName))))
         << joined.toStdString();
 }
 

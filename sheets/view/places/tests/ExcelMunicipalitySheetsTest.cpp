@@ -122,8 +122,8 @@ TEST_P(ExcelMunicipalitySheetsTest, AnOverlongNameFailsItsRowAndStoresNothingOfI
         Product().m_messages.m_answers = {true, true};
         const QStringList shown = Import(
             Book(u"dlouhe.xlsx"_s, u"CSUObce"_s, kObceHeader, {{"1", longName, "Nová Obec"}, {"2", "Lhota", "Kolín"}}));
-        EXPECT_TRUE(
-            shown.join(u'\n').contains(u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))))
+        EXPECT_TRUE(shown.join(u'\n').contains(
+            u"Délka '%1' ve sloupci 'Název obce' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))))
             << shown.join(u'\n').left(2000).toStdString();
         for (const QString& message : shown)
             EXPECT_LT(message.size(), 500) << message.left(2000).toStdString();

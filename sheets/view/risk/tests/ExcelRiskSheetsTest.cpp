@@ -312,7 +312,7 @@ TEST_P(ExcelRiskSheetsTest, ABadRowIsRefusedWithItsTextAndNoLeavesTheDatabaseAsI
          u"Hodnota 'mnoho' ve sloupci 'Roční četnost' není číslo !"_s},
         {"a threat name too long",
          {threats.name, threats.header, {threat(longName, 2, u"T9"_s), goodThreat}},
-         u"Délka '%1' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))},
+         u"Délka '%1' ve sloupci 'Název ohrožení' smí být maximálně 255 znaků !"_s.arg(ZyrQuotedValue(longName))},
         {"a coefficient kind in small letters",
          {coefficients.name, coefficients.header, {{"Teplota", "", "násobící", "2", ""}, goodCoefficient}},
          u"Nebyl zadán správný typ koeficientu (Násobící, Dělící) !"_s},

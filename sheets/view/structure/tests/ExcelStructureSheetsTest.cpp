@@ -134,6 +134,11 @@ TEST_P(ExcelStructureSheetsTest, UnitsFunctionsAndPersonsInFunctionsExportAsRela
     EXPECT_EQ(RedHeaders(*SheetOf(book, u"QelOrgStrukt"_s), 8), (QList<int>{1, 2, 3}));
     EXPECT_EQ(RedHeaders(*SheetOf(book, u"QelOrgFunkce"_s), 6), (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(RedHeaders(*SheetOf(book, u"QelOsobyFunkce"_s), 11), (QList<int>{1, 2, 3, 4, 5, 6}));
+    for (const QString& sheet : {u"QelOrgStrukt"_s, u"QelOrgFunkce"_s, u"QelOsobyFunkce"_s}) {
+        const auto& formats = SheetOf(book, sheet)->m_columnFormats;
+        EXPECT_EQ(formats.contains(2) ? formats.at(2).numberFormat.value_or(QString()) : QString(), u"@"_s)
+            << sheet.toStdString() << ": a code typed into a new row stays a text";
+    }
 
     SetOwnNode(kEmptyNode);
     Import(file);
@@ -154,33 +159,102 @@ TEST_P(ExcelStructureSheetsTest, UnitsFunctionsAndPersonsInFunctionsExportAsRela
     EXPECT_EQ(SheetRows(again, u"QelOsobyFunkce"_s, 11), persons);
 }
 
-TEST_P(ExcelStructureSheetsTest, NewUnitsHangUnderTheirParentCodeOrTheRootAndFoundUnitsKeepTheirParent)
+// A new unit takes the place its code names; a code without its parent, a place another unit holds and a
+// unit an earlier row wrote under another name are refused naming the code; a code is read as a text.
+TEST_P(ExcelStructureSheetsTest, ANewUnitTakesThePlaceItsCodeNamesAndNoRowOverwritesAnotherRowsUnit)
 {
-    Product().m_messages.m_answers = {true};
-    // The codes are typed as texts, as the export writes them.
-    const QStringList shown = Import(Book(u"jednotky.xlsx"_s, u"QelOrgStrukt"_s, kUnitsHeader.mid(0, 4),
-                                          {
-                                              {"U O'Briena", "'1.2", "Odbor", ""},
-                                              {"U O'Briena", "'1", "Úsek", ""},
-                                              {"Alfa", "'1.2", "Porada", ""},
-                                              {"Alfa", "'3.1", "Dílna", ""},
-                                              {"Alfa", "'1.1", "    Kancelář", "Sekretariát ředitele"},
-                                          }));
-    EXPECT_EQ(Units(kOwnNode), (QStringList{u"Alfa|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|N"_s,
-                                            u"Alfa|Struktura organizace|Vedení|V|Sekretariát|3|N"_s,
-                                            u"Alfa|Vedení|Sekretariát ředitele|<NULL>|<NULL>|<NULL>|N"_s,
-                                            u"Alfa|Vedení|Porada|<NULL>|<NULL>|<NULL>|<NULL>"_s,
-                                            u"Alfa|Struktura organizace|Sklad O'Hary|<NULL>|<NULL>|<NULL>|A"_s,
-                                            u"Alfa|Struktura organizace|Dílna|<NULL>|<NULL>|<NULL>|<NULL>"_s,
-                                            u"U O'Briena|<NULL>|Struktura organizace|<NULL>|<NULL>|<NULL>|<NULL>"_s,
-                                            u"U O'Briena|Struktura organizace|Úsek|<NULL>|<NULL>|<NULL>|<NULL>"_s}))
-        << "1.2 under 1, 3.1 without its parent under the root, the renamed unit under its parent; "
-           "the first level of an organisation without structure makes its root";
-    const QString joined = shown.join(u'\n');
-    EXPECT_TRUE(joined.contains(u"Nebyla nalezena organizační jednotka s hierarchickým kódem '1.2' !"_s))
-        << joined.toStdString();
-    EXPECT_TRUE(joined.contains(u"List: 'QelOrgStrukt' počet řádků: 4 z 5"_s)) << joined.toStdString();
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt WHERE NazOrgStrukt = 'Odbor'"_s), QStringList{u"0"_s});
+    // A unit whose outline disagrees with its order holds the place of its order.
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, WbsOrgStrukt, "
+         "NazOrgStrukt, JePobocka) VALUES (104, 'G-U-104', 1, 10, 100, 5, 'G-R-10.00008', 'Osmý', 'N')"_s);
+    const struct
+    {
+        const char* what;
+        QString org;
+        QList<QStringList> rows;
+        // The organisation's units below its root: parent, name, order.
+        QStringList units;
+        QString refusal;
+    } cases[] = {
+        {"codes out of order each take their place",
+         u"Beta"_s,
+         {{"Beta", "'1", "Jedna"}, {"Beta", "'3", "Tři"}, {"Beta", "'2", "Dva"}, {"Beta", "'3.1", "Pod Tři"}},
+         {u"Struktura organizace|Jedna|1"_s, u"Struktura organizace|Dva|2"_s, u"Struktura organizace|Tři|3"_s,
+          u"Tři|Pod Tři|1"_s},
+         QString()},
+        {"a code below a unit the table has",
+         u"Alfa"_s,
+         {{"Alfa", "'1.3", "Porada"}},
+         {u"Struktura organizace|Vedení|1"_s, u"Vedení|Kancelář|1"_s, u"Vedení|Porada|3"_s,
+          u"Struktura organizace|Sklad O'Hary|2"_s, u"Struktura organizace|Osmý|5"_s},
+         QString()},
+        {"a code whose parent is missing",
+         u"Gama"_s,
+         {{"Gama", "'1", "Ústředí"}, {"Gama", "'2.1", "Podatelna"}},
+         {u"Struktura organizace|Ústředí|1"_s},
+         u"Nebyla nalezena nadřízená organizační jednotka s hierarchickým kódem '2' pro kód '2.1' !"_s},
+        {"a code below the first level of an organisation without structure",
+         u"U O'Briena"_s,
+         {{"U O'Briena", "'1.2", "Odbor"}},
+         {},
+         u"Nebyla nalezena organizační jednotka s hierarchickým kódem '1.2' !"_s},
+        {"a place another unit holds",
+         u"Alfa"_s,
+         {{"Alfa", "'5", "Pátý"}},
+         {u"Struktura organizace|Vedení|1"_s, u"Vedení|Kancelář|1"_s, u"Vedení|Porada|3"_s,
+          u"Struktura organizace|Sklad O'Hary|2"_s, u"Struktura organizace|Osmý|5"_s},
+         u"Pozici hierarchického kódu '5' již zaujímá organizační jednotka 'Osmý' !"_s},
+        {"a code an earlier row gave another unit",
+         u"Delta"_s,
+         {{"Delta", "'1", "První"}, {"Delta", "'1", "Druhá"}, {"Delta", "'1", "První", "Hlavní"}},
+         {u"Struktura organizace|Hlavní|1"_s},
+         u"Hierarchický kód '1' již nese organizační jednotka 'První' z jiného řádku listu !"_s},
+        {"a whole number cell reads as its digits, a fraction is refused",
+         u"Epsilon"_s,
+         {{"Epsilon", "2", "Dvojka"}, {"Epsilon", "2,1", "Pod dvojkou"}},
+         {u"Struktura organizace|Dvojka|2"_s},
+         u"Buňka 'B3' ve sloupci 'Hierarchický kód' obsahuje číslo '2,1', hierarchický kód je nutné zapsat jako "
+         "text (např. '1.10) !"_s},
+        {"a date cell is refused",
+         u"Zeta"_s,
+         {{"Zeta", "'1", "Jednička"}, {"Zeta", "=DATEVALUE(\"1.2.2027\")", "Datum"}},
+         {u"Struktura organizace|Jednička|1"_s},
+         u"Buňka 'B3' ve sloupci 'Hierarchický kód' obsahuje datum '1.2.2027', hierarchický kód je nutné zapsat "
+         "jako text (např. '1.10) !"_s},
+        {"a code that is no outline",
+         u"Eta"_s,
+         {{"Eta", "'1.x", "Iks"}, {"Eta", "'0", "Nula"}},
+         {},
+         u"Hierarchický kód '1.x' smí obsahovat jen čísla 1 až 99999 oddělená tečkou !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Product().m_messages.m_answers = {true, true, true};
+        CZyrWorkbook book;
+        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOrgStrukt"_s));
+        CZyrWorksheet& sheet = *book.m_sheets.back();
+        TypeRow(sheet, 1, kUnitsHeader.mid(0, 4));
+        for (qsizetype r = 0; r < c.rows.size(); ++r)
+            TypeRow(sheet, int(r) + 2, c.rows[r]);
+        for (qsizetype r = 0; r < c.rows.size(); ++r) {
+            if (c.rows[r].value(1).startsWith(u'='))
+                sheet.ApplyFormat({.firstRow = int(r) + 2, .firstColumn = 2, .lastRow = int(r) + 2, .lastColumn = 2},
+                                  {.numberFormat = u"D.M.YYYY"_s});
+        }
+        const QString shown = Import(Saved(book, u"jednotky.xlsx"_s)).join(u'\n');
+        EXPECT_EQ(Rows(u"SELECT p.NazOrgStrukt, u.NazOrgStrukt, u.PorOrgStrukt FROM OrgStrukt u "
+                       "JOIN Org o ON o.nOrg = u.nOrg JOIN OrgStrukt p ON p.nOrgStrukt = u.nOrgStruktVys "
+                       "WHERE u.nUzlu = 1 AND o.NazOrg = '%1' ORDER BY u.WbsOrgStrukt"_s.arg(c.org)
+                           .replace(u"O'B"_s, u"O''B"_s)),
+                  c.units);
+        const QString all = u"počet řádků: %1 z %1"_s.arg(c.rows.size());
+        if (c.refusal.isEmpty())
+            EXPECT_TRUE(shown.contains(all)) << shown.toStdString();
+        else
+            EXPECT_TRUE(shown.contains(c.refusal) && !shown.contains(all)) << shown.toStdString();
+    }
+    EXPECT_EQ(Rows(u"SELECT u.WbsOrgStrukt FROM OrgStrukt u WHERE u.NazOrgStrukt = 'Porada'"_s),
+              QStringList{u"G-R-10.00001.00003"_s})
+        << "the outline numbers the place the code names";
 }
 
 // A yes/no column reads "A" and "N" and the words "ano" and "ne" in any case; any other value refuses its row.
@@ -272,10 +346,9 @@ TEST_P(ExcelStructureSheetsTest, AUnitNumberedAnewLeavesTheUnitsBelowItTheirCode
     EXPECT_EQ(
         Rows(u"SELECT nOrgStrukt, nOrgStruktVys, WbsOrgStrukt, NazOrgStrukt FROM OrgStrukt WHERE nOrgStrukt > 103 "
              "AND nUzlu = 1 ORDER BY nOrgStrukt"_s),
-        (QStringList{u"104|100|G-R-10.00009|Sedmý"_s, u"105|104|G-R-10.00009.00001|Nový pod"_s,
-                     u"112|104|G-R-10.00009.00002|Přejmenovaný"_s}))
-        << "the unit below keeps its old code until it is saved itself: the new code adds a unit under the "
-           "renumbered parent, the old code finds the unit below, which its save then numbers under the new one";
+        (QStringList{u"104|100|G-R-10.00009|Sedmý"_s, u"105|104|G-R-10.00009.00001|Nový pod"_s}))
+        << "the unit below keeps its old code until it is saved itself: its place under the renumbered parent "
+           "refuses the new code, the old code finds the unit below, which its save then numbers under the new one";
 }
 
 TEST_P(ExcelStructureSheetsTest, ANewIdentifierTakesTheNewSurnameAndOnlyWithItTheNewFirstName)

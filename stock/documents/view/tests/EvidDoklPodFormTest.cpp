@@ -6,6 +6,7 @@
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
@@ -196,6 +197,71 @@ TEST_P(EvidDoklPodFormTest, ATransferThatCannotBeMadeIsRefusedAndNothingIsStored
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDoklPol"_s), QStringList{u"2"_s});
         form->window()->close();
     }
+}
+
+// The source given while the target store and group are the source's offers no target item; a target
+// store chosen later finds the item there.
+TEST_P(EvidDoklPodFormTest, AChangedTargetStoreFindsItsOwnTargetItem)
+{
+    const struct
+    {
+        const char* title;
+        bool typed;
+    } cases[] = {{"picked", false}, {"typed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Db().ExecuteSQL(u"DELETE FROM EvidDoklPolVaz WHERE nEvidDoklPolVaz <> 220"_s);
+        Db().ExecuteSQL(u"DELETE FROM EvidDoklPol WHERE nEvidDokl <> 100"_s);
+        Db().ExecuteSQL(u"DELETE FROM EvidDokl WHERE nEvidDokl <> 100"_s);
+        auto* form = Open<CEvidDoklPodFormAdd>(kTplEvidDoklPodFormAdd);
+        ASSERT_NE(form, nullptr) << Boxes().toStdString();
+        UserChooses(form, kEvidSklad, u"S1"_s);
+        UserChooses(form, kInventSkup, u"G1"_s);
+        UserChooses(form, kIdeEvidSkladu2, u"S1"_s);
+        UserChooses(form, kNazEvidInventSkup2, u"G1"_s);
+        if (c.typed) {
+            UserTypes(form, kIdeAnZdroje, u"R1"_s);
+            ZyrSendCommand(form->GetControl(kIdeAnZdroje), kCmdCommit);
+        } else {
+            ASSERT_TRUE(Pick(*form, 30));
+        }
+        if (auto* box = dynamic_cast<CZyrButton*>(form->GetControl(kJeOchr1)))
+            box->setChecked(true);
+        EXPECT_EQ(Text(form, kIdeAnZdroje2), QString()) << "the source is no target of its own store";
+        m_boxes.m_texts.clear();
+        EXPECT_FALSE(form->SaveRecord());
+        EXPECT_EQ(m_boxes.m_texts, QStringList{u"Převodka nesmí mít stejný evidenční sklad a zároveň stejnou "
+                                               "inventurní skupinu!\n\nZměňte buď evidenční sklad nebo inventurní "
+                                               "skupinu, na kterou převádíte !"_s});
+        EXPECT_EQ(Text(form, kIdeAnZdroje2), QString()) << "the refusal leaves the target empty";
+        EXPECT_EQ(Text(form, kNazAnZdroje2), QString());
+        UserChooses(form, kIdeEvidSkladu2, u"S2"_s);
+        m_boxes.m_texts.clear();
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        EXPECT_EQ(Text(form, kIdeAnZdroje2), u"R1-AC"_s);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDoklPol WHERE nEvidDokl <> 100 AND nAnZdroje = 33"_s),
+                  QStringList{u"1"_s});
+        form->window()->close();
+    }
+}
+
+// A transfer saves with its header alone: the item row nobody typed into is no item.
+TEST_P(EvidDoklPodFormTest, ATransferSavesWithoutItems)
+{
+    auto* form = Open<CEvidDoklPodFormAdd>(kTplEvidDoklPodFormAdd);
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    UserChooses(form, kEvidSklad, u"S1"_s);
+    UserChooses(form, kInventSkup, u"G1"_s);
+    UserChooses(form, kIdeEvidSkladu2, u"S2"_s);
+    UserChooses(form, kNazEvidInventSkup2, u"G1"_s);
+    if (auto* box = dynamic_cast<CZyrButton*>(form->GetControl(kJeOchr1)))
+        box->setChecked(true);
+    m_boxes.m_texts.clear();
+    EXPECT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(m_boxes.m_texts, QStringList());
+    EXPECT_EQ(Rows(u"SELECT nEvidSkladu, nEvidSkladu2 FROM EvidDokl WHERE nEvidDokl <> 100"_s),
+              QStringList{u"10|11"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDoklPol"_s), QStringList{u"2"_s});
 }
 
 TEST_P(EvidDoklPodFormTest, APostedTransferIsLockedButTakesTheSourceGroupItLacks)

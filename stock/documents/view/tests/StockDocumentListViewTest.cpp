@@ -4,6 +4,7 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
+#include "registers/sites/RsEvidSklady.h"
 #include "stock/documents/view/EvidDoklList.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -154,6 +155,23 @@ TEST_P(StockDocumentListViewTest, EachListShowsItsDocumentsWithTheirItemSums)
             EXPECT_TRUE(list->TestColumnAttribute(4, list->FindColumn(sum))) << sum.toStdString();
         EXPECT_EQ(list->FindColumn(u"NazUzlu"_s), -1);
     }
+}
+
+// A deleted store's receipts, gone with it, leave the open receipts list.
+TEST_P(StockDocumentListViewTest, TheReceiptsListForgetsTheReceiptsOfADeletedStore)
+{
+    auto* list = Open<CRsEvidDoklPri, CEvidDoklPriList>(kTplEvidDoklPriList);
+    ASSERT_NE(list, nullptr) << Boxes().toStdString();
+    ASSERT_GT(list->GetRowCount(), 0);
+    // The store's delete takes its documents and their items with it.
+    for (const char* sql : {"DELETE FROM EvidDoklPol WHERE nEvidDokl IN (SELECT nEvidDokl FROM EvidDokl WHERE "
+                            "nEvidSkladu = 10 OR nEvidSkladu2 = 10)",
+                            "DELETE FROM EvidDokl WHERE nEvidSkladu = 10 OR nEvidSkladu2 = 10"})
+        Db().ExecuteSQL(QString::fromUtf8(sql));
+    CRsEvidSklady stores(list->GetRecordset()->GetDatabase());
+    CZyrListView::ReloadListsAfterDelete(stores, nullptr);
+    list->LoadAllRows();
+    EXPECT_EQ(list->GetRowCount(), 0) << "the lists of the tables that refer to the store are read again";
 }
 
 // The material-reserve lists show the document's contract, the issues the sale total besides; the

@@ -186,6 +186,8 @@ TEST_P(TrEvidPlanDoklTest, RowsAgreeingOnTheHeaderShareADocumentAndTheStoreComes
         // The header: the store and group of the accounting items, the party's number from its organisation.
         for (const QString& document : Documents())
             EXPECT_EQ(document, u"1|10|<NULL>|20|<NULL>|<NULL>|Obec O'Hara|777|SJ"_s);
+        EXPECT_EQ(Rows(u"SELECT DISTINCT JeStavAkt FROM EvidDokl"_s), QStringList{u"N"_s})
+            << "a document made from the plans is not posted, as a typed one";
         EXPECT_EQ(Rows(u"SELECT nEvidPlan FROM EvidPlan"_s), c.remaining);
     }
 }
@@ -286,7 +288,7 @@ TEST_P(TrEvidPlanDoklTest, ATransferGivesLinkedPairsOnTheCounterItemOfTheTargetS
     EXPECT_EQ(documents, 1);
     // Into store S2, each row keeping its own group.
     EXPECT_EQ(Documents(), QStringList{u"3|10|11|20|20|<NULL>|Obec O'Hara|777|SJ"_s});
-    EXPECT_EQ(Rows(u"SELECT JeOchr1, JeOchr2, ZkrMista2 FROM EvidDokl"_s), QStringList{u"A|N|SJ"_s});
+    EXPECT_EQ(Rows(u"SELECT JeOchr1, JeOchr2, ZkrMista2, JeStavAkt FROM EvidDokl"_s), QStringList{u"A|N|SJ|N"_s});
     const QStringList pairs = Rows(
         u"SELECT o.Znam, oa.IdeAnZdroje, CAST(o.CenJednProd * 10 AS INTEGER), o.IdeEvidPlan, i.Znam, ia.nEvidSkladu, "
         "ia.nEvidInventSkup, i.CenJednProd, i.IdeEvidPlan, CAST(i.Mno AS INTEGER) FROM EvidDoklPolVaz v "
