@@ -120,7 +120,12 @@ TEST_P(QelRiskCommandsTest, TheNodeEvaluationAndImpactRecalculationRunForTheNode
     EXPECT_TRUE(Run(kCmdEvaluateNodeRisks, NodeFilter()));
     // Without an impact the consequence has no risk any more.
     EXPECT_EQ(Rows(u"SELECT UrovRizRok FROM OhrozDusl"_s), QStringList{u"<NULL>"_s});
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Všechna rizika v uzlu byla vyhodnocena !"_s});
+    // The fixture's node has no risk bands of its own, which the evaluation says before its success.
+    EXPECT_EQ(m_boxes.m_texts,
+              (QStringList{u"Nebylo nalezeno žádné hodnocení rizika vlastního uzlu, index a hodnocení rizika proto "
+                           u"zůstávají prázdné!\n\n"
+                           "Vyplňte číselník \"Hodnocení rizik\" (Datová základna uzlu - Rizika - Hodnocení rizik)."_s,
+                           u"Všechna rizika v uzlu byla vyhodnocena !"_s}));
 
     Product().m_messages.m_messages.clear();
     Product().m_messages.m_questions.clear();

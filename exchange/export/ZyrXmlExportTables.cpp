@@ -43,10 +43,22 @@ private:
     QString m_strOutline;
 };
 
+bool IsDecimalType(int type)
+{
+    return type == SqlType::Numeric || type == SqlType::Decimal;
+}
+
 // A date or a decimal, which block mode writes in a form of its own.
 bool IsBlockFormType(int type)
 {
-    return ZyrIsTransferDateType(type) || type == SqlType::Numeric || type == SqlType::Decimal;
+    return ZyrIsTransferDateType(type) || IsDecimalType(type);
+}
+
+// A decimal as its value's digits rounded to the scale: PostgreSQL pads it with zeros to the
+// scale, SQLite does not, and a peer gets the same text from either.
+QString DecimalText(const QString& text, const CODBCFieldInfo& info)
+{
+    return DecimalValueText(text, info.m_nScale, true);
 }
 
 // The block-mode text of result column i of the current row: dates in the user's form without
@@ -59,8 +71,8 @@ QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& in
         const long row = recordset.GetRowsetIndex();
         if (recordset.RowsetIsNull(row, column))
             return QString();
-        if (type == SqlType::Numeric || type == SqlType::Decimal)
-            return DecimalValueText(recordset.RowsetText(row, column), info.m_nScale, true);
+        if (IsDecimalType(type))
+            return DecimalText(recordset.RowsetText(row, column), info);
         const std::optional<SqlTimestamp> timestamp = recordset.RowsetTimestamp(row, column);
         const CZyrDateTime value = ZyrDateTimeFromTimestamp(timestamp.value_or(SqlTimestamp{}), !timestamp);
         if (value.GetStatus() != COleDateTime::valid || value.IsMaxDate())
@@ -218,7 +230,8 @@ QString CZyrXmlExport::ColumnValue(CZyrRecordset& recordset, int column, bool bl
     const CODBCFieldInfo& info = m_columns[size_t(column)].info;
     if (block)
         return BlockText(recordset, column, info, field);
-    return recordset.GetTransfer().GetStringValueForExport(field, info.m_nSQLType);
+    const QString text = recordset.GetTransfer().GetStringValueForExport(field, info.m_nSQLType);
+    return IsDecimalType(info.m_nSQLType) && !text.isEmpty() ? DecimalText(text, info) : text;
 }
 
 QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, const QString& column)

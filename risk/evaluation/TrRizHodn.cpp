@@ -20,6 +20,11 @@ namespace {
 
 const QString kNodeText = QStringLiteral("Probíhá vyhodnocení ohrožení v uzlu ... ");
 
+// Each node keeps its own risk bands; a fresh one has none until its user fills them.
+const QString kNoBandsText = QStringLiteral(
+    "Nebylo nalezeno žádné hodnocení rizika vlastního uzlu, index a hodnocení rizika proto zůstávají "
+    "prázdné!\n\nVyplňte číselník \"Hodnocení rizik\" (Datová základna uzlu - Rizika - Hodnocení rizik).");
+
 QString KeyTerm(const QString& column, long key)
 {
     return SqlKeyTerm(column, QLatin1StringView(" = "), key);
@@ -80,6 +85,8 @@ void CTrRizHodn::CloseRecordsets()
 bool CTrRizHodn::Exec()
 {
     LoadBands();
+    if (m_bands.empty())
+        ReportAfterCommit([this] { ShowMessage(kNoBandsText, EZyrMessage::Plain); });
     if (m_nOhrozeni > 0) {
         RecalcThreatImpacts();
         EvalThreat();

@@ -178,6 +178,33 @@ TEST_P(TrRizHodnTest, ANodeRunThatFindsNothingOrIsRefusedOrCancelledLeavesEveryR
     }
 }
 
+// A node without bands of its own is evaluated without index and text, and the user is told which
+// list to fill and where; with bands nothing more is said.
+TEST_P(TrRizHodnTest, AnEvaluationWithoutBandsOfTheOwnNodeNamesTheListToFill)
+{
+    const QString hint = u"Nebylo nalezeno žádné hodnocení rizika vlastního uzlu, index a hodnocení rizika proto "
+                         "zůstávají prázdné!\n\nVyplňte číselník \"Hodnocení rizik\" (Datová základna uzlu - Rizika - "
+                         "Hodnocení rizik)."_s;
+    const struct
+    {
+        const char* name;
+        const char* bands;
+        std::function<bool()> run;
+        QStringList shown;
+    } cases[] = {
+        {"threat with bands", "1", [] { return CTrRizHodnOhrozeni(3, nullptr).Execute(); }, {}},
+        {"threat without bands", "2", [] { return CTrRizHodnOhrozeni(3, nullptr).Execute(); }, {hint}},
+        {"place without bands", "2", [] { return CTrRizHodnRizMista(1, nullptr).Execute(); }, {hint}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"UPDATE RizHodn SET nUzlu = %1 WHERE nRizHodn < 4"_s.arg(QLatin1String(c.bands)));
+        Product().m_messages.m_messages.clear();
+        ASSERT_TRUE(c.run());
+        EXPECT_EQ(Shown(), c.shown);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(TrRizHodnTest);
 
 } // namespace ZYR_UNITY_ID

@@ -147,6 +147,38 @@ TEST_P(ZyrXmlExportTest, EveryValueKindIsWrittenInItsFormAndReadsBack)
     EXPECT_EQ(exporter.GetRowCount(), 8);
 }
 
+// PostgreSQL gives a decimal padded with zeros to its scale, SQLite its own digits; the file
+// carries the value's digits from either, in both modes.
+TEST_P(ZyrXmlExportTest, ADecimalIsWrittenAsItsValuesDigitsFromEitherDatabase)
+{
+    for (const char* table : {"ExpHodn", "ExpSoub"}) {
+        Exec(u"ALTER TABLE %1 ADD COLUMN \"Dec6\" numeric(18,6)"_s.arg(QLatin1String(table)));
+        Exec(u"ALTER TABLE %1 ADD COLUMN \"Dec3\" numeric(18,3)"_s.arg(QLatin1String(table)));
+        Exec(u"INSERT INTO %1 (n%1, g%1, nUzlu, \"Dec6\", \"Dec3\") VALUES (1, 'G1', 1, 0.5, 200), "
+             "(2, 'G2', 1, -742345.678912, 0.125), (3, 'G3', 1, 0, NULL)"_s.arg(QLatin1String(table)));
+    }
+    CPlainExport exporter;
+    ASSERT_EQ(Run(exporter, u"ExpHodn;ExpSoub"_s), QString());
+    const CTransferRead read = Read();
+    const struct
+    {
+        const char* key;
+        const char* column;
+        const char* expected;
+    } cases[] = {
+        {"1", "Dec6", "0.5"},   {"1", "Dec3", "200"}, {"2", "Dec6", "-742345.678912"},
+        {"2", "Dec3", "0.125"}, {"3", "Dec6", "0"},   {"3", "Dec3", ""},
+    };
+    for (const char* table : {"ExpHodn (block)", "ExpSoub (single)"}) {
+        const QString name = QString::fromLatin1(table).section(u' ', 0, 0);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(table) + " " + c.key + " " + c.column);
+            EXPECT_EQ(read.Value(name, u"n"_s + name, QString::fromLatin1(c.key), QString::fromLatin1(c.column)),
+                      QString::fromLatin1(c.expected));
+        }
+    }
+}
+
 TEST_P(ZyrXmlExportTest, TheBodyOfASmallDatabaseIsWrittenByteForByte)
 {
     // Every kind of element the body holds: escaped and referenced text, an empty value, a date,

@@ -605,12 +605,17 @@ TEST_P(ThreatListViewTest, TheRecountRunsEachStepAndReloads)
     const QString persons = u"Počty osob v budovách byly úspěšně přepočítány !"_s;
     const QString threatened = u"Počty ohrožených osob v budovách byly úspěšně přepočítány !"_s;
     const QString impacts = u"Důsledky dopadů pro zpracovatele byly úspěšně přepočítány."_s;
+    // The fixture's node has no risk bands of its own.
+    const QString noBands =
+        u"Nebylo nalezeno žádné hodnocení rizika vlastního uzlu, index a hodnocení rizika proto zůstávají prázdné!\n\n"
+        "Vyplňte číselník \"Hodnocení rizik\" (Datová základna uzlu - Rizika - Hodnocení rizik)."_s;
     const struct
     {
         std::deque<bool> answers;
         QStringList messages;
     } cases[] = {
-        {{true, true, true, true}, {persons, threatened, impacts, u"Všechna rizika v uzlu byla vyhodnocena !"_s}},
+        {{true, true, true, true},
+         {persons, threatened, impacts, noBands, u"Všechna rizika v uzlu byla vyhodnocena !"_s}},
         {{true, true, true, false}, {persons, threatened, impacts, u"Vyhodnocení bylo zrušeno uživatelem !"_s}},
     };
     RiskTestProgress progress;

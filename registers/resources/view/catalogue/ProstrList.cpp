@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
@@ -109,6 +110,11 @@ constexpr CZyrColumnDecl kFurtherPictures[] = {
     {.column = "ProstrObr.nObr", .captionId = kCapObrDalsi, .width = 450},
 };
 
+// Each node keeps its own catalogue; a fresh one has none until its user fills it.
+const QString kEmptyCatalogueText =
+    QStringLiteral("Nebyl nalezen žádný věcný prostředek v katalogu uzlu!\n\nVyplňte katalog \"Katalog věcných "
+                   "prostředků\" (Datová základna uzlu - Katalogy - Katalog věcných prostředků).");
+
 } // namespace
 
 CProstrList::CProstrList() : m_nOverviewKind(GetContext().OverviewKind)
@@ -125,6 +131,16 @@ CProstrList::CProstrList() : m_nOverviewKind(GetContext().OverviewKind)
 CProstrList::CProstrList(long overviewKind) : CProstrList()
 {
     m_nOverviewKind = overviewKind;
+}
+
+void CProstrList::OnInitialUpdate()
+{
+    CEntityList<CRsProstr>::OnInitialUpdate();
+    // Only a picker of the whole catalogue: an empty answer to a typed text is no empty catalogue.
+    const CZyrDocument* document = GetDocument();
+    if (IsPicker() && m_nOverviewKind == kOverviewBasic && GetRowCount() == 0 && document &&
+        document->GetRequest().m_strFilter.isEmpty())
+        ZyrShowMessage(EZyrMessage::Plain, kEmptyCatalogueText);
 }
 
 QString CProstrList::GetSettingsVersion()

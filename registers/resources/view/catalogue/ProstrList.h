@@ -22,6 +22,8 @@ public:
     bool CanOpenDetail() override;
     void OpenDetail() override;
     void ExportToWord() override;
+    // A picker of an empty catalogue tells where the catalogue is filled.
+    void OnInitialUpdate() override;
     QString GetSettingsVersion() override;
 
     long GetOverviewKind() const { return m_nOverviewKind; }

@@ -45,10 +45,10 @@ protected:
              })
             Db().ExecuteSQL(QString(sql).replace(u"%1"_s, node).replace(u"%2"_s, type));
     }
-    template <typename List = CProstrList> List* OpenList(const QString& filter = QString())
+    template <typename List = CProstrList> List* OpenList(const QString& filter = QString(), bool pick = false)
     {
         Param().SetCurNode(m_nOwnNode);
-        auto* list = OpenInFrame<CRsProstr>(m_frames, new List, kTplProstrList, filter);
+        auto* list = OpenInFrame<CRsProstr>(m_frames, new List, kTplProstrList, filter, pick);
         if (list)
             list->LoadAllRows();
         return list;
@@ -101,6 +101,36 @@ TEST_P(ProstrListViewTest, EachOverviewKindListsItsRowsWithItsColumns)
     EXPECT_EQ(Cells(*names, {"Prostr.NazProstr", "MJ.IdeMJ"}),
               (QStringList{u"Deka|ks"_s, u"Deka O'Neil|ks"_s, u"Lano|"_s}))
         << "one row per distinct name and unit";
+}
+
+// Only a picker of the whole catalogue of a node that has none says where the catalogue is filled.
+TEST_P(ProstrListViewTest, APickerOfAnEmptyCatalogueNamesWhereItIsFilled)
+{
+    const QString hint = u"Nebyl nalezen žádný věcný prostředek v katalogu uzlu!\n\nVyplňte katalog \"Katalog věcných "
+                         "prostředků\" (Datová základna uzlu - Katalogy - Katalog věcných prostředků)."_s;
+    const struct
+    {
+        const char* name;
+        bool empty;
+        bool pick;
+        QString filter;
+        QStringList shown;
+    } cases[] = {
+        {"picker of items", false, true, {}, {}},
+        {"typed text without a match", false, true, u"Prostr.NazProstr = 'Stan'"_s, {}},
+        {"list of no items", true, false, {}, {}},
+        {"picker of no items", true, true, {}, {hint}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.empty) {
+            for (const char* table : {"ProstrObr", "ProstrSoupr", "ProstrPar", "Prostr"})
+                Db().ExecuteSQL(u"DELETE FROM %1"_s.arg(QLatin1String(table)));
+        }
+        m_boxes.m_texts.clear();
+        ASSERT_TRUE(OpenList(c.filter, c.pick));
+        EXPECT_EQ(m_boxes.m_texts, c.shown);
+    }
 }
 
 TEST_P(ProstrListViewTest, TheClassificationBlockComesFirstOnAQmtNodeAndSuklOnlyOnATpkvNode)
