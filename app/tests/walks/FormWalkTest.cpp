@@ -305,7 +305,8 @@ bool HoldsBoundedNumber(CZyrEdit* edit)
            found.pColumn->type == EZyrColumnType::Numeric;
 }
 
-// The bound controls of texts of the form's own table that the user can type into, with the length of their columns.
+// The controls of texts of the form's own table that the user can type into, with the length of their columns; 0 for
+// a control that binds none of them, so that what is typed into it goes nowhere.
 std::vector<std::pair<QPointer<QWidget>, int>> OwnTextFields(CZyrRecordView* form)
 {
     std::vector<std::pair<QPointer<QWidget>, int>> fields;
@@ -313,15 +314,16 @@ std::vector<std::pair<QPointer<QWidget>, int>> OwnTextFields(CZyrRecordView* for
         auto* edit = dynamic_cast<CZyrBoundEdit*>(widget);
         const auto* line = qobject_cast<QLineEdit*>(widget);
         const auto* plain = qobject_cast<QPlainTextEdit*>(widget);
-        if (!edit || !edit->IsBound() || (!line && !plain) || ZyrGetControlId(widget) <= 0 ||
-            !widget->isVisibleTo(form) || !widget->isEnabled() || (line ? line->isReadOnly() : plain->isReadOnly()) ||
-            edit->IsNumeric())
+        if (!edit || (!line && !plain) || ZyrGetControlId(widget) <= 0 || !widget->isVisibleTo(form) ||
+            !widget->isEnabled() || (line ? line->isReadOnly() : plain->isReadOnly()) || edit->IsNumeric())
             continue;
         if (line && line->echoMode() != QLineEdit::Normal)
             continue;
         const CZyrBoundColumn found = ZyrFindBoundColumn(form->GetRecordset(), edit->GetColumnName());
         if (found && found.pSet == form->GetRecordset() && found.pColumn->type == EZyrColumnType::Varchar)
-            fields.emplace_back(widget, found.pColumn->length > 0 ? found.pColumn->length : kZyrTextLength);
+            fields.emplace_back(widget, !edit->IsBound()            ? 0
+                                        : found.pColumn->length > 0 ? found.pColumn->length
+                                                                    : kZyrTextLength);
     }
     return fields;
 }
@@ -1040,6 +1042,11 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
                 if (!control)
                     continue;
                 const QString field = u"field %1"_s.arg(ZyrGetControlId(control));
+                if (length == 0) {
+                    ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString()
+                                  << ": a text field of the form's table binds no value, what is typed is lost";
+                    continue;
+                }
                 control->setFocus();
                 // All but the last character put in at once, the last typed, as a paste and a key would.
                 ZyrSetWindowText(control, QString(length, u'ř'));
