@@ -328,6 +328,26 @@ std::vector<std::pair<QPointer<QWidget>, int>> OwnTextFields(CZyrRecordView* for
     return fields;
 }
 
+// The fields whose ground belies whether they take typing: a read-only one drawn white as a field to type into, or
+// one to type into drawn as read-only.
+QStringList MisdrawnEdits(CZyrRecordView* form)
+{
+    QStringList misdrawn;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        const auto* line = qobject_cast<QLineEdit*>(widget);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+        if ((!line && !plain) || !dynamic_cast<CZyrBoundEdit*>(widget) || !widget->isVisibleTo(form) ||
+            !widget->isEnabled())
+            continue;
+        const bool readOnly = line ? line->isReadOnly() : plain->isReadOnly();
+        const QPalette& colours = widget->palette();
+        if (readOnly != (colours.color(QPalette::Base) == colours.color(QPalette::Window)))
+            misdrawn << u"field %1 %2"_s.arg(ZyrGetControlId(widget))
+                            .arg(readOnly ? u"read-only drawn white"_s : u"editable drawn grey"_s);
+    }
+    return misdrawn;
+}
+
 // Whether the edit keeps a whole number: an integer member, or a NUMERIC column without decimals.
 bool TakesWholeNumber(CZyrEdit* edit)
 {
@@ -940,7 +960,7 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 // box and writes nothing, or the field takes no letters at all. A fraction with the decimal comma in a field of whole
 // numbers is refused by the field's name too, never cut to its whole part, and so is a text one character longer
 // than its column holds, by the field's name and the length, before the database is asked, or the field takes no
-// more.
+// more. Before, every field that takes no typing is drawn so, and every other is not.
 TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
@@ -955,6 +975,8 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 continue;
             const QString name = WalkClassOf(*form);
+            for (const QString& field : MisdrawnEdits(form))
+                ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString();
             const Digest stored = TakeDigest();
             for (CZyrEdit* edit : NumberAndDateEdits(form)) {
                 const QPointer<CZyrEdit> alive(edit);
