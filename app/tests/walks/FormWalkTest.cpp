@@ -305,7 +305,8 @@ bool HoldsBoundedNumber(CZyrEdit* edit)
            found.pColumn->type == EZyrColumnType::Numeric;
 }
 
-// The bound controls of texts of the form's own table that the user can type into, with the length of their columns.
+// The controls of texts of the form's own table that the user can type into, with the length of their columns; 0 for
+// a control that binds none of them, so that what is typed into it goes nowhere.
 std::vector<std::pair<QPointer<QWidget>, int>> OwnTextFields(CZyrRecordView* form)
 {
     std::vector<std::pair<QPointer<QWidget>, int>> fields;
@@ -313,17 +314,38 @@ std::vector<std::pair<QPointer<QWidget>, int>> OwnTextFields(CZyrRecordView* for
         auto* edit = dynamic_cast<CZyrBoundEdit*>(widget);
         const auto* line = qobject_cast<QLineEdit*>(widget);
         const auto* plain = qobject_cast<QPlainTextEdit*>(widget);
-        if (!edit || !edit->IsBound() || (!line && !plain) || ZyrGetControlId(widget) <= 0 ||
-            !widget->isVisibleTo(form) || !widget->isEnabled() || (line ? line->isReadOnly() : plain->isReadOnly()) ||
-            edit->IsNumeric())
+        if (!edit || (!line && !plain) || ZyrGetControlId(widget) <= 0 || !widget->isVisibleTo(form) ||
+            !widget->isEnabled() || (line ? line->isReadOnly() : plain->isReadOnly()) || edit->IsNumeric())
             continue;
         if (line && line->echoMode() != QLineEdit::Normal)
             continue;
         const CZyrBoundColumn found = ZyrFindBoundColumn(form->GetRecordset(), edit->GetColumnName());
         if (found && found.pSet == form->GetRecordset() && found.pColumn->type == EZyrColumnType::Varchar)
-            fields.emplace_back(widget, found.pColumn->length > 0 ? found.pColumn->length : kZyrTextLength);
+            fields.emplace_back(widget, !edit->IsBound()            ? 0
+                                        : found.pColumn->length > 0 ? found.pColumn->length
+                                                                    : kZyrTextLength);
     }
     return fields;
+}
+
+// The fields whose ground belies whether they take typing: a read-only one drawn white as a field to type into, or
+// one to type into drawn as read-only.
+QStringList MisdrawnEdits(CZyrRecordView* form)
+{
+    QStringList misdrawn;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        const auto* line = qobject_cast<QLineEdit*>(widget);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+        if ((!line && !plain) || !dynamic_cast<CZyrBoundEdit*>(widget) || !widget->isVisibleTo(form) ||
+            !widget->isEnabled())
+            continue;
+        const bool readOnly = line ? line->isReadOnly() : plain->isReadOnly();
+        const QPalette& colours = widget->palette();
+        if (readOnly != (colours.color(QPalette::Base) == colours.color(QPalette::Window)))
+            misdrawn << u"field %1 %2"_s.arg(ZyrGetControlId(widget))
+                            .arg(readOnly ? u"read-only drawn white"_s : u"editable drawn grey"_s);
+    }
+    return misdrawn;
 }
 
 // Whether the edit keeps a whole number: an integer member, or a NUMERIC column without decimals.
@@ -938,7 +960,7 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 // box and writes nothing, or the field takes no letters at all. A fraction with the decimal comma in a field of whole
 // numbers is refused by the field's name too, never cut to its whole part, and so is a text one character longer
 // than its column holds, by the field's name and the length, before the database is asked, or the field takes no
-// more.
+// more. Before, every field that takes no typing is drawn so, and every other is not.
 TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
@@ -953,6 +975,8 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 continue;
             const QString name = WalkClassOf(*form);
+            for (const QString& field : MisdrawnEdits(form))
+                ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString();
             const Digest stored = TakeDigest();
             for (CZyrEdit* edit : NumberAndDateEdits(form)) {
                 const QPointer<CZyrEdit> alive(edit);
@@ -1040,6 +1064,11 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
                 if (!control)
                     continue;
                 const QString field = u"field %1"_s.arg(ZyrGetControlId(control));
+                if (length == 0) {
+                    ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString()
+                                  << ": a text field of the form's table binds no value, what is typed is lost";
+                    continue;
+                }
                 control->setFocus();
                 // All but the last character put in at once, the last typed, as a paste and a key would.
                 ZyrSetWindowText(control, QString(length, u'ř'));

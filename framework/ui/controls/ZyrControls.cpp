@@ -1,6 +1,7 @@
 #include "framework/ui/controls/ZyrControls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -180,6 +181,14 @@ void ZyrSetWindowText(QWidget* control, const QString& text)
 bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other)
 {
     return control && other && control->window() == other->window();
+}
+
+void ZyrShowReadOnly(QWidget& edit, bool bReadOnly)
+{
+    QPalette colours = edit.palette();
+    const QPalette own = QApplication::palette(&edit);
+    colours.setColor(QPalette::Base, own.color(bReadOnly ? QPalette::Window : QPalette::Base));
+    edit.setPalette(colours);
 }
 
 void ZyrCutBeyondLimit(QTextDocument& document, int position, int added, int nLimit)

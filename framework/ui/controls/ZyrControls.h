@@ -40,5 +40,8 @@ inline constexpr int kZyrMostShownChars = 100;
 // The window that has the keyboard focus lies in the same top-level window as the control.
 bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other);
 
+// An edit that takes no typing shows the window's ground instead of the white of a field to type into.
+void ZyrShowReadOnly(QWidget& edit, bool bReadOnly);
+
 // Cuts what an edit at the position added beyond the document's limit of characters.
 void ZyrCutBeyondLimit(QTextDocument& document, int position, int added, int nLimit);

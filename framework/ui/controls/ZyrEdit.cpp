@@ -52,6 +52,8 @@ bool CZyrEdit::event(QEvent* event)
     bool handled = false;
     if (ZyrDispatchCommandEvent(*this, event, handled))
         return handled;
+    if (event->type() == QEvent::ReadOnlyChange)
+        ZyrShowReadOnly(*this, isReadOnly());
     return QLineEdit::event(event);
 }
 

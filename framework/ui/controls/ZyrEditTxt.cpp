@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QScopeGuard>
 
 CZyrEditTxt::CZyrEditTxt(const QString& columnName, QWidget* parent) : QPlainTextEdit(parent), CZyrBoundEdit(columnName)
 {
@@ -27,6 +28,10 @@ bool CZyrEditTxt::Bind(QWidget* pParent, int nId, CLongBinary* pValue, CZyrRecor
 
 bool CZyrEditTxt::BindMember(QWidget* pParent, int nId, void* pMember, CZyrRecordset* pSet)
 {
+    // Several lines of a plain text column are typed here as well as those of a long binary.
+    m_bText = DeclaresColumnOf(pSet, {EZyrColumnType::Varchar});
+    if (m_bText)
+        return CZyrBoundEdit::Bind(pParent, nId, static_cast<QString*>(pMember), pSet);
     return DeclaresColumnOf(pSet, {EZyrColumnType::LongBinary}) &&
            Bind(pParent, nId, static_cast<CLongBinary*>(pMember), pSet);
 }
@@ -34,11 +39,17 @@ bool CZyrEditTxt::BindMember(QWidget* pParent, int nId, void* pMember, CZyrRecor
 void CZyrEditTxt::Exchange(CDataExchange* pDX)
 {
     if (m_pValue && (m_pRecordset || m_bFree))
-        DoTextExchange(pDX, static_cast<CLongBinary*>(m_pValue), m_bFree ? nullptr : m_pRecordset);
+        ExchangeValue(pDX, m_pValue, m_bFree ? nullptr : m_pRecordset);
 }
 
 void CZyrEditTxt::ExchangeValue(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet)
 {
+    if (m_bText) {
+        m_bLoading = !pDX->m_bSaveAndValidate;
+        const QScopeGuard loaded([this] { m_bLoading = false; });
+        DoFieldExchange(pDX, static_cast<QString*>(pValue), pSet);
+        return;
+    }
     DoTextExchange(pDX, static_cast<CLongBinary*>(pValue), pSet);
 }
 
@@ -62,6 +73,10 @@ void CZyrEditTxt::DoTextExchange(CDataExchange* pDX, CLongBinary* pValue, CZyrRe
 
 void CZyrEditTxt::ValidateRequired(CDataExchange* pDX, int nCaptionId)
 {
+    if (m_bText) {
+        CZyrBoundEdit::ValidateRequired(pDX, nCaptionId);
+        return;
+    }
     if (!m_pValue || IsFormExchangingOneControl())
         return;
     QString text;
@@ -71,12 +86,16 @@ void CZyrEditTxt::ValidateRequired(CDataExchange* pDX, int nCaptionId)
 
 void CZyrEditTxt::ClearValue()
 {
-    if (m_bClearable && m_pValue)
+    if (m_bText)
+        CZyrBoundEdit::ClearValue();
+    else if (m_bClearable && m_pValue)
         SetLongBinaryFromString(QString(), *static_cast<CLongBinary*>(m_pValue), m_bFree ? nullptr : m_pRecordset);
 }
 
 bool CZyrEditTxt::IsEmpty() const
 {
+    if (m_bText)
+        return CZyrBoundEdit::IsEmpty();
     return !m_pValue || static_cast<const CLongBinary*>(m_pValue)->GetLength() == 0;
 }
 
@@ -98,6 +117,8 @@ bool CZyrEditTxt::event(QEvent* event)
     bool handled = false;
     if (ZyrDispatchCommandEvent(*this, event, handled))
         return handled;
+    if (event->type() == QEvent::ReadOnlyChange)
+        ZyrShowReadOnly(*this, isReadOnly());
     return QPlainTextEdit::event(event);
 }
 

@@ -6,9 +6,9 @@
 
 class CLongBinary;
 
-// The multi-line edit of a long text held in a long binary (memo text in Windows-1250); it shares
-// the bound edit's commit, check and exchange and keeps its own text limit. Clearing it sets only
-// its own field NULL.
+// The multi-line edit of a long text held in a long binary (memo text in Windows-1250) or in a text
+// column; it shares the bound edit's commit, check and exchange and keeps its own text limit for a
+// long binary, the column's length for a text. Clearing it sets only its own field NULL.
 class CZyrEditTxt : public QPlainTextEdit, public CZyrBoundEdit
 {
 public:
@@ -24,8 +24,8 @@ public:
     void ExchangeValue(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet) override;
     void ValidateRequired(CDataExchange* pDX, int nCaptionId) override;
     // A long binary is no column of a search condition.
-    QString GetSearchCondition() override { return QString(); }
-    int GetMaxLength() override { return kTextLimit; }
+    QString GetSearchCondition() override { return m_bText ? CZyrBoundEdit::GetSearchCondition() : QString(); }
+    int GetMaxLength() override { return m_bText ? CZyrBoundEdit::GetMaxLength() : kTextLimit; }
 
     bool Bind(QWidget* pParent, int nId, CLongBinary* pValue, CZyrRecordset* pSet);
 
@@ -46,6 +46,8 @@ private:
     void OnContentsChange(int position, int added);
 
     int m_nTextLimit = kTextLimit;
+    // Bound to a text column, not a long binary.
+    bool m_bText = false;
     // The edit itself puts the text in: no change of the user.
     bool m_bLoading = false;
 };

@@ -14,6 +14,7 @@ class CDataExchange;
 class CZyrEnlargeControl;
 class CZyrFieldControl;
 class CZyrListView;
+class CZyrTreeView;
 struct CZyrParamCreate;
 class CZyrRecordset;
 class CZyrTabCtrl;
@@ -238,6 +239,8 @@ private:
     void OpenAddWindow();
     // The list that a form above it in one frame shows the rows of; null for other forms.
     CZyrListView* GetListBeside() const;
+    // The tree that opened the form, which it moves along; none when no tree opened it.
+    CZyrTreeView* GetCallerTree() const;
     bool HoldsRecord() const;
     bool IsReadOnlyDocument() const;
     bool OnDetailCommand(int nId);

@@ -346,9 +346,7 @@ bool CZyrRecordView::NotifyAfterSave()
         }
     }
     // A form opened from a tree shows the saved node there, under its new label.
-    if (auto* tree =
-            GetDocument() ? dynamic_cast<CZyrTreeView*>(GetDocument()->GetRequest().m_pCallerView.data()) : nullptr;
-        tree && keyed)
+    if (CZyrTreeView* tree = GetCallerTree(); tree && keyed)
         tree->ShowSavedNode(key);
     // The list that the form follows shows the saved row: the master list, or the list beside the form.
     CZyrListView* list = SharesFrameWithMaster() || (m_pMasterList && m_bUpdateMasterRow) ? m_pMasterList : nullptr;
@@ -479,6 +477,11 @@ void CZyrRecordView::ReleaseDetailRecordsets()
 
 // ---- Record moves.
 
+CZyrTreeView* CZyrRecordView::GetCallerTree() const
+{
+    return GetDocument() ? dynamic_cast<CZyrTreeView*>(GetDocument()->GetRequest().m_pCallerView.data()) : nullptr;
+}
+
 bool CZyrRecordView::OnMove(int nCommand)
 {
     const CZyrWaitCursor wait;
@@ -499,7 +502,19 @@ bool CZyrRecordView::OnMove(int nCommand)
             list->MoveRecord(nCommand);
             return true;
         }
-        if (IsListDriven()) {
+        if (CZyrTreeView* tree = GetCallerTree(); tree && !m_bAddForm) {
+            // Opened from a tree the form goes along the tree's nodes of its kind, which the tree shows it.
+            const CTreeCursor target = tree->FindFormMoveTarget(nCommand, GetCurrentKey());
+            if (!target)
+                return true;
+            tree->Unhighlight(tree->GetCurrentCursor());
+            tree->Highlight(target);
+            tree->scrollToItem(target.GetItem());
+            m_pSet->SetKeyFilter(tree->GetFormKeyOfNode(target));
+            m_bOneRowShown = true;
+            m_pSet->Requery();
+            OnRecordChanged();
+        } else if (IsListDriven()) {
             const int target = m_pMasterList->FindMoveTarget(m_nMasterRow, nCommand);
             m_bAtLast = nCommand == kCmdRecordLast;
             if (target < 0)
@@ -577,6 +592,8 @@ bool CZyrRecordView::OnUpdateMove(CZyrCmdUI& cmdUI)
     } else if (list) {
         const int row = list->GetCurrentRow();
         cmdUI.Enable(row >= 0 && (backwards ? row > 0 : row + 1 < list->GetRowCount()));
+    } else if (CZyrTreeView* tree = m_bAddForm ? nullptr : GetCallerTree()) {
+        cmdUI.Enable(bool(tree->FindFormMoveTarget(nId, GetCurrentKey())));
     } else if (IsListDriven()) {
         cmdUI.Enable(backwards ? m_nMasterRow > 0 : m_nMasterRow + 1 < m_pMasterList->GetRowCount());
     } else if (m_bOneRowShown) {

@@ -1,9 +1,14 @@
 #include "framework/ui/controls/ZyrControls.h"
 
+#include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/controls/ZyrEditTxt.h"
+
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +64,31 @@ TEST(ZyrControlsTest, AControlOfASharedRowHidesWithItsLabelAndTheRowGoesWithTheL
     ZyrShowControl(f.second, true);
     EXPECT_FALSE(f.second->isHidden());
     EXPECT_FALSE(f.secondLabel->isHidden());
+}
+
+// A single-line and a multi-line edit that take no typing show the window's ground, and white again once editable.
+TEST(ZyrControlsTest, AnEditThatTakesNoTypingIsDrawnSo)
+{
+    CZyrEdit line;
+    CZyrEditTxt lines;
+    const struct
+    {
+        QWidget* edit;
+        std::function<void(bool)> setReadOnly;
+    } cases[] = {
+        {&line, [&](bool on) { line.setReadOnly(on); }},
+        {&lines, [&](bool on) { lines.setReadOnly(on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit->metaObject()->className());
+        const QPalette own = QApplication::palette(c.edit);
+        ASSERT_NE(own.color(QPalette::Base), own.color(QPalette::Window));
+        EXPECT_EQ(c.edit->palette().color(QPalette::Base), own.color(QPalette::Base));
+        c.setReadOnly(true);
+        EXPECT_EQ(c.edit->palette().color(QPalette::Base), own.color(QPalette::Window));
+        c.setReadOnly(false);
+        EXPECT_EQ(c.edit->palette().color(QPalette::Base), own.color(QPalette::Base));
+    }
 }
 
 } // namespace ZYR_UNITY_ID

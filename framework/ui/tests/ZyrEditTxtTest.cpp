@@ -32,11 +32,13 @@ public:
         AddColumn(QStringLiteral("NazPoz"), &m_strNazPoz, 50);
         AddColumn(QStringLiteral("TextPoz"), &m_TextPoz);
         AddColumn(QStringLiteral("RtfPoz"), &m_RtfPoz);
+        AddColumn(QStringLiteral("PopisPoz"), &m_strPopisPoz, 40);
     }
     long m_nPoznamky = 0;
     QString m_strNazPoz;
     CLongBinary m_TextPoz;
     CLongBinary m_RtfPoz;
+    QString m_strPopisPoz;
 };
 
 class CNoteForm : public CZyrRecordView
@@ -45,6 +47,7 @@ public:
     static constexpr int kNazev = 7121;
     static constexpr int kText = 7122;
     static constexpr int kRtf = 7123;
+    static constexpr int kPopis = 7124;
 
     // The texts follow the name as the link says.
     explicit CNoteForm(EZyrControlLink textLink = EZyrControlLink::None) : CZyrRecordView(0, kNazev)
@@ -63,11 +66,13 @@ public:
              .label = "Formátovaný text:",
              .follows = kNazev,
              .link = textLink},
+            {.id = kPopis, .field = ZyrLongTextField, .column = "PopisPoz", .label = "Popis:"},
         });
         Text()->SetCaptionId(kCapTextPoz);
     }
     CZyrEdit* Name() const { return dynamic_cast<CZyrEdit*>(GetControl(kNazev)); }
     CZyrEditTxt* Text() const { return dynamic_cast<CZyrEditTxt*>(GetControl(kText)); }
+    CZyrEditTxt* Description() const { return dynamic_cast<CZyrEditTxt*>(GetControl(kPopis)); }
     CZyrRichEditCtrl* Rtf() const { return dynamic_cast<CZyrRichEditCtrl*>(GetControl(kRtf)); }
 };
 
@@ -152,6 +157,29 @@ TEST_P(ZyrEditTxtTest, AMultiLineTextIsTypedStoredAndShownAgain)
     EXPECT_EQ(again->Text()->toPlainText(), "Řádek jedna\ndruhý řádek");
     EXPECT_FALSE(again->Text()->IsModified()) << "loading is no change";
     EXPECT_EQ(again->GetState(), CZyrRecordView::kBrowse);
+}
+
+// Several lines of a plain text column: what is typed is stored, shown again and held to the column's length.
+TEST_P(ZyrEditTxtTest, AMultiLineEditOfATextColumnStoresWhatIsTyped)
+{
+    CNoteForm* form = OpenForm();
+    CZyrEditTxt* description = form->Description();
+    ASSERT_TRUE(description && description->IsBound()) << "a multi-line edit binds a text column";
+    description->setFocus();
+    TypeInto(description, QStringLiteral("Předmět"));
+    PressReturn(description);
+    TypeInto(description, QStringLiteral("druhý řádek"));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT PopisPoz FROM Poznamky WHERE nPoznamky = 1")).value(0),
+              "Předmět\ndruhý řádek");
+    EXPECT_EQ(OpenForm()->Description()->toPlainText(), "Předmět\ndruhý řádek");
+
+    description->setFocus();
+    description->selectAll();
+    description->insertPlainText(QString(50, u'ř'));
+    EXPECT_EQ(description->toPlainText(), QString(40, u'ř')) << "no more than the column holds";
 }
 
 TEST_P(ZyrEditTxtTest, ClearingEmptiesOnlyItsOwnFieldAndARequiredTextIsRefusedEmpty)

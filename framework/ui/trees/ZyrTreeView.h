@@ -172,6 +172,11 @@ public:
     // A form opened from the tree saved the node of the key: it becomes current and its label is
     // read again.
     void ShowSavedNode(long key);
+    // The node that a record command moves a form opened from the tree to, from the current node
+    // while the form shows its record (the key); empty where the tree moves no form along its nodes.
+    virtual CTreeCursor FindFormMoveTarget(int /*nCommand*/, long /*shownKey*/) { return {}; }
+    // The key of the record that the form of the node shows.
+    virtual long GetFormKeyOfNode(const CTreeCursor& node) { return node.GetData(); }
 
     // ---- Marks of the multiple selection.
     void MarkAll(bool bMark);

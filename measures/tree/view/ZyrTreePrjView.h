@@ -125,8 +125,11 @@ public:
     long GetItemKey(const CTreeCursor& item);
     // The root's key, the child project of a sub-project's structure row; 0 when unreadable.
     long GetProjectKeyOfItem(const CTreeCursor& item);
-    // The visible items of the current item's group in visible order.
-    CTreeCursor FindInGroup(int command);
+    // The item of the group of the item from which the record command moves, in visible order.
+    CTreeCursor FindInGroup(const CTreeCursor& from, int command);
+    // A form of a task moves to the tree's next task, a form of a procedure to its next procedure.
+    CTreeCursor FindFormMoveTarget(int nCommand, long shownKey) override;
+    long GetFormKeyOfNode(const CTreeCursor& node) override;
 
     // ---- The framework tree's operations.
     bool PrepareTree(CZyrRecordset* pSet) override;

@@ -67,8 +67,8 @@ void CZyrTreePrjView::OpenCurrentNode()
     request.m_pCallerView = this;
     // Projects open on their project row, edges on theirs.
     CZyrRecordset* rows = kind == kEdgeKind ? m_pEdgeSet.get() : GetTreeRecordset();
-    const long key = kind == kEdgeKind ? current.GetData() : GetItemKey(current);
-    request.m_strFilter = rows->GetSourceName() + u'.' + rows->GetKeyColumn() + u'=' + QString::number(key);
+    request.m_strFilter =
+        rows->GetSourceName() + u'.' + rows->GetKeyColumn() + u'=' + QString::number(GetFormKeyOfNode(current));
     OpenDocument(GetTemplateOfKind(kind), &request);
 }
 
@@ -125,9 +125,25 @@ void CZyrTreePrjView::ApplyRelationToMarked(int relation)
 
 // ---- Record navigation within the group.
 
-CTreeCursor CZyrTreePrjView::FindInGroup(int command)
+long CZyrTreePrjView::GetFormKeyOfNode(const CTreeCursor& node)
 {
-    const CTreeCursor current = GetCurrentCursor();
+    return node.GetImage() == kEdgeKind ? node.GetData() : GetItemKey(node);
+}
+
+CTreeCursor CZyrTreePrjView::FindFormMoveTarget(int nCommand, long shownKey)
+{
+    // The form moves from the node it shows, which is current while the tree follows it; a node of
+    // another form's kind is no target.
+    const CTreeCursor shown = GetCurrentCursor();
+    if (!shown || IsLocked() || GetFormKeyOfNode(shown) != shownKey)
+        return {};
+    const CTreeCursor target = FindInGroup(shown, nCommand);
+    return target && GetTemplateOfKind(target.GetImage()) == GetTemplateOfKind(shown.GetImage()) ? target
+                                                                                                 : CTreeCursor();
+}
+
+CTreeCursor CZyrTreePrjView::FindInGroup(const CTreeCursor& current, int command)
+{
     if (!current)
         return {};
     const bool forward = command == kCmdRecordNext || command == kCmdRecordLast;
@@ -146,7 +162,7 @@ CTreeCursor CZyrTreePrjView::FindInGroup(int command)
 
 void CZyrTreePrjView::MoveRecord(int command)
 {
-    if (const CTreeCursor target = FindInGroup(command)) {
+    if (const CTreeCursor target = FindInGroup(GetCurrentCursor(), command)) {
         Unhighlight(GetCurrentCursor());
         Highlight(target);
         scrollToItem(target.GetItem());
@@ -247,7 +263,7 @@ bool CZyrTreePrjView::OnUpdateCommand(CZyrCmdUI& cmdUI)
         return true;
     }
     if (IsRecordCommand(id)) {
-        cmdUI.Enable(!IsLocked() && FindInGroup(id));
+        cmdUI.Enable(!IsLocked() && FindInGroup(GetCurrentCursor(), id));
         return true;
     }
     switch (id) {

@@ -49,6 +49,8 @@ bool CQelMultiLineEdit::event(QEvent* event)
     bool handled = false;
     if (ZyrDispatchCommandEvent(*this, event, handled))
         return handled;
+    if (event->type() == QEvent::ReadOnlyChange)
+        ZyrShowReadOnly(*this, isReadOnly());
     return QPlainTextEdit::event(event);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "product/core/QelNodeKeys.h"
 #include "registers/railway/infra/RsInfraDopravny.h"
+#include "registers/railway/infra/RsInfraRampy.h"
 #include "registers/railway/infra/RsInfraUseky.h"
 
 CRsInfraKoleje::CRsInfraKoleje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -38,4 +39,12 @@ void CRsInfraKoleje::DefineUniqueKey()
     QelAddUniqueKey(number, &m_nInfraUseku, QStringLiteral("nInfraUseku"));
     number.AddText(&m_strPorKoleje, QStringLiteral("PorKoleje"));
     AddUniqueFilter(number);
+}
+
+void CRsInfraKoleje::BeforeLookupSave()
+{
+    CRsBase::BeforeLookupSave();
+    // Without the point the number would find no track typed for it in the same window and add a track of no point.
+    if (const auto* ramp = dynamic_cast<const CRsInfraRampy*>(GetMaster()); ramp && ZyrIsSetKey(ramp->m_nInfraDopravny))
+        m_nInfraDopravny = ramp->m_nInfraDopravny;
 }

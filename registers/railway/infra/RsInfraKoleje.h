@@ -32,6 +32,8 @@ public:
 protected:
     // A track number once per traffic point and section of a node.
     void DefineUniqueKey() override;
+    // A track found or added by its number for a ramp is one of the ramp's point.
+    void BeforeLookupSave() override;
     // Tracks have no row numbers.
     void OnRowChanged() override {}
 };

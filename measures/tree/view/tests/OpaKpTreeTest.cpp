@@ -5,6 +5,7 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsOpa.h"
@@ -218,6 +219,40 @@ TEST_P(OpaKpTreeTest, ATaskIsEditedAndDeletedFromTheTreeOfItsOwnMeasureButOnlyVi
         EXPECT_EQ(form->IsCommandEnabled(kCmdBeginEdit), c.own);
         EXPECT_EQ(form->IsCommandEnabled(kCmdDelete), c.own);
     }
+}
+
+// A task's form opened from the tree moves along the tree's tasks: it shows the task moved to, and a change saved
+// there changes that task and no other; the tree follows the form.
+TEST_P(OpaKpTreeTest, ATasksFormMovesAlongTheTreesTasksAndSavesTheTaskItShows)
+{
+    COpaKpTree* tree = OpenMeasure(10);
+    ASSERT_TRUE(tree);
+    tree->ExpandAll();
+    Select(tree, 40, T::kEdgeKind);
+    COpaKpUkolForm* form = OpenTask(tree, 10, 40);
+    ASSERT_TRUE(form) << Messages();
+    const auto name = [&] { return ZyrGetWindowText(form->GetControl(kNazAnHrany)); };
+    const auto stored = [&](long task) {
+        CRsAnHrany row(form->GetRecordset()->GetDatabase());
+        row.SetKeyFilter(task);
+        return row.Open() && !row.IsEOF() ? row.m_strNazAnHrany : QString();
+    };
+    EXPECT_EQ(name(), u"Naložit"_s);
+    EXPECT_FALSE(form->IsCommandEnabled(kCmdRecordPrev));
+    ASSERT_TRUE(form->IsCommandEnabled(kCmdRecordNext));
+
+    ZyrSendCommand(form, kCmdRecordNext);
+    EXPECT_EQ(name(), u"Dovézt"_s);
+    EXPECT_EQ(tree->GetCurrentCursor().GetData(), 41);
+    EXPECT_TRUE(form->IsCommandEnabled(kCmdRecordPrev));
+    UserTypes(form, kNazAnHrany, u"Dovézt dál"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(stored(41), u"Dovézt dál"_s) << Messages();
+    EXPECT_EQ(stored(40), u"Naložit"_s);
+
+    ZyrSendCommand(form, kCmdRecordPrev);
+    EXPECT_EQ(name(), u"Naložit"_s);
+    EXPECT_EQ(tree->GetCurrentCursor().GetData(), 40);
 }
 
 TEST_P(OpaKpTreeTest, EventTreesShowDatesAndOpenTheFormsOfTheirEventKind)

@@ -265,24 +265,15 @@ bool CInfraDopravnyForm::PrepareRecord(CRsInfraDopravny& point)
     m_pTracksList = new CInfraKolejeList(tracks);
     AddDetailList(m_pTracksList)->EmbedInForm(kKolejeList);
     CRsInfraRampy* ramps = nullptr;
-    m_pRampEntry =
+    CRsInfraRampy* rampEntry =
         QelAttachInfraEntry(point, QStringLiteral("nInfraDopravny"), QStringLiteral("InfraRampy_nInfraDopravny_Mf"),
                             QStringLiteral("InfraRampyNove"), &CRsInfraRampy::m_nInfraDopravny, kPorRampy, ramps);
     // The ramp's track is found by its number among the tracks of the same point.
-    m_pRampEntry->m_pInfraKoleje->SetUsed();
-    m_pRampEntry->m_pInfraKoleje->Initialize();
-    m_pRampEntry->m_pInfraKoleje->SetSourceName(QStringLiteral("InfraKolejeRampy"));
+    rampEntry->m_pInfraKoleje->SetUsed();
+    rampEntry->m_pInfraKoleje->Initialize();
+    rampEntry->m_pInfraKoleje->SetSourceName(QStringLiteral("InfraKolejeRampy"));
     m_pRampsList = new CInfraRampyList(ramps);
     AddDetailList(m_pRampsList)->EmbedInForm(kRampyList);
-    return true;
-}
-
-bool CInfraDopravnyForm::ValidateRecord()
-{
-    if (!CEntityForm::ValidateRecord())
-        return false;
-    if (m_pRampEntry && m_pRampEntry->m_pInfraKoleje && ZyrIsSetKey(m_pRampEntry->m_nInfraDopravny))
-        m_pRampEntry->m_pInfraKoleje->m_nInfraDopravny = m_pRampEntry->m_nInfraDopravny;
     return true;
 }
 

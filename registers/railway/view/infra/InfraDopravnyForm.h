@@ -7,7 +7,6 @@
 class CInfraKolejeList;
 class CInfraRampyList;
 class CRsInfraKoleje;
-class CRsInfraRampy;
 class CSpojeDopravnyList;
 
 // One traffic point: its identification, map object and prohibitions above four pages, its
@@ -22,7 +21,6 @@ public:
     CInfraDopravnyForm();
 
     bool PrepareRecord(CRsInfraDopravny& point) override;
-    bool ValidateRecord() override;
     void OnBeginEdit() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool OnCommand(int nId, qintptr argument) override;
@@ -33,7 +31,6 @@ public:
 
 private:
     SQelContactEntry m_contacts;
-    CRsInfraRampy* m_pRampEntry = nullptr;
     CInfraKolejeList* m_pTracksList = nullptr;
     CInfraRampyList* m_pRampsList = nullptr;
     CSpojeDopravnyList* m_pContactsList = nullptr;

@@ -183,6 +183,33 @@ TEST_P(InfraDopravnyFormTest, ThePagesListThePointsRowsAndTheyGoWithIt)
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"0"_s});
 }
 
+// A ramp placed at a track typed in the same form stands at that one track, and the window saves again and again
+// with a change between, each save writing just the change.
+TEST_P(InfraDopravnyFormTest, ARampAtATrackTypedInTheSameFormKeepsOneTrackAndLaterSaves)
+{
+    AddPoint(1);
+    CInfraDopravnyForm* form = OpenPoint(1);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Type(form, kPorKoleje, u"1a"_s);
+    Type(form, kPorRampy, u"4"_s);
+    Type(form, kPorKolejeRampy, u"1a"_s);
+    EXPECT_EQ(Save(form), QStringList());
+    EXPECT_EQ(Rows(u"SELECT nInfraDopravny, PorKoleje FROM InfraKoleje"_s), QStringList{u"1|1a"_s});
+    EXPECT_EQ(Rows(u"SELECT r.PorRampy, k.PorKoleje FROM InfraRampy r JOIN InfraKoleje k ON k.nInfraKoleje = "
+                   "r.nInfraKoleje WHERE r.nInfraDopravny = 1"_s),
+              QStringList{u"4|1a"_s});
+    for (const QString& name : {u"Jednou"_s, u"Podruhé"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        ZyrSendCommand(form, kCmdBeginEdit);
+        Type(form, kNazTarifni, name);
+        EXPECT_EQ(Save(form), QStringList());
+        EXPECT_EQ(Rows(u"SELECT NazTarifni FROM InfraDopravny"_s), QStringList{name});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraKoleje"_s), QStringList{u"1"_s});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraRampy"_s), QStringList{u"1"_s});
+    }
+}
+
 // A network region that the list lacks (a directorate seat the sheet exchange stored) shows as
 // stored and is saved unchanged.
 TEST_P(InfraDopravnyFormTest, AStoredRegionOutsideTheListStays)
