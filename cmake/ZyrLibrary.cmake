@@ -7,6 +7,8 @@ function(zyr_warnings)
     endforeach()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/ZyrDeclared.cmake)
+
 # Precompiled headers: the heavy Qt, standard and GoogleTest headers are parsed once per kind of
 # target, not once per source. Four hosts compile them, and every library and test program reuses
 # the one that fits what it links (QtCore only or QtWidgets; with GoogleTest for tests), so data
@@ -252,6 +254,7 @@ endfunction()
 # A product library: shared, so that the test programs and the program load one copy of it instead of each
 # holding its own; DEPENDS is what its headers expose to its users too, USES what only its sources use.
 function(zyr_product_library name sources include depends uses)
+    zyr_require_declared(${name} ${depends} ${uses})
     add_library(${name} SHARED ${sources})
     zyr_product_batches(${name} "${sources}")
     # No export macro: every symbol is exported, and the objects compile as those of a static library would.
@@ -409,6 +412,7 @@ endfunction()
 # of what a module layer without one declares; other targets have none.
 function(zyr_entry_points out)
     set(entries)
+    zyr_require_declared(registrations ${ARGN})
     foreach(item IN LISTS ARGN)
         if(NOT TARGET ${item})
             continue()

@@ -589,16 +589,127 @@ def declared_text(layer):
     return "; ".join(parts) or "declares nothing"
 
 
-def architecture(declarations):
-    """The text of docs/Architecture.md: the modules, the libraries and the order their declarations give."""
+CONTRIBUTIONS = "## Contribution points"
+MODULES = "## Modules"
+# A contribution point: what a module calls to add something of its own to a registry that another layer
+# keeps. The libraries' free registering functions that take what they register and their registering
+# macros; and every layer's static registering members (a registry, an installed store, a factory).
+FREE_POINT = re.compile(r"^[ \t]*void ((?:Zyr|Qel)Register\w+)\((?!\))", re.M)
+MACRO_POINT = re.compile(r"^#define (ZYR_REGISTER_\w+)", re.M)
+STATIC_POINT = re.compile(r"^[ \t]*static void (Register\w*|Install|Set\w*Factory)\(", re.M)
+CLASS = re.compile(r"^(?:class|struct) (\w+)", re.M)
+TABLE_ROW = re.compile(r"^\|([^|]*)\|([^|]*)\|([^|]*)\|([^|]*)\|\s*$")
+
+
+def contribution_points(declarations, root):
+    """Every contribution point the sources declare: name (Class::member for a member) -> header:line. The
+    free functions and macros are those of the libraries the modules stand on."""
+    points = {}
+    under_modules = {name for module in declarations.layers.values() if module.module
+                     for name in declarations.below(module.name)}
+    for rel in source_files(declarations, root):
+        layer = declarations.layer_of(rel)
+        if not rel.endswith(".h") or is_test_code(rel) or layer.kind == TOOL:
+            continue
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as header:
+            text = header.read()
+        found = []
+        if not layer.module and layer.name in under_modules:
+            found += [(m[1], m.start()) for m in FREE_POINT.finditer(text)]
+            found += [(m[1], m.start()) for m in MACRO_POINT.finditer(text)]
+        for match in STATIC_POINT.finditer(text):
+            owner = [c[1] for c in CLASS.finditer(text, 0, match.start())]
+            found.append((f"{owner[-1]}::{match[1]}" if owner else match[1], match.start()))
+        for name, at in found:
+            points[name] = f"{rel}:{text.count(chr(10), 0, at) + 1}"
+    return points
+
+
+def kept_parts(text):
+    """What the map keeps as written: the section of contribution points and each module's paragraph."""
+    lines = text.splitlines()
+    contributions, paragraphs = None, {}
+    if CONTRIBUTIONS in lines and MODULES in lines[lines.index(CONTRIBUTIONS):]:
+        start = lines.index(CONTRIBUTIONS)
+        end = lines.index(MODULES, start)
+        contributions = "\n".join(lines[start:end]).rstrip()
+    module = None
+    for line in lines:
+        heading = re.match(r"^### `(\w+)`", line)
+        if heading:
+            module = heading[1]
+            paragraphs[module] = []
+        elif line.startswith("- folder ") or line.startswith("## "):
+            module = None
+        elif module:
+            paragraphs[module].append(line)
+    return contributions, {name: "\n".join(body).strip() for name, body in paragraphs.items()
+                           if "\n".join(body).strip()}
+
+
+def contribution_table(contributions):
+    """The rows of the table of contribution points: (line offset, names, header, example)."""
+    rows = []
+    for offset, line in enumerate((contributions or "").splitlines()):
+        row = TABLE_ROW.match(line)
+        if not row or set(row[2].strip()) <= set("- "):
+            continue
+        names = re.findall(r"`([^`]+)`", row[2])
+        header = re.findall(r"`([^`]+)`", row[3])
+        example = re.findall(r"`([^`]+)`", row[4])
+        if names and header and example:
+            rows.append((offset, names, header[0], example[0]))
+    return rows
+
+
+def check_contributions(declarations, root, contributions, first_line):
+    """The table of contribution points against the sources: every point in it, every row's header
+    declaring its names and its example calling one of them (a macro or the function it stands for)."""
+    rows = contribution_table(contributions)
+    if contributions is None:
+        yield f"{ARCHITECTURE}:1: has no section \"{CONTRIBUTIONS[3:]}\" before \"{MODULES[3:]}\""
+        return
+    listed = {name for _, names, _, _ in rows for name in names}
+    for name, where in sorted(contribution_points(declarations, root).items()):
+        if name not in listed:
+            yield f"{where}: the contribution point {name} is not in the table of {ARCHITECTURE}"
+    for offset, names, header, example in rows:
+        where = f"{ARCHITECTURE}:{first_line + offset}"
+        for path, role in ((header, "header"), (example, "example")):
+            full = os.path.join(root, path)
+            if not os.path.isfile(full):
+                yield f"{where}: the {role} {path} is not there"
+                continue
+            with open(full, encoding="utf-8", errors="replace") as source:
+                text = source.read()
+            missing = [name for name in names if not re.search(r"\b%s\b" % re.escape(name.split("::")[-1]), text)]
+            if role == "header":
+                yield from (f"{where}: the header {path} does not declare {name}" for name in missing)
+            elif len(missing) == len(names):
+                yield f"{where}: the example {path} calls none of {' '.join(names)}"
+
+
+def empty_data_layers(declarations, root):
+    """The modules' data layers that hold no source file of their own (the module is its view alone)."""
+    held = {declarations.layer_of(rel).name for rel in source_files(declarations, root) if not is_test_code(rel)}
+    return {name for name, layer in declarations.layers.items()
+            if layer.module and not layer.view and name not in held}
+
+
+def architecture(declarations, kept=(None, {}), empty=frozenset()):
+    """The text of docs/Architecture.md: the contribution points and the modules' paragraphs as kept, the
+    modules, the libraries and the order their declarations give (an empty data layer shown by its view)."""
+    contributions, paragraphs = kept
     layers = declarations.layers
     modules = sorted((layer for layer in layers.values() if layer.module and not layer.view),
                      key=lambda layer: layer.folder)
     libraries = sorted((layer for layer in layers.values() if not layer.module and layer.kind != TOOL),
                        key=lambda layer: layer.folder)
     lines = [
-        "<!-- Generated from the CMake declarations by `scripts/check-layering.py --write-architecture .`: "
-        "do not edit it by hand. -->",
+        "<!-- Written by `scripts/check-layering.py --write-architecture .` from the CMake declarations, "
+        "keeping as they stand the table of contribution points and the paragraph under each module's "
+        "heading, which are written by hand; `--check-architecture` fails on a module without its paragraph "
+        "and on a contribution point not in the table. -->",
         "# Architecture",
         "",
         "The program is made of libraries and modules, each declared by the `CMakeLists.txt` of its folder with",
@@ -607,46 +718,75 @@ def architecture(declarations):
         "the order at the end follows from the declarations alone, and `scripts/check-layering.py` holds every",
         "include and link to it.",
         "",
-        "## Modules",
+        contributions or CONTRIBUTIONS,
+        "",
+        MODULES,
     ]
     for module in modules:
         view = layers[f"{module.name}_view"]
         name = subsystem([module.entry, view.entry])
         entries = ", ".join(f"`{layer.entry}` ({'view' if layer.view else 'data'})"
                             for layer in (module, view) if layer.entry)
-        lines += ["", f"### `{module.name}`" + (f": {name}" if name else ""), "",
-                  f"- folder `{module.folder}/`",
+        lines += ["", f"### `{module.name}`" + (f": {name}" if name else ""), ""]
+        if module.name in paragraphs:
+            lines += [paragraphs[module.name], ""]
+        lines += [f"- folder `{module.folder}/`",
                   f"- entry points: {entries or 'none'}",
-                  f"- data `{module.name}`: {declared_text(module)}",
+                  f"- data `{module.name}`: " + ("no files of its own" if module.name in empty else
+                                                  declared_text(module)),
                   f"- view `{view.name}`: {declared_text(view)}"]
     lines += ["", "## Libraries", ""]
     for library in libraries:
         kind = "UI" if library.kind == UI else "data"
         lines.append(f"- `{library.name}` (`{library.folder}/`, {kind}): {declared_text(library)}")
-    steps = declarations.steps()
-    lines += ["", "## Order", "", "Bottom first: the layers of each step stand only on those of the steps before it.",
-              ""]
-    for step in range(max(steps.values(), default=-1) + 1):
+    steps = {name: step for name, step in declarations.steps().items() if name not in empty}
+    lines += ["", "## Order", "", "Bottom first: the layers of each step stand only on those of the steps before it; "
+              "a module whose data layer holds no files is shown by its view.", ""]
+    shown = sorted(set(steps.values()))
+    for number, step in enumerate(shown):
         names = sorted(name for name, found in steps.items() if found == step)
-        lines.append(f"{step + 1}. " + " ".join(f"`{name}`" for name in names))
+        lines.append(f"{number + 1}. " + " ".join(f"`{name}`" for name in names))
     return "\n".join(lines) + "\n"
+
+
+def check_architecture(declarations, root, committed):
+    """What is wrong with the committed map: a module without its paragraph, the contribution points, and
+    lists that are not what the declarations give."""
+    kept = kept_parts(committed)
+    lines = committed.splitlines()
+    first = lines.index(CONTRIBUTIONS) + 1 if CONTRIBUTIONS in lines else 1
+    headings = {match[1]: number + 1 for number, line in enumerate(lines) for match in [re.match(r"^### `(\w+)`", line)]
+                if match}
+    for layer in sorted(declarations.layers.values(), key=lambda layer: layer.name):
+        if layer.module and not layer.view and layer.name not in kept[1]:
+            yield (f"{ARCHITECTURE}:{headings.get(layer.name, 1)}: the module {layer.name} has no paragraph of what it "
+                   f"owns under its heading: write one")
+    yield from check_contributions(declarations, root, kept[0], first)
+    if committed != architecture(declarations, kept, empty_data_layers(declarations, root)):
+        yield f"{ARCHITECTURE}:1: not what the declarations give: run scripts/check-layering.py --write-architecture ."
 
 
 def main(argv):
     if len(argv) == 3 and argv[1] in ("--write-architecture", "--check-architecture"):
-        text, path = architecture(Declarations(argv[2])), os.path.join(argv[2], ARCHITECTURE)
+        root, path = argv[2], os.path.join(argv[2], ARCHITECTURE)
+        declarations = Declarations(root)
+        committed = ""
+        if os.path.isfile(path):
+            with open(path, encoding="utf-8") as existing:
+                committed = existing.read()
         if argv[1] == "--write-architecture":
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as written:
-                written.write(text)
+                written.write(architecture(declarations, kept_parts(committed), empty_data_layers(declarations, root)))
             return 0
-        if os.path.isfile(path):
-            with open(path, encoding="utf-8") as committed:
-                if committed.read() == text:
-                    print(f"layering: OK, {ARCHITECTURE} is what the declarations give")
-                    return 0
-        print(f"{ARCHITECTURE}:1: not what the declarations give: run scripts/check-layering.py --write-architecture .")
-        return 1
+        faults = list(check_architecture(declarations, root, committed))
+        for fault in faults:
+            print(fault)
+        if faults:
+            return 1
+        print(f"layering: OK, {ARCHITECTURE} is what the declarations give, every module has its paragraph and "
+              f"every contribution point its row")
+        return 0
     if len(argv) not in (2, 3) or argv[1].startswith("--"):
         sys.exit("usage: check-layering.py SOURCE_ROOT [LINKS_FILE] | --write-architecture SOURCE_ROOT | "
                  "--check-architecture SOURCE_ROOT")

@@ -9,6 +9,7 @@ import unittest
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
 SCRIPT = os.path.join(SCRIPTS, "check-layering.py")
 LAYERING_CMAKE = os.path.abspath(os.path.join(SCRIPTS, os.pardir, "cmake", "ZyrLayering.cmake"))
+DECLARED_CMAKE = os.path.abspath(os.path.join(SCRIPTS, os.pardir, "cmake", "ZyrDeclared.cmake"))
 LOCATION = re.compile(r"^(\S+:\d+|\S+: (?:links|compiles) \S+): (.*)$")
 
 # The declarations of a small house. The order once typed by hand put registers/ruian above
@@ -310,6 +311,38 @@ def write_tree(root, files):
             source.write(text)
 
 
+ARCHITECTURE = "docs/Architecture.md"
+PARAGRAPH = "What %s owns, in a sentence."
+# The house's one contribution point, its header and a module that calls it; a file in each data layer but
+# that of RADEVI, which is its view alone.
+ARCHITECTURE_SOURCES = {
+    "framework/data/ZyrRs.h": "#pragma once\nvoid ZyrRegisterRows(int nTable);\n",
+    "risk/RiskTables.cpp": "void QelRegisterRiskTables()\n{\n    QelRegisterCodesTables();\n    ZyrRegisterRows(1);\n}\n",
+    **{f"{folder}/Data.cpp": "" for folder in ("registers/ruian", "registers/persons", "registers/railway", "stock",
+                                                "maps", "maps/engine")},
+}
+CONTRIBUTIONS = """## Contribution points
+
+| what a module adds | registry | declared in | example |
+| --- | --- | --- | --- |
+| rows of a table | `ZyrRegisterRows` | `framework/data/ZyrRs.h` | `risk/RiskTables.cpp` |
+
+"""
+
+
+def read_architecture(root):
+    with open(os.path.join(root, ARCHITECTURE), encoding="utf-8") as generated:
+        return generated.read()
+
+
+def write_architecture_parts(root):
+    """Writes what the map keeps by hand into the generated map: the table and each module's paragraph."""
+    text = read_architecture(root).replace("## Contribution points\n\n", CONTRIBUTIONS)
+    text = re.sub(r"^(### `(\w+)`.*\n\n)", lambda heading: heading[1] + PARAGRAPH % heading[2] + "\n\n", text,
+                  flags=re.M)
+    write_tree(root, {ARCHITECTURE: text})
+
+
 def run_script(*arguments):
     return subprocess.run([sys.executable, SCRIPT, *arguments], capture_output=True, text=True)
 
@@ -362,20 +395,21 @@ include({LAYERING_CMAKE})
 
     def test_architecture_follows_the_declarations(self):
         """The map written from the declarations: every module with its folder, its entry points and what
-        they call it, and an order in which every layer comes after all it declares; the check passes on
-        it and fails once a declaration changes."""
+        they call it, and an order in which every layer comes after all it declares, a module whose data
+        layer holds no files shown by its view; the check passes on it once the hand-written parts are in
+        and fails once a declaration changes."""
         with tempfile.TemporaryDirectory() as root:
-            write_tree(root, {**DECLARATIONS, **entry_tree(RISK_VIEW_CALLS, ["QelRegisterCodesTables"])})
+            write_tree(root, {**DECLARATIONS, **entry_tree(RISK_VIEW_CALLS, ["QelRegisterCodesTables"]),
+                              **ARCHITECTURE_SOURCES})
             written = run_script("--write-architecture", root)
             self.assertEqual(written.returncode, 0, written.stderr)
-            with open(os.path.join(root, "docs", "Architecture.md"), encoding="utf-8") as generated:
-                text = generated.read()
+            text = read_architecture(root)
             self.assertIn("scripts/check-layering.py --write-architecture .", text.splitlines()[0])
             for heading, facts in [
                 ("### `zyr_codes`: Codes", ["- folder `registers/codes/`", "`QelRegisterCodesTables` (data)",
                                             "`QelRegisterCodesRegister` (view)"]),
                 ("### `zyr_radevi`: Radevi",
-                 ["- folder `registers/radevi/`", "- data `zyr_radevi`: USES `zyr_codes`\n"]),
+                 ["- folder `registers/radevi/`", "- data `zyr_radevi`: no files of its own\n"]),
                 ("### `zyr_mapengine`\n", ["- folder `maps/engine/`", "- entry points: none"]),
                 ("### `zyr_maps`\n", ["- folder `maps/`", "USES `zyr_mapengine`"]),
             ]:
@@ -391,12 +425,81 @@ include({LAYERING_CMAKE})
             for user, used in stands_on:
                 with self.subTest(f"{user} after {used}"):
                     self.assertGreater(steps[user], steps[used])
+            self.assertNotIn("zyr_radevi", steps)
+            write_architecture_parts(root)
             checked = run_script("--check-architecture", root)
             self.assertEqual(checked.returncode, 0, checked.stdout)
+            self.assertEqual(run_script("--write-architecture", root).returncode, 0)
+            self.assertIn(PARAGRAPH % "zyr_ruian", read_architecture(root), "the paragraphs are kept")
+            self.assertEqual(run_script("--check-architecture", root).returncode, 0, "the table is kept")
             write_tree(root, {"registers/ruian/CMakeLists.txt": "zyr_module(zyr_ruian DEPENDS zyr_core zyr_railway)\n"})
             checked = run_script("--check-architecture", root)
             self.assertEqual(checked.returncode, 1, checked.stdout)
             self.assertIn("run scripts/check-layering.py --write-architecture .", checked.stdout)
+
+    def test_architecture_holds_the_paragraphs_and_the_contribution_points(self):
+        """Each module's paragraph and the table of contribution points against the sources: a module
+        without a paragraph, a registering function or member that the table does not name, a row whose
+        header does not declare its names and a row whose example calls none of them each fail."""
+        contribution_header = "framework/data/ZyrHooks.h"
+        cases = [
+            ("a module without its paragraph", {}, lambda text: text.replace(PARAGRAPH % "zyr_ruian" + "\n\n", ""),
+             [("docs/Architecture.md:", "the module zyr_ruian has no paragraph")]),
+            ("a library's registering function not in the table",
+             {contribution_header: "#pragma once\nvoid ZyrRegisterHook(int nId);\nvoid ZyrRegisterAll();\n"}, None,
+             [(f"{contribution_header}:2", "the contribution point ZyrRegisterHook is not in the table")]),
+            ("a registering macro not in the table",
+             {contribution_header: "#pragma once\n#define ZYR_REGISTER_HOOK(Class) ZyrAddRows(#Class)\n"}, None,
+             [(f"{contribution_header}:2", "the contribution point ZYR_REGISTER_HOOK is not in the table")]),
+            ("a module's static registering member not in the table",
+             {"risk/view/WizQRisk.h": "#pragma once\nclass CWizQRisk\n{\npublic:\n"
+                                      "    static void RegisterPage(int nId);\n};\n"}, None,
+             [("risk/view/WizQRisk.h:5", "the contribution point CWizQRisk::RegisterPage is not in the table")]),
+            ("a module's own registering function is not a point",
+             {"risk/view/RiskPages.h": "#pragma once\nvoid QelRegisterRiskPages(int nFirst);\n"}, None, []),
+            ("a row whose header does not declare its name", {contribution_header: "#pragma once\n"},
+             lambda text: text.replace("`framework/data/ZyrRs.h` |", f"`{contribution_header}` |"),
+             [("docs/Architecture.md:", f"the header {contribution_header} does not declare ZyrRegisterRows")]),
+            ("a row whose example calls none of its names", {"risk/RiskTables.cpp": "void RegisterOwn();\n"}, None,
+             [("docs/Architecture.md:", "the example risk/RiskTables.cpp calls none of ZyrRegisterRows")]),
+            ("a row whose header is not there", {},
+             lambda text: text.replace("`framework/data/ZyrRs.h` |", "`framework/data/ZyrGone.h` |"),
+             [("docs/Architecture.md:", "the header framework/data/ZyrGone.h is not there")]),
+        ]
+        for case, files, edit, expected in cases:
+            with self.subTest(case), tempfile.TemporaryDirectory() as root:
+                write_tree(root, {**DECLARATIONS, **entry_tree(RISK_VIEW_CALLS, ["QelRegisterCodesTables"]),
+                                  **ARCHITECTURE_SOURCES})
+                self.assertEqual(run_script("--write-architecture", root).returncode, 0)
+                write_architecture_parts(root)
+                if edit:
+                    write_tree(root, {ARCHITECTURE: edit(read_architecture(root))})
+                write_tree(root, files)
+                checked = run_script("--check-architecture", root)
+                faults = [line for line in checked.stdout.splitlines() if not line.startswith("layering: OK")]
+                self.assertEqual(len(faults), len(expected), checked.stdout)
+                for (where, part), fault in zip(expected, faults):
+                    self.assertTrue(fault.startswith(where), fault)
+                    self.assertIn(part, fault)
+                self.assertEqual(checked.returncode, 1 if expected else 0, checked.stdout)
+
+    def test_a_layer_declared_before_what_it_names_fails_the_configuration(self):
+        """A layer that names a project target whose folder comes later stops the configuration naming
+        both; a target declared before it and one from outside the project pass."""
+        for case, declared, named, error in [
+            ("declared before", "zyr_codes", "zyr_codes Qt6::Core odbcinst", None),
+            ("declared after", "zyr_codes", "zyr_codes zyr_ruian",
+             "zyr_railway declares zyr_ruian, which is not declared before it"),
+        ]:
+            with self.subTest(case), tempfile.TemporaryDirectory() as root:
+                write_tree(root, {"CMakeLists.txt": f"cmake_minimum_required(VERSION 3.20)\nproject(house NONE)\n"
+                                                    f"include({DECLARED_CMAKE})\nadd_library({declared} INTERFACE)\n"
+                                                    f"zyr_require_declared(zyr_railway {named})\n"})
+                configure = subprocess.run(["cmake", "-S", root, "-B", os.path.join(root, "build")],
+                                           capture_output=True, text=True)
+                self.assertEqual(configure.returncode, 1 if error else 0, configure.stderr)
+                if error:
+                    self.assertIn(error, " ".join(configure.stderr.split()))
 
     def assertReports(self, result, expected):
         reported = [LOCATION.match(line) for line in result.stdout.splitlines()]
