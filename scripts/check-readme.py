@@ -16,6 +16,11 @@ Its roads (the settings file, PostgreSQL and the first administrator) must be th
 product/core/QelClientVersion, each text in double quotes one of the program's own texts (a menu's
 mnemonic left out, a text split over source lines joined), and the PostgreSQL and administrator
 roads each name the test of app/tests that follows them.
+Under "Where a new piece goes:" each source file it names is followed by what it holds, "`file`
+(`Name`)", and holds that name; a pattern (<module>, *) must match a file. The worked examples
+(docs/AddingAnEntity.md, docs/AddingASheet.md) show the code of the files they name: each C++ part
+that begins with "// <file>" is that file's own lines, in its order, but where a line "// …" stands
+for lines left out.
 
 usage: check-readme.py SOURCE_ROOT
 
@@ -150,6 +155,113 @@ def check_roads(root, text, sources):
     return faults
 
 
+MAP = "Where a new piece goes:"
+HELD = re.compile(r"`([^`\s]+)` \(((?:`\w+`(?:, )?)+)\)")
+SOURCE_PATH = re.compile(r"`([^`\s]+\.(?:cpp|h|inc))`")
+WORKED_EXAMPLES = ("docs/AddingAnEntity.md", "docs/AddingASheet.md")
+# A line of shown code that stands for lines left out: "// …", "...", or "// … " and what they do.
+ELISION = re.compile(r"^\s*(?://\s*)?(?:…|\.\.\.)(?:\s.*)?$")
+SHOWN_FILE = re.compile(r"^// ([\w/]+\.(?:h|cpp|inc))$")
+
+
+def matching_files(root, path):
+    return sorted(glob.glob(os.path.join(root, re.sub(r"<[^>]*>", "*", path))))
+
+
+def map_section_of(text):
+    """The bullets under "Where a new piece goes:"."""
+    return text.split(MAP, 1)[1].split("\n\n", 2)[1] if MAP in text else ""
+
+
+def check_map(root, text):
+    """Each source file the map of new pieces names is followed by what it holds in parentheses, and holds it;
+    a pattern matches a file."""
+    section = map_section_of(text)
+    faults = []
+    held = {match[1]: re.findall(r"`(\w+)`", match[2]) for match in HELD.finditer(section)}
+    for path in SOURCE_PATH.findall(section):
+        # A pattern names a kind of file, found by the pattern; a file is named with what it holds.
+        if path not in held and not re.search(r"[<*]", path):
+            faults.append("README.md: \"%s\" names %s without what it holds: write `%s` (`Name`)" % (MAP, path, path))
+    for path, names in held.items():
+        files = matching_files(root, path)
+        if not files:
+            faults.append("README.md: \"%s\" names %s, which matches no file" % (MAP, path))
+        for name in names:
+            if not any(re.search(r"\b%s\b" % re.escape(name), read(file)) for file in files):
+                faults.append("README.md: \"%s\" says %s holds %s, which it does not" % (MAP, path, name))
+    return faults
+
+
+def shown_parts(text):
+    """The code a page shows of each file: (line of the page, file as named, its lines), from each C++ block
+    whose part begins with a comment naming the file."""
+    parts, current, in_block = [], None, False
+    for number, line in enumerate(text.splitlines(), 1):
+        if line.startswith("```"):
+            in_block = line.strip() == "```cpp"
+            current = None
+            continue
+        named = SHOWN_FILE.match(line) if in_block else None
+        if named:
+            current = (number, named[1], [])
+            parts.append(current)
+        elif in_block and current:
+            current[2].append(line)
+    return parts
+
+
+def shown_file(root, page_text, page, named):
+    """The file of the tree a page's code names: its path, else the path the page gives that ends in it."""
+    if "/" in named and os.path.isfile(os.path.join(root, named)):
+        return named
+    candidates = [path for path in re.findall(r"`([\w/.]+)`", page_text) if path.endswith("/" + named)]
+    folders = {os.path.dirname(path) for path in re.findall(r"`([\w/]+/[\w.]+)`", page_text)}
+    candidates += [os.path.join(folder, named) for folder in sorted(folders)]
+    return next((path for path in candidates if os.path.isfile(os.path.join(root, path))), None)
+
+
+def shown_fault(file_lines, shown):
+    """The first line of the shown code that the file does not hold where it shows it, or None: the shown code
+    is runs of lines, split by elision lines, each run the file's own lines one after another, the runs in the
+    file's order (blank lines do not count)."""
+    held = [line.strip() for line in file_lines if line.strip()]
+    runs, run = [], []
+    for line in (line.strip() for line in shown):
+        if ELISION.match(line):
+            runs.append(run)
+            run = []
+        elif line:
+            run.append(line)
+    runs.append(run)
+    at = 0
+    for run in (run for run in runs if run):
+        starts = [index for index in range(at, len(held) - len(run) + 1) if held[index:index + len(run)] == run]
+        if not starts:
+            matched = max((next((n for n, line in enumerate(run) if held[index + n:index + n + 1] != [line]), len(run))
+                           for index in range(at, len(held))), default=0)
+            return run[matched] if matched < len(run) else run[0]
+        at = starts[0] + len(run)
+    return None
+
+
+def check_worked_examples(root):
+    """The code each worked example shows is the code of the files it names."""
+    faults = []
+    for page in WORKED_EXAMPLES:
+        page_text = read_if_there(root, page)
+        for number, named, lines in shown_parts(page_text):
+            path = shown_file(root, page_text, page, named)
+            if not path:
+                faults.append("%s:%d: shows %s, which is not a file the page names" % (page, number, named))
+                continue
+            fault = shown_fault(read(os.path.join(root, path)).splitlines(), lines)
+            if fault:
+                faults.append("%s:%d: the code shown of %s is not what it holds: \"%s\" (mark left-out lines with "
+                              "\"// …\")" % (page, number, path, fault))
+    return faults
+
+
 def check(root):
     faults = []
     text = read(os.path.join(root, "README.md"))
@@ -157,7 +269,11 @@ def check(root):
     if not MIN_LINES <= lines <= MAX_LINES:
         faults.append("README.md has %d lines, not %d to %d" % (lines, MIN_LINES, MAX_LINES))
     sources, scripts = program_texts(root)
+    map_section = map_section_of(text)
+    held = {name for match in HELD.finditer(map_section) for name in re.findall(r"`(\w+)`", match[2])}
     for term in named_terms(text):
+        if term in held:
+            continue  # the map's check looks for it in the file it names
         fault = check_term(root, term, sources, scripts)
         if fault:
             faults.append("README.md " + fault)
@@ -166,6 +282,8 @@ def check(root):
         if number not in ids:
             faults.append("README.md names command %s, which no *CommandIds.h declares" % number)
     faults += check_roads(root, text, sources)
+    faults += check_map(root, text)
+    faults += check_worked_examples(root)
     if not_do_bullets(text) != not_do_reasons(root):
         faults.append("README.md: the section \"%s\" is not the reasons of %s" % (NOT_DO[3:], REVIEWED))
     return faults

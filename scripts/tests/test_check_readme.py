@@ -58,7 +58,60 @@ CASES = [
 ]
 
 
+MAP = ("Where a new piece goes:\n\n- a routed command: its row, e.g. `registers/ruian/view/RuianModule.cpp` "
+       "(`QelRegisterRoutedCommands`), its menu item in `app/A.cpp` (`kSection`);\n- a template: "
+       "`<module>/view/*TemplateIds.h`.\n\n")
+RUIAN_MODULE = "void QelRegisterRuianModule()\n{\n    QelRegisterRoutedCommands(commands);\n}\n"
+# The worked example's file and the page that shows it: two lines, one left out with its mark.
+SHOWN_SOURCE = ("CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)\n{\n"
+                "    SetDefaultSQL(QStringLiteral(\"MJ\"));\n    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);\n"
+                "    AddKeyColumn(QStringLiteral(\"nMJ\"), &m_nMJ);\n}\n")
+SHOWN_PAGE = ("The recordset (`registers/codes/RsMJ.h`):\n\n```cpp\n// RsMJ.cpp\n"
+              "CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)\n{\n"
+              "    SetDefaultSQL(QStringLiteral(\"MJ\"));\n    // \u2026\n    AddKeyColumn(QStringLiteral(\"nMJ\"), &m_nMJ);\n}\n"
+              "```\n")
+
+# (case, README text, files beside FILES, the faults expected, each as a part of its line)
+MAP_CASES = [
+    ("the map and the worked example as the files hold them", readme(MAP), {}, []),
+    ("a file without what it holds", readme(MAP.replace(" (`QelRegisterRoutedCommands`)", "")), {},
+     ["names registers/ruian/view/RuianModule.cpp without what it holds"]),
+    ("a file that does not hold what the map says",
+     readme(MAP), {"registers/ruian/view/RuianModule.cpp": "void QelRegisterRuianModule() {}\n"},
+     ["says registers/ruian/view/RuianModule.cpp holds QelRegisterRoutedCommands"]),
+    ("a pattern that matches no file", readme(MAP.replace("*TemplateIds.h", "*TemplateNames.h")), {},
+     ["*TemplateNames.h, which does not exist"]),
+    ("a line the page shows that the file does not hold", readme(""),
+     {"docs/AddingAnEntity.md": SHOWN_PAGE.replace("\"nMJ\"), &m_nMJ", "\"nMJ\"), &m_nKey")},
+     ["AddingAnEntity.md:4: the code shown of registers/codes/RsMJ.cpp is not what it holds"]),
+    ("a line left out without its mark", readme(""),
+     {"docs/AddingAnEntity.md": SHOWN_PAGE.replace("    // \u2026\n", "")}, ["AddKeyColumn"]),
+    ("lines shown out of the file's order", readme(""),
+     {"docs/AddingAnEntity.md": SHOWN_PAGE.replace(
+         "    SetDefaultSQL(QStringLiteral(\"MJ\"));\n    // \u2026\n    AddKeyColumn(QStringLiteral(\"nMJ\"), &m_nMJ);",
+         "    AddKeyColumn(QStringLiteral(\"nMJ\"), &m_nMJ);\n    // \u2026\n    SetDefaultSQL(QStringLiteral(\"MJ\"));")},
+     ["RsMJ.cpp is not what it holds"]),
+    ("a file the page does not name", readme(""),
+     {"docs/AddingAnEntity.md": SHOWN_PAGE.replace("// RsMJ.cpp", "// RsMU.cpp")}, ["shows RsMU.cpp"]),
+]
+
+
 class CheckReadmeTest(unittest.TestCase):
+    def test_the_map_and_the_worked_examples_against_the_tree(self):
+        base = dict(FILES, **{"registers/ruian/view/RuianModule.cpp": RUIAN_MODULE,
+                              "risk/view/RiskTemplateIds.h": "", "registers/codes/RsMJ.h": "",
+                              "registers/codes/RsMJ.cpp": SHOWN_SOURCE, "docs/AddingAnEntity.md": SHOWN_PAGE})
+        for name, text, files, expected in MAP_CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                for path, content in dict(base, **files, **{"README.md": text}).items():
+                    os.makedirs(os.path.dirname(os.path.join(root, path)) or root, exist_ok=True)
+                    with open(os.path.join(root, path), "w", encoding="utf-8") as file:
+                        file.write(content)
+                faults = check_readme.check(root)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, part in zip(faults, expected):
+                    self.assertIn(part, fault)
+
     def test_cases(self):
         for name, text, expected in CASES:
             with self.subTest(name), tempfile.TemporaryDirectory() as root:
