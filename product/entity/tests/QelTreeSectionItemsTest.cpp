@@ -2,6 +2,7 @@
 
 #include "product/core/QelClientVersion.h"
 #include "product/entity/QelTreeItem.h"
+#include "product/entity/testkit/TreeOutline.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -15,17 +16,6 @@ using namespace Qt::StringLiterals;
 // Sections no module uses, so that the rows of the case stand alone in them.
 constexpr auto kProbe = static_cast<EQelTreeSection>(901);
 constexpr auto kProbeBelow = static_cast<EQelTreeSection>(902);
-
-// The captions below the item, each followed by its own in parentheses.
-QString Outline(const QTreeWidgetItem* item)
-{
-    QStringList children;
-    for (int i = 0; i < item->childCount(); ++i) {
-        const QTreeWidgetItem* child = item->child(i);
-        children << child->text(0) + (child->childCount() ? u'(' + Outline(child) + u')' : QString());
-    }
-    return children.join(u", "_s);
-}
 
 // Two modules' rows of one section stand by their places, not by the order the modules registered in; a row the
 // node does not show is left out with the section below it.
@@ -60,7 +50,7 @@ TEST(QelTreeSectionItemsTest, TheSectionsItemsOfEveryModuleStandByTheirPlaceAndT
         QTreeWidget tree;
         auto* group = new QTreeWidgetItem(&tree, QStringList(u"Skupina"_s));
         QelFillTreeSection(kProbe, group, {.key = 1, .designation = c.designation, .edition = &edition});
-        EXPECT_EQ(Outline(group), c.outline);
+        EXPECT_EQ(TreeOutline(group), c.outline);
         for (int i = 0; i < group->childCount(); ++i)
             EXPECT_EQ(QelTreeItemKind(group->child(i)),
                       group->child(i)->text(0) == u"Čtvrtá"_s ? kTreeCodeList : kTreeRegister);
