@@ -13,6 +13,7 @@
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTreeBranches.h"
+#include "product/entity/QelTreeSectionItems.h"
 
 #include <QHash>
 #include <QTreeWidgetItem>
@@ -80,14 +81,14 @@ void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QStri
             addBranch(kItemReferencniKatalogy, QStringLiteral("Referenční katalogy"), true,
                       fill(kBranchReferenceCatalogues));
             addBranch(kItemDispecer, QStringLiteral("Dispečer"), true,
-                      [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
+                      [this, &node](QTreeWidgetItem* i) { AddDispatcherItems(i, node); });
         } else if (designation == 5) {
             addBranch(kItemDispecer, QStringLiteral("Dispečer"), true,
-                      [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
+                      [this, &node](QTreeWidgetItem* i) { AddDispatcherItems(i, node); });
         }
     } else if (m_edition.HasDispatcherBranch() || m_edition.HasActivationFeatures()) {
         addBranch(kItemDispecer, QStringLiteral("Dispečer"), false,
-                  [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
+                  [this, &node](QTreeWidgetItem* i) { AddDispatcherItems(i, node); });
     }
 
     if (isOwnNode) {
@@ -102,14 +103,13 @@ void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QStri
 
 void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString& nodeKey, int designation)
 {
-    QTreeWidgetItem* contacts = QelAddTreeItem(item, QStringLiteral("Kontakty"), kTreeGroup);
-    QelAddTreeItems(contacts, {{kItemAdresarOrganizaci, u"Adresář organizací", kTreeRegister},
-                               {kItemPersonalniAdresar, u"Personální adresář", kTreeRegister},
-                               {kItemOrganizaceVSoucinnosti, u"Organizace v součinnosti", kTreeRegister},
-                               {kItemCinnostiOrganizaci, u"Činnosti organizací", kTreeCodeList}});
-    AddPremisesItems(QelAddTreeItem(item, QStringLiteral("Prostory"), kTreeGroup), designation);
-    AddCatalogueItems(QelAddTreeItem(item, QStringLiteral("Katalogy"), kTreeGroup), designation);
-    AddResourceItems(QelAddTreeItem(item, QStringLiteral("Zdroje"), kTreeGroup), designation);
+    const SQelTreeBranchKey node = NodeBranchKey(nodeKey, designation);
+    AddSection(item, QStringLiteral("Kontakty"), kSectionContacts, node);
+    AddSection(item, QStringLiteral("Prostory"), kSectionPremises, node);
+    AddSection(item, QStringLiteral("Katalogy"), kSectionCatalogues, node);
+    if (QTreeWidgetItem* resources = AddSection(item, QStringLiteral("Zdroje"), kSectionResources, node);
+        resources && CQelParam::IsZukaDesignation(designation))
+        resources->setExpanded(true);
 
     QString stockCaption = QStringLiteral("Evidence");
     if (CQelParam::IsQmtDesignation(designation))
@@ -119,145 +119,32 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
     else if (designation == 4)
         stockCaption = QStringLiteral("Evidence pobočky ZUKA");
     QelFillTreeBranch(CQelParam::IsZukaDesignation(designation) ? kBranchZukaStock : kBranchStock,
-                      QelAddTreeItem(item, stockCaption, kTreeGroup), NodeBranchKey(nodeKey, designation));
+                      QelAddTreeItem(item, stockCaption, kTreeGroup), node);
 
-    if (!m_edition.IsTpkvEdition() && !m_edition.IsPkltEdition()) {
-        QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Železnice"), kTreeGroup),
-                        {{kItemDopravny, u"Dopravny", kTreeRegister},
-                         {kItemTratoveUseky, u"Traťové úseky", kTreeRegister},
-                         {kItemZeleznicniTunely, u"Železniční tunely", kTreeRegister},
-                         {kItemZeleznicniMosty, u"Železniční mosty", kTreeRegister},
-                         {kItemTrate, u"Tratě", kTreeRegister},
-                         {kItemVlecky, u"Vlečky", kTreeRegister},
-                         {kItemPrehledVlaku, u"Přehled vlaků", kTreeRegister},
-                         {kItemHnaciVozidla, u"Hnací vozidla", kTreeCodeList},
-                         {kItemVozy, u"Vozy", kTreeCodeList},
-                         {kItemTypyVozu, u"Typy vozů", kTreeCodeList},
-                         {kItemDrziteleVozu, u"Držitelé vozů", kTreeCodeList}});
-    }
-    if (!m_edition.IsTpkvEdition()) {
-        QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Rizika"), kTreeGroup),
-                        {{kItemMistaVznikuMU, u"Místa vzniku mimořádných událostí", kTreeRegister},
-                         {kItemPricinyMU, u"Příčiny mimořádných událostí", kTreeRegister},
-                         {kItemDusledkyMU, u"Důsledky mimořádných událostí", kTreeRegister},
-                         {kItemHodnoceniRizik, u"Hodnocení rizik", kTreeRegister},
-                         {kItemUlozeniNebezpecnychLatek, u"Uložení nebezpečných látek", kTreeRegister},
-                         {kItemNebezpecneLatky, u"Nebezpečné látky", kTreeCodeList},
-                         {kItemSkupinyMistVzniku, u"Skupiny míst vzniku", kTreeCodeList},
-                         {kItemSkupinyDusledku, u"Skupiny důsledků", kTreeCodeList},
-                         {kItemRocniCetnosti, u"Roční četnosti", kTreeCodeList},
-                         {kItemKoeficientyDopadu, u"Koeficienty dopadů", kTreeCodeList},
-                         {kItemSkupinyKoeficientu, u"Skupiny koeficientů", kTreeCodeList},
-                         {kItemSkupinyOhrozeni, u"Skupiny ohrožení", kTreeCodeList},
-                         {kItemSkupinyOpatreni, u"Skupiny opatření", kTreeCodeList}});
-        QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Mapy"), kTreeGroup),
-                        {{kItemMapoveProfily, u"Mapové profily", kTreeRegister},
-                         {kItemBody, u"Body", kTreeRegister},
-                         {kItemUseky, u"Úseky", kTreeRegister},
-                         {kItemPlochy, u"Plochy", kTreeRegister},
-                         {kItemZakresy, u"Zákresy", kTreeRegister},
-                         {kItemIkony, u"Ikony", kTreeRegister},
-                         {kItemPoziceMobilnichZdroju, u"Pozice mobilních zdrojů", kTreeRegister},
-                         {kItemSkupinyMapovychObjektu, u"Skupiny mapových objektů", kTreeCodeList},
-                         {kItemSkupinyZakresu, u"Skupiny zákresů", kTreeCodeList},
-                         {kItemSkupinyMobilnichZdroju, u"Skupiny mobilních zdrojů", kTreeCodeList}});
-        QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Hlášení"), kTreeGroup),
-                        {{kItemSituacniSablony, u"Situační šablony", kTreeRegister},
-                         {kItemSituacniParametry, u"Situační parametry", kTreeCodeList}});
-    }
+    AddSection(item, QStringLiteral("Železnice"), kSectionRailway, node);
+    AddSection(item, QStringLiteral("Rizika"), kSectionRisks, node);
+    AddSection(item, QStringLiteral("Mapy"), kSectionMaps, node);
+    AddSection(item, QStringLiteral("Hlášení"), kSectionReports, node);
 }
 
-void CQelMainTreeContent::AddPremisesItems(QTreeWidgetItem* item, int designation)
+void CQelMainTreeContent::AddDispatcherItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
 {
-    QelAddTreeItems(item, {{kItemBudovyArealy, u"Budovy a areály", kTreeRegister}});
-    if (!CQelParam::IsQmtDesignation(designation))
-        QelAddTreeItems(item, {{kItemSklady, u"Sklady", kTreeRegister}});
-    if (!m_edition.IsTpkvEdition() || CQelParam::IsZukaDesignation(designation))
-        QelAddTreeItems(item, {{kItemPracoviste, u"Pracoviště", kTreeRegister}});
-    QelAddTreeItems(item, {{kItemObceRozsirenouPusobnosti, u"Obce s rozšířenou působností", kTreeCodeList}});
-    if (!CQelParam::IsQmtDesignation(designation) && !CQelParam::IsZukaDesignation(designation))
-        QelAddTreeItems(item, {{kItemObce, u"Obce", kTreeCodeList}});
+    AddSection(item, QStringLiteral("Zprávy"), kSectionMessages, node, kItemZpravy);
+    AddSection(item, QStringLiteral("Aktivace"), kSectionActivation, node);
+    AddSection(item, QStringLiteral("Vzdálené řízení"), kSectionRemoteControl, node);
+    AddSection(item, QStringLiteral("Server"), kSectionServer, node);
 }
 
-void CQelMainTreeContent::AddCatalogueItems(QTreeWidgetItem* item, int designation)
+QTreeWidgetItem* CQelMainTreeContent::AddSection(QTreeWidgetItem* parent, const QString& caption,
+                                                 EQelTreeSection section, const SQelTreeBranchKey& node, long id)
 {
-    QelAddTreeItems(item, {{kItemKatalogObrazku, u"Katalog obrázků", kTreeRegister},
-                           {kItemKatalogVecnychProstredku, u"Katalog věcných prostředků", kTreeRegister}});
-    if (m_edition.IsTpkvEdition()) {
-        if (!CQelParam::IsZukaDesignation(designation))
-            QelAddTreeItems(item, {{kItemKatalogSmluv, u"Katalog smluv", kTreeRegister}});
-    } else {
-        QelAddTreeItems(
-            item, {{kItemKatalogSluzeb, u"Katalog služeb", kTreeRegister},
-                   {kItemKatalogSmluv, u"Katalog smluv", kTreeRegister},
-                   {kItemSeznamOpatreniNsrk, u"Seznam opatření pro Národní systém reakce na krize", kTreeRegister},
-                   {kItemZkratky, u"Zkratky", kTreeCodeList}});
-    }
-    QelAddTreeItems(item, {{kItemSkupinyObrazku, u"Skupiny obrázků", kTreeCodeList},
-                           {kItemMerneJednotky, u"Měrné jednotky", kTreeCodeList}});
-    if (!CQelParam::IsZukaDesignation(designation)) {
-        QelAddTreeItems(item, {{kItemCiselnikNezbytnychDodavek, u"Číselník nezbytných dodávek", kTreeCodeList},
-                               {kItemKlasifikaceProdukceCzCpa, u"Klasifikace produkce CZ-CPA", kTreeCodeList},
-                               {kItemNomenklatura, u"Nomenklatura", kTreeCodeList}});
-    }
-}
-
-void CQelMainTreeContent::AddResourceItems(QTreeWidgetItem* item, int designation)
-{
-    if (!m_edition.IsTpkvEdition())
-        QelAddTreeItems(item, {{kItemZdrojeSil, u"Zdroje sil", kTreeRegister}});
-    if (CQelParam::IsZukaDesignation(designation)) {
-        QelAddTreeItems(item, {{kItemZdrojeVecnychProstredkuZuka, u"Zdroje věcných prostředků ZUKA", kTreeRegister}});
-        item->setExpanded(true);
-    } else if (CQelParam::IsQmtDesignation(designation)) {
-        QelAddTreeItems(item, {{kItemZdrojeVecnychProstredkuQmt, u"Zdroje věcných prostředků QMT", kTreeRegister}});
-    } else {
-        QTreeWidgetItem* means = QelAddTreeItem(item, QStringLiteral("Zdroje věcných prostředků"), kTreeRegister,
-                                                kItemZdrojeVecnychProstredku);
-        if (m_edition.IsTpkvEdition())
-            QelAddTreeItems(means, {{kItemVozidlaZajmovaTechnika, u"Vozidla a zájmová technika", kTreeCodeList}});
-        if (!m_edition.IsTpkvEdition())
-            QelAddTreeItems(item, {{kItemZdrojeSluzeb, u"Zdroje služeb", kTreeRegister}});
-        QelAddTreeItems(item,
-                        {{kItemCiselnikStatnichHmotnychRezerv, u"Číselník státních hmotných rezerv", kTreeCodeList}});
-        if (!m_edition.IsTpkvEdition())
-            QelAddTreeItems(item, {{kItemSkupinyKrizovehoRizeni, u"Skupiny krizového řízení", kTreeCodeList}});
-    }
-}
-
-void CQelMainTreeContent::AddDispatcherItems(QTreeWidgetItem* item)
-{
-    QTreeWidgetItem* messages = QelAddTreeItem(item, QStringLiteral("Zprávy"), kTreeGroup, kItemZpravy);
-    if (m_edition.IsTpkvEdition()) {
-        QelAddTreeItems(messages,
-                        {{kItemPrehledVyrozumeni, u"Přehled vyrozumění", kTreeRegister},
-                         {kItemStatistikaZpravPodleKontaktu, u"Statistika zpráv podle kontaktů", kTreeRegister}});
-    } else {
-        QelAddTreeItems(messages,
-                        {{kItemVytvoritVyrozumeni, u"Vytvořit vyrozumění", kTreeWizard},
-                         {kItemPrehledVyrozumeni, u"Přehled vyrozumění", kTreeRegister},
-                         {kItemPrehledHlaseni, u"Přehled hlášení", kTreeRegister},
-                         {kItemSpojenyPrehledZprav, u"Spojený přehled zpráv", kTreeRegister},
-                         {kItemStatistikaZpravPodleKontaktu, u"Statistika zpráv podle kontaktů", kTreeRegister}});
-        if (m_edition.HasActivationFeatures()) {
-            QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Aktivace"), kTreeGroup),
-                            {{kItemAktivacniKodyVyrozumeni, u"Aktivační kódy pro vyrozumění", kTreeRegister},
-                             {kItemAktivacniKodyReseni, u"Aktivační kódy pro řešení", kTreeRegister},
-                             {kItemProvedeneAktivace, u"Provedené aktivace", kTreeRegister}});
-        }
-        QTreeWidgetItem* remote = QelAddTreeItem(item, QStringLiteral("Vzdálené řízení"), kTreeGroup);
-        QelAddTreeItems(remote, {{kItemMobilniZdroje, u"Mobilní zdroje", kTreeRegister}});
-        if (m_edition.IsExtendedEdition()) {
-            QelAddTreeItems(remote, {{kItemPodrizeneZdrojeSil, u"Podřízené zdroje sil", kTreeRegister},
-                                     {kItemUkolyZaslaneZdrojumSil, u"Úkoly zaslané zdrojům sil", kTreeRegister},
-                                     {kItemPlneniUkoluZdrojuSil, u"Plnění úkolů od zdrojů sil", kTreeRegister}});
-        }
-    }
-    QTreeWidgetItem* server = QelAddTreeItem(item, QStringLiteral("Server"), kTreeGroup);
-    QelAddTreeItems(server, {{kItemZpravyServeru, u"Zprávy z komunikačního serveru", kTreeRegister}});
-    if (m_edition.IsTpkvEdition())
-        QelAddTreeItems(server, {{kItemArchivniNst, u"Archivní nst", kTreeRegister},
-                                 {kItemAktualizacniNst, u"Aktualizační nst", kTreeRegister}});
+    auto* group = QelAddTreeItem(parent, caption, kTreeGroup, id);
+    QelFillTreeSection(section, group, node);
+    if (group->childCount() != 0)
+        return group;
+    // No register gives the node an item of the group.
+    delete group;
+    return nullptr;
 }
 
 void CQelMainTreeContent::AddPlanChapters(QTreeWidgetItem* item, const QString& planKey)

@@ -169,17 +169,22 @@ void CQelXmlImport::BeforeImport()
             ZyrThrowTransferText(QStringLiteral("Import typu '") + m_strNazTypuPren +
                                  QStringLiteral("' není povolen!"));
         // A full restore replaces the users and their rights as a whole, which only an administrator may.
-        if (m_bDeleteAll && m_vecTables.contains(QStringLiteral("Uziv")) && !CRsUziv::MayAdministerUsers())
+        if (GetTrust().restore && m_vecTables.contains(QStringLiteral("Uziv")) && !GetTrust().usersMayChange)
             ZyrThrowTransferText(CRsUziv::AdminsOnlyText());
     });
+}
+
+bool CQelXmlImport::MayChangeUsers() const
+{
+    return CRsUziv::MayAdministerUsers();
 }
 
 bool CQelXmlImport::CanImportTable(const QString& table)
 {
     if (!CZyrXmlImport::CanImportTable(table))
         return false;
-    // The users form's rule: only an administrator changes users and their rights.
-    if (table == QStringLiteral("Uziv") && !CRsUziv::MayAdministerUsers()) {
+    // Users and their rights only where the import may change them.
+    if (table == QStringLiteral("Uziv") && !GetTrust().usersMayChange) {
         AddNumberedMessage(QStringLiteral("Tabulka '%1' nebyla importována: %2").arg(table, CRsUziv::AdminsOnlyText()));
         return false;
     }

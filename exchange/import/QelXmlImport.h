@@ -56,6 +56,8 @@ public:
     void OnFieldValue(const QString& table, const QString& column, QString& value) override;
     void BeforeImportRecord(const QString& table, CZyrXmlRow& row) override;
     void DeleteNode(const QString& nodeGuid) override;
+    // The users form's rule: only an administrator changes users and their rights.
+    bool MayChangeUsers() const override;
     // A full restore keeps the password hashes that this database holds: no file carries them.
     void DeleteAllTables() override;
 

@@ -248,7 +248,7 @@ bool CQelXmlImport::CanDeleteRecord(const QString& table, const QString& guidCol
     return QelImportStep("CQelXmlImport::CanDeleteRecord(...)", kQelPassDb, [&] {
         if (!CZyrXmlImport::CanDeleteRecord(table, guidColumn, guid))
             return false;
-        if (table == QLatin1String("Uziv") && !CRsUziv::MayAdministerUsers()) {
+        if (table == QLatin1String("Uziv") && !GetTrust().usersMayChange) {
             AddNumberedMessage(QStringLiteral("Záznam '%1' tabulky '%2' nebyl smazán: %3")
                                    .arg(guid, table, CRsUziv::AdminsOnlyText()));
             return false;

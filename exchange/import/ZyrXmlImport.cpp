@@ -331,13 +331,12 @@ void CZyrXmlImport::Prepare()
                 CheckSign();
             if (!m_bSigned)
                 CheckUnsignedFile();
-            // Only the own node's signature vouches for a file as its own; a full restore takes
-            // the program's own archive.
-            if (!m_bDeleteAll && !m_bSignVerified && !m_strGidUzluOwn.isEmpty() &&
-                IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn))
+            m_trust = SZyrImportTrust::Decide(m_strGidUzluSender, m_bSignVerified, m_bDeleteAll, m_strGidUzluOwn,
+                                              m_nUzluOwn, MayChangeUsers());
+            if (m_trust.RefusesOwnSender())
                 ZyrThrowTransferText(kOwnSenderRefusal.arg(m_strFileName));
             CheckSender();
-            if (m_bDeleteAll)
+            if (m_trust.TakesOverOwnNode())
                 CheckRestoreOfOtherNode();
         } catch (...) {
             // A refused envelope leaves nothing of its content behind.
@@ -385,8 +384,7 @@ void CZyrXmlImport::CheckSender()
 {
     // A node this database does not know yet introduces itself in the file's node table; a file
     // without one (a data set) names its sender and no more.
-    if (m_strGidUzluSender.trimmed().isEmpty() ||
-        (!FindStoredNodeKey(m_strGidUzluSender) && !FileListsSender().value_or(true)))
+    if (m_trust.sender.trimmed().isEmpty() || (!FindStoredNodeKey(m_trust.sender) && !FileListsSender().value_or(true)))
         ZyrThrowTransferText(kNoSender.arg(m_strFileName));
 }
 
@@ -419,7 +417,7 @@ std::optional<bool> CZyrXmlImport::FileListsSender() const
                 continue;
             while (file.FindElement()) {
                 if (file.GetElementName() == QLatin1String("gUzlu") &&
-                    IsSameNodeGuid(file.GetElementText(kGuidLength), m_strGidUzluSender))
+                    IsSameNodeGuid(file.GetElementText(kGuidLength), m_trust.sender))
                     return true;
             }
             file.LeaveElement();
@@ -431,7 +429,7 @@ std::optional<bool> CZyrXmlImport::FileListsSender() const
 
 void CZyrXmlImport::CheckRestoreOfOtherNode()
 {
-    if (m_strGidUzluOwn.isEmpty() || IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn) || !HoldsOwnData())
+    if (!HoldsOwnData())
         return;
     CZyrRecordset own(GetDatabase());
     own.SetDefaultSQL(kNodes);
@@ -443,7 +441,7 @@ void CZyrXmlImport::CheckRestoreOfOtherNode()
     const QString ownName = own.IsEOF() ? QString() : own.GetFieldText(1, true, true);
     own.Close();
     ZyrThrowTransferText(
-        kRestoreOfOtherNode.arg(m_strFileName, m_strNazUzluSender, m_strGidUzluSender, ownName, m_strGidUzluOwn));
+        kRestoreOfOtherNode.arg(m_strFileName, m_strNazUzluSender, m_trust.sender, ownName, m_strGidUzluOwn));
 }
 
 bool CZyrXmlImport::HoldsOwnData()

@@ -4,6 +4,7 @@
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/import/ZyrGuidIndex.h"
 #include "exchange/import/ZyrImportRecords.h"
+#include "exchange/import/ZyrImportTrust.h"
 #include "exchange/import/ZyrKeyMap.h"
 #include "framework/data/errors/ZyrMessageService.h"
 #include "framework/platform/db/SqlValue.h"
@@ -73,6 +74,8 @@ public:
     virtual void OnFieldValue(const QString& table, const QString& column, QString& value);
     virtual void BeforeImportRecord(const QString& table, CZyrXmlRow& row);
     virtual void DeleteNode(const QString& nodeGuid);
+    // Whether the user who runs the import may change users and their rights.
+    virtual bool MayChangeUsers() const { return true; }
 
     // ---- Options, all off or empty when the importer is made.
     void SetTransaction(CZyrTransaction* transaction) { m_pTransaction = transaction; }
@@ -149,8 +152,8 @@ public:
     static long GetRowNode(const CZyrXmlRow& row);
     // Two GUIDs name one node whatever their case, as the database compares them.
     static bool IsSameNodeGuid(const QString& a, const QString& b);
-    // The file is another node's: the rows of the own node are neither changed nor deleted.
-    bool IsOwnRowGuarded() const;
+    // What the file may do here, decided once its header and signature are read.
+    const SZyrImportTrust& GetTrust() const { return m_trust; }
 
 protected:
     // ---- Steps of the import, in the order of the run.
@@ -372,6 +375,7 @@ private:
     void NoteWrittenRow();
 
     ProgressFactory m_progressFactory;
+    SZyrImportTrust m_trust;
     // The file holds a signature: the envelope's flag or a ".sgn" beside a plain file.
     bool m_bSigned = false;
     bool m_bSignVerified = false;

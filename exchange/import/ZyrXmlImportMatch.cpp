@@ -111,7 +111,7 @@ int CZyrXmlImport::SelectRecord()
             // Only a later change, to the second, brings the row in again.
             result = local->changed && TimeParts(m_tmDatUpd) > TimeParts(*local->changed) ? 1 : 0;
             // Another node's file neither changes a row of this node nor gives it to another node.
-            if (local->node && *local->node == m_nUzluOwn && IsOwnRowGuarded()) {
+            if (local->node && *local->node == m_nUzluOwn && m_trust.GuardsOwnRows()) {
                 ++m_mapOwnRowsKept[table];
                 result = 0;
             }
@@ -170,12 +170,6 @@ void CZyrXmlImport::LeaveOutRow()
             m_mapOwnRowsGone[m_tableInfo.strTable].insert(m_nPkSource);
         }
     });
-}
-
-bool CZyrXmlImport::IsOwnRowGuarded() const
-{
-    return !m_bDeleteAll && m_nUzluOwn > 0 && !m_strGidUzluOwn.isEmpty() &&
-           !IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn);
 }
 
 bool CZyrXmlImport::IsSameNodeGuid(const QString& a, const QString& b)

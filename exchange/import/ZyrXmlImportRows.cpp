@@ -369,7 +369,7 @@ void CZyrXmlImport::ApplyNodeRule()
     const QString& guid = m_strGid;
     bool unknown = !m_vecGidUzle.contains(guid, Qt::CaseInsensitive);
     const bool ownGuid = !m_strGidUzluOwn.isEmpty() && IsSameNodeGuid(guid, m_strGidUzluOwn);
-    bool own = ownGuid && !m_strGidUzluSender.isEmpty() && !IsSameNodeGuid(m_strGidUzluSender, m_strGidUzluOwn);
+    bool own = ownGuid && m_trust.IsOtherNodesFile();
     if (replaced) {
         MapKeysFromSourceToTarget(kNodes, m_nPkSource, m_nUzluOwn);
         own = true;

@@ -106,7 +106,7 @@ void CZyrXmlImport::InsertRecord()
 bool CZyrXmlImport::IsOwnNodeRow() const
 {
     // A full restore maps no keys: every row it writes is the file's.
-    if (m_bDeleteAll || m_nUzluOwn <= 0 || m_nUzluSource <= 0 || !m_bHasNode || m_tableInfo.strTable == kNodes)
+    if (m_trust.restore || m_nUzluOwn <= 0 || m_nUzluSource <= 0 || !m_bHasNode || m_tableInfo.strTable == kNodes)
         return false;
     const auto nodes = m_mapKeys.find(kNodes);
     return nodes != m_mapKeys.end() && nodes->second.Find(m_nUzluSource) == m_nUzluOwn;
@@ -189,7 +189,7 @@ void CZyrXmlImport::ImportDeletedTable()
             if (declared.table == table)
                 schema = &declared;
         }
-        const bool ownRule = IsOwnRowGuarded() && schema && schema->FindColumn(kNodeKey);
+        const bool ownRule = m_trust.GuardsOwnRows() && schema && schema->FindColumn(kNodeKey);
         const QString tableName = CZyrRecordset(&database).GetTableName(table);
         std::vector<CDeletionEntry> chunk;
         chunk.reserve(kDeletionChunk);

@@ -55,6 +55,8 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -126,6 +128,10 @@ void RegisterMenus()
                 Cmd(kCmdMapHideDataObjects, u"S&krýt datové objekty")})});
 }
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "maps/view/MapsTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterMapsModule()
@@ -150,6 +156,7 @@ void QelRegisterMapsModule()
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     QelRegisterMapsSearchPages();
     ZYR_REGISTER_RECORDSET_CLASS(CRsMapObr);
     ZYR_REGISTER_RECORDSET_CLASS(CRsMapAtrib);

@@ -55,6 +55,8 @@
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
 #include "registers/contracts/view/ContractsRegister.h"
@@ -183,6 +185,10 @@ void RegisterMenus()
         {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání"), kPictureResend}});
 }
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "notify/view/NotifyTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterNotifyModule()
@@ -205,6 +211,7 @@ void QelRegisterNotifyModule()
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     QelRegisterNotifySearchPages();
     ZYR_REGISTER_RECORDSET_CLASS(CRsVzdKod);
     ZYR_REGISTER_RECORDSET_CLASS(CRsVzdKodVyr);

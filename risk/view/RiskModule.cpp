@@ -14,6 +14,8 @@
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
@@ -118,6 +120,10 @@ void RegisterMenus()
                                     {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}}));
 }
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "risk/view/RiskTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterRiskModule()
@@ -142,6 +148,7 @@ void QelRegisterRiskModule()
     // The risk commands show their progress in the program's window over the calling one.
     SetRiskProgressFactory(&CZyrProgressStatus::Open);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_RECORDSET_CLASS(CRsMnoRok);
     ZYR_REGISTER_RECORDSET_CLASS(CRsKoefDopad);
     ZYR_REGISTER_RECORDSET_CLASS(CRsKoefDopadNasobici);

@@ -23,6 +23,8 @@
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "product/entity/ZyrIcons.h"
 #include "product/entity/bases/BaseList.h"
 #include "query/view/QueryModule.h"
@@ -282,6 +284,10 @@ void RegisterCommandRunners()
     QelRegisterRoutedCommands(commands);
 }
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "stock/view/StockTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterStockModule()
@@ -314,6 +320,7 @@ void QelRegisterStockModule()
     ZYR_REGISTER_VIEW_CLASS(CSpravceSoubList);
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     QelRegisterStockSearchPages();
     QelRegisterStockTreeBranches();
     // The resources that refer to a store are its accounting items.

@@ -89,6 +89,12 @@ QString ImportWriteTest::Run(CZyrXmlImport& importer, const QByteArray& file, bo
     return ImportInTransaction(importer, *m_pCommand, Path(u"Data.xml"_s), tables, m_strDbName, m_strDbVersion);
 }
 
+void ImportWriteTest::RemoveOwnData()
+{
+    for (const char* table : {"Spoje", "AnZdroje", "EvidInvent", "EvidSklady", "Osoby", "Adresy", "ImpClen", "ImpSkup"})
+        Exec(u"DELETE FROM %1 WHERE nUzlu = 1"_s.arg(QLatin1String(table)));
+}
+
 QStringList ImportWriteTest::Snapshot()
 {
     QStringList rows;

@@ -30,6 +30,8 @@ protected:
                 const QString& tables = kTables);
     // The import's messages, one for each expected text, each containing its text.
     static void ExpectMessages(const CZyrXmlImport& importer, const QStringList& expected);
+    // A new machine: the own node's row and nothing of its own.
+    void RemoveOwnData();
     // Every row of every table the import may touch, by GUID, for comparing a database before and after.
     QStringList Snapshot();
 };

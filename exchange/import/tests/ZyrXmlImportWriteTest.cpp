@@ -455,12 +455,8 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreOfAnotherNodesFileTakesOnlyADatabaseWi
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.ownData) {
-            // A new machine: the node's row and nothing of its own.
-            for (const char* table :
-                 {"Spoje", "AnZdroje", "EvidInvent", "EvidSklady", "Osoby", "Adresy", "ImpClen", "ImpSkup"})
-                Exec(u"DELETE FROM %1 WHERE nUzlu = 1"_s.arg(QLatin1String(table)));
-        }
+        if (!c.ownData)
+            RemoveOwnData();
         const QStringList before = Snapshot();
         WriteBytes(Path(u"Data.xml"_s), c.ownArchive ? QByteArray(foreign).replace(kForeignGuid.toLatin1() + "</guzlu>",
                                                                                    kOwnGuid.toLatin1() + "</guzlu>")

@@ -9,6 +9,8 @@
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "product/entity/ZyrIcons.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/RsAnPrjSkup.h"
@@ -98,6 +100,10 @@ void RegisterCommandRunners()
     QelRegisterRoutedCommands(commands);
 }
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/codes/view/CodeListsTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterCodeListsRegister()
@@ -111,6 +117,7 @@ void QelRegisterCodeListsRegister()
     RegisterCommandRunners();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_RECORDSET_CLASS(CRsRezorty);
     ZYR_REGISTER_RECORDSET_CLASS(CRsRezortyPlatny);
     ZYR_REGISTER_RECORDSET_CLASS(CRsUcelUziti);

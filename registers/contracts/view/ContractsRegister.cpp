@@ -2,11 +2,15 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -36,6 +40,10 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/contracts/view/ContractsCaptions.inc"
 };
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/contracts/view/ContractsTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterContractsRegister()
@@ -51,6 +59,7 @@ void QelRegisterContractsRegister()
     QelRegisterContractsFrames();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_RECORDSET_CLASS(CRsSmlouvy);
     ZYR_REGISTER_RECORDSET_CLASS(CRsSmlouvyProstr);
     ZYR_REGISTER_VIEW_CLASS(CSmlouvyForm);

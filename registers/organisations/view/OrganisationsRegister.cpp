@@ -10,6 +10,8 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/OrganisationsTables.h"
@@ -59,6 +61,10 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/organisations/view/OrganisationsCaptions.inc"
 };
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/organisations/view/OrganisationsTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterOrganisationsRegister()
@@ -72,6 +78,7 @@ void QelRegisterOrganisationsRegister()
     QelRegisterOrganisationsTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_REPORTSET_CLASS(COrgExtReport);
     ZYR_REGISTER_REPORTSET_CLASS(COrgExtFormReport);
     ZYR_REGISTER_RECORDSET_CLASS(CRsAdresy);

@@ -8,6 +8,8 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -47,6 +49,10 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/persons/view/PersonsCaptions.inc"
 };
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/persons/view/PersonsTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterPersonsRegister()
@@ -60,6 +66,7 @@ void QelRegisterPersonsRegister()
     QelRegisterPersonsTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_REPORTSET_CLASS(COsobyReport);
     ZYR_REGISTER_REPORTSET_CLASS(COsobyFormReport);
     ZYR_REGISTER_RECORDSET_CLASS(CRsOsobyVojak);

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/view/MapEngineModule.h"
+#include "product/core/QelClientVersion.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
@@ -11,6 +12,8 @@
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/view/CodeListsRegister.h"
@@ -116,6 +119,16 @@ void RegisterCommandRunners()
     QelRegisterRoutedCommands(commands);
 }
 
+// The TPKV and PKLT editions keep no railway.
+bool ShownWithRailway(const SQelTreeBranchKey& node)
+{
+    return !node.edition->IsTpkvEdition() && !node.edition->IsPkltEdition();
+}
+
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/railway/view/RailwayTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterRailwayRegister()
@@ -136,6 +149,7 @@ void QelRegisterRailwayRegister()
     QelRegisterSitesRegister();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     RegisterCommandRunners();
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraTrate);
     ZYR_REGISTER_RECORDSET_CLASS(CRsInfraVlecky);

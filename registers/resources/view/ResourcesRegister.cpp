@@ -4,12 +4,15 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
@@ -82,6 +85,15 @@ void RegisterMenus()
                        {{kCmdShowAllRows, QStringLiteral("Zobrazit všechny položky"), kPictureAllRows}});
 }
 
+bool ShownOnGeneralNodeOutsideTpkv(const SQelTreeBranchKey& node)
+{
+    return QelShownOnGeneralNode(node) && QelShownOutsideTpkv(node);
+}
+
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/resources/view/ResourcesTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterResourcesRegister()
@@ -101,6 +113,7 @@ void QelRegisterResourcesRegister()
     RegisterMenus();
     QelRegisterResourcesFrames();
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_REPORTSET_CLASS(CSkupinyZdrojeSilySpojeReport);
     ZyrAddStringTable(kCaptions);
     // The mobile resource form embeds the list of its forces.

@@ -7,6 +7,8 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
@@ -31,6 +33,10 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/services/view/ServicesCaptions.inc"
 };
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/services/view/ServicesTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterServicesRegister()
@@ -42,6 +48,7 @@ void QelRegisterServicesRegister()
     QelRegisterServicesTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_RECORDSET_CLASS(CRsSluzby);
     ZYR_REGISTER_RECORDSET_CLASS(CRsSluzbyPar);
     ZYR_REGISTER_VIEW_CLASS(CSluzbyForm);

@@ -3,11 +3,15 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/view/MapEngineModule.h"
+#include "product/core/QelClientVersion.h"
+#include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -44,6 +48,10 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/sites/view/SitesCaptions.inc"
 };
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/sites/view/SitesTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterSitesRegister()
@@ -59,6 +67,7 @@ void QelRegisterSitesRegister()
     QelRegisterSitesTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_RECORDSET_CLASS(CRsSklady);
     ZYR_REGISTER_RECORDSET_CLASS(CRsNebLatky);
     ZYR_REGISTER_RECORDSET_CLASS(CRsUlozeniNL);

@@ -3,11 +3,14 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/view/MapEngineModule.h"
+#include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
@@ -43,6 +46,10 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "registers/warehouses/view/WarehousesCaptions.inc"
 };
 
+constexpr SQelTreeSectionItem kTreeItems[] = {
+#include "registers/warehouses/view/WarehousesTreeItems.inc"
+};
+
 } // namespace
 
 void QelRegisterWarehousesRegister()
@@ -63,6 +70,7 @@ void QelRegisterWarehousesRegister()
     QelRegisterWarehousesTables();
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterTreeSectionItems(kTreeItems);
     ZYR_REGISTER_RECORDSET_CLASS(CRsZasoby);
     ZYR_REGISTER_VIEW_CLASS(CSkladyForm);
     ZYR_REGISTER_VIEW_CLASS(CSkladyFormAdd);

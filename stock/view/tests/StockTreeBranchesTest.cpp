@@ -1,6 +1,7 @@
 #include "product/core/QelClientVersion.h"
 #include "product/entity/QelTreeBranches.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
+#include "product/entity/testkit/TreeOutline.h"
 
 #include <QTreeWidget>
 
@@ -11,17 +12,6 @@ using namespace Qt::StringLiterals;
 
 // The stock's branches of the main tree, as its entry point registers them.
 using StockTreeBranchesTest = EntityBaseTest;
-
-// The items below the item, each followed by its own in parentheses.
-QString Outline(const QTreeWidgetItem* item)
-{
-    QStringList children;
-    for (int i = 0; i < item->childCount(); ++i) {
-        const QTreeWidgetItem* child = item->child(i);
-        children << child->text(0) + (child->childCount() ? u'(' + Outline(child) + u')' : QString());
-    }
-    return children.join(u", "_s);
-}
 
 // The own node's receipts of 2026 and 2024 (twice) and its issue of 2025 give the kinds their years there only; the
 // other node's receipt of 2023 lists nowhere. The files and the requests are the own node's too.
@@ -74,7 +64,7 @@ TEST_P(StockTreeBranchesTest, ANodesStockGroupListsItsKindsItemsYearsAndFilesByD
         QelFillTreeBranch(
             c.place, stock,
             {.key = c.own ? m_nOwnNode : m_nOtherNode, .designation = c.designation, .edition = &edition});
-        EXPECT_EQ(Outline(stock), c.outline);
+        EXPECT_EQ(TreeOutline(stock), c.outline);
     }
 }
 

@@ -1,0 +1,64 @@
+#include "app/QelMainTreeContent.h"
+#include "app/QelZyrVersion.h"
+#include "app/tests/AppTestSupport.h"
+#include "product/core/QelParam.h"
+#include "product/entity/QelTreeItem.h"
+
+#include <QFile>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+namespace {
+namespace ZYR_UNITY_ID {
+
+using namespace Qt::StringLiterals;
+
+// The items a node of the main tree shows, whoever contributes them: the expected outline is kept as data, so
+// that moving an item between the shell and a module, or from one module to another, shows in any edition,
+// designation and own or other node where the tree changed.
+using MainTreeOutlineTest = AppStartedTest;
+
+// One line per item: its depth, caption, kind, item data and whether it opens expanded.
+void AppendOutline(const QTreeWidgetItem* item, int depth, QStringList& lines)
+{
+    lines << u"%1%2 [%3 %4]%5"_s.arg(QString(depth * 2, u' '), item->text(0))
+                 .arg(QelTreeItemKind(item))
+                 .arg(QelTreeItemData(item))
+                 .arg(item->isExpanded() ? u" +"_s : QString());
+    for (int i = 0; i < item->childCount(); ++i)
+        AppendOutline(item->child(i), depth + 1, lines);
+}
+
+TEST_P(MainTreeOutlineTest, EveryEditionDesignationAndOwnOrOtherNodeShowsTheKeptOutline)
+{
+    const long own = QelGetParam()->GetOwnNode();
+    QStringList lines;
+    for (const QString& editionText :
+         {u""_s, u"TPKV"_s, u"TPKV ADMIN"_s, u"PKLT"_s, u"RVLT"_s, u"ZAKLAD"_s, u"STANDARD"_s, u"QRB STANDARD"_s}) {
+        const CQelZyrVersion edition(editionText);
+        CQelMainTreeContent content(edition);
+        for (int designation = 0; designation <= 5; ++designation) {
+            for (const bool isOwn : {true, false}) {
+                QTreeWidget tree;
+                auto* node = new QTreeWidgetItem(&tree, QStringList(u"Uzel"_s));
+                tree.addTopLevelItem(node);
+                content.AddNodeBranches(node, QString::number(isOwn ? own : own + 1000), isOwn, designation);
+                lines << u"== '%1' %2 %3"_s.arg(editionText).arg(designation).arg(isOwn ? u"own"_s : u"other"_s);
+                AppendOutline(node, 0, lines);
+            }
+        }
+    }
+    QFile expected(QString::fromUtf8(__FILE__).section(u'/', 0, -2) + u"/data/MainTreeOutline.txt"_s);
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly | QIODevice::Text)) << expected.fileName().toStdString();
+    const QStringList kept = QString::fromUtf8(expected.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(kept.isEmpty());
+    // Line by line, so that a difference names the first item that moved.
+    for (qsizetype i = 0; i < std::max(kept.size(), lines.size()); ++i) {
+        ASSERT_EQ(i < lines.size() ? lines[i] : QString(), i < kept.size() ? kept[i] : QString()) << "line " << i + 1;
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(MainTreeOutlineTest);
+
+} // namespace ZYR_UNITY_ID
+} // namespace
