@@ -156,7 +156,7 @@ def check_roads(root, text, sources):
 
 
 MAP = "Where a new piece goes:"
-HELD = re.compile(r"`([^`\s]+)` \(((?:`\w+`(?:, )?)+)\)")
+HELD = re.compile(r"`([^`\s]+)`\s+\(((?:`\w+`(?:,\s*)?)+)\)")
 SOURCE_PATH = re.compile(r"`([^`\s]+\.(?:cpp|h|inc))`")
 WORKED_EXAMPLES = ("docs/AddingAnEntity.md", "docs/AddingASheet.md")
 # A line of shown code that stands for lines left out: "// …", "...", or "// … " and what they do.
