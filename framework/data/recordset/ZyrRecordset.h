@@ -709,7 +709,8 @@ private:
     // next free key or identifier where the save gave it, and is tried again; a row that breaks a
     // declared rule is refused in the register's words.
     bool WriteRow();
-    bool TakeFreeValuesAgain(const CDBException& e);
+    // refused: the declared rule whose index refused the row, or null.
+    bool TakeFreeValuesAgain(const CZyrUniqueRule* refused);
     bool IsGeneratedKeyTaken();
     const CZyrUniqueRule* RefusedRule(const CDBException& e) const;
     // The key the family of a written row receives.
