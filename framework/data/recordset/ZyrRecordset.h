@@ -626,8 +626,10 @@ protected:
     void AddColumn(const QString& name, CZyrDateTime* member);
     void AddColumn(const QString& name, CLongBinary* member);
     void AddTableOnlyColumn(const QString& name, int length = kZyrTextLength);
-    // The text of the column unique among the rows of one value of the scope column (CZyrUniqueRule).
-    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn);
+    // The text of the column unique among the rows of one value of the scope column and of the key
+    // columns within it (CZyrUniqueRule).
+    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn,
+                           const QStringList& withinColumns = {});
 
     // A key member without a column of its own, for a recordset that reads its rows in bulk.
     void SetKeyMember(long* member);
