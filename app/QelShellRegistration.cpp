@@ -76,6 +76,19 @@ void QelRegisterShell()
     ZyrRegisterAccelTable(kMenuReport, {{.keys = Qt::CTRL | Qt::Key_P, .command = kCmdReportPreviewAgain},
                                         {.keys = Qt::KeypadModifier | Qt::Key_Plus, .command = kCmdZoomIn},
                                         {.keys = Qt::KeypadModifier | Qt::Key_Minus, .command = kCmdZoomOut}});
+    // The record trees' keys: Enter opens the current item's form as the detail button does.
+    ZyrRegisterAccelTable(kMenuTree, {{Qt::ALT | Qt::Key_Insert, kCmdNew},
+                                      {Qt::CTRL | Qt::Key_N, kCmdNew},
+                                      {Qt::ALT | Qt::Key_Delete, kCmdDelete},
+                                      {QKeyCombination(Qt::Key_F5), kCmdReload},
+                                      {QKeyCombination(Qt::Key_Return), kCmdOk},
+                                      {QKeyCombination(Qt::Key_Enter), kCmdOk},
+                                      {QKeyCombination(Qt::Key_Escape), kCmdCancel},
+                                      {Qt::CTRL | Qt::Key_C, kCmdStoreRecord},
+                                      {Qt::CTRL | Qt::Key_V, kCmdAddFromStored},
+                                      {Qt::CTRL | Qt::Key_S, kCmdSave},
+                                      {Qt::CTRL | Qt::Key_Z, kCmdRefresh},
+                                      {Qt::CTRL | Qt::Key_P, kCmdReport}});
     QelRegisterTemplateRows(kShellTemplates, kShellReports);
     QelRegisterShellCommands();
     RegisterCommandRunners();

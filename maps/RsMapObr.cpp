@@ -8,6 +8,7 @@ CRsMapObr::CRsMapObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nMapObr"), &m_nMapObr);
     AddGuidColumn(QStringLiteral("gMapObr"), &m_gMapObr);
     AddColumn(QStringLiteral("NazMapObr"), &m_strNazMapObr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazMapObr"));
     AddColumn(QStringLiteral("BodX"), &m_nBodX);
     AddColumn(QStringLiteral("BodY"), &m_nBodY);
     AddColumn(QStringLiteral("DataMapObr"), &m_DataMapObr);
@@ -33,10 +34,7 @@ bool CRsMapObr::CanUpdate()
 
 void CRsMapObr::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazMapObr, QStringLiteral("NazMapObr"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazMapObr"));
 }
 
 void CRsMapObr::InitForDelete()

@@ -21,7 +21,9 @@ CRsMapPodkl::CRsMapPodkl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gMapPodkl"), &m_gMapPodkl);
     AddColumn(QStringLiteral("KodSourPodkl"), &m_nKodSourPodkl);
     AddColumn(QStringLiteral("NazMapPodkl"), &m_strNazMapPodkl);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazMapPodkl"));
     AddColumn(QStringLiteral("IdeMapPodkl"), &m_strIdeMapPodkl);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeMapPodkl"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("CasMapObnov"), &m_nCasMapObnov);
     AddColumn(QStringLiteral("JeZLokal"), &m_strJeZLokal);
@@ -139,15 +141,9 @@ void CRsMapPodkl::DefineUniqueKey()
 {
     CRsBase::DefineUniqueKey();
     if (!IsCollectingUnique()) {
-        CZyrUniqFilter identifier(this);
-        identifier.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-        identifier.AddText(&m_strIdeMapPodkl, QStringLiteral("IdeMapPodkl"));
-        AddUniqueFilter(identifier);
+        AddUniqueRule(QStringLiteral("IdeMapPodkl"));
     }
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazMapPodkl, QStringLiteral("NazMapPodkl"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazMapPodkl"));
 }
 
 long MapLayerCodeOfRow(CZyrRecordset& rows, long member, const QString& column)

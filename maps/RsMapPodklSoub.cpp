@@ -31,6 +31,8 @@ CRsMapPodklSoub::CRsMapPodklSoub(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
     AddColumn(QStringLiteral("JeZobrazit"), &m_strJeZobrazit);
     AddColumn(QStringLiteral("MerOd"), &m_nMerOd);
     AddColumn(QStringLiteral("MerDo"), &m_nMerDo);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazSoub"),
+                      {QStringLiteral("nMapPodkl"), QStringLiteral("MerOd"), QStringLiteral("MerDo")});
     AddColumn(QStringLiteral("PoznSoub"), &m_strPoznSoub);
     m_pMapPodkl = AddLookup(&m_nMapPodkl, QStringLiteral("nMapPodkl"), std::make_unique<CRsMapPodkl>(pDatabase));
     m_pMapAtrib = AddLookup(&m_nMapAtrib, QStringLiteral("nMapAtrib"), std::make_unique<CRsMapAtrib>(pDatabase));
@@ -101,13 +103,7 @@ bool CRsMapPodklSoub::BeforeSave()
 void CRsMapPodklSoub::DefineUniqueKey()
 {
     CRsBase::DefineUniqueKey();
-    CZyrUniqFilter file(this);
-    file.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    file.AddKey(&m_nMapPodkl, QStringLiteral("nMapPodkl"), true);
-    file.AddKey(&m_nMerOd, QStringLiteral("MerOd"), true);
-    file.AddKey(&m_nMerDo, QStringLiteral("MerDo"), true);
-    file.AddText(&m_strNazSoub, QStringLiteral("NazSoub"));
-    AddUniqueFilter(file);
+    AddUniqueRule(QStringLiteral("NazSoub"));
 }
 
 QString CRsMapPodklSoub::GetDeleteQuestion() const

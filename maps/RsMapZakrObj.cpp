@@ -16,6 +16,7 @@ CRsMapZakrObj::CRsMapZakrObj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nShp"), &m_nShp);
     AddColumn(QStringLiteral("PorObj"), &m_nPorObj);
     AddColumn(QStringLiteral("NazZakrObj"), &m_strNazZakrObj);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazZakrObj"), {QStringLiteral("nMapZakrVrstvy")});
     AddColumn(QStringLiteral("JeNarusen"), &m_strJeNarusen);
     AddColumn(QStringLiteral("ProcNaruseni"), &m_nProcNaruseni);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
@@ -55,11 +56,7 @@ bool CRsMapZakrObj::BeforeSave()
 
 void CRsMapZakrObj::DefineUniqueKey()
 {
-    CZyrUniqFilter heading(this);
-    heading.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    heading.AddKey(&m_nMapZakrVrstvy, QStringLiteral("nMapZakrVrstvy"), true);
-    heading.AddText(&m_strNazZakrObj, QStringLiteral("NazZakrObj"));
-    AddUniqueFilter(heading);
+    AddUniqueRule(QStringLiteral("NazZakrObj"));
     CZyrUniqFilter shape(this);
     shape.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     shape.AddKey(&m_nMapZakrVrstvy, QStringLiteral("nMapZakrVrstvy"), true);

@@ -1,7 +1,6 @@
 #include "maps/RsMapZakrVrstvy.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "mapengine/drawings/RsMapZakr.h"
@@ -23,6 +22,7 @@ CRsMapZakrVrstvy::CRsMapZakrVrstvy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDat
     AddColumn(QStringLiteral("nMapZakr"), &m_nMapZakr);
     AddColumn(QStringLiteral("nMapAtrib"), &m_nMapAtrib);
     AddColumn(QStringLiteral("NazZakrVrstvy"), &m_strNazZakrVrstvy);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazZakrVrstvy"), {QStringLiteral("nMapZakr")});
     AddColumn(QStringLiteral("PorVrstvy"), &m_nPorVrstvy);
     AddColumn(QStringLiteral("KodTypuDat"), &m_nKodTypuDat);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
@@ -154,9 +154,5 @@ bool CRsMapZakrVrstvy::BeforeSave()
 
 void CRsMapZakrVrstvy::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddKey(&m_nMapZakr, QStringLiteral("nMapZakr"), true);
-    name.AddText(&m_strNazZakrVrstvy, QStringLiteral("NazZakrVrstvy"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazZakrVrstvy"));
 }

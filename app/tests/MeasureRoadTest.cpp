@@ -2,13 +2,16 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "framework/ui/trees/ZyrTreeView.h"
+#include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
 
 #include <QApplication>
@@ -34,7 +37,8 @@ protected:
 // Enter, then adds a procedure under it and a task in the procedure, each by its button, name and Enter. The measure
 // gets its two network nodes and the edge between them, the procedure its place in the measure, the task its
 // procedure, and nothing is said on the way.
-TEST_P(MeasureRoadTest, AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheUserTypesThem)
+TEST_P(MeasureRoadTest,
+       AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheUserTypesThemAndItsTreeShowsItsComputedPlan)
 {
     QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
     QelGetParam()->SetCurZpr(1);
@@ -102,6 +106,55 @@ TEST_P(MeasureRoadTest, AMeasureIsCreatedFromItsListWithAProcedureAndATaskAsTheU
     EXPECT_TRUE(measure->child(0)->child(0)->text(0).startsWith(u"Vyrozumět starostu"_s));
     EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
     GrabWindow(*frame, u"measure-road"_s);
+
+    // "Výpočet/přepočet plánů" (Ctrl+A) computes the plan and the open tree shows it: in the tree that created the
+    // measure and in one opened again from the measures list.
+    const auto computeAndSee = [&](CZyrTemplateFrame* window, CZyrTreeView* view, int seconds, const QString& span) {
+        App().m_boxes.m_texts.clear();
+        App().GetDatabase()->ExecuteSQL(
+            u"UPDATE AnHrany SET CasAkt = %1 WHERE NazAnHrany = 'Vyrozumět starostu'"_s.arg(seconds));
+        view->setCurrentItem(view->topLevelItem(0));
+        window->UpdateCommandStates();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(App().m_boxes.m_texts, QStringList{u"Výpočet plánů proběhl úspěšně !"_s});
+        EXPECT_EQ(Rows(u"SELECT CasZacPrv, CasKonPrv FROM AnVystPrj WHERE nAnPrj = "_s + row[0]),
+                  QStringList{u"0|%1"_s.arg(seconds)});
+        QTreeWidgetItem* shown = view->topLevelItem(0);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(0),
+                  u"Evakuace obyvatel (001) %1  Zač: 0d 0h 0m, Trv: %2, Kon: %2"_s.arg(separator, span));
+        view->expandAll();
+        ASSERT_EQ(shown->childCount(), 1);
+        ASSERT_EQ(shown->child(0)->childCount(), 1);
+        EXPECT_TRUE(shown->child(0)->child(0)->text(0).contains(u"Trv: %1"_s.arg(span)))
+            << shown->child(0)->child(0)->text(0).toStdString();
+    };
+    {
+        SCOPED_TRACE("the tree that created the measure");
+        computeAndSee(frame, tree, 5400, u"1h 30m"_s);
+    }
+    frame->close();
+    listFrame->close();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(Manager().OpenTemplate(kTplOpatreniListZpr, nullptr));
+    listFrame = Manager().FindTemplate(kTplOpatreniListZpr)->FindOpenFrame();
+    ASSERT_NE(listFrame, nullptr);
+    auto* list = FindChildOfClass<CZyrListView>(listFrame);
+    ASSERT_TRUE(list && list->model()->rowCount() == 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    ZyrSendCommand(list, kCmdDetail);
+    QApplication::processEvents();
+    frame = Manager().FindTemplate(kTplOpaKpTreeZpr)->FindOpenFrame();
+    ASSERT_NE(frame, nullptr);
+    tree = FindChildOfClass<CZyrTreeView>(frame);
+    ASSERT_TRUE(tree && tree->topLevelItemCount() == 1);
+    {
+        SCOPED_TRACE("the tree opened from the list");
+        computeAndSee(frame, tree, 7200, u"2h"_s);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureRoadTest);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -98,6 +99,41 @@ TEST_P(PlanWindowsTest, TheDocumentsWindowsOpenWholeWithItsData)
     }
     ExpectFormWhole(comment, u"comment"_s);
     ExpectFormWhole(OpenFromTree(64, kCmdDetail), u"processor-chapter"_s);
+}
+
+// Enter and a double click on a chapter open its form, as the tool bar's detail button does.
+TEST_P(PlanWindowsTest, EnterAndADoubleClickOnAChapterOpenItsForm)
+{
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "double click");
+        QWidget* frame = m_pTree->window();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        m_pTree->expandAll();
+        ASSERT_TRUE(SelectTreeKey(m_pTree, 63));
+        QApplication::processEvents();
+        std::vector<QWidget*> before;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            before.push_back(window);
+        m_pTree->setFocus();
+        if (enter)
+            QTest::keyClick(m_pTree, Qt::Key_Return);
+        else
+            QTest::mouseDClick(m_pTree->viewport(), Qt::LeftButton, {},
+                               m_pTree->visualItemRect(m_pTree->currentItem()).center());
+        QApplication::processEvents();
+        QWidget* opened = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && std::ranges::find(before, window) == before.end())
+                opened = window;
+        }
+        ASSERT_NE(opened, nullptr) << App().m_boxes.m_texts.join(u'|').toStdString();
+        auto* form = FindChildOfClass<CZyrRecordView>(opened);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetRecordset()->GetKey(), 63);
+        delete opened;
+        QApplication::processEvents();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanWindowsTest);

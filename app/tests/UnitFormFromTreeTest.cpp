@@ -135,6 +135,52 @@ TEST_P(UnitFormFromTreeTest, NewFunctionOnAUnitWithFunctionsAddsOneAndKeepsTheOt
               (QStringList{u"Vedoucí odboru|1"_s, u"Referent|2"_s}));
 }
 
+// "Nová funkce" pressed again stores the function typed and starts the next one: closing the form then asks to save
+// only what was typed into that next one.
+TEST_P(UnitFormFromTreeTest, ANewFunctionStoredByTheNextNewFunctionLeavesNothingToAskAboutOnClose)
+{
+    const struct
+    {
+        const char* name;
+        QString typedIntoTheNext;
+        QStringList boxes;
+    } cases[] = {
+        {"nothing typed into the next function", QString(), {}},
+        {"a name typed into the next function",
+         u"Asistent"_s,
+         {u"Přejete si před zavřením formuláře záznam uložit ?"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().GetDatabase()->ExecuteSQL(u"DELETE FROM Funkce"_s);
+        QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+        QelGetParam()->SetCurOrg(1);
+        CZyrRecordView* form = OpenUnit();
+        ASSERT_NE(form, nullptr) << App().m_boxes.m_texts.join(u'|').toStdString();
+        auto* button = qobject_cast<QAbstractButton*>(form->GetControl(kNovaFunkce));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        Type(form, kNazFunkce, u"Referent"_s);
+        Type(form, kPorFunkce, u"2"_s);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Rows(u"SELECT NazFunkce, PorFunkce FROM Funkce WHERE nOrgStrukt = 2"_s),
+                  QStringList{u"Referent|2"_s});
+        if (!c.typedIntoTheNext.isEmpty())
+            Type(form, kNazFunkce, c.typedIntoTheNext);
+        App().m_boxes.m_texts.clear();
+        form->window()->close();
+        QApplication::processEvents();
+        EXPECT_EQ(App().m_boxes.m_texts, c.boxes);
+        // Refused, the question leaves the function typed last unstored.
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Funkce"_s), QStringList{u"1"_s});
+        delete Manager().FindTemplate(kTplOrgStruktTreeOrg)->FindOpenFrame();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
 // Enter and a double click on a unit of the units list open the unit's form, as its detail button does.
 TEST_P(UnitFormFromTreeTest, EnterAndADoubleClickInTheUnitsListOpenTheUnitsForm)
 {

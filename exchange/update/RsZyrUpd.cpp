@@ -1,7 +1,6 @@
 #include "exchange/update/RsZyrUpd.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/recordset/ZyrUniqFilter.h"
 
 CRsZyrUpd::CRsZyrUpd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -10,6 +9,7 @@ CRsZyrUpd::CRsZyrUpd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nZyrUpd"), &m_nZyrUpd);
     AddGuidColumn(QStringLiteral("gZyrUpd"), &m_gZyrUpd);
     AddColumn(QStringLiteral("LabelUpd"), &m_strLabelUpd);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("LabelUpd"));
     AddColumn(QStringLiteral("TypeUpd"), &m_strTypeUpd);
     AddColumn(QStringLiteral("VerUpd"), &m_strVerUpd);
     AddColumn(QStringLiteral("NoteUpd"), &m_strNoteUpd);
@@ -18,10 +18,7 @@ CRsZyrUpd::CRsZyrUpd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 void CRsZyrUpd::DefineUniqueKey()
 {
-    CZyrUniqFilter label(this);
-    label.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    label.AddText(&m_strLabelUpd, QStringLiteral("LabelUpd"));
-    AddUniqueFilter(label);
+    AddUniqueRule(QStringLiteral("LabelUpd"));
 }
 
 void CRsZyrUpd::SetOwnLabelFilter(const QString& label)

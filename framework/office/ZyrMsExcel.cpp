@@ -1,6 +1,7 @@
 #include "framework/office/ZyrMsExcel.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/util/SystemFunctions.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -15,6 +17,15 @@ CZyrMsExcel::COpener& DefaultOpener()
 {
     static CZyrMsExcel::COpener opener = OpenWithDesktop;
     return opener;
+}
+
+// The object's own log, else the program's.
+void WriteToLog(const CZyrMsExcel::CLog& log, const QString& text)
+{
+    if (log)
+        log(text);
+    else if (const CZyrDataApp* app = CZyrDataApp::Current())
+        app->WriteLog(text);
 }
 
 } // namespace
@@ -33,10 +44,7 @@ void CZyrMsExcel::SetDefaultOpener(COpener opener)
 
 void CZyrMsExcel::Log(const QString& text) const
 {
-    if (m_log)
-        m_log(text);
-    else if (const CZyrDataApp* app = CZyrDataApp::Current())
-        app->WriteLog(text);
+    WriteToLog(m_log, text);
 }
 
 void CZyrMsExcel::Init()
@@ -98,6 +106,7 @@ CZyrExcelWorkbook CZyrMsExcel::OpenWorkbook(const QString& fileName)
 {
     m_workbook = CZyrExcelWorkbook();
     m_workbook = GetWorkbooks().Open(fileName);
+    m_strOpenedPath = fileName;
     return m_workbook;
 }
 
@@ -131,24 +140,35 @@ void CZyrMsExcel::HandOver()
         return;
     const CZyrDataApp* app = CZyrDataApp::Current();
     const bool unattended = app && app->IsCommandLineRun();
+    QStringList paths;
     for (const std::shared_ptr<CZyrWorkbook>& workbook : m_pSession->workbooks) {
-        QString path;
         if (workbook->m_bSaved && !workbook->m_bModified) {
-            path = workbook->m_strPath;
-        } else {
-            const QString name = QFileInfo(workbook->m_strPath).completeBaseName();
-            path = GetTempDocumentName(name.isEmpty() ? QStringLiteral("Sešit") : name, QStringLiteral(".xlsx"));
-            if (path.isEmpty() || !CZyrWorkbookXlsx::Write(*workbook, path)) {
-                Log(QStringLiteral("Sešit se nepodařilo zapsat do dočasného souboru, nebyl předán."));
-                if (!path.isEmpty())
-                    QFile::remove(path);
-                continue;
-            }
+            // The user's own file, read and left as it was, is no result of the program's to offer.
+            if (workbook->m_strPath != m_strOpenedPath)
+                paths << workbook->m_strPath;
+            continue;
         }
-        if (unattended)
-            Log(QStringLiteral("Sešit zůstal k otevření: ") + path);
-        else if (!m_opener || !m_opener(path))
-            ZyrReportNotOpened(QStringLiteral("Sešit"), path);
+        const QString name = QFileInfo(workbook->m_strPath).completeBaseName();
+        const QString path =
+            GetTempDocumentName(name.isEmpty() ? QStringLiteral("Sešit") : name, QStringLiteral(".xlsx"));
+        if (path.isEmpty() || !CZyrWorkbookXlsx::Write(*workbook, path)) {
+            Log(QStringLiteral("Sešit se nepodařilo zapsat do dočasného souboru, nebyl předán."));
+            if (!path.isEmpty())
+                QFile::remove(path);
+            continue;
+        }
+        paths << path;
     }
     m_pSession->workbooks.clear();
+    if (paths.isEmpty())
+        return;
+    // The copies are written while the workbooks exist; the user sees them after the command has told its outcome.
+    CZyrTransaction::WhenFinished([paths, unattended, opener = m_opener, log = m_log] {
+        for (const QString& path : paths) {
+            if (unattended)
+                WriteToLog(log, QStringLiteral("Sešit zůstal k otevření: ") + path);
+            else if (!opener || !opener(path))
+                ZyrReportNotOpened(QStringLiteral("Sešit"), path);
+        }
+    });
 }

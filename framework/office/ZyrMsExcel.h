@@ -21,8 +21,9 @@ public:
     CZyrMsExcel();
     CZyrMsExcel(const CZyrMsExcel&) = delete;
     CZyrMsExcel& operator=(const CZyrMsExcel&) = delete;
-    // Hands over the workbooks not quit: a saved unchanged one as its file, any other as a copy
-    // "Zyr??????.xlsx" in the temporary folder; a command-line run only logs them.
+    // Hands over the workbooks not quit, after the running command has ended: a saved unchanged one as its file, any
+    // other as a copy "Zyr??????.xlsx" in the temporary folder, the opened file left unchanged not at all; a
+    // command-line run only logs them.
     virtual ~CZyrMsExcel();
 
     // ---- Virtual operations, in the order of the framework.
@@ -82,4 +83,6 @@ private:
     CZyrExcelWorkbook m_rejectsWorkbook;
     COpener m_opener;
     CLog m_log;
+    // The user's file the main workbook was read from.
+    QString m_strOpenedPath;
 };

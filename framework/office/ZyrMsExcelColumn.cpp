@@ -5,6 +5,8 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kTextPrefix = QStringLiteral("'");
@@ -25,6 +27,14 @@ std::pair<QString, QString> DateFormula(const QString& value)
     if (time)
         return {QStringLiteral("=TIMEVALUE(") + quoted + QLatin1Char(')'), QStringLiteral("h:mm:ss")};
     return {value, QString()};
+}
+
+// A number as the database writes one: a sign, digits without a leading zero, a decimal point. A code such as "007"
+// is no number.
+bool IsPlainNumber(const QString& value)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^-?(0|[1-9][0-9]*)(\.[0-9]+)?$)"));
+    return number.match(value).hasMatch();
 }
 
 } // namespace
@@ -81,7 +91,7 @@ void CZyrMsExcelColumn::WriteCell(CZyrRecordset& set, const QString& cell)
         return;
     // Anything but a number goes in as a text, so that codes keep their zeros and no value
     // from the database becomes a formula.
-    if (!CZyrRecordset::IsNumberType(m_nSqlType))
+    if (!CZyrRecordset::IsNumberType(m_nSqlType) && !(m_bExpression && IsPlainNumber(value)))
         value.prepend(kTextPrefix);
     PutCellText(value, cell);
 }

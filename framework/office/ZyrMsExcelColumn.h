@@ -47,6 +47,8 @@ public:
     bool m_bComputed = false;
     bool m_bHierarchical = false;
     int m_nSqlType = 0;
+    // The list computes the column: the embedded file gives an expression's result no type, so its value tells.
+    bool m_bExpression = false;
     QString m_strAccumulator = QStringLiteral("0.00");
     QString m_strSecondField;
     QString m_strNumberFormat;

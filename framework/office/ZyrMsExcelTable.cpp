@@ -170,6 +170,7 @@ void CZyrMsExcelTable::DefineColumns()
         // The type the list read of its open recordset: a negative one (a count's big integer, a long text) is a
         // type too, and an expression's column has no name in the result to look its type up by.
         column->m_nSqlType = list.GetColumnSqlType(k);
+        column->m_bExpression = !list.GetColumnExpression(field).isEmpty();
         column->m_bRunningTotal = list.IsRunningTotalAt(k + 1);
         column->m_bAddSecondField = list.IsAddFieldAt(k + 1);
         column->m_strSecondField = list.GetAddFieldAt(k + 1);

@@ -3,7 +3,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "mapengine/drawings/RsMapZakrSkup.h"
 
@@ -23,7 +22,9 @@ CRsMapZakr::CRsMapZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nMapPodkl"), &m_nMapPodkl);
     AddColumn(QStringLiteral("nMapZakrSkup"), &m_nMapZakrSkup);
     AddColumn(QStringLiteral("NazZakr"), &m_strNazZakr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazZakr"));
     AddColumn(QStringLiteral("IdeZakr"), &m_strIdeZakr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeZakr"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("Mer"), &m_nMer);
     AddColumn(QStringLiteral("StredX"), &m_dStredX);
@@ -105,14 +106,8 @@ bool CRsMapZakr::BeforeSave()
 
 void CRsMapZakr::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazZakr, QStringLiteral("NazZakr"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazZakr"));
     if (IsCollectingUnique())
         return;
-    CZyrUniqFilter identifier(this);
-    identifier.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    identifier.AddText(&m_strIdeZakr, QStringLiteral("IdeZakr"));
-    AddUniqueFilter(identifier);
+    AddUniqueRule(QStringLiteral("IdeZakr"));
 }

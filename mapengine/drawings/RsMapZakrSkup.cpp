@@ -1,13 +1,12 @@
 #include "mapengine/drawings/RsMapZakrSkup.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
-
 CRsMapZakrSkup::CRsMapZakrSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MapZakrSkup"));
     AddKeyColumn(QStringLiteral("nMapZakrSkup"), &m_nMapZakrSkup);
     AddGuidColumn(QStringLiteral("gMapZakrSkup"), &m_gMapZakrSkup);
     AddColumn(QStringLiteral("NazMapZakrSkup"), &m_strNazMapZakrSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazMapZakrSkup"));
 }
 
 void CRsMapZakrSkup::ClearLookupText()
@@ -17,8 +16,5 @@ void CRsMapZakrSkup::ClearLookupText()
 
 void CRsMapZakrSkup::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazMapZakrSkup, QStringLiteral("NazMapZakrSkup"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazMapZakrSkup"));
 }

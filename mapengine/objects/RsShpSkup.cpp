@@ -6,6 +6,7 @@ CRsShpSkup::CRsShpSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nShpSkup"), &m_nShpSkup);
     AddGuidColumn(QStringLiteral("gShpSkup"), &m_gShpSkup);
     AddColumn(QStringLiteral("NazShpSkup"), &m_strNazShpSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazShpSkup"));
 }
 
 void CRsShpSkup::ClearLookupText()
@@ -15,8 +16,5 @@ void CRsShpSkup::ClearLookupText()
 
 void CRsShpSkup::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazShpSkup, QStringLiteral("NazShpSkup"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazShpSkup"));
 }

@@ -22,6 +22,7 @@ CRsUziv::CRsUziv(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nUziv"), &m_nUziv);
     AddGuidColumn(QStringLiteral("gUziv"), &m_gUziv);
     AddColumn(QStringLiteral("NazUziv"), &m_strNazUziv);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazUziv"));
     AddColumn(QStringLiteral("HesloUziv"), &m_strHesloUziv);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("JeAktivni"), &m_strJeAktivni);
@@ -74,10 +75,7 @@ void CRsUziv::SetDefaultValues()
 
 void CRsUziv::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazUziv, QStringLiteral("NazUziv"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazUziv"));
 }
 
 bool CRsUziv::IsLastActiveAdmin(long key)

@@ -6,12 +6,10 @@ CRsAnPrjSkup::CRsAnPrjSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nAnPrjSkup"), &m_nAnPrjSkup);
     AddGuidColumn(QStringLiteral("gAnPrjSkup"), &m_gAnPrjSkup);
     AddColumn(QStringLiteral("NazAnPrjSkup"), &m_strNazAnPrjSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazAnPrjSkup"));
 }
 
 void CRsAnPrjSkup::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazAnPrjSkup, QStringLiteral("NazAnPrjSkup"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazAnPrjSkup"));
 }

@@ -6,14 +6,12 @@ CRsCzCpa::CRsCzCpa(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nCzCpa"), &m_nCzCpa);
     AddGuidColumn(QStringLiteral("gCzCpa"), &m_gCzCpa);
     AddColumn(QStringLiteral("IdeCzCpa"), &m_strIdeCzCpa);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeCzCpa"));
     AddColumn(QStringLiteral("NazCzCpa"), &m_strNazCzCpa);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
 }
 
 void CRsCzCpa::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeCzCpa, QStringLiteral("IdeCzCpa"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeCzCpa"));
 }

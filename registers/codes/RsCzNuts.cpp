@@ -1,7 +1,5 @@
 #include "registers/codes/RsCzNuts.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
-
 namespace {
 
 constexpr long kRegionLevel = 3;
@@ -16,6 +14,7 @@ CRsCzNuts::CRsCzNuts(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gCzNuts"), &m_gCzNuts);
     AddColumn(QStringLiteral("UrovenNuts"), &m_nUrovenNuts);
     AddColumn(QStringLiteral("KodCzNuts"), &m_strKodCzNuts);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("KodCzNuts"));
     AddColumn(QStringLiteral("NazCzNuts"), &m_strNazCzNuts);
     AddColumn(QStringLiteral("IdeOkresu"), &m_strIdeOkresu);
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
@@ -29,10 +28,7 @@ void CRsCzNuts::SetDefaultValues()
 
 void CRsCzNuts::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strKodCzNuts, QStringLiteral("KodCzNuts"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("KodCzNuts"));
 }
 
 CRsCzNuts3::CRsCzNuts3(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

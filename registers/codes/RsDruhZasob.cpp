@@ -8,6 +8,7 @@ CRsDruhZasob::CRsDruhZasob(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nDruhZasob"), &m_nDruhZasob);
     AddGuidColumn(QStringLiteral("gDruhZasob"), &m_gDruhZasob);
     AddColumn(QStringLiteral("IdeDruhZasob"), &m_strIdeDruhZasob);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeDruhZasob"));
     AddColumn(QStringLiteral("NazDruhZasob"), &m_strNazDruhZasob);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
@@ -16,10 +17,7 @@ CRsDruhZasob::CRsDruhZasob(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 void CRsDruhZasob::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeDruhZasob, QStringLiteral("IdeDruhZasob"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeDruhZasob"));
 }
 
 QString CRsDruhZasobPlatny::GetBaseFilter() const

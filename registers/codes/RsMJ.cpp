@@ -10,6 +10,7 @@ CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nMJ"), &m_nMJ);
     AddGuidColumn(QStringLiteral("gMJ"), &m_gMJ);
     AddColumn(QStringLiteral("IdeMJ"), &m_strIdeMJ);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeMJ"));
     AddColumn(QStringLiteral("NazMJ"), &m_strNazMJ);
     AddColumn(QStringLiteral("KodMJ"), &m_strKodMJ);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
@@ -18,10 +19,7 @@ CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 void CRsMJ::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeMJ, QStringLiteral("IdeMJ"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeMJ"));
 }
 
 QString CRsMJPlatny::GetBaseFilter() const

@@ -8,6 +8,7 @@ CRsNd::CRsNd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nNd"), &m_nNd);
     AddGuidColumn(QStringLiteral("gNd"), &m_gNd);
     AddColumn(QStringLiteral("IdeNd"), &m_strIdeNd);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeNd"));
     AddColumn(QStringLiteral("NazNd"), &m_strNazNd);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
@@ -18,8 +19,5 @@ CRsNd::CRsNd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 void CRsNd::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeNd, QStringLiteral("IdeNd"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeNd"));
 }

@@ -6,15 +6,13 @@ CRsNomen::CRsNomen(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nNomen"), &m_nNomen);
     AddGuidColumn(QStringLiteral("gNomen"), &m_gNomen);
     AddColumn(QStringLiteral("IdeNomen"), &m_strIdeNomen);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeNomen"));
     AddColumn(QStringLiteral("NazNomen"), &m_strNazNomen);
 }
 
 void CRsNomen::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeNomen, QStringLiteral("IdeNomen"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeNomen"));
 }
 
 bool CRsNomen::BeforeSave()

@@ -10,7 +10,9 @@ CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gObr"), &m_gObr);
     AddColumn(QStringLiteral("nObrSkup"), &m_nObrSkup);
     AddColumn(QStringLiteral("IdeObr"), &m_strIdeObr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeObr"));
     AddColumn(QStringLiteral("NazObr"), &m_strNazObr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazObr"));
     AddColumn(QStringLiteral("ExtObr"), &m_strExtObr);
     AddColumn(QStringLiteral("DataObr"), &m_DataObr);
     SetHasBinaryData();
@@ -20,15 +22,9 @@ CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 void CRsObr::DefineUniqueKey()
 {
     if (!IsCollectingUnique()) {
-        CZyrUniqFilter ide(this);
-        ide.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-        ide.AddText(&m_strIdeObr, QStringLiteral("IdeObr"));
-        AddUniqueFilter(ide);
+        AddUniqueRule(QStringLiteral("IdeObr"));
     }
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazObr, QStringLiteral("NazObr"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazObr"));
 }
 
 void CRsObr::SetDefaultValues()

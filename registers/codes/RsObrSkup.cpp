@@ -6,12 +6,10 @@ CRsObrSkup::CRsObrSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nObrSkup"), &m_nObrSkup);
     AddGuidColumn(QStringLiteral("gObrSkup"), &m_gObrSkup);
     AddColumn(QStringLiteral("NazObrSkup"), &m_strNazObrSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazObrSkup"));
 }
 
 void CRsObrSkup::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazObrSkup, QStringLiteral("NazObrSkup"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazObrSkup"));
 }

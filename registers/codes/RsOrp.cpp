@@ -12,16 +12,14 @@ CRsOrp::CRsOrp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nCzNuts4Okres"), &m_nCzNuts4Okres);
     AddColumn(QStringLiteral("IdeOrp"), &m_strIdeOrp);
     AddColumn(QStringLiteral("NazOrp"), &m_strNazOrp);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazOrp"));
     m_pCzNuts3 = AddLookup(&m_nCzNuts3Kraj, QStringLiteral("nCzNuts3Kraj"), std::make_unique<CRsCzNuts3>(pDatabase));
     m_pCzNuts4 = AddLookup(&m_nCzNuts4Okres, QStringLiteral("nCzNuts4Okres"), std::make_unique<CRsCzNuts4>(pDatabase));
 }
 
 void CRsOrp::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazOrp, QStringLiteral("NazOrp"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazOrp"));
 }
 
 std::unique_ptr<CZyrRecordsetTransfer> CRsOrp::CreateTransfer()

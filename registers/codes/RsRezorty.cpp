@@ -8,7 +8,9 @@ CRsRezorty::CRsRezorty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nRezortu"), &m_nRezortu);
     AddGuidColumn(QStringLiteral("gRezortu"), &m_gRezortu);
     AddColumn(QStringLiteral("IdeRezortu"), &m_strIdeRezortu);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeRezortu"));
     AddColumn(QStringLiteral("NazRezortu"), &m_strNazRezortu);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazRezortu"));
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
     AddColumn(QStringLiteral("KodRezortu"), &m_strKodRezortu);
@@ -16,14 +18,8 @@ CRsRezorty::CRsRezorty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 void CRsRezorty::DefineUniqueKey()
 {
-    CZyrUniqFilter code(this);
-    code.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    code.AddText(&m_strIdeRezortu, QStringLiteral("IdeRezortu"));
-    AddUniqueFilter(code);
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazRezortu, QStringLiteral("NazRezortu"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("IdeRezortu"));
+    AddUniqueRule(QStringLiteral("NazRezortu"));
 }
 
 QString CRsRezortyPlatny::GetBaseFilter() const

@@ -1,7 +1,5 @@
 #include "registers/codes/RsSkp.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
-
 CRsSkp::CRsSkp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Skp"));
@@ -9,12 +7,10 @@ CRsSkp::CRsSkp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gSkp"), &m_gSkp);
     AddColumn(QStringLiteral("NazSkp"), &m_strNazSkp);
     AddColumn(QStringLiteral("KodSkp"), &m_strKodSkp);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("KodSkp"));
 }
 
 void CRsSkp::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strKodSkp, QStringLiteral("KodSkp"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("KodSkp"));
 }

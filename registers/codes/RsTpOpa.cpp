@@ -9,6 +9,7 @@ CRsTpOpa::CRsTpOpa(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nTpOpaVys"), &m_nTpOpaVys);
     AddColumn(QStringLiteral("KodTpOpa"), &m_nKodTpOpa);
     AddColumn(QStringLiteral("IdeTpOpa"), &m_strIdeTpOpa);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeTpOpa"));
     AddColumn(QStringLiteral("NazTpOpa"), &m_strNazTpOpa);
     AddColumn(QStringLiteral("Naz2TpOpa"), &m_strNaz2TpOpa);
     AddColumn(QStringLiteral("PorTpOpa"), &m_nPorTpOpa);
@@ -33,10 +34,7 @@ CRsTpOpa::CRsTpOpa(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 void CRsTpOpa::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeTpOpa, QStringLiteral("IdeTpOpa"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeTpOpa"));
 }
 
 void CRsTpOpa::SetDefaultValues()

@@ -6,6 +6,7 @@ CRsUcelUziti::CRsUcelUziti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nUcelUziti"), &m_nUcelUziti);
     AddGuidColumn(QStringLiteral("gUcelUziti"), &m_gUcelUziti);
     AddColumn(QStringLiteral("IdeUcelUziti"), &m_strIdeUcelUziti);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeUcelUziti"));
     AddColumn(QStringLiteral("NazUcelUziti"), &m_strNazUcelUziti);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
@@ -14,8 +15,5 @@ CRsUcelUziti::CRsUcelUziti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 void CRsUcelUziti::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeUcelUziti, QStringLiteral("IdeUcelUziti"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeUcelUziti"));
 }

@@ -18,15 +18,13 @@ CRsZkr::CRsZkr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nZkr"), &m_nZkr);
     AddGuidColumn(QStringLiteral("gZkr"), &m_gZkr);
     AddColumn(QStringLiteral("IdeZkr"), &m_strIdeZkr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeZkr"));
     AddColumn(QStringLiteral("NazZkr"), &m_strNazZkr);
 }
 
 void CRsZkr::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeZkr, QStringLiteral("IdeZkr"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeZkr"));
 }
 
 QString CRsZkr::OwnNodeCondition()

@@ -1,7 +1,6 @@
 #include "registers/contracts/RsSmlouvy.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
@@ -23,6 +22,7 @@ CRsSmlouvy::CRsSmlouvy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
     AddGuidColumn(QStringLiteral("gSmlouvy"), &m_gSmlouvy);
     AddColumn(QStringLiteral("IdeSmlouvy"), &m_strIdeSmlouvy);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeSmlouvy"));
     AddColumn(QStringLiteral("NazSmlouvy"), &m_strNazSmlouvy);
     AddColumn(QStringLiteral("nTypuSmlouvy"), &m_nTypuSmlouvy);
     AddColumn(QStringLiteral("AnotaceSmlouvy"), &m_strAnotaceSmlouvy);
@@ -136,8 +136,5 @@ bool CRsSmlouvy::BeforeSave()
 
 void CRsSmlouvy::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeSmlouvy, QStringLiteral("IdeSmlouvy"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeSmlouvy"));
 }

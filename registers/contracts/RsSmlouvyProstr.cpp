@@ -1,6 +1,5 @@
 #include "registers/contracts/RsSmlouvyProstr.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "registers/contracts/RsSmlouvy.h"
 
@@ -21,6 +20,7 @@ CRsSmlouvyProstr::CRsSmlouvyProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDat
     AddGuidColumn(QStringLiteral("gSmlouvyProstr"), &m_gSmlouvyProstr);
     AddColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
     AddColumn(QStringLiteral("NazProstrSml"), &m_strNazProstrSml);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazProstrSml"), {QStringLiteral("nSmlouvy")});
     AddColumn(QStringLiteral("IdeMJSml"), &m_strIdeMJSml);
     AddColumn(QStringLiteral("CenJednNakSml"), &m_strCenJednNakSml);
     AddColumn(QStringLiteral("CenJednProdSml"), &m_strCenJednProdSml);
@@ -36,11 +36,7 @@ std::unique_ptr<CZyrRecordsetTransfer> CRsSmlouvyProstr::CreateTransfer()
 
 void CRsSmlouvyProstr::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddKey(&m_nSmlouvy, QStringLiteral("nSmlouvy"), true);
-    unique.AddText(&m_strNazProstrSml, QStringLiteral("NazProstrSml"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazProstrSml"));
 }
 
 long CRsSmlouvyProstr::CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,

@@ -1,7 +1,5 @@
 #include "registers/organisations/RsCinnosti.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
-
 CRsCinnosti::CRsCinnosti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Cinnosti"));
@@ -10,12 +8,10 @@ CRsCinnosti::CRsCinnosti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Kategorie"), &m_strKategorie);
     AddColumn(QStringLiteral("Oddil"), &m_strOddil);
     AddColumn(QStringLiteral("NazCinnosti"), &m_strNazCinnosti);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazCinnosti"));
 }
 
 void CRsCinnosti::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazCinnosti, QStringLiteral("NazCinnosti"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazCinnosti"));
 }

@@ -1,6 +1,5 @@
 #include "registers/organisations/RsFunkce.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -12,6 +11,7 @@ CRsFunkce::CRsFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gFunkce"), &m_gFunkce);
     AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
     AddColumn(QStringLiteral("NazFunkce"), &m_strNazFunkce);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazFunkce"), {QStringLiteral("nOrgStrukt")});
     AddColumn(QStringLiteral("KodFunkce"), &m_nKodFunkce);
     AddColumn(QStringLiteral("PorFunkce"), &m_nPorFunkce);
     m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsOrgStrukt>(pDatabase));
@@ -36,11 +36,7 @@ void CRsFunkce::BeforeLookupSave()
 
 void CRsFunkce::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddKey(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), true);
-    unique.AddText(&m_strNazFunkce, QStringLiteral("NazFunkce"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazFunkce"));
 }
 
 QString CRsFunkce::GetDeleteErrorText() const

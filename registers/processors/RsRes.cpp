@@ -1,7 +1,6 @@
 #include "registers/processors/RsRes.h"
 
 #include "framework/data/ZyrUser.h"
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/IdentifierSeries.h"
@@ -14,6 +13,7 @@ CRsRes::CRsRes(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gRes"), &m_gRes);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
     AddColumn(QStringLiteral("NazRes"), &m_strNazRes);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazRes"));
     AddColumn(QStringLiteral("IdeRadyLevy"), &m_strIdeRadyLevy);
     AddColumn(QStringLiteral("IdeRadyMaxZnaku"), &m_nIdeRadyMaxZnaku);
     AddColumn(QStringLiteral("PorRes"), &m_nPorRes);
@@ -61,10 +61,7 @@ void CRsRes::AfterUpdate(bool saved)
 
 void CRsRes::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazRes, QStringLiteral("NazRes"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazRes"));
 }
 
 CRsResRight::CRsResRight(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}

@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrUser.h"
 #include "framework/data/errors/ZyrDbError.h"
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -22,6 +21,7 @@ CRsZpr::CRsZpr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nAdresyZpr"), &m_nAdresyZpr);
     AddColumn(QStringLiteral("nAdresyPrac"), &m_nAdresyPrac);
     AddColumn(QStringLiteral("NazZpr"), &m_strNazZpr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazZpr"));
     AddColumn(QStringLiteral("NazPrac"), &m_strNazPrac);
     AddColumn(QStringLiteral("IdeRadyLevy"), &m_strIdeRadyLevy);
     AddColumn(QStringLiteral("IdeRadyMaxZnaku"), &m_nIdeRadyMaxZnaku);
@@ -107,10 +107,7 @@ void CRsZpr::SetDefaultValues()
 
 void CRsZpr::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazZpr, QStringLiteral("NazZpr"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazZpr"));
 }
 
 CRsZprRight::CRsZprRight(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}

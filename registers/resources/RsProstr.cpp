@@ -105,6 +105,7 @@ CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nTypuProstr"), &m_nTypuProstr);
     AddColumn(QStringLiteral("nTypuUrceniKD"), &m_nTypuUrceniKD);
     AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazProstr"));
     AddColumn(QStringLiteral("nDocPopProstr"), &m_nDocPopProstr);
     AddColumn(QStringLiteral("nMJMan"), &m_nMJMan);
     AddColumn(QStringLiteral("nMJ"), &m_nMJ);
@@ -312,10 +313,7 @@ bool CRsProstr::BeforeSave()
 
 void CRsProstr::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazProstr, QStringLiteral("NazProstr"));
-    AddUniqueFilter(name);
+    AddUniqueRule(QStringLiteral("NazProstr"));
     if (m_bNoUserCodeKey || IsCollectingUnique())
         return;
     CZyrUniqFilter userCode(this);

@@ -25,6 +25,7 @@ CRsSkupiny::CRsSkupiny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gSkupiny"), &m_gSkupiny);
     AddColumn(QStringLiteral("nTypuSkupiny"), &m_nTypuSkupiny);
     AddColumn(QStringLiteral("IdeSkupiny"), &m_strIdeSkupiny);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeSkupiny"));
     AddColumn(QStringLiteral("NazSkupiny"), &m_strNazSkupiny);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("nDocPopSkupiny"), &m_nDocPopSkupiny);
@@ -244,10 +245,7 @@ bool CRsSkupiny::BeforeSave()
 
 void CRsSkupiny::DefineUniqueKey()
 {
-    CZyrUniqFilter identifier(this);
-    identifier.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    identifier.AddText(&m_strIdeSkupiny, QStringLiteral("IdeSkupiny"));
-    AddUniqueFilter(identifier);
+    AddUniqueRule(QStringLiteral("IdeSkupiny"));
     if (m_bIdentifierKeyOnly || IsCollectingUnique())
         return;
     CZyrUniqFilter name(this);

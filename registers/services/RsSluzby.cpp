@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "product/core/RsDoc.h"
@@ -19,9 +18,11 @@ CRsSluzby::CRsSluzby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nSluzby"), &m_nSluzby);
     AddGuidColumn(QStringLiteral("gSluzby"), &m_gSluzby);
     AddColumn(QStringLiteral("NazSluzby"), &m_strNazSluzby);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazSluzby"));
     AddColumn(QStringLiteral("nTypuSluzby"), &m_nTypuSluzby);
     AddColumn(QStringLiteral("nDocPopSluzby"), &m_nDocPopSluzby);
     AddColumn(QStringLiteral("UzivKod"), &m_strUzivKod);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("UzivKod"));
     AddColumn(QStringLiteral("nMJ"), &m_nMJ);
     AddColumn(QStringLiteral("nSkp"), &m_nSkp);
     AddColumn(QStringLiteral("nNd"), &m_nNd);
@@ -57,17 +58,11 @@ std::unique_ptr<CZyrRecordsetTransfer> CRsSluzby::CreateTransfer()
 
 void CRsSluzby::DefineUniqueKey()
 {
-    CZyrUniqFilter byName(this);
-    byName.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    byName.AddText(&m_strNazSluzby, QStringLiteral("NazSluzby"));
-    AddUniqueFilter(byName);
+    AddUniqueRule(QStringLiteral("NazSluzby"));
     // The user's code is no unique column of its own when the transfer collects them.
     if (IsCollectingUnique())
         return;
-    CZyrUniqFilter byCode(this);
-    byCode.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    byCode.AddText(&m_strUzivKod, QStringLiteral("UzivKod"));
-    AddUniqueFilter(byCode);
+    AddUniqueRule(QStringLiteral("UzivKod"));
 }
 
 void CRsSluzby::InitForDelete()

@@ -4,7 +4,6 @@
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
@@ -21,6 +20,7 @@ CRsEvidSklady::CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nDruhZasob"), &m_nDruhZasob);
     AddColumn(QStringLiteral("nRezortu"), &m_nRezortu);
     AddColumn(QStringLiteral("IdeEvidSkladu"), &m_strIdeEvidSkladu);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeEvidSkladu"));
     AddColumn(QStringLiteral("NazEvidSkladu"), &m_strNazEvidSkladu);
     AddColumn(QStringLiteral("JeArchiv"), &m_strJeArchiv, 1);
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv, 1);
@@ -123,10 +123,7 @@ bool CRsEvidSklady::BeforeSave()
 
 void CRsEvidSklady::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeEvidSkladu, QStringLiteral("IdeEvidSkladu"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeEvidSkladu"));
 }
 
 void CRsEvidSklady::OnBeforeOpen()

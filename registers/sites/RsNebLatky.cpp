@@ -1,7 +1,5 @@
 #include "registers/sites/RsNebLatky.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
-
 CRsNebLatky::CRsNebLatky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("NebLatky"));
@@ -10,6 +8,7 @@ CRsNebLatky::CRsNebLatky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gNebLatky"), &m_gNebLatky);
     AddColumn(QStringLiteral("KodUN"), &m_strKodUN);
     AddColumn(QStringLiteral("NazNebLatky"), &m_strNazNebLatky);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazNebLatky"));
     AddColumn(QStringLiteral("IdeTridy"), &m_strIdeTridy);
     AddColumn(QStringLiteral("IdeNebez"), &m_strIdeNebez);
     AddColumn(QStringLiteral("NazTridy"), &m_strNazTridy);
@@ -17,8 +16,5 @@ CRsNebLatky::CRsNebLatky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 void CRsNebLatky::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazNebLatky, QStringLiteral("NazNebLatky"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazNebLatky"));
 }

@@ -1,6 +1,5 @@
 #include "registers/warehouses/RsEvidInventSkup.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "product/core/KodEnums.h"
 
@@ -10,6 +9,7 @@ CRsEvidInventSkup::CRsEvidInventSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pD
     AddKeyColumn(QStringLiteral("nEvidInventSkup"), &m_nEvidInventSkup);
     AddGuidColumn(QStringLiteral("gEvidInventSkup"), &m_gEvidInventSkup);
     AddColumn(QStringLiteral("NazEvidInventSkup"), &m_strNazEvidInventSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazEvidInventSkup"));
     AddColumn(QStringLiteral("KodUctSkup"), &m_nKodUctSkup);
     AddColumn(QStringLiteral("SymZdroje"), &m_strSymZdroje, 1);
     AddVariable(QStringLiteral("varKodUctSkup"), &m_varKodUctSkup, QStringLiteral("EvidInventSkup.KodUctSkup"));
@@ -47,10 +47,7 @@ bool CRsEvidInventSkup::BeforeSave()
 
 void CRsEvidInventSkup::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazEvidInventSkup, QStringLiteral("NazEvidInventSkup"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazEvidInventSkup"));
 }
 
 void CRsEvidInventSkup::ClearTexts()

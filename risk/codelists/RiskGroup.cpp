@@ -21,14 +21,6 @@ private:
 
 } // namespace
 
-void DefineGroupUniqueKey(CRsBase& group, QString* name, const QString& nameColumn)
-{
-    CZyrUniqFilter unique(&group);
-    unique.AddKey(&group.m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(name, nameColumn);
-    group.AddUniqueFilter(unique);
-}
-
 void NumberGroup(CRsBase& group, long& order, const QString& orderColumn)
 {
     // A typed order stays, even one that another group of the node has.

@@ -12,6 +12,7 @@ CRsKoefDopad::CRsKoefDopad(CZyrDatabase* pDatabase, long kind) : CZyrDynCreate(p
     AddKeyColumn(QStringLiteral("nKoefDopad"), &m_nKoefDopad);
     AddGuidColumn(QStringLiteral("gKoefDopad"), &m_gKoefDopad);
     AddColumn(QStringLiteral("NazKoefDopad"), &m_strNazKoefDopad);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazKoefDopad"));
     AddColumn(QStringLiteral("KodKoefDopad"), &m_nKodKoefDopad);
     AddNumericColumn(QStringLiteral("KoefDopad"), &m_strKoefDopad, kRiskPrecision, kFactorScale);
     AddColumn(QStringLiteral("nKoefSkup"), &m_nKoefSkup);
@@ -28,10 +29,7 @@ QString CRsKoefDopad::GetBaseFilter() const
 
 void CRsKoefDopad::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazKoefDopad, QStringLiteral("NazKoefDopad"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazKoefDopad"));
 }
 
 void CRsKoefDopad::SetDefaultValues()

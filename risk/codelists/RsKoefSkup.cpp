@@ -8,12 +8,13 @@ CRsKoefSkup::CRsKoefSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nKoefSkup"), &m_nKoefSkup);
     AddGuidColumn(QStringLiteral("gKoefSkup"), &m_gKoefSkup);
     AddColumn(QStringLiteral("NazKoefSkup"), &m_strNazKoefSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazKoefSkup"));
     AddColumn(QStringLiteral("PorKoefSkup"), &m_nPorKoefSkup);
 }
 
 void CRsKoefSkup::DefineUniqueKey()
 {
-    DefineGroupUniqueKey(*this, &m_strNazKoefSkup, QStringLiteral("NazKoefSkup"));
+    AddUniqueRule(QStringLiteral("NazKoefSkup"));
 }
 
 bool CRsKoefSkup::BeforeSave()

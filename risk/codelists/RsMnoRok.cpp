@@ -8,13 +8,11 @@ CRsMnoRok::CRsMnoRok(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nMnoRok"), &m_nMnoRok);
     AddGuidColumn(QStringLiteral("gMnoRok"), &m_gMnoRok);
     AddColumn(QStringLiteral("NazMnoRok"), &m_strNazMnoRok);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazMnoRok"));
     AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
 }
 
 void CRsMnoRok::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazMnoRok, QStringLiteral("NazMnoRok"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazMnoRok"));
 }

@@ -8,12 +8,13 @@ CRsDuslSkup::CRsDuslSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nDuslSkup"), &m_nDuslSkup);
     AddGuidColumn(QStringLiteral("gDuslSkup"), &m_gDuslSkup);
     AddColumn(QStringLiteral("NazDuslSkup"), &m_strNazDuslSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazDuslSkup"));
     AddColumn(QStringLiteral("PorDuslSkup"), &m_nPorDuslSkup);
 }
 
 void CRsDuslSkup::DefineUniqueKey()
 {
-    DefineGroupUniqueKey(*this, &m_strNazDuslSkup, QStringLiteral("NazDuslSkup"));
+    AddUniqueRule(QStringLiteral("NazDuslSkup"));
 }
 
 bool CRsDuslSkup::BeforeSave()

@@ -11,6 +11,7 @@ CRsDusledky::CRsDusledky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nDusledku"), &m_nDusledku);
     AddGuidColumn(QStringLiteral("gDusledku"), &m_gDusledku);
     AddColumn(QStringLiteral("NazDusledku"), &m_strNazDusledku);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazDusledku"));
     AddColumn(QStringLiteral("IdeDusledku"), &m_strIdeDusledku);
     AddColumn(QStringLiteral("nDocPopDusledku"), &m_nDocPopDusledku);
     AddColumn(QStringLiteral("nDuslSkup"), &m_nDuslSkup);
@@ -33,10 +34,7 @@ void CRsDusledky::ClearLookupText()
 
 void CRsDusledky::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazDusledku, QStringLiteral("NazDusledku"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazDusledku"));
 }
 
 bool CRsDusledky::TrimsTrailingZeros(int nField) const

@@ -10,6 +10,7 @@ CRsPriciny::CRsPriciny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nPriciny"), &m_nPriciny);
     AddGuidColumn(QStringLiteral("gPriciny"), &m_gPriciny);
     AddColumn(QStringLiteral("NazPriciny"), &m_strNazPriciny);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazPriciny"));
     AddColumn(QStringLiteral("IdePriciny"), &m_strIdePriciny);
     AddColumn(QStringLiteral("nDocPopPriciny"), &m_nDocPopPriciny);
     AddColumn(QStringLiteral("nDusledku"), &m_nDusledku);
@@ -31,8 +32,5 @@ void CRsPriciny::ClearLookupText()
 
 void CRsPriciny::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazPriciny, QStringLiteral("NazPriciny"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazPriciny"));
 }

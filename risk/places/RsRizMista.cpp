@@ -1,6 +1,5 @@
 #include "risk/places/RsRizMista.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "mapengine/objects/RsShp.h"
@@ -32,6 +31,7 @@ CRsRizMista::CRsRizMista(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nRizMista"), &m_nRizMista);
     AddGuidColumn(QStringLiteral("gRizMista"), &m_gRizMista);
     AddColumn(QStringLiteral("NazRizMista"), &m_strNazRizMista);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazRizMista"));
     AddColumn(QStringLiteral("nDocPopRizMista"), &m_nDocPopRizMista);
     AddColumn(QStringLiteral("nShp"), &m_nShp);
     AddColumn(QStringLiteral("nShpBod"), &m_nShpBod);
@@ -139,10 +139,7 @@ void CRsRizMista::SetDefaultValues()
 
 void CRsRizMista::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazRizMista, QStringLiteral("NazRizMista"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazRizMista"));
 }
 
 bool CRsRizMista::TrimsTrailingZeros(int nField) const

@@ -8,12 +8,13 @@ CRsRizMistaSkup::CRsRizMistaSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
     AddKeyColumn(QStringLiteral("nRizMistaSkup"), &m_nRizMistaSkup);
     AddGuidColumn(QStringLiteral("gRizMistaSkup"), &m_gRizMistaSkup);
     AddColumn(QStringLiteral("NazRizMistaSkup"), &m_strNazRizMistaSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazRizMistaSkup"));
     AddColumn(QStringLiteral("PorRizMistaSkup"), &m_nPorRizMistaSkup);
 }
 
 void CRsRizMistaSkup::DefineUniqueKey()
 {
-    DefineGroupUniqueKey(*this, &m_strNazRizMistaSkup, QStringLiteral("NazRizMistaSkup"));
+    AddUniqueRule(QStringLiteral("NazRizMistaSkup"));
 }
 
 bool CRsRizMistaSkup::BeforeSave()

@@ -8,12 +8,13 @@ CRsOhrozSkup::CRsOhrozSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nOhrozSkup"), &m_nOhrozSkup);
     AddGuidColumn(QStringLiteral("gOhrozSkup"), &m_gOhrozSkup);
     AddColumn(QStringLiteral("NazOhrozSkup"), &m_strNazOhrozSkup);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazOhrozSkup"));
     AddColumn(QStringLiteral("PorOhrozSkup"), &m_nPorOhrozSkup);
 }
 
 void CRsOhrozSkup::DefineUniqueKey()
 {
-    DefineGroupUniqueKey(*this, &m_strNazOhrozSkup, QStringLiteral("NazOhrozSkup"));
+    AddUniqueRule(QStringLiteral("NazOhrozSkup"));
 }
 
 bool CRsOhrozSkup::BeforeSave()

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kQuantityDecimals = 5;
+constexpr int kValueDecimals = 2;
 
 // The quantity in a further unit: the coefficient's multiple, whole when the means rounds it.
 QString InUnit(CZyrRecordset& row, const QString& quantity, const char* coefficient, const char* rounded)
@@ -48,11 +49,18 @@ void CEvidDoklTurnover::ResetTurnoverVariables()
 {
     m_varDatOd.clear();
     m_varDatDo.clear();
-    for (QString* value : {&m_varCenZas, &m_varCenPrijem, &m_varCenVydej, &m_varCenStav})
-        *value = QStringLiteral("0.00");
-    for (QString* quantity : {&m_varMnoZasMJ, &m_varMnoZasMan, &m_varMnoZasPom, &m_varMnoPrijemObd, &m_varMnoVydejObd,
-                              &m_varMnoPrijem, &m_varMnoVydej, &m_varMnoStav})
-        *quantity = QStringLiteral("0");
+    // A group without movements shows its zeros as the column shows a computed number: values and the two states with
+    // their decimals, the movements without trailing zeros.
+    const QString value = CZyrNumber(kValueDecimals).Format();
+    for (QString* column : {&m_varCenZas, &m_varCenPrijem, &m_varCenVydej, &m_varCenStav})
+        *column = value;
+    const QString state = CZyrNumber(kQuantityDecimals).Format();
+    for (QString* column : {&m_varMnoZasMJ, &m_varMnoStav})
+        *column = state;
+    const QString movement = CZyrNumber(kQuantityDecimals).Format(true);
+    for (QString* column :
+         {&m_varMnoZasMan, &m_varMnoZasPom, &m_varMnoPrijemObd, &m_varMnoVydejObd, &m_varMnoPrijem, &m_varMnoVydej})
+        *column = movement;
 }
 
 void CEvidDoklTurnover::ComputeTurnoverRow(CZyrRecordset& row)

@@ -1,6 +1,5 @@
 #include "stock/reserves/RsZepoEvidSklady.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "stock/reserves/RsZepoEvidSkladySpar.h"
 #include "stock/reserves/RsZepoStavSklady.h"
 #include "stock/reserves/ZepoDeleteTexts.h"
@@ -11,6 +10,7 @@ CRsZepoEvidSklady::CRsZepoEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pD
     AddKeyColumn(QStringLiteral("nZepoEvidSkladu"), &m_nZepoEvidSkladu);
     AddGuidColumn(QStringLiteral("gZepoEvidSkladu"), &m_gZepoEvidSkladu);
     AddColumn(QStringLiteral("IdeEvidSkladu"), &m_strIdeEvidSkladu);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeEvidSkladu"));
     AddColumn(QStringLiteral("NazEvidSkladu"), &m_strNazEvidSkladu);
     AddColumn(QStringLiteral("IdeRezortu"), &m_strIdeRezortu);
     AddColumn(QStringLiteral("IdeDruhZasob"), &m_strIdeDruhZasob);
@@ -37,10 +37,7 @@ void CRsZepoEvidSklady::ClearLookupText()
 
 void CRsZepoEvidSklady::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strIdeEvidSkladu, QStringLiteral("IdeEvidSkladu"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("IdeEvidSkladu"));
 }
 
 void CRsZepoEvidSklady::InitForDelete()

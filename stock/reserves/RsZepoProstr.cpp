@@ -1,6 +1,5 @@
 #include "stock/reserves/RsZepoProstr.h"
 
-#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "stock/reserves/RsZepoMat.h"
 #include "stock/reserves/RsZepoMatSpar.h"
 #include "stock/reserves/RsZepoProstrSpar.h"
@@ -13,6 +12,7 @@ CRsZepoProstr::CRsZepoProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gZepoProstr"), &m_gZepoProstr);
     AddColumn(QStringLiteral("KodSkp"), &m_strKodSkp);
     AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazProstr"));
     AddColumn(QStringLiteral("IdeMJ"), &m_strIdeMJ);
     AddColumn(QStringLiteral("IdeUcelUziti"), &m_strIdeUcelUziti);
     AddColumn(QStringLiteral("IdeNd"), &m_strIdeNd);
@@ -47,10 +47,7 @@ void CRsZepoProstr::ClearLookupText()
 
 void CRsZepoProstr::DefineUniqueKey()
 {
-    CZyrUniqFilter unique(this);
-    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddText(&m_strNazProstr, QStringLiteral("NazProstr"));
-    AddUniqueFilter(unique);
+    AddUniqueRule(QStringLiteral("NazProstr"));
 }
 
 void CRsZepoProstr::InitForDelete()

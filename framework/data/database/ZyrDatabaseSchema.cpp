@@ -238,16 +238,22 @@ bool CZyrDatabase::CreateRuleIndex(const QString& table, const CZyrIndex& index,
     // The rows that break the rule already: the save's own check still refuses a new one.
     const QString upper = QStringLiteral("UPPER(") + rule.textColumn + QLatin1Char(')');
     const QString qualified = schema.isEmpty() ? table : schema + QLatin1Char('.') + table;
+    const QStringList scopes = rule.ScopeColumns();
+    const QString scope = scopes.join(QStringLiteral(", "));
     COdbcStatement duplicates(*this);
-    duplicates.ExecDirect(QStringLiteral("SELECT %1, MIN(%2), COUNT(*) FROM %3 WHERE %2 IS NOT NULL GROUP BY %1, %4 "
+    duplicates.ExecDirect(QStringLiteral("SELECT MIN(%2), COUNT(*), %1 FROM %3 WHERE %2 IS NOT NULL GROUP BY %1, %4 "
                                          "HAVING COUNT(*) > 1 ORDER BY %1, %4")
-                              .arg(rule.scopeColumn, rule.textColumn, qualified, upper));
+                              .arg(scope, rule.textColumn, qualified, upper));
     QStringList values;
     while (duplicates.Fetch()) {
-        values << QStringLiteral("„%1“ %2× (%3 = %4)")
-                      .arg(duplicates.GetText(1).value_or(QString()))
-                      .arg(duplicates.GetLong(2).value_or(0))
-                      .arg(rule.scopeColumn, duplicates.GetText(0).value_or(QStringLiteral("NULL")));
+        QStringList where;
+        for (qsizetype i = 0; i < scopes.size(); ++i)
+            where << scopes[i] + QStringLiteral(" = ") +
+                         duplicates.GetText(static_cast<int>(i) + 2).value_or(QStringLiteral("NULL"));
+        values << QStringLiteral("„%1“ %2× (%3)")
+                      .arg(duplicates.GetText(0).value_or(QString()))
+                      .arg(duplicates.GetLong(1).value_or(0))
+                      .arg(where.join(QStringLiteral(", ")));
     }
     reports << QStringLiteral("Jedinečný index %1 tabulky %2 nelze vytvořit, sloupec %3 obsahuje duplicitní hodnoty: "
                               "%4. Duplicity hlídá jen kontrola při uložení záznamu.")

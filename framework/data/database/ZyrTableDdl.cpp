@@ -212,9 +212,9 @@ QString CreateTableStatement(const CZyrRecordset& recordset, EZyrSqlDialect dial
 QString CreateIndexStatement(const QString& table, const CZyrIndex& index, const QString& schema)
 {
     // Both kinds' UPPER is the one the save's check compares with.
-    const QString terms = index.rule
-                              ? index.rule->scopeColumn + QStringLiteral(", UPPER(") + index.column + QLatin1Char(')')
-                              : index.column;
+    const QString terms = index.rule ? index.rule->ScopeColumns().join(QStringLiteral(", ")) +
+                                           QStringLiteral(", UPPER(") + index.column + QLatin1Char(')')
+                                     : index.column;
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name, Qualified(schema, table), terms);
 }

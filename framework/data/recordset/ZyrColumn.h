@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The SQL types a recordset declares for its columns; the field exchange binds the member by
 // the type, and the DDL writer creates the column from it.
@@ -33,12 +34,16 @@ struct CZyrColumn
 };
 
 // A register's rule that a text is unique, without regard to case, among the rows of one value of
-// the scope column (a node); a row without the text is bound by none. The save checks it to tell the
+// the scope column (a node) and of the keys within it (a parent row, when the rule has one); a row
+// without the text is bound by none. The save checks it to tell the
 // user in the register's words, the database holds it by a unique index against other writers.
 struct CZyrUniqueRule
 {
     QString scopeColumn;
     QString textColumn;
+    QStringList withinColumns{};
+    // The scope and the keys within it, as the index and the report of duplicates list them.
+    QStringList ScopeColumns() const { return QStringList{scopeColumn} + withinColumns; }
     // "UX_" table "_" the text's column: the name a refusal by the index gives.
     QString IndexName(const QString& table) const
     {

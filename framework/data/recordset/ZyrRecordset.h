@@ -626,8 +626,10 @@ protected:
     void AddColumn(const QString& name, CZyrDateTime* member);
     void AddColumn(const QString& name, CLongBinary* member);
     void AddTableOnlyColumn(const QString& name, int length = kZyrTextLength);
-    // The text of the column unique among the rows of one value of the scope column (CZyrUniqueRule).
-    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn);
+    // The text of the column unique among the rows of one value of the scope column and of the key
+    // columns within it (CZyrUniqueRule).
+    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn,
+                           const QStringList& withinColumns = {});
 
     // A key member without a column of its own, for a recordset that reads its rows in bulk.
     void SetKeyMember(long* member);
@@ -709,7 +711,8 @@ private:
     // next free key or identifier where the save gave it, and is tried again; a row that breaks a
     // declared rule is refused in the register's words.
     bool WriteRow();
-    bool TakeFreeValuesAgain(const CDBException& e);
+    // refused: the declared rule whose index refused the row, or null.
+    bool TakeFreeValuesAgain(const CZyrUniqueRule* refused);
     bool IsGeneratedKeyTaken();
     const CZyrUniqueRule* RefusedRule(const CDBException& e) const;
     // The key the family of a written row receives.

@@ -145,7 +145,7 @@ bool CZyrRecordset::IsGeneratedKeyTaken()
     return SelectCount(*this, SqlKeyTerm(m_d->m_strKeyColumn, QLatin1StringView("="), *m_d->m_pKey)) > 0;
 }
 
-bool CZyrRecordset::TakeFreeValuesAgain(const CDBException& e)
+bool CZyrRecordset::TakeFreeValuesAgain(const CZyrUniqueRule* refused)
 {
     // The identifier the save's numbering gave, numbered again as the table stands now; false when the row holds
     // another one or the new number is the same.
@@ -171,8 +171,7 @@ bool CZyrRecordset::TakeFreeValuesAgain(const CDBException& e)
         numberAgain();
         return true;
     }
-    const CZyrUniqueRule* rule = RefusedRule(e);
-    return rule && m_d->m_numbering && m_d->m_numbering->column == rule->textColumn && numberAgain();
+    return refused && m_d->m_numbering && m_d->m_numbering->column == refused->textColumn && numberAgain();
 }
 
 bool CZyrRecordset::WriteRow()
@@ -188,9 +187,10 @@ bool CZyrRecordset::WriteRow()
             // The row another writer stored meanwhile is not in the memo: its answers are read again.
             if (m_d->m_pTableMemo)
                 m_d->m_pTableMemo->Forget();
-            if (attempt < kWriteAttempts && TakeFreeValuesAgain(e))
+            const CZyrUniqueRule* refused = RefusedRule(e);
+            if (attempt < kWriteAttempts && TakeFreeValuesAgain(refused))
                 continue;
-            if (RefusedRule(e))
+            if (refused)
                 ReportDuplicate();
             throw;
         }

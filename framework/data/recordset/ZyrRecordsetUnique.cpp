@@ -66,9 +66,10 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
     bound.rendered = m_d->m_strUniqueCondition;
 }
 
-void CZyrRecordset::DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn)
+void CZyrRecordset::DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn,
+                                      const QStringList& withinColumns)
 {
-    m_d->m_uniqueRules.push_back(CZyrUniqueRule{scopeColumn, textColumn});
+    m_d->m_uniqueRules.push_back(CZyrUniqueRule{scopeColumn, textColumn, withinColumns});
 }
 
 const std::vector<CZyrUniqueRule>& CZyrRecordset::GetUniqueRules() const
@@ -89,7 +90,8 @@ void CZyrRecordset::AddUniqueRule(const QString& textColumn)
         ZyrThrowDbError(QStringLiteral("Pravidlo jedinečnosti sloupce %1 tabulky %2 není deklarováno !")
                             .arg(textColumn, GetDefaultSQL()));
     CZyrUniqFilter filter(this);
-    filter.AddKey(static_cast<long*>(member(rule->scopeColumn)), rule->scopeColumn, true);
+    for (const QString& scope : rule->ScopeColumns())
+        filter.AddKey(static_cast<long*>(member(scope)), scope, true);
     filter.AddText(static_cast<QString*>(member(rule->textColumn)), rule->textColumn);
     AddUniqueFilter(filter);
 }
@@ -261,6 +263,8 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
     match.SetSelectListOnly(true);
     match.SetDefaultSQL(GetDefaultSQL());
     match.SetFilter(condition);
+    // Of several rows the oldest: the order an index gives the statement is no rule.
+    match.SetSort(m_d->m_strKeyColumn);
     match.SetParameters(std::move(parameters));
     // A look-up that failed has found nothing either way: taken for "not found", it would write the row again.
     match.OpenOrThrow();

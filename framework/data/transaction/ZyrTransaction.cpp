@@ -9,6 +9,7 @@
 #include "framework/platform/UserException.h"
 
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,11 @@ std::function<void()>& FinishedHook()
     return hook;
 }
 
-// Calls the finished hook when an outermost command leaves Execute, by whatever way.
+// What the running commands of this thread left for after the outermost one.
+thread_local std::vector<std::function<void()>> t_afterFinished;
+
+// Calls the finished hook, then what the command left for its end, when an outermost command leaves Execute, by
+// whatever way.
 class CFinishedCall
 {
 public:
@@ -29,8 +34,12 @@ public:
     CFinishedCall& operator=(const CFinishedCall&) = delete;
     ~CFinishedCall()
     {
-        if (m_bOutermost && FinishedHook())
+        if (!m_bOutermost)
+            return;
+        if (FinishedHook())
             FinishedHook()();
+        for (const std::function<void()>& call : std::exchange(t_afterFinished, {}))
+            call();
     }
 
 private:
@@ -89,6 +98,14 @@ CZyrTransaction* CZyrTransaction::Running()
 void CZyrTransaction::SetFinishedHook(std::function<void()> hook)
 {
     FinishedHook() = std::move(hook);
+}
+
+void CZyrTransaction::WhenFinished(std::function<void()> call)
+{
+    if (Running())
+        t_afterFinished.push_back(std::move(call));
+    else
+        call();
 }
 
 void CZyrTransaction::CreateOwnDatabase()

@@ -37,6 +37,9 @@ public:
     // Called after every command that no other command runs, whatever its outcome (the shell
     // shows the documents it left open); an empty function removes it.
     static void SetFinishedHook(std::function<void()> hook);
+    // Calls the function once the outermost running command has ended and shown its outcome; at once when no
+    // command runs.
+    static void WhenFinished(std::function<void()> call);
     virtual ~CZyrTransaction();
     CZyrTransaction(const CZyrTransaction&) = delete;
     CZyrTransaction& operator=(const CZyrTransaction&) = delete;

@@ -1,4 +1,7 @@
 #include "ExchangeTestSupport.h"
+#include "framework/data/transaction/ZyrTransaction.h"
+
+#include <deque>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -79,7 +82,8 @@ TEST_P(ZyrMsExcelImportTest, AnAnswerNoEndsTheImportAndACompleteImportShowsNothi
     Messages().m_answers = {EZyrAnswer::No};
     EXPECT_EQ(RunOn(file), QStringLiteral("Import předčasně ukončen uživatelem !"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ZkKraj")), QStringList({"3"})) << "row 6 was never read";
-    EXPECT_EQ(m_opened.size(), 1) << "a failed import leaves the workbook open";
+    EXPECT_EQ(Questions().size(), 1u) << "the refused row is asked about once";
+    EXPECT_TRUE(m_opened.isEmpty()) << "the user's own file, left unchanged, is not offered as a result";
 
     m_opened.clear();
     CZyrWorkbook complete = Exported({kTableKraje});
@@ -88,6 +92,84 @@ TEST_P(ZyrMsExcelImportTest, AnAnswerNoEndsTheImportAndACompleteImportShowsNothi
     EXPECT_TRUE(m_opened.isEmpty()) << "a complete import quits the spreadsheet";
     EXPECT_EQ(Rows(QStringLiteral("SELECT NazZkKraj FROM ZkKraj WHERE KodZkKraj = 'CZ010'")),
               QStringList({"Hlavní město Praha"}));
+}
+
+// The import as a command runs it: the command's failure comes first, and only then the workbook the import marked,
+// as a copy; the user's own file, left unchanged, is never offered as if the program had written it.
+TEST_P(ZyrMsExcelImportTest, AFailedImportCommandTellsItsFailureBeforeItOffersTheMarkedCopy)
+{
+    class CTrImport : public CZyrTransaction
+    {
+    public:
+        explicit CTrImport(std::function<void()> run) : CZyrTransaction(nullptr, false), m_run(std::move(run)) {}
+        bool Exec() override
+        {
+            m_run();
+            return true;
+        }
+
+    private:
+        std::function<void()> m_run;
+    };
+    const QString notOpened = QStringLiteral("Sešit se nepodařilo otevřít v kancelářském programu. Je uložen v "
+                                             "souboru:\n");
+    const QString failure = QStringLiteral("Buňku 'A4' v listu 'Obce' je nutné vyplnit !");
+    QTemporaryDir folder;
+    const struct
+    {
+        const char* name;
+        bool refusedRegion;
+        std::deque<EZyrAnswer> answers;
+        QStringList boxes;
+    } cases[] = {
+        {"nothing marked: the failure alone", false, {}, {failure}},
+        {"a refused region marked: the failure, then the marked copy",
+         true,
+         {EZyrAnswer::Yes},
+         {RowError(5, "Kraje", "Nejsou zadány údaje jednoznačně identifikující záznam !") + kContinue, failure,
+          notOpened}},
+        {"No to the refused region: its question once, then the end",
+         true,
+         {EZyrAnswer::No},
+         {RowError(5, "Kraje", "Nejsou zadány údaje jednoznačně identifikující záznam !") + kContinue,
+          QStringLiteral("Import předčasně ukončen uživatelem !")}},
+    };
+    const CZyrWorkbook exported = Exported({kTableKraje, kTableObce});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrWorkbook book;
+        ASSERT_TRUE(CZyrWorkbookXlsx::Read(Saved(exported, folder.path(), QStringLiteral("kopie.xlsx")), book));
+        if (c.refusedRegion)
+            TypeRow(Sheet(book, QStringLiteral("Kraje")), 5, {"", "Bez kódu", "5"});
+        TypeRow(Sheet(book, QStringLiteral("Obce")), 4, {"", "Bez kódu", "CZ020"});
+        const QString file = Saved(book, folder.path(), QStringLiteral("vstup.xlsx"));
+        ResetRows();
+        Messages().m_boxes.clear();
+        Messages().m_answers = c.answers;
+        QStringList offered;
+        CZyrMsExcel::SetDefaultOpener([&offered](const QString& path) {
+            offered << path;
+            return false;
+        });
+        CTrImport command([&] {
+            std::unique_ptr<CZkExchange> exchange = NewExchange();
+            exchange->SetImport(true);
+            exchange->SetFileName(file);
+            exchange->Run();
+        });
+        EXPECT_FALSE(command.Execute());
+        QStringList boxes;
+        for (const CScriptedMessages::Box& box : Messages().m_boxes)
+            boxes << box.text;
+        ASSERT_EQ(boxes.size(), c.boxes.size()) << boxes.join(u'|').toStdString();
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            EXPECT_TRUE(boxes[i].startsWith(c.boxes[i])) << boxes[i].toStdString();
+        EXPECT_FALSE(offered.contains(file)) << "the user's own file is no result";
+        for (const QString& path : offered) {
+            EXPECT_TRUE(boxes.last().endsWith(path));
+            QFile::remove(path);
+        }
+    }
 }
 
 TEST_P(ZyrMsExcelImportTest, TheSheetsHeaderAndMandatoryCellsDecideBeforeAnyRowIsStored)

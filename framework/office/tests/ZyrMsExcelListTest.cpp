@@ -22,6 +22,8 @@ constexpr int kCapMzda = 9105;
 constexpr int kCapDat = 9106;
 constexpr int kCapJe = 9107;
 constexpr int kCapWbs = 9108;
+constexpr int kCapCena = 9109;
+constexpr int kCapCelkem = 9110;
 // A list column shown centred.
 constexpr int kColumnCenter = 2;
 
@@ -117,6 +119,40 @@ private:
     bool m_bColumns;
 };
 
+// Prices of nine places and a quantity of five, with the rounded total the list computes from them.
+class CRsZkCeny : public CZyrDynCreate<CRsZkCeny>
+{
+public:
+    explicit CRsZkCeny(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("ZkCeny"));
+        AddKeyColumn(QStringLiteral("nZkCeny"), &m_nZkCeny);
+        AddNumericColumn(QStringLiteral("MnoZkCeny"), &m_strMno, 15, 5);
+        AddNumericColumn(QStringLiteral("CenZkCeny"), &m_strCen, 19, 9);
+    }
+
+    long m_nZkCeny = 0;
+    QString m_strMno;
+    QString m_strCen;
+};
+
+class CZkCenyList : public CZyrClientListView
+{
+public:
+    void DefineColumns() override
+    {
+        AddColumn("ZkCeny.MnoZkCeny", kCapPoc, kColumnRight, 80);
+        AddColumn("ZkCeny.CenZkCeny", kCapCena, kColumnRight, 80);
+        AddExpressionColumn(QStringLiteral("round(CenZkCeny * MnoZkCeny, 2)"), QStringLiteral("CenCelk"), kCapCelkem,
+                            kColumnRight, 80);
+    }
+    bool AcceptRecordset(CZyrRecordset* pSet) override
+    {
+        pSet->Initialize();
+        return true;
+    }
+};
+
 class ZyrMsExcelListTest : public UiDatabaseTest
 {
 protected:
@@ -132,7 +168,9 @@ protected:
                                                                       {kCapMzda, QStringLiteral("Mzda")},
                                                                       {kCapDat, QStringLiteral("Datum")},
                                                                       {kCapJe, QStringLiteral("Aktivní")},
-                                                                      {kCapWbs, QStringLiteral("Číslo")}}),
+                                                                      {kCapWbs, QStringLiteral("Číslo")},
+                                                                      {kCapCena, QStringLiteral("Cena")},
+                                                                      {kCapCelkem, QStringLiteral("Cena celkem")}}),
                                                        true);
         CRsZkXls rows(&ZyrDb());
         ZyrDb().ExecuteSQL(
@@ -260,6 +298,45 @@ TEST_P(ZyrMsExcelListTest, TheListGoesToTheFirstSheetWithItsCaptionsWidthsAlignm
         << csv.keys().join(u',').toStdString();
     EXPECT_EQ(csv.value(QStringLiteral("List2")).join(QString()), QString());
     RenderPages(ToPdf(ReadAll(m_opened[0]), QStringLiteral("xlsx")), QStringLiteral("ZyrMsExcelList"));
+}
+
+// Numbers of many places and a computed total go into the sheet as numbers, each as the list shows it: no text of a
+// decimal comma, no digits a binary fraction adds.
+TEST_P(ZyrMsExcelListTest, PreciseAndComputedNumbersAreNumbersOfTheListsPlaces)
+{
+    CRsZkCeny prices(&ZyrDb());
+    ZyrDb().ExecuteSQL(CreateTableStatement(prices, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    Exec(QStringLiteral("INSERT INTO ZkCeny VALUES (1, 3, 12.3456)"));
+    Exec(QStringLiteral("INSERT INTO ZkCeny VALUES (2, 2.5, 0.1)"));
+    Exec(QStringLiteral("INSERT INTO ZkCeny VALUES (3, 1000, 1234.123456789)"));
+    // A price computed in binary fractions, as a division stores it in the embedded file.
+    Exec(QStringLiteral("INSERT INTO ZkCeny VALUES (4, 1, 12.3456 * 3 / 3.0000000001 * 1.0000000000333333)"));
+    m_pFrame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+    CZyrDocument* document = m_pFrame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* list = new CZkCenyList;
+    m_pFrame->resize(600, 300);
+    m_pFrame->show();
+    ASSERT_TRUE(document->OpenListView(list, m_pFrame, std::make_unique<CRsZkCeny>(&ZyrDb())));
+    QApplication::processEvents();
+    ASSERT_EQ(list->GetRowCount(), 4);
+    ZyrSendCommand(list, kCmdExportExcel);
+    CZyrWorkbook book;
+    ReadHandedOver(book);
+    const CZyrWorksheet& sheet = *book.m_sheets[0];
+    const struct
+    {
+        const char* cell;
+        double number;
+    } cells[] = {
+        {"A2", 3},   {"B2", 12.3456}, {"C2", 37.04},          {"A3", 2.5},
+        {"B3", 0.1}, {"C3", 0.25},    {"B4", 1234.123456789}, {"C4", 1234123.46},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.cell);
+        const CZyrCell cell = CellOf(sheet, QString::fromLatin1(c.cell));
+        EXPECT_EQ(cell.kind, EZyrCellKind::Number) << cell.text.toStdString();
+        EXPECT_EQ(cell.number, c.number) << cell.text.toStdString();
+    }
 }
 
 TEST_P(ZyrMsExcelListTest, TwoSelectedRowsAloneAreExportedOnConsecutiveRows)

@@ -346,7 +346,8 @@ bool CZyrRecordView::OffersSaveOfNewOnClose()
 
 bool CZyrRecordView::IsRecordEdited() const
 {
-    if (m_eState != kNew)
+    // A row a detail list started beside a stored record holds only what is typed into it.
+    if (m_eState != kNew && m_eState != kPasted)
         return m_eState != kBrowse;
     return m_bEntered || std::any_of(m_fieldControls.begin(), m_fieldControls.end(),
                                      [](const CZyrFieldControl* control) { return control->IsModified(); });

@@ -50,6 +50,7 @@ bool CZyrRecordView::AddRecordFrom(CZyrRecordset* pSource, CZyrListView* pList)
     if (!BeginEdit())
         return false;
     m_eState = kPasted;
+    m_bEntered = false;
     m_bProgrammaticExchange = true;
     UpdateFormData(false);
     m_bProgrammaticExchange = false;

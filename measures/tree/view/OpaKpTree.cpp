@@ -97,9 +97,16 @@ void COpaKpTree::ReadMainStart()
     }
 }
 
+void COpaKpTree::FilterPlans()
+{
+    for (CZyrRecordset* plan : m_plans)
+        plan->SetBaseFilter(PlanFilter(plan->GetSourceName()));
+}
+
 void COpaKpTree::ClearAndReload()
 {
     ReadMainStart();
+    FilterPlans();
     CBaseTreePrj::ClearAndReload();
 }
 
@@ -110,7 +117,7 @@ void COpaKpTree::JoinProjectPlan(CZyrRecordset& projects)
     auto plan = std::make_unique<CRsAnVystPrj>(projects.GetDatabase());
     plan->InitializeWithoutLookups();
     plan->SetBaseFilter(PlanFilter(plan->GetSourceName()));
-    projects.AddDetail(QStringLiteral("nAnPrj"), kProjectPlan, std::move(plan));
+    m_plans.push_back(projects.AddDetail(QStringLiteral("nAnPrj"), kProjectPlan, std::move(plan)));
 }
 
 bool COpaKpTree::PrepareTreeRecordset(CZyrRecordset* pSet)
@@ -192,7 +199,7 @@ bool COpaKpTree::PrepareEdgeSet(CZyrRecordset* pSet)
     auto plan = std::make_unique<CRsAnVystHrany>(edges->GetDatabase(), false);
     plan->InitializeWithoutLookups();
     plan->SetBaseFilter(PlanFilter(plan->GetSourceName()));
-    edges->AddDetail(QStringLiteral("nAnHrany"), kEdgePlan, std::move(plan));
+    m_plans.push_back(edges->AddDetail(QStringLiteral("nAnHrany"), kEdgePlan, std::move(plan)));
     edges->SetKeyNullFilter();
     return true;
 }

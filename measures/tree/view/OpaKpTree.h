@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CRsAnPrj;
 struct CPrjNodeLabel;
@@ -67,6 +68,9 @@ private:
     QString PlanFilter(const QString& source) const;
     // Joins the plan output of a project under the project rows.
     void JoinProjectPlan(CZyrRecordset& projects);
+    // The plan details take the main project the tree shows now: a measure created in the tree has its key only
+    // after the details were joined.
+    void FilterPlans();
     // The measure's own row, whose start gives the plan dates.
     void ReadMainStart();
     // The start, end and span of a plan and, from the measure's start, its dates, into the places. The measure's own
@@ -77,6 +81,8 @@ private:
     void UseNodeLookups(CRsAnPrj& project) const;
     // Reloads when the event's own row asks for automatic updates.
     void RefreshPeriodically();
+
+    std::vector<CZyrRecordset*> m_plans;
 
     bool m_bEvents = false;
     long m_nMeasureType = 0;

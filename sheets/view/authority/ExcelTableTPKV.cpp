@@ -117,6 +117,8 @@ void CExcelTableTPKV::MarkCancelled(CZyrRecordset& set, QString& cancelled, cons
         set.Close();
     }
     set.SetFilter(condition);
+    // The placeholders go in the rows' order, whichever index the statement reads them by.
+    set.SetSort(set.GetKeyColumn());
     set.OpenOrThrow();
     long counter = 0;
     for (; !set.IsEOF(); set.MoveNext()) {

@@ -71,11 +71,12 @@ int CTrEvidWrd2011::GetRowsPerPage() const
 
 std::vector<double> CTrEvidWrd2011::ItemWidths() const
 {
+    // "Index" in bold needs 1.3 cm with the cell's margins; the name gives it the tenth it lacks.
     if (IsQmtKind())
-        return {3.0, 3.0, 1.5, 1.2, 7.0, 2.1, 1.7, 2.5, 2.5, 3.0};
+        return {3.0, 3.0, 1.5, 1.3, 6.9, 2.1, 1.7, 2.5, 2.5, 3.0};
     if (IsPod())
-        return {3.0, 3.0, 1.5, 1.2, 7.0, 3.1, 1.6, 1.6, 2.5, 3.0};
-    return {3.0, 3.0, 1.5, 1.2, 7.0, 2.1, 2.1, 2.1, 2.5, 3.0};
+        return {3.0, 3.0, 1.5, 1.3, 6.9, 3.1, 1.6, 1.6, 2.5, 3.0};
+    return {3.0, 3.0, 1.5, 1.3, 6.9, 2.1, 2.1, 2.1, 2.5, 3.0};
 }
 
 void CTrEvidWrd2011::WriteBody()

@@ -420,11 +420,12 @@ void CTrEvidWrd2011::WriteInventTableHeader()
                          : buildings ? QStringLiteral("Pořízeno")
                                      : QStringLiteral("cena za jednotku v Kč")}};
     } else {
+        // "Index" needs 1.15 cm with the cell's margins; the name gives it the tenth it lacks.
         columns = {number,
-                   {1.05, text("Index")},
+                   {1.15, text("Index")},
                    {4.8, text("Číselné označení příslušné klasifikace"), 2.5, text("JKPOV"), text("SKP")},
                    {1.6, recap ? QStringLiteral("Číslo skladu") : QStringLiteral("Ident. zdroje")},
-                   {6.0, recap ? QStringLiteral("Místo skladu") : QStringLiteral("Název výrobku, materiálové položky")},
+                   {5.9, recap ? QStringLiteral("Místo skladu") : QStringLiteral("Název výrobku, materiálové položky")},
                    unit,
                    {2.2, recap ? QStringLiteral("Převod z listu číslo") : QStringLiteral("cena za jednotku v Kč")}};
     }

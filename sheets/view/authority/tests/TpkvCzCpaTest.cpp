@@ -69,14 +69,9 @@ TEST_P(TpkvCzCpaTest, SectionRowsAreSkippedAndTheClassesReplaceTheNodesCopy)
                 << shown.join(u'\n').toStdString();
             if (format != u"native"_s)
                 continue;
-            // The section rows are not marked in the handed-over workbook.
-            ASSERT_EQ(m_opened.size(), 1);
-            CZyrWorkbook handed;
-            ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened[0], handed));
-            const CZyrWorksheet* sheet = SheetOf(handed, u"CZ-CPA"_s);
-            ASSERT_TRUE(sheet);
-            for (int row = 2; row <= 5; ++row)
-                EXPECT_EQ(sheet->Find(row, 3), nullptr) << row;
+            // The section rows are not marked: the workbook stays as the user's file holds it, which is not offered
+            // again as if the import had written it (a marked workbook would be, as a copy).
+            EXPECT_TRUE(m_opened.isEmpty()) << m_opened.join(u'|').toStdString();
         }
     }
 }

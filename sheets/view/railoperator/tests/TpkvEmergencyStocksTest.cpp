@@ -163,12 +163,9 @@ TEST_P(TpkvEmergencyStocksTest, ASecondReplacingImportGivesTheSameStocksAndTheAd
     // The "v" row counts as not imported and leaves no mark beside it.
     EXPECT_TRUE(shown.join(u'\n').contains(u"List: 'TPKVPz' počet řádků: 3 z 4"_s)) << Shown(shown);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Prostr WHERE NazProstr = 'Lopata'"_s), QStringList{u"0"_s});
-    ASSERT_EQ(m_opened.size(), 1);
-    CZyrWorkbook handed;
-    ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened[0], handed));
-    const CZyrWorksheet* sheet = SheetOf(handed, u"TPKVPz"_s);
-    ASSERT_TRUE(sheet);
-    EXPECT_FALSE(sheet->Find(5, 14) && !ZyrFormulaBarText(*sheet->Find(5, 14)).isEmpty());
+    // Nothing marked: the workbook stays as the user's file holds it, which is not offered again as if the import had
+    // written it (a marked workbook would be, as a copy).
+    EXPECT_TRUE(m_opened.isEmpty()) << m_opened.join(u'|').toStdString();
 
     shown = Import(file);
     EXPECT_EQ(Resources(), once) << Shown(shown);

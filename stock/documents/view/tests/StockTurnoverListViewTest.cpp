@@ -150,6 +150,46 @@ TEST_P(StockTurnoverListViewTest, TheStateListShowsThePeriodsMovements)
                                         "CenJedn = 2.00"_s.arg(m_nOwnNode));
 }
 
+// An item without movements shows its zeros as the item with movements shows its numbers: each number column keeps one
+// decimal separator and one count of decimals, values with two, the states with five, the movements without
+// trailing zeros.
+TEST_P(StockTurnoverListViewTest, EveryNumberColumnShowsItsNumbersInOneFormat)
+{
+    Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ) VALUES (6, 'G-PR-6', %1, 'Rouška', "
+                    "7)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
+                    "nEvidSkladu, CenIndex, CenJedn, CenJednPresn, MnoUct, CenUctCelk) VALUES "
+                    "(31, 'G-A-31', %1, 1, 'R2', 'Rouška S1', 6, 10, 0, 1, 1, 0, 0)"_s.arg(m_nOwnNode));
+    auto* list = Open<CRsEvidDoklStavyObraty, CEvidDoklPolStavyObratyList>(
+        kTplEvidDoklPolStavyObratyList, CZyrDateTime(2024, 1, 1), CZyrDateTime(2024, 6, 30));
+    ASSERT_TRUE(list) << Boxes().toStdString();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    // The decimals after the comma, "none" for a whole number; a point is no separator the list shows.
+    const auto shape = [](const QString& text) {
+        if (text.contains(u'.'))
+            return u"point"_s;
+        const qsizetype comma = text.indexOf(u',');
+        return comma < 0 ? u"none"_s : QString::number(text.size() - comma - 1);
+    };
+    const struct
+    {
+        const char* column;
+        const char* decimals;
+    } columns[] = {
+        {"varCenZas", "2"},          {"varCenPrijem", "2"},      {"varCenVydej", "2"},     {"varCenStav", "2"},
+        {"varMnoZasMJ", "5"},        {"varMnoStav", "5"},        {"varMnoPrijem", "none"}, {"varMnoVydej", "none"},
+        {"varMnoPrijemObd", "none"}, {"varMnoVydejObd", "none"},
+    };
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.column);
+        const int at = list->FindColumn(QLatin1String(c.column));
+        ASSERT_GT(at, 0);
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(shape(list->GetCellText(row, at)), QLatin1String(c.decimals))
+                << row << ": " << list->GetCellText(row, at).toStdString();
+    }
+}
+
 // On a list of all nodes the node's name groups too, and a row of another node opens the accounting
 // items of that node.
 TEST_P(StockTurnoverListViewTest, AnAllNodesStateRowOpensTheItemsOfItsNode)

@@ -184,6 +184,9 @@ TEST_P(InventoryWordTest, AnInventoryListRunsOverSheetsWithCarriedTotalsSkipping
     EXPECT_TRUE(pages[0].contains(u"Úhrnem - převádí se"_s));
     EXPECT_FALSE(pages[0].contains(u"Převedeno"_s));
     ExpectIn(pages[1], {u"Převedeno"_s, u"R7"_s, u"Podpis předsedy komise:"_s});
+    // Every heading stands whole in its column: none breaks inside a word.
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.contains(u" Index "_s)) << page.toStdString();
 }
 
 TEST_P(InventoryWordTest, TheGroupChoosesTheLayoutAndTheStoreItsHeading)

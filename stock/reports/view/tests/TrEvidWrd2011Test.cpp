@@ -192,6 +192,8 @@ TEST_P(TrEvidWrd2011Test, AReceiptOfTheClientAuthorityHasItsHeaderPartiesSumsAnd
                     u"RUVL - Osoba odpovědná za účtování"_s});
     // The quantities in the main unit, the totals of 2 and 3 at 12.5.
     ExpectIn(page, {u"25,00"_s, u"37,50"_s, u"12,5"_s});
+    // Every heading stands whole in its column: none breaks inside a word.
+    EXPECT_TRUE(page.contains(u" Index "_s)) << page.toStdString();
     EXPECT_LT(page.indexOf(u"SOUČET"_s), page.indexOf(u"Vyhotovil"_s));
 }
 
