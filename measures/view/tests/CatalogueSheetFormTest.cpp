@@ -39,6 +39,8 @@ protected:
         Db().ExecuteSQL(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj, nAnPrjRoz, JeKatList) VALUES "
                         "(10, 'G-AP-10', %1, 'O1', 'Evakuace MV', 5, 'A'), "
                         "(20, 'G-AP-20', %1, 'P1', 'Svoz', 6, 'N')"_s.arg(node));
+        // A database from before the rule was held keeps the abbreviation in two capitals.
+        Db().ExecuteSQL(u"DROP INDEX UX_Zkr_IdeZkr"_s);
         Db().ExecuteSQL(
             u"INSERT INTO Zkr (nZkr, gZkr, nUzlu, IdeZkr, NazZkr) VALUES (1, 'G-Z-1', %1, 'HZS', 'Hasiči'), "
             "(2, 'G-Z-2', %1, 'MV', 'Ministerstvo vnitra'), (3, 'G-Z-3', %1, 'ZZS', 'Záchranka'), "

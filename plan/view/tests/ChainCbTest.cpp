@@ -30,7 +30,9 @@ protected:
         SeededEntityTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // A database from before the rule was held keeps two processors of one name in a node.
         for (const char* sql : {
+                 "DROP INDEX UX_Zpr_NazZpr",
                  "INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (1, 'O1', 'Úřad O''Hara', 1), "
                  "(2, 'O2', 'Nemocnice', 1), (3, 'O3', 'Policie Brno', 2), (4, 'O4', 'Hasiči', NULL)",
                  "INSERT INTO Zpr (nZpr, gZpr, nOrg, PorZpr, NazZpr, nUzlu) VALUES "

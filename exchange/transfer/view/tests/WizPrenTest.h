@@ -166,6 +166,8 @@ protected:
     // node; the first processor's plan in two versions with their chapters, the second's plan.
     void SeedPlans()
     {
+        // A database from before the rule was held keeps the two processors of one name in the node.
+        Exec(u"DROP INDEX UX_Zpr_NazZpr"_s);
         Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', 1, 'Krajský úřad'), "
              "(11, 'G-O-11', 1, 'Hasičský záchranný sbor'), (12, 'G-O-12', 2, 'Obecní úřad Lhota')"_s);
         Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, PorZpr, NazZpr) VALUES "

@@ -25,6 +25,8 @@ protected:
         Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (%1, 'G-U-FOREIGN', 'Cizí')"_s.arg(kForeignNode));
         Exec(u"INSERT INTO Typy (nTypu, gTypu, NazTypu, WbsTypu, JePosledni) VALUES (9101, 'G-T-9101', 'Barva', "
              "'91', 'A'), (9102, 'G-T-9102', 'Hmotnost', '92', 'A'), (9103, 'G-T-9103', 'Délka', '93', 'A')"_s);
+        // A database from before the rule was held keeps the two means of one name.
+        Exec(u"DROP INDEX UX_Prostr_NazProstr"_s);
         Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (20, 'G-PR-20', %1, 'Deka'), "
              "(21, 'G-PR-21', %1, 'O''Brien stan'), (22, 'G-PR-22', %1, 'Lopata'), (23, 'G-PR-23', %1, 'Deka')"_s.arg(
                  own));

@@ -28,7 +28,9 @@ protected:
             return;
         const QString node = QString::number(m_nOwnNode);
         const QString type = QString::number(TypeKey(CRsProstr::kDefaultTypeGuid));
+        // A database from before the rule was held keeps the two items of one name.
         for (const QString& sql : {
+                 u"DROP INDEX UX_Prostr_NazProstr"_s,
                  u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
                  u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr, nMJ, UzivKod, JeTpkv) VALUES "
                  "(20, 'G-P-20', %1, 'Deka', %2, 5, 'D1', 'N'), (21, 'G-P-21', %1, 'Deka', %2, 5, 'D2', 'A'), "
