@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/database/ZyrTableWriteWatch.h"
 #include "framework/platform/db/SqlValue.h"
 
 #include <QHash>
@@ -18,12 +19,17 @@ class CZyrRecordset;
 // keys of the rows whose text equals a value, the largest text of a column), read once for the run
 // instead of a scan of the table for each row. The database still compares (its own upper case and
 // its own order of texts), so the answers are the statements' own. The run tells the memo each row
-// it committed. Another writer's rows may be missing from it: the database's unique indexes refuse
-// what such an answer would duplicate, and the refused save forgets the memo and asks again.
-class CZyrTableMemo
+// it committed; the recordsets it serves tell it of their writes, and the database of the rows its
+// statement helpers write in the table. Another writer's rows may be missing from it: the
+// database's unique indexes refuse what such an answer would duplicate, and the refused save
+// forgets the memo and asks again.
+class CZyrTableMemo : public CZyrTableWriteWatch
 {
 public:
     explicit CZyrTableMemo(const CZyrRecordset& set);
+    ~CZyrTableMemo() override;
+    CZyrTableMemo(const CZyrTableMemo&) = delete;
+    CZyrTableMemo& operator=(const CZyrTableMemo&) = delete;
 
     // A term "column = key" of a parent's key: the memo reads the rows of every parent at once and
     // answers each parent from them, instead of a read and an entry per parent.
@@ -75,7 +81,13 @@ public:
     void Forget();
     int TimesForgotten() const { return m_nForgotten; }
 
+    bool Watches(const QString& table) const override;
+    void RowsToBeWritten(const QString& table, const QString& condition) override;
+    void RowsWritten() override;
+
 private:
+    // Every answer is read from the table again at its next question.
+    void Clear();
     // An entry of texts: the condition, the parent's column (empty for none), the text's column and
     // whether its rows are remembered by their values as held (whole numbers by their digits)
     // instead of their upper case.
@@ -143,6 +155,10 @@ private:
     const QString& CommittedRowSql();
 
     CZyrDatabase* m_pDatabase;
+    // The table as the statement helpers name it: bare, and with its schema where it has one.
+    QString m_strTable;
+    QString m_strQualifiedTable;
+    QString m_strKeyColumn;
     QString m_strFrom;
     QString m_strKey;
     // The table's source name as conditions qualify its columns ("Org.").
@@ -163,6 +179,9 @@ private:
     bool m_bLongerIdentifier = false;
     int m_nForgotten = 0;
     std::vector<long> m_unsettled;
+    // The rows a helper's statement is writing: those of its condition, or new ones it inserts.
+    std::vector<long> m_helperWritten;
+    bool m_bHelperInserts = false;
     struct SCommittedRead
     {
         size_t texts = 0;

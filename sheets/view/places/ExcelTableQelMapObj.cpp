@@ -168,23 +168,8 @@ bool CExcelTableQelMapObj::StartsObject() const
 void CExcelTableQelMapObj::DeleteObjectData(const QString& shpKey)
 {
     CZyrDatabase& database = *m_pRecordset->GetDatabase();
-    // The memo of the points learns of those removed, which are the table's own rows.
-    std::vector<long> removed;
-    if (TableMemo()) {
-        CRsShpObjData points(&database);
-        points.InitializeWithoutLookups();
-        points.SetFilter(points.GetSourceName() + QStringLiteral(".nShpObj IN (SELECT nShpObj FROM ") +
-                         CRsShpObj(&database).GetDefaultSQL() + QStringLiteral(" WHERE nShp = ") +
-                         QString::number(CZyrRecordset::TextToLong(shpKey)) + QLatin1Char(')'));
-        points.OpenOrThrow();
-        for (; !points.IsEOF(); points.MoveNextRow())
-            removed.push_back(points.GetKey());
-        points.Close();
-    }
     if (!CTrDelShpObj::DeleteGeometry(database, CZyrRecordset::TextToLong(shpKey)))
         ZyrThrowDbError(database.GetSqlError());
-    for (const long key : removed)
-        TableMemo()->RowWritten(key);
 }
 
 void CExcelTableQelMapObj::Store(CRsShpObjData& set)
