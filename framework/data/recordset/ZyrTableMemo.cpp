@@ -246,14 +246,14 @@ const std::vector<long>& CZyrTableMemo::KeysHolding(const STexts& texts, const Q
 }
 
 std::vector<long> CZyrTableMemo::KeysOf(const QString& within, const QString& column, const QString& text,
-                                        const std::optional<SParent>& parent)
+                                        const std::optional<CZyrParentKey>& parent)
 {
     const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, false});
     return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, Upper(text)));
 }
 
 std::optional<long> CZyrTableMemo::OnlyKeyOf(const QString& within, const QString& column, const QString& text,
-                                             const std::optional<SParent>& parent)
+                                             const std::optional<CZyrParentKey>& parent)
 {
     const std::vector<long> keys = KeysOf(within, column, text, parent);
     if (keys.size() > 1)
@@ -262,7 +262,7 @@ std::optional<long> CZyrTableMemo::OnlyKeyOf(const QString& within, const QStrin
 }
 
 std::vector<long> CZyrTableMemo::KeysOfNumber(const QString& within, const QString& column, long number,
-                                              const std::optional<SParent>& parent)
+                                              const std::optional<CZyrParentKey>& parent)
 {
     const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, true});
     return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, QString::number(number)));
@@ -390,7 +390,7 @@ void CZyrTableMemo::ParentRowCommitted(SParentMaxima& maxima, long key)
 }
 
 std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QString& column,
-                                              const std::optional<SParent>& parent)
+                                              const std::optional<CZyrParentKey>& parent)
 {
     if (parent) {
         const SParentEntry of{where, parent->column, column};

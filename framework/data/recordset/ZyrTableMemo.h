@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/database/ZyrTableWriteWatch.h"
+#include "framework/data/recordset/ZyrParentKey.h"
 #include "framework/platform/db/SqlValue.h"
 
 #include <QHash>
@@ -31,25 +32,17 @@ public:
     CZyrTableMemo(const CZyrTableMemo&) = delete;
     CZyrTableMemo& operator=(const CZyrTableMemo&) = delete;
 
-    // A term "column = key" of a parent's key: the memo reads the rows of every parent at once and
-    // answers each parent from them, instead of a read and an entry per parent.
-    struct SParent
-    {
-        QString column;
-        long key = 0;
-    };
-
     // The keys of the rows within the condition (and of the parent, where one is given) whose
     // column equals the text as SqlTextEquals compares them.
     std::vector<long> KeysOf(const QString& within, const QString& column, const QString& text,
-                             const std::optional<SParent>& parent = std::nullopt);
+                             const std::optional<CZyrParentKey>& parent = std::nullopt);
     // The key of the one row of the text: the NULL stand-in for none, nullopt for several, whose
     // first the statement's order picks.
     std::optional<long> OnlyKeyOf(const QString& within, const QString& column, const QString& text,
-                                  const std::optional<SParent>& parent = std::nullopt);
+                                  const std::optional<CZyrParentKey>& parent = std::nullopt);
     // The same for a column of whole numbers (another table's key) that equals the number.
     std::vector<long> KeysOfNumber(const QString& within, const QString& column, long number,
-                                   const std::optional<SParent>& parent = std::nullopt);
+                                   const std::optional<CZyrParentKey>& parent = std::nullopt);
     // The texts of the column among the rows of the condition as the rows hold them, not upper-cased
     // (a whole number by its digits), each once with the number of its rows; a NULL is none. For a
     // caller that orders or compares them by its own rules.
@@ -58,7 +51,7 @@ public:
     // is given), as the database's MAX gives it (cut to the longest text a field holds); nullopt when
     // no row has one. The largest of every parent comes from one read of the rows of all parents.
     std::optional<QString> MaxText(const QString& where, const QString& column,
-                                   const std::optional<SParent>& parent = std::nullopt);
+                                   const std::optional<CZyrParentKey>& parent = std::nullopt);
     // The largest whole number of the column among the rows of the condition, as MAX gives it (0 for
     // none); nullopt for a column of other values, or past a few conditions, which the caller asks
     // the table for.

@@ -191,8 +191,8 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
             // Within a condition, of each parent's key (the node's here), from one read for every parent.
             for (const long node : {1L, 2L, 3L}) {
                 QStringList ofParent;
-                for (const long key : memo.KeysOf(u"nMemo <> 4"_s, u"NazMemo"_s, name,
-                                                  CZyrTableMemo::SParent{.column = u"nUzlu"_s, .key = node}))
+                for (const long key :
+                     memo.KeysOf(u"nMemo <> 4"_s, u"NazMemo"_s, name, CZyrParentKey{.column = u"nUzlu"_s, .key = node}))
                     ofParent << QString::number(key);
                 EXPECT_EQ(ofParent,
                           Rows(u"SELECT nMemo FROM Memo WHERE nMemo <> 4 AND nUzlu = %1 AND %2 ORDER BY nMemo"_s.arg(
@@ -230,8 +230,8 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                 << number;
             for (const long node : {1L, 2L, 3L}) {
                 QStringList ofParent;
-                for (const long key : memo.KeysOfNumber(QString(), u"nMemo"_s, number,
-                                                        CZyrTableMemo::SParent{.column = u"nUzlu"_s, .key = node}))
+                for (const long key :
+                     memo.KeysOfNumber(QString(), u"nMemo"_s, number, CZyrParentKey{.column = u"nUzlu"_s, .key = node}))
                     ofParent << QString::number(key);
                 EXPECT_EQ(ofParent,
                           Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = %1 AND nMemo = %2"_s.arg(node).arg(number)))
@@ -262,14 +262,14 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         for (const QString& length : lengths) {
             const QString within = SqlAnd(u"nMemo <> 4"_s, length);
             for (const long node : {1L, 2L, 3L}) {
-                const CZyrTableMemo::SParent parent{.column = u"nUzlu"_s, .key = node};
+                const CZyrParentKey parent{.column = u"nUzlu"_s, .key = node};
                 EXPECT_EQ(QStringList{memo.MaxText(within, u"IdeMemo"_s, parent).value_or(u"<NULL>"_s)},
                           Rows(u"SELECT MAX(IdeMemo) FROM Memo WHERE %1 AND nUzlu = %2"_s.arg(within).arg(node)))
                     << node << ' ' << length.toStdString();
             }
         }
         for (const long node : {1L, 2L, 3L}) {
-            const CZyrTableMemo::SParent parent{.column = u"nUzlu"_s, .key = node};
+            const CZyrParentKey parent{.column = u"nUzlu"_s, .key = node};
             EXPECT_EQ(memoised.AutoIdentifierWithin(u"nMemo <> 4"_s, parent, u"IdeMemo"_s, 2),
                       table.AutoIdentifierWithin(u"nMemo <> 4"_s, parent, u"IdeMemo"_s, 2))
                 << node;

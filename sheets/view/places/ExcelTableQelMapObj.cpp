@@ -121,8 +121,8 @@ QString CExcelTableQelMapObj::ObjectKeyText()
         // The name and the identifier within the node and the kind, as the statement compares them.
         const QString source = objects.GetSourceName() + QLatin1Char('.');
         const QString node = MakeNodeCondition(objects);
-        const CZyrTableMemo::SParent kind{.column = source + QStringLiteral("KodMapObj"),
-                                          .key = MapObjKindFromName(Cell("varKodMapObj")->GetValue())};
+        const CZyrParentKey kind{.column = source + QStringLiteral("KodMapObj"),
+                                 .key = MapObjKindFromName(Cell("varKodMapObj")->GetValue())};
         const std::vector<long> named =
             memo->KeysOf(node, source + QStringLiteral("NazShp"), Cell("NazShp")->GetValue(), kind);
         const std::vector<long>& identified =

@@ -87,7 +87,7 @@ std::optional<CExcelTableQelOrgStrukt::SRowMatch> CExcelTableQelOrgStrukt::GetRo
         return SRowMatch{.within = NodeCondition(),
                          .column = source + QStringLiteral(".WbsOrgStrukt"),
                          .value = MakeFullWbs(ValueOf(Cell("WbsOrgStrukt"))),
-                         .parent = CZyrTableMemo::SParent{.column = orgColumn, .key = org.toLong()}};
+                         .parent = CZyrParentKey{.column = orgColumn, .key = org.toLong()}};
     });
 }
 
