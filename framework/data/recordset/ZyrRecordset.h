@@ -610,12 +610,10 @@ public:
     static constexpr int kWaitRounds = 100;
 
 protected:
-    // A recordset of this table that this one makes for writes of its own: the memo of a run that
-    // serves this one serves it too, and so learns of them.
+    // A recordset of this table made for writes of this one's own: a run's memo serving this one serves it too.
     void ShareTableMemo(CZyrRecordset& sameTable) const;
-    // The texts of the column among the rows of the condition as the rows hold them, each once with
-    // the number of its rows (a NULL is none): from the run's memo where one serves the recordset,
-    // else from the table, whose columns the condition names by the table's own name.
+    // The column's texts among the rows of the condition, each with its number of rows (a NULL is none): from the
+    // run's memo, else from the table, whose columns the condition names by the table's own name.
     std::vector<std::pair<QString, qsizetype>> HeldTextsWithin(const QString& condition, const QString& column);
     // Column declarations of the derived constructor, in the order of the field exchange.
     // The key and the GUID are columns that also take their role.
