@@ -79,6 +79,8 @@ QString TransferFile(const QTemporaryDir& folder, int rows)
     CZyrTransaction command(&database, false);
     CQelXmlExportNamed<CZyrXmlExport, kQelExportAll> exporter;
     exporter.SetTransaction(&command);
+    // An import takes a file only from a sender it names, here the node the file lists.
+    exporter.SetHeaderInfo(QelGetParam()->GetOwnNodeGuid(), QStringLiteral("Zdrojový uzel"), QString(), QString());
     exporter.SetTables(kTables);
     exporter.SetFileName(file);
     exporter.Execute();

@@ -215,14 +215,19 @@ CZyrKeysAfterRows::CZyrKeysAfterRows(CZyrDatabase& database, const QStringList& 
         savepoint.Commit();
         m_analyze = AnalyzeTargets(QStringList(still.cbegin(), still.cend()), keys);
     } catch (const CDBException& e) {
-        // Tables another session holds are the import's ordinary way, not a failure: it says so in the log.
-        if (ZyrDbFailureOf(e) != EZyrDbFailure::Busy) {
+        // Tables another session holds, and tables this transaction wrote before under checks deferred to its
+        // commit (the server alters no table whose checks are pending), are the import's ordinary way, not a
+        // failure: it keeps their keys and says so in the log.
+        const bool written = e.m_strSqlState == QStringLiteral("55006");
+        if (ZyrDbFailureOf(e) != EZyrDbFailure::Busy && !written) {
             ZyrLogFailure("CZyrKeysAfterRows", e);
         } else if (const CZyrDataApp* app = CZyrDataApp::Current()) {
             QStringList tables(locked.cbegin(), locked.cend());
             tables.sort();
-            app->WriteLog(QStringLiteral("Import ponechal klíče tabulek %1 zapnuté, protože tabulky právě používá jiný "
-                                         "uživatel.")
+            app->WriteLog((written ? QStringLiteral("Import ponechal klíče tabulek %1 zapnuté, protože do nich tato "
+                                                    "transakce již zapsala.")
+                                   : QStringLiteral("Import ponechal klíče tabulek %1 zapnuté, protože tabulky právě "
+                                                    "používá jiný uživatel."))
                               .arg(tables.join(QStringLiteral(", "))));
         }
         return;

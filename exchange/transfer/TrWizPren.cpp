@@ -129,6 +129,7 @@ bool CTrWizPren::RunRouted(const CTrWizPrenRequest& request, std::optional<CTrWi
     // Only a committed import stored the node row: an undone one would be waited for in vain.
     if (ok && command.GetImportedNode() > 0 && database && database->IsOpen()) {
         CRsUzle nodes(database);
+        nodes.SetClock(request.clock);
         nodes.OpenWaitForRows(command.GetImportedNode());
         nodes.Close();
     }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class CZyrClock;
 class CZyrDatabase;
 class CZyrMessages;
 class CZyrRecordset;
@@ -34,6 +35,8 @@ struct CTrWizPrenRequest
     int importMode = -1;
     QString fileName{};
     std::vector<long> recordKeys{};
+    // The clock of the wait for an imported node's row; the system's when none.
+    const CZyrClock* clock = nullptr;
 };
 
 // The one command that exports this node's data into a transfer file and imports a transfer file

@@ -74,7 +74,7 @@ public:
         QString alternativeValue{};
         // The column of the parent's key and the key of the parent the row names (the NULL
         // stand-in, which no row holds, for none).
-        std::optional<CZyrTableMemo::SParent> parent{};
+        std::optional<CZyrParentKey> parent{};
         // The column holds whole numbers (another table's key) and the value is a number's
         // digits: the row is found by the number.
         bool wholeNumber = false;

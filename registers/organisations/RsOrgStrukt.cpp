@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
-#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -234,7 +233,7 @@ bool CRsOrgStrukt::AttachToRootUnit()
     roots.InitializeWithoutLookups();
     // In a run that a memo of the table serves, a root made here takes the next key the memo knows
     // and the memo learns it, as it learns the unit's own row.
-    roots.SetTableMemo(GetTableMemo());
+    ShareTableMemo(roots);
     roots.SetFilter(SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), m_nOrg) +
                     QStringLiteral(" AND nOrgStruktVys IS NULL"));
     if (!roots.Open())

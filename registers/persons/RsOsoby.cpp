@@ -219,7 +219,7 @@ QString CRsOsoby::NextIdentifierWithin()
         return AutoIdentifierWithin(SqlAnd(within, SqlKeyTerm(QStringLiteral("nOrg"), equals, organisation)),
                                     QStringLiteral("IdeOsoby"), 3);
     // A run that numbers persons of many organisations asks one memo entry for all of them.
-    return AutoIdentifierWithin(within, CZyrTableMemo::SParent{.column = QStringLiteral("nOrg"), .key = organisation},
+    return AutoIdentifierWithin(within, CZyrParentKey{.column = QStringLiteral("nOrg"), .key = organisation},
                                 QStringLiteral("IdeOsoby"), 3);
 }
 

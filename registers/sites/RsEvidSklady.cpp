@@ -3,7 +3,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
@@ -41,25 +40,12 @@ QString CRsEvidSklady::GetNextSymbol()
     // The highest in the program's own order: the databases' collations differ on letter case.
     long count = 0;
     QString highest;
-    const auto take = [&count, &highest](const QString& symbol, long rows) {
+    // A run of many saves asks the symbols its memo holds, not every store of the node again.
+    for (const auto& [symbol, rows] : HeldTextsWithin(node, QStringLiteral("EvidSklady.SymZdroje"))) {
         const QString upper = symbol.toUpper();
         if (count == 0 || upper > highest)
             highest = upper;
-        count += rows;
-    };
-    if (CZyrTableMemo* memo = GetTableMemo()) {
-        // A run of many saves asks the symbols the memo holds, not every store of the node again.
-        for (const auto& [symbol, rows] : memo->HeldTexts(node, QStringLiteral("EvidSklady.SymZdroje")))
-            take(symbol, long(rows));
-    } else {
-        CRsEvidSklady stores(GetDatabase());
-        stores.InitializeWithoutLookups();
-        stores.SetFilter(node + QStringLiteral(" AND EvidSklady.SymZdroje IS NOT NULL"));
-        if (!stores.Open())
-            return QString();
-        for (; !stores.IsEOF(); stores.MoveNextRow())
-            take(stores.m_strSymZdroje, 1);
-        stores.Close();
+        count += long(rows);
     }
     if (count == 0)
         return kSymbols.left(1);

@@ -218,6 +218,35 @@ TEST_P(ZyrKeysAfterRowsTest, TwoImportsTogetherTakeOffOnlyTheKeysThatAreThereOnc
     EXPECT_EQ(Keys(), keys);
 }
 
+// A second import in a transaction that has written rows under checks deferred to its commit: the server alters none
+// of the tables whose checks are pending, so the import keeps their keys and says so in Czech, never in the server's
+// words, and its rows are checked one by one.
+TEST_P(ZyrKeysAfterRowsTest, TablesTheTransactionWroteBeforeKeepTheirKeysAndTheLogSaysSoInCzech)
+{
+    if (IsSqlite())
+        GTEST_SKIP() << "the embedded file keeps its keys on for the rows";
+    const QStringList keys = Keys();
+    QFile::remove(Product().LogPath());
+    ASSERT_TRUE(ZyrDb().BeginTrans());
+    ZyrDb().DeferForeignKeysToCommit();
+    ZyrDb().ExecuteSQL(u"INSERT INTO ImpSkup (nImpSkup, gImpSkup, nUzlu) VALUES (77, 'SK77', 2)"_s);
+    {
+        CZyrKeysAfterRows off(ZyrDb(), {u"ImpClen"_s, u"ImpSkup"_s}, true);
+        EXPECT_EQ(Keys(), keys) << "every key stays on";
+        ZyrDb().ExecuteSQL(u"INSERT INTO ImpClen (nImpClen, gImpClen, nUzlu, nImpSkup) VALUES (78, 'NC78', 2, 77)"_s);
+        off.Restore();
+    }
+    EXPECT_TRUE(ZyrDb().CommitTrans());
+    EXPECT_EQ(Rows(u"SELECT gImpClen FROM ImpClen"_s), QStringList{u"NC78"_s});
+    EXPECT_EQ(Keys(), keys);
+    QFile log(Product().LogPath());
+    const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    EXPECT_FALSE(logged.contains(u"ERROR"_s)) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(u"Import ponechal klíče tabulek impclen, impskup zapnuté, protože do nich tato "
+                                "transakce již zapsala."_s))
+        << logged.toStdString();
+}
+
 TEST_P(ZyrKeysAfterRowsTest, AnImportOfRowsWithoutGuidKeepsTheIndexesItLooksThemUpBy)
 {
     const QStringList indexes = Rows(IsSqlite() ? u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name "

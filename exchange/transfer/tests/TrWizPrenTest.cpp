@@ -336,6 +336,45 @@ TEST_P(TrWizPrenTest, TheShellsRunReloadsTheApplicationAfterAnImportOnly)
     EXPECT_EQ(shell.m_nReloads, 1);
 }
 
+// An import that brings a node new to the database waits for that node's row only when its commit kept it: an import
+// whose commit is refused ends at once, tells its failure and leaves no node row to wait for.
+TEST_P(TrWizPrenTest, AnImportWhoseCommitIsRefusedEndsWithoutWaitingForTheNodeRowAndTellsTheFailure)
+{
+    ASSERT_TRUE(Run(Export(Path(u"a.nst"_s)))) << AppLog().toStdString();
+    BecomeTheOtherNode();
+    // The exporting node is new to the database now: the import inserts its row.
+    Exec(u"UPDATE Uzle SET gUzlu = 'B0000000-0000-0000-0000-000000000001' WHERE gUzlu = '%1'"_s.arg(kOwnGuid));
+    const QDateTime start(QDate(2027, 1, 2), QTime(10, 0));
+    const struct
+    {
+        const char* what;
+        bool refused;
+        QString nodeRows;
+    } cases[] = {
+        {"a commit refused", true, u"0"_s},
+        {"a commit kept", false, u"1"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Product().LogPath());
+        CFixedClock clock(start);
+        bool ok = false;
+        {
+            std::optional<CDbFaultInjection> fault;
+            if (c.refused)
+                fault.emplace(u"COMMIT"_s, u"53100"_s);
+            ok = CTrWizPren::RunRouted({.clock = &clock}, Import(), nullptr, {}, {});
+            EXPECT_EQ(fault && fault->HasFired(), c.refused);
+        }
+        EXPECT_EQ(ok, !c.refused) << AppLog().toStdString();
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Uzle WHERE gUzlu = '%1'"_s.arg(kOwnGuid)), QStringList{c.nodeRows});
+        EXPECT_EQ(clock.CurrentMSecs(), start.toMSecsSinceEpoch()) << "no second waited for the node's row";
+        const QString log = AppLog();
+        EXPECT_EQ(log.contains(u"Import dat byl úspěšně dokončen !"_s), !c.refused) << log.toStdString();
+        EXPECT_EQ(log.contains(u"53100"_s), c.refused) << log.toStdString();
+    }
+}
+
 TEST_P(TrWizPrenTest, TheUploadAndTheUpdateAfterAnExportChangeOnlyItsReport)
 {
     struct Case

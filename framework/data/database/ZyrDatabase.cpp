@@ -3,6 +3,7 @@
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/database/ZyrTableWriteWatch.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/errors/ZyrDbErrorText.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -155,20 +156,47 @@ bool CZyrDatabase::RunHelperStatement(const QString& sql)
 
 bool CZyrDatabase::SqlInsert(const QString& values)
 {
-    return RunHelperStatement(QStringLiteral("insert into ") + m_strSqlTable + QStringLiteral(" (") + m_strSqlColumns +
-                              QStringLiteral(") values (") + values + QLatin1Char(')'));
+    return RunWatchedStatement(QStringLiteral("insert into ") + m_strSqlTable + QStringLiteral(" (") + m_strSqlColumns +
+                                   QStringLiteral(") values (") + values + QLatin1Char(')'),
+                               QString());
 }
 
 bool CZyrDatabase::SqlUpdate(const QString& assignments)
 {
-    return RunHelperStatement(QStringLiteral("update ") + m_strSqlTable + QStringLiteral(" set ") + assignments +
-                              QStringLiteral(" where ") + m_strSqlWhere);
+    return RunWatchedStatement(QStringLiteral("update ") + m_strSqlTable + QStringLiteral(" set ") + assignments +
+                                   QStringLiteral(" where ") + m_strSqlWhere,
+                               m_strSqlWhere);
 }
 
 bool CZyrDatabase::SqlDelete()
 {
-    return RunHelperStatement(QStringLiteral("delete from ") + m_strSqlTable + QStringLiteral(" where ") +
-                              m_strSqlWhere);
+    return RunWatchedStatement(
+        QStringLiteral("delete from ") + m_strSqlTable + QStringLiteral(" where ") + m_strSqlWhere, m_strSqlWhere);
+}
+
+void CZyrDatabase::AddWriteWatch(CZyrTableWriteWatch* watch)
+{
+    m_writeWatches.push_back(watch);
+}
+
+void CZyrDatabase::RemoveWriteWatch(CZyrTableWriteWatch* watch)
+{
+    std::erase(m_writeWatches, watch);
+}
+
+bool CZyrDatabase::RunWatchedStatement(const QString& sql, const QString& condition)
+{
+    std::vector<CZyrTableWriteWatch*> told;
+    for (CZyrTableWriteWatch* watch : m_writeWatches) {
+        if (watch->Watches(m_strSqlTable))
+            told.push_back(watch);
+    }
+    for (CZyrTableWriteWatch* watch : told)
+        watch->RowsToBeWritten(m_strSqlTable, condition);
+    const bool done = RunHelperStatement(sql);
+    for (CZyrTableWriteWatch* watch : told)
+        watch->RowsWritten();
+    return done;
 }
 
 bool CZyrDatabase::ColumnExists(const QString& table, const QString& column)

@@ -17,6 +17,7 @@ class CZyrCore;
 class CZyrDateTime;
 class CZyrRecordset;
 class CZyrRecordsetClass;
+class CZyrTableWriteWatch;
 class CZyrTransaction;
 class QObject;
 
@@ -118,6 +119,10 @@ public:
     bool SqlInsert(const QString& values);
     bool SqlUpdate(const QString& assignments);
     bool SqlDelete();
+    // A copy of a table kept beside the database learns of every row the three helpers above write
+    // or remove in its table, until it is taken away.
+    void AddWriteWatch(CZyrTableWriteWatch* watch);
+    void RemoveWriteWatch(CZyrTableWriteWatch* watch);
     bool ColumnExists(const QString& table, const QString& column);
 
     // ---- The table registry: every recordset class of the product with its table, key and
@@ -215,6 +220,9 @@ private:
     // "delete from" the table; a failure is shown (translated or not) and gives false.
     bool EmptyTable(const QString& table, bool translate);
     bool RunHelperStatement(const QString& sql);
+    // A helper's statement on the SQL table, the watches of that table told of the rows of the
+    // condition (empty: rows inserted) before it and after it.
+    bool RunWatchedStatement(const QString& sql, const QString& condition);
 
     CZyrCore* m_pOwnerCore = nullptr;
     CZyrTransaction* m_pOwnerCommand = nullptr;
@@ -228,6 +236,7 @@ private:
     bool m_bRegistered = false;
     QHash<QString, long> m_typeKeys;
     std::vector<CZyrTablePk> m_deletedKeys;
+    std::vector<CZyrTableWriteWatch*> m_writeWatches;
     QString m_strSqlTable;
     QString m_strSqlColumns;
     QString m_strSqlWhere;

@@ -370,7 +370,7 @@ public:
                                  const QString& prefix = QString());
     // The same within the parent's rows too ("condition AND parent's column = key"): where a memo of
     // the table serves the recordset, it answers every parent from one read of the rows of all of them.
-    QString AutoIdentifierWithin(const QString& condition, const CZyrTableMemo::SParent& parent, const QString& column,
+    QString AutoIdentifierWithin(const QString& condition, const CZyrParentKey& parent, const QString& column,
                                  int minWidth);
     // The largest text of the column within the base filter; empty when there is none. Throws
     // the database's exception.
@@ -610,9 +610,11 @@ public:
     static constexpr int kWaitRounds = 100;
 
 protected:
-    // The memo the run set, which a class that numbers its rows from the table may ask instead;
-    // null outside a run.
-    CZyrTableMemo* GetTableMemo() const;
+    // A recordset of this table made for writes of this one's own: a run's memo serving this one serves it too.
+    void ShareTableMemo(CZyrRecordset& sameTable) const;
+    // The column's texts among the rows of the condition, each with its number of rows (a NULL is none): from the
+    // run's memo, else from the table, whose columns the condition names by the table's own name.
+    std::vector<std::pair<QString, qsizetype>> HeldTextsWithin(const QString& condition, const QString& column);
     // Column declarations of the derived constructor, in the order of the field exchange.
     // The key and the GUID are columns that also take their role.
     void AddKeyColumn(const QString& name, long* member);

@@ -214,9 +214,9 @@ void CZyrRecordset::SetTableMemo(CZyrTableMemo* memo)
     m_d->m_pTableMemo = memo;
 }
 
-CZyrTableMemo* CZyrRecordset::GetTableMemo() const
+void CZyrRecordset::ShareTableMemo(CZyrRecordset& sameTable) const
 {
-    return m_d->m_pTableMemo;
+    sameTable.m_d->m_pTableMemo = m_d->m_pTableMemo;
 }
 
 bool CZyrRecordset::IsInitialized() const

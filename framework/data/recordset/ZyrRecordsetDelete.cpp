@@ -6,6 +6,7 @@
 #include "framework/data/errors/ZyrLogFailure.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/transaction/ZyrTransactionDelete.h"
 
 void CZyrRecordset::Delete()
@@ -34,6 +35,8 @@ void CZyrRecordset::Delete()
         }
         if (otherDatabase)
             m_d->m_pZyrDatabase->AddDeletedKey(GetTableName(), key);
+        if (m_d->m_pTableMemo)
+            m_d->m_pTableMemo->RowWritten(key);
         DeleteOwnedLookups();
     }
     AfterDelete(ok);

@@ -55,7 +55,7 @@ struct CZyrRecordsetPrivate
     QString m_strBaseFilter;
     QString m_strLastIdentifier;
     // The parent of the rows AutoIdentifierWithin numbers, while it numbers them through the memo.
-    std::optional<CZyrTableMemo::SParent> m_numberedParent;
+    std::optional<CZyrParentKey> m_numberedParent;
     // The identifier the save numbered, and how: a refused row numbers it again.
     struct SNumbering
     {
@@ -63,7 +63,7 @@ struct CZyrRecordsetPrivate
         QString column;
         int minWidth = 0;
         QString prefix;
-        std::optional<CZyrTableMemo::SParent> parent;
+        std::optional<CZyrParentKey> parent;
         QString given;
     };
     std::optional<SNumbering> m_numbering;

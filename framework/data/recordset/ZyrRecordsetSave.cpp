@@ -589,7 +589,7 @@ QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const QStr
     return given;
 }
 
-QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const CZyrTableMemo::SParent& parent,
+QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const CZyrParentKey& parent,
                                             const QString& column, int minWidth)
 {
     const QString within = SqlAnd(condition, parent.column + QStringLiteral(" = ") + QString::number(parent.key));
@@ -693,7 +693,10 @@ QString CZyrRecordset::ParentOutline(long parentKey)
     outline = parent->HasGuidColumn() && !parent->m_d->m_pGuid->isEmpty() ? *parent->m_d->m_pGuid : NewGuidString();
     parent->SetReadOnly(false);
     parent->SetUnused();
+    // The parent is a row of this table: a memo that serves the recordset learns of it from its save.
+    ShareTableMemo(*parent);
     const auto restore = qScopeGuard([parent] {
+        parent->m_d->m_pTableMemo = nullptr;
         parent->SetUsed();
         parent->SetReadOnly(true);
     });
@@ -730,6 +733,8 @@ void CZyrRecordset::UpdateChildOutlines(const QString& outline)
 {
     std::unique_ptr<CZyrRecordset> children = CreateSameClass(m_d->m_pZyrDatabase);
     children->Initialize();
+    // The rows below, and theirs in turn, are told to the memo by their own saves.
+    ShareTableMemo(*children);
     children->SetFilter(SqlKeyTerm(m_d->m_strParentColumn, QLatin1StringView(" = "), GetKey()));
     children->OpenOrThrow();
     try {

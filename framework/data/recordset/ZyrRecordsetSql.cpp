@@ -121,6 +121,35 @@ void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool
     maximum.Open(snapshot, select.Render(maximum.m_pDatabase ? maximum.m_pDatabase->Kind() : DbmsKind::Other));
 }
 
+std::vector<std::pair<QString, qsizetype>> CZyrRecordset::HeldTextsWithin(const QString& condition,
+                                                                          const QString& column)
+{
+    if (m_d->m_pTableMemo)
+        return m_d->m_pTableMemo->HeldTexts(condition, column);
+    // The table by its own name, as a recordset of its own reads it: a lookup's alias is not the caller's.
+    const CZyrSelect select{.columns = column,
+                            .from = GetTableName() + GetAliasKeyword() + GetDefaultSQL(),
+                            .where = SqlAnd(condition, column + QStringLiteral(" IS NOT NULL"))};
+    CRecordset rows(m_d->m_pZyrDatabase);
+    rows.Open(forwardOnly, select.Render(m_d->m_pZyrDatabase ? m_d->m_pZyrDatabase->Kind() : DbmsKind::Other));
+    std::vector<std::pair<QString, qsizetype>> held;
+    QHash<QString, size_t> places;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        CDBVariant value;
+        rows.GetFieldValue(0, value);
+        if (value.m_dwType != CDBVariant::DBVT_ASTRING)
+            continue;
+        const auto place = places.constFind(value.m_strVal);
+        if (place != places.cend()) {
+            ++held[*place].second;
+            continue;
+        }
+        places.insert(value.m_strVal, held.size());
+        held.emplace_back(value.m_strVal, 1);
+    }
+    return held;
+}
+
 bool CZyrRecordset::HoldsText(const QString& column, const QString& text) const
 {
     if (m_d->m_pTableMemo)

@@ -191,7 +191,7 @@ std::vector<long> MatchKeys(CZyrTableMemo& memo, const CZyrUniqFilter::STextMatc
     };
     for (const CZyrUniqFilter::STextTerm& term : match.texts)
         narrow(memo.KeysOf(match.within, term.column, term.text, match.parent));
-    for (const CZyrTableMemo::SParent& number : match.numbers)
+    for (const CZyrParentKey& number : match.numbers)
         narrow(memo.KeysOfNumber(match.within, number.column, number.key, match.parent));
     return keys;
 }

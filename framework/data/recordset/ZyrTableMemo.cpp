@@ -99,10 +99,48 @@ QString CaseWhen(const QString& condition)
 } // namespace
 
 CZyrTableMemo::CZyrTableMemo(const CZyrRecordset& set)
-    : m_pDatabase(set.GetDatabase()), m_strFrom(set.GetTableName() + set.GetAliasKeyword() + set.GetSourceName()),
+    : m_pDatabase(set.GetDatabase()), m_strTable(set.GetDefaultSQL()), m_strQualifiedTable(set.GetTableName()),
+      m_strKeyColumn(set.GetKeyColumn()), m_strFrom(set.GetTableName() + set.GetAliasKeyword() + set.GetSourceName()),
       m_strKey(set.GetSourceName() + QLatin1Char('.') + set.GetKeyColumn()),
       m_strQualifier(set.GetSourceName() + QLatin1Char('.'))
 {
+    if (m_pDatabase)
+        m_pDatabase->AddWriteWatch(this);
+}
+
+CZyrTableMemo::~CZyrTableMemo()
+{
+    if (m_pDatabase)
+        m_pDatabase->RemoveWriteWatch(this);
+}
+
+bool CZyrTableMemo::Watches(const QString& table) const
+{
+    return table.compare(m_strTable, Qt::CaseInsensitive) == 0 ||
+           table.compare(m_strQualifiedTable, Qt::CaseInsensitive) == 0;
+}
+
+void CZyrTableMemo::RowsToBeWritten(const QString& table, const QString& condition)
+{
+    if (condition.isEmpty()) {
+        m_bHelperInserts = true;
+        return;
+    }
+    // The keys are read before the statement: a removed row names none afterwards.
+    CRecordset rows(m_pDatabase);
+    rows.Open(CRecordset::forwardOnly,
+              CZyrSelect{.columns = m_strKeyColumn, .from = table, .where = condition}.Render(m_pDatabase->Kind()));
+    for (; !rows.IsEOF(); rows.MoveNext())
+        m_helperWritten.push_back(KeyOf(rows, 0));
+}
+
+void CZyrTableMemo::RowsWritten()
+{
+    // New rows have keys no condition named: the memo reads the table again rather than miss them.
+    if (std::exchange(m_bHelperInserts, false))
+        Clear();
+    for (const long key : std::exchange(m_helperWritten, {}))
+        RowWritten(key);
 }
 
 CZyrTableMemo::STextEntry CZyrTableMemo::Unspelled(const STextEntry& entry) const
@@ -208,14 +246,14 @@ const std::vector<long>& CZyrTableMemo::KeysHolding(const STexts& texts, const Q
 }
 
 std::vector<long> CZyrTableMemo::KeysOf(const QString& within, const QString& column, const QString& text,
-                                        const std::optional<SParent>& parent)
+                                        const std::optional<CZyrParentKey>& parent)
 {
     const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, false});
     return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, Upper(text)));
 }
 
 std::optional<long> CZyrTableMemo::OnlyKeyOf(const QString& within, const QString& column, const QString& text,
-                                             const std::optional<SParent>& parent)
+                                             const std::optional<CZyrParentKey>& parent)
 {
     const std::vector<long> keys = KeysOf(within, column, text, parent);
     if (keys.size() > 1)
@@ -224,7 +262,7 @@ std::optional<long> CZyrTableMemo::OnlyKeyOf(const QString& within, const QStrin
 }
 
 std::vector<long> CZyrTableMemo::KeysOfNumber(const QString& within, const QString& column, long number,
-                                              const std::optional<SParent>& parent)
+                                              const std::optional<CZyrParentKey>& parent)
 {
     const STexts& texts = TextsOf({within, parent ? parent->column : QString(), column, true});
     return KeysHolding(texts, HeldText(parent ? std::optional(parent->key) : std::nullopt, QString::number(number)));
@@ -352,7 +390,7 @@ void CZyrTableMemo::ParentRowCommitted(SParentMaxima& maxima, long key)
 }
 
 std::optional<QString> CZyrTableMemo::MaxText(const QString& where, const QString& column,
-                                              const std::optional<SParent>& parent)
+                                              const std::optional<CZyrParentKey>& parent)
 {
     if (parent) {
         const SParentEntry of{where, parent->column, column};
@@ -537,6 +575,11 @@ void CZyrTableMemo::WrittenRowsSettled(bool undone)
 void CZyrTableMemo::Forget()
 {
     ++m_nForgotten;
+    Clear();
+}
+
+void CZyrTableMemo::Clear()
+{
     m_spellings.clear();
     m_texts.clear();
     m_passing = {};

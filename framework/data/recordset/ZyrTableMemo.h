@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/database/ZyrTableWriteWatch.h"
+#include "framework/data/recordset/ZyrParentKey.h"
 #include "framework/platform/db/SqlValue.h"
 
 #include <QHash>
@@ -18,32 +20,29 @@ class CZyrRecordset;
 // keys of the rows whose text equals a value, the largest text of a column), read once for the run
 // instead of a scan of the table for each row. The database still compares (its own upper case and
 // its own order of texts), so the answers are the statements' own. The run tells the memo each row
-// it committed. Another writer's rows may be missing from it: the database's unique indexes refuse
-// what such an answer would duplicate, and the refused save forgets the memo and asks again.
-class CZyrTableMemo
+// it committed; the recordsets it serves tell it of their writes, and the database of the rows its
+// statement helpers write in the table. Another writer's rows may be missing from it: the
+// database's unique indexes refuse what such an answer would duplicate, and the refused save
+// forgets the memo and asks again.
+class CZyrTableMemo : public CZyrTableWriteWatch
 {
 public:
     explicit CZyrTableMemo(const CZyrRecordset& set);
-
-    // A term "column = key" of a parent's key: the memo reads the rows of every parent at once and
-    // answers each parent from them, instead of a read and an entry per parent.
-    struct SParent
-    {
-        QString column;
-        long key = 0;
-    };
+    ~CZyrTableMemo() override;
+    CZyrTableMemo(const CZyrTableMemo&) = delete;
+    CZyrTableMemo& operator=(const CZyrTableMemo&) = delete;
 
     // The keys of the rows within the condition (and of the parent, where one is given) whose
     // column equals the text as SqlTextEquals compares them.
     std::vector<long> KeysOf(const QString& within, const QString& column, const QString& text,
-                             const std::optional<SParent>& parent = std::nullopt);
+                             const std::optional<CZyrParentKey>& parent = std::nullopt);
     // The key of the one row of the text: the NULL stand-in for none, nullopt for several, whose
     // first the statement's order picks.
     std::optional<long> OnlyKeyOf(const QString& within, const QString& column, const QString& text,
-                                  const std::optional<SParent>& parent = std::nullopt);
+                                  const std::optional<CZyrParentKey>& parent = std::nullopt);
     // The same for a column of whole numbers (another table's key) that equals the number.
     std::vector<long> KeysOfNumber(const QString& within, const QString& column, long number,
-                                   const std::optional<SParent>& parent = std::nullopt);
+                                   const std::optional<CZyrParentKey>& parent = std::nullopt);
     // The texts of the column among the rows of the condition as the rows hold them, not upper-cased
     // (a whole number by its digits), each once with the number of its rows; a NULL is none. For a
     // caller that orders or compares them by its own rules.
@@ -52,7 +51,7 @@ public:
     // is given), as the database's MAX gives it (cut to the longest text a field holds); nullopt when
     // no row has one. The largest of every parent comes from one read of the rows of all parents.
     std::optional<QString> MaxText(const QString& where, const QString& column,
-                                   const std::optional<SParent>& parent = std::nullopt);
+                                   const std::optional<CZyrParentKey>& parent = std::nullopt);
     // The largest whole number of the column among the rows of the condition, as MAX gives it (0 for
     // none); nullopt for a column of other values, or past a few conditions, which the caller asks
     // the table for.
@@ -75,7 +74,13 @@ public:
     void Forget();
     int TimesForgotten() const { return m_nForgotten; }
 
+    bool Watches(const QString& table) const override;
+    void RowsToBeWritten(const QString& table, const QString& condition) override;
+    void RowsWritten() override;
+
 private:
+    // Every answer is read from the table again at its next question.
+    void Clear();
     // An entry of texts: the condition, the parent's column (empty for none), the text's column and
     // whether its rows are remembered by their values as held (whole numbers by their digits)
     // instead of their upper case.
@@ -143,6 +148,10 @@ private:
     const QString& CommittedRowSql();
 
     CZyrDatabase* m_pDatabase;
+    // The table as the statement helpers name it: bare, and with its schema where it has one.
+    QString m_strTable;
+    QString m_strQualifiedTable;
+    QString m_strKeyColumn;
     QString m_strFrom;
     QString m_strKey;
     // The table's source name as conditions qualify its columns ("Org.").
@@ -163,6 +172,9 @@ private:
     bool m_bLongerIdentifier = false;
     int m_nForgotten = 0;
     std::vector<long> m_unsettled;
+    // The rows a helper's statement is writing: those of its condition, or new ones it inserts.
+    std::vector<long> m_helperWritten;
+    bool m_bHelperInserts = false;
     struct SCommittedRead
     {
         size_t texts = 0;

@@ -102,12 +102,12 @@ void CZyrUniqFilter::NoteKeyTerm(const QString& term, const QString& column, lon
         // A column of other numbers (a decimal the memo does not hold by its digits) is left to the
         // statement.
         if (IsWholeNumberColumn(column))
-            m_numbers.push_back(CZyrTableMemo::SParent{.column = column, .key = value});
+            m_numbers.push_back(CZyrParentKey{.column = column, .key = value});
         else
             BreakTextMatch();
         return;
     }
-    m_previousKey = std::exchange(m_lastKey, CZyrTableMemo::SParent{.column = column, .key = value});
+    m_previousKey = std::exchange(m_lastKey, CZyrParentKey{.column = column, .key = value});
     m_nPreviousKeyTerm = std::exchange(m_nLastKeyTerm, m_keyTerms.size());
     ++m_nNumberedKeyTerms;
     m_keyTerms << term;
@@ -189,7 +189,7 @@ std::optional<CZyrUniqFilter::STextMatch> CZyrUniqFilter::GetTextMatch() const
             return std::nullopt;
         QStringList within = m_keyTerms;
         within.removeAt(m_nLastKeyTerm);
-        std::optional<CZyrTableMemo::SParent> parent;
+        std::optional<CZyrParentKey> parent;
         if (m_nNumberedKeyTerms >= 3) {
             within.removeAt(m_nPreviousKeyTerm);
             parent = m_previousKey;

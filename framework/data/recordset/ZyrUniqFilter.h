@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/data/recordset/ZyrTableMemo.h"
+#include "framework/data/recordset/ZyrParentKey.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,11 +64,11 @@ public:
     {
         QString within;
         std::vector<STextTerm> texts;
-        std::optional<CZyrTableMemo::SParent> parent{};
+        std::optional<CZyrParentKey> parent{};
         // Without texts: the column and the number that its rows hold (CZyrTableMemo::KeysOfNumber).
-        std::optional<CZyrTableMemo::SParent> number{};
+        std::optional<CZyrParentKey> number{};
         // With texts: the whole-number columns and the numbers that the rows hold as well.
-        std::vector<CZyrTableMemo::SParent> numbers{};
+        std::vector<CZyrParentKey> numbers{};
         // The filter compares values the memo does not hold (a decimal, a date): the memo's rows are
         // those of its other terms, among which the statement compares them.
         bool statementCompares = false;
@@ -139,11 +139,11 @@ private:
     mutable QStringList m_keyTerms;
     // The last key term with a number and the one before it, their places among the key terms, and
     // how many have a number.
-    mutable std::optional<CZyrTableMemo::SParent> m_lastKey;
+    mutable std::optional<CZyrParentKey> m_lastKey;
     mutable qsizetype m_nLastKeyTerm = -1;
-    mutable std::optional<CZyrTableMemo::SParent> m_previousKey;
+    mutable std::optional<CZyrParentKey> m_previousKey;
     mutable qsizetype m_nPreviousKeyTerm = -1;
     mutable int m_nNumberedKeyTerms = 0;
     mutable std::vector<STextTerm> m_texts;
-    mutable std::vector<CZyrTableMemo::SParent> m_numbers;
+    mutable std::vector<CZyrParentKey> m_numbers;
 };

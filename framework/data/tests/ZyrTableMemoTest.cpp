@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrFixtureRecordsets.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 
 #include <functional>
@@ -190,8 +191,8 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
             // Within a condition, of each parent's key (the node's here), from one read for every parent.
             for (const long node : {1L, 2L, 3L}) {
                 QStringList ofParent;
-                for (const long key : memo.KeysOf(u"nMemo <> 4"_s, u"NazMemo"_s, name,
-                                                  CZyrTableMemo::SParent{.column = u"nUzlu"_s, .key = node}))
+                for (const long key :
+                     memo.KeysOf(u"nMemo <> 4"_s, u"NazMemo"_s, name, CZyrParentKey{.column = u"nUzlu"_s, .key = node}))
                     ofParent << QString::number(key);
                 EXPECT_EQ(ofParent,
                           Rows(u"SELECT nMemo FROM Memo WHERE nMemo <> 4 AND nUzlu = %1 AND %2 ORDER BY nMemo"_s.arg(
@@ -229,8 +230,8 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
                 << number;
             for (const long node : {1L, 2L, 3L}) {
                 QStringList ofParent;
-                for (const long key : memo.KeysOfNumber(QString(), u"nMemo"_s, number,
-                                                        CZyrTableMemo::SParent{.column = u"nUzlu"_s, .key = node}))
+                for (const long key :
+                     memo.KeysOfNumber(QString(), u"nMemo"_s, number, CZyrParentKey{.column = u"nUzlu"_s, .key = node}))
                     ofParent << QString::number(key);
                 EXPECT_EQ(ofParent,
                           Rows(u"SELECT nMemo FROM Memo WHERE nUzlu = %1 AND nMemo = %2"_s.arg(node).arg(number)))
@@ -261,14 +262,14 @@ TEST_P(ZyrTableMemoTest, TheMemoAnswersAsTheTableDoesAfterEveryCommittedChange)
         for (const QString& length : lengths) {
             const QString within = SqlAnd(u"nMemo <> 4"_s, length);
             for (const long node : {1L, 2L, 3L}) {
-                const CZyrTableMemo::SParent parent{.column = u"nUzlu"_s, .key = node};
+                const CZyrParentKey parent{.column = u"nUzlu"_s, .key = node};
                 EXPECT_EQ(QStringList{memo.MaxText(within, u"IdeMemo"_s, parent).value_or(u"<NULL>"_s)},
                           Rows(u"SELECT MAX(IdeMemo) FROM Memo WHERE %1 AND nUzlu = %2"_s.arg(within).arg(node)))
                     << node << ' ' << length.toStdString();
             }
         }
         for (const long node : {1L, 2L, 3L}) {
-            const CZyrTableMemo::SParent parent{.column = u"nUzlu"_s, .key = node};
+            const CZyrParentKey parent{.column = u"nUzlu"_s, .key = node};
             EXPECT_EQ(memoised.AutoIdentifierWithin(u"nMemo <> 4"_s, parent, u"IdeMemo"_s, 2),
                       table.AutoIdentifierWithin(u"nMemo <> 4"_s, parent, u"IdeMemo"_s, 2))
                 << node;
@@ -515,6 +516,113 @@ TEST_P(ZyrTableMemoTest, RowsWrittenBeforeTheCommitAreAnsweredUntilTheirTransact
         EXPECT_EQ(answers(u"gama"_s), table(u"gama"_s));
         EXPECT_EQ(answers(u"alfa"_s), table(u"alfa"_s));
     }
+}
+
+// Rows written past the run's own saves, with no call that tells the memo: by the database's statement helpers, by
+// the delete of a recordset it serves, and by a save that writes other rows of its table (its parent's first outline,
+// the outlines of the rows below a row numbered anew). The memo answers each as the table holds it afterwards.
+TEST_P(ZyrTableMemoTest, RowsWrittenBesideTheRunsOwnSavesAreAnsweredAsTheTableHoldsThem)
+{
+    CreateTable(CRsFixOrgStrukt(&ZyrDb()));
+    Insert(1, 1, u"Alfa"_s, u"A01"_s);
+    Insert(2, 1, u"Beta"_s, u"A02"_s);
+    Insert(3, 2, u"Gama"_s, u"A03"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, NazOrgStrukt, nOrgStruktVys, PorOrgStrukt, WbsOrgStrukt) "
+         "VALUES (1, 'G1', 'Kořen', NULL, NULL, NULL), (2, 'G2', 'Odbor', 1, 1, 'G1.00001'), "
+         "(3, 'G3', 'Oddělení', 2, 1, 'G1.00001.00001')"_s);
+    CRsMemo names(&ZyrDb());
+    CZyrTableMemo nameMemo(names);
+    names.SetTableMemo(&nameMemo);
+    CRsFixOrgStrukt units(&ZyrDb());
+    CZyrTableMemo unitMemo(units);
+    units.SetTableMemo(&unitMemo);
+    const auto keys = [](const std::vector<long>& found) {
+        QStringList texts;
+        for (const long key : found)
+            texts << QString::number(key);
+        return texts.join(u',');
+    };
+    const auto table = [this](const QString& sql) { return Rows(sql).join(u','); };
+    const QStringList askedNames = {u"ALFA"_s, u"beta"_s, u"Delta"_s, u"Gama"_s};
+    const QStringList askedOutlines = {u"G1"_s, u"G1.00001"_s, u"G1.00005"_s, u"G1.00001.00001"_s, u"G1.00005.00001"_s};
+    const auto compare = [&] {
+        for (const QString& name : askedNames) {
+            EXPECT_EQ(keys(nameMemo.KeysOf(u"nUzlu = 1"_s, u"NazMemo"_s, name)),
+                      table(u"SELECT nMemo FROM Memo WHERE nUzlu = 1 AND %1 ORDER BY nMemo"_s.arg(
+                          SqlTextEquals(u"NazMemo"_s, name))))
+                << name.toStdString();
+        }
+        EXPECT_EQ(QString::number(nameMemo.MaxKey()), table(u"SELECT MAX(nMemo) FROM Memo"_s));
+        EXPECT_EQ(nameMemo.MaxText(u"nUzlu = 1"_s, u"IdeMemo"_s).value_or(u"<NULL>"_s),
+                  table(u"SELECT MAX(IdeMemo) FROM Memo WHERE nUzlu = 1"_s));
+        for (const QString& outline : askedOutlines) {
+            EXPECT_EQ(keys(unitMemo.KeysOf(QString(), u"WbsOrgStrukt"_s, outline)),
+                      table(u"SELECT nOrgStrukt FROM OrgStrukt WHERE %1 ORDER BY nOrgStrukt"_s.arg(
+                          SqlTextEquals(u"WbsOrgStrukt"_s, outline))))
+                << outline.toStdString();
+        }
+    };
+    const auto helper = [this](const QString& table, const QString& where, const std::function<bool()>& statement) {
+        ZyrDb().SetSqlTable(table);
+        ZyrDb().SetSqlWhere(where);
+        ASSERT_TRUE(statement()) << ZyrDb().GetSqlError().toStdString();
+    };
+    const auto unitAt = [&units](long key) {
+        if (units.IsOpen())
+            units.Close();
+        units.SetKeyFilter(key);
+        ASSERT_TRUE(units.Open());
+        ASSERT_FALSE(units.IsEOF());
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> write;
+    } writes[] = {
+        {"a row renamed by the update helper",
+         [&] { helper(u"Memo"_s, u"nMemo = 1"_s, [this] { return ZyrDb().SqlUpdate(u"NazMemo = 'Delta'"_s); }); }},
+        {"a row moved into the node by the update helper, the table named in other capitals",
+         [&] { helper(u"MEMO"_s, u"nMemo = 3"_s, [this] { return ZyrDb().SqlUpdate(u"nUzlu = 1"_s); }); }},
+        {"the holder of the largest identifier and key removed by the delete helper",
+         [&] { helper(u"Memo"_s, u"nMemo = 3"_s, [this] { return ZyrDb().SqlDelete(); }); }},
+        {"a row inserted by the insert helper",
+         [&] {
+             ZyrDb().SetSqlColumns(u"nMemo, nUzlu, NazMemo, IdeMemo"_s);
+             helper(u"Memo"_s, QString(), [this] { return ZyrDb().SqlInsert(u"7, 1, 'Gama', 'A09'"_s); });
+         }},
+        {"a row removed with its history",
+         [&] { helper(u"Memo"_s, u"nMemo = 2"_s, [this] { return ZyrDb().DeleteWithHistory(u"IdeMemo"_s); }); }},
+        {"a row removed by the recordset the memo serves",
+         [&] {
+             names.SetKeyFilter(7);
+             ASSERT_TRUE(names.Open());
+             ASSERT_FALSE(names.IsEOF());
+             names.Delete();
+             names.Close();
+         }},
+        {"a row whose save gives its parent its first outline",
+         [&] {
+             unitAt(3);
+             units.Edit();
+             units.m_strNazOrgStrukt = u"Oddělení 1"_s;
+             ASSERT_TRUE(units.Update());
+         }},
+        {"a row numbered anew, whose save writes the outlines of the rows below it",
+         [&] {
+             unitAt(2);
+             units.Edit();
+             units.m_nPorOrgStrukt = 5;
+             ASSERT_TRUE(units.Update());
+         }},
+    };
+    compare();
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.what);
+        write.write();
+        compare();
+    }
+    EXPECT_EQ(table(u"SELECT WbsOrgStrukt FROM OrgStrukt ORDER BY nOrgStrukt"_s), u"G1,G1.00005,G1.00005.00001"_s)
+        << "the writes the memo had to learn of took place";
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTableMemoTest);

@@ -118,7 +118,7 @@ CExcelTable::SRowMatch CExcelTable::NodeTextMatchInParent(const char* parentColu
                                                           const CZyrMsExcelColumn* cell) const
 {
     SRowMatch match = NodeTextMatch(column, cell);
-    match.parent = CZyrTableMemo::SParent{
+    match.parent = CZyrParentKey{
         .column = m_pRecordset->GetSourceName() + QLatin1Char('.') + QLatin1StringView(parentColumn), .key = parent};
     return match;
 }

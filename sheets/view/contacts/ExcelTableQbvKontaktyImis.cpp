@@ -90,8 +90,8 @@ bool CExcelTableQbvKontaktyImis::AcceptRowForImport()
 std::optional<CExcelTableQbvKontaktyImis::SRowMatch> CExcelTableQbvKontaktyImis::GetRowMatch()
 {
     SRowMatch match = NodeTextMatch("IdeOsoby", Cell("Oscpv"));
-    match.parent = CZyrTableMemo::SParent{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"),
-                                          .key = m_nMinistryOrgKey};
+    match.parent =
+        CZyrParentKey{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"), .key = m_nMinistryOrgKey};
     return match;
 }
 

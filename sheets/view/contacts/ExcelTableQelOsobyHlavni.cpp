@@ -87,8 +87,8 @@ std::optional<CExcelTableQelOsobyHlavni::SRowMatch> CExcelTableQelOsobyHlavni::G
     // The row's organisation is looked up once for the row's conditions.
     return RowMatch([this] {
         SRowMatch match = NodeTextMatch("IdeOsoby", Cell("IdeOsoby"));
-        match.parent = CZyrTableMemo::SParent{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"),
-                                              .key = FindRowOrg()};
+        match.parent =
+            CZyrParentKey{.column = m_pRecordset->GetSourceName() + QStringLiteral(".nOrg"), .key = FindRowOrg()};
         return match;
     });
 }

@@ -121,8 +121,8 @@ QString CExcelTableQelMapObj::ObjectKeyText()
         // The name and the identifier within the node and the kind, as the statement compares them.
         const QString source = objects.GetSourceName() + QLatin1Char('.');
         const QString node = MakeNodeCondition(objects);
-        const CZyrTableMemo::SParent kind{.column = source + QStringLiteral("KodMapObj"),
-                                          .key = MapObjKindFromName(Cell("varKodMapObj")->GetValue())};
+        const CZyrParentKey kind{.column = source + QStringLiteral("KodMapObj"),
+                                 .key = MapObjKindFromName(Cell("varKodMapObj")->GetValue())};
         const std::vector<long> named =
             memo->KeysOf(node, source + QStringLiteral("NazShp"), Cell("NazShp")->GetValue(), kind);
         const std::vector<long>& identified =
@@ -168,23 +168,8 @@ bool CExcelTableQelMapObj::StartsObject() const
 void CExcelTableQelMapObj::DeleteObjectData(const QString& shpKey)
 {
     CZyrDatabase& database = *m_pRecordset->GetDatabase();
-    // The memo of the points learns of those removed, which are the table's own rows.
-    std::vector<long> removed;
-    if (TableMemo()) {
-        CRsShpObjData points(&database);
-        points.InitializeWithoutLookups();
-        points.SetFilter(points.GetSourceName() + QStringLiteral(".nShpObj IN (SELECT nShpObj FROM ") +
-                         CRsShpObj(&database).GetDefaultSQL() + QStringLiteral(" WHERE nShp = ") +
-                         QString::number(CZyrRecordset::TextToLong(shpKey)) + QLatin1Char(')'));
-        points.OpenOrThrow();
-        for (; !points.IsEOF(); points.MoveNextRow())
-            removed.push_back(points.GetKey());
-        points.Close();
-    }
     if (!CTrDelShpObj::DeleteGeometry(database, CZyrRecordset::TextToLong(shpKey)))
         ZyrThrowDbError(database.GetSqlError());
-    for (const long key : removed)
-        TableMemo()->RowWritten(key);
 }
 
 void CExcelTableQelMapObj::Store(CRsShpObjData& set)

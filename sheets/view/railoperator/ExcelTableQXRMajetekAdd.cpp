@@ -217,7 +217,7 @@ void CExcelTableQXRMajetekAdd::AfterRowStored()
         if (CZyrTableMemo* memo = LookupMemo(par)) {
             const std::vector<long> keys =
                 memo->KeysOf(ofType, valueColumn, value,
-                             CZyrTableMemo::SParent{.column = source + QStringLiteral(".nAnZdroje"), .key = resource});
+                             CZyrParentKey{.column = source + QStringLiteral(".nAnZdroje"), .key = resource});
             if (keys.size() <= 1)
                 filter = SqlAnd(filter, SqlKeyIn(source + QLatin1Char('.') + par.GetKeyColumn(), keys));
         }

@@ -73,8 +73,7 @@ CExcelTable::SRowMatch CExcelTableOhrozeniBase::ThreatLinkMatch(const char* colu
         return SRowMatch{.within = NodeCondition(),
                          .column = source + QLatin1Char('.') + QLatin1StringView(column),
                          .value = findKey(),
-                         .parent =
-                             CZyrTableMemo::SParent{.column = source + QStringLiteral(".nOhrozeni"), .key = threat},
+                         .parent = CZyrParentKey{.column = source + QStringLiteral(".nOhrozeni"), .key = threat},
                          .wholeNumber = true};
     });
 }

@@ -10,7 +10,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -88,7 +87,7 @@ std::optional<CExcelTableQelOrgStrukt::SRowMatch> CExcelTableQelOrgStrukt::GetRo
         return SRowMatch{.within = NodeCondition(),
                          .column = source + QStringLiteral(".WbsOrgStrukt"),
                          .value = MakeFullWbs(ValueOf(Cell("WbsOrgStrukt"))),
-                         .parent = CZyrTableMemo::SParent{.column = orgColumn, .key = org.toLong()}};
+                         .parent = CZyrParentKey{.column = orgColumn, .key = org.toLong()}};
     });
 }
 
@@ -117,7 +116,6 @@ bool CExcelTableQelOrgStrukt::FindParentInMemo(CRsOrgStrukt& set)
 void CExcelTableQelOrgStrukt::Store(CRsOrgStrukt& set)
 {
     ReadCells(set);
-    m_strStoredWbs = set.IsEditing() ? set.m_strWbsOrgStrukt : QString();
     if (set.IsEditing())
         RefuseUnitOfOtherRow(set);
     else
@@ -186,28 +184,5 @@ void CExcelTableQelOrgStrukt::PlaceNewUnit(CRsOrgStrukt& set)
 
 void CExcelTableQelOrgStrukt::AfterRowStored()
 {
-    const CRsOrgStrukt& set = Set();
-    m_writtenUnits.insert(set.m_nOrgStrukt);
-    CZyrTableMemo* memo = TableMemo();
-    if (!memo)
-        return;
-    // The save may have made the parent (a root) or written its outline.
-    if (ZyrIsSetKey(set.m_nOrgStruktVys))
-        memo->RowWritten(set.m_nOrgStruktVys);
-    // A found unit numbered anew writes the units below it again.
-    if (m_strStoredWbs.isEmpty() || set.m_strWbsOrgStrukt == m_strStoredWbs)
-        return;
-    std::vector<long> parents{set.m_nOrgStrukt};
-    while (!parents.empty()) {
-        CRsOrgStrukt below(GetExchange()->GetDatabase());
-        below.InitializeWithoutLookups();
-        below.SetFilter(SqlKeyTerm(below.GetSourceName() + QStringLiteral(".nOrgStruktVys"), QLatin1StringView(" = "),
-                                   parents.back()));
-        parents.pop_back();
-        below.OpenOrThrow();
-        for (; !below.IsEOF(); below.MoveNextRow()) {
-            memo->RowWritten(below.m_nOrgStrukt);
-            parents.push_back(below.m_nOrgStrukt);
-        }
-    }
+    m_writtenUnits.insert(Set().m_nOrgStrukt);
 }

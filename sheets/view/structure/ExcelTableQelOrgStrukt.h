@@ -19,7 +19,7 @@ public:
     QString GetExportOrderBy() override;
     // A unit is found by its outline among the own node's units of its organisation. Its save may
     // write other units (its organisation's root, its parent's outline, the units below it when it
-    // is numbered anew), which the sheet's memo is told of.
+    // is numbered anew), each through a recordset that the sheet's memo serves.
     std::optional<SRowMatch> GetRowMatch() override;
     void AfterRowStored() override;
     void BeforeImport() override;
@@ -39,8 +39,6 @@ private:
     // A unit an earlier row of the sheet wrote, found by its code under another name, is refused.
     void RefuseUnitOfOtherRow(const CRsOrgStrukt& set);
 
-    // The outline of the found unit before its save; empty for a new one.
-    QString m_strStoredWbs;
     // The units the rows of this import wrote.
     QSet<long> m_writtenUnits;
 };

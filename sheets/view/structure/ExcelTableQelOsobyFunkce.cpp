@@ -76,7 +76,7 @@ std::optional<long> OnlyKeyOf(CZyrTableMemo* memo, const CZyrRecordset& set, con
         return std::nullopt;
     const QString source = set.GetSourceName() + QLatin1Char('.');
     return memo->OnlyKeyOf(CExcelTable::MakeNodeCondition(set), source + QLatin1StringView(nameColumn), name,
-                           CZyrTableMemo::SParent{.column = source + QLatin1StringView(parentColumn), .key = parent});
+                           CZyrParentKey{.column = source + QLatin1StringView(parentColumn), .key = parent});
 }
 
 } // namespace
@@ -122,8 +122,7 @@ std::optional<CExcelTableQelOsobyFunkce::SRowMatch> CExcelTableQelOsobyFunkce::G
         return SRowMatch{.within = NodeCondition(),
                          .column = source + QStringLiteral(".nOsoby"),
                          .value = QString::number(FindRowPerson()),
-                         .parent =
-                             CZyrTableMemo::SParent{.column = source + QStringLiteral(".nFunkce"), .key = function},
+                         .parent = CZyrParentKey{.column = source + QStringLiteral(".nFunkce"), .key = function},
                          .wholeNumber = true};
     });
 }
