@@ -7,6 +7,7 @@
 #include "app/tests/walks/ShownValues.h"
 #include "app/tests/walks/TableRows.h"
 #include "app/tests/walks/TablesSelect.h"
+#include "app/tests/walks/TitleBar.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WholeControls.h"
 #include "framework/data/database/ZyrDatabase.h"
@@ -996,6 +997,12 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 continue;
             const QString name = WalkClassOf(*form);
+            {
+                // Opened from its list, the window stands whole on the screen with its title.
+                SCOPED_TRACE(u"%1 %2"_s.arg(id).arg(name).toStdString());
+                ExpectOnScreen(form->window());
+                ExpectTitleWhole(form->window());
+            }
             for (const QString& field : MisdrawnEdits(form))
                 ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString();
             const Digest stored = TakeDigest();
