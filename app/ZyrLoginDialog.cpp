@@ -1,11 +1,10 @@
 #include "app/ZyrLoginDialog.h"
 
+#include "framework/ui/ZyrWindowBorder.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
-#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -40,10 +39,7 @@ void CZyrLoginDialog::showEvent(QShowEvent* event)
     // two fields need: the dialog is as wide as the caption in a bold title font beside the title
     // bar's icon and buttons, so that the window system shows it whole.
     setWindowTitle(GetCaption());
-    QFont bold = font();
-    bold.setBold(true);
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    setMinimumWidth(std::max(minimumWidth(), QFontMetrics(bold).horizontalAdvance(windowTitle()) + 4 * titleBar));
+    setMinimumWidth(std::max(minimumWidth(), ZyrTitleBarWidth(this)));
     CZyrDialog::showEvent(event);
 }
 

@@ -404,7 +404,8 @@ void CZyrTemplateFrame::FitToViews()
     const QMargins border = WindowBorder();
     const QRect available = screen->availableGeometry();
     const QSize room = available.marginsRemoved(border).size();
-    QSize natural = sizeHint();
+    // The title bar shows the title whole.
+    QSize natural = sizeHint().expandedTo(QSize(ZyrTitleBarWidth(this), 0));
     // Views wider than the screen scroll sideways, and their scroll bar takes no rows away.
     if (natural.width() > room.width())
         natural.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

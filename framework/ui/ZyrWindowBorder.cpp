@@ -1,5 +1,7 @@
 #include "framework/ui/ZyrWindowBorder.h"
 
+#include <QFontMetrics>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -24,4 +26,12 @@ QMargins ZyrWindowBorder(const QWidget* window, const QWidget* beside)
                           std::max(border.bottom(), outer.bottom() - inner.bottom()));
     }
     return border;
+}
+
+int ZyrTitleBarWidth(const QWidget* window)
+{
+    QFont bold = window->font();
+    bold.setBold(true);
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 4 * bar;
 }

@@ -2,10 +2,12 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/walks/ExportedRows.h"
+#include "app/tests/walks/LookupsKeptByHand.h"
 #include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/ShownValues.h"
 #include "app/tests/walks/TableRows.h"
 #include "app/tests/walks/TablesSelect.h"
+#include "app/tests/walks/TitleBar.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WholeControls.h"
 #include "framework/data/database/ZyrDatabase.h"
@@ -30,6 +32,7 @@
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "measures/RsAnPrj.h"
 #include "product/core/QelParam.h"
 #include "product/entity/fields/QelEditMember.h"
 #include "registers/codes/RsObr.h"
@@ -157,7 +160,8 @@ template <typename Rs> long AddCopyOfRow(Rs& rows, const std::function<void(Rs&)
 // What the walk's rows lack that users' data has, so that a form filled on every page with them saves: a stored
 // picture has its image (its own form stores none without), the second consequence has no average impact (so an
 // impact may be typed for it), the second unit hangs under a root of its organisation (a function row takes no root
-// and no other organisation's unit), and a force stands among the resources (a mobile resource's force is one).
+// and no other organisation's unit), a force and a mobile unit stand among the resources (a mobile resource's force
+// is one, a mobile group's member the other) and a plan's measure among the measures (an activation code's is one).
 void AddWhatUsersStore(CZyrDatabase& database)
 {
     CRsObr pictures(&database);
@@ -192,19 +196,33 @@ void AddWhatUsersStore(CZyrDatabase& database)
         unit.m_nOrgStruktVys = root;
         ASSERT_TRUE(unit.Update());
     }
-    CRsAnZdroje forces(&database);
-    forces.InitializeWithoutLookups();
-    forces.SetFilter(u"KodTypu = %1"_s.arg(CRsAnZdroje::kForces));
-    ASSERT_TRUE(forces.Open());
-    if (forces.IsEOF()) {
+    for (const long kind : {CRsAnZdroje::kForces, CRsAnZdroje::kMobileUnits}) {
+        CRsAnZdroje ofKind(&database);
+        ofKind.InitializeWithoutLookups();
+        ofKind.SetFilter(u"KodTypu = %1"_s.arg(kind));
+        ASSERT_TRUE(ofKind.Open());
         CRsAnZdroje resource(&database);
-        if (OpenRow(resource, 1)) {
-            AddCopyOfRow<CRsAnZdroje>(resource, [](CRsAnZdroje& copy) {
-                copy.m_nKodTypu = CRsAnZdroje::kForces;
-                copy.m_strIdeAnZdroje = u"Řádek 3 IdeAnZdroje"_s.left(copy.m_strIdeAnZdroje.size());
-                copy.m_strNazAnZdroje = u"Řádek 3 NazAnZdroje"_s.left(copy.m_strNazAnZdroje.size());
+        if (ofKind.IsEOF() && OpenRow(resource, 1)) {
+            AddCopyOfRow<CRsAnZdroje>(resource, [kind](CRsAnZdroje& copy) {
+                copy.m_nKodTypu = kind;
+                copy.m_strIdeAnZdroje = u"Řádek %1 IdeAnZdroje"_s.arg(3 + kind).left(copy.m_strIdeAnZdroje.size());
+                copy.m_strNazAnZdroje = u"Řádek %1 NazAnZdroje"_s.arg(3 + kind).left(copy.m_strNazAnZdroje.size());
             });
         }
+    }
+    const long planMeasure = database.GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
+    CRsAnPrj measures(&database);
+    measures.InitializeWithoutLookups();
+    measures.SetFilter(u"nTypuAnPrj = %1 AND KodReseni IS NULL"_s.arg(planMeasure));
+    ASSERT_TRUE(measures.Open());
+    CRsAnPrj measure(&database);
+    if (planMeasure > 0 && measures.IsEOF() && OpenRow(measure, 1)) {
+        AddCopyOfRow<CRsAnPrj>(measure, [planMeasure](CRsAnPrj& copy) {
+            copy.m_nTypuAnPrj = planMeasure;
+            copy.SetFieldNull(&copy.m_nKodReseni, true);
+            copy.m_strIdeAnPrj = u"Řádek 3 IdeAnPrj"_s.left(copy.m_strIdeAnPrj.size());
+            copy.m_strNazAnPrj = u"Řádek 3 NazAnPrj"_s.left(copy.m_strNazAnPrj.size());
+        });
     }
 }
 
@@ -216,7 +234,11 @@ using Filled = std::vector<std::pair<QPointer<QWidget>, QString>>;
 // Adds the controls it filled with what it typed to filled.
 void FillShownPage(CZyrRecordView* form, const SFill& fill, Filled& filled)
 {
+    // A lookup that the form keeps by hand offers no rows the walk could read: it stays empty.
+    const std::set<QWidget*> keptByHand = WalkLookupsKeptByHand(form);
     for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        if (keptByHand.contains(widget))
+            continue;
         if (ZyrGetControlId(widget) <= 0 || !widget->isVisibleTo(form) || !widget->isEnabled())
             continue;
         if (auto* combo = dynamic_cast<CZyrComboBox*>(widget)) {
@@ -975,6 +997,12 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 continue;
             const QString name = WalkClassOf(*form);
+            {
+                // Opened from its list, the window stands whole on the screen with its title.
+                SCOPED_TRACE(u"%1 %2"_s.arg(id).arg(name).toStdString());
+                ExpectOnScreen(form->window());
+                ExpectTitleWhole(form->window());
+            }
             for (const QString& field : MisdrawnEdits(form))
                 ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString();
             const Digest stored = TakeDigest();

@@ -6,6 +6,7 @@
 #include "app/tests/walks/PrintedTexts.h"
 #include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/TableRows.h"
+#include "app/tests/walks/TitleBar.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WalkModules.h"
 #include "app/tests/walks/WholeControls.h"
@@ -333,7 +334,7 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
         // on scrolling; only lists of more columns than the screen is wide open at its width.
         const QMargins border = ZyrWindowBorder(frame);
         const QSize available = frame->screen()->availableGeometry().marginsRemoved(border).size();
-        const QSize natural = frame->sizeHint();
+        const QSize natural = frame->sizeHint().expandedTo(QSize(ZyrTitleBarWidth(frame), 0));
         const bool formsFit = std::ranges::all_of(forms, [&](const CZyrRecordView* form) {
             return form->GetContent()->sizeHint().width() <= available.width();
         });
@@ -345,6 +346,7 @@ TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
         else
             EXPECT_EQ(frame->size(), natural);
         ExpectOnScreen(frame);
+        ExpectTitleWhole(frame);
         for (const CZyrRecordView* form : forms) {
             ExpectWholeForm(form);
             ExpectMoreButtonsOpenTheirRowsForms(form, Manager(), checkedMoreButtons);

@@ -324,13 +324,7 @@ bool CZyrBoundEdit::ValidateCodeListValue()
     std::unique_ptr<CZyrRecordset> take = m_pRecordset->Clone();
     if (!check || !take)
         return true;
-    PrepareLookupSet(check.get());
-    check->SetMultiFetchRows(kMatchRowsetSize);
-    m_bComposingCheck = true;
-    // The linked fields name their tables as their own recordsets do; the check joins them under its aliases.
-    check->SetFilter(ZyrFitCondition(*check, GetQueryCondition()));
-    m_bComposingCheck = false;
-    if (!check->Open())
+    if (!OpenMatches(*check, GetQueryCondition()))
         return false;
     const bool found = !check->IsEOF();
     if (!found) {
@@ -356,7 +350,16 @@ bool CZyrBoundEdit::ValidateCodeListValue()
         return true;
     const bool lookupInEdit =
         IsFormLookup() && (m_pRecordset->IsEditing() || m_pRecordset->IsAdding() || m_pRecordset->IsEmptyOnPurpose());
-    if (m_bCodeListOnly && lookupInEdit) {
+    // A name of no row, which the lookup cannot add either, would be dropped or refused by the save without naming
+    // the field. A row that the field's narrowing leaves out (another group's) is still the save's to find.
+    const bool addsRows = m_bAutoAddToCodeList || m_pRecordset->IsLookupInsert() || !m_pRecordset->GetMaster() ||
+                          (view && view->TakesMissingCodeListValue(m_nCtrlId));
+    const auto namesNoRow = [&] {
+        std::unique_ptr<CZyrRecordset> rows = m_pRecordset->Clone();
+        const bool opened = rows && OpenMatches(*rows, CZyrBoundEdit::GetQueryCondition());
+        return opened && rows->IsEOF();
+    };
+    if (lookupInEdit && (m_bCodeListOnly || (!addsRows && namesNoRow()))) {
         ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
         return false;
     }
@@ -366,6 +369,17 @@ bool CZyrBoundEdit::ValidateCodeListValue()
             GetEditWidget()->setFocus(Qt::OtherFocusReason);
     }
     return true;
+}
+
+bool CZyrBoundEdit::OpenMatches(CZyrRecordset& rows, const QString& condition)
+{
+    PrepareLookupSet(&rows);
+    rows.SetMultiFetchRows(kMatchRowsetSize);
+    m_bComposingCheck = true;
+    // The linked fields name their tables as their own recordsets do; the check joins them under its aliases.
+    rows.SetFilter(ZyrFitCondition(rows, condition));
+    m_bComposingCheck = false;
+    return rows.Open();
 }
 
 int CZyrBoundEdit::GetCaptionId() const

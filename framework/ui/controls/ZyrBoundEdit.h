@@ -183,6 +183,8 @@ protected:
 private:
     void OnCommit();
     void OnSetCallingControl();
+    // Opens the lookup's rows that the condition matches, as the code-list check reads them.
+    bool OpenMatches(CZyrRecordset& rows, const QString& condition);
     // The declared column of the bound recordset (the part after the alias).
     const CZyrColumn* DeclaredColumn() const;
     bool IsLockedOut() const;

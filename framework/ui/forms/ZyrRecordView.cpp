@@ -369,6 +369,11 @@ void CZyrRecordView::OnBeforeCodeListCheck() {}
 
 void CZyrRecordView::OnCodeListValueMissing(int) {}
 
+bool CZyrRecordView::TakesMissingCodeListValue(int)
+{
+    return false;
+}
+
 void CZyrRecordView::SetRight(long nRightCode, long nRightRecord)
 {
     m_nRightCode = nRightCode;

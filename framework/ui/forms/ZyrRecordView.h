@@ -76,9 +76,11 @@ public:
     virtual bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource);
     virtual void PrintForm(int nCommand);
     // Hooks of the code-list check of an edit: before the check, and when the typed text matches
-    // no row of the code list.
+    // no row of the code list; and whether the form itself checks or adds such a text at the save (else the edit
+    // refuses it where its lookup adds no rows).
     virtual void OnBeforeCodeListCheck();
     virtual void OnCodeListValueMissing(int nTargetId);
+    virtual bool TakesMissingCodeListValue(int nCtrlId);
     // The dialog data exchange: every bound control of the layout, then the declared required
     // fields, or in a single-control exchange the one control with the exchange recordset. Forms
     // add their checks after it.

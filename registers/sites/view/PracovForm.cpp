@@ -3,9 +3,12 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "mapengine/objects/MapDataTypes.h"
 #include "mapengine/objects/RsShp.h"
@@ -328,14 +331,31 @@ void CPracovForm::OnRecordShown()
             link.Close();
         }
     }
-    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys)))
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys))) {
+        // No column of the workplace holds the name: the field keeps it for the save, and typing edits the record.
+        if (!edit->IsBound())
+            edit->BindValue(this, kNazPracovVys, &m_strManaging);
         edit->setText(managing);
+    }
 }
 
 void CPracovForm::OnAfterSave()
 {
     CEntityForm::OnAfterSave();
     SaveManagingWorkplace();
+}
+
+bool CPracovForm::ValidateRecord()
+{
+    // The managing workplace is linked by its name after the save: a typed name of no workplace would be dropped
+    // there.
+    auto* field = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys));
+    const QString name = ControlText(kNazPracovVys);
+    if (!field || !field->isModified() || name.isEmpty() || FindManagingWorkplace(WorkplaceKey()) != 0)
+        return CEntityForm::ValidateRecord();
+    ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrFieldName(field), name));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 long CPracovForm::FindManagingWorkplace(long nPracov) const

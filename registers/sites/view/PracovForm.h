@@ -19,6 +19,7 @@ public:
 
     bool PrepareRecord(CRsPracov& workplace) override;
     void OnAfterSave() override;
+    bool ValidateRecord() override;
     void OnBeginEdit() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
@@ -42,6 +43,8 @@ private:
     void TakeBuilding(long nBudovy);
     QString ControlText(int nId) const;
 
+    // The managing workplace's name as its field last committed it.
+    QString m_strManaging;
     SQelContactEntry m_contacts;
     CSpojePracovList* m_pContactsList = nullptr;
 };

@@ -427,6 +427,12 @@ bool CEvidDoklForm::CanDelete()
     return CEntityForm::CanDelete() && IsOwnNodeRecord() && !IsPosted();
 }
 
+bool CEvidDoklForm::TakesMissingCodeListValue(int nCtrlId)
+{
+    // The save's item check names a new item, or one of no account item, itself.
+    return nCtrlId == kIdeAnZdroje || nCtrlId == kNazAnZdroje;
+}
+
 bool CEvidDoklForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {

@@ -21,6 +21,7 @@ public:
     void UpdateControlStates() override;
     bool CanDelete() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
+    bool TakesMissingCodeListValue(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,6 +2,7 @@
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "measures/RsAnHrany.h"
 #include "measures/forms/view/OpaKpUkolForm.h"
 #include "measures/forms/view/PozProstrList.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -406,6 +408,42 @@ TEST_P(TaskFormTest, APickedResourceIsNeededOnceAndSavedAsANewRequirementOfTheTa
     EXPECT_EQ(Rows(u"SELECT nAnZdroje, KodAnHranyPoz, Mno FROM AnHranyPoz WHERE nAnHrany = 31"_s),
               QStringList{u"41|1|1"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"4"_s}) << "the resource is found, not added";
+}
+
+// A means typed by its name or identifier is found; one of no stored means is refused by the field's name, since
+// the task never adds resources, and nothing is written.
+TEST_P(TaskFormTest, ATypedMeansOfNoStoredResourceIsRefusedByTheFieldsName)
+{
+    const QString notInList =
+        u" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo číselník aktualizujte !"_s;
+    const struct
+    {
+        int field;
+        QString typed;
+        QStringList told;
+        QStringList requirements;
+    } cases[] = {
+        {kNazAnZdroje, u"Vrtulník"_s, {u"Název zdroje s hodnotou \"Vrtulník\""_s + notInList}, {}},
+        {kIdeAnZdroje, u"X9"_s, {u"Ident.zdr. s hodnotou \"X9\""_s + notInList}, {}},
+        {kNazAnZdroje, u"Autobus"_s, {}, {u"41"_s}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.typed.toStdString());
+        Exec(u"DELETE FROM AnHranyPoz WHERE nAnHrany = 31"_s);
+        F* form = OpenTask(false, kTplOpaKpUkolForm, 31);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(form, kNewItem);
+        auto* field = dynamic_cast<QLineEdit*>(form->GetControl(test.field));
+        ASSERT_TRUE(field);
+        field->setFocus();
+        TypeKeys(field, test.typed);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, test.told);
+        EXPECT_EQ(Rows(u"SELECT nAnZdroje FROM AnHranyPoz WHERE nAnHrany = 31"_s), test.requirements);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"4"_s});
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
 }
 
 TEST_P(TaskFormTest, TheSentTasksAndFulfilmentsOpenOnTheCurrentForceInAction)

@@ -5,6 +5,7 @@
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/FillsItsTabPage.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "mapengine/objects/RsShp.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
@@ -148,6 +149,45 @@ TEST_P(WorkplaceFormViewTest, TheManagingWorkplaceIsSavedAsAHierarchyLinkAndShow
     dynamic_cast<CZyrEdit*>(again->GetControl(kNazPracovVys))->setText(QString());
     ZyrSendCommand(again, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT nPracov FROM PracovStru"_s), QStringList{});
+}
+
+// A managing workplace typed by a name of no workplace is refused by the field's name, and the stored link stays; a
+// typed name of a workplace links it.
+TEST_P(WorkplaceFormViewTest, ATypedManagingWorkplaceOfNoWorkplaceIsRefusedAndTheLinkKept)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO PracovStru (nPracovStru, gPracovStru, nPracov, nPracovVys) VALUES (1, 'G-PS-1', 2, 1)"_s);
+    const struct
+    {
+        QString typed;
+        QStringList told;
+        QStringList links;
+    } cases[] = {
+        {u"Sklad"_s,
+         {u"Řídící pracoviště s hodnotou \"Sklad\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
+          "číselník aktualizujte !"_s},
+         {u"2|1"_s}},
+        {u"Dílna"_s,
+         {u"Řídící pracoviště s hodnotou \"Dílna\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
+          "číselník aktualizujte !"_s},
+         {u"2|1"_s}},
+        {u"Velín"_s, {}, {u"2|1"_s}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.typed.toStdString());
+        CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
+        ASSERT_TRUE(form);
+        auto* field = dynamic_cast<CZyrEdit*>(form->GetControl(kNazPracovVys));
+        field->setFocus();
+        field->selectAll();
+        TypeKeys(field, test.typed);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, test.told);
+        EXPECT_EQ(form->GetState(), test.told.isEmpty() ? CZyrRecordView::kBrowse : CZyrRecordView::kEdit);
+        EXPECT_EQ(Rows(u"SELECT nPracov, nPracovVys FROM PracovStru"_s), test.links);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
 }
 
 TEST_P(WorkplaceFormViewTest, TheListsWaitForTheSavedWorkplace)
