@@ -93,6 +93,15 @@ CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path
 
 CSqliteConnection::~CSqliteConnection()
 {
+    // SQLite's own upkeep at the close of a connection that wrote its file: the tables it read
+    // through an index with no statistics, or whose rows grew 25 times since, are analyzed, so that
+    // the next plans know how many rows a value holds (a node holding every row of a large list
+    // then streams a sorted column's index instead of sorting them all). Another connection's
+    // write is not waited for: the next close tries again.
+    if (m_checkpointer && sqlite3_get_autocommit(m_db)) {
+        sqlite3_busy_timeout(m_db, 0);
+        sqlite3_exec(m_db, "PRAGMA optimize", nullptr, nullptr, nullptr);
+    }
     // The last copy ends first, so that the close of the file's last connection finds the log
     // copied or copies the rest itself. Closing rolls back what is not committed.
     m_checkpointer.reset();
