@@ -467,6 +467,10 @@ void SqliteSizes(const std::vector<int>& sizes)
                 std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
                 continue;
             }
+            // The first use after the rows came in by SQL: the file has no statistics yet, and the program's close
+            // gathers those of the tables the list read; the rounds run on the file as that use leaves it.
+            const QStringList firstUse =
+                InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
             ProgramFigures program;
             Figure plainFirst, plainLast, plainFirstMb, plainEndMb, plainSort, first, last, sort;
             for (int round = 0; round < kRounds; ++round) {
@@ -494,6 +498,9 @@ void SqliteSizes(const std::vector<int>& sizes)
             if (firstMbAtSmallest == 0)
                 firstMbAtSmallest = program.firstMb.Median();
             std::printf("%s, %d rows\n", list.caption, rows);
+            if (firstUse.size() >= 3)
+                std::printf("  the first use, before any statistics: first %s s, last %s s, sort %s s\n",
+                            qPrintable(firstUse[0]), qPrintable(firstUse[1]), qPrintable(firstUse[2]));
             PrintProgram(program);
             std::printf(
                 "  QSqlQueryModel: first %s s, last %s s; %s MB, %s MB; the sorted statement on the model %s s\n",
