@@ -9,7 +9,9 @@
 // the maintenance connect string of a PostgreSQL server the same lists open there, in databases of
 // their own, against psql's time to its first rows of the list's statement through a cursor. Every
 // phase runs in a process of its own, so that its peak resident memory is its own; the program and
-// its reference run in turn, five rounds of each, and each figure is given as min–median–max.
+// its reference run in turn, five rounds of each, and each figure is given as min–median–max. Before the rounds the
+// program opens each list once on the file as its fill left it, with no statistics; its close gathers them, as the
+// program's close does after any use, and that first use is given on a line of its own.
 // Arguments: the sizes in rows (default 100,000 and 1,000,000).
 #include "BenchChild.h"
 #include "BenchLoad.h"
