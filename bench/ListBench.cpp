@@ -9,7 +9,9 @@
 // the maintenance connect string of a PostgreSQL server the same lists open there, in databases of
 // their own, against psql's time to its first rows of the list's statement through a cursor. Every
 // phase runs in a process of its own, so that its peak resident memory is its own; the program and
-// its reference run in turn, five rounds of each, and each figure is given as min–median–max.
+// its reference run in turn, five rounds of each, and each figure is given as min–median–max. Before the rounds the
+// program opens each list once on the file as its fill left it, with no statistics; its close gathers them, as the
+// program's close does after any use, and that first use is given on a line of its own.
 // Arguments: the sizes in rows (default 100,000 and 1,000,000).
 #include "BenchChild.h"
 #include "BenchLoad.h"
@@ -467,6 +469,10 @@ void SqliteSizes(const std::vector<int>& sizes)
                 std::printf("%s %d rows: %s\n", list.caption, rows, qPrintable(prepared));
                 continue;
             }
+            // The first use after the rows came in by SQL: the file has no statistics yet, and the program's close
+            // gathers those of the tables the list read; the rounds run on the file as that use leaves it.
+            const QStringList firstUse =
+                InChild([&] { return ProgramList(folder.path(), list, rows); }).note.split(u' ');
             ProgramFigures program;
             Figure plainFirst, plainLast, plainFirstMb, plainEndMb, plainSort, first, last, sort;
             for (int round = 0; round < kRounds; ++round) {
@@ -494,6 +500,9 @@ void SqliteSizes(const std::vector<int>& sizes)
             if (firstMbAtSmallest == 0)
                 firstMbAtSmallest = program.firstMb.Median();
             std::printf("%s, %d rows\n", list.caption, rows);
+            if (firstUse.size() >= 3)
+                std::printf("  the first use, before any statistics: first %s s, last %s s, sort %s s\n",
+                            qPrintable(firstUse[0]), qPrintable(firstUse[1]), qPrintable(firstUse[2]));
             PrintProgram(program);
             std::printf(
                 "  QSqlQueryModel: first %s s, last %s s; %s MB, %s MB; the sorted statement on the model %s s\n",

@@ -8,10 +8,13 @@
 #include "framework/platform/sqlite/CaseMapping.h"
 #include "framework/platform/sqlite/SqliteCzechText.h"
 
+#include <QByteArray>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,26 @@ void CreateOwnerOnly(const QByteArray& path)
         return;
     ::fchmod(fd, kFileMode);
     ::close(fd);
+}
+
+// The statistics of the tables the connection read through an index with none, or whose rows grew
+// 25 times since: the tables SQLite's own upkeep names, each analyzed whole. Newer libraries sample
+// a few thousand rows in that upkeep, which counts a node holding a million rows as holding those
+// few and keeps the plan that sorts them all.
+void GatherStatistics(sqlite3* db)
+{
+    std::vector<QByteArray> analyses;
+    sqlite3_stmt* named = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA optimize(0x03)", -1, &named, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(named) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(named, 0));
+            if (text && std::strncmp(text, "ANALYZE ", 8) == 0)
+                analyses.emplace_back(text);
+        }
+    }
+    sqlite3_finalize(named);
+    for (const QByteArray& analysis : analyses)
+        sqlite3_exec(db, analysis.constData(), nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -93,6 +116,14 @@ CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path
 
 CSqliteConnection::~CSqliteConnection()
 {
+    // The close of a connection that wrote its file gathers the statistics its reading missed, so
+    // that the next plans know how many rows a value holds (a node holding every row of a large
+    // list then streams a sorted column's index instead of sorting them all). Another connection's
+    // write is not waited for: the next close tries again.
+    if (m_checkpointer && sqlite3_get_autocommit(m_db)) {
+        sqlite3_busy_timeout(m_db, 0);
+        GatherStatistics(m_db);
+    }
     // The last copy ends first, so that the close of the file's last connection finds the log
     // copied or copies the rest itself. Closing rolls back what is not committed.
     m_checkpointer.reset();

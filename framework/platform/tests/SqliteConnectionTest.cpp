@@ -353,6 +353,62 @@ TEST_F(SqliteConnectionTest, AStatementRunAgainDescribesTheColumnsOfItsLastPrepa
     EXPECT_EQ(columns(), QStringList({QStringLiteral("a"), QStringLiteral("b?")}));
 }
 
+// How the file's next connection runs the statement: the details of its plan, read by a reader that
+// keeps no upkeep of its own.
+QStringList Plan(const QString& path, const QString& sql)
+{
+    CDatabase db;
+    db.OpenEx(SqliteConnectString(path), CDatabase::openReadOnly);
+    COdbcStatement plan(db);
+    plan.ExecDirect(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    QStringList details;
+    while (plan.Fetch())
+        details << plan.GetText(3).value_or(QString());
+    return details;
+}
+
+// A list of the own node where the node holds every row: without statistics SQLite takes the node's
+// value as selective, reads the rows by the node's index and sorts them all; the close of the
+// connection that read them so gathers the statistics, and the next plan streams the sorted
+// column's index. A close while another connection writes the file neither waits nor fails, and
+// a later close gathers them.
+TEST_F(SqliteConnectionTest, TheCloseGathersTheStatisticsOfTablesReadSoThatANodesSortStreamsItsIndex)
+{
+    const QString sorted =
+        QStringLiteral("SELECT nOsoby FROM Osoby WHERE (nUzlu = 1 OR nUzlu IS NULL) ORDER BY Prijmeni");
+    m_db.ExecuteSQL(QStringLiteral("CREATE TABLE Osoby (nOsoby INTEGER PRIMARY KEY, nUzlu INTEGER, Prijmeni TEXT); "
+                                   "CREATE INDEX IX_Osoby_nUzlu ON Osoby (nUzlu); "
+                                   "CREATE INDEX IX_Osoby_Prijmeni ON Osoby (Prijmeni); "
+                                   "INSERT INTO Osoby (nUzlu, Prijmeni) SELECT 1, printf('P%05d', (i * 7919) % 2003) "
+                                   "FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 2000) SELECT i FROM n)"));
+    m_db.Close();
+    const QStringList streamed({QStringLiteral("SCAN Osoby USING INDEX IX_Osoby_Prijmeni")});
+    const QStringList before = Plan(Path(), sorted);
+    ASSERT_NE(before, streamed);
+    ASSERT_TRUE(before.join(u' ').contains(QStringLiteral("TEMP B-TREE FOR ORDER BY")))
+        << before.join(u'|').toStdString();
+    for (const bool otherWriter : {true, false}) {
+        SCOPED_TRACE(otherWriter ? "another connection writes at the close" : "the close alone");
+        CDatabase reader;
+        reader.OpenEx(SqliteConnectString(Path()));
+        COdbcStatement(reader).ExecDirect(sorted);
+        {
+            CDatabase writer;
+            writer.OpenEx(SqliteConnectString(Path()));
+            if (otherWriter) {
+                ASSERT_TRUE(writer.BeginTrans());
+                writer.ExecuteSQL(QStringLiteral("UPDATE Osoby SET Prijmeni = Prijmeni WHERE nOsoby = 1"));
+            }
+            reader.Close();
+            if (otherWriter) {
+                ASSERT_TRUE(writer.CommitTrans());
+            }
+        }
+        EXPECT_EQ(Plan(Path(), sorted) == streamed, !otherWriter);
+    }
+}
+
 // A recordset may outlive its database: its statement, freed when the connection closed, goes
 // without a word to the database that is gone, also one that a close would have kept.
 TEST_F(SqliteConnectionTest, ARecordsetOutlivesItsDatabase)
