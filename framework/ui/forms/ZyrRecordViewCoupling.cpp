@@ -73,7 +73,8 @@ void CZyrRecordView::ForgetMasterList()
 
 bool CZyrRecordView::IsListDriven() const
 {
-    return m_pMasterList && !m_bAddForm && !IsReadOnlyDocument();
+    // A form beside its own list follows that list, whichever list opened it.
+    return m_pMasterList && !m_bAddForm && !IsReadOnlyDocument() && !GetListBeside();
 }
 
 bool CZyrRecordView::SharesFrameWithMaster() const
@@ -221,6 +222,13 @@ void CZyrRecordView::OnInitialUpdate()
         }
         if (IsDetailWithMasterSet())
             PullValueFromParent(true);
+    }
+    // A form that goes along rows of its own (no list or tree leads it) offers no move where they are the one row it
+    // shows: a key or condition from its caller, or a table of one row.
+    if (m_eState == kBrowse && HoldsRecord() && !IsListDriven() && !GetListBeside() && !GetCallerTree() &&
+        !m_bAddForm) {
+        const long rows = m_pSet->CountOpenedRows();
+        m_bOneRowShown = rows >= 0 && rows <= 1;
     }
     if (m_pTabs && frame && frame->m_nSavedTabIndex >= 0)
         m_pTabs->setCurrentIndex(frame->m_nSavedTabIndex);
