@@ -227,8 +227,9 @@ void CZyrRecordView::OnInitialUpdate()
     // shows: a key or condition from its caller, or a table of one row.
     if (m_eState == kBrowse && HoldsRecord() && !IsListDriven() && !GetListBeside() && !GetCallerTree() &&
         !m_bAddForm) {
-        const long rows = m_pSet->CountOpenedRows();
-        m_bOneRowShown = rows >= 0 && rows <= 1;
+        m_nOwnRows = m_pSet->CountOpenedRows();
+        m_nOwnRow = 0;
+        m_bOneRowShown = m_nOwnRows >= 0 && m_nOwnRows <= 1;
     }
     if (m_pTabs && frame && frame->m_nSavedTabIndex >= 0)
         m_pTabs->setCurrentIndex(frame->m_nSavedTabIndex);
@@ -566,9 +567,11 @@ bool CZyrRecordView::MoveRecordset(int nCommand)
     switch (nCommand) {
     case kCmdRecordNext:
         m_pSet->MoveNext();
+        ++m_nOwnRow;
         if (m_pSet->IsEOF()) {
             m_pSet->MoveLast();
             m_bAtLast = true;
+            --m_nOwnRow;
         }
         break;
     case kCmdRecordLast:
@@ -577,6 +580,7 @@ bool CZyrRecordView::MoveRecordset(int nCommand)
         break;
     case kCmdRecordPrev:
         m_pSet->MovePrev();
+        --m_nOwnRow;
         if (m_pSet->IsBOF()) {
             m_pSet->MoveFirst();
             m_bOnFirstRecord = true;
@@ -586,6 +590,15 @@ bool CZyrRecordView::MoveRecordset(int nCommand)
         m_pSet->MoveFirst();
         m_bOnFirstRecord = true;
         break;
+    }
+    // Where the rows were counted, the last of them offers no move on, as the first offers none back.
+    if (m_nOwnRows > 0 && !m_bAddForm) {
+        if (m_bOnFirstRecord)
+            m_nOwnRow = 0;
+        else if (nCommand == kCmdRecordLast)
+            m_nOwnRow = m_nOwnRows - 1;
+        m_bAtLast = m_bAtLast || m_nOwnRow + 1 >= m_nOwnRows;
+        m_bOnFirstRecord = m_bOnFirstRecord || m_nOwnRow <= 0;
     }
     return true;
 }
