@@ -3,6 +3,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/walks/ExportedRows.h"
 #include "app/tests/walks/LookupsKeptByHand.h"
+#include "app/tests/walks/RecordMoveWalk.h"
 #include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/ShownValues.h"
 #include "app/tests/walks/TableRows.h"
@@ -491,6 +492,8 @@ const QStringList kWithoutRequiredFields = {u"registers/processors"_s, u"plan"_s
 const QStringList kWithoutNumberFields = {u"app"_s, u"registers/processors"_s, u"registers/services"_s, u"plan"_s};
 // The modules whose lists open no editable form of their first row in a window of its own.
 const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s};
+// The modules whose lists' first rows open no form that moves to another record: their forms show one row each.
+const QStringList kWithoutMovingForms = {u"registers/processors"_s, u"measures"_s, u"plan"_s};
 // The modules whose lists delete no first row under its form: the database keeps rows that others refer to.
 const QStringList kKeepingFirstRows = {u"registers/persons"_s,
                                        u"registers/processors"_s,
@@ -900,10 +903,44 @@ protected:
                                                                                           : u"another record"_s);
     }
 
+    // The form's Next and a change saved there (RecordMoveWalk.h), its faults named by the list's template and form.
+    void MoveAndChange(int id, CZyrListView* list, const QPointer<CZyrRecordView>& form)
+    {
+        if (!form)
+            return;
+        const QString name = WalkClassOf(*form);
+        const SRecordMoveHooks hooks{
+            .step = [&](const QString& step, const std::function<void()>& action) { Step(id, name, step, action); },
+            .digest = [&] { return TakeDigest(); },
+            .rows = [&](const QString& sql) { return Rows(sql); },
+            .told =
+                [&] {
+                    const QStringList told = m_boxes.m_shown + m_boxes.m_notes;
+                    m_boxes.m_shown.clear();
+                    m_boxes.m_notes.clear();
+                    return told;
+                },
+            .cancel =
+                [&](CZyrRecordView* edited) {
+                    const QScopedValueRollback yes(m_boxes.m_bYes, true);
+                    WalkRunCommand(edited, kCmdCancelEdit);
+                },
+            .textField = &OwnTextEdit,
+            .reopen = [&](const QPointer<CZyrRecordView>& moved, long key) { return Reopen(id, list, moved, key); },
+        };
+        const SRecordMoveResult result = WalkRecordMove(form, m_nMoves + 1, hooks);
+        m_nMoves += result.moved ? 1 : 0;
+        for (const QString& fault : result.faults)
+            m_moveFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
+    }
+
     // The road of a list's New, whose first save the walk holds to the first size.
     static constexpr QLatin1StringView kListsNew{"list's New"};
 
     long m_nForms = 0;
+    int m_nMoves = 0;
+    // What the record moves found, each naming its list's template first.
+    QStringList m_moveFaults;
     long m_nRoundTrips = 0;
     int m_nExports = 0;
     // The workbooks that the exports hand over.
@@ -982,7 +1019,8 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 // box and writes nothing, or the field takes no letters at all. A fraction with the decimal comma in a field of whole
 // numbers is refused by the field's name too, never cut to its whole part, and so is a text one character longer
 // than its column holds, by the field's name and the length, before the database is asked, or the field takes no
-// more. Before, every field that takes no typing is drawn so, and every other is not.
+// more. Before, every field that takes no typing is drawn so, and every other is not. After, where the form offers
+// Next, it moves to the next record and a change saved there changes that record (RecordMoveWalk.h).
 TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
@@ -1131,6 +1169,7 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
             }
             for (const QString& change : Changes(stored, TakeDigest(), QString()))
                 ADD_FAILURE() << id << " " << name.toStdString() << " letters: " << change.toStdString();
+            MoveAndChange(id, list, form);
         }
         for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
             delete frame.data();
@@ -1141,6 +1180,9 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
               << overlongAtInput << " at input\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
+    std::cout << "[ walk     ] " << m_nMoves << " first rows' forms moved to the next record\n";
+    WalkExpectCount(m_module, "first row's form that moves to the next record", m_nMoves, kWithoutMovingForms);
+    WalkExpectKnownFaults(m_moveFaults, {}, m_module);
 }
 
 // A form opened from a list outlives the list: with the list's window closed, Save and Cancel neither crash nor

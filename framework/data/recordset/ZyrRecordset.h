@@ -495,6 +495,8 @@ public:
     QString GetAliasKeyword() const;
     long SelectMaxKey(CZyrDatabase* pDatabase = nullptr);
     static long SelectCount(const CZyrRecordset& recordset, const QString& condition);
+    // The count of the rows of the FROM part that meet the condition.
+    static long SelectCountFrom(const CZyrRecordset& recordset, const QString& from, const QString& condition);
     // The registered table whose row refers to the key that a delete refused to remove; empty
     // when none can be told.
     CZyrRecordsetFkInfo FindReferringKey(const CDBException& e, long key) const;
@@ -573,6 +575,9 @@ public:
     long CountWhere(const QString& condition);
     long CountAll();
     long CountCurrent();
+    // The rows that the open of a row-by-row recordset read, by its own table and conditions; -1 for one that a
+    // statement of its own or in bulk reads.
+    long CountOpenedRows() const;
     // Re-opens once a clock second, at most 100 times, until the result has rows (or none).
     virtual bool OpenWaitForRows(long key);
     virtual bool OpenWaitForNoRows(long key);

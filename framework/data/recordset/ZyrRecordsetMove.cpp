@@ -288,6 +288,15 @@ long CZyrRecordset::CountCurrent()
     return TextToLong(count.GetFieldText(count.IsSelectListOnly() ? 1 : 0, false, true));
 }
 
+long CZyrRecordset::CountOpenedRows() const
+{
+    if (m_d->m_bMultiFetch || m_d->m_bExplicitSql || GetTableName().isEmpty())
+        return -1;
+    // The FROM and WHERE of the open itself.
+    return SelectCountFrom(*this, GetTableName() + GetAliasKeyword() + GetSourceName(),
+                           SqlAnd(GetFilter(), GetOpenBaseFilter()));
+}
+
 const CZyrClock& CZyrRecordset::GetClock() const
 {
     return m_d->m_pClock ? *m_d->m_pClock : CZyrClock::System();

@@ -185,7 +185,12 @@ long CZyrRecordset::SelectCount(const CZyrRecordset& recordset, const QString& c
     const QString table = recordset.GetTableName();
     if (table.isEmpty())
         return 0;
-    const CZyrSelect select{.columns = QStringLiteral("count(*)"), .from = table, .where = condition};
+    return SelectCountFrom(recordset, table, condition);
+}
+
+long CZyrRecordset::SelectCountFrom(const CZyrRecordset& recordset, const QString& from, const QString& condition)
+{
+    const CZyrSelect select{.columns = QStringLiteral("count(*)"), .from = from, .where = condition};
     CRecordset count(recordset.m_d->m_pZyrDatabase);
     count.Open(forwardOnly,
                select.Render(recordset.m_d->m_pZyrDatabase ? recordset.m_d->m_pZyrDatabase->Kind() : DbmsKind::Other));

@@ -106,6 +106,7 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
     if (!m_pRequest->m_strFilter.isEmpty())
         recordset->SetFilter(m_pRequest->m_strFilter);
     CZyrListView* rowOf = nullptr;
+    const CZyrListView* callerList = nullptr;
     if (form->IsAddForm()) {
         // A form that only enters records shows those entered from now on, newest first: never the
         // row of the list or form it was opened from, which saving would overwrite.
@@ -115,6 +116,7 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
         // A form beside its list shows the list's row, none when the list is empty: never a row of the
         // table that the list leaves out, which saving would overwrite.
         recordset->SetKeyFilter(m_pListView->GetCurrentKey());
+        callerList = GetMasterList();
     } else if (CZyrListView* list = bFormInFrame ? nullptr : GetMasterList();
                m_pRequest->m_strFilter.isEmpty() && list && list->GetCurrentKey() > 0) {
         // A form opened from a list row shows that row; a header keeps the record it chose.
@@ -133,6 +135,11 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
         return false;
     }
     form->OnInitialUpdate();
+    // A form beside its own list, opened from another list's row, goes to that row in its list, which it follows.
+    if (const int row =
+            callerList && callerList != m_pListView ? m_pListView->FindRowByKey(callerList->GetCurrentKey()) : -1;
+        row >= 0 && row != m_pListView->GetCurrentRow())
+        m_pListView->SelectRow(row);
     return true;
 }
 

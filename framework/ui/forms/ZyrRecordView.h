@@ -300,6 +300,10 @@ private:
     // The form narrowed its rows to the one it shows (a list's row, a saved new record): the record moves have
     // nothing to move over once no list leads them.
     bool m_bOneRowShown = false;
+    // The rows a form that goes along rows of its own counted as it opened (-1 for none counted), and the one of them
+    // it shows, from 0.
+    long m_nOwnRows = -1;
+    long m_nOwnRow = 0;
     bool m_bAddForm = false;
     bool m_bFormatBar = false;
     bool m_bPickMode = false;

@@ -73,7 +73,8 @@ void CZyrRecordView::ForgetMasterList()
 
 bool CZyrRecordView::IsListDriven() const
 {
-    return m_pMasterList && !m_bAddForm && !IsReadOnlyDocument();
+    // A form beside its own list follows that list, whichever list opened it.
+    return m_pMasterList && !m_bAddForm && !IsReadOnlyDocument() && !GetListBeside();
 }
 
 bool CZyrRecordView::SharesFrameWithMaster() const
@@ -221,6 +222,14 @@ void CZyrRecordView::OnInitialUpdate()
         }
         if (IsDetailWithMasterSet())
             PullValueFromParent(true);
+    }
+    // A form that goes along rows of its own (no list or tree leads it) offers no move where they are the one row it
+    // shows: a key or condition from its caller, or a table of one row.
+    if (m_eState == kBrowse && HoldsRecord() && !IsListDriven() && !GetListBeside() && !GetCallerTree() &&
+        !m_bAddForm) {
+        m_nOwnRows = m_pSet->CountOpenedRows();
+        m_nOwnRow = 0;
+        m_bOneRowShown = m_nOwnRows >= 0 && m_nOwnRows <= 1;
     }
     if (m_pTabs && frame && frame->m_nSavedTabIndex >= 0)
         m_pTabs->setCurrentIndex(frame->m_nSavedTabIndex);
@@ -558,9 +567,11 @@ bool CZyrRecordView::MoveRecordset(int nCommand)
     switch (nCommand) {
     case kCmdRecordNext:
         m_pSet->MoveNext();
+        ++m_nOwnRow;
         if (m_pSet->IsEOF()) {
             m_pSet->MoveLast();
             m_bAtLast = true;
+            --m_nOwnRow;
         }
         break;
     case kCmdRecordLast:
@@ -569,6 +580,7 @@ bool CZyrRecordView::MoveRecordset(int nCommand)
         break;
     case kCmdRecordPrev:
         m_pSet->MovePrev();
+        --m_nOwnRow;
         if (m_pSet->IsBOF()) {
             m_pSet->MoveFirst();
             m_bOnFirstRecord = true;
@@ -578,6 +590,15 @@ bool CZyrRecordView::MoveRecordset(int nCommand)
         m_pSet->MoveFirst();
         m_bOnFirstRecord = true;
         break;
+    }
+    // Where the rows were counted, the last of them offers no move on, as the first offers none back.
+    if (m_nOwnRows > 0 && !m_bAddForm) {
+        if (m_bOnFirstRecord)
+            m_nOwnRow = 0;
+        else if (nCommand == kCmdRecordLast)
+            m_nOwnRow = m_nOwnRows - 1;
+        m_bAtLast = m_bAtLast || m_nOwnRow + 1 >= m_nOwnRows;
+        m_bOnFirstRecord = m_bOnFirstRecord || m_nOwnRow <= 0;
     }
     return true;
 }

@@ -318,8 +318,9 @@ TEST_P(ZyrRecordViewTest, AFormSavesAndCancelsAfterTheListItCameFromIsClosed)
     }
 }
 
-// Once no list leads a form (its list closed, an add form after its save) a record move it offers moves to another
-// record; one that would only change the buttons while the fields stay is not offered.
+// Once no list leads a form (its list closed, an add form after its save, a form opened on rows of a condition) a
+// record move it offers moves to another record; one that would only change the buttons while the fields stay is not
+// offered, so a form of one row offers none.
 TEST_P(ZyrRecordViewTest, ARecordMoveWithoutAListMovesOrIsNotOffered)
 {
     CreateFixture(3);
@@ -328,10 +329,15 @@ TEST_P(ZyrRecordViewTest, ARecordMoveWithoutAListMovesOrIsNotOffered)
     const struct
     {
         const char* name;
+        // The list's command that opens the form; none opens it on the rows of the condition.
         int command;
+        const char* condition;
+        bool moves;
     } cases[] = {
-        {"a row's form after its list closed", kCmdDetail},
-        {"an add form after its save", kCmdNew},
+        {"a row's form after its list closed", kCmdDetail, "", false},
+        {"an add form after its save", kCmdNew, "", false},
+        {"a form on the one row of its condition", 0, "nOsoby = 2", false},
+        {"a form on the two rows of its condition", 0, "nOsoby IN (2, 3)", true},
     };
     int typed = 0;
     for (const auto& c : cases) {
@@ -339,7 +345,10 @@ TEST_P(ZyrRecordViewTest, ARecordMoveWithoutAListMovesOrIsNotOffered)
         CZyrFrameWnd* listFrame = OpenList(m_pList);
         m_pList->SetNewTemplateId(CFixtureForm::kAddTemplate);
         m_pList->SelectRow(1);
-        ASSERT_TRUE(ZyrSendCommand(m_pList, c.command));
+        if (c.command)
+            ASSERT_TRUE(ZyrSendCommand(m_pList, c.command));
+        else
+            m_pList->OpenTemplate(CFixtureForm::kTemplate, QString::fromUtf8(c.condition), nullptr);
         CFixtureForm* form = Manager().m_pLastForm;
         ASSERT_NE(form, nullptr);
         if (c.command == kCmdNew) {
@@ -359,8 +368,8 @@ TEST_P(ZyrRecordViewTest, ARecordMoveWithoutAListMovesOrIsNotOffered)
             ZyrSendCommand(form, move);
             EXPECT_NE(Edit(form, CFixtureForm::kPrijmeni)->text(), shown) << "an offered move moves";
         }
-        // Each holds the one row it shows.
-        EXPECT_EQ(offered, 0);
+        // Each of the others holds the one row it shows.
+        EXPECT_EQ(offered > 0, c.moves);
         delete form->GetParentFrame();
     }
 }

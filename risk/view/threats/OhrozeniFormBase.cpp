@@ -17,7 +17,7 @@ bool COhrozeniFormBase::PrepareRecord(CRsOhrozeni& threat)
     if (threat.IsOpen())
         return true;
     threat.Initialize();
-    if (!ReadProcessor(threat.GetDatabase()))
+    if (!ReadProcessor(threat.GetDatabase(), m_context.CurZpr))
         return false;
     PrepareThreat(threat);
     return true;
@@ -30,15 +30,16 @@ void COhrozeniFormBase::OnInitialUpdate()
     CEntityForm::OnInitialUpdate();
 }
 
-bool COhrozeniFormBase::ReadProcessor(CZyrDatabase* pDatabase)
+bool COhrozeniFormBase::ReadProcessor(CZyrDatabase* pDatabase, long key)
 {
     m_strProcessor.clear();
-    if (m_context.CurZpr <= 0)
+    m_nProcessor = key;
+    if (key <= 0)
         return true;
     CRsZpr processor(pDatabase);
     processor.Initialize();
     processor.m_pOrg->SetUsed();
-    processor.SetKeyFilter(m_context.CurZpr);
+    processor.SetKeyFilter(key);
     if (!processor.Open())
         return false;
     const bool found = !processor.IsEOF();
@@ -66,6 +67,10 @@ void COhrozeniFormBase::OnRecordShown()
 
 void COhrozeniFormBase::ShowProcessor()
 {
+    // A record moved to may be another processor's.
+    const bool named = GetRecordset() && GetRecordset()->IsOpen() && ZyrIsSetKey(Record().m_nZpr);
+    if (const long key = named ? Record().m_nZpr : m_context.CurZpr; GetRecordset() && key != m_nProcessor)
+        ReadProcessor(GetRecordset()->GetDatabase(), key);
     if (QWidget* header = GetControl(kNazZpr))
         ZyrSetWindowText(header, m_strProcessor);
 }

@@ -60,10 +60,12 @@ protected:
 
 private:
     void ReportAndReload(const char* done);
-    // Reads "department, organisation" of the processor the form was opened for; false when the
-    // processor cannot be read.
-    bool ReadProcessor(CZyrDatabase* pDatabase);
+    // Reads "department, organisation" of the processor; false when the processor cannot be read.
+    bool ReadProcessor(CZyrDatabase* pDatabase, long key);
+    // Shows the processor of the record shown, of the one the form was opened for while the record names none.
     void ShowProcessor();
 
     QString m_strProcessor;
+    // The processor whose name m_strProcessor holds.
+    long m_nProcessor = 0;
 };
