@@ -132,6 +132,8 @@ bool CZyrWinApp::InitInstance(const QStringList& arguments)
     if (!m_pMainFrame)
         return false;
     m_pMainFrame->show();
+    // Whoever starts the program from outside (a script, a test) learns from the log that it is up.
+    WriteLog(QStringLiteral("Hlavní okno programu je otevřeno."));
     m_nExitCode = 0;
     return true;
 }

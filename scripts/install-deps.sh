@@ -29,6 +29,9 @@ packages=(
     libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # the display, the keyboard and the clipboard from outside of the tests that start the program with its
+    # real windows
+    xvfb xdotool xclip
     # the mail client's test server
     python3-aiosmtpd
     # the FTP client's test servers (FTPS, plain FTP) and the HTTP proxy it is tested through

@@ -11,6 +11,7 @@
 #include "measures/structure/EdgeRowDeletion.h"
 #include "measures/structure/TrDelHrany.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -76,76 +77,28 @@ void CTrRelaChange::RunPair(ERelation relation)
         return;
     }
     LookUpPair();
-    switch (m_nPairKind) {
-    case kProjects:
-        relation == ERelation::Serial ? SetSerialProjects() : RemoveLinksProjects();
-        break;
-    case kProjectTask:
-        switch (relation) {
-        case ERelation::Serial:
-            SetSerialProjectTask();
-            break;
-        case ERelation::SameStart:
-            SetSameStartProjectTask();
-            break;
-        case ERelation::SameEnd:
-            SetSameEndProjectTask();
-            break;
-        case ERelation::Remove:
-            RemoveLinksProjectTask();
-            break;
-        }
-        break;
-    case kTaskProject:
-        switch (relation) {
-        case ERelation::Serial:
-            SetSerialTaskProject();
-            break;
-        case ERelation::SameStart:
-            SetSameStartTaskProject();
-            break;
-        case ERelation::SameEnd:
-            SetSameEndTaskProject();
-            break;
-        case ERelation::Remove:
-            RemoveLinksTaskProject();
-            break;
-        }
-        break;
-    default:
-        if (m_bParentsDiffer) {
-            switch (relation) {
-            case ERelation::Serial:
-                SetExternalSerial();
-                break;
-            case ERelation::SameStart:
-                SetExternalSameStart();
-                break;
-            case ERelation::SameEnd:
-                SetExternalSameEnd();
-                break;
-            case ERelation::Remove:
-                RemoveExternalLinks();
-                break;
-            }
-        } else {
-            switch (relation) {
-            case ERelation::Serial:
-                SetSerialTasks();
-                break;
-            case ERelation::SameStart:
-                SetSameStartTasks();
-                break;
-            case ERelation::SameEnd:
-                SetSameEndTasks();
-                break;
-            case ERelation::Remove:
-                RemoveLinksTasks();
-                break;
-            }
-        }
-        break;
-    }
+    // Each pair's step by relation, in the order of ERelation: serial, same start, same end, remove. Two projects
+    // know only the serial link; any other relation removes theirs.
+    using Step = void (CTrRelaChange::*)();
+    using Steps = std::array<Step, 4>;
+    static constexpr Steps kProjectSteps{&CTrRelaChange::SetSerialProjects, &CTrRelaChange::RemoveLinksProjects,
+                                         &CTrRelaChange::RemoveLinksProjects, &CTrRelaChange::RemoveLinksProjects};
+    static constexpr Steps kProjectTaskSteps{
+        &CTrRelaChange::SetSerialProjectTask, &CTrRelaChange::SetSameStartProjectTask,
+        &CTrRelaChange::SetSameEndProjectTask, &CTrRelaChange::RemoveLinksProjectTask};
+    static constexpr Steps kTaskProjectSteps{
+        &CTrRelaChange::SetSerialTaskProject, &CTrRelaChange::SetSameStartTaskProject,
+        &CTrRelaChange::SetSameEndTaskProject, &CTrRelaChange::RemoveLinksTaskProject};
+    static constexpr Steps kExternalSteps{&CTrRelaChange::SetExternalSerial, &CTrRelaChange::SetExternalSameStart,
+                                          &CTrRelaChange::SetExternalSameEnd, &CTrRelaChange::RemoveExternalLinks};
+    static constexpr Steps kTaskSteps{&CTrRelaChange::SetSerialTasks, &CTrRelaChange::SetSameStartTasks,
+                                      &CTrRelaChange::SetSameEndTasks, &CTrRelaChange::RemoveLinksTasks};
+    const Steps& steps = m_nPairKind == kProjects      ? kProjectSteps
+                         : m_nPairKind == kProjectTask ? kProjectTaskSteps
+                         : m_nPairKind == kTaskProject ? kTaskProjectSteps
+                         : m_bParentsDiffer            ? kExternalSteps
+                                                       : kTaskSteps;
+    (this->*steps[static_cast<std::size_t>(relation)])();
     if (relation != ERelation::Remove)
         CheckNetwork();
 }

@@ -662,7 +662,8 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
                                last + QStringLiteral("'\nNový přidělený identifikátor: '") +
                                result.mid(usedPrefix.size()) +
                                QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
-                                              "přidat ke všem starým identifikátorům na začátek jednu nulu."));
+                                              "přidat ke všem starým identifikátorům na začátek jednu nulu.\n"
+                                              "Do té doby je nutné doplňovat identifikátory ručně."));
         m_d->m_bIdentifierGrewWarned = true;
     }
     return result;

@@ -447,6 +447,11 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
             const QString number = QString(c.expected).remove(QStringLiteral("A-"));
             EXPECT_TRUE(shown.contains(QStringLiteral("Nový přidělený identifikátor: '%1'").arg(number)))
                 << shown.toStdString();
+            // It closes by telling how to go on until the old identifiers are mended.
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je "
+                                                      "nutné\npřidat ke všem starým identifikátorům na začátek jednu "
+                                                      "nulu.\nDo té doby je nutné doplňovat identifikátory ručně.")))
+                << shown.toStdString();
         }
         if (c.expected.isEmpty()) {
             EXPECT_TRUE(error.startsWith(QStringLiteral("Chyba při automatické tvorbě identifikátoru!\n")))

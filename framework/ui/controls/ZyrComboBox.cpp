@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -260,14 +261,8 @@ void CZyrComboBox::ExchangeBound(CDataExchange* pDX)
 {
     if ((!m_pFormSet && !m_bFree) || !m_pValue)
         return;
-    m_bExchanging = true;
-    try {
-        DoFieldExchange(pDX, m_nCtrlId, *m_pValue, m_pFormSet);
-    } catch (...) {
-        m_bExchanging = false;
-        throw;
-    }
-    m_bExchanging = false;
+    const QScopedValueRollback exchanging(m_bExchanging, true);
+    DoFieldExchange(pDX, m_nCtrlId, *m_pValue, m_pFormSet);
 }
 
 void CZyrComboBox::DoFieldExchange(CDataExchange* pDX, int nId, QString& value, CZyrRecordset* pSet)

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 CZyrEditTxt::CZyrEditTxt(const QString& columnName, QWidget* parent) : QPlainTextEdit(parent), CZyrBoundEdit(columnName)
 {
@@ -45,8 +45,7 @@ void CZyrEditTxt::Exchange(CDataExchange* pDX)
 void CZyrEditTxt::ExchangeValue(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet)
 {
     if (m_bText) {
-        m_bLoading = !pDX->m_bSaveAndValidate;
-        const QScopeGuard loaded([this] { m_bLoading = false; });
+        const QScopedValueRollback loading(m_bLoading, !pDX->m_bSaveAndValidate);
         DoFieldExchange(pDX, static_cast<QString*>(pValue), pSet);
         return;
     }
@@ -57,14 +56,10 @@ void CZyrEditTxt::DoTextExchange(CDataExchange* pDX, CLongBinary* pValue, CZyrRe
 {
     ApplyEditableState();
     const bool save = pDX->m_bSaveAndValidate;
-    m_bLoading = !save;
-    try {
+    {
+        const QScopedValueRollback loading(m_bLoading, !save);
         DDX_FieldLongBinaryText(pDX, GetControlId(), *pValue, pSet);
-    } catch (...) {
-        m_bLoading = false;
-        throw;
     }
-    m_bLoading = false;
     if (m_bRequired)
         ValidateRequired(pDX, GetCaptionId());
     if (!save)

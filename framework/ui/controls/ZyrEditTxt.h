@@ -36,6 +36,7 @@ protected:
     QString GetWindowText() const override { return toPlainText(); }
     void SetWindowText(const QString& text) override;
     void SetTextLimit(int nChars) override { m_nTextLimit = nChars; }
+    int GetTextLimit() const { return m_nTextLimit; }
     bool IsReadOnlyControl() const override { return isReadOnly(); }
     void SetReadOnlyControl(bool on) override { setReadOnly(on); }
 

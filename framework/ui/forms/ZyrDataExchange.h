@@ -9,9 +9,7 @@ class CLongBinary;
 class CRecordset;
 class CZyrComboBox;
 class CZyrCurrency;
-class CZyrDatabase;
 class CZyrDateTime;
-class CZyrRecordset;
 class QWidget;
 struct CZyrControlDecl;
 
@@ -134,12 +132,6 @@ void SetLongBinaryFromString(const QString& text, CLongBinary& value, CRecordset
 void GetLongBinaryText(const CLongBinary& value, QString& text);
 QString MakeUpperCopy(const QString& text);
 QString NormalizeCurrencyText(const QString& text);
-// MAX of the column over the recordset's table (within its active base filter when asked); 0
-// when there is no table or no row. Database exceptions pass to the caller.
-int SelectMaxValue(CZyrDatabase* pDatabase, CZyrRecordset* pSet, const QString& column, bool bUseBaseFilter);
-// The key of the stored row with the current record's unique-key values, as text; "NULL" when
-// there is none.
-QString SelectUniqueKeyValue(CZyrDatabase* pDatabase, CZyrRecordset* pSet);
 
 // ---- Measurements in twips through the application's units (ZyrParseMeasurement).
 // An empty text is "not set", the largest int; the load direction leaves the control alone then.

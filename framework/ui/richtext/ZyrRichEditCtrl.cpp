@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -130,14 +131,8 @@ void CZyrRichEditCtrl::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
 
 void CZyrRichEditCtrl::DoFieldExchange(CDataExchange* pDX, CLongBinary& value, CRecordset* pSet)
 {
-    m_bLoading = !pDX->m_bSaveAndValidate;
-    try {
-        DDX_FieldRichText(pDX, GetControlId(), value, pSet, this);
-    } catch (...) {
-        m_bLoading = false;
-        throw;
-    }
-    m_bLoading = false;
+    const QScopedValueRollback loading(m_bLoading, !pDX->m_bSaveAndValidate);
+    DDX_FieldRichText(pDX, GetControlId(), value, pSet, this);
 }
 
 bool CZyrRichEditCtrl::IsChangeRefused() const

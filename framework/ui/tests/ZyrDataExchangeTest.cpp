@@ -436,27 +436,5 @@ TEST_F(ZyrDataExchangeTest, LongBinaryTextIsWindows1250)
     EXPECT_EQ(MakeUpperCopy("žluťoučký"), "ŽLUŤOUČKÝ");
 }
 
-class ZyrSelectValueTest : public UiDatabaseTest
-{
-};
-
-TEST_P(ZyrSelectValueTest, MaximumAndUniqueKeyOfTheStoredRows)
-{
-    CreateFixture(5);
-    CRsFixOsoby osoby(&ZyrDb());
-    EXPECT_EQ(SelectMaxValue(&ZyrDb(), &osoby, "nOsoby", true), 5) << "an empty base filter adds no WHERE";
-    osoby.SetBaseFilter("nOrg = 1");
-    EXPECT_EQ(SelectMaxValue(&ZyrDb(), &osoby, "nOsoby", true), 4);
-    EXPECT_EQ(SelectMaxValue(&ZyrDb(), &osoby, "nOsoby", false), 5);
-
-    osoby.m_strPrijmeni = "Černý 0002";
-    osoby.m_strJmeno = "Petr";
-    EXPECT_EQ(SelectUniqueKeyValue(&ZyrDb(), &osoby), "2");
-    osoby.m_strJmeno = "O'Brien";
-    EXPECT_EQ(SelectUniqueKeyValue(&ZyrDb(), &osoby), "NULL");
-}
-
-ZYR_INSTANTIATE_DATABASE_TESTS(ZyrSelectValueTest);
-
 } // namespace ZYR_UNITY_ID
 } // namespace

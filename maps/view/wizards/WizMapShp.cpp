@@ -282,8 +282,9 @@ void CWizMapShpAdd::DoDataExchange(CDataExchange* pDX)
 // ---- The list of found objects.
 
 CWizMapShpList::CWizMapShpList(const CWizMapShpSel& selection, const CWizMapShpQuery& query)
-    : CZyrPropertyPageEx(kListDeclaration, 0, kStrWizMapShpHeader, kStrWizMapShpList), m_selection(selection),
-      m_query(query), m_pShapes(std::make_unique<CRsShp>()), m_pList(new CShpList), m_nOwnNode(OwnNode())
+    : CZyrPickRowPage(kListDeclaration, kStrWizMapShpHeader, kStrWizMapShpList, CWizMapShpQuery::kDialog),
+      m_selection(selection), m_query(query), m_pShapes(std::make_unique<CRsShp>()), m_pList(new CShpList),
+      m_nOwnNode(OwnNode())
 {
     m_pList->setParent(this);
     // Room for the list's columns.
@@ -291,6 +292,7 @@ CWizMapShpList::CWizMapShpList(const CWizMapShpSel& selection, const CWizMapShpQ
     m_pList->SetRecordset(m_pShapes.get());
     m_pList->EmbedInForm(kListWizMapShp);
     ZyrReplaceControl(m_pList, this, kListWizMapShp);
+    SetPickList(m_pList);
 }
 
 CWizMapShpList::~CWizMapShpList()
@@ -314,52 +316,12 @@ QString CWizMapShpList::BuildFilter() const
     return filter;
 }
 
-bool CWizMapShpList::OnInitDialog()
-{
-    m_pList->OnInitialUpdate();
-    return CZyrPropertyPageEx::OnInitDialog();
-}
-
-bool CWizMapShpList::OnSetActive()
+bool CWizMapShpList::Requery()
 {
     if (m_pShapes->IsOpen())
         m_pShapes->Close();
     m_pShapes->SetFilter(BuildFilter());
-    if (m_pShapes->Open())
-        m_pList->Reload();
-    // No row is chosen until the user chooses one.
-    m_pList->DeselectCurrentRow();
-    m_nChosen = 0;
-    SetButtons(*this, CZyrPropertySheetEx::kWizardBack);
-    return CZyrPropertyPageEx::OnSetActive();
-}
-
-int CWizMapShpList::OnWizardBack()
-{
-    m_nChosen = 0;
-    CZyrPropertyPageEx::OnWizardBack();
-    return CWizMapShpQuery::kDialog;
-}
-
-bool CWizMapShpList::OnWizardFinish()
-{
-    return m_nChosen > 0;
-}
-
-void CWizMapShpList::OnRowChanged()
-{
-    m_nChosen = m_pList->GetCurrentKey();
-    SetButtons(*this, m_nChosen > 0 ? CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardFinish
-                                    : CZyrPropertySheetEx::kWizardBack);
-}
-
-bool CWizMapShpList::OnCommand(int nId, qintptr argument)
-{
-    if (nId == kNotifyRecordChanged) {
-        OnRowChanged();
-        return true;
-    }
-    return CZyrPropertyPageEx::OnCommand(nId, argument);
+    return m_pShapes->Open();
 }
 
 // ---- The sheet.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/dialogs/ZyrPickRowPage.h"
 #include "framework/ui/dialogs/ZyrPropertyPageEx.h"
 #include "framework/ui/dialogs/ZyrPropertySheetEx.h"
 
@@ -78,7 +79,7 @@ public:
 };
 
 // The map objects of this installation's node that match the criteria, one of which is chosen.
-class CWizMapShpList : public CZyrPropertyPageEx
+class CWizMapShpList : public CZyrPickRowPage
 {
 public:
     static constexpr int kDialog = 8602;
@@ -86,26 +87,19 @@ public:
     CWizMapShpList(const CWizMapShpSel& selection, const CWizMapShpQuery& query);
     ~CWizMapShpList() override;
 
-    bool OnInitDialog() override;
-    bool OnSetActive() override;
-    int OnWizardBack() override;
-    bool OnWizardFinish() override;
-    bool OnCommand(int nId, qintptr argument) override;
-
     // The filter of the list: the objects without coordinates in mode 1, this node's, the criteria.
     QString BuildFilter() const;
-    long GetChosenKey() const { return m_nChosen; }
     CShpList* GetList() const { return m_pList; }
 
-private:
-    void OnRowChanged();
+protected:
+    bool Requery() override;
 
+private:
     const CWizMapShpSel& m_selection;
     const CWizMapShpQuery& m_query;
     std::unique_ptr<CRsShp> m_pShapes;
     CShpList* m_pList;
     long m_nOwnNode;
-    long m_nChosen = 0;
 };
 
 // "Výběr datového objektu pro předání mapových souřadnic".

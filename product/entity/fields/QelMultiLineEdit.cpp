@@ -1,23 +1,13 @@
 #include "product/entity/fields/QelMultiLineEdit.h"
 
-#include "framework/ui/controls/ZyrControls.h"
-
-#include <QApplication>
-#include <QFocusEvent>
 #include <algorithm>
 
 CQelMultiLineEdit::CQelMultiLineEdit(const QString& columnName, int nLimit, QWidget* parent)
-    : QPlainTextEdit(parent), CZyrBoundEdit(columnName), m_nTextLimit(nLimit)
+    : CZyrEditTxt(columnName, parent)
 {
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_bLoading)
-            OnChange();
-    });
-    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-        if (!m_bLoading && m_nTextLimit > 0)
-            ZyrCutBeyondLimit(*document(), position, added, m_nTextLimit);
-    });
+    if (nLimit > 0)
+        CZyrEditTxt::SetTextLimit(nLimit);
 }
 
 QSize CQelMultiLineEdit::sizeHint() const
@@ -30,34 +20,10 @@ QSize CQelMultiLineEdit::sizeHint() const
             std::max(own.height(), fontMetrics().lineSpacing() * kLines)};
 }
 
-void CQelMultiLineEdit::SetWindowText(const QString& text)
-{
-    m_bLoading = true;
-    setPlainText(text);
-    m_bLoading = false;
-}
-
 void CQelMultiLineEdit::SetTextLimit(int nChars)
 {
-    // A limit of the member's own stays when the column is longer.
-    if (m_nTextLimit <= 0 || (nChars > 0 && nChars < m_nTextLimit))
-        m_nTextLimit = nChars;
-}
-
-bool CQelMultiLineEdit::event(QEvent* event)
-{
-    bool handled = false;
-    if (ZyrDispatchCommandEvent(*this, event, handled))
-        return handled;
-    if (event->type() == QEvent::ReadOnlyChange)
-        ZyrShowReadOnly(*this, isReadOnly());
-    return QPlainTextEdit::event(event);
-}
-
-void CQelMultiLineEdit::focusOutEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    OnFocusLeft(QApplication::focusWidget());
+    if (nChars > 0 && nChars < GetTextLimit())
+        CZyrEditTxt::SetTextLimit(nChars);
 }
 
 QWidget* QelMultiLineField(const CZyrControlDecl& declaration)

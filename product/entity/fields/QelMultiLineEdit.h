@@ -1,13 +1,11 @@
 #pragma once
 
-#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrEditTxt.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 
-#include <QPlainTextEdit>
-
-// The multi-line edit of a text column: the bound edit's commit, check and exchange over a plain text of several
-// lines, cut at the column's length or at the limit given.
-class CQelMultiLineEdit : public QPlainTextEdit, public CZyrBoundEdit
+// The multi-line edit of a text column in the product's forms: Tab leaves it, it asks for room of a few lines, and a
+// limit of its own stays when the column is longer.
+class CQelMultiLineEdit : public CZyrEditTxt
 {
 public:
     explicit CQelMultiLineEdit(const QString& columnName = QString(), int nLimit = 0, QWidget* parent = nullptr);
@@ -15,20 +13,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    QWidget* GetEditWidget() override { return this; }
-    QString GetWindowText() const override { return toPlainText(); }
-    void SetWindowText(const QString& text) override;
     void SetTextLimit(int nChars) override;
-    bool IsReadOnlyControl() const override { return isReadOnly(); }
-    void SetReadOnlyControl(bool on) override { setReadOnly(on); }
-
-    bool event(QEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    int m_nTextLimit;
-    // The edit itself puts the text in: no change of the user.
-    bool m_bLoading = false;
 };
 
 // The text of a message: column "TextMulti", at most 1350 characters.

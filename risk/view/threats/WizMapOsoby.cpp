@@ -297,8 +297,8 @@ bool CWizMapOsobyAdd::OnWizardFinish()
 // ---- The groups found.
 
 CWizMapOsobyList::CWizMapOsobyList(const CWizMapOsobyQuery& query)
-    : CZyrPropertyPageEx(kListDeclaration, 0, kStrMapOsobyTitle, kStrMapOsobyList), m_query(query),
-      m_pGroups(std::make_unique<CRsSkupiny>()), m_pList(new CSkupinyList), m_nOwnNode(OwnNode())
+    : CZyrPickRowPage(kListDeclaration, kStrMapOsobyTitle, kStrMapOsobyList, CWizMapOsobyQuery::kDialog),
+      m_query(query), m_pGroups(std::make_unique<CRsSkupiny>()), m_pList(new CSkupinyList), m_nOwnNode(OwnNode())
 {
     m_pList->setParent(this);
     // Room for the list's columns.
@@ -306,6 +306,7 @@ CWizMapOsobyList::CWizMapOsobyList(const CWizMapOsobyQuery& query)
     m_pList->SetRecordset(m_pGroups.get());
     m_pList->EmbedInForm(kListWizMapOsoby);
     ZyrReplaceControl(m_pList, this, kListWizMapOsoby);
+    SetPickList(m_pList);
 }
 
 CWizMapOsobyList::~CWizMapOsobyList()
@@ -314,54 +315,14 @@ CWizMapOsobyList::~CWizMapOsobyList()
     delete m_pList;
 }
 
-bool CWizMapOsobyList::OnInitDialog()
-{
-    m_pList->OnInitialUpdate();
-    return CZyrPropertyPageEx::OnInitDialog();
-}
-
-bool CWizMapOsobyList::OnSetActive()
+bool CWizMapOsobyList::Requery()
 {
     if (m_pGroups->IsOpen())
         m_pGroups->Close();
     m_pGroups->SetFilter(
         SqlAnd(SqlKeyTerm(m_pGroups->GetSourceName() + QStringLiteral(".nUzlu"), QLatin1StringView(" = "), m_nOwnNode),
                m_query.BuildQueryCondition()));
-    if (m_pGroups->Open())
-        m_pList->Reload();
-    // No group is chosen until the user chooses one.
-    m_pList->DeselectCurrentRow();
-    m_nChosen = 0;
-    SetButtons(*this, CZyrPropertySheetEx::kWizardBack);
-    return CZyrPropertyPageEx::OnSetActive();
-}
-
-int CWizMapOsobyList::OnWizardBack()
-{
-    m_nChosen = 0;
-    CZyrPropertyPageEx::OnWizardBack();
-    return CWizMapOsobyQuery::kDialog;
-}
-
-bool CWizMapOsobyList::OnWizardFinish()
-{
-    return m_nChosen > 0;
-}
-
-void CWizMapOsobyList::OnRowChanged()
-{
-    m_nChosen = m_pList->GetCurrentKey();
-    SetButtons(*this, m_nChosen > 0 ? CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardFinish
-                                    : CZyrPropertySheetEx::kWizardBack);
-}
-
-bool CWizMapOsobyList::OnCommand(int nId, qintptr argument)
-{
-    if (nId == kNotifyRecordChanged) {
-        OnRowChanged();
-        return true;
-    }
-    return CZyrPropertyPageEx::OnCommand(nId, argument);
+    return m_pGroups->Open();
 }
 
 // ---- The sheet.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/dialogs/ZyrPickRowPage.h"
 #include "framework/ui/dialogs/ZyrPropertyPageEx.h"
 #include "framework/ui/dialogs/ZyrPropertySheetEx.h"
 
@@ -89,7 +90,7 @@ public:
 };
 
 // The groups of this node that match the criteria, one of which is chosen.
-class CWizMapOsobyList : public CZyrPropertyPageEx
+class CWizMapOsobyList : public CZyrPickRowPage
 {
 public:
     static constexpr int kDialog = 8616;
@@ -97,23 +98,16 @@ public:
     explicit CWizMapOsobyList(const CWizMapOsobyQuery& query);
     ~CWizMapOsobyList() override;
 
-    bool OnInitDialog() override;
-    bool OnSetActive() override;
-    int OnWizardBack() override;
-    bool OnWizardFinish() override;
-    bool OnCommand(int nId, qintptr argument) override;
-
-    long GetChosenKey() const { return m_nChosen; }
     CSkupinyList* GetList() const { return m_pList; }
 
-private:
-    void OnRowChanged();
+protected:
+    bool Requery() override;
 
+private:
     const CWizMapOsobyQuery& m_query;
     std::unique_ptr<CRsSkupiny> m_pGroups;
     CSkupinyList* m_pList;
     long m_nOwnNode;
-    long m_nChosen = 0;
 };
 
 // The wizard of the persons in a map area or in a threat's buildings.

@@ -86,7 +86,7 @@ void CExcelTableQelMapObj::AddColumnsToFetch()
 
 void CExcelTableQelMapObj::BeforeExportRow()
 {
-    auto& set = static_cast<CRsShpObjData&>(*m_pRecordset);
+    CRsShpObjData& set = Set();
     if (set.m_varKodShpObj == ShpObjKindName(kShpObjLine))
         set.m_varKodShpObj = kSegmentName;
 }
