@@ -22,6 +22,7 @@ CRsMapPodkl::CRsMapPodkl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodSourPodkl"), &m_nKodSourPodkl);
     AddColumn(QStringLiteral("NazMapPodkl"), &m_strNazMapPodkl);
     AddColumn(QStringLiteral("IdeMapPodkl"), &m_strIdeMapPodkl);
+    SetIdentifierColumn(QStringLiteral("IdeMapPodkl"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("CasMapObnov"), &m_nCasMapObnov);
     AddColumn(QStringLiteral("JeZLokal"), &m_strJeZLokal);

@@ -24,6 +24,7 @@ CRsMapZakr::CRsMapZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nMapZakrSkup"), &m_nMapZakrSkup);
     AddColumn(QStringLiteral("NazZakr"), &m_strNazZakr);
     AddColumn(QStringLiteral("IdeZakr"), &m_strIdeZakr);
+    SetIdentifierColumn(QStringLiteral("IdeZakr"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("Mer"), &m_nMer);
     AddColumn(QStringLiteral("StredX"), &m_dStredX);

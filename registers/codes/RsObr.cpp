@@ -10,6 +10,7 @@ CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gObr"), &m_gObr);
     AddColumn(QStringLiteral("nObrSkup"), &m_nObrSkup);
     AddColumn(QStringLiteral("IdeObr"), &m_strIdeObr);
+    SetIdentifierColumn(QStringLiteral("IdeObr"));
     AddColumn(QStringLiteral("NazObr"), &m_strNazObr);
     AddColumn(QStringLiteral("ExtObr"), &m_strExtObr);
     AddColumn(QStringLiteral("DataObr"), &m_DataObr);

@@ -8,6 +8,7 @@ CRsRezorty::CRsRezorty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nRezortu"), &m_nRezortu);
     AddGuidColumn(QStringLiteral("gRezortu"), &m_gRezortu);
     AddColumn(QStringLiteral("IdeRezortu"), &m_strIdeRezortu);
+    SetIdentifierColumn(QStringLiteral("IdeRezortu"));
     AddColumn(QStringLiteral("NazRezortu"), &m_strNazRezortu);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);

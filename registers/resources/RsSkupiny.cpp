@@ -25,6 +25,7 @@ CRsSkupiny::CRsSkupiny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gSkupiny"), &m_gSkupiny);
     AddColumn(QStringLiteral("nTypuSkupiny"), &m_nTypuSkupiny);
     AddColumn(QStringLiteral("IdeSkupiny"), &m_strIdeSkupiny);
+    SetIdentifierColumn(QStringLiteral("IdeSkupiny"));
     AddColumn(QStringLiteral("NazSkupiny"), &m_strNazSkupiny);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("nDocPopSkupiny"), &m_nDocPopSkupiny);
