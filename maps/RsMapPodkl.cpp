@@ -24,6 +24,7 @@ CRsMapPodkl::CRsMapPodkl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazMapPodkl"));
     AddColumn(QStringLiteral("IdeMapPodkl"), &m_strIdeMapPodkl);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeMapPodkl"));
+    SetIdentifierColumn(QStringLiteral("IdeMapPodkl"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("CasMapObnov"), &m_nCasMapObnov);
     AddColumn(QStringLiteral("JeZLokal"), &m_strJeZLokal);

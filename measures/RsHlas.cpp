@@ -32,6 +32,7 @@ CRsHlas::CRsHlas(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodHlas"), &m_nKodHlas);
     AddColumn(QStringLiteral("PorHlas"), &m_nPorHlas);
     AddColumn(QStringLiteral("IdeHlas"), &m_strIdeHlas);
+    SetIdentifierColumn(QStringLiteral("IdeHlas"));
     AddColumn(QStringLiteral("NazHlas"), &m_strNazHlas);
     AddColumn(QStringLiteral("KomTermin"), &m_strKomTermin);
     AddColumn(QStringLiteral("KomVypln"), &m_strKomVypln);

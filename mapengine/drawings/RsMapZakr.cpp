@@ -25,6 +25,7 @@ CRsMapZakr::CRsMapZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazZakr"));
     AddColumn(QStringLiteral("IdeZakr"), &m_strIdeZakr);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeZakr"));
+    SetIdentifierColumn(QStringLiteral("IdeZakr"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("Mer"), &m_nMer);
     AddColumn(QStringLiteral("StredX"), &m_dStredX);

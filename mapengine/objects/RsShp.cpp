@@ -27,6 +27,7 @@ CRsShp::CRsShp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodMapObj"), &m_nKodMapObj);
     AddColumn(QStringLiteral("NazShp"), &m_strNazShp);
     AddColumn(QStringLiteral("IdeShp"), &m_strIdeShp);
+    SetIdentifierColumn(QStringLiteral("IdeShp"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("JeXY"), &m_strJeXY);
     AddColumn(QStringLiteral("Vyska"), &m_strVyska);

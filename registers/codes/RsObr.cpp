@@ -11,6 +11,7 @@ CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nObrSkup"), &m_nObrSkup);
     AddColumn(QStringLiteral("IdeObr"), &m_strIdeObr);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeObr"));
+    SetIdentifierColumn(QStringLiteral("IdeObr"));
     AddColumn(QStringLiteral("NazObr"), &m_strNazObr);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazObr"));
     AddColumn(QStringLiteral("ExtObr"), &m_strExtObr);

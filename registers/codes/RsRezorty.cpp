@@ -9,6 +9,7 @@ CRsRezorty::CRsRezorty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gRezortu"), &m_gRezortu);
     AddColumn(QStringLiteral("IdeRezortu"), &m_strIdeRezortu);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeRezortu"));
+    SetIdentifierColumn(QStringLiteral("IdeRezortu"));
     AddColumn(QStringLiteral("NazRezortu"), &m_strNazRezortu);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazRezortu"));
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);

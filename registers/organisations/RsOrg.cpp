@@ -27,6 +27,7 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
     AddColumn(QStringLiteral("nCinnosti"), &m_nCinnosti);
     AddColumn(QStringLiteral("IdeOrg"), &m_strIdeOrg);
+    SetIdentifierColumn(QStringLiteral("IdeOrg"));
     AddColumn(QStringLiteral("Ico"), &m_strIco);
     AddColumn(QStringLiteral("Dic"), &m_strDic);
     AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg);

@@ -73,6 +73,7 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynC
     AddKeyColumn(QStringLiteral("nAnZdroje"), &m_nAnZdroje);
     AddGuidColumn(QStringLiteral("gAnZdroje"), &m_gAnZdroje);
     AddColumn(QStringLiteral("IdeAnZdroje"), &m_strIdeAnZdroje);
+    SetIdentifierColumn(QStringLiteral("IdeAnZdroje"));
     AddColumn(QStringLiteral("IdeAnZdrojePoz"), &m_strIdeAnZdrojePoz);
     AddColumn(QStringLiteral("nProstr"), &m_nProstr);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
@@ -463,7 +464,7 @@ void CRsAnZdroje::DefineUniqueKey()
     nodeAndKind(identifier);
     identifier.AddText(&m_strIdeAnZdroje, QStringLiteral("IdeAnZdroje"));
     AddUniqueFilter(identifier);
-    if (m_bNameNotUnique || IsCollectingUnique() || (m_bIdentifierFirst && !m_strIdeAnZdroje.isEmpty()))
+    if (m_bNameNotUnique || IsCollectingUnique())
         return;
     CZyrUniqFilter name(this);
     nodeAndKind(name);

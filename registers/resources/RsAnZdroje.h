@@ -80,9 +80,6 @@ public:
     bool IsProstr() const { return m_nKindFilter == kMeans; }
     // The Excel exchange sheets let two resources of a kind share a name.
     void SkipNazAnZdrojeUniqueKey() { m_bNameNotUnique = true; }
-    // A stock item's typed identifier alone names its account item: items of several stores may share the name,
-    // which finds the account item only when no identifier is typed.
-    void FindByIdentifierFirst() { m_bIdentifierFirst = true; }
     // Computes the computed columns again after a value they depend on changed on a form.
     void RecalculateFields() { RefreshComputed(); }
     // The same for the resource that owns the recordset as one of its lookups, when there is one.
@@ -261,7 +258,6 @@ private:
 
     long m_nKindFilter = kPseudoNullLong;
     bool m_bNameNotUnique = false;
-    bool m_bIdentifierFirst = false;
     bool m_bOsobyFull = false;
     bool m_bOsobyFullPrijmeni = false;
     bool m_bOsobyAdresy = false;

@@ -26,6 +26,7 @@ CRsSkupiny::CRsSkupiny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nTypuSkupiny"), &m_nTypuSkupiny);
     AddColumn(QStringLiteral("IdeSkupiny"), &m_strIdeSkupiny);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeSkupiny"));
+    SetIdentifierColumn(QStringLiteral("IdeSkupiny"));
     AddColumn(QStringLiteral("NazSkupiny"), &m_strNazSkupiny);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("nDocPopSkupiny"), &m_nDocPopSkupiny);

@@ -26,6 +26,7 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
     AddColumn(QStringLiteral("IdeBudovy"), &m_strIdeBudovy);
+    SetIdentifierColumn(QStringLiteral("IdeBudovy"));
     AddColumn(QStringLiteral("NazBudovy"), &m_strNazBudovy);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazBudovy"));
     AddColumn(QStringLiteral("ZkrBudovy"), &m_strZkrBudovy);

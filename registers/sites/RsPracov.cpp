@@ -18,6 +18,7 @@ CRsPracov::CRsPracov(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gPracov"), &m_gPracov);
     AddColumn(QStringLiteral("nBudovy"), &m_nBudovy);
     AddColumn(QStringLiteral("IdePracov"), &m_strIdePracov);
+    SetIdentifierColumn(QStringLiteral("IdePracov"));
     AddColumn(QStringLiteral("NazPracov"), &m_strNazPracov);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazPracov"));
     AddColumn(QStringLiteral("nDocPopPracov"), &m_nDocPopPracov);

@@ -21,6 +21,7 @@ CRsSklady::CRsSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nBudovy"), &m_nBudovy);
     AddColumn(QStringLiteral("nPracov"), &m_nPracov);
     AddColumn(QStringLiteral("IdeSkladu"), &m_strIdeSkladu);
+    SetIdentifierColumn(QStringLiteral("IdeSkladu"));
     AddColumn(QStringLiteral("NazSkladu"), &m_strNazSkladu);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazSkladu"));
     AddColumn(QStringLiteral("nDocPopSkladu"), &m_nDocPopSkladu);

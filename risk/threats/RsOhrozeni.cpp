@@ -72,6 +72,7 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCre
     AddColumn(QStringLiteral("nTypuOblasti"), &m_nTypuOblasti);
     AddColumn(QStringLiteral("NazOhrozeni"), &m_strNazOhrozeni);
     AddColumn(QStringLiteral("IdeOhrozeni"), &m_strIdeOhrozeni);
+    SetIdentifierColumn(QStringLiteral("IdeOhrozeni"));
     AddColumn(QStringLiteral("nRizMista"), &m_nRizMista);
     AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
     AddNumericColumn(QStringLiteral("PravdOhrozeni"), &m_strPravdOhrozeni, kRiskPrecision, kProbabilityScale);

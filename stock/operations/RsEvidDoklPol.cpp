@@ -55,7 +55,6 @@ CRsEvidDoklPol::CRsEvidDoklPol(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdrojeProstr>(pDatabase));
     // An item is exported with its accounting item, not with the other documents' items that name it.
     m_pAnZdroje->SetMemoSkipStockItems();
-    m_pAnZdroje->FindByIdentifierFirst();
     AddVariable(QStringLiteral("varNazChar"), &m_varNazChar);
     AddVariable(QStringLiteral("varCenCelk"), &m_varCenCelk);
     AddVariable(QStringLiteral("varMnoPom"), &m_varMnoPom);

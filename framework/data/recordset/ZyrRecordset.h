@@ -512,6 +512,10 @@ public:
     const std::vector<CZyrUniqueRule>& GetUniqueRules() const;
     // The declared rule of the text column as one alternative of the unique key.
     void AddUniqueRule(const QString& textColumn);
+    // Declares the column by which users name a row, its identifier: a lookup takes the row of a typed identifier
+    // before a row that another alternative of the unique key names (its name), which it looks up only when no row
+    // holds the identifier.
+    void SetIdentifierColumn(const QString& column);
     void AddUniqueText(QString* member, const QString& column);
     // Probe: whether the member belongs to the unique key; the condition stays as it was.
     virtual bool BuildUniqueFilter(const void* member);
@@ -722,6 +726,8 @@ private:
     bool TakeFreeValuesAgain(const CZyrUniqueRule* refused);
     bool IsGeneratedKeyTaken();
     const CZyrUniqueRule* RefusedRule(const CDBException& e) const;
+    // FindUniqueMatch as a lookup finds its row: by the alternative of the identifier first, then by them all.
+    long FindLookupMatch();
     // The key the family of a written row receives.
     long WrittenKey(bool addedAsLookup);
     bool SaveFamily(bool addedAsLookup);

@@ -169,6 +169,15 @@ struct CZyrRecordsetPrivate
         bool matchable = true;
     };
     SBoundCondition m_uniqueBound;
+    // The member of the identifier column, and the alternative of the unique key that compares it as the last
+    // DefineUniqueKey added it.
+    const void* m_pIdentifier = nullptr;
+    struct SIdentifierAlternative
+    {
+        QString condition;
+        SBoundCondition bound;
+    };
+    std::optional<SIdentifierAlternative> m_identifierAlternative;
     QString m_strTryFailure;
     // While DescribeUniqueKey runs: the descriptions of the alternatives.
     QStringList* m_pUniqueDescription = nullptr;

@@ -339,6 +339,7 @@ bool CZyrRecordset::UpdateAsLookup()
     const long oldKey = GetKey();
     m_d->m_nReplacedKey = 0;
     m_d->m_strUniqueCondition.clear();
+    m_d->m_identifierAlternative.reset();
     BeforeLookupSave();
     DefineUniqueKey();
 
@@ -352,7 +353,7 @@ bool CZyrRecordset::UpdateAsLookup()
 
     long key = *m_d->m_pFkValue;
     if ((key == m_nNullKey || !IsLookupUpdate()) && IsLookupFind()) {
-        key = FindUniqueMatch();
+        key = FindLookupMatch();
         if (key == 0)
             return false;
     }

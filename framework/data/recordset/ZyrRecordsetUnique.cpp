@@ -57,10 +57,21 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
         return one.isEmpty() ? other : QLatin1Char('(') + one + QStringLiteral(") OR (") + other + QLatin1Char(')');
     };
     CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
-    if (const std::optional<CZyrUniqFilter::STextMatch> match = filter.GetTextMatch())
+    const std::optional<CZyrUniqFilter::STextMatch> match = filter.GetTextMatch();
+    if (match)
         bound.matches.push_back(*match);
     else
         bound.matchable = false;
+    if (m_d->m_pIdentifier && filter.ContainsMember(m_d->m_pIdentifier)) {
+        CZyrRecordsetPrivate::SIdentifierAlternative& alone = m_d->m_identifierAlternative.emplace();
+        alone.condition = condition;
+        alone.bound.sql = filter.GetBoundCondition(alone.bound.values);
+        alone.bound.rendered = condition;
+        if (match)
+            alone.bound.matches.push_back(*match);
+        else
+            alone.bound.matchable = false;
+    }
     bound.sql = either(bound.sql, filter.GetBoundCondition(bound.values));
     m_d->m_strUniqueCondition = either(m_d->m_strUniqueCondition, condition);
     bound.rendered = m_d->m_strUniqueCondition;
@@ -70,6 +81,14 @@ void CZyrRecordset::DeclareUniqueRule(const QString& scopeColumn, const QString&
                                       const QStringList& withinColumns)
 {
     m_d->m_uniqueRules.push_back(CZyrUniqueRule{scopeColumn, textColumn, withinColumns});
+}
+
+void CZyrRecordset::SetIdentifierColumn(const QString& column)
+{
+    const auto found = std::ranges::find(m_d->m_columns, column, &CZyrColumn::name);
+    if (found == m_d->m_columns.end())
+        ZyrThrowDbError(QStringLiteral("Sloupec %1 tabulky %2 není deklarován !").arg(column, GetDefaultSQL()));
+    m_d->m_pIdentifier = found->member;
 }
 
 const std::vector<CZyrUniqueRule>& CZyrRecordset::GetUniqueRules() const
@@ -271,6 +290,20 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
     if (match.IsEOF() || match.IsBOF())
         return m_nNullKey;
     return TextToLong(match.GetFieldText(1, false, true));
+}
+
+long CZyrRecordset::FindLookupMatch()
+{
+    // A text typed as the identifier names its row, also where another row carries the lookup's name: of the rows the
+    // alternatives name together, the first one could be that other row.
+    if (const auto& identifier = m_d->m_identifierAlternative;
+        identifier && identifier->condition != m_d->m_strUniqueCondition) {
+        const QScopedValueRollback condition(m_d->m_strUniqueCondition, identifier->condition);
+        const QScopedValueRollback bound(m_d->m_uniqueBound, identifier->bound);
+        if (const long key = FindUniqueMatch(); key != m_nNullKey)
+            return key;
+    }
+    return FindUniqueMatch();
 }
 
 QString CZyrRecordset::DescribeUniqueKey()

@@ -24,6 +24,7 @@ CRsInfraDopravny::CRsInfraDopravny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDat
     AddKeyColumn(QStringLiteral("nInfraDopravny"), &m_nInfraDopravny);
     AddGuidColumn(QStringLiteral("gInfraDopravny"), &m_gInfraDopravny);
     AddColumn(QStringLiteral("IdeDopravny"), &m_strIdeDopravny);
+    SetIdentifierColumn(QStringLiteral("IdeDopravny"));
     AddColumn(QStringLiteral("NazDopravny"), &m_strNazDopravny);
     AddColumn(QStringLiteral("NazTarifni"), &m_strNazTarifni);
     AddColumn(QStringLiteral("KodSpravy"), &m_strKodSpravy);

@@ -66,6 +66,7 @@ CRsInfraMosty::CRsInfraMosty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gInfraMostu"), &m_gInfraMostu);
     AddColumn(QStringLiteral("nInfraUseku"), &m_nInfraUseku);
     AddColumn(QStringLiteral("IdeMostu"), &m_strIdeMostu);
+    SetIdentifierColumn(QStringLiteral("IdeMostu"));
     AddColumn(QStringLiteral("NazMostu"), &m_strNazMostu);
     AddColumn(QStringLiteral("ZacMostu"), &m_strZacMostu);
     AddColumn(QStringLiteral("DelkaMostu"), &m_nDelkaMostu);

@@ -9,6 +9,7 @@ CRsInfraTrate::CRsInfraTrate(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nInfraTrate"), &m_nInfraTrate);
     AddGuidColumn(QStringLiteral("gInfraTrate"), &m_gInfraTrate);
     AddColumn(QStringLiteral("IdeTrate"), &m_strIdeTrate);
+    SetIdentifierColumn(QStringLiteral("IdeTrate"));
     AddColumn(QStringLiteral("NazTrate"), &m_strNazTrate);
     AddColumn(QStringLiteral("TridaTrate"), &m_strTridaTrate);
     AddColumn(QStringLiteral("TypTrate"), &m_strTypTrate);

@@ -14,6 +14,7 @@ CRsInfraTunely::CRsInfraTunely(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddColumn(QStringLiteral("nInfraUseku"), &m_nInfraUseku);
     AddColumn(QStringLiteral("NazTunelu"), &m_strNazTunelu);
     AddColumn(QStringLiteral("IdeTunelu"), &m_strIdeTunelu);
+    SetIdentifierColumn(QStringLiteral("IdeTunelu"));
     AddColumn(QStringLiteral("ZacTunelu"), &m_strZacTunelu);
     AddColumn(QStringLiteral("DelkaTunelu"), &m_nDelkaTunelu);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);

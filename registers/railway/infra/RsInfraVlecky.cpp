@@ -15,6 +15,7 @@ CRsInfraVlecky::CRsInfraVlecky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddGuidColumn(QStringLiteral("gInfraVlecky"), &m_gInfraVlecky);
     AddColumn(QStringLiteral("NazVlecky"), &m_strNazVlecky);
     AddColumn(QStringLiteral("IdeVlecky"), &m_strIdeVlecky);
+    SetIdentifierColumn(QStringLiteral("IdeVlecky"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("nDocPopis"), &m_nDocPopis);
     AddColumn(QStringLiteral("nOrgMaj"), &m_nOrgMaj);

@@ -9,6 +9,7 @@ CRsVlakyVozidla::CRsVlakyVozidla(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
     AddKeyColumn(QStringLiteral("nVlakyVozidla"), &m_nVlakyVozidla);
     AddGuidColumn(QStringLiteral("gVlakyVozidla"), &m_gVlakyVozidla);
     AddColumn(QStringLiteral("IdeRadyVozidla"), &m_strIdeRadyVozidla);
+    SetIdentifierColumn(QStringLiteral("IdeRadyVozidla"));
     AddColumn(QStringLiteral("NazRadyVozidla"), &m_strNazRadyVozidla);
     AddColumn(QStringLiteral("VyskaVozidla"), &m_nVyskaVozidla);
     AddColumn(QStringLiteral("SirkaVozidla"), &m_nSirkaVozidla);

@@ -162,7 +162,8 @@ const QList<SRowMatchSheet> kSheets = {
      .stored = u"SELECT u.IdeUseku, u.PorUseku, u.DelkaUseku, z.IdeDopravny, d.IdeDopravny FROM InfraUseky u "
                "JOIN InfraDopravny z ON z.nInfraDopravny = u.nInfraDopravnyZ JOIN InfraDopravny d "
                "ON d.nInfraDopravny = u.nInfraDopravnyDo WHERE u.nUzlu = 1 ORDER BY u.nInfraUseku"_s,
-     .expected = {u"u1|3|300|a1|B1"_s, u"U2|2|200|B1|G1"_s}},
+     // The third row's target station is the one its identifier names, not the one whose name the section held.
+     .expected = {u"u1|3|300|a1|G1"_s, u"U2|2|200|B1|G1"_s}},
     {.sheet = "TPKV_CMJ",
      .header = {"KOD", "POPIS", "ZKR", "PLATNOST"},
      .rows = {{"1", "Jedna", "J1", "P"}, {"2", "Dvě", "J2", "P"}, {"3", "První", "j1", "P"}},
