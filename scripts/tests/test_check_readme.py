@@ -97,32 +97,30 @@ MAP_CASES = [
 
 
 class CheckReadmeTest(unittest.TestCase):
+    def assertFaults(self, files, expected):
+        """Writes the tree, checks it and compares the faults with the parts expected, one each."""
+        with tempfile.TemporaryDirectory() as root:
+            for path, content in files.items():
+                os.makedirs(os.path.dirname(os.path.join(root, path)) or root, exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as file:
+                    file.write(content)
+            faults = check_readme.check(root)
+            self.assertEqual(len(faults), len(expected), faults)
+            for fault, part in zip(faults, expected):
+                self.assertIn(part, fault)
+
     def test_the_map_and_the_worked_examples_against_the_tree(self):
         base = dict(FILES, **{"registers/ruian/view/RuianModule.cpp": RUIAN_MODULE,
                               "risk/view/RiskTemplateIds.h": "", "registers/codes/RsMJ.h": "",
                               "registers/codes/RsMJ.cpp": SHOWN_SOURCE, "docs/AddingAnEntity.md": SHOWN_PAGE})
         for name, text, files, expected in MAP_CASES:
-            with self.subTest(name), tempfile.TemporaryDirectory() as root:
-                for path, content in dict(base, **files, **{"README.md": text}).items():
-                    os.makedirs(os.path.dirname(os.path.join(root, path)) or root, exist_ok=True)
-                    with open(os.path.join(root, path), "w", encoding="utf-8") as file:
-                        file.write(content)
-                faults = check_readme.check(root)
-                self.assertEqual(len(faults), len(expected), faults)
-                for fault, part in zip(faults, expected):
-                    self.assertIn(part, fault)
+            with self.subTest(name):
+                self.assertFaults(dict(base, **files, **{"README.md": text}), expected)
 
     def test_cases(self):
         for name, text, expected in CASES:
-            with self.subTest(name), tempfile.TemporaryDirectory() as root:
-                for path, content in dict(FILES, **{"README.md": text}).items():
-                    os.makedirs(os.path.dirname(os.path.join(root, path)) or root, exist_ok=True)
-                    with open(os.path.join(root, path), "w", encoding="utf-8") as file:
-                        file.write(content)
-                faults = check_readme.check(root)
-                self.assertEqual(len(faults), len(expected), faults)
-                for fault, part in zip(faults, expected):
-                    self.assertIn(part, fault)
+            with self.subTest(name):
+                self.assertFaults(dict(FILES, **{"README.md": text}), expected)
 
 
 if __name__ == "__main__":
