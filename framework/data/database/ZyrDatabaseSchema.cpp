@@ -3,6 +3,7 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/errors/ZyrDbErrorText.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRenamedColumns.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/odbc/OdbcStatement.h"

@@ -30,6 +30,26 @@ struct CZyrShownColumn
     std::optional<int> decimals;
 };
 
+// A unique condition as the look-up runs it. Declared before the private data, so that an optional of the
+// identifier's alternative can be made within its members (Clang does not take them as constructible earlier).
+struct SZyrBoundCondition
+{
+    QString sql;
+    std::vector<QString> values;
+    QString rendered;
+    bool valid = true;
+    // The alternatives as a table memo answers them, while each of them has that shape.
+    std::vector<CZyrUniqFilter::STextMatch> matches;
+    bool matchable = true;
+};
+
+// The alternative of the unique key that holds the identifier, asked on its own first.
+struct SZyrIdentifierAlternative
+{
+    QString condition;
+    SZyrBoundCondition bound;
+};
+
 struct CZyrRecordsetPrivate
 {
     CZyrDatabase* m_pZyrDatabase = nullptr;
@@ -158,25 +178,12 @@ struct CZyrRecordsetPrivate
     QString m_strUniqueCondition;
     // The unique condition as the look-up runs it: its texts as "?" markers with their values, built beside
     // m_strUniqueCondition; it holds while that still reads as rendered, else the look-up runs the condition's text.
-    struct SBoundCondition
-    {
-        QString sql;
-        std::vector<QString> values;
-        QString rendered;
-        bool valid = true;
-        // The alternatives as a table memo answers them, while each of them has that shape.
-        std::vector<CZyrUniqFilter::STextMatch> matches;
-        bool matchable = true;
-    };
+    using SBoundCondition = SZyrBoundCondition;
     SBoundCondition m_uniqueBound;
     // The member of the identifier column, and the alternative of the unique key that compares it as the last
     // DefineUniqueKey added it.
     const void* m_pIdentifier = nullptr;
-    struct SIdentifierAlternative
-    {
-        QString condition;
-        SBoundCondition bound;
-    };
+    using SIdentifierAlternative = SZyrIdentifierAlternative;
     std::optional<SIdentifierAlternative> m_identifierAlternative;
     QString m_strTryFailure;
     // While DescribeUniqueKey runs: the descriptions of the alternatives.
