@@ -4,6 +4,7 @@
 #include "app/tests/walks/ExportedRows.h"
 #include "app/tests/walks/LookupsKeptByHand.h"
 #include "app/tests/walks/RecordMoveWalk.h"
+#include "app/tests/walks/SecondSaveWalk.h"
 #include "app/tests/walks/ShownNumbers.h"
 #include "app/tests/walks/ShownValues.h"
 #include "app/tests/walks/TableRows.h"
@@ -383,9 +384,10 @@ bool TakesWholeNumber(CZyrEdit* edit)
            found.pColumn->type == EZyrColumnType::Numeric && found.pColumn->scale == 0;
 }
 
-// The first edit of a text column of the form's own table, where a typed letter is an edit of the record.
-CZyrEdit* OwnTextEdit(CZyrRecordView* form)
+// The edits of text columns of the form's own table, where a typed letter is an edit of the record.
+std::vector<CZyrEdit*> OwnTextEdits(CZyrRecordView* form)
 {
+    std::vector<CZyrEdit*> edits;
     for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
         auto* edit = dynamic_cast<CZyrEdit*>(widget);
         if (!edit || ZyrGetControlId(edit) <= 0 || !edit->isVisibleTo(form) || !edit->isEnabled() || edit->isReadOnly())
@@ -393,9 +395,16 @@ CZyrEdit* OwnTextEdit(CZyrRecordView* form)
         const CZyrBoundColumn found = ZyrFindBoundColumn(form->GetRecordset(), edit->GetColumnName());
         if (found && found.pSet == form->GetRecordset() && found.pColumn->type == EZyrColumnType::Varchar &&
             (edit->maxLength() <= 0 || edit->text().size() < edit->maxLength()))
-            return edit;
+            edits.push_back(edit);
     }
-    return nullptr;
+    return edits;
+}
+
+// The first of them.
+CZyrEdit* OwnTextEdit(CZyrRecordView* form)
+{
+    const std::vector<CZyrEdit*> edits = OwnTextEdits(form);
+    return edits.empty() ? nullptr : edits.front();
 }
 
 void Empty(const Filled& filled)
@@ -903,32 +912,51 @@ protected:
                                                                                           : u"another record"_s);
     }
 
-    // The form's Next and a change saved there (RecordMoveWalk.h), its faults named by the list's template and form.
-    void MoveAndChange(int id, CZyrListView* list, const QPointer<CZyrRecordView>& form)
+    // What the walks of one window (FormWalkHooks.h) ask, their steps named by the list's template and form.
+    SFormWalkHooks WindowHooks(int id, CZyrListView* list, const QString& name)
     {
-        if (!form)
-            return;
-        const QString name = WalkClassOf(*form);
-        const SRecordMoveHooks hooks{
-            .step = [&](const QString& step, const std::function<void()>& action) { Step(id, name, step, action); },
-            .digest = [&] { return TakeDigest(); },
-            .rows = [&](const QString& sql) { return Rows(sql); },
+        return {
+            .step = [this, id, name](const QString& step,
+                                     const std::function<void()>& action) { Step(id, name, step, action); },
+            .digest = [this] { return TakeDigest(); },
+            .rows = [this](const QString& sql) { return Rows(sql); },
             .told =
-                [&] {
+                [this] {
                     const QStringList told = m_boxes.m_shown + m_boxes.m_notes;
                     m_boxes.m_shown.clear();
                     m_boxes.m_notes.clear();
                     return told;
                 },
             .cancel =
-                [&](CZyrRecordView* edited) {
+                [this](CZyrRecordView* edited) {
                     const QScopedValueRollback yes(m_boxes.m_bYes, true);
                     WalkRunCommand(edited, kCmdCancelEdit);
                 },
-            .textField = &OwnTextEdit,
-            .reopen = [&](const QPointer<CZyrRecordView>& moved, long key) { return Reopen(id, list, moved, key); },
+            .textFields = &OwnTextEdits,
+            .reopen = [this, id, list](const QPointer<CZyrRecordView>& form,
+                                       long key) { return Reopen(id, list, form, key); },
         };
-        const SRecordMoveResult result = WalkRecordMove(form, m_nMoves + 1, hooks);
+    }
+
+    // Two saves in the form's window (SecondSaveWalk.h), their faults named by the list's template and form: the
+    // form the walk goes on with, the record opened again from its list.
+    QPointer<CZyrRecordView> SaveTwice(int id, CZyrListView* list, const QPointer<CZyrRecordView>& form)
+    {
+        const QString name = WalkClassOf(*form);
+        const SSecondSaveResult result = WalkSecondSave(form, m_nSecondSaves + 1, WindowHooks(id, list, name));
+        m_nSecondSaves += result.saved ? 1 : 0;
+        for (const QString& fault : result.faults)
+            m_moveFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
+        return result.form;
+    }
+
+    // The form's Next and a change saved there (RecordMoveWalk.h), its faults named by the list's template and form.
+    void MoveAndChange(int id, CZyrListView* list, const QPointer<CZyrRecordView>& form)
+    {
+        if (!form)
+            return;
+        const QString name = WalkClassOf(*form);
+        const SRecordMoveResult result = WalkRecordMove(form, m_nMoves + 1, WindowHooks(id, list, name));
         m_nMoves += result.moved ? 1 : 0;
         for (const QString& fault : result.faults)
             m_moveFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
@@ -939,7 +967,8 @@ protected:
 
     long m_nForms = 0;
     int m_nMoves = 0;
-    // What the record moves found, each naming its list's template first.
+    int m_nSecondSaves = 0;
+    // What the two saves of one window and the record moves found, each naming its list's template first.
     QStringList m_moveFaults;
     long m_nRoundTrips = 0;
     int m_nExports = 0;
@@ -1019,8 +1048,9 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 // box and writes nothing, or the field takes no letters at all. A fraction with the decimal comma in a field of whole
 // numbers is refused by the field's name too, never cut to its whole part, and so is a text one character longer
 // than its column holds, by the field's name and the length, before the database is asked, or the field takes no
-// more. Before, every field that takes no typing is drawn so, and every other is not. After, where the form offers
-// Next, it moves to the next record and a change saved there changes that record (RecordMoveWalk.h).
+// more. Before, every field that takes no typing is drawn so, and every other is not. After, one field is changed and
+// saved, and another saved again in the same window, which writes exactly that change (SecondSaveWalk.h); where the
+// form offers Next, it moves to the next record and a change saved there changes that record (RecordMoveWalk.h).
 TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
@@ -1031,10 +1061,13 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
     int overlongAtInput = 0;
     const int lists = WalkEveryList([&](int id, CZyrListView* list) {
         const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
-        for (const QPointer<CZyrRecordView>& form : OpenFirstRow(id, list)) {
+        for (QPointer<CZyrRecordView> form : OpenFirstRow(id, list)) {
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 continue;
             const QString name = WalkClassOf(*form);
+            form = SaveTwice(id, list, form);
+            if (!form)
+                continue;
             {
                 // Opened from its list, the window stands whole on the screen with its title.
                 SCOPED_TRACE(u"%1 %2"_s.arg(id).arg(name).toStdString());
@@ -1180,7 +1213,8 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
               << overlongAtInput << " at input\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
-    std::cout << "[ walk     ] " << m_nMoves << " first rows' forms moved to the next record\n";
+    std::cout << "[ walk     ] " << m_nSecondSaves << " first rows' forms saved twice, " << m_nMoves
+              << " moved to the next record\n";
     WalkExpectCount(m_module, "first row's form that moves to the next record", m_nMoves, kWithoutMovingForms);
     WalkExpectKnownFaults(m_moveFaults, {}, m_module);
 }

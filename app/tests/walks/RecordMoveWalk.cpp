@@ -7,76 +7,15 @@
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/forms/ZyrRecordView.h"
-#include "framework/ui/testkit/UserTyping.h"
 
 #include <QApplication>
-#include <QRegularExpression>
-#include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-using Digest = std::map<QString, std::multiset<QString>>;
-
-// The row's text without the times of its writing: a record's save writes its child rows again with their change
-// time, which is no change of theirs. A stored date of the walk's rows is at midnight.
-QString WithoutWriteTimes(QString row)
-{
-    static const QRegularExpression written(u"\\d{4}-\\d\\d-\\d\\d (?!00:00:00)\\d\\d:\\d\\d:\\d\\d(\\.\\d+)?"_s);
-    return row.replace(written, u"*"_s);
-}
-
-// The tables whose rows differ from before to after, each with the number of its rows gone and new.
-using Changed = std::map<QString, std::pair<int, int>>;
-
-Changed ChangedTables(const Digest& before, const Digest& after)
-{
-    Changed changed;
-    for (const auto& [table, stored] : before) {
-        std::multiset<QString> was;
-        for (const QString& row : stored)
-            was.insert(WithoutWriteTimes(row));
-        std::multiset<QString> now;
-        for (const QString& row : after.at(table))
-            now.insert(WithoutWriteTimes(row));
-        std::vector<QString> gone;
-        std::ranges::set_difference(was, now, std::back_inserter(gone));
-        std::vector<QString> added;
-        std::ranges::set_difference(now, was, std::back_inserter(added));
-        if (!gone.empty() || !added.empty())
-            changed[table] = {int(gone.size()), int(added.size())};
-    }
-    return changed;
-}
-
-// Types the text into the form's field as a user does and saves: what the save changed, nothing when the form did not
-// save. The boxes it showed are told.
-std::optional<Changed> SaveChange(const QPointer<CZyrRecordView>& form, int field, const QString& text,
-                                  const SRecordMoveHooks& hooks, QStringList& told)
-{
-    auto* edit = form ? dynamic_cast<CZyrEdit*>(form->GetControl(field)) : nullptr;
-    if (!edit)
-        return std::nullopt;
-    const Digest stored = hooks.digest();
-    edit->setFocus();
-    edit->selectAll();
-    TypeKeys(edit, edit->maxLength() > 0 ? text.left(edit->maxLength()) : text);
-    hooks.told();
-    WalkRunCommand(form, kCmdSave);
-    told = hooks.told();
-    if (!form || form->GetState() != CZyrRecordView::kBrowse)
-        return std::nullopt;
-    return ChangedTables(stored, hooks.digest());
-}
-
-} // namespace
-
-SRecordMoveResult WalkRecordMove(QPointer<CZyrRecordView> form, int serial, const SRecordMoveHooks& hooks)
+SRecordMoveResult WalkRecordMove(QPointer<CZyrRecordView> form, int serial, const SFormWalkHooks& hooks)
 {
     SRecordMoveResult result;
     if (!form || form->GetState() != CZyrRecordView::kBrowse || !form->IsCommandEnabled(kCmdRecordNext))
@@ -88,11 +27,12 @@ SRecordMoveResult WalkRecordMove(QPointer<CZyrRecordView> form, int serial, cons
     };
     // The same change saved first in the record opened from the list: what a save of a record of the walk's rows
     // writes, its own row and the rows its save writes again with it.
-    CZyrEdit* edit = hooks.textField(form);
+    const std::vector<CZyrEdit*> edits = hooks.textFields(form);
+    CZyrEdit* edit = edits.empty() ? nullptr : edits.front();
     const int field = edit ? ZyrGetControlId(edit) : 0;
     QStringList told;
-    const std::optional<Changed> opened =
-        edit ? SaveChange(form, field, u"Přímo 'ř' %1"_s.arg(serial), hooks, told) : std::nullopt;
+    const std::optional<CWalkChangedTables> opened =
+        edit ? WalkSaveChange(form, field, u"Přímo 'ř' %1"_s.arg(serial), hooks, told) : std::nullopt;
     if (form && form->GetState() != CZyrRecordView::kBrowse)
         hooks.cancel(form);
     if (!form || !form->IsCommandEnabled(kCmdRecordNext))
@@ -116,7 +56,8 @@ SRecordMoveResult WalkRecordMove(QPointer<CZyrRecordView> form, int serial, cons
         const long toRecord = rows->GetKey();
         const QStringList before = row(toRecord);
         const QStringList left = row(fromRecord);
-        const std::optional<Changed> moved = SaveChange(form, field, u"Posun 'ř' %1"_s.arg(serial), hooks, told);
+        const std::optional<CWalkChangedTables> moved =
+            WalkSaveChange(form, field, u"Posun 'ř' %1"_s.arg(serial), hooks, told);
         if (!moved) {
             result.faults << u"the change after Next not saved, saved in the record moved from"_s;
             std::cout << "[ told     ] " << told.join(u" | "_s).toStdString() << "\n";
@@ -127,7 +68,7 @@ SRecordMoveResult WalkRecordMove(QPointer<CZyrRecordView> form, int serial, cons
             result.faults << u"the save after Next left the record moved to as it was"_s;
         if (row(fromRecord) != left)
             result.faults << u"the save after Next changed the record moved from"_s;
-        Changed tables = *moved;
+        CWalkChangedTables tables = *moved;
         tables.insert(opened->begin(), opened->end());
         for (const auto& [name, counts] : tables) {
             const std::pair<int, int> afterMove = moved->contains(name) ? moved->at(name) : std::pair(0, 0);

@@ -316,6 +316,11 @@ void CPracovForm::OnBeginEdit()
 void CPracovForm::OnRecordShown()
 {
     CEntityForm::OnRecordShown();
+    ShowManagingWorkplace();
+}
+
+void CPracovForm::ShowManagingWorkplace()
+{
     // The managing workplace of the shown one, read from its link.
     QString managing;
     if (const long key = WorkplaceKey()) {
@@ -343,6 +348,9 @@ void CPracovForm::OnAfterSave()
 {
     CEntityForm::OnAfterSave();
     SaveManagingWorkplace();
+    // The link holds no workplace of the name left after the save (the workplace itself, renamed), and the next save
+    // of the same window starts from what is stored.
+    ShowManagingWorkplace();
 }
 
 bool CPracovForm::ValidateRecord()

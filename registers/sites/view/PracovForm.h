@@ -37,6 +37,8 @@ private:
     void ShowInMap();
     // The managing workplace is a link of its own, written after the workplace.
     void SaveManagingWorkplace();
+    // Shows the managing workplace that the shown one's link names.
+    void ShowManagingWorkplace();
     // The workplace of this node named in the managing-workplace field, other than nPracov; 0 for none.
     long FindManagingWorkplace(long nPracov) const;
     // Shows the building's processor, address and municipality and proposes its map object.

@@ -190,6 +190,53 @@ TEST_P(WorkplaceFormViewTest, ATypedManagingWorkplaceOfNoWorkplaceIsRefusedAndTh
     }
 }
 
+// A save that drops the stored link, its managing workplace no longer found by the name the field shows (the
+// workplace itself, renamed; the other one, renamed by another user since the form opened), leaves the field showing
+// what is stored, as the window opened again does, and a second save of the same window writes only its change.
+TEST_P(WorkplaceFormViewTest, ASaveThatDropsTheManagingLinkShowsWhatIsStored)
+{
+    const struct
+    {
+        const char* name;
+        long managing;
+        QString otherWriter;
+    } cases[] = {
+        {"the workplace itself, renamed", 2, {}},
+        {"another, renamed by another user", 1, u"UPDATE Pracov SET NazPracov = 'Velín 2' WHERE nPracov = 1"_s},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Db().ExecuteSQL(u"DELETE FROM PracovStru"_s);
+        Db().ExecuteSQL(u"UPDATE Pracov SET NazPracov = 'Velín' WHERE nPracov = 1"_s);
+        Db().ExecuteSQL(u"INSERT INTO PracovStru (nPracovStru, gPracovStru, nUzlu, nPracov, nPracovVys) VALUES "
+                        "(1, 'G-PS-1', %1, 2, %2)"_s.arg(m_nOwnNode)
+                            .arg(test.managing));
+        CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
+        ASSERT_TRUE(form);
+        ASSERT_FALSE(Text(form, kNazPracovVys).isEmpty());
+        if (!test.otherWriter.isEmpty())
+            Db().ExecuteSQL(test.otherWriter);
+        auto* name = dynamic_cast<CZyrEdit*>(form->GetControl(kNazPracov));
+        name->setFocus();
+        name->selectAll();
+        TypeKeys(name, u"Dílna východ"_s);
+        ZyrSendCommand(form, kCmdSave);
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+        const QString shown = Text(form, kNazPracovVys);
+        name->setFocus();
+        name->selectAll();
+        TypeKeys(name, u"Dílna západ"_s);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(u"SELECT NazPracov FROM Pracov WHERE nPracov = 2"_s), QStringList{u"Dílna západ"_s});
+        CPracovForm* again = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(Text(again, kNazPracovVys), shown);
+        EXPECT_EQ(Text(form, kNazPracovVys), shown);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
 TEST_P(WorkplaceFormViewTest, TheListsWaitForTheSavedWorkplace)
 {
     CPracovForm* form = Open<CPracovFormAdd>(u"Pracov.nPracov IS NULL"_s, kTplPracovFormAdd);
