@@ -27,6 +27,7 @@
 #include "registers/resources/view/catalogue/MeansSupplierRows.h"
 #include "registers/resources/view/catalogue/PickedMeansUnit.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
+#include "registers/resources/view/processorrecords/ResponsiblePersonRows.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/QelEditMemberSites.h"
@@ -81,30 +82,11 @@ CZasobyForm::CZasobyForm()
           .controls = ZyrJoinControls(
               {{{.id = kNazZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right}},
                MeansSupplierRows(kCtrlListGroup, QelField<QE::NazOrgZas>),
+               ResponsiblePersonRows(
+                   kCtrlListGroup,
+                   {.surname = kPrijmeni, .identifier = kIdeOsoby, .pick = kPickOsoby, .more = kOsobaVice},
+                   QelField<QE::OsobyZas>, EPersonIdentifier::OwnRow),
                {
-                   {.id = kPrijmeni,
-                    .field = QelField<QE::OsobyZas>,
-                    .column = "Osoby.Prijmeni",
-                    .label = "Příjmení odp.osoby zpracov.:",
-                    .group = kCtrlListGroup},
-                   {.id = kPickOsoby,
-                    .field = ZyrCommandButtonField,
-                    .label = "...",
-                    .group = kCtrlListGroup,
-                    .row = kPrijmeni,
-                    .picks = kPrijmeni},
-                   {.id = kOsobaVice,
-                    .field = ZyrCommandButtonField,
-                    .label = "O osobě více",
-                    .group = kCtrlListGroup,
-                    .row = kPrijmeni},
-                   {.id = kIdeOsoby,
-                    .field = QelReadOnlyMember<QE::IdeOsoby>,
-                    .column = "Osoby.IdeOsoby",
-                    .label = "Ident. osoby:",
-                    .group = kCtrlListGroup,
-                    .follows = kPrijmeni,
-                    .link = L::Dependent},
                    {.id = kNazSkladu,
                     .field = QelField<QE::NazSkladu>,
                     .column = "Sklady.NazSkladu",

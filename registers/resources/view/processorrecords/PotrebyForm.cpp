@@ -35,14 +35,13 @@
 #include "registers/resources/view/catalogue/PickedMeansUnit.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/resources/view/processorrecords/ProcessorRecordEd.h"
+#include "registers/resources/view/processorrecords/ResponsiblePersonRows.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QLineEdit>
 #include <optional>
 
 namespace {
-
-using L = EZyrControlLink;
 
 QWidget* QuantityField(const CZyrControlDecl& declaration)
 {
@@ -59,54 +58,33 @@ CPotrebyForm::CPotrebyForm()
           .templateId = kTplPotrebyForm,
           .newTemplateId = kTplPotrebyFormAdd,
           .focusId = kNazOrgStrukt,
-          .controls = ZyrJoinControls({HeadRows(),
-                                       MeansSupplierRows(kCtrlListGroup, QelField<QE::NazOrgPotr>, kCapTypProstr),
-                                       {
-                                           {.id = kPrijmeni,
-                                            .field = QelField<QE::OsobyZas>,
-                                            .column = "Osoby.Prijmeni",
-                                            .label = "Příjmení odp.osoby zpracov.:",
-                                            .group = kCtrlListGroup},
-                                           {.id = kIdeOsoby,
-                                            .field = QelReadOnlyMember<QE::IdeOsoby>,
-                                            .column = "Osoby.IdeOsoby",
-                                            .label = "Ident. osoby:",
-                                            .group = kCtrlListGroup,
-                                            .follows = kPrijmeni,
-                                            .link = L::Dependent,
-                                            .row = kPrijmeni},
-                                           {.id = kPickOsoby,
-                                            .field = ZyrCommandButtonField,
-                                            .label = "...",
-                                            .group = kCtrlListGroup,
-                                            .row = kPrijmeni,
-                                            .picks = kPrijmeni},
-                                           {.id = kOsobaVice,
-                                            .field = ZyrCommandButtonField,
-                                            .label = "O osobě více",
-                                            .group = kCtrlListGroup,
-                                            .row = kPrijmeni},
-                                       },
-                                       ContractRows(kCtrlListGroup),
-                                       {
-                                           {.id = kMnoNezbytne,
-                                            .field = QuantityField,
-                                            .column = "MnoNezbytne",
-                                            .label = "Nezbytné (spotřebovávané) množství:",
-                                            .required = kCapMnoNezbytne,
-                                            .group = kCtrlListGroup},
-                                           {.id = kIdeMJPotreby,
-                                            .field = QelField<QS::IdeMJ>,
-                                            .column = "MJ.IdeMJ",
-                                            .label = "MJ:",
-                                            .required = kCapIdeMJ,
-                                            .group = kCtrlListGroup},
-                                           {.id = kKodObdobi,
-                                            .field = QelField<QL::KodObdobi>,
-                                            .column = "Prostr.KodObdobi",
-                                            .label = "Za období:",
-                                            .group = kCtrlListGroup},
-                                       }}),
+          .controls = ZyrJoinControls(
+              {HeadRows(),
+               MeansSupplierRows(kCtrlListGroup, QelField<QE::NazOrgPotr>, kCapTypProstr),
+               ResponsiblePersonRows(
+                   kCtrlListGroup,
+                   {.surname = kPrijmeni, .identifier = kIdeOsoby, .pick = kPickOsoby, .more = kOsobaVice},
+                   QelField<QE::OsobyZas>, EPersonIdentifier::BesideSurname),
+               ContractRows(kCtrlListGroup),
+               {
+                   {.id = kMnoNezbytne,
+                    .field = QuantityField,
+                    .column = "MnoNezbytne",
+                    .label = "Nezbytné (spotřebovávané) množství:",
+                    .required = kCapMnoNezbytne,
+                    .group = kCtrlListGroup},
+                   {.id = kIdeMJPotreby,
+                    .field = QelField<QS::IdeMJ>,
+                    .column = "MJ.IdeMJ",
+                    .label = "MJ:",
+                    .required = kCapIdeMJ,
+                    .group = kCtrlListGroup},
+                   {.id = kKodObdobi,
+                    .field = QelField<QL::KodObdobi>,
+                    .column = "Prostr.KodObdobi",
+                    .label = "Za období:",
+                    .group = kCtrlListGroup},
+               }}),
           .groups = {{.id = kCtrlListGroup, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}},
       })
 {
