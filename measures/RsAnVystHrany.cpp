@@ -30,9 +30,7 @@ CRsAnVystHrany::CRsAnVystHrany(CZyrDatabase* pDatabase, bool withLookups) : CZyr
     if (withLookups) {
         m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
         m_pAnHrany = AddLookup(&m_nAnHrany, QStringLiteral("nAnHrany"), std::make_unique<CRsAnHrany>(pDatabase));
-        m_pAnPrjHlv =
-            AddLookup(&m_nAnPrjHlv, QStringLiteral("nAnPrjHlv"), std::make_unique<CRsAnPrj>(pDatabase, false));
-        m_pAnPrjHlv->SetSourceName(QStringLiteral("AnPrjHlv"));
+        AddMainProjectLookup(pDatabase);
     }
 
     AddVariable(QStringLiteral("varCasZac"), &m_varCasZac, QStringLiteral("CasZac"));
@@ -54,14 +52,6 @@ CRsAnVystHrany::CRsAnVystHrany(CZyrDatabase* pDatabase, bool withLookups) : CZyr
 }
 
 CRsAnVystHrany::~CRsAnVystHrany() = default;
-
-bool CRsAnVystHrany::BeforeSave()
-{
-    if (!CZyrRecordset::BeforeSave())
-        return false;
-    m_w_datupd.SetNow();
-    return true;
-}
 
 void CRsAnVystHrany::OnRowChanged()
 {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "framework/data/recordset/ZyrRecordset.h"
-#include "framework/util/ZyrDateTime.h"
+#include "measures/RsAnVyst.h"
 
 class CRsAnHrany;
-class CRsAnPrj;
 class CRsZpr;
 
 // The computed times of an edge (table AnVystHrany) in the plan of a main project: its start and
 // finish in seconds from the main project's start and its four floats, with their duration and
 // date texts, its state, kind and name.
-class CRsAnVystHrany : public CZyrDynCreate<CRsAnVystHrany, CZyrRecordset>
+class CRsAnVystHrany : public CZyrDynCreate<CRsAnVystHrany, CRsAnVyst>
 {
 public:
     explicit CRsAnVystHrany(CZyrDatabase* pDatabase = nullptr);
@@ -26,7 +24,6 @@ public:
     QString m_gAnVystHrany;
     long m_nUzlu = kPseudoNullLong;
     long m_nZpr = kPseudoNullLong;
-    long m_nAnPrjHlv = 0;
     long m_nAnHrany = 0;
     long m_nCasZac = 0;
     long m_nCasKon = 0;
@@ -34,7 +31,6 @@ public:
     long m_nRezNez = 0;
     long m_nRezVol = 0;
     long m_nRezZav = 0;
-    CZyrDateTime m_w_datupd;
 
     QString m_varCasZac;
     QString m_varCasKon;
@@ -55,10 +51,8 @@ public:
 
     CZyrLookup<CRsZpr> m_pZpr;
     CZyrLookup<CRsAnHrany> m_pAnHrany;
-    CZyrLookup<CRsAnPrj> m_pAnPrjHlv;
 
 protected:
-    bool BeforeSave() override;
     void OnRowChanged() override;
 
 private:

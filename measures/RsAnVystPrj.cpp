@@ -29,8 +29,7 @@ CRsAnVystPrj::CRsAnVystPrj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pAnPrjVys = AddLookup(&m_nAnPrjVys, QStringLiteral("nAnPrjVys"), std::make_unique<CRsAnPrj>(pDatabase, false));
     m_pAnPrjVys->SetSourceName(QStringLiteral("AnPrjVys"));
     m_pAnPrj = AddLookup(&m_nAnPrj, QStringLiteral("nAnPrj"), std::make_unique<CRsAnPrj>(pDatabase));
-    m_pAnPrjHlv = AddLookup(&m_nAnPrjHlv, QStringLiteral("nAnPrjHlv"), std::make_unique<CRsAnPrj>(pDatabase, false));
-    m_pAnPrjHlv->SetSourceName(QStringLiteral("AnPrjHlv"));
+    AddMainProjectLookup(pDatabase);
 
     AddVariable(QStringLiteral("varCasZacPrv"), &m_varCasZacPrv, QStringLiteral("CasZacPrv"));
     AddVariable(QStringLiteral("varCasZacPos"), &m_varCasZacPos, QStringLiteral("CasZacPos"));
@@ -49,14 +48,6 @@ CRsAnVystPrj::CRsAnVystPrj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 }
 
 CRsAnVystPrj::~CRsAnVystPrj() = default;
-
-bool CRsAnVystPrj::BeforeSave()
-{
-    if (!CZyrRecordset::BeforeSave())
-        return false;
-    m_w_datupd.SetNow();
-    return true;
-}
 
 void CRsAnVystPrj::OnRowChanged()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/recordset/ZyrRecordset.h"
-#include "framework/util/ZyrDateTime.h"
+#include "measures/RsAnVyst.h"
 
 class CRsAnPrj;
 class CRsZpr;
@@ -9,7 +8,7 @@ class CRsZpr;
 // The computed plan of a main project (table AnVystPrj): per place of a project in the main
 // project's tree its level, intensity, outline number and earliest and latest start and finish in
 // seconds from the main project's start, with their duration and date texts.
-class CRsAnVystPrj : public CZyrDynCreate<CRsAnVystPrj, CZyrRecordset>
+class CRsAnVystPrj : public CZyrDynCreate<CRsAnVystPrj, CRsAnVyst>
 {
 public:
     explicit CRsAnVystPrj(CZyrDatabase* pDatabase = nullptr);
@@ -23,7 +22,6 @@ public:
     QString m_gAnVystPrj;
     long m_nUzlu = kPseudoNullLong;
     long m_nZpr = kPseudoNullLong;
-    long m_nAnPrjHlv = 0;
     long m_nAnPrj = 0;
     long m_nAnPrjVys = kPseudoNullLong;
     double m_dMnoIntVystPrj = 0.0;
@@ -34,7 +32,6 @@ public:
     long m_nCasZacPos = 0;
     long m_nCasKonPrv = 0;
     long m_nCasKonPos = 0;
-    CZyrDateTime m_w_datupd;
 
     QString m_varCasZacPrv;
     QString m_varCasZacPos;
@@ -55,10 +52,8 @@ public:
     CZyrLookup<CRsAnPrj> m_pAnPrjVys;
     // The planned project; its lookups reach its processor, solver and responsible person.
     CZyrLookup<CRsAnPrj> m_pAnPrj;
-    CZyrLookup<CRsAnPrj> m_pAnPrjHlv;
 
 protected:
-    bool BeforeSave() override;
     void OnRowChanged() override;
 
 private:

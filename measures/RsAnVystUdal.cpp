@@ -31,9 +31,7 @@ CRsAnVystUdal::CRsAnVystUdal(CZyrDatabase* pDatabase, bool withLookups) : CZyrDy
 
     if (withLookups) {
         m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
-        m_pAnPrjHlv =
-            AddLookup(&m_nAnPrjHlv, QStringLiteral("nAnPrjHlv"), std::make_unique<CRsAnPrj>(pDatabase, false));
-        m_pAnPrjHlv->SetSourceName(QStringLiteral("AnPrjHlv"));
+        AddMainProjectLookup(pDatabase);
         m_pAnHrany = AddLookup(&m_nAnHrany, QStringLiteral("nAnHrany"), std::make_unique<CRsAnHrany>(pDatabase));
         m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdroje>(pDatabase));
     }
@@ -60,14 +58,6 @@ QString CRsAnVystUdal::GetDeleteQuestion() const
 QString CRsAnVystUdal::GetDeleteErrorText() const
 {
     return QStringLiteral("Došlo k chybě při pokusu o odstranění vygenerované události zdroje !\n\n");
-}
-
-bool CRsAnVystUdal::BeforeSave()
-{
-    if (!CZyrRecordset::BeforeSave())
-        return false;
-    m_w_datupd.SetNow();
-    return true;
 }
 
 void CRsAnVystUdal::OnRowChanged()

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "framework/data/recordset/ZyrRecordset.h"
-#include "framework/util/ZyrDateTime.h"
+#include "measures/RsAnVyst.h"
 
 class CRsAnHrany;
-class CRsAnPrj;
 class CRsAnZdroje;
 class CRsZpr;
 
 // The event plan of resources (table AnVystUdal) that the plan calculation of a main project
 // writes: per change of a resource's state or need by a task, the state and need after it, with
 // the event's time, date, marks of a start or an end, and the task's state, kind and name.
-class CRsAnVystUdal : public CZyrDynCreate<CRsAnVystUdal, CZyrRecordset>
+class CRsAnVystUdal : public CZyrDynCreate<CRsAnVystUdal, CRsAnVyst>
 {
 public:
     explicit CRsAnVystUdal(CZyrDatabase* pDatabase = nullptr);
@@ -26,7 +24,6 @@ public:
     QString m_gAnVystUdal;
     long m_nUzlu = kPseudoNullLong;
     long m_nZpr = kPseudoNullLong;
-    long m_nAnPrjHlv = 0;
     long m_nAnHrany = 0;
     long m_nAnZdroje = 0;
     long m_nCas = 0;
@@ -36,7 +33,6 @@ public:
     double m_dPoz = 0.0;
     double m_dPozZmn = 0.0;
     double m_dPozKum = 0.0;
-    CZyrDateTime m_w_datupd;
 
     QString m_varKodStavu;
     QString m_varKodUkolu;
@@ -48,12 +44,10 @@ public:
     QString m_varOsobyFullPrijmeni;
 
     CZyrLookup<CRsZpr> m_pZpr;
-    CZyrLookup<CRsAnPrj> m_pAnPrjHlv;
     CZyrLookup<CRsAnHrany> m_pAnHrany;
     CZyrLookup<CRsAnZdroje> m_pAnZdroje;
 
 protected:
-    bool BeforeSave() override;
     void OnRowChanged() override;
 };
 

@@ -24,11 +24,3 @@ CRsAnVystVazby::CRsAnVystVazby(CZyrDatabase* pDatabase, bool withLookups) : CZyr
 }
 
 CRsAnVystVazby::~CRsAnVystVazby() = default;
-
-bool CRsAnVystVazby::BeforeSave()
-{
-    if (!CZyrRecordset::BeforeSave())
-        return false;
-    m_w_datupd.SetNow();
-    return true;
-}

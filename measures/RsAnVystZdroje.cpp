@@ -1,6 +1,5 @@
 #include "measures/RsAnVystZdroje.h"
 
-#include "measures/RsAnPrj.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -30,9 +29,7 @@ CRsAnVystZdroje::CRsAnVystZdroje(CZyrDatabase* pDatabase, bool withLookups) : CZ
 
     if (withLookups) {
         m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
-        m_pAnPrjHlv =
-            AddLookup(&m_nAnPrjHlv, QStringLiteral("nAnPrjHlv"), std::make_unique<CRsAnPrj>(pDatabase, false));
-        m_pAnPrjHlv->SetSourceName(QStringLiteral("AnPrjHlv"));
+        AddMainProjectLookup(pDatabase);
         m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdroje>(pDatabase));
     }
 
@@ -53,14 +50,6 @@ QString CRsAnVystZdroje::GetDeleteQuestion() const
 QString CRsAnVystZdroje::GetDeleteErrorText() const
 {
     return QStringLiteral("Došlo k chybě při pokusu o odstranění vygenerované sumy zdroje !\n\n");
-}
-
-bool CRsAnVystZdroje::BeforeSave()
-{
-    if (!CZyrRecordset::BeforeSave())
-        return false;
-    m_w_datupd.SetNow();
-    return true;
 }
 
 void CRsAnVystZdroje::OnRowChanged()

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "framework/data/recordset/ZyrRecordset.h"
-#include "framework/util/ZyrDateTime.h"
+#include "measures/RsAnVyst.h"
 
-class CRsAnPrj;
 class CRsAnZdroje;
 class CRsZpr;
 
 // The resource balance (table AnVystZdroje) that the plan calculation of a main project writes:
 // per resource its initial, final and lowest state and the extremes of its need, with the need-time
 // in hours and minutes and the names of the resource's person.
-class CRsAnVystZdroje : public CZyrDynCreate<CRsAnVystZdroje, CZyrRecordset>
+class CRsAnVystZdroje : public CZyrDynCreate<CRsAnVystZdroje, CRsAnVyst>
 {
 public:
     explicit CRsAnVystZdroje(CZyrDatabase* pDatabase = nullptr);
@@ -27,7 +25,6 @@ public:
     QString m_gAnVystZdroje;
     long m_nUzlu = kPseudoNullLong;
     long m_nZpr = kPseudoNullLong;
-    long m_nAnPrjHlv = 0;
     long m_nAnZdroje = 0;
     double m_dStavZac = 0.0;
     double m_dStavKon = 0.0;
@@ -36,18 +33,15 @@ public:
     double m_dPozKum = 0.0;
     double m_dRozStavPozMax = 0.0;
     double m_dRozStavPozMin = 0.0;
-    CZyrDateTime m_w_datupd;
 
     QString m_varPozKumHod;
     QString m_varOsobyFull;
     QString m_varOsobyFullPrijmeni;
 
     CZyrLookup<CRsZpr> m_pZpr;
-    CZyrLookup<CRsAnPrj> m_pAnPrjHlv;
     CZyrLookup<CRsAnZdroje> m_pAnZdroje;
 
 protected:
-    bool BeforeSave() override;
     void OnRowChanged() override;
 
 private:

@@ -721,3 +721,11 @@ void CZyrFormBuilder::AttachRules(QWidget* content, const std::vector<CZyrEnlarg
         layout->AddRule(rule);
     layout->invalidate();
 }
+
+std::vector<CZyrControlDecl> ZyrJoinControls(std::initializer_list<std::vector<CZyrControlDecl>> parts)
+{
+    std::vector<CZyrControlDecl> rows;
+    for (const auto& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}

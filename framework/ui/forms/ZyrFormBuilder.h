@@ -4,6 +4,7 @@
 #include "framework/ui/forms/ZyrEnlargeControl.h"
 
 #include <QString>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -172,6 +173,9 @@ template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declarati
 {
     return new Control(declaration.column);
 }
+
+// The parts of a control table, one after another, as one table.
+std::vector<CZyrControlDecl> ZyrJoinControls(std::initializer_list<std::vector<CZyrControlDecl>> parts);
 
 // What a declaration was built into: its controls in the order of the table, then its buttons;
 // the tab widget (null without tab pages); and the resize rules, which act once attached.

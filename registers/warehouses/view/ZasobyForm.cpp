@@ -24,7 +24,10 @@
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/MeansSupplierRows.h"
+#include "registers/resources/view/catalogue/PickedMeansUnit.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
+#include "registers/resources/view/processorrecords/ResponsiblePersonRows.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/QelEditMemberSites.h"
@@ -76,108 +79,50 @@ CZasobyForm::CZasobyForm()
     : CEntityForm({
           .templateId = kTplZasobyForm,
           .newTemplateId = kTplZasobyFormAdd,
-          .controls =
-              {
-                  {.id = kNazZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right},
-                  {.id = kNazProstr,
-                   .field = QelField<QE::NazProstr>,
-                   .column = "Prostr.NazProstr",
-                   .label = "Název prostředku:",
-                   .required = kCapNazProstr,
-                   .group = kCtrlListGroup},
-                  {.id = kPickProstr,
-                   .field = ZyrCommandButtonField,
-                   .label = "...",
-                   .group = kCtrlListGroup,
-                   .row = kNazProstr,
-                   .picks = kNazProstr},
-                  {.id = kProstrVice,
-                   .field = ZyrCommandButtonField,
-                   .label = "O prostředku více",
-                   .group = kCtrlListGroup,
-                   .row = kNazProstr,
-                   .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
-                  {.id = kTypProstr,
-                   .field = QelField<QS::NazTypuZasoby>,
-                   .column = "Prostr.nTypuProstr",
-                   .label = "Typ prostředku:",
-                   .group = kCtrlListGroup},
-                  {.id = kNazOrg,
-                   .field = QelField<QE::NazOrgZas>,
-                   .column = "OrgDod.NazOrg",
-                   .label = "Organizace dodavatele:",
-                   .group = kCtrlListGroup},
-                  {.id = kPickOrg,
-                   .field = ZyrCommandButtonField,
-                   .label = "...",
-                   .group = kCtrlListGroup,
-                   .row = kNazOrg,
-                   .picks = kNazOrg},
-                  {.id = kOrgVice,
-                   .field = ZyrCommandButtonField,
-                   .label = "O dodavateli více",
-                   .group = kCtrlListGroup,
-                   .row = kNazOrg,
-                   .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
-                  {.id = kPrijmeni,
-                   .field = QelField<QE::OsobyZas>,
-                   .column = "Osoby.Prijmeni",
-                   .label = "Příjmení odp.osoby zpracov.:",
-                   .group = kCtrlListGroup},
-                  {.id = kPickOsoby,
-                   .field = ZyrCommandButtonField,
-                   .label = "...",
-                   .group = kCtrlListGroup,
-                   .row = kPrijmeni,
-                   .picks = kPrijmeni},
-                  {.id = kOsobaVice,
-                   .field = ZyrCommandButtonField,
-                   .label = "O osobě více",
-                   .group = kCtrlListGroup,
-                   .row = kPrijmeni},
-                  {.id = kIdeOsoby,
-                   .field = QelReadOnlyMember<QE::IdeOsoby>,
-                   .column = "Osoby.IdeOsoby",
-                   .label = "Ident. osoby:",
-                   .group = kCtrlListGroup,
-                   .follows = kPrijmeni,
-                   .link = L::Dependent},
-                  {.id = kNazSkladu,
-                   .field = QelField<QE::NazSkladu>,
-                   .column = "Sklady.NazSkladu",
-                   .label = "Název skladu:",
-                   .group = kCtrlListGroup},
-                  {.id = kPickSkladu,
-                   .field = ZyrCommandButtonField,
-                   .label = "...",
-                   .group = kCtrlListGroup,
-                   .row = kNazSkladu,
-                   .picks = kNazSkladu},
-                  {.id = kSkladVice,
-                   .field = ZyrCommandButtonField,
-                   .label = "O skladu více",
-                   .group = kCtrlListGroup,
-                   .row = kNazSkladu,
-                   .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
-                  {.id = kNazBudovy,
-                   .field = QelReadOnlyMember<QE::NazBudovy>,
-                   .column = "Budovy.NazBudovy",
-                   .label = "v:",
-                   .group = kCtrlListGroup,
-                   .follows = kNazSkladu,
-                   .link = L::Dependent},
-                  {.id = kMnoZasoby,
-                   .field = QuantityField,
-                   .column = "MnoZasoby",
-                   .label = "Disponibilní množství (zásoba):",
-                   .required = kCapMnoZasoby,
-                   .group = kCtrlListGroup},
-                  {.id = kIdeMJZasoby,
-                   .field = QelField<QS::IdeMJ>,
-                   .column = "MJ.IdeMJ",
-                   .label = "MJ:",
-                   .group = kCtrlListGroup},
-              },
+          .controls = ZyrJoinControls(
+              {{{.id = kNazZpr, .field = ProcessorField, .label = "Název zpracovatele:", .resize = EZyrResize::Right}},
+               MeansSupplierRows(kCtrlListGroup, QelField<QE::NazOrgZas>),
+               ResponsiblePersonRows(
+                   kCtrlListGroup,
+                   {.surname = kPrijmeni, .identifier = kIdeOsoby, .pick = kPickOsoby, .more = kOsobaVice},
+                   QelField<QE::OsobyZas>, EPersonIdentifier::OwnRow),
+               {
+                   {.id = kNazSkladu,
+                    .field = QelField<QE::NazSkladu>,
+                    .column = "Sklady.NazSkladu",
+                    .label = "Název skladu:",
+                    .group = kCtrlListGroup},
+                   {.id = kPickSkladu,
+                    .field = ZyrCommandButtonField,
+                    .label = "...",
+                    .group = kCtrlListGroup,
+                    .row = kNazSkladu,
+                    .picks = kNazSkladu},
+                   {.id = kSkladVice,
+                    .field = ZyrCommandButtonField,
+                    .label = "O skladu více",
+                    .group = kCtrlListGroup,
+                    .row = kNazSkladu,
+                    .more = {.templateId = kTplSkladyForm, .field = kNazSkladu}},
+                   {.id = kNazBudovy,
+                    .field = QelReadOnlyMember<QE::NazBudovy>,
+                    .column = "Budovy.NazBudovy",
+                    .label = "v:",
+                    .group = kCtrlListGroup,
+                    .follows = kNazSkladu,
+                    .link = L::Dependent},
+                   {.id = kMnoZasoby,
+                    .field = QuantityField,
+                    .column = "MnoZasoby",
+                    .label = "Disponibilní množství (zásoba):",
+                    .required = kCapMnoZasoby,
+                    .group = kCtrlListGroup},
+                   {.id = kIdeMJZasoby,
+                    .field = QelField<QS::IdeMJ>,
+                    .column = "MJ.IdeMJ",
+                    .label = "MJ:",
+                    .group = kCtrlListGroup},
+               }}),
           .groups = {{.id = kCtrlListGroup, .caption = "Zásoba prostředku", .resize = EZyrResize::Right}},
       })
 {
@@ -302,24 +247,8 @@ bool CZasobyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     if (auto* picked = dynamic_cast<CRsSklady*>(pValue); picked && nCtrlId == kPickSkladu)
         QelTakeWarehouseBuilding(*this, *Record().m_pSklady, picked->m_nSkladu, kNazBudovy, 0);
     if (auto* picked = dynamic_cast<CRsProstr*>(pValue); picked && nCtrlId == kPickProstr)
-        TakeMeansUnit(picked->m_nProstr);
+        TakePickedMeansUnit(*Record().m_pProstr, picked->m_nProstr, GetControl(kIdeMJZasoby));
     return exchanged;
-}
-
-void CZasobyForm::TakeMeansUnit(long nProstr)
-{
-    CRsProstr& shown = *Record().m_pProstr;
-    if (!ZyrIsSetKey(nProstr) || !shown.m_pMJ)
-        return;
-    CRsProstr means(shown.GetDatabase());
-    means.Initialize();
-    means.m_pMJ->SetUsed();
-    means.SetKeyFilter(nProstr);
-    if (!means.Open() || means.IsEOF())
-        return;
-    QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), means.m_pMJ->m_strIdeMJ);
-    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kIdeMJZasoby)))
-        combo->SelectString(means.m_pMJ->m_strIdeMJ);
 }
 
 bool CZasobyForm::OnCommand(int nId, qintptr argument)

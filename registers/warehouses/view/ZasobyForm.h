@@ -24,9 +24,6 @@ protected:
 
 private:
     QString ControlText(int nId) const;
-    // The unit of the picked means, into the means lookup and its combo.
-    void TakeMeansUnit(long nProstr);
-
     // The context processor, taken when the form is constructed, and its organisation, read
     // when the form gets its recordset; 0 when none.
     long m_nZpr = 0;

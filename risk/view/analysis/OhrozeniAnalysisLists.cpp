@@ -27,10 +27,24 @@
 #include "risk/view/threats/OhrozeniColumns.h"
 #include "risk/view/threats/OhrozeniJoins.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace {
 
 const QString kThreatColumn = QStringLiteral("nOhrozeni");
 const QString kProcessorColumn = QStringLiteral("Zpr.nZpr");
+
+// The risk place, group, yearly frequency and coefficients of impact of the threat, which both
+// analyses show after its kind.
+constexpr SThreatColumn kRiskPlaceColumns[] = {
+    {.column = "NazRizMista"},
+    {.column = "NazOhrozSkup"},
+    {.column = "Ohrozeni.MnoRok"},
+    {.column = "MnoRok.NazMnoRok"},
+    {.column = "KoefDopadNas.NazKoefDopad", .width = 150},
+    {.column = "KoefDopadDel.NazKoefDopad"},
+};
 
 constexpr SThreatColumn kAnalyzaColumns[] = {
     {.column = "RizHodnOhrozDusl.TextRizOhrozDusl",
@@ -48,25 +62,13 @@ constexpr SThreatColumn kAnalyzaColumns[] = {
     {.column = "NazOhrozeni"},
     {.column = "IdeOhrozeni"},
     {.column = "TypyOhrozeni.NazTypu", .sort = "TypyOhrozeni.NazTypu, (PravdOhrozeni * DopadVyp)"},
-    {.column = "NazRizMista"},
-    {.column = "NazOhrozSkup"},
-    {.column = "Ohrozeni.MnoRok"},
-    {.column = "MnoRok.NazMnoRok"},
-    {.column = "KoefDopadNas.NazKoefDopad", .width = 150},
-    {.column = "KoefDopadDel.NazKoefDopad"},
+};
+constexpr SThreatColumn kAnalyzaMeasureColumns[] = {
     {.column = "JeOpatreni", .captionId = kCapPrijimOpatreni, .align = kColumnCentre, .width = 55},
     {.column = "NazAnPrj", .captionId = kCapNazLikvOpatreni, .align = kColumnLeft, .width = 200},
     {.column = "IdeAnPrj", .width = 80},
     {.column = "Ohrozeni.w_datupd"},
     {.column = "Ohrozeni.w_osoupd"},
-};
-// The description shows its document's text.
-constexpr SThreatColumn kAnalyzaExtendedColumns[] = {
-    {.column = "nDocPopDusledku",
-     .captionId = kCapPopisDusledku,
-     .align = kColumnLeft,
-     .width = 450,
-     .content = EZyrColumnContent::DocumentText},
 };
 
 constexpr SThreatColumn kAnalyzaSumColumns[] = {
@@ -78,12 +80,8 @@ constexpr SThreatColumn kAnalyzaSumColumns[] = {
     {.column = "NazOhrozeni"},
     {.column = "IdeOhrozeni"},
     {.column = "TypyOhrozeni.NazTypu"},
-    {.column = "NazRizMista"},
-    {.column = "NazOhrozSkup"},
-    {.column = "Ohrozeni.MnoRok"},
-    {.column = "MnoRok.NazMnoRok"},
-    {.column = "KoefDopadNas.NazKoefDopad", .width = 150},
-    {.column = "KoefDopadDel.NazKoefDopad"},
+};
+constexpr SThreatColumn kAnalyzaSumMeasureColumns[] = {
     {.column = "JeZachOpa", .width = 55},
     {.column = "NazAnPrj"},
     {.column = "IdeAnPrj", .width = 80},
@@ -121,58 +119,21 @@ constexpr SThreatColumn kPricinyColumns[] = {
     {.column = "OhrozPric.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "OhrozPric.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
-// The description shows its document's text.
-constexpr SThreatColumn kPricinyExtendedColumns[] = {
-    {.column = "nDocPopPriciny",
-     .captionId = kCapPopisPriciny,
-     .align = kColumnLeft,
-     .width = 450,
-     .content = EZyrColumnContent::DocumentText},
-};
 
-// The threatened building and its address, then the building that threatens.
+// The threatened building, then its address; its people, the building that threatens, then its
+// address.
 constexpr SThreatColumn kBudovyColumns[] = {
     {.column = "Ohrozeni.NazOhrozeni", .captionId = kCapNazOhrozeni, .align = kColumnLeft, .width = 200},
     {.column = "Ohrozeni.IdeOhrozeni", .captionId = kCapIdeOhrozeni, .align = kColumnLeft, .width = 80},
     {.column = "NazRizMista"},
     {.column = "BudovyOhrozene.NazBudovy", .captionId = kCapNazBudovyOhrozene, .align = kColumnLeft, .width = 300},
-    {.column = "OrpOhrozene.NazOrp",
-     .captionId = kCapNazOrpOhrozene,
-     .align = kColumnLeft,
-     .width = 100,
-     .sort = "OrpOhrozene.NazOrp, AdresyOhrozene.Misto, AdresyOhrozene.Ulice"},
-    {.column = "AdresyOhrozene.Misto",
-     .captionId = kCapMistoOhrozene,
-     .align = kColumnLeft,
-     .width = 120,
-     .sort = "AdresyOhrozene.Misto, AdresyOhrozene.Ulice"},
-    {.column = "AdresyOhrozene.PSC",
-     .captionId = kCapPscOhrozene,
-     .align = kColumnLeft,
-     .width = 50,
-     .sort = "AdresyOhrozene.PSC, AdresyOhrozene.Ulice"},
-    {.column = "AdresyOhrozene.Ulice", .captionId = kCapUliceOhrozene, .align = kColumnLeft, .width = 100},
+};
+constexpr SThreatColumn kBudovyOsobyColumns[] = {
     {.column = "BudovyOhrozene.MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
     {.column = "BudovyOhrozene.MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
     {.column = "BudovyOhrozene.MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},
     {.column = "BudovyOhrozene.MnoOsobDalsi", .captionId = kCapMnoOsobDalsi, .align = kColumnRight, .width = 100},
     {.column = "BudovyOhrozujici.NazBudovy"},
-    {.column = "OrpOhrozujici.NazOrp",
-     .captionId = kCapNazOrpOhrozujici,
-     .align = kColumnLeft,
-     .width = 100,
-     .sort = "OrpOhrozujici.NazOrp, AdresyOhrozujici.Misto, AdresyOhrozujici.Ulice"},
-    {.column = "AdresyOhrozujici.Misto",
-     .captionId = kCapMistoOhrozujici,
-     .align = kColumnLeft,
-     .width = 120,
-     .sort = "AdresyOhrozujici.Misto, AdresyOhrozujici.Ulice"},
-    {.column = "AdresyOhrozujici.PSC",
-     .captionId = kCapPscOhrozujici,
-     .align = kColumnLeft,
-     .width = 50,
-     .sort = "AdresyOhrozujici.PSC, AdresyOhrozujici.Ulice"},
-    {.column = "AdresyOhrozujici.Ulice", .captionId = kCapUliceOhrozujici, .align = kColumnLeft, .width = 100},
 };
 constexpr SThreatColumn kBudovyClosingColumns[] = {
     {.column = "NazOhrozSkup", .width = 100},
@@ -207,10 +168,61 @@ void JoinBuildingAddress(CRsBudovy* building, const QString& suffix)
         building->m_pAdresy->m_pOrp->SetSourceName(QStringLiteral("Orp") + suffix);
 }
 
+// The captions of a building's municipality, place, postcode and street.
+struct SAddressCaptions
+{
+    int orp;
+    int misto;
+    int psc;
+    int ulice;
+};
+
+// The municipality and address of a building joined under the aliases of the suffix, each sorted
+// on to the street.
+void AddBuildingAddressColumns(CZyrListView& list, const char* suffix, const SAddressCaptions& captions)
+{
+    const QByteArray orp = QByteArray("Orp") + suffix + ".NazOrp";
+    const QByteArray address = QByteArray("Adresy") + suffix;
+    const QByteArray misto = address + ".Misto";
+    const QByteArray psc = address + ".PSC";
+    const QByteArray ulice = address + ".Ulice";
+    const QByteArray orpSort = orp + ", " + misto + ", " + ulice;
+    const QByteArray mistoSort = misto + ", " + ulice;
+    const QByteArray pscSort = psc + ", " + ulice;
+    const SThreatColumn columns[] = {
+        {.column = orp.constData(),
+         .captionId = captions.orp,
+         .align = kColumnLeft,
+         .width = 100,
+         .sort = orpSort.constData()},
+        {.column = misto.constData(),
+         .captionId = captions.misto,
+         .align = kColumnLeft,
+         .width = 120,
+         .sort = mistoSort.constData()},
+        {.column = psc.constData(),
+         .captionId = captions.psc,
+         .align = kColumnLeft,
+         .width = 50,
+         .sort = pscSort.constData()},
+        {.column = ulice.constData(), .captionId = captions.ulice, .align = kColumnLeft, .width = 100},
+    };
+    AddThreatColumns(list, columns);
+}
+
 void JoinProcessor(CRsOhrozeni& threats)
 {
     JoinLookups({threats.m_pZpr});
     JoinLookups({threats.m_pZpr->m_pOrg});
+}
+
+// The threat initialised with its kind, the lookups in their order, then its processor.
+void JoinThreatLookups(CRsOhrozeni& threats, std::initializer_list<CZyrRecordset*> lookups)
+{
+    threats.Initialize();
+    JoinThreatKind(threats);
+    JoinLookups(lookups);
+    JoinProcessor(threats);
 }
 
 void AddProcessorColumnsOfAllNodes(COhrozeniList& list)
@@ -219,15 +231,30 @@ void AddProcessorColumnsOfAllNodes(COhrozeniList& list)
         AddThreatColumns(list, kProcessorColumns);
 }
 
+// The processor's columns in a list of all nodes, the list's own, then, when the extended columns
+// are shown, the description, which shows its document's text.
+void AddColumnsWithDescription(COhrozeniList& list, std::initializer_list<std::span<const SThreatColumn>> tables,
+                               const char* description, int captionId)
+{
+    AddProcessorColumnsOfAllNodes(list);
+    for (std::span<const SThreatColumn> columns : tables)
+        AddThreatColumns(list, columns);
+    if (!list.GetExtraColumnsFlag())
+        return;
+    const SThreatColumn descriptionColumn[] = {{.column = description,
+                                                .captionId = captionId,
+                                                .align = kColumnLeft,
+                                                .width = 450,
+                                                .content = EZyrColumnContent::DocumentText}};
+    AddThreatColumns(list, descriptionColumn);
+}
+
 } // namespace
 
 bool COhrozeniAnalyzaList::AcceptRecord(CRsOhrozeni& threats)
 {
-    threats.Initialize();
-    JoinThreatKind(threats);
-    JoinLookups({threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pOhrozSkup, threats.m_pMnoRok,
-                 threats.m_pKoefDopadNas, threats.m_pKoefDopadDel});
-    JoinProcessor(threats);
+    JoinThreatLookups(threats, {threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pOhrozSkup, threats.m_pMnoRok,
+                                threats.m_pKoefDopadNas, threats.m_pKoefDopadDel});
     auto& consequences = JoinThreatRows<CRsOhrozDusl>(threats, QStringLiteral("OhrozDusl_nOhrozeni_Mf"));
     JoinLookups({consequences.m_pDusledky, consequences.m_pRizHodn});
     JoinMeasure(consequences, &consequences.m_nAnPrj);
@@ -241,19 +268,14 @@ bool COhrozeniAnalyzaList::AcceptRecord(CRsOhrozeni& threats)
 void COhrozeniAnalyzaList::DefineColumns()
 {
     ThreatListBase::DefineColumns();
-    AddProcessorColumnsOfAllNodes(*this);
-    AddThreatColumns(*this, kAnalyzaColumns);
-    if (GetExtraColumnsFlag())
-        AddThreatColumns(*this, kAnalyzaExtendedColumns);
+    AddColumnsWithDescription(*this, {kAnalyzaColumns, kRiskPlaceColumns, kAnalyzaMeasureColumns}, "nDocPopDusledku",
+                              kCapPopisDusledku);
 }
 
 bool COhrozeniAnalyzaSumList::AcceptRecord(CRsOhrozeni& threats)
 {
-    threats.Initialize();
-    JoinThreatKind(threats);
-    JoinLookups({threats.m_pRizMista, threats.m_pOhrozSkup, threats.m_pMnoRok, threats.m_pKoefDopadNas,
-                 threats.m_pKoefDopadDel, threats.m_pRizHodnSum});
-    JoinProcessor(threats);
+    JoinThreatLookups(threats, {threats.m_pRizMista, threats.m_pOhrozSkup, threats.m_pMnoRok, threats.m_pKoefDopadNas,
+                                threats.m_pKoefDopadDel, threats.m_pRizHodnSum});
     JoinMeasure(threats, &threats.m_nAnPrj);
     SetProcessorFilter(threats, kProcessorColumn, GetContext().CurZpr);
     threats.SetSort(QStringLiteral("Ohrozeni.UrovRizRokSum DESC, TypyOhrozeni.NazTypu, NazOhrozeni "));
@@ -265,6 +287,8 @@ void COhrozeniAnalyzaSumList::DefineColumns()
     ThreatListBase::DefineColumns();
     AddProcessorColumnsOfAllNodes(*this);
     AddThreatColumns(*this, kAnalyzaSumColumns);
+    AddThreatColumns(*this, kRiskPlaceColumns);
+    AddThreatColumns(*this, kAnalyzaSumMeasureColumns);
 }
 
 bool COhrozeniPrevopaList::AcceptRecord(CRsOhrozeni& threats)
@@ -287,10 +311,7 @@ void COhrozeniPrevopaList::DefineColumns()
 
 bool COhrozeniPricinyList::AcceptRecord(CRsOhrozeni& threats)
 {
-    threats.Initialize();
-    JoinThreatKind(threats);
-    JoinLookups({threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pOhrozSkup});
-    JoinProcessor(threats);
+    JoinThreatLookups(threats, {threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pOhrozSkup});
     auto& causes = JoinThreatRows<CRsOhrozPric>(threats, QStringLiteral("OhrozPric_nOhrozeni_Mf"));
     JoinLookups({causes.m_pPriciny});
     JoinMeasure(causes, &causes.m_nAnPrj);
@@ -312,10 +333,7 @@ bool COhrozeniPricinyList::AcceptRecord(CRsOhrozeni& threats)
 void COhrozeniPricinyList::DefineColumns()
 {
     ThreatListBase::DefineColumns();
-    AddProcessorColumnsOfAllNodes(*this);
-    AddThreatColumns(*this, kPricinyColumns);
-    if (GetExtraColumnsFlag())
-        AddThreatColumns(*this, kPricinyExtendedColumns);
+    AddColumnsWithDescription(*this, {kPricinyColumns}, "nDocPopPriciny", kCapPopisPriciny);
 }
 
 COhrozeniBudovyList::COhrozeniBudovyList()
@@ -344,6 +362,15 @@ void COhrozeniBudovyList::DefineColumns()
 {
     ThreatListBase::DefineColumns();
     AddThreatColumns(*this, kBudovyColumns);
+    AddBuildingAddressColumns(
+        *this, "Ohrozene",
+        {.orp = kCapNazOrpOhrozene, .misto = kCapMistoOhrozene, .psc = kCapPscOhrozene, .ulice = kCapUliceOhrozene});
+    AddThreatColumns(*this, kBudovyOsobyColumns);
+    AddBuildingAddressColumns(*this, "Ohrozujici",
+                              {.orp = kCapNazOrpOhrozujici,
+                               .misto = kCapMistoOhrozujici,
+                               .psc = kCapPscOhrozujici,
+                               .ulice = kCapUliceOhrozujici});
     AddProcessorColumnsOfAllNodes(*this);
     AddThreatColumns(*this, kBudovyClosingColumns);
 }

@@ -31,15 +31,17 @@
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/catalogue/MeansSupplierRows.h"
+#include "registers/resources/view/catalogue/PickedMeansUnit.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"
 #include "registers/resources/view/processorrecords/ProcessorRecordEd.h"
+#include "registers/resources/view/processorrecords/ResponsiblePersonRows.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QLineEdit>
+#include <optional>
 
 namespace {
-
-using L = EZyrControlLink;
 
 QWidget* QuantityField(const CZyrControlDecl& declaration)
 {
@@ -56,94 +58,33 @@ CPotrebyForm::CPotrebyForm()
           .templateId = kTplPotrebyForm,
           .newTemplateId = kTplPotrebyFormAdd,
           .focusId = kNazOrgStrukt,
-          .controls = JoinRows({HeadRows(),
-                                {
-                                    {.id = kNazProstr,
-                                     .field = QelField<QE::NazProstr>,
-                                     .column = "Prostr.NazProstr",
-                                     .label = "Název prostředku:",
-                                     .required = kCapNazProstr,
-                                     .group = kCtrlListGroup},
-                                    {.id = kPickProstr,
-                                     .field = ZyrCommandButtonField,
-                                     .label = "...",
-                                     .group = kCtrlListGroup,
-                                     .row = kNazProstr,
-                                     .picks = kNazProstr},
-                                    {.id = kProstrVice,
-                                     .field = ZyrCommandButtonField,
-                                     .label = "O prostředku více",
-                                     .group = kCtrlListGroup,
-                                     .row = kNazProstr,
-                                     .more = {.templateId = kTplProstrForm, .field = kNazProstr}},
-                                    {.id = kTypProstr,
-                                     .field = QelField<QS::NazTypuZasoby>,
-                                     .column = "Prostr.nTypuProstr",
-                                     .label = "Typ prostředku:",
-                                     .required = kCapTypProstr,
-                                     .group = kCtrlListGroup},
-                                    {.id = kNazOrg,
-                                     .field = QelField<QE::NazOrgPotr>,
-                                     .column = "OrgDod.NazOrg",
-                                     .label = "Organizace dodavatele:",
-                                     .group = kCtrlListGroup},
-                                    {.id = kPickOrg,
-                                     .field = ZyrCommandButtonField,
-                                     .label = "...",
-                                     .group = kCtrlListGroup,
-                                     .row = kNazOrg,
-                                     .picks = kNazOrg},
-                                    {.id = kOrgVice,
-                                     .field = ZyrCommandButtonField,
-                                     .label = "O dodavateli více",
-                                     .group = kCtrlListGroup,
-                                     .row = kNazOrg,
-                                     .more = {.templateId = kTplOrgExtForm, .field = kNazOrg}},
-                                    {.id = kPrijmeni,
-                                     .field = QelField<QE::OsobyZas>,
-                                     .column = "Osoby.Prijmeni",
-                                     .label = "Příjmení odp.osoby zpracov.:",
-                                     .group = kCtrlListGroup},
-                                    {.id = kIdeOsoby,
-                                     .field = QelReadOnlyMember<QE::IdeOsoby>,
-                                     .column = "Osoby.IdeOsoby",
-                                     .label = "Ident. osoby:",
-                                     .group = kCtrlListGroup,
-                                     .follows = kPrijmeni,
-                                     .link = L::Dependent,
-                                     .row = kPrijmeni},
-                                    {.id = kPickOsoby,
-                                     .field = ZyrCommandButtonField,
-                                     .label = "...",
-                                     .group = kCtrlListGroup,
-                                     .row = kPrijmeni,
-                                     .picks = kPrijmeni},
-                                    {.id = kOsobaVice,
-                                     .field = ZyrCommandButtonField,
-                                     .label = "O osobě více",
-                                     .group = kCtrlListGroup,
-                                     .row = kPrijmeni},
-                                },
-                                ContractRows(kCtrlListGroup),
-                                {
-                                    {.id = kMnoNezbytne,
-                                     .field = QuantityField,
-                                     .column = "MnoNezbytne",
-                                     .label = "Nezbytné (spotřebovávané) množství:",
-                                     .required = kCapMnoNezbytne,
-                                     .group = kCtrlListGroup},
-                                    {.id = kIdeMJPotreby,
-                                     .field = QelField<QS::IdeMJ>,
-                                     .column = "MJ.IdeMJ",
-                                     .label = "MJ:",
-                                     .required = kCapIdeMJ,
-                                     .group = kCtrlListGroup},
-                                    {.id = kKodObdobi,
-                                     .field = QelField<QL::KodObdobi>,
-                                     .column = "Prostr.KodObdobi",
-                                     .label = "Za období:",
-                                     .group = kCtrlListGroup},
-                                }}),
+          .controls = ZyrJoinControls(
+              {HeadRows(),
+               MeansSupplierRows(kCtrlListGroup, QelField<QE::NazOrgPotr>, kCapTypProstr),
+               ResponsiblePersonRows(
+                   kCtrlListGroup,
+                   {.surname = kPrijmeni, .identifier = kIdeOsoby, .pick = kPickOsoby, .more = kOsobaVice},
+                   QelField<QE::OsobyZas>, EPersonIdentifier::BesideSurname),
+               ContractRows(kCtrlListGroup),
+               {
+                   {.id = kMnoNezbytne,
+                    .field = QuantityField,
+                    .column = "MnoNezbytne",
+                    .label = "Nezbytné (spotřebovávané) množství:",
+                    .required = kCapMnoNezbytne,
+                    .group = kCtrlListGroup},
+                   {.id = kIdeMJPotreby,
+                    .field = QelField<QS::IdeMJ>,
+                    .column = "MJ.IdeMJ",
+                    .label = "MJ:",
+                    .required = kCapIdeMJ,
+                    .group = kCtrlListGroup},
+                   {.id = kKodObdobi,
+                    .field = QelField<QL::KodObdobi>,
+                    .column = "Prostr.KodObdobi",
+                    .label = "Za období:",
+                    .group = kCtrlListGroup},
+               }}),
           .groups = {{.id = kCtrlListGroup, .caption = "Potřeba prostředku", .resize = EZyrResize::Right}},
       })
 {
@@ -201,19 +142,10 @@ bool CPotrebyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, boo
 
 void CPotrebyForm::TakeMeansUnitAndPeriod(long nProstr)
 {
-    CRsProstr& shown = *Record().m_pProstr;
-    if (!ZyrIsSetKey(nProstr) || !shown.m_pMJ)
+    const std::optional<long> period = TakePickedMeansUnit(*Record().m_pProstr, nProstr, GetControl(kIdeMJPotreby));
+    if (!period)
         return;
-    CRsProstr means(shown.GetDatabase());
-    means.Initialize();
-    means.m_pMJ->SetUsed();
-    means.SetKeyFilter(nProstr);
-    if (!means.Open() || means.IsEOF())
-        return;
-    QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), means.m_pMJ->m_strIdeMJ);
-    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kIdeMJPotreby)))
-        combo->SelectString(means.m_pMJ->m_strIdeMJ);
-    shown.m_nKodObdobi = means.m_nKodObdobi;
+    Record().m_pProstr->m_nKodObdobi = *period;
     if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kKodObdobi)))
-        combo->SelectString(CObdobi().CodeListTextAt(means.m_nKodObdobi));
+        combo->SelectString(CObdobi().CodeListTextAt(*period));
 }

@@ -84,14 +84,6 @@ std::vector<CZyrControlDecl> CProcessorRecordForm::ContractRows(int nGroup)
     };
 }
 
-std::vector<CZyrControlDecl> CProcessorRecordForm::JoinRows(std::initializer_list<std::vector<CZyrControlDecl>> parts)
-{
-    std::vector<CZyrControlDecl> rows;
-    for (const auto& part : parts)
-        rows.insert(rows.end(), part.begin(), part.end());
-    return rows;
-}
-
 void CProcessorRecordForm::AddSharedLookups()
 {
     m_nUnitCtrl = kNazOrgStrukt;

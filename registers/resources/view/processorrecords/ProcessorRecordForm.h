@@ -50,7 +50,6 @@ protected:
     // The head with the processor and its unit, and the contract rows in the group box.
     static std::vector<CZyrControlDecl> HeadRows();
     static std::vector<CZyrControlDecl> ContractRows(int nGroup);
-    static std::vector<CZyrControlDecl> JoinRows(std::initializer_list<std::vector<CZyrControlDecl>> parts);
     // The unit and the contract pickers and forms of the head and the contract rows.
     void AddSharedLookups();
 
