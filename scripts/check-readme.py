@@ -173,12 +173,17 @@ def map_section_of(text):
     return text.split(MAP, 1)[1].split("\n\n", 2)[1] if MAP in text else ""
 
 
+def held_names(section):
+    """What the map says each file holds: file -> the names in the parentheses after it."""
+    return {match[1]: re.findall(r"`(\w+)`", match[2]) for match in HELD.finditer(section)}
+
+
 def check_map(root, text):
     """Each source file the map of new pieces names is followed by what it holds in parentheses, and holds it;
     a pattern matches a file."""
     section = map_section_of(text)
     faults = []
-    held = {match[1]: re.findall(r"`(\w+)`", match[2]) for match in HELD.finditer(section)}
+    held = held_names(section)
     for path in SOURCE_PATH.findall(section):
         # A pattern names a kind of file, found by the pattern; a file is named with what it holds.
         if path not in held and not re.search(r"[<*]", path):
@@ -269,8 +274,7 @@ def check(root):
     if not MIN_LINES <= lines <= MAX_LINES:
         faults.append("README.md has %d lines, not %d to %d" % (lines, MIN_LINES, MAX_LINES))
     sources, scripts = program_texts(root)
-    map_section = map_section_of(text)
-    held = {name for match in HELD.finditer(map_section) for name in re.findall(r"`(\w+)`", match[2])}
+    held = {name for names in held_names(map_section_of(text)).values() for name in names}
     for term in named_terms(text):
         if term in held:
             continue  # the map's check looks for it in the file it names
