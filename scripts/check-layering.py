@@ -650,7 +650,7 @@ def kept_parts(text):
 def contribution_table(contributions):
     """The rows of the table of contribution points: (line offset, names, header, example)."""
     rows = []
-    for offset, line in enumerate((contributions or "").splitlines()):
+    for offset, line in enumerate(contributions.splitlines()):
         row = TABLE_ROW.match(line)
         if not row or set(row[2].strip()) <= set("- "):
             continue
@@ -665,10 +665,10 @@ def contribution_table(contributions):
 def check_contributions(declarations, root, contributions, first_line):
     """The table of contribution points against the sources: every point in it, every row's header
     declaring its names and its example calling one of them (a macro or the function it stands for)."""
-    rows = contribution_table(contributions)
     if contributions is None:
         yield f"{ARCHITECTURE}:1: has no section \"{CONTRIBUTIONS[3:]}\" before \"{MODULES[3:]}\""
         return
+    rows = contribution_table(contributions)
     listed = {name for _, names, _, _ in rows for name in names}
     for name, where in sorted(contribution_points(declarations, root).items()):
         if name not in listed:
