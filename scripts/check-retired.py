@@ -476,6 +476,27 @@ def module_part_by_name(source):
             if literal.text in classes or any(word in columns for word in SQL_WORD.findall(literal.text))]
 
 
+CAST = r"\b(?:static|dynamic|reinterpret|const)_cast\s*<"
+REGISTER_RECORDSET_CAST = re.compile(CAST + r"\s*(?:const\s+)?CRs\w*\s*(?:const\s*)?[*&]")
+ANY_CAST = re.compile(CAST + r"[^;{}]*?>\s*(\()")
+OWN_RECORDSET = re.compile(r"\s*\*?\s*(?:this\s*->\s*)?m_pRecordset\s*")
+# A parenthesis that no name, call or template closes before it: a C-style cast, not a parameter list.
+C_STYLE_RECORDSET_CAST = re.compile(r"(?<![\w)\]>])\(\s*(?:const\s+)?CRs\w*\s*(?:const\s*)?[*&]\s*\)")
+
+
+def recordset_cast_in_sheet(source):
+    """A sheet that casts a recordset, its own or a lookup of its register's: the sheet stands on the
+    registers it writes and knows their classes, so a cast only hides a lookup typed wrongly (a wrong
+    class read through the cast is undefined, or a silent null)."""
+    if not source.path.startswith("sheets/"):
+        return []
+    hits = [match.start() for match in REGISTER_RECORDSET_CAST.finditer(source.code)]
+    hits += [match.start() for match in C_STYLE_RECORDSET_CAST.finditer(source.code)]
+    hits += [match.start() for match in ANY_CAST.finditer(source.code)
+             if OWN_RECORDSET.fullmatch(arguments(source.code, match.start(1))[0])]
+    return hits
+
+
 # ---- The table.
 
 Row = namedtuple("Row", "name find replacement allowed tests interim")
@@ -583,6 +604,13 @@ RETIRED = [
     Row(name="child found by a cast without a meta-object",
         find=child_without_meta_object,
         replacement="FindChildOfClass<Class>(widget), which casts by the C++ type",
+        allowed=(),
+        tests=True,
+        interim={}),
+    Row(name="recordset cast in a sheet",
+        find=recordset_cast_in_sheet,
+        replacement=("Set() for the sheet's recordset, the lookup's typed handle, or ReplaceLookup<Class> for a lookup "
+                     "its register attaches by class name"),
         allowed=(),
         tests=True,
         interim={}),

@@ -11,7 +11,8 @@ class CZyrRecordset;
 // found at run time, by the class name or the table that module registers, and left out while that module is not
 // part of the program.
 
-// Attaches to the rows the lookup of the class on their key column.
+// Attaches to the rows the lookup of the class on their key column. A caller that stands on that module and fills
+// the lookup makes it again with its class (CZyrRecordset::ReplaceLookup) rather than casting it.
 CZyrRecordset* QelAddLookupOfClass(CZyrRecordset& rows, long* key, const QString& column, const QString& className);
 
 // The keys that the columns of the row of the class with the key hold, in the columns' order; empty when the class

@@ -220,7 +220,7 @@ public:
     CZyrLookup<CRsSmlouvy> m_pSmlouvy;
     CZyrLookup<CRsEvidSklady> m_pEvidSklady;
     // The inventory group, of the warehouses above the resources: none while they are not in the program.
-    CZyrRecordset* m_pEvidInventSkup = nullptr;
+    CZyrLookup<CZyrRecordset> m_pEvidInventSkup;
     CZyrLookup<CRsDoc> m_pDocPopAnZdroje;
     CZyrLookup<CRsUcelUziti> m_pUcelUziti;
 

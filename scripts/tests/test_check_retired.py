@@ -25,6 +25,7 @@ HAND_LAYOUT = ("hand layout", "use a CZyrFormDecl")
 OWN_NAMESPACE = ("test source outside its own namespace", "use the source's body after its includes in namespace {")
 META_CAST = ("child found by a cast without a meta-object", "use FindChildOfClass<Class>(widget)")
 MODULE_PART = ("module part named by the shell", "use a registration of the module's entry point")
+SHEET_CAST = ("recordset cast in a sheet", "use Set() for the sheet's recordset")
 
 # (case, files, expected [(location, (pattern, part of the message))])
 CASES = [
@@ -332,6 +333,31 @@ CASES = [
           "} // namespace ZYR_UNITY_ID\n} // namespace\n\nTEST(OrgTest, Counts)\n{\n    EXPECT_EQ(Rows(), 1);\n}\n",
       "registers/persons/tests/PersonFixture.cpp": "#include \"PersonFixture.h\"\n\nint PersonRows() { return 1; }\n"},
      [("registers/persons/tests/FunkceTest.cpp:1", OWN_NAMESPACE), ("registers/persons/tests/OrgTest.cpp:1", OWN_NAMESPACE)]),
+    ("recordsets cast in sheets, their tests too, beside other casts, declarations, mentions and casts elsewhere",
+     {"sheets/view/sites/ExcelTableQelPracovSpoje.cpp":
+          "CRsPracov& WorkplaceOf(CRsSpoje& contacts)\n"
+          "{\n"
+          "    auto* group = dynamic_cast<const CRsEvidInventSkup *>(set.m_pEvidInventSkup);\n"
+          "    auto& own = static_cast<CRsSpoje&>(*this->m_pRecordset);\n"
+          "    CZyrRecordset* same = reinterpret_cast<CZyrRecordset*>(m_pRecordset);\n"
+          "    CRsOsoby* person = (CRsOsoby*)contacts.m_pOsoby;\n"
+          "    return static_cast<CRsPracov&>(*contacts.m_pPracov);\n"
+          "}\n"
+          "void Store(CRsSpoje&) override;\n"
+          "const auto keep = [](const CRsSpoje& set) { return set.m_nSpoje; };\n"
+          "CZyrTransaction* command = static_cast<CExcelExchange*>(GetExchange())->GetCommand();\n"
+          "const int key = static_cast<int>(m_pRecordset->GetKey());\n"
+          "for (CZyrRecordset* lookup : {static_cast<CZyrRecordset*>(set.m_pOrg), set.m_pPracov.get()})\n"
+          "// static_cast<CRsPracov&>(*contacts.m_pPracov) was the way.\n"
+          "Log(\"static_cast<CRsPracov&>\");\n",
+      "sheets/view/stock/tests/EvidDoklSheetTest.cpp": "const auto& set = static_cast<const CRsEvidDokl&>(*rows);\n",
+      "stock/operations/view/TrEvidPlanDokl.cpp": "static_cast<CRsEvidInventSkup&>(*document.m_pEvidInventSkup);\n"},
+     [("sheets/view/sites/ExcelTableQelPracovSpoje.cpp:3", SHEET_CAST),
+      ("sheets/view/sites/ExcelTableQelPracovSpoje.cpp:4", SHEET_CAST),
+      ("sheets/view/sites/ExcelTableQelPracovSpoje.cpp:5", SHEET_CAST),
+      ("sheets/view/sites/ExcelTableQelPracovSpoje.cpp:6", SHEET_CAST),
+      ("sheets/view/sites/ExcelTableQelPracovSpoje.cpp:7", SHEET_CAST),
+      ("sheets/view/stock/tests/EvidDoklSheetTest.cpp:1", SHEET_CAST)]),
     ("module classes and columns by string in the shell, beside the shell's, the framework's and a test's own",
      {"stock/CMakeLists.txt": "zyr_module(zyr_stock\n           VIEW_ENTRY QelRegisterStockModule\n           DEPENDS zyr_core)\n",
       "framework/util/CMakeLists.txt": "# A library, not a zyr_module(...).\nzyr_library(zyr_util)\n",

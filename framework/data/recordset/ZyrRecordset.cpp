@@ -4,7 +4,11 @@
 #include "framework/data/recordset/ZyrFieldExchange.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 
+#include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 CZyrRecordset::CZyrRecordset(CZyrDatabase* pDatabase)
     : CRecordset(pDatabase ? pDatabase : GetAppDatabase()), m_d(std::make_unique<CZyrRecordsetPrivate>())
@@ -325,6 +329,38 @@ CZyrRecordset* CZyrRecordset::AttachLookup(long* fkValue, QString* fkText, const
     lookup->m_d->m_pMaster = this;
     m_d->m_lookups.push_back(std::move(lookup));
     return m_d->m_lookups.back().get();
+}
+
+CZyrRecordset* CZyrRecordset::ReattachLookup(CZyrRecordset& attached, std::unique_ptr<CZyrRecordset> lookup)
+{
+    const auto place = std::ranges::find_if(m_d->m_lookups, [&](const auto& own) { return own.get() == &attached; });
+    if (place == m_d->m_lookups.end())
+        throw std::logic_error(std::string("not a lookup of this recordset: ") + typeid(attached).name());
+    // Another class would change what the register's lookup does.
+    if (const CZyrRecordset& made = *lookup; typeid(made) != typeid(attached))
+        throw std::logic_error(std::string("lookup replaced by another class: ") + typeid(attached).name() + " by " +
+                               typeid(made).name());
+    CZyrRecordsetPrivate& from = *attached.m_d;
+    CZyrRecordsetPrivate& to = *lookup->m_d;
+    to.m_pFkValue = from.m_pFkValue;
+    to.m_pFkText = from.m_pFkText;
+    to.m_strFkColumn = from.m_strFkColumn;
+    to.m_pMaster = this;
+    to.m_bUsed = from.m_bUsed;
+    to.m_eLookupPolicy = from.m_eLookupPolicy;
+    if (from.m_bInitialized)
+        lookup->Initialize();
+    lookup->CopyLookupState(attached);
+    for (CZyrLookupLink* link : from.m_lookupLinks) {
+        link->m_pLookup = lookup.get();
+        to.m_lookupLinks.push_back(link);
+    }
+    from.m_lookupLinks.clear();
+    if (m_d->m_pParentLookup == &attached)
+        m_d->m_pParentLookup = lookup.get();
+    attached.Close();
+    *place = std::move(lookup);
+    return place->get();
 }
 
 CZyrRecordset* CZyrRecordset::AttachDetail(const QString& masterColumn, const QString& detailColumn,

@@ -197,6 +197,14 @@ public:
     {
         return static_cast<T*>(AttachLookup(fkMember, nullptr, fkColumn, std::move(lookup)));
     }
+    // The lookup attached here made again, on this recordset's database, by a caller that names its
+    // class T: the lookup of a module above this recordset's, which its register could attach only by
+    // class name. The new one, of the same class, takes the attached one's column, use, policy, alias
+    // and its own lookups' use, and every handle on it (the register's too); the attached one is deleted.
+    template <typename T> T* ReplaceLookup(CZyrRecordset& attached)
+    {
+        return static_cast<T*>(ReattachLookup(attached, std::make_unique<T>(GetDatabase())));
+    }
     // A lookup whose foreign key holds the referenced row's GUID.
     template <typename T> T* AddTextLookup(QString* fkMember, const QString& fkColumn, std::unique_ptr<T> lookup)
     {
@@ -701,6 +709,7 @@ protected:
 private:
     CZyrRecordset* AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
                                 std::unique_ptr<CZyrRecordset> lookup);
+    CZyrRecordset* ReattachLookup(CZyrRecordset& attached, std::unique_ptr<CZyrRecordset> lookup);
     CZyrRecordset* AttachDetail(const QString& masterColumn, const QString& detailColumn, const QString& joinCondition,
                                 const QString& relationName, std::unique_ptr<CZyrRecordset> detail);
     CZyrRecordset* AttachChild(const QString& masterColumn, const QString& relationName, bool merged,

@@ -236,6 +236,73 @@ TEST_P(ZyrRecordsetSaveTest, ALookupFindsInsertsUpdatesOrDropsTheReferencedRow)
     }
 }
 
+// A person whose organisation the register attaches as a recordset of a class it does not name, as a
+// register attaches a table of a module above its own, and gives it an alias and a policy.
+class CRsOsobyOfAnyOrg : public CZyrDynCreate<CRsOsobyOfAnyOrg>
+{
+public:
+    explicit CRsOsobyOfAnyOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Osoby"));
+        SetGenerateKey();
+        AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddGuidColumn(QStringLiteral("gOsoby"), &m_gOsoby, 36);
+        AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+        std::unique_ptr<CZyrRecordset> org = std::make_unique<CRsOrgSaved>(pDatabase);
+        m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::move(org));
+        m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));
+        m_pOrg->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    }
+
+    long m_nOsoby = 0;
+    QString m_gOsoby;
+    QString m_strPrijmeni;
+    long m_nOrg = 0;
+    CZyrLookup<CZyrRecordset> m_pOrg;
+};
+
+TEST_P(ZyrRecordsetSaveTest, ALookupMadeAgainByItsClassTakesThePlaceHandleAndStateOfTheAttachedOne)
+{
+    CRsOsobyOfAnyOrg rs(&ZyrDb());
+    rs.Initialize();
+    rs.m_pOrg->SetUsed();
+    CRsOrgSaved* org = rs.ReplaceLookup<CRsOrgSaved>(*rs.m_pOrg);
+    ASSERT_NE(org, nullptr);
+    EXPECT_EQ(rs.m_pOrg.get(), org);
+    EXPECT_EQ(rs.FindLookup(QStringLiteral("nOrg")), org);
+    EXPECT_EQ(rs.GetLookups().size(), 1U);
+    EXPECT_EQ(org->GetSourceName(), QStringLiteral("OrgOsoby"));
+    EXPECT_TRUE(org->IsLookupFind() && org->IsLookupInsert());
+    EXPECT_FALSE(org->IsLookupUpdate() || org->IsLookupOwned());
+    rs.RemoveUnusedLookups();
+    ASSERT_EQ(rs.FindLookup(QStringLiteral("nOrg")), org) << "the use went with it";
+
+    // The master's row reads its organisation into the typed lookup, and its save finds or adds it there.
+    ZyrDb().BeginTrans();
+    rs.SetKeyFilter(2);
+    ASSERT_TRUE(rs.Open());
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(org->m_strIdeOrg, QStringLiteral("ORG2"));
+    rs.Edit();
+    rs.m_nOrg = kPseudoNullLong;
+    org->m_strIdeOrg = QStringLiteral("ORG7");
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg, IdeOrg FROM Org ORDER BY nOrg")),
+              QStringList({"1|ORG1", "2|ORG2", "3|ORG7"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg FROM Osoby WHERE nOsoby = 2")), QStringList({"3"}));
+    rs.Close();
+    ZyrDb().Rollback();
+
+    // Another class, or a recordset that is not this one's lookup, is refused and leaves the lookup.
+    CRsOsobyOfAnyOrg other(&ZyrDb());
+    EXPECT_THROW(other.ReplaceLookup<CRsFixOrg>(*other.m_pOrg), std::logic_error);
+    EXPECT_THROW(other.ReplaceLookup<CRsOrgSaved>(*rs.m_pOrg), std::logic_error);
+    EXPECT_EQ(rs.m_pOrg.get(), org);
+    EXPECT_NE(other.m_pOrg.get(), nullptr);
+    EXPECT_EQ(other.GetLookups().size(), 1U);
+}
+
 TEST_P(ZyrRecordsetSaveTest, ADuplicateOfTheUniqueKeyIsRefusedBeforeTheRowIsWritten)
 {
     CRsOsobySaved rs(&ZyrDb());

@@ -79,7 +79,7 @@ const CExcelTableTPKVKatalog::Columns& CExcelTableTPKVKatalog::GetColumns() cons
 std::unique_ptr<CZyrRecordset> CExcelTableTPKVKatalog::CreateRecordset()
 {
     if (!GetExchange()->IsExport())
-        return CreateSet();
+        return CExcelTpkvSheetOf::CreateRecordset();
     // The pairing rows with their custodian node, its means and the reference means.
     auto pairs = std::make_unique<CRsZepoProstrSparExport>(GetExchange()->GetDatabase());
     pairs->Initialize();

@@ -69,14 +69,12 @@ std::unique_ptr<CRsEvidPlanVyd> CExcelTableTPKVRozhodnuti::CreateSet()
 
     m_pResources = std::make_unique<CRsAnZdroje>(database);
     CRsAnZdroje& resources = *m_pResources;
+    m_pGroup = resources.ReplaceLookup<CRsEvidInventSkup>(*resources.m_pEvidInventSkup);
     resources.Initialize();
     for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
-             resources.m_pUcelUziti, resources.m_pEvidInventSkup, resources.m_pEvidSklady, resources.m_pSmlouvy,
-             resources.m_pOrg, resources.m_pOrgStrukt, resources.m_pProstr}) {
-        // The inventory group is not in every edition.
-        if (lookup)
-            lookup->SetUsed();
-    }
+             resources.m_pUcelUziti, m_pGroup, resources.m_pEvidSklady, resources.m_pSmlouvy, resources.m_pOrg,
+             resources.m_pOrgStrukt, resources.m_pProstr})
+        lookup->SetUsed();
     CRsProstr& means = *resources.m_pProstr;
     for (CZyrRecordset* lookup :
          std::initializer_list<CZyrRecordset*>{means.m_pTypy, means.m_pMJ, means.m_pMJPom, means.m_pMJMan, means.m_pNd,
@@ -165,10 +163,9 @@ void CExcelTableTPKVRozhodnuti::CompleteFromResource(CRsEvidPlan& plan) const
 {
     const CRsAnZdroje& resource = *m_pResources;
     const CRsProstr& means = *resource.m_pProstr;
-    const auto* group = dynamic_cast<const CRsEvidInventSkup*>(resource.m_pEvidInventSkup);
     plan.m_strNazAnZdroje = resource.m_strNazAnZdroje;
     plan.m_strIdeUcelUziti = resource.m_pUcelUziti->m_strIdeUcelUziti;
-    plan.m_strNazEvidInventSkup = group ? group->m_strNazEvidInventSkup : QString();
+    plan.m_strNazEvidInventSkup = m_pGroup->m_strNazEvidInventSkup;
     plan.m_strIdeEvidSkladu = resource.m_pEvidSklady->m_strIdeEvidSkladu;
     plan.m_strNazOrgZdr = resource.m_pOrg->m_strNazOrg;
     plan.m_strNazOrgStruktZdr = resource.m_pOrgStrukt->m_strNazOrgStrukt;

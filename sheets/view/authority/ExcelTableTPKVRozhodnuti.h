@@ -6,6 +6,7 @@
 #include <memory>
 
 class CRsAnZdroje;
+class CRsEvidInventSkup;
 class CRsEvidPlan;
 class CRsUdal;
 
@@ -40,6 +41,8 @@ private:
     void CompleteFromResource(CRsEvidPlan& plan) const;
 
     std::unique_ptr<CRsAnZdroje> m_pResources;
+    // The resources' inventory group, which their register attaches by class name.
+    CZyrLookup<CRsEvidInventSkup> m_pGroup;
     std::unique_ptr<CRsUdal> m_pEvents;
     bool m_bImported = false;
 };

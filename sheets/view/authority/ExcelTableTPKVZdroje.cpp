@@ -34,7 +34,7 @@ void CExcelTableTPKVZdroje::AddColumnsToFetch()
     FetchStockList(QStringLiteral("AnZdroje.CenJedn"));
 }
 
-void CExcelTableTPKVZdroje::UseStockLookups(CRsAnZdroje& set) const
+void CExcelTableTPKVZdroje::UseStockLookups(CRsAnZdroje& set)
 {
     CRsProstr& means = *set.m_pProstr;
     // The means is found or made by its name alone.
@@ -48,8 +48,8 @@ void CExcelTableTPKVZdroje::UseStockLookups(CRsAnZdroje& set) const
     UseFoundOrMade(*store.m_pDruhZasob);
     UseFoundOrMade(*store.m_pRezorty);
     store.RemoveUnusedLookups();
-    if (set.m_pEvidInventSkup)
-        UseFoundOrMade(*set.m_pEvidInventSkup);
+    m_pGroup = set.ReplaceLookup<CRsEvidInventSkup>(*set.m_pEvidInventSkup);
+    UseFoundOrMade(*m_pGroup);
 }
 
 std::unique_ptr<CRsAnZdrojeProstr> CExcelTableTPKVZdroje::CreateSet()
@@ -100,13 +100,11 @@ void CExcelTableTPKVZdroje::StoreRecordStore(CRsAnZdroje& set)
     ResetLookup(store.m_nDruhZasob, *store.m_pDruhZasob);
     SetTrimmedText(store.m_pDruhZasob->m_strIdeDruhZasob, Cell("KodDz"), *store.m_pDruhZasob);
 
-    auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup);
-    if (!group)
-        return;
     const QString name = InventSkupName();
-    ResetLookup(set.m_nEvidInventSkup, *group);
-    group->m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(Cell("InventSkup")->GetValue().trimmed());
-    group->m_strNazEvidInventSkup = CheckLength(name, *group, QStringLiteral("NazEvidInventSkup"));
+    CRsEvidInventSkup& group = *m_pGroup;
+    ResetLookup(set.m_nEvidInventSkup, group);
+    group.m_nKodUctSkup = CKodUctSkup::CodeFromSymbol(Cell("InventSkup")->GetValue().trimmed());
+    group.m_strNazEvidInventSkup = CheckLength(name, group, QStringLiteral("NazEvidInventSkup"));
 }
 
 void CExcelTableTPKVZdroje::Store(CRsAnZdrojeProstr& set)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/data/recordset/ZyrLookup.h"
 #include "sheets/view/authority/ExcelTableTPKVResource.h"
+
+class CRsEvidInventSkup;
 
 // The authority's own stock list ("TPKV_ZDROJE"): every row becomes a new resource of means with
 // the identifier "*TPKV*" and the run's row number, its means of the catalogue, codes, record
@@ -20,7 +23,7 @@ protected:
     void Store(CRsAnZdrojeProstr& set) override;
 
     // The stock-list lookups of the means, purpose, record store and inventory group used.
-    void UseStockLookups(CRsAnZdroje& set) const;
+    void UseStockLookups(CRsAnZdroje& set);
     // The means of the catalogue with its units and codes, and the purpose of use.
     void StoreMeans(CRsAnZdroje& set);
     // The record store of the authority with its department and kind of stock, and the inventory
@@ -29,4 +32,6 @@ protected:
 
 private:
     long m_nRowCounter = 0;
+    // The resources' inventory group, which their register attaches by class name.
+    CZyrLookup<CRsEvidInventSkup> m_pGroup;
 };

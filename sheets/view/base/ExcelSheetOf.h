@@ -5,6 +5,7 @@
 #include "sheets/view/base/ExcelTable.h"
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // A sheet of the recordset class TSet (on the sheet base TBase): its columns declared once, in
@@ -23,17 +24,27 @@ public:
         for (const Column& column : GetColumns())
             this->AddColumn(column.Shape().Make());
     }
-    std::unique_ptr<CZyrRecordset> CreateRecordset() override { return CreateSet(); }
+    std::unique_ptr<CZyrRecordset> CreateRecordset() override
+    {
+        std::unique_ptr<TSet> set = CreateSet();
+        m_pSet = set.get();
+        return set;
+    }
     void StoreRow() final { Store(Set()); }
 
+    // The members of the recordset the sheet made last; a sheet whose export reads another recordset
+    // declares no member there.
     std::vector<CExcelTable::SDeclaredMember> DeclaredMembers(CZyrRecordset& set) const final
     {
         std::vector<CExcelTable::SDeclaredMember> members;
         for (const Column& column : GetColumns()) {
-            if (column.GetAddress())
-                members.push_back({.field = QString::fromLatin1(column.Shape().field),
-                                   .bound = column.Shape().kind == EExcelColumnKind::Field,
-                                   .member = column.GetAddress()(static_cast<TSet&>(set))});
+            if (!column.GetAddress())
+                continue;
+            if (&set != m_pSet)
+                throw std::logic_error("members declared of a recordset the sheet did not make");
+            members.push_back({.field = QString::fromLatin1(column.Shape().field),
+                               .bound = column.Shape().kind == EExcelColumnKind::Field,
+                               .member = column.GetAddress()(*m_pSet)});
         }
         return members;
     }
@@ -55,7 +66,7 @@ protected:
                 columns[index].GetReader()(*this, set, this->m_columns.at(index).get());
         }
     }
-    TSet& Set() const { return static_cast<TSet&>(*this->m_pRecordset); }
+    TSet& Set() const { return *m_pSet; }
     // Column lists of a sheet base's and the sheet's own, one after the other.
     static Columns Joined(std::initializer_list<Columns> parts)
     {
@@ -77,6 +88,10 @@ protected:
         set->InitializeWithoutLookups();
         return set;
     }
+
+private:
+    // The recordset CreateRecordset made, which the exchange keeps as the sheet's.
+    TSet* m_pSet = nullptr;
 };
 
 template <class TSet> CExcelSheetColumn<TSet>& CExcelSheetColumn<TSet>::Text(Member<QString> member)

@@ -4,15 +4,6 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 
-namespace {
-
-CRsOsoby& PersonOf(CRsSpoje& contacts)
-{
-    return static_cast<CRsOsoby&>(*contacts.m_pOsoby);
-}
-
-} // namespace
-
 CExcelTableQelOsobySpoje::CExcelTableQelOsobySpoje(CExcelExchange* exchange, int tableNumber)
     : CExcelSheetOf(exchange, tableNumber, "nOsoby")
 {
@@ -20,7 +11,7 @@ CExcelTableQelOsobySpoje::CExcelTableQelOsobySpoje(CExcelExchange* exchange, int
 
 const CExcelTableQelOsobySpoje::Columns& CExcelTableQelOsobySpoje::GetColumns() const
 {
-    // The person's columns are read by the rules: the contacts' person is an untyped lookup.
+    // The person's columns are read by the rules: the contacts' person is the sheet's own lookup.
     static const Columns columns = WithContactColumns(
         {
             Column::Field("NazOrg", "Název organizace", 300).Mandatory(),
@@ -43,10 +34,10 @@ std::unique_ptr<CRsSpoje> CExcelTableQelOsobySpoje::CreateSet()
 {
     auto set = NewSet();
     ShowContactKind(*set);
-    CRsOsoby& person = PersonOf(*set);
-    UseFoundOrMade(person);
-    UseOrgByName(*person.m_pOrg);
-    person.RemoveUnusedLookups();
+    m_pPerson = set->ReplaceLookup<CRsOsoby>(*set->m_pOsoby);
+    UseFoundOrMade(*m_pPerson);
+    UseOrgByName(*m_pPerson->m_pOrg);
+    m_pPerson->RemoveUnusedLookups();
     set->RemoveUnusedLookups();
     return set;
 }
@@ -63,7 +54,7 @@ long CExcelTableQelOsobySpoje::FindOwnerKey()
 
 void CExcelTableQelOsobySpoje::Store(CRsSpoje& set)
 {
-    CRsOsoby& person = PersonOf(set);
+    CRsOsoby& person = *m_pPerson;
     GetCellText(person.m_pOrg->m_strNazOrg, Cell("NazOrg"));
     GetCellText(person.m_strIdeOsoby, Cell("IdeOsoby"));
     GetCellText(person.m_strPrijmeni, Cell("Prijmeni"));

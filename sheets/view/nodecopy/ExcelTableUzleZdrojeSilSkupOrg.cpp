@@ -106,9 +106,12 @@ void UsePersonLookups(CRsOsoby& person)
     UseLookups(person, {person.m_pAdresyTrv, person.m_pAdresyPrech, person.m_pDocPopOsobyKval});
 }
 
-void UseUnitLookups(CRsOrgStrukt& unit)
+// The unit with its documents and its workplace, which the register attaches by class name.
+CRsPracov& UseUnitLookups(CRsOrgStrukt& unit)
 {
-    UseLookups(unit, {unit.m_pDocPusobnost, unit.m_pDocUkoly, unit.m_pPracov});
+    CRsPracov& workplace = *unit.ReplaceLookup<CRsPracov>(*unit.m_pPracov);
+    UseLookups(unit, {unit.m_pDocPusobnost, unit.m_pDocUkoly, &workplace});
+    return workplace;
 }
 
 // The workplace with its description and its building, the building with its address and documents.
@@ -510,7 +513,7 @@ long CExcelTableUzleZdrojeSilSkup::MapTypeKey(long sourceType)
 void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetOrg)
 {
     CRsOrgStrukt source(GetSourceDatabase());
-    UseUnitLookups(source);
+    const CRsPracov& sourceWorkplace = UseUnitLookups(source);
     source.SetFilter(MakeEqualsCondition(QStringLiteral("OrgStrukt.nOrg"), sourceOrg));
     // Every unit comes after its parent.
     source.SetSort(QStringLiteral("WbsOrgStrukt"));
@@ -518,7 +521,7 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("OrgStrukt")));
     for (; !source.IsEOF(); source.MoveNextRow()) {
         CRsOrgStrukt target(GetTargetDatabase());
-        UseUnitLookups(target);
+        CRsPracov& targetWorkplace = UseUnitLookups(target);
         target.SetAutoRootUnit(true);
         if (!ZyrIsSetKey(source.m_nOrgStruktVys)) {
             // A root unit stands for the own organisation's root, found or made.
@@ -564,8 +567,6 @@ void CExcelTableUzleZdrojeSilSkup::TakeOverOrgUnits(long sourceOrg, long targetO
         FillDocument(*target.m_pDocPusobnost, *source.m_pDocPusobnost, created);
         FillDocument(*target.m_pDocUkoly, *source.m_pDocUkoly, created);
         // The unit's workplace is found or made by its name when the unit is saved.
-        auto& sourceWorkplace = static_cast<CRsPracov&>(*source.m_pPracov);
-        auto& targetWorkplace = static_cast<CRsPracov&>(*target.m_pPracov);
         if (ZyrIsSetKey(source.m_nPracov))
             Fill(targetWorkplace.m_strNazPracov, sourceWorkplace.m_strNazPracov, created);
         SaveOrFail(target, QStringLiteral("OrgStrukt"));

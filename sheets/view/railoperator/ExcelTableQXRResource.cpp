@@ -73,8 +73,8 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQXRResource::NewResourceRecordset(
     }
     store.RemoveUnusedLookups();
     recordStore.RemoveUnusedLookups();
-    if (set->m_pEvidInventSkup)
-        UseFoundAndUpdated(*set->m_pEvidInventSkup);
+    m_pGroup = set->ReplaceLookup<CRsEvidInventSkup>(*set->m_pEvidInventSkup);
+    UseFoundAndUpdated(*m_pGroup);
     set->RemoveUnusedLookups();
     m_strKindCondition = set->GetBaseFilter();
 
@@ -165,11 +165,7 @@ void CExcelTableQXRResource::SetUnit(CRsAnZdroje& set, const QString& name)
 
 void CExcelTableQXRResource::SetInventoryGroup(CRsAnZdroje& set, const QString& name)
 {
-    // The groups belong to the stock records, which a program without them lacks.
-    auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup);
-    if (!group)
-        return;
-    ResetLookup(set.m_nEvidInventSkup, *group);
-    group->m_strNazEvidInventSkup = name;
-    group->m_nKodUctSkup = CKodUctSkup::GetCode(name);
+    ResetLookup(set.m_nEvidInventSkup, *m_pGroup);
+    m_pGroup->m_strNazEvidInventSkup = name;
+    m_pGroup->m_nKodUctSkup = CKodUctSkup::GetCode(name);
 }

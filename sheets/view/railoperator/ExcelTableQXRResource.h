@@ -1,11 +1,13 @@
 #pragma once
 
+#include "framework/data/recordset/ZyrLookup.h"
 #include "sheets/view/railoperator/ExcelTableQXR.h"
 
 #include <optional>
 
 class CRsAnZdroje;
 class CRsAnZdrojeProstr;
+class CRsEvidInventSkup;
 class CRsEvidSklady;
 
 // The base of the railway operator's sheets of means resources: each row is the own node's
@@ -42,11 +44,13 @@ protected:
     // The unit of the operator's organisation of the name.
     static void SetUnit(CRsAnZdroje& set, const QString& name);
     // The inventory group of the name, with the accounting group of the same text.
-    static void SetInventoryGroup(CRsAnZdroje& set, const QString& name);
+    void SetInventoryGroup(CRsAnZdroje& set, const QString& name);
 
 private:
     std::unique_ptr<CRsEvidSklady> m_pEvidSklady;
     // The means lookup of the resource recordset.
     CZyrRecordset* m_pMeans = nullptr;
+    // The resources' inventory group, which their register attaches by class name.
+    CZyrLookup<CRsEvidInventSkup> m_pGroup;
     QString m_strKindCondition;
 };

@@ -5,6 +5,7 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnUzly.h"
+#include "measures/RsOpa.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "risk/threats/RsOhrozeni.h"
@@ -32,36 +33,32 @@ void CExcelTableOhrozeniBase::UseThreat(CRsOhrozeni& threat)
     UseProcessor(*threat.m_pZpr);
 }
 
-void CExcelTableOhrozeniBase::UseMeasure(CZyrRecordset* measure)
+void CExcelTableOhrozeniBase::UseMeasure(CZyrRecordset& rows, CZyrRecordset& measure)
 {
-    auto* plan = dynamic_cast<CRsAnPrj*>(measure);
-    if (!plan)
-        return;
-    plan->SetUsed();
-    plan->Initialize();
-    plan->SetKeepValuesOnInsert(true);
-    plan->m_pZpr->SetUsed();
-    plan->m_pZpr->Initialize();
-    plan->m_pZpr->SetSourceName(QStringLiteral("ZprAnPrj"));
-    plan->m_pAnUzlyOd->SetUsed();
-    plan->m_pAnUzlyOd->Initialize();
-    plan->m_pAnUzlyDo->SetUsed();
-    plan->m_pAnUzlyDo->Initialize();
+    m_pMeasure = rows.ReplaceLookup<CRsOpaKp>(measure);
+    CRsAnPrj& plan = *m_pMeasure;
+    plan.SetUsed();
+    plan.Initialize();
+    plan.SetKeepValuesOnInsert(true);
+    plan.m_pZpr->SetUsed();
+    plan.m_pZpr->Initialize();
+    plan.m_pZpr->SetSourceName(QStringLiteral("ZprAnPrj"));
+    plan.m_pAnUzlyOd->SetUsed();
+    plan.m_pAnUzlyOd->Initialize();
+    plan.m_pAnUzlyDo->SetUsed();
+    plan.m_pAnUzlyDo->Initialize();
 }
 
-void CExcelTableOhrozeniBase::StoreMeasure(CZyrRecordset* measure, const CZyrMsExcelColumn* ident,
-                                           const CZyrMsExcelColumn* name, const CZyrMsExcelColumn* processor,
-                                           const char* message)
+void CExcelTableOhrozeniBase::StoreMeasure(const CZyrMsExcelColumn* ident, const CZyrMsExcelColumn* name,
+                                           const CZyrMsExcelColumn* processor, const char* message)
 {
     if (!ident->GetValue().isEmpty() && name->GetValue().isEmpty())
         ZyrThrowDbError(QString::fromUtf8(message));
-    auto* plan = dynamic_cast<CRsAnPrj*>(measure);
-    if (!plan)
-        return;
-    GetCellText(plan->m_strIdeAnPrj, ident);
-    GetCellText(plan->m_strNazAnPrj, name);
+    CRsAnPrj& plan = *m_pMeasure;
+    GetCellText(plan.m_strIdeAnPrj, ident);
+    GetCellText(plan.m_strNazAnPrj, name);
     // A new measure belongs to the threat's processor.
-    GetCellText(plan->m_pZpr->m_strNazZpr, processor);
+    GetCellText(plan.m_pZpr->m_strNazZpr, processor);
 }
 
 CExcelTable::SRowMatch CExcelTableOhrozeniBase::ThreatLinkMatch(const char* column,

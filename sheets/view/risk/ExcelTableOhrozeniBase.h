@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/data/recordset/ZyrLookup.h"
 #include "sheets/view/base/ExcelTable.h"
 
 class CRsOhrozeni;
+class CRsOpaKp;
 class CRsZpr;
 
 // The base of the sheets of threats and of their causes and consequences: a threat is its
@@ -21,15 +23,19 @@ protected:
     static void UseProcessor(CRsZpr& processor);
     // The threat of a cause or consequence row: found or made by its processor and its name.
     static void UseThreat(CRsOhrozeni& threat);
-    // The measure with its processor (as "ZprAnPrj") and its network nodes; a measure made here
-    // keeps the fields the row does not give. None while the measures are not part of the program.
-    static void UseMeasure(CZyrRecordset* measure);
+    // The measure of the rows, in place of the one their register attaches by class name, with its
+    // processor (as "ZprAnPrj") and its network nodes; a measure made here keeps the fields the row
+    // does not give.
+    void UseMeasure(CZyrRecordset& rows, CZyrRecordset& measure);
     // An identifier without a name fails the row with the message; otherwise the measure takes
     // both and the processor of the row.
-    void StoreMeasure(CZyrRecordset* measure, const CZyrMsExcelColumn* ident, const CZyrMsExcelColumn* name,
-                      const CZyrMsExcelColumn* processor, const char* message);
+    void StoreMeasure(const CZyrMsExcelColumn* ident, const CZyrMsExcelColumn* name, const CZyrMsExcelColumn* processor,
+                      const char* message);
     // The row match of a cause or consequence: the column of its key (which the finder gives as a
     // number text) within the threat of the row's processor and name. The row writes its link
     // alone: the threat, the cause or consequence and the measure are other tables.
     SRowMatch ThreatLinkMatch(const char* column, const std::function<QString()>& findKey);
+
+private:
+    CZyrLookup<CRsOpaKp> m_pMeasure;
 };

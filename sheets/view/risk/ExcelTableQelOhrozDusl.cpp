@@ -45,7 +45,7 @@ std::unique_ptr<CRsOhrozDusl> CExcelTableQelOhrozDusl::CreateSet()
     set->m_pKoefDopadNas->Initialize();
     set->m_pKoefDopadDel->SetUsed();
     set->m_pKoefDopadDel->Initialize();
-    UseMeasure(set->m_pAnPrj);
+    UseMeasure(*set, *set->m_pAnPrj);
     UseThreat(*set->m_pOhrozeni);
     set->RemoveUnusedLookups();
     return set;
@@ -69,7 +69,7 @@ std::optional<CExcelTableQelOhrozDusl::SRowMatch> CExcelTableQelOhrozDusl::GetRo
 void CExcelTableQelOhrozDusl::Store(CRsOhrozDusl& set)
 {
     ReadCells(set);
-    StoreMeasure(set.m_pAnPrj, Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
+    StoreMeasure(Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
                  "Pokud je při vkládání důsledků ohrožení vyplněn identifikátor opatření, musí být vyplněn také "
                  "název opatření !");
 }

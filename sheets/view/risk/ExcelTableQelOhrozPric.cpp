@@ -34,7 +34,7 @@ std::unique_ptr<CRsOhrozPric> CExcelTableQelOhrozPric::CreateSet()
     auto set = NewSet();
     set->m_pPriciny->SetUsed();
     set->m_pPriciny->Initialize();
-    UseMeasure(set->m_pAnPrj);
+    UseMeasure(*set, *set->m_pAnPrj);
     UseThreat(*set->m_pOhrozeni);
     set->RemoveUnusedLookups();
     return set;
@@ -58,7 +58,7 @@ std::optional<CExcelTableQelOhrozPric::SRowMatch> CExcelTableQelOhrozPric::GetRo
 void CExcelTableQelOhrozPric::Store(CRsOhrozPric& set)
 {
     ReadCells(set);
-    StoreMeasure(set.m_pAnPrj, Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
+    StoreMeasure(Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
                  "Pokud je při vkládání příčin ohrožení vyplněn identifikátor opatření, musí být vyplněn také "
                  "název opatření !");
 }

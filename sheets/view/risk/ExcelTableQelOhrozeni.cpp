@@ -85,7 +85,7 @@ std::unique_ptr<CRsOhrozeni> CExcelTableQelOhrozeni::CreateSet()
     UseLookup(*set->m_pOsoby);
     UseOrgByName(*set->m_pOsoby->m_pOrg);
     set->m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));
-    UseMeasure(set->m_pAnPrj);
+    UseMeasure(*set, *set->m_pAnPrj);
     UseLookup(*set->m_pOhrozSkup);
     UseLookup(*set->m_pKoefDopadNas);
     UseLookup(*set->m_pKoefDopadDel);
@@ -145,7 +145,7 @@ void CExcelTableQelOhrozeni::Store(CRsOhrozeni& set)
     SetTypOhrozeni(set);
     SetMapObjectByName(*set.m_pShp, Cell("Shp.NazShp"));
     set.ComputePravdOhrozeni();
-    StoreMeasure(set.m_pAnPrj, Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
+    StoreMeasure(Cell("IdeAnPrj"), Cell("NazAnPrj"), Cell("Zpr.NazZpr"),
                  "Pokud je při vkládání ohrožení vyplněn identifikátor opatření, musí být vyplněn také název "
                  "opatření !");
     CheckPerson();

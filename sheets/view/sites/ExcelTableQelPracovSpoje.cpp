@@ -3,15 +3,6 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "registers/sites/RsPracov.h"
 
-namespace {
-
-CRsPracov& WorkplaceOf(CRsSpoje& contacts)
-{
-    return static_cast<CRsPracov&>(*contacts.m_pPracov);
-}
-
-} // namespace
-
 CExcelTableQelPracovSpoje::CExcelTableQelPracovSpoje(CExcelExchange* exchange, int tableNumber)
     : CExcelSheetOf(exchange, tableNumber, "nPracov")
 {
@@ -21,7 +12,7 @@ const CExcelTableQelPracovSpoje::Columns& CExcelTableQelPracovSpoje::GetColumns(
 {
     static const Columns columns = WithContactColumns(
         {
-            // Read by the rules: the contacts' workplace is an untyped lookup.
+            // Read by the rules: the contacts' workplace is the sheet's own lookup.
             Column::Field("NazPracov", "Název pracoviště", 300).Mandatory(),
         },
         {
@@ -35,9 +26,9 @@ std::unique_ptr<CRsSpoje> CExcelTableQelPracovSpoje::CreateSet()
 {
     auto set = NewSet();
     ShowContactKind(*set);
-    CRsPracov& workplace = WorkplaceOf(*set);
-    UseFoundOrMade(workplace);
-    workplace.RemoveUnusedLookups();
+    m_pWorkplace = set->ReplaceLookup<CRsPracov>(*set->m_pPracov);
+    UseFoundOrMade(*m_pWorkplace);
+    m_pWorkplace->RemoveUnusedLookups();
     set->RemoveUnusedLookups();
     return set;
 }
@@ -54,7 +45,7 @@ long CExcelTableQelPracovSpoje::FindOwnerKey()
 
 void CExcelTableQelPracovSpoje::Store(CRsSpoje& set)
 {
-    GetCellText(WorkplaceOf(set).m_strNazPracov, Cell("NazPracov"));
+    GetCellText(m_pWorkplace->m_strNazPracov, Cell("NazPracov"));
     ReadCells(set);
     StoreContactKind(set);
 }

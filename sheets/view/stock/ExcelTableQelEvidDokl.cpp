@@ -142,8 +142,8 @@ std::unique_ptr<CRsEvidDoklPol> CExcelTableQelEvidDokl::CreateSet()
          std::initializer_list<CZyrRecordset*>{means.m_pMJ, means.m_pCzCpa, means.m_pSkp, means.m_pNd, means.m_pNomen})
         UseFoundOrMade(*code);
     UseOrgByName(*resource.m_pOrg);
-    if (resource.m_pEvidInventSkup)
-        UseFoundOrMade(*resource.m_pEvidInventSkup);
+    m_pItemGroup = resource.ReplaceLookup<CRsEvidInventSkup>(*resource.m_pEvidInventSkup);
+    UseFoundOrMade(*m_pItemGroup);
     set->RemoveUnusedLookups();
 
     m_pDocuments = std::make_unique<CRsEvidDokl>(database);
@@ -155,12 +155,11 @@ std::unique_ptr<CRsEvidDoklPol> CExcelTableQelEvidDokl::CreateSet()
     }
     m_pDocuments->RemoveUnusedLookups();
     m_pResources = std::make_unique<CRsAnZdroje>(database);
+    m_pFoundGroup = m_pResources->ReplaceLookup<CRsEvidInventSkup>(*m_pResources->m_pEvidInventSkup);
     m_pResources->Initialize();
-    m_pResources->m_pEvidSklady->SetUsed();
-    m_pResources->m_pEvidSklady->InitializeWithoutLookups();
-    if (m_pResources->m_pEvidInventSkup) {
-        m_pResources->m_pEvidInventSkup->SetUsed();
-        m_pResources->m_pEvidInventSkup->InitializeWithoutLookups();
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{m_pResources->m_pEvidSklady, m_pFoundGroup}) {
+        lookup->SetUsed();
+        lookup->InitializeWithoutLookups();
     }
     m_pResources->RemoveUnusedLookups();
     m_pDocumentNames = std::make_unique<CRsEvidDokl>(database);
@@ -275,8 +274,8 @@ void CExcelTableQelEvidDokl::FillNewZdroj(CRsAnZdroje& resource)
         GetCellText(means.m_pNomen->m_strIdeNomen, Cell("Nomen.IdeNomen"));
     }
     FillLookupTextIfEmpty(*resource.m_pOrg, resource.m_pOrg->m_strNazOrg, Cell("Org.NazOrg"));
-    if (auto* group = dynamic_cast<CRsEvidInventSkup*>(resource.m_pEvidInventSkup))
-        FillLookupTextIfEmpty(*group, group->m_strNazEvidInventSkup, Cell("EvidInventSkup.NazEvidInventSkup"));
+    FillLookupTextIfEmpty(*m_pItemGroup, m_pItemGroup->m_strNazEvidInventSkup,
+                          Cell("EvidInventSkup.NazEvidInventSkup"));
 }
 
 void CExcelTableQelEvidDokl::Store(CRsEvidDoklPol& set)
@@ -307,8 +306,7 @@ void CExcelTableQelEvidDokl::Store(CRsEvidDoklPol& set)
     if (ZyrIsSetKey(FindZdrojProstrByIde())) {
         resource.m_strIdeAnZdroje = m_pResources->m_strIdeAnZdroje;
         resourceStore = m_pResources->m_pEvidSklady->m_strIdeEvidSkladu;
-        if (auto* group = dynamic_cast<CRsEvidInventSkup*>(m_pResources->m_pEvidInventSkup))
-            resourceGroup = group->m_strNazEvidInventSkup;
+        resourceGroup = m_pFoundGroup->m_strNazEvidInventSkup;
     } else {
         FillNewZdroj(resource);
         resourceStore = ValueOf(Cell("EvidSklady.IdeEvidSkladu"));

@@ -9,6 +9,7 @@
 
 class CRsAnZdroje;
 class CRsEvidDokl;
+class CRsEvidInventSkup;
 
 // The stock documents of one kind with their items, a row an item: the first row of an identifier
 // makes the document of its header, later rows of it add items and leave their header cells. A
@@ -54,6 +55,10 @@ private:
     const bool m_bIssue;
     std::unique_ptr<CRsEvidDokl> m_pDocuments;
     std::unique_ptr<CRsAnZdroje> m_pResources;
+    // The inventory groups of the item's resource and of the search recordset's, which the
+    // resources' register attaches by class name.
+    CZyrLookup<CRsEvidInventSkup> m_pItemGroup;
+    CZyrLookup<CRsEvidInventSkup> m_pFoundGroup;
     // The documents and the resources looked for by name, without their lookups.
     std::unique_ptr<CRsEvidDokl> m_pDocumentNames;
     std::unique_ptr<CRsAnZdroje> m_pResourceNames;

@@ -53,8 +53,8 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQelEvidZepoStav::CreateSet()
     for (CZyrRecordset* code :
          std::initializer_list<CZyrRecordset*>{means.m_pNomen, means.m_pMJ, means.m_pCzCpa, means.m_pSkp, means.m_pNd})
         UseFoundOrMade(*code);
-    if (set->m_pEvidInventSkup)
-        UseFoundOrMade(*set->m_pEvidInventSkup);
+    m_pGroup = set->ReplaceLookup<CRsEvidInventSkup>(*set->m_pEvidInventSkup);
+    UseFoundOrMade(*m_pGroup);
     UseOrgByName(*set->m_pOrg);
     set->RemoveUnusedLookups();
     return set;
@@ -72,10 +72,7 @@ std::optional<CExcelTableQelEvidZepoStav::SRowMatch> CExcelTableQelEvidZepoStav:
 
 std::vector<CZyrRecordset*> CExcelTableQelEvidZepoStav::GetMemoLookups()
 {
-    std::vector<CZyrRecordset*> lookups{Set().m_pProstr, Set().m_pEvidSklady};
-    if (Set().m_pEvidInventSkup)
-        lookups.push_back(Set().m_pEvidInventSkup);
-    return lookups;
+    return {Set().m_pProstr, Set().m_pEvidSklady, m_pGroup};
 }
 
 void CExcelTableQelEvidZepoStav::Store(CRsAnZdrojeProstr& set)
@@ -95,8 +92,7 @@ void CExcelTableQelEvidZepoStav::Store(CRsAnZdrojeProstr& set)
     FillLookupTextIfEmpty(*means.m_pCzCpa, means.m_pCzCpa->m_strIdeCzCpa, Cell("CzCpa.IdeCzCpa"));
     FillLookupTextIfEmpty(*means.m_pSkp, means.m_pSkp->m_strKodSkp, Cell("Skp.KodSkp"));
     FillTextIfEmpty(means.m_strJkpov, Cell("Jkpov"));
-    if (auto* group = dynamic_cast<CRsEvidInventSkup*>(set.m_pEvidInventSkup))
-        FillLookupTextIfEmpty(*group, group->m_strNazEvidInventSkup, Cell("NazEvidInventSkup"));
+    FillLookupTextIfEmpty(*m_pGroup, m_pGroup->m_strNazEvidInventSkup, Cell("NazEvidInventSkup"));
     FillLookupTextIfEmpty(*means.m_pNd, means.m_pNd->m_strIdeNd, Cell("IdeNd"));
     FillLookupTextIfEmpty(*set.m_pOrg, set.m_pOrg->m_strNazOrg, Cell("Org.NazOrg"));
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class CRsEvidInventSkup;
+
 // The register's stock state of the node's resources of means: a row replaces the register's
 // quantity, total price and price index of the resource of its identifier, empties its register
 // unit price and fills only what the resource does not have yet; a new resource is made whole.
@@ -25,4 +27,8 @@ protected:
     const Columns& GetColumns() const override;
     std::unique_ptr<CRsAnZdrojeProstr> CreateSet() override;
     void Store(CRsAnZdrojeProstr& set) override;
+
+private:
+    // The resources' inventory group, which their register attaches by class name.
+    CZyrLookup<CRsEvidInventSkup> m_pGroup;
 };

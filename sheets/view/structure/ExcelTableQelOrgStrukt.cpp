@@ -16,11 +16,6 @@ namespace {
 // The largest number a level's five digits hold.
 constexpr long kLastPosition = 99999;
 
-CRsPracov& WorkplaceOf(CRsOrgStrukt& unit)
-{
-    return static_cast<CRsPracov&>(*unit.m_pPracov);
-}
-
 } // namespace
 
 const CExcelTableQelOrgStrukt::Columns& CExcelTableQelOrgStrukt::GetColumns() const
@@ -34,7 +29,7 @@ const CExcelTableQelOrgStrukt::Columns& CExcelTableQelOrgStrukt::GetColumns() co
         Column::UnitTreeName(),
         Column::ImportOnly("NazOrgStruktNew", "Nový název org.jedn.", 150),
         Column::Field("IdeOrgStrukt", "Ident.org.jedn.", 100).Text(&CRsOrgStrukt::m_strIdeOrgStrukt),
-        // Read by the rules: the unit's workplace is an untyped lookup.
+        // Read by the rules: the unit's workplace is the sheet's own lookup.
         Column::Field("NazPracov", "Název pracoviště", 300),
         Column::Field("PocetPrac", "Počet pracovníků", 50).Long(&CRsOrgStrukt::m_nPocetPrac),
         Column::Field("JePobocka", "Pobočka?", 70).Center().Flag(&CRsOrgStrukt::m_strJePobocka),
@@ -47,9 +42,9 @@ std::unique_ptr<CRsOrgStrukt> CExcelTableQelOrgStrukt::CreateSet()
     auto set = NewSet();
     set->SetAutoRootUnit(true);
     UseOrgByName(*set->m_pOrg);
-    CRsPracov& workplace = WorkplaceOf(*set);
-    UseFoundOrMade(workplace);
-    workplace.RemoveUnusedLookups();
+    m_pWorkplace = set->ReplaceLookup<CRsPracov>(*set->m_pPracov);
+    UseFoundOrMade(*m_pWorkplace);
+    m_pWorkplace->RemoveUnusedLookups();
     set->RemoveUnusedLookups();
     return set;
 }
@@ -121,7 +116,7 @@ void CExcelTableQelOrgStrukt::Store(CRsOrgStrukt& set)
     else
         PlaceNewUnit(set);
     SetFieldRenamedTrimmed(set.m_strNazOrgStrukt, Cell("varNazOrgStruktTree"), Cell("NazOrgStruktNew"));
-    GetCellText(WorkplaceOf(set).m_strNazPracov, Cell("NazPracov"));
+    GetCellText(m_pWorkplace->m_strNazPracov, Cell("NazPracov"));
 }
 
 void CExcelTableQelOrgStrukt::RefuseUnitOfOtherRow(const CRsOrgStrukt& set)

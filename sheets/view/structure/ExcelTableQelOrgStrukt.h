@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+class CRsPracov;
+
 // The units of the organisations' structures below their roots: found by the organisation and the
 // code relative to its root, a new unit placed where its code names under the unit of its parent
 // code (a first level under the root, made when missing), renamed by the new name.
@@ -41,4 +43,6 @@ private:
 
     // The units the rows of this import wrote.
     QSet<long> m_writtenUnits;
+    // The unit's workplace, which the register attaches by class name.
+    CZyrLookup<CRsPracov> m_pWorkplace;
 };

@@ -192,7 +192,7 @@ bool CEvidDoklForm::PrepareRecord(CRsEvidDokl& document)
     accounting->SetLookupPolicy(EZyrLookupPolicy::Find);
     // The lookup of a typed identifier or name keeps to the document's store and group.
     for (CZyrRecordset* scope :
-         {static_cast<CZyrRecordset*>(accounting->m_pEvidSklady), accounting->m_pEvidInventSkup}) {
+         {static_cast<CZyrRecordset*>(accounting->m_pEvidSklady), accounting->m_pEvidInventSkup.get()}) {
         ResourcesUseLookup(scope);
         if (scope)
             scope->SetReadOnly(true);

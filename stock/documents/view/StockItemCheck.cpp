@@ -54,7 +54,7 @@ std::optional<std::vector<CStockItemCheck::SItem>> CStockItemCheck::Find(const Q
         return std::nullopt;
     std::vector<SItem> found;
     for (; !items.IsEOF(); items.MoveNext()) {
-        const auto* itemGroup = dynamic_cast<const CRsEvidInventSkup*>(items.m_pEvidInventSkup);
+        const auto* itemGroup = dynamic_cast<const CRsEvidInventSkup*>(items.m_pEvidInventSkup.get());
         found.push_back({items.m_strIdeAnZdroje, items.m_pEvidSklady->m_strIdeEvidSkladu,
                          itemGroup ? itemGroup->m_strNazEvidInventSkup : QString()});
     }

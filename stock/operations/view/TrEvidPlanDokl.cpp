@@ -379,7 +379,7 @@ void CTrEvidPlanDokl::ResolveAnZdroje(CRsEvidPlan& plan, SPlanDoklPol& item)
     if (plan.m_strIdeEvidSkladu.isEmpty())
         plan.m_strIdeEvidSkladu = store;
 
-    const auto* groupRow = dynamic_cast<const CRsEvidInventSkup*>(resource.m_pEvidInventSkup);
+    const auto* groupRow = dynamic_cast<const CRsEvidInventSkup*>(resource.m_pEvidInventSkup.get());
     const QString group = groupRow ? groupRow->m_strNazEvidInventSkup : QString();
     if (!IsSet(resource.m_nEvidInventSkup) || group.isEmpty())
         ZyrThrowDbError(missing + u"uvedena inventurní skupina!"_s);
