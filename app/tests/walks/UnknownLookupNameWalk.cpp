@@ -9,8 +9,8 @@
 #include "framework/ui/controls/ZyrEditDate.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrRecordView.h"
-#include "framework/ui/testkit/UserTyping.h"
 
+#include <QTest>
 #include <iostream>
 #include <map>
 #include <utility>
@@ -72,6 +72,17 @@ SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int ser
     // The last name created through each lookup, which the record must link (a later one replaces an earlier link).
     std::map<const void*, std::pair<int, QString>> linked;
     const std::vector<QPointer<CZyrEdit>> fields = LookupFields(form);
+    if (fields.empty())
+        return result;
+    // What the last field's turn left stored, which the next one starts from.
+    std::map<QString, std::multiset<QString>> before = hooks.digest();
+    // The rows each turn changed, the digest it ends with taken as the next one's start.
+    const auto changed = [&] {
+        std::map<QString, std::multiset<QString>> after = hooks.digest();
+        const std::map<QString, SWalkTableRows> changes = WalkTableChanges(before, after);
+        before = std::move(after);
+        return changes;
+    };
     for (size_t n = 0; n < fields.size() && form && form->GetState() == CZyrRecordView::kBrowse; ++n) {
         const QPointer<CZyrEdit> edit = fields[n];
         // Leaving a field before may have made this one read only, as a user finds it.
@@ -83,11 +94,13 @@ SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int ser
         // The name without its quote, which the kinds write into a row's text each in its own way.
         const QString marker = typed.section(u'\'', 0, 0);
         ++result.typed;
-        const std::map<QString, std::multiset<QString>> before = hooks.digest();
         edit->setFocus();
         edit->selectAll();
         hooks.told();
-        TypeKeys(edit, typed);
+        // All but the last letter put in at once, the last typed, as a paste and a key would.
+        ZyrSetWindowText(edit, typed.chopped(1));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, typed.right(1));
         if (form && edit && ZyrGetWindowText(edit) != typed) {
             // A field that takes no typing here (fixed once the record is stored) says so by its name as it refuses.
             ++result.refused;
@@ -100,8 +113,7 @@ SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int ser
                 hooks.cancel(form);
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 break;
-            if (const std::map<QString, SWalkTableRows> changes = WalkTableChanges(before, hooks.digest());
-                !changes.empty())
+            if (const std::map<QString, SWalkTableRows> changes = changed(); !changes.empty())
                 fault(field, u"an unknown name refused at input, rows stored all the same"_s, Described(changes));
             continue;
         }
@@ -121,12 +133,12 @@ SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int ser
             hooks.cancel(form);
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 break;
-            const std::map<QString, SWalkTableRows> changes = WalkTableChanges(before, hooks.digest());
+            const std::map<QString, SWalkTableRows> changes = changed();
             if (!changes.empty())
                 fault(field, u"an unknown name refused, rows stored all the same"_s, Described(changes));
             continue;
         }
-        const std::map<QString, SWalkTableRows> changes = WalkTableChanges(before, hooks.digest());
+        const std::map<QString, SWalkTableRows> changes = changed();
         QStringList holders;
         for (const auto& [table, rows] : changes) {
             for (const QString& row : rows.added) {
