@@ -163,9 +163,8 @@ template <typename Rs> long AddCopyOfRow(Rs& rows, const std::function<void(Rs&)
 // What the walk's rows lack that users' data has, so that a form filled on every page with them saves: a stored
 // picture has its image (its own form stores none without), the second consequence has no average impact (so an
 // impact may be typed for it), the second unit hangs under a root of its organisation (a function row takes no root
-// and no other organisation's unit), a force and a mobile unit stand among the
-// resources (a mobile resource's force is one, a mobile group's member the other) and a plan's measure among the
-// measures (an activation code's is one).
+// and no other organisation's unit), a force and a mobile unit stand among the resources (a mobile resource's force
+// is one, a mobile group's member the other) and a plan's measure among the measures (an activation code's is one).
 void AddWhatUsersStore(CZyrDatabase& database)
 {
     CRsObr pictures(&database);
@@ -1184,6 +1183,7 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 // more. Before, every field that takes no typing is drawn so, and every other is not. After, one field is changed and
 // saved, and another saved again in the same window, which writes exactly that change (SecondSaveWalk.h); where the
 // form offers Next, it moves to the next record and a change saved there changes that record (RecordMoveWalk.h).
+// Between, a name that no row holds is typed into every lookup field and saved (UnknownLookupNameWalk.h).
 TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
