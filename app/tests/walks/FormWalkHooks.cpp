@@ -19,6 +19,16 @@ using Digest = std::map<QString, std::multiset<QString>>;
 CWalkChangedTables ChangedTables(const Digest& before, const Digest& after)
 {
     CWalkChangedTables changed;
+    for (const auto& [table, rows] : WalkTableChanges(before, after))
+        changed[table] = {int(rows.gone.size()), int(rows.added.size())};
+    return changed;
+}
+
+} // namespace
+
+std::map<QString, SWalkTableRows> WalkTableChanges(const Digest& before, const Digest& after)
+{
+    std::map<QString, SWalkTableRows> changed;
     for (const auto& [table, stored] : before) {
         std::multiset<QString> was;
         for (const QString& row : stored)
@@ -26,17 +36,14 @@ CWalkChangedTables ChangedTables(const Digest& before, const Digest& after)
         std::multiset<QString> now;
         for (const QString& row : after.at(table))
             now.insert(WalkWithoutWriteTimes(row));
-        std::vector<QString> gone;
-        std::ranges::set_difference(was, now, std::back_inserter(gone));
-        std::vector<QString> added;
-        std::ranges::set_difference(now, was, std::back_inserter(added));
-        if (!gone.empty() || !added.empty())
-            changed[table] = {int(gone.size()), int(added.size())};
+        SWalkTableRows rows;
+        std::ranges::set_difference(was, now, std::back_inserter(rows.gone));
+        std::ranges::set_difference(now, was, std::back_inserter(rows.added));
+        if (!rows.gone.empty() || !rows.added.empty())
+            changed[table] = std::move(rows);
     }
     return changed;
 }
-
-} // namespace
 
 QString WalkWithoutWriteTimes(QString row)
 {

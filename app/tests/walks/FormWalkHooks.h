@@ -26,6 +26,8 @@ struct SFormWalkHooks
     std::function<QStringList()> told;
     // Cancels the form's edit, its question answered Yes.
     std::function<void(CZyrRecordView* form)> cancel;
+    // Saves the form, what the save asks (add the typed row?) answered Yes.
+    std::function<void(CZyrRecordView* form)> saveAnsweringYes;
     // The text fields of the form's own table that a user changes, in the order of the form.
     std::function<std::vector<CZyrEdit*>(CZyrRecordView* form)> textFields;
     // Closes the form's window and opens the record of the key from its list again; null when the list does not
@@ -35,6 +37,17 @@ struct SFormWalkHooks
 
 // The tables whose rows differ from before to after, each with the number of its rows gone and new.
 using CWalkChangedTables = std::map<QString, std::pair<int, int>>;
+
+// The rows of a table gone and new from one digest to another, their write times aside.
+struct SWalkTableRows
+{
+    std::vector<QString> gone;
+    std::vector<QString> added;
+};
+
+// The tables whose rows differ from before to after, with those rows.
+std::map<QString, SWalkTableRows> WalkTableChanges(const std::map<QString, std::multiset<QString>>& before,
+                                                   const std::map<QString, std::multiset<QString>>& after);
 
 // The row's text without the times of its writing: a record's save writes its child rows again with their change
 // time, which is no change of theirs. A stored date of the walk's rows is at midnight.

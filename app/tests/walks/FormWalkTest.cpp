@@ -10,6 +10,7 @@
 #include "app/tests/walks/TableRows.h"
 #include "app/tests/walks/TablesSelect.h"
 #include "app/tests/walks/TitleBar.h"
+#include "app/tests/walks/UnknownLookupNameWalk.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WholeControls.h"
 #include "framework/data/database/ZyrDatabase.h"
@@ -503,6 +504,8 @@ const QStringList kWithoutNumberFields = {u"app"_s, u"registers/processors"_s, u
 const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s};
 // The modules whose lists' first rows open no form that moves to another record: their forms show one row each.
 const QStringList kWithoutMovingForms = {u"registers/processors"_s, u"measures"_s, u"plan"_s};
+// The modules whose lists' first rows open no form with a field that looks a row of another table up.
+const QStringList kWithoutLookupFields = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists delete no first row under its form: the database keeps rows that others refer to.
 const QStringList kKeepingFirstRows = {u"registers/persons"_s,
                                        u"registers/processors"_s,
@@ -932,6 +935,11 @@ protected:
                     const QScopedValueRollback yes(m_boxes.m_bYes, true);
                     WalkRunCommand(edited, kCmdCancelEdit);
                 },
+            .saveAnsweringYes =
+                [this](CZyrRecordView* saved) {
+                    const QScopedValueRollback yes(m_boxes.m_bYes, true);
+                    WalkRunCommand(saved, kCmdSave);
+                },
             .textFields = &OwnTextEdits,
             .reopen = [this, id, list](const QPointer<CZyrRecordView>& form,
                                        long key) { return Reopen(id, list, form, key); },
@@ -947,6 +955,22 @@ protected:
         m_nSecondSaves += result.saved ? 1 : 0;
         for (const QString& fault : result.faults)
             m_moveFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
+        return result.form;
+    }
+
+    // Names no row holds typed into the form's lookups (UnknownLookupNameWalk.h), their faults named by the list's
+    // template and form: the form the walk goes on with.
+    QPointer<CZyrRecordView> TypeUnknownNames(int id, CZyrListView* list, const QPointer<CZyrRecordView>& form)
+    {
+        const QString name = WalkClassOf(*form);
+        const SUnknownNameResult result =
+            WalkUnknownLookupNames(form, m_nUnknownForms + 1, WindowHooks(id, list, name));
+        m_nUnknownForms += result.typed > 0 ? 1 : 0;
+        m_nUnknownTyped += result.typed;
+        m_nUnknownCreated += result.created;
+        m_nUnknownRefused += result.refused;
+        for (const QString& fault : result.faults)
+            m_unknownFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
         return result.form;
     }
 
@@ -970,6 +994,12 @@ protected:
     int m_nSecondSaves = 0;
     // What the two saves of one window and the record moves found, each naming its list's template first.
     QStringList m_moveFaults;
+    int m_nUnknownForms = 0;
+    int m_nUnknownTyped = 0;
+    int m_nUnknownCreated = 0;
+    int m_nUnknownRefused = 0;
+    // What the unknown names typed into lookups found, each naming its list's template first.
+    QStringList m_unknownFaults;
     long m_nRoundTrips = 0;
     int m_nExports = 0;
     // The workbooks that the exports hand over.
@@ -1018,6 +1048,108 @@ const QStringList kKnownEveryTabFaults = {
     u"1803 CEvidPlanPriFormAdd field 7148: typed, gone after the save"_s,
 };
 
+// The faults of unknown names typed into lookups, known and left open.
+const QStringList kKnownUnknownNameFaults = {
+    // mended in the parallel lane; removed at the merge
+    u"1277 CPotrebyForm field 7380: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1278 CPotrebyForm field 7380: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1361 CSluzbyStavForm field 7380: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1362 CSluzbyStavForm field 7380: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1356 CSluzbyForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1356 CSluzbyForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1356 CSluzbyForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1297 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1297 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1297 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1297 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1385 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1385 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1385 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1385 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1443 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1443 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1443 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1443 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1446 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1446 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1446 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1446 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1522 CZdrojeSilyForm field 7836: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1522 CZdrojeSilyForm field 6835: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1320 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1320 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1329 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1329 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1334 CShpZdrojeForm field 7148: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1334 CShpZdrojeForm field 6444: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1334 CShpZdrojeForm field 6906: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1334 CShpZdrojeForm field 6908: an unknown name saved without a new row that holds it"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1590 CVzdAktForm field 8751: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1590 CVzdAktForm field 8753: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1590 CVzdAktForm field 7141: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1590 CVzdAktForm field 6442: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1729 CHlasSitForm field 9094: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1729 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1729 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1729 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1729 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1738 CHlasSitForm field 9094: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1738 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1738 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1738 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1738 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1442 CEvidUdalForm field 7141: an unknown name refused without the code list's message naming the field"_s,
+    // mended in the parallel lane; removed at the merge
+    u"1811 CEvidSkladyForm field 8160: an unknown name saved without a new row that holds it"_s,
+};
+
 // Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a
 // quote, numbers with the decimal point and with the comma, dates, combo items, lookups by their stored values): one
 // row more, no other changed, and the record the form's New saved shows what was typed, again when it is reopened
@@ -1051,6 +1183,7 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 // more. Before, every field that takes no typing is drawn so, and every other is not. After, one field is changed and
 // saved, and another saved again in the same window, which writes exactly that change (SecondSaveWalk.h); where the
 // form offers Next, it moves to the next record and a change saved there changes that record (RecordMoveWalk.h).
+// Between, a name that no row holds is typed into every lookup field and saved (UnknownLookupNameWalk.h).
 TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
@@ -1066,6 +1199,7 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
                 continue;
             const QString name = WalkClassOf(*form);
             form = SaveTwice(id, list, form);
+            form = form ? TypeUnknownNames(id, list, form) : form;
             if (!form)
                 continue;
             {
@@ -1217,6 +1351,10 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
               << " moved to the next record\n";
     WalkExpectCount(m_module, "first row's form that moves to the next record", m_nMoves, kWithoutMovingForms);
     WalkExpectKnownFaults(m_moveFaults, {}, m_module);
+    std::cout << "[ walk     ] " << m_nUnknownTyped << " unknown names typed into the lookups of " << m_nUnknownForms
+              << " first rows' forms, " << m_nUnknownCreated << " created, " << m_nUnknownRefused << " refused\n";
+    WalkExpectCount(m_module, "lookup field in a first row's form", m_nUnknownTyped, kWithoutLookupFields);
+    WalkExpectKnownFaults(m_unknownFaults, kKnownUnknownNameFaults, m_module);
 }
 
 // A form opened from a list outlives the list: with the list's window closed, Save and Cancel neither crash nor

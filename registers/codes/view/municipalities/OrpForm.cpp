@@ -1,5 +1,6 @@
 #include "registers/codes/view/municipalities/OrpForm.h"
 
+#include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "product/core/ids/QelControlIds.h"
 #include "registers/codes/RsCzNuts.h"
@@ -45,6 +46,12 @@ COrpForm::COrpForm()
               },
       })
 {
+    // A municipality lies in a district and a region of the classification: a code or name of none is refused by its
+    // field as it is left, never added to the classification.
+    for (const int id : {kNuts4KodCzNuts, kNuts4NazCzNuts, kNuts3KodCzNuts, kNuts3NazCzNuts}) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(true);
+    }
 }
 
 bool COrpForm::CanAddNew()
@@ -55,6 +62,17 @@ bool COrpForm::CanAddNew()
 bool COrpForm::IsEditable()
 {
     return CCodeListForm::IsEditable() && !CCodeListRules::IsTpkvEdition();
+}
+
+bool COrpForm::PrepareRecord(CRsOrp& orp)
+{
+    orp.Initialize();
+    for (CZyrRecordset* part :
+         {static_cast<CZyrRecordset*>(orp.m_pCzNuts3), static_cast<CZyrRecordset*>(orp.m_pCzNuts4)}) {
+        part->SetUsed();
+        part->Initialize();
+    }
+    return true;
 }
 
 void COrpForm::DoDataExchange(CDataExchange* pDX)

@@ -19,6 +19,8 @@ public:
     bool IsEditable() override;
 
 protected:
+    // The district and region lookups are joined and saved with the municipality.
+    bool PrepareRecord(CRsOrp& orp) override;
     // The codes of the district and region are required once the district has a name.
     void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -3,11 +3,13 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrButton.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
@@ -475,6 +477,56 @@ TEST_P(PersonFormViewTest, OpenedForAnOrganisationTheFormKeepsToIt)
     ::Type(*form, kPrijmeni, u"Malá"_s);
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE Prijmeni = 'Malá'"_s), QStringList{u"10"_s});
+}
+
+// An organisation name that no organisation holds, typed into a person's form: a new person's save adds exactly that
+// organisation, told so when the field is left, and links the person to it; a stored person's organisation is fixed,
+// and the field says so by its name as it is typed into and keeps the stored one. No other organisation changes.
+TEST_P(PersonFormViewTest, AnOrganisationNameOfNoOrganisationIsAddedForANewPersonAndFixedForAStoredOne)
+{
+    const struct
+    {
+        const char* name;
+        bool stored;
+        QString typed;
+        QStringList told;
+        QStringList links;
+    } cases[] = {
+        {"a new person",
+         false,
+         u"Obecní úřad 'Horní' Lhota"_s,
+         {ZyrUiFormatString(kStrAddedToCodeList, ZyrUiString(kCapNazOrg), u"Obecní úřad 'Horní' Lhota"_s)},
+         {u"Obecní úřad 'Horní' Lhota"_s}},
+        {"a stored person",
+         true,
+         u"Hasičský sbor Dolní Lhota"_s,
+         {ZyrUiFormatString(kStrFixedAfterSave, u"\"%1\""_s.arg(ZyrUiString(kCapNazOrg)))},
+         {u"Krajský úřad"_s}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QStringList organisations = Rows(u"SELECT nOrg, NazOrg FROM Org ORDER BY nOrg"_s);
+        COsobyForm* form = test.stored ? OpenPerson(u"Osoby.nOsoby = 30"_s) : OpenNew();
+        ASSERT_NE(form, nullptr);
+        if (!test.stored)
+            ::Type(*form, kPrijmeni, u"Malá"_s);
+        auto* field = dynamic_cast<CZyrEdit*>(form->GetControl(kNazOrg));
+        ASSERT_NE(field, nullptr);
+        m_boxes.m_texts.clear();
+        field->setFocus();
+        field->selectAll();
+        TypeKeys(field, test.typed);
+        ZyrSendCommand(form, kCmdSave);
+        m_boxes.m_texts.removeDuplicates();
+        EXPECT_EQ(m_boxes.m_texts, test.told);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+        const QString person = test.stored ? u"p.nOsoby = 30"_s : u"p.Prijmeni = 'Malá'"_s;
+        EXPECT_EQ(Rows(u"SELECT o.NazOrg FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg WHERE "_s + person), test.links);
+        const QStringList now = Rows(u"SELECT nOrg, NazOrg FROM Org ORDER BY nOrg"_s);
+        EXPECT_EQ(now.size(), organisations.size() + (test.stored ? 0 : 1));
+        for (const QString& organisation : organisations)
+            EXPECT_TRUE(now.contains(organisation)) << organisation.toStdString();
+    }
 }
 
 TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTheirTemplates)

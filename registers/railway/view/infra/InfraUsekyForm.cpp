@@ -167,6 +167,10 @@ bool CInfraUsekyForm::PrepareRecord(CRsInfraUseky& section)
     }
     section.m_pDopravnyZ->SetSourceName(QStringLiteral("DopravnyZ"));
     section.m_pDopravnyDo->SetSourceName(QStringLiteral("DopravnyDo"));
+    // A section runs between stations of the register: a station is no name alone, so a typed one of no station is
+    // refused by its field.
+    section.m_pDopravnyZ->SetLookupPolicy(EZyrLookupPolicy::Find);
+    section.m_pDopravnyDo->SetLookupPolicy(EZyrLookupPolicy::Find);
     if (m_pTracksList)
         return true;
     CRsInfraKoleje* tracks = nullptr;

@@ -418,6 +418,8 @@ bool CVlakyForm::PrepareRecord(CRsVlaky& train)
     point->Initialize();
     point->m_pInfraDopravny->Initialize();
     point->m_pInfraDopravny->SetUsed();
+    // A train stops at stations of the register: a typed station of none is refused by its field.
+    point->m_pInfraDopravny->SetLookupPolicy(EZyrLookupPolicy::Find);
     long* pointOwner = &point->m_nVlaku;
     train.AddSubRecord(points, std::move(point), pointOwner, kPorVlakyBodu);
     embed(kTabBody, new CVlakyBodyList(points), kVlakyBodyList);
