@@ -552,7 +552,7 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
                           .moment = RunningValues::kNoMoment};
     }
     // Each event is created and applied at once, from its moment alone.
-    std::vector<CZyrAnalysisEvents::Record>& records = m_events.m_records;
+    auto& records = m_events.m_records;
     records.clear();
     const std::span<const Moment> course(moments.moments, moments.count);
     records.reserve(course.size());

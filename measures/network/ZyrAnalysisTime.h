@@ -151,7 +151,7 @@ private:
     // in the working arrays, room for two moments a requirement.
     struct Moments
     {
-        std::vector<CZyrAnalysisEvents::Requirement> requirements;
+        CZyrAnalysisEvents::Requirements requirements;
         Change* changes = nullptr;
         Moment* moments = nullptr;
         size_t count = 0;
@@ -224,14 +224,14 @@ private:
     std::span<const quint32> m_placeOfEdge;
     CZyrAnalysisEvents m_events;
     // The events' table of requirements before the last, kept for the next round to fill.
-    std::vector<CZyrAnalysisEvents::Requirement> m_spareRequirements;
+    CZyrAnalysisEvents::Requirements m_spareRequirements;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
     // node blocks and the requirements lie in runs of their own, which go after them.
     CZyrBlockRuns m_blockRuns;
     Nodes m_nodes{Nodes::allocator_type(&m_blockRuns)};
     // The times of the nodes, in the order of adding, from the last computation; each node reads
     // its own, and one added since reads none.
-    std::vector<CZyrAnalysisNodeTimes> m_nodeTimes;
+    CZyrAnalysisNodeTimesTable m_nodeTimes;
     // The edge blocks in runs apart from the nodes', so that the walk over the edges reads one
     // stream of memory instead of every other block with lines shared at the seams.
     CZyrBlockRuns m_edgeRuns;

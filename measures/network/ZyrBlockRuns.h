@@ -31,6 +31,12 @@ public:
     // and the further mapping flags given; null where the address space has no room for it.
     static char* MapAligned(size_t length, int protection, int flags);
 
+    // A table that a computation fills whole, of half a huge page or more, lies on huge pages of
+    // a mapping of its own, whose first touch costs a fraction of that of small pages; a smaller
+    // one comes from the heap. Unlike the blocks, such a table is made once per computation.
+    static void* AllocateTable(size_t bytes);
+    static void FreeTable(void* table, size_t bytes) noexcept;
+
     // The allocator of a standard container over the runs.
     template <typename T> class For
     {
@@ -49,6 +55,21 @@ public:
         template <typename U> friend class For;
 
         CZyrBlockRuns* m_runs;
+    };
+
+    // The allocator of a table filled by a computation.
+    template <typename T> class Table
+    {
+    public:
+        using value_type = T;
+
+        Table() noexcept = default;
+        template <typename U> Table(const Table<U>&) noexcept {}
+
+        T* allocate(size_t count) { return static_cast<T*>(AllocateTable(count * sizeof(T))); }
+        void deallocate(T* table, size_t count) noexcept { FreeTable(table, count * sizeof(T)); }
+
+        template <typename U> bool operator==(const Table<U>&) const noexcept { return true; }
     };
 
 private:
