@@ -140,8 +140,9 @@ std::vector<const CZyrAnalysisNode*> CZyrAnalysisTime::GetOrderedNodes() const
 void CZyrAnalysisTime::Check()
 {
     // The edges' ends give each node's count of predecessors, which it waits for, and of
-    // successors; one walk over the counts finds the candidates for both terminals. The refusals
-    // of the start node still come before those of the end node.
+    // successors; one walk over the counts finds the candidates for both terminals and sums the
+    // successors into each node's first slot. The refusals of the start node still come before
+    // those of the end node.
     m_order = {};
     m_startNode = nullptr;
     const CZyrWorkArena::Scope scope(m_work);
@@ -149,40 +150,42 @@ void CZyrAnalysisTime::Check()
     const size_t edgeCount = m_edgeEnds.size();
     quint32* const waiting = m_work.Take<quint32>(nodeCount);
     m_layoutWork.Clear();
-    quint32* const firstOut = m_layoutWork.Take<quint32>(nodeCount + 1);
+    // Node n's count of successors at n + 2: summed, its first slot lies at n + 1, and once its
+    // slots are filled, the next node's first slot does, so that no copy moves them back.
+    quint32* const firstOut = m_layoutWork.Take<quint32>(nodeCount + 2);
     std::fill_n(waiting, nodeCount, 0);
-    std::fill_n(firstOut, nodeCount + 1, 0);
+    std::fill_n(firstOut, nodeCount + 2, 0);
     for (const Ends& ends : m_edgeEnds) {
         ++waiting[ends.to];
-        ++firstOut[ends.from + 1];
+        ++firstOut[ends.from + 2];
     }
     Candidates starts;
     Candidates ends;
+    quint32 summed = 0;
     for (size_t node = 0; node < nodeCount; ++node) {
         const bool hasIncoming = waiting[node] > 0;
-        const bool hasOutgoing = firstOut[node + 1] > 0;
-        if (!hasIncoming && hasOutgoing)
+        const quint32 outgoing = firstOut[node + 2];
+        if (!hasIncoming && outgoing > 0)
             starts.Add(&m_nodes[node]);
-        if (!hasOutgoing && hasIncoming)
+        if (outgoing == 0 && hasIncoming)
             ends.Add(&m_nodes[node]);
+        firstOut[node + 1] = summed;
+        summed += outgoing;
     }
     m_startNode = CheckTerminal(Terminal::kStart, starts);
     CZyrAnalysisNode* end = CheckTerminal(Terminal::kEnd, ends);
 
     // The outgoing edges of each node side by side, by the node's index, so that the ordering and
-    // the passes read arrays; filling moves each start on to the next node's, the copy moves them
-    // back. The order mostly follows the order of adding, so the passes that follow it through
-    // the nodes' indexes still read these arrays nearly in sequence.
-    std::partial_sum(firstOut, firstOut + nodeCount + 1, firstOut);
+    // the passes read arrays; filling moves each node's start at n + 1 on to the next node's. The
+    // order mostly follows the order of adding, so the passes that follow it through the nodes'
+    // indexes still read these arrays nearly in sequence.
     quint32* const outTo = m_layoutWork.Take<quint32>(edgeCount);
     quint32* const placeOfEdge = m_layoutWork.Take<quint32>(edgeCount);
     for (quint32 edge = 0; edge < quint32(edgeCount); ++edge) {
-        const quint32 slot = firstOut[m_edgeEnds[edge].from]++;
+        const quint32 slot = firstOut[m_edgeEnds[edge].from + 1]++;
         outTo[slot] = m_edgeEnds[edge].to;
         placeOfEdge[edge] = slot;
     }
-    std::copy_backward(firstOut, firstOut + nodeCount, firstOut + nodeCount + 1);
-    firstOut[0] = 0;
     m_firstOut = {firstOut, nodeCount + 1};
     m_outTo = {outTo, edgeCount};
     m_placeOfEdge = {placeOfEdge, edgeCount};
