@@ -234,6 +234,9 @@ void CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting)
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
     // is ordered in one run and lies in neighbouring places.
     // Every node but the end is ready once at most, so neither list outgrows the nodes.
+    // The order mostly follows the slots, so the counts that the slots a little further on
+    // lower are asked for ahead.
+    constexpr quint32 kSlotsAhead = 32;
     const size_t nodeCount = m_nodes.size();
     const auto endIndex = quint32(end->m_index);
     quint32* const order = m_layoutWork.Take<quint32>(nodeCount);
@@ -245,6 +248,8 @@ void CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting)
         const quint32 node = ready[--readyCount];
         order[placed++] = node;
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
+            if (slot + kSlotsAhead < m_outTo.size())
+                __builtin_prefetch(&waiting[m_outTo[slot + kSlotsAhead]], 1);
             const quint32 to = m_outTo[slot];
             if (--waiting[to] == 0 && to != endIndex)
                 ready[readyCount++] = to;
