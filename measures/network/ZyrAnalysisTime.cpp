@@ -305,7 +305,8 @@ void CZyrAnalysisTime::Compute()
     m_spareRequirements.swap(moments.requirements);
 }
 
-bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
+// Inline, so that the forward pass asks it of every edge without a call.
+inline bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
 {
     const qint64 start = StartAfter(fromEarliest);
     return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
