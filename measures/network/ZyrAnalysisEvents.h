@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measures/network/ZyrAnalysisEvent.h"
+#include "measures/network/ZyrBlockRuns.h"
 
 #include <QtGlobal>
 #include <cstddef>
@@ -77,7 +78,8 @@ private:
     // The network fills both tables as it computes.
     friend class CZyrAnalysisTime;
 
+    using Requirements = std::vector<Requirement, CZyrBlockRuns::Table<Requirement>>;
     // By index, in the order of adding.
-    std::vector<Requirement> m_requirements;
-    std::vector<Record> m_records;
+    Requirements m_requirements;
+    std::vector<Record, CZyrBlockRuns::Table<Record>> m_records;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measures/network/ZyrAnalysisEdgeChain.h"
+#include "measures/network/ZyrBlockRuns.h"
 
 #include <QtGlobal>
 #include <vector>
@@ -16,13 +17,14 @@ struct CZyrAnalysisNodeTimes
     qint32 latest = 0;
     qint64 startShift = 0;
 };
+using CZyrAnalysisNodeTimesTable = std::vector<CZyrAnalysisNodeTimes, CZyrBlockRuns::Table<CZyrAnalysisNodeTimes>>;
 
 // One node of a network. Its times lie in the network's table of node times, by the node's
 // position, so that a computation writes them in one narrow sweep instead of visiting each node.
 class CZyrAnalysisNode
 {
 public:
-    CZyrAnalysisNode(int key, int index, const std::vector<CZyrAnalysisNodeTimes>* times)
+    CZyrAnalysisNode(int key, int index, const CZyrAnalysisNodeTimesTable* times)
         : m_key(key), m_index(index), m_times(times)
     {
     }
@@ -49,7 +51,7 @@ private:
     int m_key;
     // Position in the order of creation, for the per-node arrays of Check and the node times.
     int m_index;
-    const std::vector<CZyrAnalysisNodeTimes>* m_times;
+    const CZyrAnalysisNodeTimesTable* m_times;
     // The first and last edge of each chain, to walk it and to append to it.
     CZyrAnalysisEdge* m_firstIn = nullptr;
     CZyrAnalysisEdge* m_lastIn = nullptr;

@@ -56,6 +56,10 @@ template <typename T> void FetchWhole(const T* object)
 // read from memory to arrive on a network of a million tasks.
 constexpr size_t kEdgesAhead = 32;
 
+// The passes follow the order of the nodes through their indexes: what a node reads is asked for
+// this many places ahead, its slots' start twice as far.
+constexpr size_t kNodesAhead = 16;
+
 // Runs a number of places ahead of a walk over the items, one step for each of the walk's.
 template <typename Items> class Lookahead
 {
@@ -126,56 +130,66 @@ CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 
 std::vector<const CZyrAnalysisNode*> CZyrAnalysisTime::GetOrderedNodes() const
 {
-    std::vector<const CZyrAnalysisNode*> ordered(m_placeOfNode.size());
-    auto node = m_nodes.begin();
-    for (const quint32 place : m_placeOfNode)
-        ordered[place] = &*node++;
+    std::vector<const CZyrAnalysisNode*> ordered;
+    ordered.reserve(m_order.size());
+    for (const quint32 node : m_order)
+        ordered.push_back(&m_nodes[node]);
     return ordered;
 }
 
 void CZyrAnalysisTime::Check()
 {
     // The edges' ends give each node's count of predecessors, which it waits for, and of
-    // successors; one walk over the counts finds the candidates for both terminals. The refusals
-    // of the start node still come before those of the end node.
-    m_placeOfNode.clear();
+    // successors; one walk over the counts finds the candidates for both terminals and sums the
+    // successors into each node's first slot. The refusals of the start node still come before
+    // those of the end node.
+    m_order = {};
     m_startNode = nullptr;
     const CZyrWorkArena::Scope scope(m_work);
     const size_t nodeCount = m_nodes.size();
+    const size_t edgeCount = m_edgeEnds.size();
     quint32* const waiting = m_work.Take<quint32>(nodeCount);
-    quint32* const firstOut = m_work.Take<quint32>(nodeCount + 1);
+    m_layoutWork.Clear();
+    // Node n's count of successors at n + 2: summed, its first slot lies at n + 1, and once its
+    // slots are filled, the next node's first slot does, so that no copy moves them back.
+    quint32* const firstOut = m_layoutWork.Take<quint32>(nodeCount + 2);
     std::fill_n(waiting, nodeCount, 0);
-    std::fill_n(firstOut, nodeCount + 1, 0);
+    std::fill_n(firstOut, nodeCount + 2, 0);
     for (const Ends& ends : m_edgeEnds) {
         ++waiting[ends.to];
-        ++firstOut[ends.from + 1];
+        ++firstOut[ends.from + 2];
     }
     Candidates starts;
     Candidates ends;
+    quint32 summed = 0;
     for (size_t node = 0; node < nodeCount; ++node) {
         const bool hasIncoming = waiting[node] > 0;
-        const bool hasOutgoing = firstOut[node + 1] > 0;
-        if (!hasIncoming && hasOutgoing)
+        const quint32 outgoing = firstOut[node + 2];
+        if (!hasIncoming && outgoing > 0)
             starts.Add(&m_nodes[node]);
-        if (!hasOutgoing && hasIncoming)
+        if (outgoing == 0 && hasIncoming)
             ends.Add(&m_nodes[node]);
+        firstOut[node + 1] = summed;
+        summed += outgoing;
     }
     m_startNode = CheckTerminal(Terminal::kStart, starts);
     CZyrAnalysisNode* end = CheckTerminal(Terminal::kEnd, ends);
 
-    // The outgoing edges of each node side by side, as to nodes and edge indexes, so that the
-    // ordering reads arrays; filling moves each start on to the next node's, the copy moves them back.
-    std::partial_sum(firstOut, firstOut + nodeCount + 1, firstOut);
-    quint32* const targets = m_work.Take<quint32>(m_edgeEnds.size());
-    quint32* const edgeIndexes = m_work.Take<quint32>(m_edgeEnds.size());
-    for (quint32 edge = 0; edge < quint32(m_edgeEnds.size()); ++edge) {
-        const quint32 slot = firstOut[m_edgeEnds[edge].from]++;
-        targets[slot] = m_edgeEnds[edge].to;
-        edgeIndexes[slot] = edge;
+    // The outgoing edges of each node side by side, by the node's index, so that the ordering and
+    // the passes read arrays; filling moves each node's start at n + 1 on to the next node's. The
+    // order mostly follows the order of adding, so the passes that follow it through the nodes'
+    // indexes still read these arrays nearly in sequence.
+    quint32* const outTo = m_layoutWork.Take<quint32>(edgeCount);
+    quint32* const placeOfEdge = m_layoutWork.Take<quint32>(edgeCount);
+    for (quint32 edge = 0; edge < quint32(edgeCount); ++edge) {
+        const quint32 slot = firstOut[m_edgeEnds[edge].from + 1]++;
+        outTo[slot] = m_edgeEnds[edge].to;
+        placeOfEdge[edge] = slot;
     }
-    std::copy_backward(firstOut, firstOut + nodeCount, firstOut + nodeCount + 1);
-    firstOut[0] = 0;
-    LayOutEdges(OrderNodes(end, waiting, firstOut, targets), firstOut, targets, edgeIndexes);
+    m_firstOut = {firstOut, nodeCount + 1};
+    m_outTo = {outTo, edgeCount};
+    m_placeOfEdge = {placeOfEdge, edgeCount};
+    OrderNodes(end, waiting);
 }
 
 CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candidates& candidates) const
@@ -214,31 +228,38 @@ CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candi
     return candidates.node;
 }
 
-const quint32* CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting, const quint32* firstOut,
-                                            const quint32* targets)
+void CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting)
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
     // is ordered in one run and lies in neighbouring places.
     // Every node but the end is ready once at most, so neither list outgrows the nodes.
+    // The order mostly follows the slots, so the counts that the slots a little further on
+    // lower are asked for ahead.
+    constexpr quint32 kSlotsAhead = 32;
+    const size_t nodeCount = m_nodes.size();
     const auto endIndex = quint32(end->m_index);
-    quint32* const order = m_work.Take<quint32>(m_nodes.size());
-    quint32* const ready = m_work.Take<quint32>(m_nodes.size());
+    quint32* const order = m_layoutWork.Take<quint32>(nodeCount);
+    quint32* const ready = m_work.Take<quint32>(nodeCount);
     size_t placed = 0;
     size_t readyCount = 0;
     ready[readyCount++] = quint32(m_startNode->m_index);
     while (readyCount > 0) {
         const quint32 node = ready[--readyCount];
         order[placed++] = node;
-        for (quint32 slot = firstOut[node]; slot < firstOut[node + 1]; ++slot) {
-            const quint32 to = targets[slot];
+        for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
+            if (slot + kSlotsAhead < m_outTo.size())
+                __builtin_prefetch(&waiting[m_outTo[slot + kSlotsAhead]], 1);
+            const quint32 to = m_outTo[slot];
             if (--waiting[to] == 0 && to != endIndex)
                 ready[readyCount++] = to;
         }
     }
     order[placed++] = endIndex;
-    if (placed == m_nodes.size())
-        return order;
+    if (placed == nodeCount) {
+        m_order = {order, nodeCount};
+        return;
+    }
 
     // The nodes still waiting for a predecessor: those of a cycle and those behind one.
     std::vector<int> unplaced;
@@ -252,28 +273,6 @@ const quint32* CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32
         keys.append(QString::number(key));
     throw CZyrAnalysisException(CZyrAnalysisException::kCycle,
                                 QStringLiteral("Uzly %1 tvoří zacyklení.").arg(keys.join(QLatin1Char(','))));
-}
-
-void CZyrAnalysisTime::LayOutEdges(const quint32* order, const quint32* firstOut, const quint32* targets,
-                                   const quint32* edgeIndexes)
-{
-    const size_t nodeCount = m_nodes.size();
-    m_placeOfNode.resize(nodeCount);
-    for (quint32 place = 0; place < quint32(nodeCount); ++place)
-        m_placeOfNode[order[place]] = place;
-    m_firstOut.resize(nodeCount + 1);
-    m_placeOfEdge.resize(m_edges.size());
-    m_outTo.resize(m_edges.size());
-    quint32 slot = 0;
-    for (size_t place = 0; place < nodeCount; ++place) {
-        const quint32 node = order[place];
-        m_firstOut[place] = slot;
-        for (quint32 from = firstOut[node]; from < firstOut[node + 1]; ++from, ++slot) {
-            m_placeOfEdge[edgeIndexes[from]] = slot;
-            m_outTo[slot] = m_placeOfNode[targets[from]];
-        }
-    }
-    m_firstOut.back() = slot;
 }
 
 void CZyrAnalysisTime::Compute()
@@ -306,7 +305,8 @@ void CZyrAnalysisTime::Compute()
     m_spareRequirements.swap(moments.requirements);
 }
 
-bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
+// Inline, so that the forward pass asks it of every edge without a call.
+inline bool CZyrAnalysisTime::EdgeTimes::Fit(qint64 fromEarliest) const
 {
     const qint64 start = StartAfter(fromEarliest);
     return FitsPlan(start) && FitsPlan(start + duration) && FitsPlan(ArrivalAfter(fromEarliest));
@@ -317,13 +317,23 @@ const qint32* CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans,
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
     // holds them; a time that does not is refused once the pass is through.
-    const size_t count = m_placeOfNode.size();
+    const size_t count = m_order.size();
     qint32* const earliest = m_work.Take<qint32>(count);
     std::fill_n(earliest, count, 0);
     bool outOfRange = false;
     qint32 first = std::numeric_limits<qint32>::max();
     qint32 last = std::numeric_limits<qint32>::min();
-    for (size_t node = 0; node < count; ++node) {
+    for (size_t place = 0; place < count; ++place) {
+        if (place + 2 * kNodesAhead < count)
+            __builtin_prefetch(&m_firstOut[m_order[place + 2 * kNodesAhead]]);
+        if (place + kNodesAhead < count) {
+            const quint32 ahead = m_order[place + kNodesAhead];
+            __builtin_prefetch(&earliest[ahead]);
+            __builtin_prefetch(&times[m_firstOut[ahead]]);
+            __builtin_prefetch(&m_outTo[m_firstOut[ahead]]);
+            __builtin_prefetch(&spans[m_firstOut[ahead]], 1);
+        }
+        const quint32 node = m_order[place];
         const qint64 from = earliest[node];
         for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
             const EdgeTimes& edge = times[slot];
@@ -352,7 +362,7 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const qint32* earl
     // that a walk over each node's incoming edges meets first.
     for (const CZyrAnalysisNode* node : GetOrderedNodes()) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            if (!TimesOf(*edge).Fit(earliest[m_placeOfNode[size_t(edge->GetFrom()->m_index)]]))
+            if (!TimesOf(*edge).Fit(earliest[size_t(edge->GetFrom()->m_index)]))
                 return edge;
         }
     }
@@ -363,16 +373,27 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
 {
     // From the end back: each node's latest time and the first start of a real successor, looking
     // through links of no time, computed once per node as every successor comes later in the order.
-    const size_t count = m_placeOfNode.size();
-    const qint64 endTime = earliest[count - 1];
+    const size_t count = m_order.size();
+    const quint32 endNode = m_order.back();
+    const qint64 endTime = earliest[endNode];
     const CZyrWorkArena::Scope scope(m_work);
     qint32* const latest = m_work.Take<qint32>(count);
     qint32* const firstRealStart = m_work.Take<qint32>(count);
     bool* const delivering = m_work.Take<bool>(count);
-    latest[count - 1] = qint32(endTime);
-    firstRealStart[count - 1] = qint32(endTime);
-    delivering[count - 1] = false;
-    for (size_t node = count - 1; node-- > 0;) {
+    latest[endNode] = qint32(endTime);
+    firstRealStart[endNode] = qint32(endTime);
+    delivering[endNode] = false;
+    for (size_t place = count - 1; place-- > 0;) {
+        if (place >= 2 * kNodesAhead)
+            __builtin_prefetch(&m_firstOut[m_order[place - 2 * kNodesAhead]]);
+        if (place >= kNodesAhead) {
+            const quint32 ahead = m_order[place - kNodesAhead];
+            __builtin_prefetch(&earliest[ahead]);
+            __builtin_prefetch(&latest[ahead], 1);
+            __builtin_prefetch(&times[m_firstOut[ahead]]);
+            __builtin_prefetch(&m_outTo[m_firstOut[ahead]]);
+        }
+        const quint32 node = m_order[place];
         const qint64 from = earliest[node];
         qint64 last = endTime;
         qint64 first = endTime;
@@ -395,24 +416,13 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
         firstRealStart[node] = qint32(first);
         delivering[node] = delivers;
     }
-    // The nodes' times go into their table in the order of adding, not in that of the passes: the
-    // places jump, so each node's findings are asked for this many nodes ahead.
-    constexpr size_t kAhead = 128;
     CZyrAnalysisNodeTimes* nodeTimes = m_nodeTimes.data();
-    for (size_t index = 0; index < count; ++index) {
-        if (index + kAhead < count) {
-            const quint32 ahead = m_placeOfNode[index + kAhead];
-            __builtin_prefetch(&earliest[ahead]);
-            __builtin_prefetch(&latest[ahead]);
-            __builtin_prefetch(&firstRealStart[ahead]);
-            __builtin_prefetch(&delivering[ahead]);
-        }
-        const quint32 place = m_placeOfNode[index];
-        const qint64 from = earliest[place];
-        const qint64 first = firstRealStart[place];
-        nodeTimes[index] = {.earliest = qint32(from),
-                            .latest = latest[place],
-                            .startShift = delivering[place] && from < first ? first - from : 0};
+    for (size_t node = 0; node < count; ++node) {
+        const qint64 from = earliest[node];
+        const qint64 first = firstRealStart[node];
+        nodeTimes[node] = {.earliest = qint32(from),
+                           .latest = latest[node],
+                           .startShift = delivering[node] && from < first ? first - from : 0};
     }
 }
 
@@ -551,7 +561,7 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
                           .moment = RunningValues::kNoMoment};
     }
     // Each event is created and applied at once, from its moment alone.
-    std::vector<CZyrAnalysisEvents::Record>& records = m_events.m_records;
+    auto& records = m_events.m_records;
     records.clear();
     const std::span<const Moment> course(moments.moments, moments.count);
     records.reserve(course.size());

@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <new>
+#include <span>
 #include <vector>
 
 class CZyrAnalysis;
@@ -80,13 +81,9 @@ private:
     CZyrAnalysisNode* FindOrAddNode(int key);
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
-    // Orders the nodes behind the start node; waiting holds each node's count of incoming edges,
-    // the targets of its outgoing edges lie from firstOut[index] to firstOut[index + 1].
-    // Returns the indexes of the nodes in their order, taken from the working arrays.
-    const quint32* OrderNodes(const CZyrAnalysisNode* end, quint32* waiting, const quint32* firstOut,
-                              const quint32* targets);
-    // Lays the outgoing edges out in the order of the nodes, each node's in the order of adding.
-    void LayOutEdges(const quint32* order, const quint32* firstOut, const quint32* targets, const quint32* edgeIndexes);
+    // Orders the nodes behind the start node, each after all its predecessors; waiting holds each
+    // node's count of incoming edges.
+    void OrderNodes(const CZyrAnalysisNode* end, quint32* waiting);
     // An edge's times as the passes read them, gathered side by side in the order of the layout:
     // sixteen bytes, the two marks in the low bits of the total time, so that the three sweeps
     // over them read a third less. Without initial values, so that an array of them is not
@@ -128,9 +125,9 @@ private:
         qint32 start;
         qint32 finish;
     };
-    // The earliest time of every node, in the order of the nodes, taken from the working arrays;
-    // spans gets each edge's start and finish, in the order of the layout, and bounds the earliest
-    // and the latest of them all.
+    // The earliest time of every node, by its index, taken from the working arrays; spans gets
+    // each edge's start and finish, in the order of the layout, and bounds the earliest and the
+    // latest of them all.
     const qint32* ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds);
     // The first edge whose times leave the plan's range, in the order of the nodes and each
     // node's incoming edges.
@@ -154,7 +151,7 @@ private:
     // in the working arrays, room for two moments a requirement.
     struct Moments
     {
-        std::vector<CZyrAnalysisEvents::Requirement> requirements;
+        CZyrAnalysisEvents::Requirements requirements;
         Change* changes = nullptr;
         Moment* moments = nullptr;
         size_t count = 0;
@@ -214,25 +211,27 @@ private:
     // Where Check and Compute take their working arrays, round after round.
     CZyrWorkArena m_work;
     CZyrAnalysisNode* m_startNode = nullptr;
-    // The network as Check lays it out for the passes: the nodes numbered in their order (each
-    // one's number in m_placeOfNode, by its index in m_nodes), the outgoing edges of node n in the
-    // places from m_firstOut[n] to m_firstOut[n + 1], with the number of each one's to node in
-    // m_outTo, so that each pass sweeps arrays; m_placeOfEdge gives each edge's place, by its
-    // index in m_edges.
-    std::vector<quint32> m_placeOfNode;
-    std::vector<quint32> m_firstOut;
-    std::vector<quint32> m_outTo;
-    std::vector<quint32> m_placeOfEdge;
+    // The network as Check lays it out for the passes: the outgoing edges of node n (by its index
+    // in m_nodes) in the places from m_firstOut[n] to m_firstOut[n + 1], with the index of each
+    // one's to node in m_outTo, and the nodes' indexes in the order Check found, so that each pass
+    // sweeps arrays; m_placeOfEdge gives each edge's place, by its index in m_edges. They lie on
+    // huge pages of their own range, which each Check takes again: the first touch of small pages
+    // cost a large network's Check a fifth of its time.
+    CZyrWorkArena m_layoutWork;
+    std::span<const quint32> m_order;
+    std::span<const quint32> m_firstOut;
+    std::span<const quint32> m_outTo;
+    std::span<const quint32> m_placeOfEdge;
     CZyrAnalysisEvents m_events;
     // The events' table of requirements before the last, kept for the next round to fill.
-    std::vector<CZyrAnalysisEvents::Requirement> m_spareRequirements;
+    CZyrAnalysisEvents::Requirements m_spareRequirements;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
     // node blocks and the requirements lie in runs of their own, which go after them.
     CZyrBlockRuns m_blockRuns;
     Nodes m_nodes{Nodes::allocator_type(&m_blockRuns)};
     // The times of the nodes, in the order of adding, from the last computation; each node reads
     // its own, and one added since reads none.
-    std::vector<CZyrAnalysisNodeTimes> m_nodeTimes;
+    CZyrAnalysisNodeTimesTable m_nodeTimes;
     // The edge blocks in runs apart from the nodes', so that the walk over the edges reads one
     // stream of memory instead of every other block with lines shared at the seams.
     CZyrBlockRuns m_edgeRuns;

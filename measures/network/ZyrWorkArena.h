@@ -44,6 +44,10 @@ public:
         size_t m_top;
     };
 
+    // Gives back everything taken, for an arena whose arrays are kept from one round to the next
+    // without a scope.
+    void Clear() { GiveBackTo(0); }
+
     // The range made usable so far.
     size_t GetCommitted() const { return m_committed; }
 

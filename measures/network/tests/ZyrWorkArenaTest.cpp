@@ -88,6 +88,14 @@ TEST(ZyrWorkArenaTest, RoundsTakeTheSamePlacesAgain)
             }
         }
         EXPECT_EQ(arena.GetCommitted(), committed);
+        // Arrays kept from one round to the next, given back whole before the next round.
+        for (int round = 0; round < 2; ++round) {
+            arena.Clear();
+            const std::vector<Placed> kept = TakeRound(arena, testCase.first);
+            for (size_t index = 0; index < kept.size(); ++index)
+                EXPECT_EQ(kept[index].start, first[index].start) << round << " " << index;
+        }
+        EXPECT_EQ(arena.GetCommitted(), committed);
     }
 }
 
