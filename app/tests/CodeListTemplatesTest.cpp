@@ -19,12 +19,15 @@
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/measures/TpOpaTree.h"
 #include "registers/sites/RsEvidSklady.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 #include "risk/view/RiskControlIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/codelists/RiskCodeListForms.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <functional>
+#include <memory>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -212,32 +215,56 @@ TEST_P(CodeListTemplatesTest, AGroupInUseIsRefusedByTheNameOfTheRegisterThatUses
     EXPECT_TRUE(App().Log().contains(databaseText, Qt::CaseInsensitive));
 }
 
-// A store that accounting items refer to: its delete is refused by the register of those rows as the user knows it,
-// not by the table they are kept in (the resources), and the details repeat the sentence before the database's text.
-TEST_P(CodeListTemplatesTest, AStoreWithAccountingItemsIsRefusedByTheirRegister)
+// A store or a group that accounting items refer to: its delete is refused by the register of those rows as the user
+// knows it, not by the table they are kept in (the resources, whose first register is another), and the details repeat
+// the sentence before the database's text.
+TEST_P(CodeListTemplatesTest, AStoreOrAGroupWithAccountingItemsIsRefusedByTheirRegister)
 {
     Db().ExecuteSQL(
         u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES (10, 'G-ES-10', %1, "
         "'S1')"_s.arg(m_nOwnNode));
-    Db().ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
-                    "nEvidSkladu) VALUES (30, 'G-A-30', %1, 1, 'R1', 'Deka', 10)"_s.arg(m_nOwnNode));
-    CRsEvidSklady store(App().GetDatabase());
-    store.SetKeyFilter(10);
-    ASSERT_TRUE(store.Open());
-    ASSERT_FALSE(store.IsEOF());
-    QString refusal;
-    try {
-        store.Delete();
-    } catch (const CDBException& e) {
-        refusal = e.m_strError;
-    }
+    Db().ExecuteSQL(u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup) VALUES "
+                    "(20, 'G-IS-20', %1, 'Pozemky')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
+        "nEvidSkladu, nEvidInventSkup) VALUES (30, 'G-A-30', %1, 1, 'R1', 'Deka', 10, 20)"_s.arg(m_nOwnNode));
+    const struct
+    {
+        const char* table;
+        std::function<std::unique_ptr<CZyrRecordset>()> open;
+    } cases[] = {
+        {"EvidSklady",
+         [this] {
+             auto store = std::make_unique<CRsEvidSklady>(App().GetDatabase());
+             store->SetKeyFilter(10);
+             return store;
+         }},
+        {"EvidInventSkup",
+         [this] {
+             auto group = std::make_unique<CRsEvidInventSkup>(App().GetDatabase());
+             group->SetKeyFilter(20);
+             return group;
+         }},
+    };
     const QString text = ZyrFormatString(kStrReferencedRow, u"Účetní položky"_s);
-    EXPECT_EQ(ZyrTextOf(refusal), text);
     const QString databaseText = IsSqlite() ? u"FOREIGN KEY constraint failed"_s : u"violates foreign key constraint"_s;
-    EXPECT_TRUE(ZyrDetailsOf(refusal).startsWith(text + u"\n\n"_s)) << ZyrDetailsOf(refusal).toStdString();
-    EXPECT_TRUE(ZyrDetailsOf(refusal).contains(databaseText, Qt::CaseInsensitive))
-        << ZyrDetailsOf(refusal).toStdString();
-    EXPECT_EQ(Count(u"EvidSklady"_s), u"1"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::unique_ptr<CZyrRecordset> row = c.open();
+        ASSERT_TRUE(row->Open());
+        ASSERT_FALSE(row->IsEOF());
+        QString refusal;
+        try {
+            row->Delete();
+        } catch (const CDBException& e) {
+            refusal = e.m_strError;
+        }
+        EXPECT_EQ(ZyrTextOf(refusal), text);
+        EXPECT_TRUE(ZyrDetailsOf(refusal).startsWith(text + u"\n\n"_s)) << ZyrDetailsOf(refusal).toStdString();
+        EXPECT_TRUE(ZyrDetailsOf(refusal).contains(databaseText, Qt::CaseInsensitive))
+            << ZyrDetailsOf(refusal).toStdString();
+        EXPECT_EQ(Count(QString::fromLatin1(c.table)), u"1"_s);
+    }
 }
 
 // The band of a risk index, typed in the form of the register's document and then in the add form

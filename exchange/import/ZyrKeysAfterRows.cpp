@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/errors/ZyrDbErrorText.h"
 #include "framework/data/errors/ZyrLogFailure.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
@@ -268,8 +269,11 @@ void CZyrKeysAfterRows::Restore()
             m_database.ExecuteSQL(statement);
         if (m_formerSchemaVersion)
             m_database.KeepSchemaStamp(*m_formerSchemaVersion);
-    } catch (const CDBException&) {
+    } catch (const CDBException& e) {
         m_database.SetQueryTimeout(m_database.GetNormalQueryTimeout());
+        // A key over rows that refer to no row says so as the check of the deletions does.
+        if (const QString refusal = m_database.BrokenReferenceRefusal(e); !refusal.isEmpty())
+            ZyrThrowDbError(refusal);
         throw;
     }
     m_database.SetQueryTimeout(m_database.GetNormalQueryTimeout());

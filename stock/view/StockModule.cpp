@@ -323,8 +323,9 @@ void QelRegisterStockModule()
     QelRegisterTreeSectionItems(kTreeItems);
     QelRegisterStockSearchPages();
     QelRegisterStockTreeBranches();
-    // The resources that refer to a store are its accounting items.
-    QelRegisterReferringRegister(QStringLiteral("AnZdroje"), QStringLiteral("nEvidSkladu"), kTplEvidUctList);
+    // The resources that refer to a store or a group are its accounting items.
+    for (const QString& column : {QStringLiteral("nEvidSkladu"), QStringLiteral("nEvidInventSkup")})
+        QelRegisterReferringRegister(QStringLiteral("AnZdroje"), column, kTplEvidUctList);
     CTrUpdateCheck::SetSheetFactory([](QObject* caller) -> std::unique_ptr<CUpdateCheckSheet> {
         return std::make_unique<CUpdateCheckWizard>(qobject_cast<QWidget*>(caller));
     });

@@ -111,9 +111,10 @@ TEST_P(ZyrKeysAfterRowsTest, ATableFilledFromEmptyKeepsEveryKeyAndItsChecks)
          .deleted = Table(u"ImpSkup"_s, u"<g>SK3</g>"_s),
          .members = {u"NC|3"_s},
          .messages = {u"Záznam 'SK3' tabulky 'ImpSkup' se nepodařilo smazat: "_s}},
-        {.name = "a row that refers to no row fails the import and nothing stays",
+        {.name = "a row that refers to no row fails the import by both tables and nothing stays",
          .tables = kNodes + kGroupAndMember,
-         .dangling = true},
+         .dangling = true,
+         .thrown = u"Záznam tabulky 'ImpClen' odkazuje na neexistující záznam tabulky 'ImpSkup' !"_s},
         {.name = "a failure after the rows leaves nothing of them",
          .tables = kNodes + kGroupAndMember +
                    u"<Table Name=\"ExpHodn\"><Row><nExpHodn>5</nExpHodn><gExpHodn>H1</gExpHodn><RealHodn>1,5"
@@ -125,9 +126,7 @@ TEST_P(ZyrKeysAfterRowsTest, ATableFilledFromEmptyKeepsEveryKeyAndItsChecks)
         std::unique_ptr<CZyrXmlImport> importer =
             c.dangling ? std::make_unique<CDanglingRowImport>() : std::make_unique<CZyrXmlImport>();
         const QString thrown = Run(*importer, File(c.tables, c.deleted));
-        if (c.dangling)
-            EXPECT_FALSE(thrown.isEmpty());
-        else if (c.thrown.isEmpty())
+        if (c.thrown.isEmpty())
             EXPECT_EQ(thrown, QString());
         else
             EXPECT_TRUE(thrown.contains(c.thrown)) << thrown.toStdString();

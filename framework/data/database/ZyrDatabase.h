@@ -82,6 +82,10 @@ public:
     // each later statement is checked on its own. SQLite forgets what it has counted when its
     // deferral ends, so the keys of the tables written meanwhile are checked here row by row.
     void CheckDeferredForeignKeys(const QStringList& writtenTables);
+    // A reference that the server found broken (at the end of a deferral, or adding a key over rows already written),
+    // told as the embedded database's check tells it, with the server's text as its details; empty for any other
+    // failure.
+    QString BrokenReferenceRefusal(const CDBException& e);
     virtual bool CheckTypeKeys();
     virtual bool AfterOpen() { return true; }
     // The system table is readable, its rows are there and name and version are the required ones.
@@ -198,6 +202,9 @@ protected:
     CZyrCore* Core() const;
 
 private:
+    // The registered reference whose row the server's refusal of a deferred check names (its tables folded to lower
+    // case); none for another refusal.
+    std::optional<CZyrRecordsetFkInfo> BrokenReferenceOf(const CDBException& e);
     // Deletes the log rows whose GUID meets the condition ("= 'g'", "IN (SELECT ...)").
     bool ClearDeletionLog(const QString& guidCondition);
     // One log row, appended without looking for an earlier one.

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
 #include <algorithm>
@@ -176,6 +177,13 @@ QByteArray DeclaredSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDia
     return text.toUtf8();
 }
 
+// A row that refers to a row no longer there, by the registers of both tables.
+QString BrokenReferenceText(const QString& table, const QString& parent)
+{
+    return QStringLiteral("Záznam tabulky '%1' odkazuje na neexistující záznam tabulky '%2' !")
+        .arg(ZyrTableCaption(table), ZyrTableCaption(parent));
+}
+
 } // namespace
 
 void CZyrDatabase::WriteLogLine(const QString& text)
@@ -205,7 +213,14 @@ void CZyrDatabase::DeferForeignKeysToCommit()
 void CZyrDatabase::CheckDeferredForeignKeys(const QStringList& writtenTables)
 {
     if (Kind() != DbmsKind::Sqlite) {
-        ExecuteSQL(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+        try {
+            ExecuteSQL(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+        } catch (const CDBException& e) {
+            const QString refusal = BrokenReferenceRefusal(e);
+            if (refusal.isEmpty())
+                throw;
+            ZyrThrowDbError(refusal);
+        }
         return;
     }
     for (const QString& table : writtenTables) {
@@ -215,12 +230,47 @@ void CZyrDatabase::CheckDeferredForeignKeys(const QStringList& writtenTables)
         if (check.Fetch()) {
             const QString parent = check.GetText(2).value_or(QString());
             check.CloseCursor();
-            ZyrThrowDbError(QStringLiteral("Záznam tabulky '%1' odkazuje na neexistující záznam tabulky '%2' !")
-                                .arg(ZyrTableCaption(table), ZyrTableCaption(parent)));
+            ZyrThrowDbError(BrokenReferenceText(table, parent));
         }
         check.CloseCursor();
     }
     ExecuteSQL(QStringLiteral("PRAGMA defer_foreign_keys = OFF"));
+}
+
+QString CZyrDatabase::BrokenReferenceRefusal(const CDBException& e)
+{
+    // The server tells the first broken reference in its own words.
+    const std::optional<CZyrRecordsetFkInfo> broken = BrokenReferenceOf(e);
+    return broken ? ZyrWithDetails(BrokenReferenceText(broken->table, broken->referencedTable), e.m_strError)
+                  : QString();
+}
+
+std::optional<CZyrRecordsetFkInfo> CZyrDatabase::BrokenReferenceOf(const CDBException& e)
+{
+    // A row written with a missing parent, or a parent deleted under its rows: the server names the table it wrote
+    // first ("insert or update on table "child" ... is not present in table "parent"", "update or delete on table
+    // "parent" ... on table "child"").
+    static const QRegularExpression missing(
+        QStringLiteral(R"re(on table "([^"]+)" violates foreign key constraint.*is not present in table "([^"]+)")re"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression referenced(
+        QStringLiteral(R"re(on table "([^"]+)" violates foreign key constraint "[^"]*" on table "([^"]+)")re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const EZyrDbFailure failure = ZyrDbFailureOf(e);
+    if (failure != EZyrDbFailure::MissingReference && failure != EZyrDbFailure::ReferencedRow)
+        return std::nullopt;
+    const bool deleted = failure == EZyrDbFailure::ReferencedRow;
+    const QRegularExpressionMatch match = (deleted ? referenced : missing).match(e.m_strError);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString table = match.captured(deleted ? 2 : 1);
+    const QString parent = match.captured(deleted ? 1 : 2);
+    EnsureRegistered();
+    const auto registered = std::ranges::find_if(m_fkInfos, [&](const CZyrRecordsetFkInfo& key) {
+        return key.table.compare(table, Qt::CaseInsensitive) == 0 &&
+               key.referencedTable.compare(parent, Qt::CaseInsensitive) == 0;
+    });
+    return registered != m_fkInfos.end() ? *registered : CZyrRecordsetFkInfo{table, QString(), parent};
 }
 
 bool CZyrDatabase::CreateRuleIndex(const QString& table, const CZyrIndex& index, const QString& schema,

@@ -421,6 +421,48 @@ TEST_P(ZyrDatabaseSchemaTest, DeferredForeignKeysAreCheckedAtTheCommit)
     EXPECT_FALSE(Accepted(QStringLiteral("DELETE FROM SchGrand")));
 }
 
+// A reference that a deletion leaves broken is found before the commit and told in one sentence on both kinds, by the
+// tables of both rows; the server's own text is no more than the details.
+TEST_P(ZyrDatabaseSchemaTest, ABrokenReferenceFoundBeforeTheCommitNamesBothTablesOnBothKinds)
+{
+    CSchemaDb db(kChildFirst);
+    db.OpenEx(ConnectString());
+    ASSERT_TRUE(db.CreateMissingTables());
+    Exec(QStringLiteral("INSERT INTO SchGrand VALUES (1, 'G-1', NULL)"));
+    Exec(QStringLiteral("INSERT INTO SchParent VALUES (1, 1, NULL)"));
+    const struct
+    {
+        const char* title;
+        const char* statement;
+        bool broken;
+    } cases[] = {
+        {"the references stay whole", "UPDATE SchParent SET PoznSchParent = 'P'", false},
+        {"the referred row is deleted", "DELETE FROM SchGrand", true},
+        {"a row refers to one that is not there", "INSERT INTO SchParent VALUES (2, 9, NULL)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(db.BeginTrans());
+        db.DeferForeignKeysToCommit();
+        db.ExecuteSQL(QString::fromLatin1(c.statement));
+        std::optional<QString> refusal;
+        try {
+            db.CheckDeferredForeignKeys({QStringLiteral("SchGrand"), QStringLiteral("SchParent")});
+        } catch (const CDBException& e) {
+            refusal = e.m_strError;
+        }
+        if (db.InTransaction())
+            db.Rollback();
+        ASSERT_EQ(refusal.has_value(), c.broken);
+        if (refusal) {
+            EXPECT_EQ(
+                ZyrTextOf(*refusal),
+                QStringLiteral("Záznam tabulky 'SchParent' odkazuje na neexistující záznam tabulky 'SchGrand' !"));
+        }
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nSchGrand FROM SchGrand")), QStringList({"1"}));
+    }
+}
+
 TEST_P(ZyrDatabaseSchemaTest, QuantitiesAndMoneyAreExactDecimals)
 {
     CSchemaDb db({ZyrRecordsetClassOf<CRsSchAmount>()});
