@@ -380,9 +380,15 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
         }
         // A column of another type or a rule's index that could not be made is reported again at the
         // next open: no stamp then.
-        if (stamped && typeReports.isEmpty())
+        if (stamped && typeReports.isEmpty()) {
+            // The statistics that a writing connection's close gathers live in SQLite's own table,
+            // and making that table moves the schema version: it is made before the stamp (by an
+            // analysis of the schema's own table, which adds no rows), so that the first close does
+            // not leave every later open to walk the catalog again.
+            ExecuteSQL(QStringLiteral("ANALYZE sqlite_master"));
             ExecuteSQL(QStringLiteral("PRAGMA user_version = %1")
                            .arg(SchemaStamp(declaredSchema, SqlitePragma(*this, QStringLiteral("schema_version")))));
+        }
         scope.Commit();
     } catch (const CDBException& e) {
         ShowMessage(EZyrMessage::Warning,

@@ -263,7 +263,7 @@ TEST_P(ZyrDatabaseSchemaTest, OpeningAnOlderDatabaseAddsWhatItLacksAndKeepsEvery
 
 // An open that finds the schema complete skips the walk of the catalog at the next open: a change
 // made since, by another connection or by a program that declares more, is completed all the
-// same, and an unchanged database is left as it is.
+// same, and an unchanged database is left as it is, also once a close has gathered statistics.
 TEST_P(ZyrDatabaseSchemaTest, AChangeSinceTheLastCompleteOpenIsStillCompleted)
 {
     std::vector<const CZyrRecordsetClass*> more = kChildFirst;
@@ -295,10 +295,11 @@ TEST_P(ZyrDatabaseSchemaTest, AChangeSinceTheLastCompleteOpenIsStillCompleted)
         // An unchanged database gets no new stamp.
         bool unchanged;
     };
-    for (const Case& c : {Case{"an index dropped", "DROP INDEX IX_SchChild_nSchParent", false, false},
-                          Case{"a table dropped", "DROP TABLE SchChild", false, false},
-                          Case{"the program declares a table more", nullptr, true, false},
-                          Case{"nothing changed", nullptr, true, true}}) {
+    for (const Case& c :
+         {Case{"an index dropped", "DROP INDEX IX_SchChild_nSchParent", false, false},
+          Case{"a table dropped", "DROP TABLE SchChild", false, false},
+          Case{"the program declares a table more", nullptr, true, false}, Case{"nothing changed", nullptr, true, true},
+          Case{"the close gathered statistics", "ANALYZE SchChild", true, true}}) {
         SCOPED_TRACE(c.title);
         if (c.change)
             Exec(QString::fromUtf8(c.change));

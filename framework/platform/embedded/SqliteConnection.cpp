@@ -51,10 +51,29 @@ void CreateOwnerOnly(const QByteArray& path)
     ::close(fd);
 }
 
+// The rows from which a table's statistics are gathered: below them any plan reads the table in
+// a moment, and a test's or a fresh installation's many small tables would be analyzed at every
+// close (an empty table keeps no statistics, so the upkeep names it again).
+constexpr sqlite3_int64 kAnalyzedRows = 1000;
+
+// Whether the table an analysis names holds up to kAnalyzedRows rows, told by its largest row id
+// (one step down its tree, where a count would read every row). A table without row ids is analyzed.
+bool IsSmallTable(sqlite3* db, const QByteArray& analysis)
+{
+    const QByteArray largest = "SELECT max(rowid) FROM " + analysis.mid(8);
+    sqlite3_stmt* statement = nullptr;
+    bool small = false;
+    if (sqlite3_prepare_v2(db, largest.constData(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        small = sqlite3_column_int64(statement, 0) <= kAnalyzedRows;
+    sqlite3_finalize(statement);
+    return small;
+}
+
 // The statistics of the tables the connection read through an index with none, or whose rows grew
-// 25 times since: the tables SQLite's own upkeep names, each analyzed whole. Newer libraries sample
-// a few thousand rows in that upkeep, which counts a node holding a million rows as holding those
-// few and keeps the plan that sorts them all.
+// 25 times since: the tables SQLite's own upkeep names, each analyzed whole, all in one write.
+// Newer libraries sample a few thousand rows in that upkeep, which counts a node holding a million
+// rows as holding those few and keeps the plan that sorts them all.
 void GatherStatistics(sqlite3* db)
 {
     std::vector<QByteArray> analyses;
@@ -67,8 +86,12 @@ void GatherStatistics(sqlite3* db)
         }
     }
     sqlite3_finalize(named);
+    std::erase_if(analyses, [db](const QByteArray& analysis) { return IsSmallTable(db, analysis); });
+    if (analyses.empty() || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return;
     for (const QByteArray& analysis : analyses)
         sqlite3_exec(db, analysis.constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 } // namespace

@@ -25,9 +25,10 @@ const QAbstractScrollArea* ScrollAreaOf(const QWidget* form)
 QWidget* CZyrEnlargeControl::GetControl() const
 {
     // The form's layout asks for the control several times in every pass: a search of the whole form
-    // each time made typing into a large form slow. A control replaced or taken out of the form is
-    // looked up anew.
-    if (!m_pControl || ZyrGetControlId(m_pControl) != m_nCtrlId || !m_pForm || !m_pForm->isAncestorOf(m_pControl))
+    // each time made typing into a large form slow. A control replaced, given another id or taken out
+    // of the form is looked up anew; its id is told by its name, which ZyrSetControlId gives with the
+    // id, as a look-up of the id's property by its name took most of a pass.
+    if (!m_pControl || m_pControl->objectName() != m_strCtrlId || !m_pForm || !m_pForm->isAncestorOf(m_pControl))
         m_pControl = ZyrFindControl(m_pForm, m_nCtrlId);
     return m_pControl;
 }
@@ -37,11 +38,27 @@ QLabel* CZyrEnlargeControl::GetLabel() const
     QWidget* control = GetControl();
     if (!control || !control->parentWidget())
         return nullptr;
-    for (QLabel* label : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == control)
-            return label;
+    // Found once for the control where it stands (the form builder gives a control its label as it
+    // makes both): a search of the box's children in every pass of the layout took most of the pass.
+    // A label gone, moved or given to another control is looked up anew.
+    QWidget* box = control->parentWidget();
+    auto* found = static_cast<QLabel*>(m_pLabel.data());
+    const bool known = control == m_pLabelled && box == m_pLabelledIn &&
+                       (found ? found->buddy() == control && found->parentWidget() == box : !m_bHasLabel);
+    if (known)
+        return found;
+    m_pLabelled = control;
+    m_pLabelledIn = box;
+    found = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == control) {
+            found = label;
+            break;
+        }
     }
-    return nullptr;
+    m_pLabel = found;
+    m_bHasLabel = found != nullptr;
+    return found;
 }
 
 void CZyrEnlargeControl::Attach(QWidget* pForm)

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -12,7 +13,7 @@ class QWidget;
 class CZyrEnlargeControl
 {
 public:
-    explicit CZyrEnlargeControl(int nCtrlId) : m_nCtrlId(nCtrlId) {}
+    explicit CZyrEnlargeControl(int nCtrlId) : m_nCtrlId(nCtrlId), m_strCtrlId(QString::number(nCtrlId)) {}
     virtual ~CZyrEnlargeControl() = default;
 
     // Once only: records the form and the control's rectangle in the form's client coordinates.
@@ -46,9 +47,16 @@ protected:
     QPoint m_ptLabelDesign;
     QPointer<QWidget> m_pForm;
     mutable QPointer<QWidget> m_pControl;
+    // The label last found, for which control and in which box; whether that control had one.
+    mutable QPointer<QWidget> m_pLabel;
+    mutable QPointer<QWidget> m_pLabelled;
+    mutable QPointer<QWidget> m_pLabelledIn;
+    mutable bool m_bHasLabel = false;
     bool m_bAttachedRule = false;
     bool m_bDesignShown = false;
     int m_nCtrlId;
+    // The control's name, which is its id.
+    QString m_strCtrlId;
     bool m_bRight = false;
     bool m_bBottom = false;
     bool m_bStretchVert = false;
