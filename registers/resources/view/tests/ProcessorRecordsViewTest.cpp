@@ -449,11 +449,8 @@ TEST_P(ProcessorRecordsViewTest, ATypedContractIsLinkedAndANameOfNoContractConcl
         Db().ExecuteSQL(u"DELETE FROM Smlouvy WHERE nSmlouvy <> 7"_s);
         CZyrRecordView* form = c.open();
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        UserTypes(form, kNazSmlouvy, c.typed);
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, kCmdSave);
+        EXPECT_TRUE(UserTypesAndSaves(form, kNazSmlouvy, c.typed, m_boxes.m_texts));
         EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
         EXPECT_EQ(Rows(c.link), QStringList{c.shownNumber});
         EXPECT_EQ(Rows(contracts), c.contracts);
         EXPECT_EQ(Text(form, kNazSmlouvy), c.typed);

@@ -327,11 +327,8 @@ TEST_P(RecordStoreFormViewTest, ATypedBuildingAbbreviationOfNoBuildingIsRefusedA
         Db().ExecuteSQL(u"UPDATE EvidSklady SET nBudovy = %1"_s.arg(c.building));
         auto* form = Open<CRsEvidSklady, CEvidSkladyForm>(kTplEvidSkladyForm, u"EvidSklady.nEvidSkladu = 10"_s);
         ASSERT_TRUE(form) << Boxes().toStdString();
-        UserTypes(form, kZkrBudovy, c.typed);
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(UserTypesAndSaves(form, kZkrBudovy, c.typed, m_boxes.m_texts), c.told.isEmpty());
         EXPECT_EQ(m_boxes.m_texts, c.told);
-        EXPECT_EQ(form->GetState(), c.told.isEmpty() ? CZyrRecordView::kBrowse : CZyrRecordView::kEdit);
         EXPECT_EQ(Rows(u"SELECT nBudovy FROM EvidSklady WHERE nEvidSkladu = 10"_s), QStringList{c.stored});
         EXPECT_EQ(Rows(u"SELECT nBudovy, NazBudovy, ZkrBudovy FROM Budovy ORDER BY nBudovy"_s),
                   (QStringList{u"5|Hala|<NULL>"_s, u"6|Sklad|SK"_s}));
