@@ -134,6 +134,15 @@ bool CRsSmlouvy::BeforeSave()
     return true;
 }
 
+void CRsSmlouvy::BeforeLookupSave()
+{
+    CRsBase::BeforeLookupSave();
+    // A contract typed by its name alone is a new one: without the number its save gives it nothing would
+    // identify it, and the reference would be dropped.
+    if (m_strIdeSmlouvy.isEmpty() && !m_strNazSmlouvy.isEmpty() && !ZyrIsSetKey(m_nSmlouvy))
+        m_strIdeSmlouvy = NodeAutoIdentifier(*this, m_nUzlu, QStringLiteral("IdeSmlouvy"));
+}
+
 void CRsSmlouvy::DefineUniqueKey()
 {
     AddUniqueRule(QStringLiteral("IdeSmlouvy"));

@@ -24,6 +24,7 @@ public:
 
     void InitForDelete() override;
     void ClearLookupText() override { m_strIdeSmlouvy.clear(); }
+    void BeforeLookupSave() override;
     // The contracts in which the organisation (the unit) is the provider or the receiver, ANDed as
     // a whole onto the filter in force.
     void FilterByOrganisation(long org);

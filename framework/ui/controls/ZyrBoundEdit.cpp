@@ -360,7 +360,7 @@ bool CZyrBoundEdit::ValidateCodeListValue()
         return opened && rows->IsEOF();
     };
     if (lookupInEdit && (m_bCodeListOnly || (!addsRows && namesNoRow()))) {
-        ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
+        ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrFieldName(GetEditWidget()), GetWindowText()));
         return false;
     }
     if (m_bAutoAddToCodeList && IsFormLookup()) {

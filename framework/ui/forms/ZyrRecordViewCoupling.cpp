@@ -408,7 +408,7 @@ bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         }
         result = UpdateFormData(false);
         if (auto* field = dynamic_cast<CZyrBoundEdit*>(m_pExchangeTarget); takesRow && field)
-            result = field->UpdateDependents(false) && result;
+            result = field->UpdateDependents(false) && field->FillLinked(false) && result;
         // A row picked in another window brings the focus back to its field; a row that a field matched as the
         // user left it leaves the focus where the user went.
         if (m_pExchangeTarget && !ZyrIsInSameFrame(m_pExchangeTarget, QApplication::focusWidget()))

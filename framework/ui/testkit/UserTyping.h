@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 // Types the text key by key, as a keyboard does: the widget sees each character as typed (QTest's
@@ -53,4 +54,14 @@ inline void UserChooses(CZyrRecordView* form, int id, const QString& text)
     combo->setCurrentIndex(item);
     emit combo->activated(item);
     ZyrSendCommand(combo, kCmdCommit);
+}
+
+// The user puts the text into the form's field as UserTypes does and saves; the boxes collected in boxes are then
+// those of the save. Whether the save was taken (the form left editing).
+inline bool UserTypesAndSaves(CZyrRecordView* form, int id, const QString& text, QStringList& boxes)
+{
+    UserTypes(form, id, text);
+    boxes.clear();
+    ZyrSendCommand(form, kCmdSave);
+    return form->GetState() == CZyrRecordView::kBrowse;
 }

@@ -1,5 +1,7 @@
 #include "notify/mobile/view/ShpZdrojeForm.h"
 
+#include "framework/data/recordset/ZyrLookupPolicy.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
@@ -12,6 +14,8 @@
 #include "product/entity/fields/QelField.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+
+#include <algorithm>
 
 CShpZdrojeForm::CShpZdrojeForm()
     : CEntityForm({
@@ -66,9 +70,33 @@ bool CShpZdrojeForm::PrepareRecord(CRsShpZdroje& position)
     CRsAnZdroje& resource = *position.m_pAnZdroje;
     resource.SetUsed();
     resource.Initialize();
-    // A resource typed here is a mobile one.
+    // A resource typed here is a mobile one, registered in its own form: the position links it and never writes it.
     resource.SetKodTypu(CRsAnZdroje::kMobileUnits);
+    resource.SetLookupPolicy(EZyrLookupPolicy::Find);
     return true;
+}
+
+void CShpZdrojeForm::OnInitialUpdate()
+{
+    // The contacts are named as their labels read.
+    for (const int id : {kKodMobEmail, kKodMobSpoje}) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetCaptionId(0);
+    }
+    CEntityForm::OnInitialUpdate();
+}
+
+bool CShpZdrojeForm::NeedsCodeListCheck(int nCtrlId)
+{
+    // A resource is named first: the name is required, and a resource is not looked up without it.
+    return IsResourceField(nCtrlId) && !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty() &&
+           !ZyrGetWindowText(GetControl(kNazAnZdroje)).isEmpty();
+}
+
+bool CShpZdrojeForm::IsResourceField(int nCtrlId)
+{
+    constexpr int kResourceFields[] = {kNazAnZdroje, kIdeAnZdroje, kKodMobEmail, kKodMobSpoje};
+    return std::find(std::begin(kResourceFields), std::end(kResourceFields), nCtrlId) != std::end(kResourceFields);
 }
 
 void CShpZdrojeForm::OnRecordShown()
@@ -96,10 +124,19 @@ void CShpZdrojeForm::DoDataExchange(CDataExchange* pDX)
 
 bool CShpZdrojeForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    // The resource's form hands its saved row back: the resource's fields follow it, as a pick does.
-    if (nCtrlId == kMobilVice)
+    // The resource's form hands its saved row back, or a resource is found by a field typed: the resource's fields
+    // follow it, as a pick does.
+    if (nCtrlId == kMobilVice || (!bSave && IsResourceField(nCtrlId)))
         nCtrlId = kPickAnZdroje;
-    return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource ? pSource : Record().m_pAnZdroje.get());
+    CZyrRecordset* resource = Record().m_pAnZdroje.get();
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource ? pSource : resource);
+    if (bSave || nCtrlId != kPickAnZdroje)
+        return exchanged;
+    // The resource's other fields show the row taken, so that the save links it and not the one they showed.
+    bool shown = exchanged;
+    for (const int id : {kIdeAnZdroje, kKodMobEmail, kKodMobSpoje})
+        shown = CEntityForm::ExchangeSingleControl(id, resource, false, nullptr) && shown;
+    return shown;
 }
 
 void CShpZdrojeForm::OpenResource()

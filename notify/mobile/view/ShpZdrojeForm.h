@@ -16,10 +16,14 @@ public:
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
 protected:
+    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnRecordShown() override;
+    // The resource's fields are looked up as typed: a position names a registered resource.
+    bool NeedsCodeListCheck(int nCtrlId) override;
 
 private:
+    static bool IsResourceField(int nCtrlId);
     void OpenResource();
 
     QString m_strShownLast;

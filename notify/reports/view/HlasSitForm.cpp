@@ -338,8 +338,9 @@ bool CHlasSitForm::PrepareRecord(CRsHlas& report)
     QelUseLookups({&event, &measure, measure.m_pRes, measure.m_pRes->m_pOrg, &person, person.m_pOrg, report.m_pSoub});
     // The person's organisation keeps its name; the solver's is the other one.
     measure.m_pRes->m_pOrg->SetSourceName(QStringLiteral("OrgRes"));
-    // The event's solution and solver are shown here and changed in their own forms.
-    for (CZyrRecordset* shown : std::initializer_list<CZyrRecordset*>{&measure, measure.m_pRes, measure.m_pRes->m_pOrg})
+    // The event, its solution and solver are shown here and changed in their own forms.
+    for (CZyrRecordset* shown :
+         std::initializer_list<CZyrRecordset*>{&event, &measure, measure.m_pRes, measure.m_pRes->m_pOrg})
         shown->SetLookupPolicy(EZyrLookupPolicy::Find);
     report.RemoveUnusedLookups();
     AddPartsAndParameters<CHlasSitCastCtrlList, CHlasSitParCtrlList>(report);
@@ -427,7 +428,8 @@ void CHlasSitForm::DoDataExchange(CDataExchange* pDX)
         return;
     const QString firstName = ControlText(kJmeno);
     const QString surname = ControlText(kPrijmeni);
-    if (!firstName.isEmpty())
+    // A person is typed by the surname: a first name or an identifier of no person needs it.
+    if (!firstName.isEmpty() || !ControlText(kIdeOsoby).isEmpty())
         DDV_Required(pDX, surname, kCapPrijmeni);
     if (!firstName.isEmpty() || !surname.isEmpty())
         DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
@@ -446,6 +448,9 @@ bool CHlasSitForm::NeedsCodeListCheck(int nCtrlId)
         return !ControlText(kNazOrg).isEmpty();
     case kPrijmeni:
         return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    case kIdeEvidUdal:
+    case kIdeOsoby:
+        return !ControlText(nCtrlId).isEmpty();
     default:
         return CHlasForm::NeedsCodeListCheck(nCtrlId);
     }
@@ -458,10 +463,11 @@ bool CHlasSitForm::OffersSaveOfNewOnClose()
 
 bool CHlasSitForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    // Back from the organisation's or the person's own form, its fields are refreshed as after a pick.
+    // Back from the organisation's or the person's own form, or a person found by the identifier typed, its fields
+    // are refreshed as after a pick.
     if (nCtrlId == kOrgVice)
         nCtrlId = kPickOrg;
-    else if (nCtrlId == kOsobaVice)
+    else if (nCtrlId == kOsobaVice || (nCtrlId == kIdeOsoby && !bSave))
         nCtrlId = kPickOsoby;
     if (bSave || !GetRecordset() || nCtrlId != kPickOsoby)
         return CHlasForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/values/PseudoNull.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/controls/ZyrRadio.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
@@ -20,6 +21,8 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelMultiLineEdit.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -145,12 +148,30 @@ bool CVzdAktForm::PrepareRecord(CRsVzdAkt& activation)
     return true;
 }
 
+void CVzdAktForm::OnInitialUpdate()
+{
+    // The measure's fields stand under the label "Událost:" and are named so.
+    for (const auto& [id, caption] :
+         {std::pair{kNazAnPrj, kCapNazUdalostiVzd}, std::pair{kIdeAnPrj, kCapIdeUdalostiVzd}}) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetCaptionId(caption);
+    }
+    CEntityForm::OnInitialUpdate();
+}
+
 void CVzdAktForm::OnRecordShown()
 {
     CEntityForm::OnRecordShown();
     NotifyShowComputedTexts(
         *this, {{kNazKodVzdKod, &Record().m_varNazKodVzdKod}, {kNazStavVzdAkt, &Record().m_varNazStavVzdAkt}},
         ActivationKey() != 0);
+}
+
+bool CVzdAktForm::NeedsCodeListCheck(int nCtrlId)
+{
+    constexpr int kLookups[] = {kIdeVzdKod, kNazVzdKod, kNazAnPrj, kIdeAnPrj};
+    return std::find(std::begin(kLookups), std::end(kLookups), nCtrlId) != std::end(kLookups) &&
+           !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
 }
 
 long CVzdAktForm::ActivationKey() const

@@ -19,7 +19,10 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
+    void OnInitialUpdate() override;
     void OnRecordShown() override;
+    // The code and the measure are looked up as typed: the form adds neither.
+    bool NeedsCodeListCheck(int nCtrlId) override;
 
 private:
     // The key of the activation shown; 0 without one.

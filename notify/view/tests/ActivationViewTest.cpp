@@ -4,6 +4,7 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/dispatch/RsVzdAkt.h"
@@ -321,6 +322,45 @@ TEST_P(ActivationViewTest, TheActivationsListReloadsOnThePeriodicCommandOnlyForA
     Db().ExecuteSQL(u"UPDATE VzdAkt SET StavVzdAkt = 3, w_datupd = {ts '2099-01-01 10:00:00'}"_s);
     ZyrSendCommand(list, kCmdPeriodic);
     EXPECT_EQ(state(), u"Potvrzeno"_s);
+}
+
+// The code and the event's measure typed into an activation: a name or identifier of no row is refused before the
+// save by the field's name, since the form adds neither, and the activation keeps its code and event; a code's name
+// takes that code.
+TEST_P(ActivationViewTest, ATypedCodeOrMeasureOfNoRowIsRefusedByTheFieldsName)
+{
+    Db().ExecuteSQL(u"INSERT INTO Udal (nUdal, gUdal, nUzlu, nAnPrj) VALUES (5, 'G-U-5', %1, 10)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO VzdAkt (nVzdAkt, gVzdAkt, nUzlu, nVzdKod, nUdal, IdeVzdAkt, StavVzdAkt, JeMistni, "
+                    "TextZpravy, DatAkt) VALUES (7, 'G-A-7', %1, 2, 5, '00001', 3, 'N', 'Zahajte evakuaci', "
+                    "{ts '2027-02-01 10:30:00'})"_s.arg(m_nOwnNode));
+    const QString notInList =
+        u" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo číselník aktualizujte !"_s;
+    const struct
+    {
+        int field;
+        QString typed;
+        QStringList told;
+        QString code; // the activation's code after the save
+    } cases[] = {
+        {kNazVzdKod, u"Poplach"_s, {u"Název aktiv. kódu s hodnotou \"Poplach\""_s + notInList}, u"2"_s},
+        {kIdeVzdKod, u"999"_s, {u"Aktiv. kód s hodnotou \"999\""_s + notInList}, u"2"_s},
+        {kNazAnPrj, u"Povodeň"_s, {u"Název události s hodnotou \"Povodeň\""_s + notInList}, u"2"_s},
+        {kIdeAnPrj, u"X9"_s, {u"Ident. události s hodnotou \"X9\""_s + notInList}, u"2"_s},
+        {kNazVzdKod, u"Svolání"_s, {}, u"1"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Db().ExecuteSQL(u"UPDATE VzdAkt SET nVzdKod = 2"_s);
+        auto* form = Open<CRsVzdAkt, CVzdAktForm>(kTplVzdAktForm, u"VzdAkt.nVzdAkt = 7"_s);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(UserTypesAndSaves(form, c.field, c.typed, m_boxes.m_texts), c.told.isEmpty());
+        EXPECT_EQ(m_boxes.m_texts, c.told);
+        EXPECT_EQ(Rows(u"SELECT nVzdKod, nUdal FROM VzdAkt"_s), QStringList{c.code + u"|5"_s});
+        EXPECT_EQ(Rows(u"SELECT nAnPrj FROM Udal"_s), QStringList{u"10"_s});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM VzdKod"_s), QStringList{u"3"_s});
+        EXPECT_EQ(Rows(u"SELECT nAnPrj, IdeAnPrj, NazAnPrj FROM AnPrj"_s), QStringList{u"10|O1|Evakuace"_s});
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ActivationViewTest);

@@ -8,6 +8,7 @@
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "framework/util/ZyrFolders.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsHlas.h"
@@ -564,6 +565,45 @@ TEST_P(HlasSitFormTest, TheDocumentHoldsTheSavedReport)
         EXPECT_FALSE(read.contains(u"Povodeň\n"_s)) << "the name before the save";
     }
     EXPECT_EQ(Rows(u"SELECT NazHlas FROM Hlas WHERE nHlas = 1"_s), QStringList{u"Povodeň na Labi"_s});
+}
+
+// The event's number and the reporting person's identifier typed into a report: a number of no event is refused by
+// the field's label (the report adds no event), an identifier of no person asks for the person's surname, by which a
+// person is added; the identifier of a stored person links that person and shows the name. Nothing else is stored.
+TEST_P(HlasSitFormTest, ATypedEventOrPersonOfNoRowIsRefusedAndAStoredPersonIsLinked)
+{
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni, Jmeno) VALUES "
+                    "(7, 'G-OS-7', %1, 21, 'OS7', 'Malý', 'Jan')"_s.arg(m_nOwnNode));
+    const struct
+    {
+        int field;
+        QString typed;
+        QStringList told;
+        QString person; // the report's person after
+        QString shownSurname;
+    } cases[] = {
+        {kIdeEvidUdal,
+         u"KS-99"_s,
+         {u"Evid.č.kriz.sit. s hodnotou \"KS-99\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
+          "číselník aktualizujte !"_s},
+         u"<NULL>"_s,
+         QString()},
+        {kIdeOsoby, u"OS9"_s, {u"Pole \"Příjmení\" není vyplněné !"_s}, u"<NULL>"_s, QString()},
+        {kIdeOsoby, u"OS7"_s, {}, u"7"_s, u"Malý"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Db().ExecuteSQL(u"UPDATE Hlas SET nOsobyHlas = NULL"_s);
+        CHlasSitForm* form = Open();
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(UserTypesAndSaves(form, c.field, c.typed, m_boxes.m_texts), c.told.isEmpty());
+        EXPECT_EQ(m_boxes.m_texts, c.told);
+        EXPECT_EQ(Rows(u"SELECT nUdal, nOsobyHlas FROM Hlas"_s), QStringList{u"10|"_s + c.person});
+        EXPECT_EQ(Rows(u"SELECT nUdal, IdeEvidUdal FROM Udal"_s), QStringList{u"10|KS'12"_s});
+        EXPECT_EQ(Rows(u"SELECT nOsoby, IdeOsoby, Prijmeni FROM Osoby"_s), QStringList{u"7|OS7|Malý"_s});
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kPrijmeni)), c.shownSurname);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(HlasSitFormTest);

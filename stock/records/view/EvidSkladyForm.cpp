@@ -15,6 +15,7 @@
 #include "registers/organisations/view/addresses/AdresyEd.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesCaptionIds.h"
 #include "registers/warehouses/view/EvidSkladyEd.h"
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
 #include "stock/operations/view/EvidUctSumDlg.h"
@@ -129,6 +130,9 @@ const std::vector<CZyrControlDecl> kBuilding = {
      .more = {.templateId = kTplOrgExtForm, .field = kNazOrgZpr}},
 };
 
+// The fields that name the store's building.
+constexpr int kBuildingLookups[] = {kNazBudovy, kZkrBudovy};
+
 const CZyrFormDecl kDeclaration{
     .templateId = kTplEvidSkladyForm,
     .focusId = kEvidSklad,
@@ -190,15 +194,18 @@ bool CEvidSkladyForm::PrepareRecord(CRsEvidSklady& store)
 
 void CEvidSkladyForm::DoDataExchange(CDataExchange* pDX)
 {
-    // Where the form may edit, the building is one of the code list's; elsewhere nothing is checked.
-    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazBudovy)))
-        edit->SetCodeListOnly(IsEditable());
+    // Where the form may edit, the building is one of the code list's, by its name or its abbreviation; elsewhere
+    // nothing is checked. A store never writes its building, so an abbreviation of no building would be lost.
+    for (const int id : kBuildingLookups) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(IsEditable());
+    }
     CEntityForm::DoDataExchange(pDX);
 }
 
 bool CEvidSkladyForm::NeedsCodeListCheck(int nCtrlId)
 {
-    if (nCtrlId != kNazBudovy)
+    if (std::find(std::begin(kBuildingLookups), std::end(kBuildingLookups), nCtrlId) == std::end(kBuildingLookups))
         return false;
     auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nCtrlId));
     return edit && !edit->GetText().isEmpty();
@@ -206,7 +213,9 @@ bool CEvidSkladyForm::NeedsCodeListCheck(int nCtrlId)
 
 bool CEvidSkladyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    // Back from the building's form, the building is refreshed as after a pick.
+    // Back from the building's form, or found by its abbreviation, the building is refreshed as after a pick.
+    if (nCtrlId == kZkrBudovy && !bSave)
+        nCtrlId = kPickBudovy;
     return CEntityForm::ExchangeSingleControl(MoreAboutTarget(nCtrlId), pValue, bSave, pSource);
 }
 

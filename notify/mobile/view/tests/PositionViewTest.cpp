@@ -2,6 +2,7 @@
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsShpZdroje.h"
 #include "notify/mobile/view/MobileControlIds.h"
@@ -155,6 +156,52 @@ TEST_P(PositionViewTest, SavingWithoutTheResourcesNameOrIdentifierIsRefused)
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts.value(0), QString::fromUtf8(c.message)) << m_boxes.m_texts.join(u"#"_s).toStdString();
         EXPECT_EQ(Query(u"SELECT COUNT(*) FROM ShpZdroje"_s), QStringList{u"5"_s}) << c.message;
+    }
+}
+
+// A resource's field typed into a position: a name, identifier or contact of no mobile resource is refused by the
+// field's name before the save, since a position only names a registered resource, and the position keeps its
+// resource; the name of another resource links that one and shows its identifier.
+TEST_P(PositionViewTest, ATypedResourceOfNoMobileResourceIsRefusedAndAStoredOneIsLinked)
+{
+    const QString notInList =
+        u" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo číselník aktualizujte !"_s;
+    const struct
+    {
+        int field;
+        QString typed;
+        QStringList told;
+        QString resource; // the position's resource after
+        QString shownIdentifier;
+    } cases[] = {
+        {kNazAnZdroje,
+         u"Hlídka 9"_s,
+         {u"Název mob. zdroje s hodnotou \"Hlídka 9\""_s + notInList},
+         u"10"_s,
+         u"IMEI-1"_s},
+        {kIdeAnZdroje, u"IMEI-9"_s, {u"Ident./IMEI s hodnotou \"IMEI-9\""_s + notInList}, u"10"_s, u"IMEI-9"_s},
+        {kKodMobEmail,
+         u"nikdo@example.cz"_s,
+         {u"Email na zdroj s hodnotou \"nikdo@example.cz\""_s + notInList},
+         u"10"_s,
+         u"IMEI-1"_s},
+        {kNazAnZdroje, u"Hlídka 2"_s, {}, u"11"_s, u"IMEI-2"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Sql(u"UPDATE ShpZdroje SET nAnZdroje = 10 WHERE nShpZdroje = 101"_s);
+        // A save moves the context node to the record's; each form opens on the own node.
+        Param().SetCurNode(m_nOwnNode);
+        auto* form =
+            OpenInFrame<CRsShpZdroje>(m_frames, new CShpZdrojeForm, kTplShpZdrojeForm, u"ShpZdroje.nShpZdroje = 101"_s);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(UserTypesAndSaves(form, c.field, c.typed, m_boxes.m_texts), c.told.isEmpty());
+        EXPECT_EQ(m_boxes.m_texts, c.told);
+        EXPECT_EQ(Query(u"SELECT nAnZdroje FROM ShpZdroje WHERE nShpZdroje = 101"_s), QStringList{c.resource});
+        EXPECT_EQ(Query(u"SELECT nAnZdroje, IdeAnZdroje, NazAnZdroje, KodMobEmail FROM AnZdroje ORDER BY nAnZdroje"_s),
+                  (QStringList{u"10|IMEI-1|Hlídka 1|hlidka@example.cz"_s, u"11|IMEI-2|Hlídka 2|<NULL>"_s}));
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kIdeAnZdroje)), c.shownIdentifier);
+        ZyrSendCommand(form, kCmdCancelEdit);
     }
 }
 

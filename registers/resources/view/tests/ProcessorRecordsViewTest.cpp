@@ -401,5 +401,62 @@ TEST_P(ProcessorRecordsViewTest, AnItemRetypedAfterARefusedSaveIsTheOneSaved)
     }
 }
 
+// A contract typed by its name into a need or a service state, opened from its list's row: a name of no contract
+// concludes a new one, numbered in the node between the processor's organisation and the supplier, and the record
+// links it; the name of a stored contract links that contract. Nothing is dropped and no other contract is added.
+TEST_P(ProcessorRecordsViewTest, ATypedContractIsLinkedAndANameOfNoContractConcludesANewOne)
+{
+    Db().ExecuteSQL(u"UPDATE Prostr SET nTypuProstr = 902 WHERE nProstr = 1"_s);
+    Db().ExecuteSQL(u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy, NazSmlouvy, nOrgPrij, nOrgPosk) "
+                    "VALUES (7, 'G-SM-7', %1, '007', 'Rámcová', 1, 2)"_s.arg(m_nOwnNode));
+    const auto need = [this] {
+        return static_cast<CZyrRecordView*>(
+            Open<CRsPotreby, CPotrebyForm>(kTplPotrebyForm, 1, u"Potreby.nPotreby = 1"_s));
+    };
+    const auto state = [this] {
+        return static_cast<CZyrRecordView*>(
+            Open<CRsSluzbyStav, CSluzbyStavForm>(kTplSluzbyStavForm, 1, u"SluzbyStav.nSluzbyStav = 1"_s));
+    };
+    // The number of the contract the record links.
+    const QString needLink =
+        u"SELECT s.IdeSmlouvy FROM Potreby p JOIN Smlouvy s ON s.nSmlouvy = p.nSmlouvy WHERE p.nPotreby = 1"_s;
+    const QString stateLink =
+        u"SELECT s.IdeSmlouvy FROM SluzbyStav t JOIN Smlouvy s ON s.nSmlouvy = t.nSmlouvy WHERE t.nSluzbyStav = 1"_s;
+    const QString contracts = u"SELECT IdeSmlouvy, NazSmlouvy, nOrgPrij, nOrgPosk FROM Smlouvy ORDER BY nSmlouvy"_s;
+    const struct
+    {
+        const char* name;
+        std::function<CZyrRecordView*()> open;
+        QString typed;
+        QString link;
+        QString shownNumber;
+        QStringList contracts;
+    } cases[] = {
+        {"need, a stored contract", need, u"Rámcová"_s, needLink, u"007"_s, {u"007|Rámcová|1|2"_s}},
+        {"need, a new contract", need, u"Dodatek"_s, needLink, u"008"_s, {u"007|Rámcová|1|2"_s, u"008|Dodatek|1|2"_s}},
+        {"service state, a stored contract", state, u"Rámcová"_s, stateLink, u"007"_s, {u"007|Rámcová|1|2"_s}},
+        {"service state, a new contract",
+         state,
+         u"Přeprava osob"_s,
+         stateLink,
+         u"008"_s,
+         {u"007|Rámcová|1|2"_s, u"008|Přeprava osob|1|2"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().ExecuteSQL(u"UPDATE Potreby SET nSmlouvy = NULL"_s);
+        Db().ExecuteSQL(u"UPDATE SluzbyStav SET nSmlouvy = NULL"_s);
+        Db().ExecuteSQL(u"DELETE FROM Smlouvy WHERE nSmlouvy <> 7"_s);
+        CZyrRecordView* form = c.open();
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_TRUE(UserTypesAndSaves(form, kNazSmlouvy, c.typed, m_boxes.m_texts));
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(c.link), QStringList{c.shownNumber});
+        EXPECT_EQ(Rows(contracts), c.contracts);
+        EXPECT_EQ(Text(form, kNazSmlouvy), c.typed);
+        EXPECT_EQ(Text(form, kIdeSmlouvy), c.shownNumber);
+    }
+}
+
 } // namespace ZYR_UNITY_ID
 } // namespace

@@ -2,7 +2,9 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelCommandRunners.h"
@@ -285,6 +287,57 @@ TEST_P(RecordStoreFormViewTest, AMergedGroupLeavesTheListBesideTheForm)
     QelReplaceCommandClass(u"CTrWizChangeEvidInventSkup"_s, previous);
     EXPECT_EQ(names(), QStringList{u"Budovy"_s});
     EXPECT_EQ(Text(form, kInventSkup), u"Budovy"_s);
+}
+
+// A building abbreviation typed into a stored store: the abbreviation of a building links that
+// building and shows its name; one of no building is refused by the field's label before the save, since a store
+// never adds or changes a building, and the store keeps the building it had.
+TEST_P(RecordStoreFormViewTest, ATypedBuildingAbbreviationOfNoBuildingIsRefusedAndOfABuildingLinksIt)
+{
+    Db().ExecuteSQL(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, ZkrBudovy) VALUES "
+                    "(6, 'G-B-6', %1, 'Sklad', 'SK')"_s.arg(m_nOwnNode));
+    const QString notInList =
+        u" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo číselník aktualizujte !"_s;
+    const struct
+    {
+        const char* name;
+        QString building; // the store's building before
+        QString typed;
+        QStringList told;
+        QString stored; // the store's building after
+        QString shownName;
+    } cases[] = {
+        {"no building, none of the abbreviation",
+         u"NULL"_s,
+         u"XZ"_s,
+         {u"Zkr.budovy s hodnotou \"XZ\""_s + notInList},
+         u"<NULL>"_s,
+         QString()},
+        {"a building, none of the abbreviation",
+         u"5"_s,
+         u"XZ"_s,
+         {u"Zkr.budovy s hodnotou \"XZ\""_s + notInList},
+         u"5"_s,
+         u"Hala"_s},
+        {"no building, the abbreviation of one", u"NULL"_s, u"SK"_s, {}, u"6"_s, u"Sklad"_s},
+        {"a building, the abbreviation of another", u"5"_s, u"sk"_s, {}, u"6"_s, u"Sklad"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().ExecuteSQL(u"UPDATE EvidSklady SET nBudovy = %1"_s.arg(c.building));
+        auto* form = Open<CRsEvidSklady, CEvidSkladyForm>(kTplEvidSkladyForm, u"EvidSklady.nEvidSkladu = 10"_s);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        EXPECT_EQ(UserTypesAndSaves(form, kZkrBudovy, c.typed, m_boxes.m_texts), c.told.isEmpty());
+        EXPECT_EQ(m_boxes.m_texts, c.told);
+        EXPECT_EQ(Rows(u"SELECT nBudovy FROM EvidSklady WHERE nEvidSkladu = 10"_s), QStringList{c.stored});
+        EXPECT_EQ(Rows(u"SELECT nBudovy, NazBudovy, ZkrBudovy FROM Budovy ORDER BY nBudovy"_s),
+                  (QStringList{u"5|Hala|<NULL>"_s, u"6|Sklad|SK"_s}));
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazBudovy)), c.shownName);
+        }
+        ZyrSendCommand(form, kCmdCancelEdit);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazBudovy)), c.shownName);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RecordStoreFormViewTest);
