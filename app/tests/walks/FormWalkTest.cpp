@@ -945,6 +945,7 @@ protected:
         const QString name = WalkClassOf(*form);
         const SSecondSaveResult result = WalkSecondSave(form, m_nSecondSaves + 1, WindowHooks(id, list, name));
         m_nSecondSaves += result.saved ? 1 : 0;
+        m_nChildRows += result.childRows;
         for (const QString& fault : result.faults)
             m_moveFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
         return result.form;
@@ -968,6 +969,7 @@ protected:
     long m_nForms = 0;
     int m_nMoves = 0;
     int m_nSecondSaves = 0;
+    int m_nChildRows = 0;
     // What the two saves of one window and the record moves found, each naming its list's template first.
     QStringList m_moveFaults;
     long m_nRoundTrips = 0;
@@ -1049,8 +1051,9 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 // numbers is refused by the field's name too, never cut to its whole part, and so is a text one character longer
 // than its column holds, by the field's name and the length, before the database is asked, or the field takes no
 // more. Before, every field that takes no typing is drawn so, and every other is not. After, one field is changed and
-// saved, and another saved again in the same window, which writes exactly that change (SecondSaveWalk.h); where the
-// form offers Next, it moves to the next record and a change saved there changes that record (RecordMoveWalk.h).
+// saved, and another saved again in the same window, which writes exactly that change, and so does each save with a
+// row added to a list of the record's rows (SecondSaveWalk.h); where the form offers Next, it moves to the next record
+// and back and each change saved changes the record shown (RecordMoveWalk.h).
 TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
@@ -1213,8 +1216,8 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
               << overlongAtInput << " at input\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
-    std::cout << "[ walk     ] " << m_nSecondSaves << " first rows' forms saved twice, " << m_nMoves
-              << " moved to the next record\n";
+    std::cout << "[ walk     ] " << m_nSecondSaves << " first rows' forms saved twice, " << m_nChildRows
+              << " rows of their lists added between, " << m_nMoves << " moved to the next record\n";
     WalkExpectCount(m_module, "first row's form that moves to the next record", m_nMoves, kWithoutMovingForms);
     WalkExpectKnownFaults(m_moveFaults, {}, m_module);
 }
