@@ -11,6 +11,9 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 
+#include <algorithm>
+#include <vector>
+
 CRsOrgStruktVys::CRsOrgStruktVys(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OrgStrukt"));
@@ -271,11 +274,48 @@ void CRsOrgStrukt::ResetIdentity()
     m_bAttachOnWrite = true;
 }
 
+bool CRsOrgStrukt::TakeParentOfNamedUnit()
+{
+    if (m_nOrg == 0 || m_nOrg == kPseudoNullLong || m_strNazOrgStrukt.isEmpty())
+        return false;
+    const QString organisation = SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), m_nOrg);
+    CRsOrgStrukt units(GetDatabase());
+    units.InitializeWithoutLookups();
+    units.SetFilter(organisation + QStringLiteral(" AND ") +
+                    SqlTextEquals(QStringLiteral("NazOrgStrukt"), m_strNazOrgStrukt));
+    units.SetSort(QStringLiteral("nOrgStrukt"));
+    if (!units.Open())
+        return false;
+    std::vector<long> parents;
+    std::vector<long> roots;
+    for (; !units.IsEOF(); units.MoveNextRow()) {
+        if (units.HasNoParent())
+            continue;
+        parents.push_back(units.m_nOrgStruktVys);
+    }
+    units.Close();
+    if (parents.empty())
+        return false;
+    units.SetFilter(organisation + QStringLiteral(" AND nOrgStruktVys IS NULL"));
+    if (!units.Open())
+        return false;
+    for (; !units.IsEOF(); units.MoveNextRow())
+        roots.push_back(units.m_nOrgStrukt);
+    units.Close();
+    // A unit of the name right under the root is the one the root finds.
+    if (std::ranges::any_of(parents, [&](long parent) { return std::ranges::find(roots, parent) != roots.end(); }))
+        return false;
+    m_nOrgStruktVys = parents.front();
+    SetFieldNull(&m_nOrgStruktVys, false);
+    return true;
+}
+
 void CRsOrgStrukt::BeforeLookupSave()
 {
     CRsBase::BeforeLookupSave();
-    // As a lookup the unit is saved even when no root can be found or made.
-    if (m_bAutoRootUnit && HasNoParent())
+    // As a lookup the unit is saved even when no root can be found or made; a typed name that only a unit deeper in
+    // the organisation holds is that unit, found under its own parent.
+    if (m_bAutoRootUnit && HasNoParent() && !TakeParentOfNamedUnit())
         AttachToRootUnit();
 }
 

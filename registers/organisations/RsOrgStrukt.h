@@ -116,6 +116,9 @@ protected:
 
 private:
     bool HasNoParent() const { return m_nOrgStruktVys == 0 || m_nOrgStruktVys == kPseudoNullLong; }
+    // True when the row now has the parent of the organisation's unit below the first level that its name names (the
+    // first by key where several do); false where none does or one right under the root does.
+    bool TakeParentOfNamedUnit();
     // The three texts of a row from its name, outline, the person columns it carries and its key.
     void Compute(const QString& name, const QString& outline, const QStringList& person, long key);
 

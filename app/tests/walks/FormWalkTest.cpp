@@ -953,6 +953,7 @@ protected:
         const QString name = WalkClassOf(*form);
         const SSecondSaveResult result = WalkSecondSave(form, m_nSecondSaves + 1, WindowHooks(id, list, name));
         m_nSecondSaves += result.saved ? 1 : 0;
+        m_nChildRows += result.childRows;
         for (const QString& fault : result.faults)
             m_moveFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
         return result.form;
@@ -992,6 +993,7 @@ protected:
     long m_nForms = 0;
     int m_nMoves = 0;
     int m_nSecondSaves = 0;
+    int m_nChildRows = 0;
     // What the two saves of one window and the record moves found, each naming its list's template first.
     QStringList m_moveFaults;
     int m_nUnknownForms = 0;
@@ -1050,104 +1052,6 @@ const QStringList kKnownEveryTabFaults = {
 
 // The faults of unknown names typed into lookups, known and left open.
 const QStringList kKnownUnknownNameFaults = {
-    // mended in the parallel lane; removed at the merge
-    u"1277 CPotrebyForm field 7380: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1278 CPotrebyForm field 7380: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1361 CSluzbyStavForm field 7380: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1362 CSluzbyStavForm field 7380: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1356 CSluzbyForm field 6927: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1356 CSluzbyForm field 6499: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1356 CSluzbyForm field 8704: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1297 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1297 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1297 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1297 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1385 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1385 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1385 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1385 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1443 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1443 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1443 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1443 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1446 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1446 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1446 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1446 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1522 CZdrojeSilyForm field 7836: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1522 CZdrojeSilyForm field 6835: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1320 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1320 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1329 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1329 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1334 CShpZdrojeForm field 7148: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1334 CShpZdrojeForm field 6444: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1334 CShpZdrojeForm field 6906: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1334 CShpZdrojeForm field 6908: an unknown name saved without a new row that holds it"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1590 CVzdAktForm field 8751: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1590 CVzdAktForm field 8753: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1590 CVzdAktForm field 7141: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1590 CVzdAktForm field 6442: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1729 CHlasSitForm field 9094: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1729 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1729 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1729 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1729 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1738 CHlasSitForm field 9094: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1738 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1738 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1738 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1738 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1442 CEvidUdalForm field 7141: an unknown name refused without the code list's message naming the field"_s,
-    // mended in the parallel lane; removed at the merge
-    u"1811 CEvidSkladyForm field 8160: an unknown name saved without a new row that holds it"_s,
 };
 
 // Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a
@@ -1181,9 +1085,10 @@ TEST_P(FormWalkTest, NewFromEveryListKeepsWhatEveryTabPageIsTyped)
 // numbers is refused by the field's name too, never cut to its whole part, and so is a text one character longer
 // than its column holds, by the field's name and the length, before the database is asked, or the field takes no
 // more. Before, every field that takes no typing is drawn so, and every other is not. After, one field is changed and
-// saved, and another saved again in the same window, which writes exactly that change (SecondSaveWalk.h); where the
-// form offers Next, it moves to the next record and a change saved there changes that record (RecordMoveWalk.h).
-// Between, a name that no row holds is typed into every lookup field and saved (UnknownLookupNameWalk.h).
+// saved, and another saved again in the same window, which writes exactly that change, and so does each save with a
+// row added to a list of the record's rows (SecondSaveWalk.h); where the form offers Next, it moves to the next record
+// and back and each change saved changes the record shown (RecordMoveWalk.h). Between, a name that no row holds is
+// typed into every lookup field and saved (UnknownLookupNameWalk.h).
 TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
 {
     int typed = 0;
@@ -1347,8 +1252,8 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
               << overlongAtInput << " at input\n";
     WalkExpectCount(m_module, "number or date field in a first row's form", typed + refusedAtInput,
                     kWithoutNumberFields);
-    std::cout << "[ walk     ] " << m_nSecondSaves << " first rows' forms saved twice, " << m_nMoves
-              << " moved to the next record\n";
+    std::cout << "[ walk     ] " << m_nSecondSaves << " first rows' forms saved twice, " << m_nChildRows
+              << " rows of their lists added between, " << m_nMoves << " moved to the next record\n";
     WalkExpectCount(m_module, "first row's form that moves to the next record", m_nMoves, kWithoutMovingForms);
     WalkExpectKnownFaults(m_moveFaults, {}, m_module);
     std::cout << "[ walk     ] " << m_nUnknownTyped << " unknown names typed into the lookups of " << m_nUnknownForms

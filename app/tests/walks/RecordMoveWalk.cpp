@@ -39,6 +39,22 @@ SRecordMoveResult WalkRecordMove(QPointer<CZyrRecordView> form, int serial, cons
         return result;
     const long from = form->GetCurrentKey();
     const long fromRecord = rows->GetKey();
+    CShownValues shownFrom = WalkShownValues(form);
+    // Moves by the command: the form must show the record of the key; false when it closed or stayed.
+    const auto move = [&](int command, const QString& name, long key) {
+        hooks.step(name, [&] { WalkRunCommand(form, command); });
+        QApplication::processEvents();
+        if (!form) {
+            result.faults << u"%1 closed the form"_s.arg(name);
+            return false;
+        }
+        if (form->GetCurrentKey() != key) {
+            result.faults
+                << u"%1 offered, the form shows key %2, not %3"_s.arg(name).arg(form->GetCurrentKey()).arg(key);
+            return false;
+        }
+        return true;
+    };
     hooks.step(u"next record"_s, [&] { WalkRunCommand(form, kCmdRecordNext); });
     QApplication::processEvents();
     result.moved = true;
@@ -52,36 +68,61 @@ SRecordMoveResult WalkRecordMove(QPointer<CZyrRecordView> form, int serial, cons
         return result;
     }
     CShownValues expected = WalkShownValues(form);
-    if (opened) {
-        const long toRecord = rows->GetKey();
-        const QStringList before = row(toRecord);
-        const QStringList left = row(fromRecord);
+    const long toRecord = rows->GetKey();
+    // The change saved in the record shown, which alone changes, and no more rows than the save before the moves.
+    const auto saveShown = [&](const QString& name, long shown, long other, CShownValues& values) {
+        const QStringList before = row(shown);
+        const QStringList left = row(other);
         const std::optional<CWalkChangedTables> moved =
-            WalkSaveChange(form, field, u"Posun 'ř' %1"_s.arg(serial), hooks, told);
+            WalkSaveChange(form, field, u"%1 'ř' %2"_s.arg(name).arg(serial), hooks, told);
         if (!moved) {
-            result.faults << u"the change after Next not saved, saved in the record moved from"_s;
+            result.faults << u"the change after %1 not saved"_s.arg(name);
             std::cout << "[ told     ] " << told.join(u" | "_s).toStdString() << "\n";
-            return result;
+            if (form && form->GetState() != CZyrRecordView::kBrowse)
+                hooks.cancel(form);
+            return false;
         }
-        expected[field] = WalkValueOf(form->GetControl(field), ZyrGetWindowText(form->GetControl(field)));
-        if (row(toRecord) == before)
-            result.faults << u"the save after Next left the record moved to as it was"_s;
-        if (row(fromRecord) != left)
-            result.faults << u"the save after Next changed the record moved from"_s;
+        values[field] = WalkValueOf(form->GetControl(field), ZyrGetWindowText(form->GetControl(field)));
+        if (row(shown) == before)
+            result.faults << u"the save after %1 left the record shown as it was"_s.arg(name);
+        if (row(other) != left)
+            result.faults << u"the save after %1 changed the record moved from"_s.arg(name);
         CWalkChangedTables tables = *moved;
         tables.insert(opened->begin(), opened->end());
-        for (const auto& [name, counts] : tables) {
-            const std::pair<int, int> afterMove = moved->contains(name) ? moved->at(name) : std::pair(0, 0);
-            const std::pair<int, int> direct = opened->contains(name) ? opened->at(name) : std::pair(0, 0);
+        for (const auto& [table, counts] : tables) {
+            const std::pair<int, int> afterMove = moved->contains(table) ? moved->at(table) : std::pair(0, 0);
+            const std::pair<int, int> direct = opened->contains(table) ? opened->at(table) : std::pair(0, 0);
             // A save may write a row once for good (an organisation's root unit) that the later one finds.
             if (afterMove.first > direct.first || afterMove.second > direct.second)
-                result.faults << u"the save after Next: %1 rows of %2 gone, %3 new, in the record before it %4 and %5"_s
-                                     .arg(afterMove.first)
+                result.faults << u"the save after %1: %2 rows of %3 gone, %4 new, in the record before it %5 and %6"_s
                                      .arg(name)
+                                     .arg(afterMove.first)
+                                     .arg(table)
                                      .arg(afterMove.second)
                                      .arg(direct.first)
                                      .arg(direct.second);
         }
+        return true;
+    };
+    // What the form shows after a move back to a record it showed, against what it showed there.
+    const auto showsAgain = [&](const QString& name, const CShownValues& values) {
+        for (const auto& [control, shown] : WalkDifferences(values, WalkShownValues(form))) {
+            result.faults << u"field %1 after %2, other than the record showed"_s.arg(control).arg(name);
+            std::cout << "[ moved    ] field " << control << ": " << shown.first.toStdString() << " -> "
+                      << shown.second.toStdString() << "\n";
+        }
+    };
+    if (opened) {
+        // Back and forth as a user goes through the records, Previous and a save, Next and a save: each move shows
+        // the record as it showed before, each save changes the record shown.
+        if (!move(kCmdRecordPrev, u"Previous"_s, from))
+            return result;
+        showsAgain(u"Previous"_s, shownFrom);
+        if (!saveShown(u"Previous"_s, fromRecord, toRecord, shownFrom) || !move(kCmdRecordNext, u"Next again"_s, to))
+            return result;
+        showsAgain(u"Next again"_s, expected);
+        if (!saveShown(u"Next"_s, toRecord, fromRecord, expected))
+            return result;
     }
     const QPointer<CZyrRecordView> reopened = hooks.reopen(form, to);
     if (!reopened)

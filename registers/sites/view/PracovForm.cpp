@@ -342,6 +342,7 @@ void CPracovForm::ShowManagingWorkplace()
             edit->BindValue(this, kNazPracovVys, &m_strManaging);
         edit->setText(managing);
     }
+    m_strStoredManaging = managing;
 }
 
 void CPracovForm::OnAfterSave()
@@ -391,7 +392,9 @@ void CPracovForm::SaveManagingWorkplace()
 {
     CRsPracov& workplace = Record();
     const long key = workplace.m_nPracov > 0 && workplace.m_nPracov != kPseudoNullLong ? workplace.m_nPracov : 0;
-    if (!key)
+    // The name need not find the stored link's workplace again (the workplace managing itself, a name another user
+    // changed): what the user left alone stays as stored.
+    if (!key || ControlText(kNazPracovVys) == m_strStoredManaging)
         return;
     const long managing = FindManagingWorkplace(key);
     CRsPracovStru link(workplace.GetDatabase());

@@ -35,7 +35,7 @@ private:
     long WorkplaceKey() const;
     void OpenWorkplaceList(int nTemplateId, long nOverviewKind = 0);
     void ShowInMap();
-    // The managing workplace is a link of its own, written after the workplace.
+    // The managing workplace is a link of its own, written after the workplace when the user changed the field.
     void SaveManagingWorkplace();
     // Shows the managing workplace that the shown one's link names.
     void ShowManagingWorkplace();
@@ -47,6 +47,8 @@ private:
 
     // The managing workplace's name as its field last committed it.
     QString m_strManaging;
+    // The name the field showed from the stored link: left so, the link stays as stored.
+    QString m_strStoredManaging;
     SQelContactEntry m_contacts;
     CSpojePracovList* m_pContactsList = nullptr;
 };

@@ -658,6 +658,60 @@ TEST_P(PersonFormViewTest, TheClientAuthoritysEditionHidesClearanceCovidRoomMuni
     }
 }
 
+// A new person's unit typed by its name is the unit of the person's organisation of that name, right under the root
+// or deeper, and its function is linked with it; a unit only another organisation has is refused by the field's name.
+// Nothing is created.
+TEST_P(PersonFormViewTest, ATypedUnitOfThePersonsOrganisationIsLinkedAtAnyDepth)
+{
+    for (const QString& sql : {
+             u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Hasiči', %1)"_s,
+             u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+             "(24, 'S24', 11, NULL, 'Sbor', %1), (25, 'S25', 11, 24, 'Výjezd', %1), "
+             "(26, 'S26', 10, 21, 'Oddělení', %1), (27, 'S27', 10, 26, 'Skupina', %1)"_s,
+             u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
+             "(41, 'F41', 'Velitel', 1, 25, %1), (42, 'F42', 'Vedoucí', 1, 26, %1), (43, 'F43', 'Technik', 1, 27, "
+             "%1)"_s,
+         })
+        Db().ExecuteSQL(sql.arg(m_nOwnNode));
+    const QString counts = u"SELECT (SELECT COUNT(*) FROM OrgStrukt), (SELECT COUNT(*) FROM Funkce)"_s;
+    const QStringList stored = Rows(counts);
+    const struct
+    {
+        const char* unit;
+        const char* function;
+        const char* surname;
+        QString refused;
+        QStringList linked;
+    } cases[] = {
+        {"Odbor krizového řízení", "Referent", "První", {}, {u"40"_s}},
+        {"Oddělení", "Vedoucí", "Druhá", {}, {u"42"_s}},
+        {"Skupina", "Technik", "Třetí", {}, {u"43"_s}},
+        {"Výjezd",
+         "Velitel",
+         "Čtvrtý",
+         u"Název org.jedn. s hodnotou \"Výjezd\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
+         "číselník aktualizujte !"_s,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        COsobyForm* form = OpenNew();
+        ASSERT_NE(form, nullptr);
+        ::Type(*form, kNazOrg, u"Krajský úřad"_s);
+        ::Type(*form, kPrijmeni, QString::fromUtf8(c.surname));
+        ::Type(*form, kNazOrgStrukt, QString::fromUtf8(c.unit));
+        ::Type(*form, kNazFunkce, QString::fromUtf8(c.function));
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts.value(0), c.refused) << Boxes().toStdString();
+        EXPECT_EQ(form->GetState(), c.refused.isEmpty() ? CZyrRecordView::kBrowse : CZyrRecordView::kNew);
+        EXPECT_EQ(Rows(u"SELECT f.nFunkce FROM OsobyFunkce f JOIN Osoby o ON o.nOsoby = f.nOsoby WHERE o.Prijmeni = "
+                       "'%1'"_s.arg(QString::fromUtf8(c.surname))),
+                  c.linked);
+        EXPECT_EQ(Rows(counts), stored);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonFormViewTest);
 
 } // namespace ZYR_UNITY_ID

@@ -190,19 +190,24 @@ TEST_P(WorkplaceFormViewTest, ATypedManagingWorkplaceOfNoWorkplaceIsRefusedAndTh
     }
 }
 
-// A save that drops the stored link, its managing workplace no longer found by the name the field shows (the
-// workplace itself, renamed; the other one, renamed by another user since the form opened), leaves the field showing
-// what is stored, as the window opened again does, and a second save of the same window writes only its change.
-TEST_P(WorkplaceFormViewTest, ASaveThatDropsTheManagingLinkShowsWhatIsStored)
+// A stored managing link that the user leaves alone stays through every save of the window, whatever the field's
+// name finds now (the workplace managing itself, renamed; the managing one renamed by another user since the form
+// opened), and the field shows what is stored, as the window opened again does.
+TEST_P(WorkplaceFormViewTest, AManagingLinkTheUserLeavesStaysThroughEverySaveOfTheWindow)
 {
     const struct
     {
         const char* name;
         long managing;
         QString otherWriter;
+        QStringList shown;
     } cases[] = {
-        {"the workplace itself, renamed", 2, {}},
-        {"another, renamed by another user", 1, u"UPDATE Pracov SET NazPracov = 'Velín 2' WHERE nPracov = 1"_s},
+        {"the workplace itself, renamed", 2, {}, {u"Dílna východ"_s, u"Dílna západ"_s}},
+        {"another, renamed by another user",
+         1,
+         u"UPDATE Pracov SET NazPracov = 'Velín 2' WHERE nPracov = 1"_s,
+         {u"Velín 2"_s, u"Velín 2"_s}},
+        {"another, as stored", 1, {}, {u"Velín"_s, u"Velín"_s}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -211,28 +216,27 @@ TEST_P(WorkplaceFormViewTest, ASaveThatDropsTheManagingLinkShowsWhatIsStored)
         Db().ExecuteSQL(u"INSERT INTO PracovStru (nPracovStru, gPracovStru, nUzlu, nPracov, nPracovVys) VALUES "
                         "(1, 'G-PS-1', %1, 2, %2)"_s.arg(m_nOwnNode)
                             .arg(test.managing));
+        const QStringList link{u"2|%1"_s.arg(test.managing)};
         CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
         ASSERT_TRUE(form);
         ASSERT_FALSE(Text(form, kNazPracovVys).isEmpty());
         if (!test.otherWriter.isEmpty())
             Db().ExecuteSQL(test.otherWriter);
         auto* name = dynamic_cast<CZyrEdit*>(form->GetControl(kNazPracov));
-        name->setFocus();
-        name->selectAll();
-        TypeKeys(name, u"Dílna východ"_s);
-        ZyrSendCommand(form, kCmdSave);
-        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
-        const QString shown = Text(form, kNazPracovVys);
-        name->setFocus();
-        name->selectAll();
-        TypeKeys(name, u"Dílna západ"_s);
-        ZyrSendCommand(form, kCmdSave);
-        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(Rows(u"SELECT NazPracov FROM Pracov WHERE nPracov = 2"_s), QStringList{u"Dílna západ"_s});
+        for (int save = 0; save < 2; ++save) {
+            SCOPED_TRACE(save);
+            name->setFocus();
+            name->selectAll();
+            TypeKeys(name, save == 0 ? u"Dílna východ"_s : u"Dílna západ"_s);
+            m_boxes.m_texts.clear();
+            ZyrSendCommand(form, kCmdSave);
+            ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_EQ(Rows(u"SELECT nPracov, nPracovVys FROM PracovStru"_s), link);
+            EXPECT_EQ(Text(form, kNazPracovVys), test.shown[save]);
+        }
         CPracovForm* again = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
         ASSERT_TRUE(again);
-        EXPECT_EQ(Text(again, kNazPracovVys), shown);
-        EXPECT_EQ(Text(form, kNazPracovVys), shown);
+        EXPECT_EQ(Text(again, kNazPracovVys), test.shown.back());
         ZyrSendCommand(form, kCmdCancelEdit);
     }
 }
