@@ -1050,8 +1050,49 @@ const QStringList kKnownEveryTabFaults = {
     u"1803 CEvidPlanPriFormAdd field 7148: typed, gone after the save"_s,
 };
 
-// The faults of unknown names typed into lookups, known and left open.
+// What the unknown names typed into lookups find, each with its reason: by design, or open.
 const QStringList kKnownUnknownNameFaults = {
+    // A code's kind is chosen in "Parametr" first: the form refuses by that field before it looks the code up.
+    u"1297 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    u"1297 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    u"1297 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    u"1297 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
+    u"1356 CSluzbyForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    u"1356 CSluzbyForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    u"1356 CSluzbyForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    u"1385 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    u"1385 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    u"1385 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    u"1385 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
+    u"1443 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    u"1443 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    u"1443 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    u"1443 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
+    u"1446 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
+    u"1446 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
+    u"1446 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
+    u"1446 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
+    // The kind of event ("Typ události") is required before a solution is looked up or created by its name.
+    u"1442 CEvidUdalForm field 7141: an unknown name refused without the code list's message naming the field"_s,
+    // A person is added by the surname: a first name or an organisation typed alone is refused by "Příjmení".
+    u"1522 CZdrojeSilyForm field 6835: an unknown name refused without the code list's message naming the field"_s,
+    u"1729 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
+    u"1738 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
+    // Open: a picture's name or identifier of no picture is saved without a word and without the picture.
+    u"1320 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
+    u"1320 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
+    u"1329 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
+    u"1329 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
+    // Open: a person of no row typed into a situation report is refused by the walk's generated measure rows, naming
+    // their table ("Není povoleno přidat záznam do číselníku pro tabulku: 'Proveditelnost opatření' !").
+    u"1729 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
+    u"1729 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
+    u"1729 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
+    u"1738 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
+    u"1738 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
+    u"1738 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
+    // Open: a surname of no person is announced as added, then the save is refused by a range of another field.
+    u"1522 CZdrojeSilyForm field 7836: an unknown name refused without the code list's message naming the field"_s,
 };
 
 // Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a
