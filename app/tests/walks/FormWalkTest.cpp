@@ -1078,11 +1078,6 @@ const QStringList kKnownUnknownNameFaults = {
     u"1522 CZdrojeSilyForm field 6835: an unknown name refused without the code list's message naming the field"_s,
     u"1729 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
     u"1738 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
-    // Open: a picture's name or identifier of no picture is saved without a word and without the picture.
-    u"1320 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
-    u"1320 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
-    u"1329 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
-    u"1329 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
     // Open: a person of no row typed into a situation report is refused by the walk's generated measure rows, naming
     // their table ("Není povoleno přidat záznam do číselníku pro tabulku: 'Proveditelnost opatření' !").
     u"1729 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,

@@ -1,6 +1,7 @@
 #include "maps/view/objects/ShpForm.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -257,6 +258,8 @@ bool CShpForm::PrepareRecord(CRsShpQel& object)
     auto picture = std::make_unique<CRsShpObr>(database);
     picture->Initialize();
     picture->m_pObr->SetUsed();
+    // A picture is stored by its own form with its data: a name typed here links a stored one and never writes one.
+    picture->m_pObr->SetLookupPolicy(EZyrLookupPolicy::Find);
     picture->RemoveUnusedLookups();
     long* pictureOwner = &picture->m_nShp;
     m_pPictureRow = object.AddSubRecord(pictures, std::move(picture), pictureOwner, kNazObr);

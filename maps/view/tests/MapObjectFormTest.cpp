@@ -1,9 +1,12 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/PngBytes.h"
 #include "mapengine/coordinates/GeoPoint.h"
 #include "mapengine/coordinates/SjtskConverter.h"
 #include "mapengine/view/objectfields/ShowInMap.h"
@@ -19,6 +22,7 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
+#include "registers/codes/RsObr.h"
 #include "risk/testkit/RiskTestProgress.h"
 #include "risk/view/threats/WizMapOsoby.h"
 
@@ -424,6 +428,59 @@ TEST_P(MapObjectFormTest, ThePersonsOfTheAreaGoIntoANewGroupAndItsForcesOpen)
                   QStringList{u"Les - osoby"_s});
         ASSERT_EQ(m_recorder->m_opened.size(), 1u);
         EXPECT_EQ(m_recorder->m_opened[0].templateId, kTplZdrojeSilyList);
+    }
+}
+
+struct PictureNameCase
+{
+    const char* name;
+    int field;
+    QString typed;
+    long linked;  // the picture the object links after the save
+    bool refused; // refused by the field's name, nothing written
+};
+
+// A picture is stored with its data by its own form: the name or identifier of a stored picture typed over the
+// object's picture links that one, one of no picture is refused by the field's name and the link stays.
+TEST_P(MapObjectFormTest, APictureTypedOverTheLinkedOneMustBeStored)
+{
+    Exec(u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp) VALUES (7, 'G-SHP-7', %1, 0, 'Hydrant')"_s.arg(
+        m_nOwnNode));
+    Exec(u"INSERT INTO Obr (nObr, gObr, nUzlu, IdeObr, NazObr, ExtObr) VALUES (5, 'G-O-5', %1, 'O5', 'Foto', 'png'), "
+         "(6, 'G-O-6', %1, 'O6', 'Most', 'png')"_s.arg(m_nOwnNode));
+    for (long key : {5L, 6L}) {
+        CRsObr picture;
+        picture.InitializeWithoutLookups();
+        picture.SetKeyFilter(key);
+        ASSERT_TRUE(picture.Open());
+        picture.Edit();
+        picture.m_DataObr.SetData(PngBytes());
+        ASSERT_TRUE(picture.Update());
+    }
+    const QStringList pictures = Rows(u"SELECT nObr, IdeObr, NazObr FROM Obr ORDER BY nObr"_s);
+    const PictureNameCase cases[] = {
+        {"an unknown name", kNazObr, u"Neznámý"_s, 5, true},
+        {"an unknown identifier", kIdeObr, u"X9"_s, 5, true},
+        {"a stored picture's name", kNazObr, u"Most"_s, 6, false},
+    };
+    for (const PictureNameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM ShpObr"_s);
+        Exec(u"INSERT INTO ShpObr (nShpObr, gShpObr, nUzlu, nShp, nObr, PorShpObr) VALUES "
+             "(1, 'G-SOB-1', %1, 7, 5, 1)"_s.arg(m_nOwnNode));
+        CShpForm* form = OpenObject(7);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(Text(form, kNazObr), u"Foto"_s);
+        m_boxes.m_texts.clear();
+        TypeAndCommit(*form, c.field, c.typed);
+        const QString left = m_boxes.m_texts.join(u'|');
+        const QString refusal = ZyrUiFormatString(kStrNotInCodeList, ZyrFieldName(form->GetControl(c.field)), c.typed);
+        // Leaving the field and the save both refuse it.
+        EXPECT_EQ(left, c.refused ? refusal : QString());
+        EXPECT_EQ(Save(form), c.refused ? refusal : QString());
+        EXPECT_EQ(Rows(u"SELECT nShp, nObr FROM ShpObr"_s), QStringList{u"7|%1"_s.arg(c.linked)});
+        EXPECT_EQ(Rows(u"SELECT nObr, IdeObr, NazObr FROM Obr ORDER BY nObr"_s), pictures);
+        m_frames.clear();
     }
 }
 
