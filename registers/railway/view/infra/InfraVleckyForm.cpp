@@ -14,6 +14,7 @@
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsSoub.h"
+#include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
@@ -278,8 +279,14 @@ void CInfraVleckyForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate) {
         CheckPictureNames(pDX);
+        // A picture row with its order alone names no picture: the save would drop it.
+        if (!ControlText(kPorInfraVleckyObr).trimmed().isEmpty()) {
+            pDX->PrepareCtrl(kNazObr);
+            DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
+        }
+    }
     ExchangePictures(pDX);
 }
 

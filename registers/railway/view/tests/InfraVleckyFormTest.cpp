@@ -169,10 +169,12 @@ TEST_P(InfraVleckyFormTest, APictureRowNeedsItsNameAndItsImage)
     {
         const char* name;
         long picture;
+        int typed;
         QString refusal;
     } cases[] = {
-        {"identifier without name", 0, u"Pole \"Název obrázku\" není vyplněné !"_s},
-        {"picture without image", 8, u"Před uložením vložte obrázek funkcí o obrázku více !"_s},
+        {"identifier without name", 0, kIdeObr, u"Pole \"Název obrázku\" není vyplněné !"_s},
+        {"order without picture", 0, kPorInfraVleckyObr, u"Pole \"Název obrázku\" není vyplněné !"_s},
+        {"picture without image", 8, 0, u"Před uložením vložte obrázek funkcí o obrázku více !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +184,7 @@ TEST_P(InfraVleckyFormTest, APictureRowNeedsItsNameAndItsImage)
         if (c.picture)
             PickPicture(form, c.picture);
         else
-            Type(form, kIdeObr, u"R9"_s);
+            Type(form, c.typed, c.typed == kIdeObr ? u"R9"_s : u"2"_s);
         EXPECT_EQ(Run(form, kCmdSave), QStringList{c.refusal});
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraVleckyObr"_s), QStringList{u"0"_s});
         ZyrSendCommand(form, kCmdCancel);
