@@ -14,7 +14,6 @@
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsSoub.h"
-#include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
@@ -280,11 +279,11 @@ void CInfraVleckyForm::DoDataExchange(CDataExchange* pDX)
     if (!GetRecordset())
         return;
     if (pDX->m_bSaveAndValidate) {
-        CheckPictureNames(pDX);
-        // A picture row with its order alone names no picture: the save would drop it.
-        if (!ControlText(kPorInfraVleckyObr).trimmed().isEmpty()) {
-            pDX->PrepareCtrl(kNazObr);
-            DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
+        CheckPictureNames(pDX, kPorInfraVleckyObr);
+        // A document row with its order alone names no document: the save would drop it.
+        if (!ControlText(kPorInfraVleckySoub).trimmed().isEmpty()) {
+            pDX->PrepareCtrl(kNazInfraVleckySoub);
+            DDV_Required(pDX, ControlText(kNazInfraVleckySoub).trimmed(), kCapNazInfraVleckySoub);
         }
     }
     ExchangePictures(pDX);
