@@ -280,8 +280,9 @@ void CInfraVleckyForm::DoDataExchange(CDataExchange* pDX)
         return;
     if (pDX->m_bSaveAndValidate) {
         CheckPictureNames(pDX, kPorInfraVleckyObr);
-        // A document row with its order alone names no document: the save would drop it.
-        if (!ControlText(kPorInfraVleckySoub).trimmed().isEmpty()) {
+        // A document row with its order or note alone names no document: the save would drop it.
+        if (!ControlText(kPorInfraVleckySoub).trimmed().isEmpty() ||
+            !ControlText(kPoznInfraVleckySoub).trimmed().isEmpty()) {
             pDX->PrepareCtrl(kNazInfraVleckySoub);
             DDV_Required(pDX, ControlText(kNazInfraVleckySoub).trimmed(), kCapNazInfraVleckySoub);
         }

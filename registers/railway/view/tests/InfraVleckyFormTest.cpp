@@ -163,7 +163,7 @@ TEST_P(InfraVleckyFormTest, ANewSidingNeedsItsNumberAndNameAndKeepsItsOwnerPictu
 }
 
 // A picture identifier needs the picture's name, and a picture without its image stops the save; a picture or
-// document row given its order alone names nothing and is refused by its name's field. Nothing is written.
+// document row given its order or its note alone names nothing and is refused by its name's field. Nothing is written.
 TEST_P(InfraVleckyFormTest, APictureOrDocumentRowNeedsWhatNamesIt)
 {
     const struct
@@ -178,6 +178,7 @@ TEST_P(InfraVleckyFormTest, APictureOrDocumentRowNeedsWhatNamesIt)
         {"picture order alone", kNovyObrazekShp, 0, kPorInfraVleckyObr, u"Pole \"Název obrázku\" není vyplněné !"_s},
         {"picture without image", kNovyObrazekShp, 8, 0, u"Před uložením vložte obrázek funkcí o obrázku více !"_s},
         {"document order alone", kNovyDokument, 0, kPorInfraVleckySoub, u"Pole \"Název dokumentu\" není vyplněné !"_s},
+        {"document note alone", kNovyDokument, 0, kPoznInfraVleckySoub, u"Pole \"Název dokumentu\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
