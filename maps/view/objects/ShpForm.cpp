@@ -353,7 +353,7 @@ void CShpForm::DoDataExchange(CDataExchange* pDX)
     if (!GetRecordset())
         return;
     if (pDX->m_bSaveAndValidate)
-        CheckPictureNames(pDX);
+        CheckPictureNames(pDX, kPorShpObr);
     ExchangePictures(pDX);
     if (!pDX->m_bSaveAndValidate)
         ShowKindControls();

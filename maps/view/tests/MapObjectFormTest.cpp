@@ -271,6 +271,24 @@ TEST_P(MapObjectFormTest, OnlyInternetAddressesAreOpened)
     EXPECT_EQ(Command(form, kOtevritOdkaz), u"Odkaz na internet není vyplněn !"_s);
 }
 
+// A picture row typed with its order alone names no picture: the save is refused by the picture's name and no
+// link is written.
+TEST_P(MapObjectFormTest, APictureRowWithItsOrderAloneIsRefusedByThePicturesName)
+{
+    Db().ExecuteSQL(u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, JeXY) VALUES (7, 'G-SHP-7', %1, 2, "
+                    "'Areál', 'N')"_s.arg(m_nOwnNode));
+    CShpForm* form = OpenObject(7);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kNovyObrazekShp));
+    auto* order = dynamic_cast<QLineEdit*>(form->GetControl(kPorShpObr));
+    ASSERT_NE(order, nullptr);
+    order->setFocus();
+    Retype(form, kPorShpObr, u"2"_s);
+    EXPECT_EQ(Save(form), u"Pole \"Název obrázku\" není vyplněné !"_s);
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse) << "the typed row stays to be completed";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ShpObr"_s), QStringList{u"0"_s});
+}
+
 // The lists show their kind with their columns, the points with their WGS-84 position; with several
 // areas selected the map gets them all.
 TEST_P(MapObjectFormTest, TheListsShowTheirKindAndHandSelectedAreasToTheMap)

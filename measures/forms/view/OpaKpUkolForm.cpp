@@ -362,14 +362,17 @@ void COpaKpUkolForm::DoDataExchange(CDataExchange* pDX)
     };
     required(kNazAnHrany, kCapNazAnHrany);
     required(kIdeAnHrany, kCapIdeAnHrany);
-    // A means resource typed by identifier names its catalogue item, else its name is needed.
-    if (!ControlText(kIdeAnZdroje).isEmpty() && ControlText(kNazProstr).isEmpty())
+    // A means resource typed by identifier names its catalogue item, else its name is needed; a quantity alone
+    // names no resource, and the save would drop its row.
+    if ((!ControlText(kIdeAnZdroje).isEmpty() && ControlText(kNazProstr).isEmpty()) ||
+        (!ControlText(kMnoProstr).isEmpty() && ControlText(kIdeAnZdroje).isEmpty()))
         required(kNazAnZdroje, kCapNazAnZdroje);
     if (!ControlText(kIdeAnZdroje).isEmpty() || !ControlText(kNazAnZdroje).isEmpty()) {
         required(kKodPozProstr, kCapKodAnHranyPoz);
         required(kMnoProstr, kCapMno);
     }
-    if (!ControlText(kIdeSily).isEmpty() && ControlText(kNazOrg).isEmpty())
+    if ((!ControlText(kIdeSily).isEmpty() && ControlText(kNazOrg).isEmpty()) ||
+        (!ControlText(kMnoSily).isEmpty() && ControlText(kIdeSily).isEmpty()))
         required(kNazSilyZdr, kCapNazAnZdroje);
     if (!ControlText(kIdeSily).isEmpty() || !ControlText(kNazSilyZdr).isEmpty()) {
         required(kKodPozSily, kCapKodAnHranyPoz);

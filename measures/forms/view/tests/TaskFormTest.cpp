@@ -426,6 +426,7 @@ TEST_P(TaskFormTest, ATypedMeansOfNoStoredResourceIsRefusedByTheFieldsName)
         {kNazAnZdroje, u"Vrtulník"_s, {u"Název zdroje s hodnotou \"Vrtulník\""_s + notInList}, {}},
         {kIdeAnZdroje, u"X9"_s, {u"Ident.zdr. s hodnotou \"X9\""_s + notInList}, {}},
         {kNazAnZdroje, u"Autobus"_s, {}, {u"41"_s}},
+        {kIdeAnZdroje, u"P1"_s, {}, {u"41"_s}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.typed.toStdString());
@@ -442,6 +443,42 @@ TEST_P(TaskFormTest, ATypedMeansOfNoStoredResourceIsRefusedByTheFieldsName)
         EXPECT_EQ(m_boxes.m_texts, test.told);
         EXPECT_EQ(Rows(u"SELECT nAnZdroje FROM AnHranyPoz WHERE nAnHrany = 31"_s), test.requirements);
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"4"_s});
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
+// A new requirement with its quantity alone names no resource: the save is refused by the resource's name, in
+// the task that has requirements and in the one that has none, and nothing is written.
+TEST_P(TaskFormTest, ANewRequirementWithItsQuantityAloneIsRefusedByTheResourcesName)
+{
+    const struct
+    {
+        int button;
+        int quantity;
+        long task;
+        QStringList requirements;
+    } cases[] = {
+        {kNewItem, kMnoProstr, 31, {}},
+        {kNovaSila, kMnoSily, 31, {}},
+        {kNewItem, kMnoProstr, 30, {u"40"_s, u"41"_s, u"42"_s, u"43"_s}},
+        {kNovaSila, kMnoSily, 30, {u"40"_s, u"41"_s, u"42"_s, u"43"_s}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.quantity == kMnoSily ? "forces" : "means");
+        SCOPED_TRACE(test.task);
+        F* form = OpenTask(false, kTplOpaKpUkolForm, test.task);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(form, test.button);
+        auto* field = dynamic_cast<QLineEdit*>(form->GetControl(test.quantity));
+        ASSERT_TRUE(field);
+        field->setFocus();
+        TypeKeys(field, u"5"_s);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse) << "the typed row stays to be completed";
+        EXPECT_EQ(Rows(u"SELECT nAnZdroje FROM AnHranyPoz WHERE nAnHrany = %1 ORDER BY nAnZdroje"_s.arg(test.task)),
+                  test.requirements);
         ZyrSendCommand(form, kCmdCancelEdit);
     }
 }

@@ -190,10 +190,12 @@ QString CPictureTabsForm::ControlText(int nId) const
     return ZyrGetWindowText(GetControl(nId));
 }
 
-void CPictureTabsForm::CheckPictureNames(CDataExchange* pDX) const
+void CPictureTabsForm::CheckPictureNames(CDataExchange* pDX, int nPictureOrderId) const
 {
-    for (const auto& [ident, name] : {std::pair{kIdeObr, kNazObr}, std::pair{kIdeObr2, kNazObr2}}) {
-        if (!ControlText(ident).isEmpty())
+    // A picture row's order alone names no picture either: the save would drop its row.
+    for (const auto& [typed, name] : {std::pair{kIdeObr, kNazObr}, std::pair{kIdeObr2, kNazObr2},
+                                      std::pair{kPorObr, kNazObr2}, std::pair{nPictureOrderId, kNazObr}}) {
+        if (typed && !ControlText(typed).trimmed().isEmpty())
             DDV_Required(pDX, ControlText(name), kCapNazObr);
     }
 }

@@ -50,8 +50,9 @@ public:
 protected:
     // The record's picture, the further picture that the rows edit and the list of further pictures.
     void SetPictureSources(const CZyrLookup<CRsObr>* pMain, const CZyrLookup<CRsObr>* pFurther, QObject* pList);
-    // A picture's identifier needs its name.
-    void CheckPictureNames(CDataExchange* pDX) const;
+    // A picture's identifier, or the order of a further picture or of the row that nPictureOrderId edits with
+    // the record's picture fields, needs the picture's name.
+    void CheckPictureNames(CDataExchange* pDX, int nPictureOrderId = 0) const;
     // Shows the pictures; a named picture must have been loaded in the picture's own form before the save.
     void ExchangePictures(CDataExchange* pDX);
 

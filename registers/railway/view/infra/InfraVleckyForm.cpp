@@ -278,8 +278,15 @@ void CInfraVleckyForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;
-    if (pDX->m_bSaveAndValidate)
-        CheckPictureNames(pDX);
+    if (pDX->m_bSaveAndValidate) {
+        CheckPictureNames(pDX, kPorInfraVleckyObr);
+        // A document row with its order or note alone names no document: the save would drop it.
+        if (!ControlText(kPorInfraVleckySoub).trimmed().isEmpty() ||
+            !ControlText(kPoznInfraVleckySoub).trimmed().isEmpty()) {
+            pDX->PrepareCtrl(kNazInfraVleckySoub);
+            DDV_Required(pDX, ControlText(kNazInfraVleckySoub).trimmed(), kCapNazInfraVleckySoub);
+        }
+    }
     ExchangePictures(pDX);
 }
 

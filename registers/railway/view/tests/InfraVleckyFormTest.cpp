@@ -162,29 +162,38 @@ TEST_P(InfraVleckyFormTest, ANewSidingNeedsItsNumberAndNameAndKeepsItsOwnerPictu
               QStringList{u"Smlouva|<NULL>"_s});
 }
 
-// A picture identifier needs the picture's name, and a picture without its image stops the save.
-TEST_P(InfraVleckyFormTest, APictureRowNeedsItsNameAndItsImage)
+// A picture identifier needs the picture's name, and a picture without its image stops the save; a picture or
+// document row given its order or its note alone names nothing and is refused by its name's field. Nothing is written.
+TEST_P(InfraVleckyFormTest, APictureOrDocumentRowNeedsWhatNamesIt)
 {
     const struct
     {
         const char* name;
+        int button;
         long picture;
+        int typed;
         QString refusal;
     } cases[] = {
-        {"identifier without name", 0, u"Pole \"Název obrázku\" není vyplněné !"_s},
-        {"picture without image", 8, u"Před uložením vložte obrázek funkcí o obrázku více !"_s},
+        {"identifier without name", kNovyObrazekShp, 0, kIdeObr, u"Pole \"Název obrázku\" není vyplněné !"_s},
+        {"picture order alone", kNovyObrazekShp, 0, kPorInfraVleckyObr, u"Pole \"Název obrázku\" není vyplněné !"_s},
+        {"picture without image", kNovyObrazekShp, 8, 0, u"Před uložením vložte obrázek funkcí o obrázku více !"_s},
+        {"document order alone", kNovyDokument, 0, kPorInfraVleckySoub, u"Pole \"Název dokumentu\" není vyplněné !"_s},
+        {"document note alone", kNovyDokument, 0, kPoznInfraVleckySoub, u"Pole \"Název dokumentu\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CInfraVleckyForm* form = OpenSiding<CInfraVleckyForm>(kTplInfraVleckyForm, 1);
         ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
-        ASSERT_TRUE(ZyrSendCommand(form, kNovyObrazekShp));
+        ASSERT_TRUE(ZyrSendCommand(form, c.button));
         if (c.picture)
             PickPicture(form, c.picture);
         else
-            Type(form, kIdeObr, u"R9"_s);
+            Type(form, c.typed, c.typed == kIdeObr ? u"R9"_s : u"2"_s);
         EXPECT_EQ(Run(form, kCmdSave), QStringList{c.refusal});
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse) << "the typed row stays to be completed";
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraVleckyObr"_s), QStringList{u"0"_s});
+        EXPECT_EQ(Rows(u"SELECT PorInfraVleckySoub, NazInfraVleckySoub FROM InfraVleckySoub"_s),
+                  QStringList{u"1|Provozní řád"_s});
         ZyrSendCommand(form, kCmdCancel);
         m_frames.clear();
     }

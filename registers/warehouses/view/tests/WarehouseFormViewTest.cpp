@@ -314,6 +314,7 @@ TEST_P(WarehouseFormViewTest, ANewFurtherPictureIsWrittenWithTheWarehousesKeyOnc
         const char* message;
     } cases[] = {
         {0, "R1", "Pole \"Název obrázku\" není vyplněné !"},
+        {0, "", "Pole \"Název obrázku\" není vyplněné !"},
         {8, "R1", "Před uložením vložte další obrázek funkcí o obrázku více !"},
         {9, "V1", nullptr},
     };
