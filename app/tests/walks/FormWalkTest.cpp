@@ -36,6 +36,7 @@
 #include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "measures/RsAnPrj.h"
+#include "measures/RsUdal.h"
 #include "product/core/QelParam.h"
 #include "product/entity/fields/QelEditMember.h"
 #include "registers/codes/RsObr.h"
@@ -164,7 +165,8 @@ template <typename Rs> long AddCopyOfRow(Rs& rows, const std::function<void(Rs&)
 // picture has its image (its own form stores none without), the second consequence has no average impact (so an
 // impact may be typed for it), the second unit hangs under a root of its organisation (a function row takes no root
 // and no other organisation's unit), a force and a mobile unit stand among the resources (a mobile resource's force
-// is one, a mobile group's member the other) and a plan's measure among the measures (an activation code's is one).
+// is one, a mobile group's member the other) and a plan's measure among the measures (an activation code's is one), and
+// each event is solved by a solution.
 void AddWhatUsersStore(CZyrDatabase& database)
 {
     CRsObr pictures(&database);
@@ -226,6 +228,30 @@ void AddWhatUsersStore(CZyrDatabase& database)
             copy.m_strIdeAnPrj = u"Řádek 3 IdeAnPrj"_s.left(copy.m_strIdeAnPrj.size());
             copy.m_strNazAnPrj = u"Řádek 3 NazAnPrj"_s.left(copy.m_strNazAnPrj.size());
         });
+    }
+    // An event is solved by a solution: a plan's measure of its solver with the event's solution code, never a
+    // processor's measure or one of another kind (an event's forms find its solution among the solutions only).
+    CRsUdal events(&database);
+    events.InitializeWithoutLookups();
+    events.SetSort(events.GetKeyColumn());
+    ASSERT_TRUE(events.Open());
+    for (long row = 4; !events.IsEOF(); events.MoveNext(), ++row) {
+        CRsAnPrj solved(&database);
+        solved.InitializeWithoutLookups();
+        solved.SetKeyFilter(events.m_nAnPrj);
+        if (planMeasure <= 0 || !ZyrIsSetKey(events.m_nAnPrj) || !solved.Open() || solved.IsEOF() ||
+            (solved.m_nTypuAnPrj == planMeasure && !ZyrIsSetKey(solved.m_nZpr)))
+            continue;
+        const long solution = AddCopyOfRow<CRsAnPrj>(solved, [planMeasure, row](CRsAnPrj& copy) {
+            copy.m_nTypuAnPrj = planMeasure;
+            copy.m_nKodReseni = CRsAnPrj::kRealEvent;
+            copy.SetFieldNull(&copy.m_nZpr, true);
+            copy.m_strIdeAnPrj = u"Řádek %1 IdeAnPrj"_s.arg(row).left(copy.m_strIdeAnPrj.size());
+            copy.m_strNazAnPrj = u"Řádek %1 NazAnPrj"_s.arg(row).left(copy.m_strNazAnPrj.size());
+        });
+        events.Edit();
+        events.m_nAnPrj = solution;
+        ASSERT_TRUE(events.Update());
     }
 }
 
@@ -1083,14 +1109,6 @@ const QStringList kKnownUnknownNameFaults = {
     u"1320 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
     u"1329 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
     u"1329 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
-    // Open: a person of no row typed into a situation report is refused by the walk's generated measure rows, naming
-    // their table ("Není povoleno přidat záznam do číselníku pro tabulku: 'Proveditelnost opatření' !").
-    u"1729 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
-    u"1729 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
-    u"1729 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
-    u"1738 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
-    u"1738 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
-    u"1738 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
     // Open: a surname of no person is announced as added, then the save is refused by a range of another field.
     u"1522 CZdrojeSilyForm field 7836: an unknown name refused without the code list's message naming the field"_s,
 };
