@@ -35,6 +35,7 @@
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "maps/RsMapZakrObj.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "product/core/QelParam.h"
@@ -165,8 +166,9 @@ template <typename Rs> long AddCopyOfRow(Rs& rows, const std::function<void(Rs&)
 // picture has its image (its own form stores none without), the second consequence has no average impact (so an
 // impact may be typed for it), the second unit hangs under a root of its organisation (a function row takes no root
 // and no other organisation's unit), a force and a mobile unit stand among the resources (a mobile resource's force
-// is one, a mobile group's member the other) and a plan's measure among the measures (an activation code's is one), and
-// each event is solved by a solution.
+// is one, a mobile group's member the other), a force of one person counts one, a drawn object with a degree of
+// disruption is disrupted, a plan's measure stands among the measures (an activation code's is one), and each event
+// is solved by a solution.
 void AddWhatUsersStore(CZyrDatabase& database)
 {
     CRsObr pictures(&database);
@@ -214,6 +216,28 @@ void AddWhatUsersStore(CZyrDatabase& database)
                 copy.m_strNazAnZdroje = u"Řádek %1 NazAnZdroje"_s.arg(3 + kind).left(copy.m_strNazAnZdroje.size());
             });
         }
+    }
+    // A drawn object's degree of disruption is recorded for a disrupted object only.
+    CRsMapZakrObj drawn(&database);
+    drawn.InitializeWithoutLookups();
+    drawn.SetFilter(u"ProcNaruseni > 0"_s);
+    ASSERT_TRUE(drawn.Open());
+    for (; !drawn.IsEOF(); drawn.MoveNext()) {
+        drawn.Edit();
+        drawn.m_strJeNarusen = u"A"_s;
+        ASSERT_TRUE(drawn.Update());
+    }
+    // A force of one person counts that one person: whole numbers, at most 1.
+    CRsAnZdroje forces(&database);
+    forces.InitializeWithoutLookups();
+    forces.SetFilter(u"KodTypu = %1 AND nOsoby IS NOT NULL"_s.arg(CRsAnZdroje::kForces));
+    ASSERT_TRUE(forces.Open());
+    for (; !forces.IsEOF(); forces.MoveNext()) {
+        forces.Edit();
+        for (QString* count : {&forces.m_strMnoStav, &forces.m_strMnoStavPoz, &forces.m_strMnoDod,
+                               &forces.m_strMnoDodPoz, &forces.m_strMnoDodSml})
+            *count = u"1"_s;
+        ASSERT_TRUE(forces.Update());
     }
     const long planMeasure = database.GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
     CRsAnPrj measures(&database);
@@ -1100,8 +1124,7 @@ const QStringList kKnownUnknownNameFaults = {
     u"1446 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
     // The kind of event ("Typ události") is required before a solution is looked up or created by its name.
     u"1442 CEvidUdalForm field 7141: an unknown name refused without the code list's message naming the field"_s,
-    // A person is added by the surname: a first name or an organisation typed alone is refused by "Příjmení".
-    u"1522 CZdrojeSilyForm field 6835: an unknown name refused without the code list's message naming the field"_s,
+    // A person is added by the surname: an organisation typed alone is refused by "Příjmení".
     u"1729 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
     u"1738 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
     // Open: a picture's name or identifier of no picture is saved without a word and without the picture.
@@ -1109,8 +1132,6 @@ const QStringList kKnownUnknownNameFaults = {
     u"1320 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
     u"1329 CShpForm field 6506: an unknown name saved without a new row that holds it"_s,
     u"1329 CShpForm field 7271: an unknown name saved without a new row that holds it"_s,
-    // Open: a surname of no person is announced as added, then the save is refused by a range of another field.
-    u"1522 CZdrojeSilyForm field 7836: an unknown name refused without the code list's message naming the field"_s,
 };
 
 // Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a
