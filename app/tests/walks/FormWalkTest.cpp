@@ -553,7 +553,7 @@ const QStringList kWithoutNumberFields = {u"app"_s, u"registers/processors"_s, u
 // The modules whose lists open no editable form of their first row in a window of its own.
 const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s};
 // The modules whose lists' first rows open no form that moves to another record: their forms show one row each.
-const QStringList kWithoutMovingForms = {u"registers/processors"_s, u"measures"_s, u"plan"_s};
+const QStringList kWithoutMovingForms = {u"registers/processors"_s, u"plan"_s};
 // The modules whose lists' first rows open no form with a field that looks a row of another table up.
 const QStringList kWithoutLookupFields = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists delete no first row under its form: the database keeps rows that others refer to.
@@ -1122,8 +1122,6 @@ const QStringList kKnownUnknownNameFaults = {
     u"1446 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
     u"1446 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
     u"1446 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
-    // The kind of event ("Typ události") is required before a solution is looked up or created by its name.
-    u"1442 CEvidUdalForm field 7141: an unknown name refused without the code list's message naming the field"_s,
     // A person is added by the surname: an organisation typed alone is refused by "Příjmení".
     u"1729 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
     u"1738 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
