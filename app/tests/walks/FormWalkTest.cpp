@@ -35,7 +35,9 @@
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "maps/RsMapZakrObj.h"
 #include "measures/RsAnPrj.h"
+#include "measures/RsUdal.h"
 #include "product/core/QelParam.h"
 #include "product/entity/fields/QelEditMember.h"
 #include "registers/codes/RsObr.h"
@@ -164,7 +166,9 @@ template <typename Rs> long AddCopyOfRow(Rs& rows, const std::function<void(Rs&)
 // picture has its image (its own form stores none without), the second consequence has no average impact (so an
 // impact may be typed for it), the second unit hangs under a root of its organisation (a function row takes no root
 // and no other organisation's unit), a force and a mobile unit stand among the resources (a mobile resource's force
-// is one, a mobile group's member the other) and a plan's measure among the measures (an activation code's is one).
+// is one, a mobile group's member the other), a force of one person counts one, a drawn object with a degree of
+// disruption is disrupted, a plan's measure stands among the measures (an activation code's is one), and each event
+// is solved by a solution.
 void AddWhatUsersStore(CZyrDatabase& database)
 {
     CRsObr pictures(&database);
@@ -213,6 +217,28 @@ void AddWhatUsersStore(CZyrDatabase& database)
             });
         }
     }
+    // A drawn object's degree of disruption is recorded for a disrupted object only.
+    CRsMapZakrObj drawn(&database);
+    drawn.InitializeWithoutLookups();
+    drawn.SetFilter(u"ProcNaruseni > 0"_s);
+    ASSERT_TRUE(drawn.Open());
+    for (; !drawn.IsEOF(); drawn.MoveNext()) {
+        drawn.Edit();
+        drawn.m_strJeNarusen = u"A"_s;
+        ASSERT_TRUE(drawn.Update());
+    }
+    // A force of one person counts that one person: whole numbers, at most 1.
+    CRsAnZdroje forces(&database);
+    forces.InitializeWithoutLookups();
+    forces.SetFilter(u"KodTypu = %1 AND nOsoby IS NOT NULL"_s.arg(CRsAnZdroje::kForces));
+    ASSERT_TRUE(forces.Open());
+    for (; !forces.IsEOF(); forces.MoveNext()) {
+        forces.Edit();
+        for (QString* count : {&forces.m_strMnoStav, &forces.m_strMnoStavPoz, &forces.m_strMnoDod,
+                               &forces.m_strMnoDodPoz, &forces.m_strMnoDodSml})
+            *count = u"1"_s;
+        ASSERT_TRUE(forces.Update());
+    }
     const long planMeasure = database.GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
     CRsAnPrj measures(&database);
     measures.InitializeWithoutLookups();
@@ -226,6 +252,30 @@ void AddWhatUsersStore(CZyrDatabase& database)
             copy.m_strIdeAnPrj = u"Řádek 3 IdeAnPrj"_s.left(copy.m_strIdeAnPrj.size());
             copy.m_strNazAnPrj = u"Řádek 3 NazAnPrj"_s.left(copy.m_strNazAnPrj.size());
         });
+    }
+    // An event is solved by a solution: a plan's measure of its solver with the event's solution code, never a
+    // processor's measure or one of another kind (an event's forms find its solution among the solutions only).
+    CRsUdal events(&database);
+    events.InitializeWithoutLookups();
+    events.SetSort(events.GetKeyColumn());
+    ASSERT_TRUE(events.Open());
+    for (long row = 4; !events.IsEOF(); events.MoveNext(), ++row) {
+        CRsAnPrj solved(&database);
+        solved.InitializeWithoutLookups();
+        solved.SetKeyFilter(events.m_nAnPrj);
+        if (planMeasure <= 0 || !ZyrIsSetKey(events.m_nAnPrj) || !solved.Open() || solved.IsEOF() ||
+            (solved.m_nTypuAnPrj == planMeasure && !ZyrIsSetKey(solved.m_nZpr)))
+            continue;
+        const long solution = AddCopyOfRow<CRsAnPrj>(solved, [planMeasure, row](CRsAnPrj& copy) {
+            copy.m_nTypuAnPrj = planMeasure;
+            copy.m_nKodReseni = CRsAnPrj::kRealEvent;
+            copy.SetFieldNull(&copy.m_nZpr, true);
+            copy.m_strIdeAnPrj = u"Řádek %1 IdeAnPrj"_s.arg(row).left(copy.m_strIdeAnPrj.size());
+            copy.m_strNazAnPrj = u"Řádek %1 NazAnPrj"_s.arg(row).left(copy.m_strNazAnPrj.size());
+        });
+        events.Edit();
+        events.m_nAnPrj = solution;
+        ASSERT_TRUE(events.Update());
     }
 }
 
@@ -503,7 +553,7 @@ const QStringList kWithoutNumberFields = {u"app"_s, u"registers/processors"_s, u
 // The modules whose lists open no editable form of their first row in a window of its own.
 const QStringList kWithoutOwnForms = {u"registers/processors"_s, u"plan"_s};
 // The modules whose lists' first rows open no form that moves to another record: their forms show one row each.
-const QStringList kWithoutMovingForms = {u"registers/processors"_s, u"measures"_s, u"plan"_s};
+const QStringList kWithoutMovingForms = {u"registers/processors"_s, u"plan"_s};
 // The modules whose lists' first rows open no form with a field that looks a row of another table up.
 const QStringList kWithoutLookupFields = {u"app"_s, u"registers/processors"_s, u"plan"_s, u"exchange"_s};
 // The modules whose lists delete no first row under its form: the database keeps rows that others refer to.
@@ -1072,22 +1122,9 @@ const QStringList kKnownUnknownNameFaults = {
     u"1446 CProstrForm field 6927: an unknown name refused without the code list's message naming the field"_s,
     u"1446 CProstrForm field 8704: an unknown name refused without the code list's message naming the field"_s,
     u"1446 CProstrForm field 8829: an unknown name refused without the code list's message naming the field"_s,
-    // The kind of event ("Typ události") is required before a solution is looked up or created by its name.
-    u"1442 CEvidUdalForm field 7141: an unknown name refused without the code list's message naming the field"_s,
-    // A person is added by the surname: a first name or an organisation typed alone is refused by "Příjmení".
-    u"1522 CZdrojeSilyForm field 6835: an unknown name refused without the code list's message naming the field"_s,
+    // A person is added by the surname: an organisation typed alone is refused by "Příjmení".
     u"1729 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
     u"1738 CHlasSitForm field 7286: an unknown name refused without the code list's message naming the field"_s,
-    // Open: a person of no row typed into a situation report is refused by the walk's generated measure rows, naming
-    // their table ("Není povoleno přidat záznam do číselníku pro tabulku: 'Proveditelnost opatření' !").
-    u"1729 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
-    u"1729 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
-    u"1729 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
-    u"1738 CHlasSitForm field 6520: an unknown name refused without the code list's message naming the field"_s,
-    u"1738 CHlasSitForm field 6835: an unknown name refused without the code list's message naming the field"_s,
-    u"1738 CHlasSitForm field 7836: an unknown name refused without the code list's message naming the field"_s,
-    // Open: a surname of no person is announced as added, then the save is refused by a range of another field.
-    u"1522 CZdrojeSilyForm field 7836: an unknown name refused without the code list's message naming the field"_s,
 };
 
 // Every list's New, from its toolbar and then from the form's, typed as a user types (texts with Czech letters and a

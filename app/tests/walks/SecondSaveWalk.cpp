@@ -92,6 +92,17 @@ std::map<QString, QString> RecordsRows(const std::vector<SChildTable>& tables, l
     return counts;
 }
 
+// Whether a row beside the record, or one beside such a row (a report's part's parameter), or a lookup of one holds
+// the column.
+bool HeldBesideTheRecord(const CZyrRecordset& record, const QString& name)
+{
+    return std::ranges::any_of(record.GetSubRecords(), [&](const auto& row) {
+        return ZyrFindBoundColumn(row.get(), name) || HeldBesideTheRecord(*row, name) ||
+               std::ranges::any_of(row->GetLookups(),
+                                   [&](const auto& lookup) { return bool(ZyrFindBoundColumn(lookup.get(), name)); });
+    });
+}
+
 // Whether the field shows a column of a row beside the record or of its lookup; a field named by its column alone
 // (a fixed-text combo) by a column of such a row that the record has not.
 bool ShowsAChildRow(const CZyrRecordset& record, const QString& name)
@@ -101,13 +112,7 @@ bool ShowsAChildRow(const CZyrRecordset& record, const QString& name)
         if (set->IsSubRecord())
             return true;
     }
-    if (found || name.contains(u'.'))
-        return false;
-    return std::ranges::any_of(record.GetSubRecords(), [&](const auto& row) {
-        return ZyrFindBoundColumn(row.get(), name) || std::ranges::any_of(row->GetLookups(), [&](const auto& lookup) {
-                   return bool(ZyrFindBoundColumn(lookup.get(), name));
-               });
-    });
+    return !found && HeldBesideTheRecord(record, name);
 }
 
 // The values without those of the fields of the rows beside the record: the window opened again shows the first row

@@ -351,8 +351,13 @@ void CHlasSitForm::OnInitialUpdate()
 {
     if (auto* solver = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); solver && GetRecordset())
         solver->Bind(GetContent(), kNazOwner, Record().m_pUdal->m_pAnPrj->m_pRes);
-    if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
+    if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni))) {
         surname->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
+        // Another surname typed is another person: the identifier of the one shown goes with the first name, or the
+        // save would find that person by it and drop what was typed.
+        if (auto* identifier = dynamic_cast<CZyrBoundEdit*>(GetControl(kIdeOsoby)))
+            surname->AddLinkedEdit(identifier);
+    }
     for (const auto& [date, time] : {std::pair{kDatSit, kDatSitHod}, std::pair{kDatHlas, kDatHlasHod}}) {
         auto* day = dynamic_cast<CDatDt*>(GetControl(date));
         auto* hour = dynamic_cast<CDatHodDt*>(GetControl(time));

@@ -606,6 +606,41 @@ TEST_P(HlasSitFormTest, ATypedEventOrPersonOfNoRowIsRefusedAndAStoredPersonIsLin
     }
 }
 
+// A surname, a first name or an identifier of no person typed over the stored reporter is another person: added by
+// what the fields show, the surname announced as new, and linked by the report; the stored reporter stays as he was.
+TEST_P(HlasSitFormTest, ANameOfNoPersonTypedOverTheReporterAddsThatPerson)
+{
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, IdeOsoby, Jmeno, Prijmeni, nOrg) VALUES (70, "
+                    "'G-OS-70', %1, 'OS1', 'Jan', 'Novák', 21)"_s.arg(m_nOwnNode));
+    const struct
+    {
+        int field;
+        QStringList told;
+        QString added; // identifier, surname, first name and organisation of the person the report links
+    } cases[] = {
+        {kPrijmeni,
+         {u"Příjmení \"Nový\" dosud není uveden v číselníku !\n\n Při uložení bude automaticky do číselníku  "
+          "doplněn !"_s},
+         u"001|Nový|<NULL>|21"_s},
+        {kJmeno, {}, u"002|Novák|Nový|21"_s},
+        {kIdeOsoby, {}, u"Nový|Novák|Jan|21"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Db().ExecuteSQL(u"UPDATE Hlas SET nOsobyHlas = 70"_s);
+        CHlasSitForm* form = Open();
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(UserTypesAndSaves(form, c.field, u"Nový"_s, m_boxes.m_texts));
+        EXPECT_EQ(m_boxes.m_texts, c.told);
+        EXPECT_EQ(Rows(u"SELECT o.IdeOsoby, o.Prijmeni, o.Jmeno, o.nOrg FROM Hlas h JOIN Osoby o ON o.nOsoby = "
+                       "h.nOsobyHlas"_s),
+                  QStringList{c.added});
+        EXPECT_EQ(Rows(u"SELECT IdeOsoby, Prijmeni, Jmeno, nOrg FROM Osoby WHERE nOsoby = 70"_s),
+                  QStringList{u"OS1|Novák|Jan|21"_s});
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(HlasSitFormTest);
 
 } // namespace ZYR_UNITY_ID
