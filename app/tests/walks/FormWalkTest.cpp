@@ -1100,7 +1100,7 @@ const QStringList kKnownEveryTabFaults = {
     u"1803 CEvidPlanPriFormAdd field 7148: typed, gone after the save"_s,
 };
 
-// What the unknown names typed into lookups find, each with its reason: by design, or open.
+// What the unknown names typed into lookups find by design, each with its reason.
 const QStringList kKnownUnknownNameFaults = {
     // A code's kind is chosen in "Parametr" first: the form refuses by that field before it looks the code up.
     u"1297 CProstrForm field 6499: an unknown name refused without the code list's message naming the field"_s,
