@@ -125,6 +125,9 @@ public:
     // it changes with the row as it is now.
     void CompareWithRowAsItIsNow();
 
+    // Whether the row is being edited and every field still holds what was read: an Update would write nothing.
+    bool IsEditUnchanged() const { return m_nEditMode == edit && WrittenFields(false).empty(); }
+
     // A null member means every field.
     void SetFieldNull(void* member, bool null = true);
     void SetFieldDirty(void* member, bool dirty = true);
