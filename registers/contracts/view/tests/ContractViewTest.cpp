@@ -454,6 +454,12 @@ TEST_P(ContractViewTest, ASaveOfAStoredContractLeavesTheUnitsOfItsSidesAsTheyAre
         EXPECT_EQ(Rows(u"SELECT NazSmlouvy, nOrgStruktPosk, nOrgStruktPrij FROM Smlouvy WHERE nSmlouvy = 1"_s),
                   QStringList{u"Dodávky vody|%1|%1"_s.arg(c.unit)});
         EXPECT_EQ(Rows(units), before);
+        // A second save in the same window writes its change alone too.
+        TypeAndCommit(*form, kNazSmlouvy, u"Dodávky páry"_s);
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        EXPECT_EQ(Rows(u"SELECT NazSmlouvy, nOrgStruktPosk, nOrgStruktPrij FROM Smlouvy WHERE nSmlouvy = 1"_s),
+                  QStringList{u"Dodávky páry|%1|%1"_s.arg(c.unit)});
+        EXPECT_EQ(Rows(units), before);
     }
 }
 
