@@ -241,7 +241,9 @@ SSecondSaveResult WalkSecondSave(QPointer<CZyrRecordView> form, int serial, cons
     const int first = ZyrGetControlId(edits.front());
     const int second = ZyrGetControlId(edits.size() > 1 ? edits[1] : edits.front());
     QStringList told;
-    if (!WalkSaveChange(form, first, u"První 'ř' %1"_s.arg(serial), hooks, told)) {
+    const std::optional<CWalkChangedTables> firstChanged =
+        WalkSaveChange(form, first, u"První 'ř' %1"_s.arg(serial), hooks, told);
+    if (!firstChanged) {
         // The walk's rows need not make every record savable; the other walks name such a form.
         if (form && form->GetState() != CZyrRecordView::kBrowse)
             hooks.cancel(form);
@@ -250,6 +252,11 @@ SSecondSaveResult WalkSecondSave(QPointer<CZyrRecordView> form, int serial, cons
     result.saved = true;
     CZyrRecordset* rows = form->GetRecordset();
     const QString table = rows->GetTableName();
+    // The first save of the stored record adds no row anywhere: a lookup the user left alone is written nothing.
+    for (const auto& [name, counts] : *firstChanged) {
+        if (name != table && counts.second > counts.first)
+            result.faults << u"the first save added %1 rows of %2"_s.arg(counts.second - counts.first).arg(name);
+    }
     const long record = rows->GetKey();
     const auto* edit = dynamic_cast<const CZyrEdit*>(form->GetControl(second));
     const QString column = edit ? edit->GetColumnName() : QString();

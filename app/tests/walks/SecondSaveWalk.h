@@ -19,7 +19,8 @@ struct SSecondSaveResult
 };
 
 // Two saves in the same window, as a user saves, changes and saves again without closing it: one text field of the
-// record shown is changed and saved, then another (the same where the form has one) and saved again. The second save
+// record shown is changed and saved, which adds no row to another table (a lookup left alone is written nothing), then
+// another (the same where the form has one) and saved again. The second save
 // changes that field of that record and nothing else stored; opened again from its list, the record shows every field
 // as the form showed it after the second save, both changes with them. The serial tells the texts of the changes from
 // those of other walks. Where the form adds rows to lists of the record's own rows (a station's tracks and ramps), a

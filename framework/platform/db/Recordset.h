@@ -125,6 +125,10 @@ public:
     // it changes with the row as it is now.
     void CompareWithRowAsItIsNow();
 
+    // Whether the row is no new one and every field still holds what was read, or what the edit started from: an
+    // Update of it would write nothing.
+    bool IsRowUnchanged() const { return m_nEditMode != addnew && WrittenFields(false).empty(); }
+
     // A null member means every field.
     void SetFieldNull(void* member, bool null = true);
     void SetFieldDirty(void* member, bool dirty = true);

@@ -465,6 +465,10 @@ void CMapProfilForm::CheckScaleRange(CDataExchange* pDX)
 
 void CMapProfilForm::ShowDefaultGroup()
 {
+    // Only a layer being entered is offered the default group: a stored layer without a group keeps none, or its
+    // save would make the group and link it.
+    if (m_pGroupRow && ZyrIsSetKey(m_pGroupRow->m_nMapPodklZdroje))
+        return;
     if (QWidget* group = GetControl(kNazAnZdrojeSkup); group && ZyrGetWindowText(group).isEmpty())
         ZyrSetWindowText(group, kDefaultGroup);
 }

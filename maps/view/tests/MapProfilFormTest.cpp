@@ -470,5 +470,40 @@ TEST_P(MapProfilFormTest, TheBackgroundLayerIsTheProfileWithoutGroups)
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MapProfilFormTest);
 
+// A save of a stored profile whose layer names a group of resources writes the profile's change alone: the group
+// the user left alone stays the one the layer names, whatever kind of resources it holds.
+TEST_P(MapProfilFormTest, ASaveOfAStoredProfileLeavesItsLayersGroupAsItIs)
+{
+    struct SCase
+    {
+        const char* what;
+        long kind;
+        const char* group;
+        QString shown;
+    };
+    for (const SCase& c :
+         {SCase{"a group of mobile resources", 4, "5", u"Hasiči"_s},
+          SCase{"a group of other resources", 1, "5", u"Hasiči"_s}, SCase{"no group", 4, "NULL", QString()}}) {
+        SCOPED_TRACE(c.what);
+        Db().ExecuteSQL(u"DELETE FROM MapPodklZdroje"_s);
+        Db().ExecuteSQL(u"DELETE FROM AnZdrojeSkup WHERE nAnZdrojeSkup <> 5"_s);
+        Db().ExecuteSQL(u"UPDATE AnZdrojeSkup SET KodTypuSkup = %1"_s.arg(c.kind));
+        Db().ExecuteSQL(
+            u"INSERT INTO MapPodklZdroje (nMapPodklZdroje, gMapPodklZdroje, nMapPodkl, nAnZdrojeSkup, "
+            "PorPodklZdroje, nUzlu) VALUES (41, 'G-PZ-41', 1, %1, 1, %2)"_s.arg(QString::fromLatin1(c.group))
+                .arg(m_nOwnNode));
+        const QStringList groups = Rows(u"SELECT nAnZdrojeSkup, NazAnZdrojeSkup, KodTypuSkup FROM AnZdrojeSkup"_s);
+        const QStringList links = Rows(u"SELECT nAnZdrojeSkup FROM MapPodklZdroje"_s);
+        auto* form = Open(1);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazAnZdrojeSkup)), c.shown);
+        TypeAndCommit(*form, kNazMapPodkl, u"Kraj jih"_s);
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        EXPECT_EQ(Rows(u"SELECT NazMapPodkl FROM MapPodkl WHERE nMapPodkl = 1"_s), QStringList{u"Kraj jih"_s});
+        EXPECT_EQ(Rows(u"SELECT nAnZdrojeSkup, NazAnZdrojeSkup, KodTypuSkup FROM AnZdrojeSkup"_s), groups);
+        EXPECT_EQ(Rows(u"SELECT nAnZdrojeSkup FROM MapPodklZdroje"_s), links);
+    }
+}
+
 } // namespace ZYR_UNITY_ID
 } // namespace

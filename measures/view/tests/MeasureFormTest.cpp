@@ -350,5 +350,35 @@ TEST_P(MeasureFormTest, TheOrganisationButtonOpensTheOrganisationOfTheResponsibl
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureFormTest);
 
+// A save of a stored measure whose responsible function is named writes the measure's change alone: the function and
+// its unit stay the rows they are, a function of the organisation's root unit as much as one of a unit under it.
+TEST_P(MeasureFormTest, ASaveOfAStoredMeasureLeavesItsFunctionAndItsUnitAsTheyAre)
+{
+    Db().ExecuteSQL(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES "
+                    "(8, 'G-F-8', %1, 5, 'Ředitel')"_s.arg(m_nOwnNode));
+    struct SCase
+    {
+        const char* what;
+        long function;
+        QString unit;
+    };
+    for (const SCase& c : {SCase{"a function of the root unit", 8, u"Hasiči"_s},
+                           SCase{"a function of a unit under the root", 7, u"Výjezd"_s}}) {
+        SCOPED_TRACE(c.what);
+        Db().ExecuteSQL(u"UPDATE AnPrj SET nFunkce = %1, NazAnPrj = 'Evakuace' WHERE nAnPrj = 10"_s.arg(c.function));
+        const QString rows = u"SELECT nOrgStrukt, NazOrgStrukt, nOrgStruktVys FROM OrgStrukt UNION ALL "
+                             "SELECT nFunkce, NazFunkce, nOrgStrukt FROM Funkce ORDER BY 1"_s;
+        const QStringList before = Rows(rows);
+        F* form = OpenMeasure(10);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazOrgStrukt)), c.unit);
+        TypeAndCommit(*form, kNazAnPrjHlv, u"Evakuace obce"_s);
+        ASSERT_TRUE(form->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(u"SELECT NazAnPrj, nFunkce FROM AnPrj WHERE nAnPrj = 10"_s),
+                  QStringList{u"Evakuace obce|%1"_s.arg(c.function)});
+        EXPECT_EQ(Rows(rows), before);
+    }
+}
+
 } // namespace ZYR_UNITY_ID
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/TestTools.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/docview/ZyrDocument.h"
@@ -422,6 +423,45 @@ TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAnd
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractViewTest);
+
+// A save of a stored contract whose sides name an organisation and a unit of it writes the contract's change alone:
+// the units the user left alone stay the rows they are, a root of the organisation as much as a unit under one.
+TEST_P(ContractViewTest, ASaveOfAStoredContractLeavesTheUnitsOfItsSidesAsTheyAre)
+{
+    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', %1, 'Alfa')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, nOrgStruktVys) VALUES "
+                    "(20, 'G-U-20', %1, 10, 'Ředitelství', NULL), (21, 'G-U-21', %1, 10, 'Sklad', 20), "
+                    "(22, 'G-U-22', %1, 10, 'Výdejna', 21)"_s.arg(m_nOwnNode));
+    struct SCase
+    {
+        const char* what;
+        long unit;
+        QString shown;
+    };
+    for (const SCase& c :
+         {SCase{"the organisation's root", 20, u"Ředitelství"_s}, SCase{"a unit under the root", 21, u"Sklad"_s},
+          SCase{"a unit deeper down", 22, u"Výdejna"_s}}) {
+        SCOPED_TRACE(c.what);
+        Db().ExecuteSQL(u"UPDATE Smlouvy SET nOrgPosk = 10, nOrgStruktPosk = %1, nOrgPrij = 10, nOrgStruktPrij = %1, "
+                        "NazSmlouvy = 'Dodávky' WHERE nSmlouvy = 1"_s.arg(c.unit));
+        const QString units = u"SELECT nOrgStrukt, nOrg, NazOrgStrukt, nOrgStruktVys FROM OrgStrukt ORDER BY 1"_s;
+        const QStringList before = Rows(units);
+        CSmlouvyForm* form = OpenContract(1);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kOrgStruktPosk)), c.shown);
+        TypeAndCommit(*form, kNazSmlouvy, u"Dodávky vody"_s);
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        EXPECT_EQ(Rows(u"SELECT NazSmlouvy, nOrgStruktPosk, nOrgStruktPrij FROM Smlouvy WHERE nSmlouvy = 1"_s),
+                  QStringList{u"Dodávky vody|%1|%1"_s.arg(c.unit)});
+        EXPECT_EQ(Rows(units), before);
+        // A second save in the same window writes its change alone too.
+        TypeAndCommit(*form, kNazSmlouvy, u"Dodávky páry"_s);
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        EXPECT_EQ(Rows(u"SELECT NazSmlouvy, nOrgStruktPosk, nOrgStruktPrij FROM Smlouvy WHERE nSmlouvy = 1"_s),
+                  QStringList{u"Dodávky páry|%1|%1"_s.arg(c.unit)});
+        EXPECT_EQ(Rows(units), before);
+    }
+}
 
 } // namespace ZYR_UNITY_ID
 } // namespace
