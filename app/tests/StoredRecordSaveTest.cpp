@@ -1,4 +1,5 @@
 #include "app/seed/QelModules.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "product/core/ids/QelControlIds.h"
