@@ -287,7 +287,6 @@ bool CRsOrgStrukt::TakeParentOfNamedUnit()
     if (!units.Open())
         return false;
     std::vector<long> parents;
-    std::vector<long> roots;
     for (; !units.IsEOF(); units.MoveNextRow()) {
         if (units.HasNoParent())
             continue;
@@ -299,6 +298,7 @@ bool CRsOrgStrukt::TakeParentOfNamedUnit()
     units.SetFilter(organisation + QStringLiteral(" AND nOrgStruktVys IS NULL"));
     if (!units.Open())
         return false;
+    std::vector<long> roots;
     for (; !units.IsEOF(); units.MoveNextRow())
         roots.push_back(units.m_nOrgStrukt);
     units.Close();

@@ -42,7 +42,7 @@ QLabel* CZyrEnlargeControl::GetLabel() const
     // makes both): a search of the box's children in every pass of the layout took most of the pass.
     // A label gone, moved or given to another control is looked up anew.
     QWidget* box = control->parentWidget();
-    auto* found = static_cast<QLabel*>(m_pLabel.data());
+    QLabel* found = m_pLabel;
     const bool known = control == m_pLabelled && box == m_pLabelledIn &&
                        (found ? found->buddy() == control && found->parentWidget() == box : !m_bHasLabel);
     if (known)

@@ -48,7 +48,7 @@ protected:
     QPointer<QWidget> m_pForm;
     mutable QPointer<QWidget> m_pControl;
     // The label last found, for which control and in which box; whether that control had one.
-    mutable QPointer<QWidget> m_pLabel;
+    mutable QPointer<QLabel> m_pLabel;
     mutable QPointer<QWidget> m_pLabelled;
     mutable QPointer<QWidget> m_pLabelledIn;
     mutable bool m_bHasLabel = false;
