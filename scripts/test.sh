@@ -64,12 +64,13 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 # programs run about three times as long. Leaks are not looked for (detect_leaks=0): the PostgreSQL
 # ODBC driver keeps a few strings of each connection until its process ends, and the form walks do
 # not yet free every window they open. The stacks of where a block was allocated and freed keep
-# their five innermost frames (malloc_context_size=5), which takes a quarter off the run; a finding
-# still fails its test, and a rerun with the default shows the whole stacks. So that a machine of
-# two cores carries both runs, the instrumented run takes every case on SQLite and without a
+# their two innermost frames (malloc_context_size=2: the allocator's entry and the function that
+# called it), which takes a third off the run; a finding still fails its test with the whole stack
+# of the bad access, and a rerun with the default shows where the block came from. So that a machine
+# of two cores carries both runs, the instrumented run takes every case on SQLite and without a
 # database, and on PostgreSQL the cases of the platform and data layers, where the driver's memory
 # is handled; the GCC run above takes every case on both kinds.
-export ASAN_OPTIONS=detect_leaks=0:malloc_context_size=5
+export ASAN_OPTIONS=detect_leaks=0:malloc_context_size=2
 postgresql='/[^ ]*PostgreSql[^ ]*( |$)'
 QELZYR_TEST_READY_KINDS=SQLite \
     ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 1200 --exclude-regex "$postgresql"

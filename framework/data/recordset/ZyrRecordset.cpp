@@ -14,6 +14,9 @@ CZyrRecordset::CZyrRecordset(CZyrDatabase* pDatabase)
     : CRecordset(pDatabase ? pDatabase : GetAppDatabase()), m_d(std::make_unique<CZyrRecordsetPrivate>())
 {
     m_d->m_pZyrDatabase = pDatabase ? pDatabase : GetAppDatabase();
+    // A table declares a few dozen columns, and a window's lookups build hundreds of recordsets: one block each
+    // instead of a growth by doubling.
+    m_d->m_columns.reserve(32);
 }
 
 CZyrRecordset::~CZyrRecordset()
