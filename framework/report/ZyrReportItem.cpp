@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QRegularExpression>
 
 namespace {
 
@@ -23,6 +24,12 @@ const QColor kNegativeRed(255, 0, 0);
 QRect Corners(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+const QRegularExpression& Letter()
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    return letter;
 }
 
 void FillPolygon(QPainter& painter, const QPolygon& polygon, QColor color)
@@ -156,6 +163,89 @@ QString CZyrRIText::TruncateWithEllipsis(const QFont& font, const QString& text,
     return text.left(qMax(i, 1)) + dots;
 }
 
+CZyrRIText::SFittedText CZyrRIText::FitText(const QFont& font, const QString& text, int width, int height,
+                                            int lineHeight, bool ellipsis)
+{
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    const auto widest = [&font](const QStringList& lines) {
+        int most = 0;
+        for (const QString& line : lines)
+            most = qMax(most, CZyrStyle::TextWidth(font, line));
+        return most;
+    };
+    // The paragraphs' lines, no line wider than the limit where the text allows: a paragraph breaks after a comma
+    // (between two telephones, two titles), and only a part of words still too wide at its blanks; a telephone or a
+    // number stays on its line.
+    const auto wrap = [&font](const QStringList& texts, int limit) {
+        QStringList lines;
+        for (const QString& paragraph : texts) {
+            QString line;
+            const auto add = [&](const QString& piece) {
+                const QString longer = line.isEmpty() ? piece : line + QLatin1Char(' ') + piece;
+                if (!line.isEmpty() && CZyrStyle::TextWidth(font, longer) > limit) {
+                    lines << line;
+                    line = piece;
+                } else {
+                    line = longer;
+                }
+            };
+            const QStringList parts = paragraph.split(QStringLiteral(", "));
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                const QString part = i + 1 < parts.size() ? parts[i] + QLatin1Char(',') : parts[i];
+                if (CZyrStyle::TextWidth(font, part) <= limit || !part.contains(Letter())) {
+                    add(part);
+                    continue;
+                }
+                for (const QString& word : part.split(QLatin1Char(' ')))
+                    add(word);
+            }
+            lines << line;
+        }
+        return lines;
+    };
+    // The text on at most n lines, as even as its blanks allow: the paragraphs share lines when they are more.
+    const auto onLines = [&](int n) {
+        const QStringList texts =
+            int(paragraphs.size()) > n ? QStringList{paragraphs.join(QLatin1Char(' '))} : paragraphs;
+        int low = 1;
+        int high = qMax(1, widest(texts));
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (int(wrap(texts, middle).size()) <= n)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return wrap(texts, high);
+    };
+    // On more lines the font is lower; of the ways, the one that keeps its letters widest, the fewest lines first.
+    SFittedText best;
+    const int most = lineHeight > 0 ? qMax(1, int(height / (lineHeight * kLeastHeight))) : 1;
+    for (int n = 1; n <= most; ++n) {
+        const double lower = lineHeight > 0 ? qMin(1.0, double(height) / (n * lineHeight)) : 1.0;
+        const QStringList lines = onLines(n);
+        const int longest = widest(lines);
+        const double narrower = longest > width && longest > 0 ? double(width) / longest : 1.0;
+        const SFittedText fitted{.lines = lines, .scale = qMin(lower, narrower), .height = lower};
+        if (n == 1 || fitted.scale > best.scale)
+            best = fitted;
+        if (narrower >= 1.0)
+            break;
+    }
+    // A number, a date, a telephone or an identifier (a text without a letter, or of one word) is never cut; a
+    // longer text is, where the style cuts so, once narrowing would make it hard to read.
+    const QString joined = paragraphs.join(QLatin1Char(' '));
+    const bool whole = !joined.contains(Letter()) || !joined.trimmed().contains(QLatin1Char(' '));
+    if (best.scale < kLeastScale && ellipsis && !whole) {
+        const QString cut = TruncateWithEllipsis(font, joined, int(width / kLeastScale), 0);
+        const int cutWidth = CZyrStyle::TextWidth(font, cut);
+        best = {.lines = {cut},
+                .scale = qMin(kLeastScale, cutWidth > 0 ? double(width) / cutWidth : 1.0),
+                .height = qMin(1.0, lineHeight > 0 ? double(height) / lineHeight : 1.0)};
+    }
+    return best;
+}
+
 void CZyrRIText::Draw(CZyrReportDrawInfo& info)
 {
     DrawText(info, false);
@@ -209,31 +299,39 @@ void CZyrRIText::DrawText(CZyrReportDrawInfo& info, bool redIfNegative)
         Outline(*painter, left, top, right, bottom);
     }
     const SZyrLogFont& logFont = style.GetLogFont();
-    if (style.CentersVertically() || style.HasFrame() || style.HasFill())
-        y += (cy - logFont.nHeight) / 2;
     const QFont& font = style.GetFont();
+    const SFittedText fitted = FitText(font, m_strText, cx, cy, logFont.nHeight, style.HasEllipsis());
+    const int lines = int(fitted.lines.size());
+    const double step = logFont.nHeight * fitted.height;
+    if (style.CentersVertically() || style.HasFrame() || style.HasFill())
+        y += int((cy - lines * step) / 2);
     painter->setFont(font);
-    const QString text = style.HasEllipsis() ? TruncateWithEllipsis(font, m_strText, cx, 0) : m_strText;
 
     const int alignment = style.GetAlignment();
     const bool baseline = style.HasBaseline();
-    const bool startsNegative = text.startsWith(QLatin1Char('-'));
+    const bool startsNegative = m_strText.startsWith(QLatin1Char('-'));
     QColor color = Qt::black;
-    int width = 0;
-    if (m_bRight || alignment == CZyrStyle::kAlignRight) {
-        x += cx;
-        width = CZyrStyle::TextWidth(font, text);
-        if (startsNegative)
-            color = kNegativeRed;
-    } else if (alignment == CZyrStyle::kAlignCenter) {
-        x += cx / 2;
-        width = CZyrStyle::TextWidth(font, text) / 2;
-    }
+    if ((m_bRight || alignment == CZyrStyle::kAlignRight) && startsNegative)
+        color = kNegativeRed;
     if (redIfNegative && startsNegative)
         color = kNegativeRed;
     const int ascent = CZyrStyle::Metrics(logFont).nAscent;
     painter->setPen(color);
-    painter->drawText(QPointF(x - width, baseline ? y : y + ascent), text);
+    for (int line = 0; line < lines; ++line) {
+        const QString& text = fitted.lines[line];
+        const double width = CZyrStyle::TextWidth(font, text) * fitted.scale;
+        double left = x;
+        if (m_bRight || alignment == CZyrStyle::kAlignRight)
+            left = x + cx - width;
+        else if (alignment == CZyrStyle::kAlignCenter)
+            left = x + (cx - width) / 2;
+        const double top = y + line * step;
+        painter->save();
+        painter->translate(left, baseline ? top : top + ascent * fitted.height);
+        painter->scale(fitted.scale, fitted.height);
+        painter->drawText(QPointF(0, 0), text);
+        painter->restore();
+    }
     painter->restore();
 }
 

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class CZyrReportBar;
 class CZyrReportDrawInfo;
@@ -75,7 +76,27 @@ public:
     // The text cut to its first characters and "..." so that it fits the width less the margin.
     static QString TruncateWithEllipsis(const QFont& font, const QString& text, int width, int margin);
 
+    // The lines a text is drawn in to stay inside its cell, how much narrower than its font and how much lower.
+    struct SFittedText
+    {
+        QStringList lines;
+        double scale = 1;
+        double height = 1;
+    };
+    // A text wider than its cell goes onto as many lines as the cell's height holds in a font no lower than 60 % of
+    // its own, broken evenly at its blanks, and is drawn narrower as far as its widest line needs: of the ways, the one
+    // whose letters stay widest. Its own line breaks stand where the lines are enough; a text that would be narrower
+    // than 55 % of its font is cut with an ellipsis where the style cuts, unless it is a number, a date, a telephone or
+    // an identifier.
+    static SFittedText FitText(const QFont& font, const QString& text, int width, int height, int lineHeight,
+                               bool ellipsis);
+
 protected:
+    // Narrower than this, a text that may be cut is cut with an ellipsis instead.
+    static constexpr double kLeastScale = 0.55;
+    // The lowest font, of the style's own, that a text takes more lines in.
+    static constexpr double kLeastHeight = 0.6;
+
     // Draws the text as it stands, in the colour given (black when invalid).
     void DrawText(CZyrReportDrawInfo& info, bool redIfNegative);
 

@@ -156,6 +156,91 @@ TEST(ZyrReportItemTest, TextItemsDrawWhereTheirStyleSays)
     }
 }
 
+// A text wider than its cell stays inside it: on the lines the cell's height holds, narrowed as far as its widest line
+// needs; only a long text of words, once narrowing would make it hard to read, is cut with an ellipsis where the
+// style cuts, and a number, a telephone or a word never.
+TEST(ZyrReportItemTest, ATextWiderThanItsCellIsNarrowedOrWrappedAndCutOnlyAsAWordyTextWithAnEllipsis)
+{
+    CZyrStyleItemNormal style;
+    style.CreateGdiObjects();
+    const QFont& font = style.GetFont();
+    const int line = style.GetLogFont().nHeight;
+    const auto width = [&font](const QString& text) { return CZyrStyle::TextWidth(font, text); };
+    const QString phone = QStringLiteral("+420 603 004 004");
+    const QString address = QStringLiteral("Náměstí Svobody a Jana Ámose Komenského 12, Uherské Hradiště");
+    const struct
+    {
+        const char* name;
+        QString text;
+        int width;
+        int lines;
+        bool ellipsis;
+        QStringList drawn;
+        bool narrowed;
+    } cases[] = {
+        {"a text that fits is drawn as it is", phone, width(phone), 1, true, {phone}, false},
+        {"a telephone too wide for one line is narrowed whole", phone, width(phone) * 3 / 4, 1, true, {phone}, true},
+        {"a telephone far too wide is narrowed, never cut", phone, width(phone) / 4, 1, true, {phone}, true},
+        {"titles go onto the cell's second line",
+         QStringLiteral("Ing., Ph.D."),
+         qMax(width(QStringLiteral("Ing.,")), width(QStringLiteral("Ph.D."))),
+         2,
+         true,
+         {QStringLiteral("Ing.,"), QStringLiteral("Ph.D.")},
+         false},
+        {"its own lines stand on the lines the cell holds",
+         QStringLiteral("111\n222"),
+         width(QStringLiteral("111")),
+         2,
+         true,
+         {QStringLiteral("111"), QStringLiteral("222")},
+         false},
+        {"its own lines share one line where the cell holds one",
+         QStringLiteral("111\n222"),
+         width(QStringLiteral("111 222")),
+         1,
+         true,
+         {QStringLiteral("111 222")},
+         false},
+        {"a long address is narrowed on its one line", address, width(address) * 2 / 3, 1, true, {address}, true},
+        {"a long address of a style that does not cut is narrowed",
+         address,
+         width(address) / 4,
+         1,
+         false,
+         {address},
+         true},
+        {"a word is narrowed, never cut",
+         QStringLiteral("Procházka-Horáčková"),
+         width(QStringLiteral("Procházka-Horáčková")) / 4,
+         1,
+         true,
+         {QStringLiteral("Procházka-Horáčková")},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CZyrRIText::SFittedText fitted =
+            CZyrRIText::FitText(font, c.text, c.width, c.lines * line, line, c.ellipsis);
+        EXPECT_EQ(fitted.lines, c.drawn);
+        EXPECT_EQ(fitted.scale < 1, c.narrowed) << fitted.scale;
+        for (const QString& drawn : fitted.lines)
+            EXPECT_LE(width(drawn) * fitted.scale, c.width + 1) << drawn.toStdString();
+    }
+    // A long wordy text in a cell of a quarter of its width is cut, inside the cell.
+    const CZyrRIText::SFittedText cut = CZyrRIText::FitText(font, address, width(address) / 4, line, line, true);
+    ASSERT_EQ(cut.lines.size(), 1);
+    EXPECT_TRUE(cut.lines[0].endsWith(QStringLiteral("..."))) << cut.lines[0].toStdString();
+    EXPECT_TRUE(address.startsWith(cut.lines[0].chopped(3)));
+    EXPECT_LE(width(cut.lines[0]) * cut.scale, width(address) / 4 + 1);
+
+    // Drawn, the narrowed telephone's ink stays inside its cell.
+    CZyrRIText item(phone, width(phone) / 2, kHeight, &style);
+    const SInk ink = Draw(item, false, false);
+    EXPECT_GE(ink.box.left(), kX - 20);
+    EXPECT_LE(ink.box.right(), kX + width(phone) / 2 + 20);
+}
+
 TEST(ZyrReportItemTest, ABoxWithAShadowHoldsItInItsSize)
 {
     CZyrStyleFrameShadow shadow;

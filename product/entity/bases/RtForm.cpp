@@ -8,6 +8,8 @@
 namespace {
 
 constexpr QColor kCellPen(192, 192, 192);
+// The least room between a card's label and its value.
+constexpr int kLabelGap = 100;
 
 } // namespace
 
@@ -96,6 +98,9 @@ void CRtForm::AddBox(CZyrReportBar* pBand, const QRect& box)
 
 int CRtForm::AddRows(CZyrReportBar* pBand, std::span<const SCardRow> rows, int labelX, int valueX, int y)
 {
+    // A value never stands over its label: a label wider than the layout leaves moves the values on.
+    for (const SCardRow& row : rows)
+        valueX = qMax(valueX, labelX + LabelWidth(row.labelId) + kLabelGap);
     int bottom = y;
     for (const SCardRow& row : rows) {
         const CZyrRIText* label = AddLabel(pBand, row.labelId, labelX, y);

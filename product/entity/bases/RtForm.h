@@ -38,8 +38,8 @@ protected:
     // A field of the band's recordset; computed fields ("var...") are not fetched by name.
     CZyrRIField* AddField(CZyrReportBar* pBand, const QString& field, QSize size, CZyrStyle* pStyle, int x, int y);
     void AddBox(CZyrReportBar* pBand, const QRect& box);
-    // Labels at labelX and values at valueX, the first row at y, each next one 100 below the
-    // previous label; returns the bottom of the last label.
+    // Labels at labelX and values at valueX (further right where a label is wider), the first row at y, each next one
+    // 100 below the previous label; returns the bottom of the last label.
     int AddRows(CZyrReportBar* pBand, std::span<const SCardRow> rows, int labelX, int valueX, int y);
     // The width of the label text in LabelStyle.
     int LabelWidth(int nLabelId);
