@@ -118,6 +118,12 @@ void CRsKp::OnBeforeOpen()
     m_varNazKodStavuKp.clear();
 }
 
+void CRsKp::OnCloned(const CZyrRecordset& source)
+{
+    if (const auto* documents = dynamic_cast<const CRsKp*>(&source))
+        m_stateTexts = documents->m_stateTexts;
+}
+
 void CRsKp::OnRowChanged()
 {
     CRsBase::OnRowChanged();

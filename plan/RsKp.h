@@ -64,6 +64,8 @@ public:
 protected:
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void OnBeforeOpen() override;
+    // A clone shows the states' texts its source was given.
+    void OnCloned(const CZyrRecordset& source) override;
     void OnRowChanged() override;
     void CalculateFields() override;
     void SetDefaultValues() override;

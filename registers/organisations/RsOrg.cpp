@@ -212,6 +212,18 @@ void CRsOrg::ClearLookupText()
     m_strNazOrg.clear();
 }
 
+void CRsOrg::OnCloned(const CZyrRecordset& source)
+{
+    const auto* org = dynamic_cast<const CRsOrg*>(&source);
+    if (!org)
+        return;
+    m_bAddressText = org->m_bAddressText;
+    if (org->m_pMainContacts)
+        PrepareContacts();
+    if (org->m_pContactPersons)
+        PrepareContactPersons();
+}
+
 void CRsOrg::PrepareContacts()
 {
     m_pMainContacts = std::make_unique<CRsSpoje>(GetDatabase());

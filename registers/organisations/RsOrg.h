@@ -130,6 +130,7 @@ protected:
     // The identifier within the node (unless switched off, and never while the unique columns
     // are collected), or the name within the node; a lookup's row also by its GUID.
     void DefineUniqueKey() override;
+    void OnCloned(const CZyrRecordset& source) override;
     void OnBeforeOpen() override;
     // The computed texts of the row, from the helper recordsets the Prepare calls made.
     void OnRowChanged() override;

@@ -138,6 +138,7 @@ public:
 protected:
     // The contacts and the function assignments follow the person into the key memo.
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    void OnCloned(const CZyrRecordset& source) override;
     void OnBeforeOpen() override;
     // Composes the requested texts of the row reached.
     void OnRowChanged() override;

@@ -71,6 +71,21 @@ void CRsOsoby::JoinAddresses()
     }
 }
 
+void CRsOsoby::OnCloned(const CZyrRecordset& source)
+{
+    const auto* persons = dynamic_cast<const CRsOsoby*>(&source);
+    if (!persons)
+        return;
+    m_bNameColumns = persons->m_bNameColumns;
+    m_bOrgUnitText = persons->m_bOrgUnitText;
+    m_bAddresses = persons->m_bAddresses;
+    m_bOrgAddresses = persons->m_bOrgAddresses;
+    m_bClearanceColumns = persons->m_bClearanceColumns;
+    m_bValidOnly = persons->m_bValidOnly;
+    if (persons->m_pContacts)
+        PrepareContacts();
+}
+
 void CRsOsoby::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();

@@ -119,6 +119,16 @@ void CRsBudovy::ClearLookupText()
     m_strNazBudovy.clear();
 }
 
+void CRsBudovy::OnCloned(const CZyrRecordset& source)
+{
+    const auto* buildings = dynamic_cast<const CRsBudovy*>(&source);
+    if (!buildings)
+        return;
+    m_bAddressText = buildings->m_bAddressText;
+    if (buildings->m_pCoordinates)
+        LoadCoordinates();
+}
+
 void CRsBudovy::OnRowChanged()
 {
     CRsBase::OnRowChanged();

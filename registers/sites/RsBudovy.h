@@ -89,6 +89,7 @@ protected:
     // never while the unique columns are collected).
     void DefineUniqueKey() override;
     // The address text (when switched on) and the competent person's name of the row.
+    void OnCloned(const CZyrRecordset& source) override;
     void OnRowChanged() override;
     void ClearComputedFields() override;
     // The GPS text row by row, from the row's own nShp.

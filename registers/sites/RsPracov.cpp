@@ -109,6 +109,16 @@ void CRsPracov::ClearTexts()
         text->clear();
 }
 
+void CRsPracov::OnCloned(const CZyrRecordset& source)
+{
+    const auto* workplaces = dynamic_cast<const CRsPracov*>(&source);
+    if (!workplaces)
+        return;
+    m_bBuildingAddress = workplaces->m_bBuildingAddress;
+    if (workplaces->m_pContacts)
+        LoadContacts();
+}
+
 void CRsPracov::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();

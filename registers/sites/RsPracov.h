@@ -65,6 +65,7 @@ protected:
     // The name within the node, or the identifier within the node (unless switched off, and
     // never while the unique columns are collected).
     void DefineUniqueKey() override;
+    void OnCloned(const CZyrRecordset& source) override;
     void OnBeforeOpen() override;
     // The computed texts of the row; the contacts of a kind in their order, joined by ", ".
     void OnRowChanged() override;

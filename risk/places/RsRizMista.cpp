@@ -110,6 +110,12 @@ void CRsRizMista::ClearRowTexts()
     m_varJeDoc.clear();
 }
 
+void CRsRizMista::OnCloned(const CZyrRecordset& source)
+{
+    if (const auto* places = dynamic_cast<const CRsRizMista*>(&source))
+        m_bBuildingAddress = places->m_bBuildingAddress;
+}
+
 void CRsRizMista::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();

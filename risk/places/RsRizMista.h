@@ -73,6 +73,7 @@ public:
 protected:
     // A copied or exported place takes its map objects along.
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
+    void OnCloned(const CZyrRecordset& source) override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void SetDefaultValues() override;

@@ -570,7 +570,7 @@ std::unique_ptr<CZyrRecordset> CZyrRecordset::Clone() const
     // A clone shows its numbers as this one does, with the decimals its owner gave it after construction.
     clone->m_d->m_fieldDecimals = m_d->m_fieldDecimals;
     clone->m_bTrimZeros = m_bTrimZeros;
-    clone->OnCloned();
+    clone->OnCloned(*this);
     for (const auto& detail : m_d->m_details) {
         std::unique_ptr<CZyrRecordset> detailClone = detail->Clone();
         clone->AttachDetail(detail->m_d->m_strMasterColumn, detail->m_d->m_strDetailColumn,

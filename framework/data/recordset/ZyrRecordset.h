@@ -683,7 +683,8 @@ protected:
     // Hooks.
     virtual void InitializeOnce();
     virtual void OnParentLookupCreated(CZyrRecordset*) {}
-    virtual void OnCloned() {}
+    // A clone takes over the texts its source was asked to compute, so that both rows compute the same columns.
+    virtual void OnCloned(const CZyrRecordset&) {}
     virtual void OnBeforeOpen() {}
     virtual void OnRowChanged() {}
     virtual bool SkipRow() { return false; }
