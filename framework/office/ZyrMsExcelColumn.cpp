@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -35,6 +36,14 @@ bool IsPlainNumber(const QString& value)
 {
     static const QRegularExpression number(QStringLiteral(R"(^-?(0|[1-9][0-9]*)(\.[0-9]+)?$)"));
     return number.match(value).hasMatch();
+}
+
+// The number format of the system's separators with the places.
+QString PlacesFormat(int places)
+{
+    const QLocale locale = QLocale::system();
+    return QStringLiteral("#") + locale.groupSeparator().left(1) + QStringLiteral("##0") +
+           (places > 0 ? locale.decimalPoint().left(1) + QString(places, QLatin1Char('0')) : QString());
 }
 
 } // namespace
@@ -89,11 +98,24 @@ void CZyrMsExcelColumn::WriteCell(CZyrRecordset& set, const QString& cell)
     // An empty value leaves the cell blank, as the list shows it.
     if (value.isEmpty())
         return;
+    // A computed number, or a number the table keeps as a text, shows with the program's decimal comma: its plain
+    // form says it is a number.
+    const int field = set.GetFetchColumnIndex(m_strFieldName);
+    const bool declared = field > 0 && set.DeclaredDecimals(set.GetFieldName(field)).has_value();
+    const QString plain =
+        (m_bExpression || declared) && !sums ? set.GetFieldTextByName(m_strFieldName, true, true) : value;
+    const bool number =
+        CZyrRecordset::IsNumberType(m_nSqlType) || ((m_bExpression || declared) && IsPlainNumber(plain));
     // Anything but a number goes in as a text, so that codes keep their zeros and no value
     // from the database becomes a formula.
-    if (!CZyrRecordset::IsNumberType(m_nSqlType) && !(m_bExpression && IsPlainNumber(value)))
-        value.prepend(kTextPrefix);
-    PutCellText(value, cell);
+    if (!number) {
+        PutCellText(kTextPrefix + value, cell);
+        return;
+    }
+    PutCellText(m_bExpression || declared ? plain : value, cell);
+    // The number keeps the places the list shows it with.
+    if (const qsizetype comma = value.indexOf(QLatin1Char(',')); comma >= 0)
+        m_pTable->GetWorksheet().Range(cell).SetNumberFormat(PlacesFormat(int(value.size() - comma - 1)));
 }
 
 void CZyrMsExcelColumn::PutCellText(const QString& text, const QString& cell)
