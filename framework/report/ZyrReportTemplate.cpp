@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrClock.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/platform/db/SqlCodes.h"
 #include "framework/report/ZyrReportBar.h"
 #include "framework/report/ZyrReportColumn.h"
 #include "framework/report/ZyrReportItem.h"
@@ -286,7 +287,10 @@ void CZyrReportTemplate::CreateColumnsFromList()
         CZyrReportColumn* column = nullptr;
         if (sqlType == 8 || sqlType == CZyrRecordset::kSqlMoney || declared == CZyrRecordset::kShownAsAmount)
             column = new CZyrRCCurrency(names[i], anchor);
-        else if (sqlType == 2 || sqlType == 3 || sqlType == 4 || declared)
+        // A count comes as a big integer, or from an embedded file as a text; a column the list totals is a number.
+        else if (sqlType == SqlType::Numeric || sqlType == SqlType::Decimal || sqlType == SqlType::Integer ||
+                 sqlType == SqlType::SmallInt || sqlType == SqlType::BigInt || declared ||
+                 list->TestColumnAttribute(kOptionEndTotal | kOptionSingleValue, list->FindColumn(names[i])))
             column = new CZyrRCNum(names[i], anchor);
         else
             column = new CZyrRCText(names[i], anchor);
@@ -449,6 +453,22 @@ CZyrReportBar* CZyrReportTemplate::AddPageFoot(CZyrReportSection* pSection, int 
     return band;
 }
 
+void CZyrReportTemplate::RepeatTitleOverSlices(CZyrReportBar* pBand)
+{
+    if (!pBand || pBand->GetPositions().empty())
+        return;
+    const CZyrReportItemPosition first = *pBand->GetPositions().front();
+    const auto* title = dynamic_cast<const CZyrRIText*>(first.GetItem());
+    const int d = GetPrintableWidth();
+    if (!title || d <= 0)
+        return;
+    const int slices = qMax(1, (GetReportWidth() + d - 1) / d);
+    for (int k = 1; k < slices; ++k)
+        pBand->AddItem(
+            new CZyrRIText(title->GetText(), title->GetSize().width(), title->GetSize().height(), title->GetStyle()),
+            first.GetPoint().x() + k * d, first.GetPoint().y(), true);
+}
+
 void CZyrReportTemplate::CreateLayout()
 {
     if (!m_bListBound) {
@@ -484,6 +504,7 @@ void CZyrReportTemplate::CreateLayout()
         title->AddItemAt(column->GetTitlePosition(), true);
     for (const auto& column : m_columns)
         detail->AddItemAt(column->GetDetailPosition(), false);
+    RepeatTitleOverSlices(title);
     AddPageFoot(section, 0);
     if (single) {
         for (const auto& column : m_columns) {

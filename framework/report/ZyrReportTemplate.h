@@ -150,6 +150,9 @@ protected:
 
 private:
     void LayoutPageBands(CZyrReportDrawInfo& info, bool heads);
+    // The title that the band's first item is stands again over every further page column of a wide report, at
+    // the same place of its page.
+    void RepeatTitleOverSlices(CZyrReportBar* pBand);
 
     bool m_bBuilding = false;
     std::vector<std::unique_ptr<CZyrReportVariable>> m_variables;
