@@ -134,7 +134,9 @@ void CRtOsobyPlan::Build()
     ApplyDocumentFilter(units);
 
     CZyrReportSection* section = AddSection(new CZyrReportSection);
-    CZyrReportBar* head = section->AddBar(new CZyrRBGroupHead(units, kUnitField));
+    // The unit's heading and column titles stand at the top of each of its pages, also of a page it continues on.
+    CZyrReportBar* head = section->AddBar(new CZyrRBPageHead(units));
+    section->AddBar(new CZyrRBGroupHead(units, kUnitField));
     CZyrReportBar* detail = section->AddBar(new CZyrRBDetail(persons));
     CZyrReportBar* foot = section->AddBar(new CZyrRBGroupFoot(units, kUnitField));
     for (CZyrStyle* style : {m_pLabelStyle, m_pSmallStyle, m_pSmallRightStyle, m_pHeaderTextStyle})
