@@ -112,6 +112,20 @@ QString WriteSettings(const QString& path, const Entries& entries)
     return path;
 }
 
+void AddReceiptOfTwoItems(CZyrDatabase& database, long node)
+{
+    for (QString sql : {
+             QStringLiteral("INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
+                            "CenJedn, CenJednPresn) VALUES (30, 'G-A-30', #, 1, 'R1', 'Deka', 18.52, 18.52), (31, "
+                            "'G-A-31', #, 1, 'R2', 'Stan', 0.5, 0.5)"),
+             QStringLiteral("INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl) "
+                            "VALUES (500, 'G-ED-500', #, 0, 'P24', '2024-03-01 00:00:00')"),
+             QStringLiteral("INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, "
+                            "Mno) VALUES (600, 'G-EP-600', #, 500, 30, 1, 2), (601, 'G-EP-601', #, 500, 31, 1, 0.5)"),
+         })
+        database.ExecuteSQL(sql.replace(QLatin1Char('#'), QString::number(node)));
+}
+
 Entries DatabaseEntries(const QString& connect)
 {
     QString sql = connect;

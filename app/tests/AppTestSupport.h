@@ -100,6 +100,9 @@ QString WriteSettings(const QString& path, const Entries& entries);
 // credentials, which go to "Login" = "Ano" with "UserID" and the enciphered "PwdSec".
 Entries DatabaseEntries(const QString& connect);
 
+// A receipt document "P24" of the node with two items, 2 × 18.52 and 0.5 × 0.5: 37.29 in all.
+void AddReceiptOfTwoItems(CZyrDatabase& database, long node);
+
 // A start of the program on a test database of the kind: a copy of the database that a first start
 // of the program left, unless the fixture asks for an empty one (m_bEmptyDatabase, set before SetUp) or for one
 // whose tables hold rows (m_nReadyRows).

@@ -13,6 +13,8 @@
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/util/ZyrFolders.h"
 #include "product/core/QelParam.h"
+#include "product/core/ids/QelTemplateIds.h"
+#include "product/core/ids/QelTreeItemIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 #include <QApplication>
@@ -158,6 +160,44 @@ TEST_P(ListExcelExportTest, ExportToExcelHandsOneWorkbookOfTheListToTheDesktop)
         QProcess::execute(u"pdftoppm"_s,
                           {u"-png"_s, u"-r"_s, u"60"_s, out.fileName(), folder + u"/ListExcelExport-sheet"_s});
     }
+    QFile::remove(m_opened[0]);
+}
+
+// "Příjmy po dokladech" writes its total price as a number of two places, as its count and its quantity.
+TEST_P(ListExcelExportTest, TheDocumentsTotalPriceIsANumberOfTwoPlaces)
+{
+    AddReceiptOfTwoItems(*App().GetDatabase(), QelGetParam()->GetOwnNode());
+    QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+    QelGetParam()->SetFromTreeItem({{0, kItemPrijmyPoDokladech, u"Příjmy po dokladech"_s}});
+    ASSERT_TRUE(Manager().OpenTemplate(kTplEvidDoklPriList, nullptr));
+    CZyrTemplateFrame* frame = Manager().FindTemplate(kTplEvidDoklPriList)->FindOpenFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* list = FindChildOfClass<CZyrListView>(frame);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    const int total = list->FindColumn(u"sum(round(CenJednPresn * Mno, 2))"_s);
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(list->GetCellText(0, total), u"37,29"_s);
+    ZyrSendCommand(list, kCmdExportExcel);
+    QApplication::processEvents();
+    ASSERT_EQ(m_opened.size(), 1);
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened[0], book));
+    const CZyrWorksheet& sheet = *book.m_sheets[0];
+    int column = 0;
+    for (const auto& [position, cell] : sheet.m_cells) {
+        if (position.first == 1 && cell.text == list->GetColumnCaptionAt(total))
+            column = position.second;
+    }
+    ASSERT_GT(column, 0);
+    const CZyrCell* price = sheet.Find(2, column);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->kind, EZyrCellKind::Number) << price->text.toStdString();
+    EXPECT_DOUBLE_EQ(price->number, 37.29);
+    // Its two places are the cell's format.
+    ASSERT_TRUE(price->format.numberFormat.has_value());
+    EXPECT_TRUE(price->format.numberFormat->endsWith(u"0.00"_s)) << price->format.numberFormat->toStdString();
+    delete frame;
     QFile::remove(m_opened[0]);
 }
 

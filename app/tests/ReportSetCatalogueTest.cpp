@@ -2,8 +2,10 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/walks/LongTexts.h"
 #include "app/tests/walks/PrintedFile.h"
 #include "framework/document/testkit/PdfMargins.h"
+#include "framework/document/testkit/PdfWords.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrReportColumn.h"
 #include "framework/report/ZyrReportDocument.h"
@@ -300,7 +302,7 @@ TEST_P(ReportSetCatalogueTest, ACodeListPrintsTheProductWordInTheFootOfEveryPage
     KeepForLooking(pdf);
 }
 
-TEST_P(ReportSetCatalogueTest, AListReportTakesThePageColumnsItsColumnsNeed)
+TEST_P(ReportSetCatalogueTest, AListReportTakesThePageColumnsItsColumnsNeedEachUnderTheTitle)
 {
     App().GetDatabase()->ExecuteSQL(
         u"INSERT INTO Obce (nObce, gObce, nUzlu, IdeObce, NazObce) VALUES (1, 'G-M-1', "
@@ -321,6 +323,10 @@ TEST_P(ReportSetCatalogueTest, AListReportTakesThePageColumnsItsColumnsNeed)
         << pages[0].toStdString();
     EXPECT_TRUE(pages[1].contains(u"Datum aktualizace"_s)) << pages[1].toStdString();
     EXPECT_TRUE(pages[2].contains(u"Osoba aktualizace"_s)) << pages[2].toStdString();
+    // Each page column carries the report's title over its column titles.
+    const QString title = reportset->GetTemplate()->GetTitle();
+    for (const QString& page : pages)
+        EXPECT_EQ(page.count(title), 1) << title.toStdString() << "\n" << page.toStdString();
 }
 
 TEST_P(ReportSetCatalogueTest, TheOrganisationCardPrintsOneCardPerOrganisationOfTheList)
@@ -361,17 +367,7 @@ TEST_P(ReportSetCatalogueTest, ThePersonListOffersItsCardsAndPlansOnlyInTheBasic
 // crowns and hellers: 2 × 18.52 and 0.5 × 0.5.
 TEST_P(ReportSetCatalogueTest, TheReceiptItemsPrintTheirTotalPricesAndTheirSumAsTheListShowsThem)
 {
-    const QString node = QString::number(QelGetParam()->GetOwnNode());
-    for (QString sql : {
-             u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, CenJedn, "
-             "CenJednPresn) VALUES (30, 'G-A-30', #, 1, 'R1', 'Deka', 18.52, 18.52), (31, 'G-A-31', #, 1, 'R2', "
-             "'Stan', 0.5, 0.5)"_s,
-             u"INSERT INTO EvidDokl (nEvidDokl, gEvidDokl, nUzlu, KodEvidDokl, IdeEvidDokl, DatEvidDokl) VALUES "
-             "(500, 'G-ED-500', #, 0, 'P24', '2024-03-01 00:00:00')"_s,
-             u"INSERT INTO EvidDoklPol (nEvidDoklPol, gEvidDoklPol, nUzlu, nEvidDokl, nAnZdroje, Znam, Mno) VALUES "
-             "(600, 'G-EP-600', #, 500, 30, 1, 2), (601, 'G-EP-601', #, 500, 31, 1, 0.5)"_s,
-         })
-        App().GetDatabase()->ExecuteSQL(sql.replace(u'#', node));
+    AddReceiptOfTwoItems(*App().GetDatabase(), QelGetParam()->GetOwnNode());
     QelGetParam()->SetFromTreeItem({{0, kItemPrijmy, u"Příjmy"_s}});
     CZyrListView* items = OpenList(kTplEvidDoklPolPriList, 0);
     ASSERT_NE(items, nullptr);
@@ -397,6 +393,31 @@ TEST_P(ReportSetCatalogueTest, TheReceiptItemsPrintTheirTotalPricesAndTheirSumAs
     for (const QString& cell : shown)
         EXPECT_TRUE(text.contains(cell)) << cell.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(sum.Format())) << sum.Format().toStdString() << "\n" << text.toStdString();
+}
+
+// "Příjmy po dokladech" totals its documents' counts of items, quantities and prices under them: 2 items, 2.5 pieces,
+// 37.29 in all.
+TEST_P(ReportSetCatalogueTest, TheReceiptDocumentsTotalTheirCountsQuantitiesAndPrices)
+{
+    AddReceiptOfTwoItems(*App().GetDatabase(), QelGetParam()->GetOwnNode());
+    QelGetParam()->SetFromTreeItem({{0, kItemPrijmyPoDokladech, u"Příjmy po dokladech"_s}});
+    CZyrListView* documents = OpenList(kTplEvidDoklPriList, 0);
+    ASSERT_NE(documents, nullptr);
+    ASSERT_EQ(documents->GetRowCount(), 1);
+    CZyrReportset* reportset = OpenReport(documents->GetReportTemplateId(), documents);
+    ASSERT_NE(reportset, nullptr);
+    const QString pdf = m_folder.filePath(u"PrijmyPoDokladech.pdf"_s);
+    ASSERT_TRUE(WalkPrintToFile(*reportset, pdf));
+    KeepForLooking(pdf);
+    // The document's row and the totals' row under it.
+    const QStringList rows = PdfText(pdf).split(u'\f').value(0).split(u'\n');
+    const auto at = std::ranges::find_if(rows, [](const QString& row) { return row.contains(u"P24"_s); });
+    ASSERT_NE(at, rows.end()) << PdfText(pdf).toStdString();
+    ASSERT_NE(at + 1, rows.end());
+    EXPECT_EQ(at->split(u' ', Qt::SkipEmptyParts).mid(2), (QStringList{u"2"_s, u"2,5"_s, u"37,29"_s}))
+        << at->toStdString();
+    EXPECT_EQ((at + 1)->split(u' ', Qt::SkipEmptyParts), (QStringList{u"2"_s, u"2,5"_s, u"37,29"_s}))
+        << (at + 1)->toStdString();
 }
 
 TEST_P(ReportSetCatalogueTest, ThePersonCardPrintsTheContactsTableAndItsTitleRowAloneWithoutContacts)
@@ -493,6 +514,91 @@ TEST_P(ReportSetCatalogueTest, APlanPrintsEachUnitWholeOnOnePortraitPage)
             EXPECT_TRUE(page.contains(first) && page.contains(second)) << page.toStdString();
             for (const QString& end : ends)
                 EXPECT_TRUE(page.contains(end)) << end.toStdString() << " on the unit's page\n" << page.toStdString();
+        }
+    }
+}
+
+// A unit of more persons than a page holds continues on the next page under its heading and its column titles again,
+// and its running numbers go on.
+TEST_P(ReportSetCatalogueTest, AUnitContinuedOnTheNextPageRepeatsItsHeadingAndColumnTitles)
+{
+    const QString node = QString::number(QelGetParam()->GetOwnNode());
+    for (int n = 10; n < 70; ++n) {
+        QString sql = u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Jmeno, Prijmeni, IdeOsoby) VALUES (%1, "
+                      "'G-P-%1', #, 1, 'Jan', 'Osoba%1', 'X%1')"_s.arg(n);
+        App().GetDatabase()->ExecuteSQL(sql.replace(u'#', node));
+        sql = u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES (%1, 'G-OF-%1', "
+              "#, %1, 100)"_s.arg(n);
+        App().GetDatabase()->ExecuteSQL(sql.replace(u'#', node));
+    }
+    CZyrListView* persons = OpenList(kTplOsobyList, 0);
+    ASSERT_NE(persons, nullptr);
+    for (const auto& [title, file, prefix, header] :
+         {std::tuple{u"Plán vyrozumění"_s, u"PlanVyrozumeniDlouhaJednotka.pdf"_s, u"PLÁN VYROZUMĚNÍ:"_s,
+                     u"Mobilní telefon"_s},
+          std::tuple{u"Plán evakuace"_s, u"PlanEvakuaceDlouhaJednotka.pdf"_s, u"PLÁN EVAKUACE:"_s, u"Spojení"_s}}) {
+        SCOPED_TRACE(title.toStdString());
+        const QStringList pages = PrintPersonReport(persons, title, file);
+        // Velení's 62 persons take more than one page, Ředitelství's one a page of its own.
+        ASSERT_GE(pages.size(), 3) << pages.join(u'\f').toStdString();
+        for (const QString& page : pages) {
+            EXPECT_TRUE(page.contains(prefix)) << page.toStdString();
+            EXPECT_TRUE(page.contains(u"Příjmení, jméno, titul"_s) && page.contains(header)) << page.toStdString();
+        }
+        EXPECT_TRUE(pages[0].contains(u"Velení 1"_s) && pages[1].contains(u"Velení 1"_s)) << pages[1].toStdString();
+        // The running numbers of a page's rows, in their order.
+        const auto numbers = [](const QString& page) {
+            std::vector<int> found;
+            static const QRegularExpression row(u"(\\d+)\\.\\s+Osoba"_s);
+            for (QRegularExpressionMatchIterator it = row.globalMatch(page); it.hasNext();)
+                found.push_back(it.next().captured(1).toInt());
+            return found;
+        };
+        const std::vector<int> first = numbers(pages[0]);
+        const std::vector<int> next = numbers(pages[1]);
+        ASSERT_FALSE(first.empty() || next.empty()) << pages[1].toStdString();
+        EXPECT_EQ(next.front(), first.back() + 1) << "the numbers go on";
+        EXPECT_TRUE(pages.back().contains(u"Ředitelství 1"_s)) << pages.back().toStdString();
+    }
+}
+
+// Over persons of long names, titles, addresses and telephones, both plans print every telephone and every name whole,
+// no border running through a word and no word over another; the overview prints both addresses of a person.
+TEST_P(ReportSetCatalogueTest, ThePlansPrintEveryLongNameAndTelephoneWholeAndTheOverviewBothAddresses)
+{
+    QString sql = u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu) VALUES (1, 'G-A-1', #), (2, 'G-A-2', #)"_s;
+    App().GetDatabase()->ExecuteSQL(sql.replace(u'#', QString::number(QelGetParam()->GetOwnNode())));
+    WalkLengthenPersonsTexts(*App().GetDatabase());
+    CZyrListView* persons = OpenList(kTplOsobyList, 0);
+    ASSERT_NE(persons, nullptr);
+    for (const auto& [title, file] : {std::pair{u"Plán vyrozumění"_s, u"PlanVyrozumeniDlouhe.pdf"_s},
+                                      std::pair{u"Plán evakuace"_s, u"PlanEvakuaceDlouhe.pdf"_s},
+                                      std::pair{u"Přehled osob"_s, u"PrehledOsobDlouhe.pdf"_s}}) {
+        SCOPED_TRACE(title.toStdString());
+        CZyrReportset* reportset = OpenReport(kRptOsobyReport, persons, title);
+        ASSERT_NE(reportset, nullptr);
+        ASSERT_EQ(reportset->GetTemplate()->GetTitle(), title);
+        const QString pdf = m_folder.filePath(file);
+        ASSERT_TRUE(WalkPrintToFile(*reportset, pdf));
+        KeepForLooking(pdf);
+        CloseReports();
+        QStringList words;
+        for (const SPdfWord& word : PdfWords(pdf))
+            words << word.text;
+        const QString text = words.join(u' ');
+        EXPECT_EQ(PdfWordsCutOrOverlapping(pdf), QStringList());
+        if (title == u"Přehled osob"_s) {
+            // Each address begins with its town and postcode.
+            EXPECT_TRUE(text.contains(u"Uherské Hradiště, 686 01"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"Zlín, 760 01"_s)) << text.toStdString();
+            continue;
+        }
+        for (const QString& telephone : WalkLongTelephones())
+            EXPECT_TRUE(text.contains(telephone)) << telephone.toStdString() << "\n" << text.toStdString();
+        for (const QString& name : WalkLongNames()) {
+            for (const QString& word : name.split(u' '))
+                EXPECT_TRUE(words.contains(word)) << word.toStdString() << " of " << name.toStdString() << "\n"
+                                                  << text.toStdString();
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "app/tests/walks/ExportedRows.h"
 
+#include "app/tests/walks/ShownNumbers.h"
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/ui/lists/ZyrListView.h"
@@ -28,9 +29,23 @@ bool SameValue(const CZyrCell& written, const QString& shown)
     return number && std::abs(*number - value->number) <= 1e-9 * std::max(1.0, std::abs(*number));
 }
 
+// Why the cell is of another kind than the column's values, empty when it is not.
+QString KindDifference(const CZyrCell& written, EWalkColumnKind kind)
+{
+    const std::optional<CZyrCell> value = ZyrValueCell(written);
+    if (!value || value->kind == EZyrCellKind::Empty)
+        return QString();
+    const bool number = value->kind == EZyrCellKind::Number;
+    if (kind == EWalkColumnKind::Number && !number)
+        return u"a number column's cell written as a text"_s;
+    if (kind == EWalkColumnKind::Text && number)
+        return u"a text column's cell written as a number"_s;
+    return QString();
+}
+
 } // namespace
 
-QStringList WalkExportDifferences(const CZyrListView& list, const QString& workbook)
+QStringList WalkExportDifferences(CZyrListView& list, const QString& workbook, bool kindsOnly)
 {
     CZyrWorkbook book;
     if (!CZyrWorkbookXlsx::Read(workbook, book) || book.m_sheets.empty())
@@ -45,17 +60,28 @@ QStringList WalkExportDifferences(const CZyrListView& list, const QString& workb
             columns.push_back(logical + 1);
     }
     QStringList differences;
+    std::vector<EWalkColumnKind> kinds;
+    // A computed column's type is the database's guess (an embedded file's count may come as a text): its cells
+    // are held to be numbers where the list says so, and to nothing else.
+    for (const int column : columns) {
+        const EWalkColumnKind kind = WalkColumnKind(list, column - 1);
+        const bool computed = !list.GetColumnExpression(list.GetColumnNames().value(column)).isEmpty();
+        kinds.push_back(computed && kind == EWalkColumnKind::Text ? EWalkColumnKind::Other : kind);
+    }
     const int rows = list.GetRowCount();
     for (int row = 0; row < rows; ++row) {
         for (size_t column = 0; column < columns.size(); ++column) {
             const CZyrCell* written = sheet.Find(row + 2, int(column) + 1);
             const QString shown = list.GetCellText(row, columns[column]);
-            if (!SameValue(written ? *written : CZyrCell(), shown))
+            if (const QString kind = written ? KindDifference(*written, kinds[column]) : QString(); !kind.isEmpty())
+                differences << u"row %1 column %2: %3, '%4'"_s.arg(row + 1).arg(
+                    list.GetColumnCaptionAt(columns[column]), kind, ZyrFormulaBarText(*written));
+            if (!kindsOnly && !SameValue(written ? *written : CZyrCell(), shown))
                 differences << u"row %1 column %2: shown '%3', written '%4'"_s.arg(row + 1).arg(
                     list.GetColumnCaptionAt(columns[column]), shown, written ? ZyrFormulaBarText(*written) : QString());
         }
     }
-    for (size_t column = 0; column < columns.size(); ++column) {
+    for (size_t column = 0; column < columns.size() && !kindsOnly; ++column) {
         if (const CZyrCell* beyond = sheet.Find(rows + 2, int(column) + 1);
             beyond && beyond->kind != EZyrCellKind::Empty)
             differences << u"row %1 written beyond the %2 rows shown: '%3'"_s.arg(rows + 1).arg(rows).arg(

@@ -1,4 +1,7 @@
 #include "app/ZyrTemplateFrame.h"
+#include "app/tests/walks/ExportedRows.h"
+#include "app/tests/walks/LongTexts.h"
+#include "app/tests/walks/PrintedCells.h"
 #include "app/tests/walks/PrintedFile.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "framework/document/testkit/PdfMargins.h"
@@ -83,8 +86,11 @@ protected:
     }
 
     // Prints every template that the print of the case's module's lists offers into a file of the folder and hands
-    // each file to the check under its name: the template's id, the list's view and the template's title.
-    void PrintEveryReport(const QString& folder, const std::function<void(const QString&, const QString&)>& check)
+    // each file to the check under its name (the template's id, the list's view and the template's title) with the
+    // list and the report set.
+    void
+    PrintEveryReport(const QString& folder,
+                     const std::function<void(const QString&, const QString&, CZyrListView&, CZyrReportset&)>& check)
     {
         // The walk answers the report windows' dialogs itself.
         m_modalCloser.stop();
@@ -93,6 +99,7 @@ protected:
                 auto* list = dynamic_cast<CZyrListView*>(view);
                 if (!list)
                     continue;
+                ExportList(id, *list);
                 for (int row = 0, rows = 1; row < rows; ++row) {
                     CZyrReportFrame* report = OpenReport(list, row);
                     rows = m_nOffered;
@@ -104,7 +111,7 @@ protected:
                     const QString pdf = folder + u"/%1-%2-%3.pdf"_s.arg(id).arg(m_nPrinted++).arg(row);
                     // A report with nothing to print makes no file.
                     if (WalkPrintToFile(*reportset, pdf, kPagesLooked))
-                        check(name, pdf);
+                        check(name, pdf, *list, *reportset);
                     delete report;
                 }
             }
@@ -112,28 +119,52 @@ protected:
         m_modalCloser.start(10);
     }
 
+    // The list's export, its cells' kinds against the list's columns' kinds, each difference in m_exportFaults under
+    // the template's id and the list's view.
+    void ExportList(int id, CZyrListView& list)
+    {
+        m_documents.m_opened.clear();
+        if (!WalkRunCommand(&list, kCmdExportExcel))
+            return;
+        ++m_nExported;
+        for (const QString& workbook : m_documents.m_opened) {
+            for (const QString& difference : WalkExportDifferences(list, workbook, true))
+                m_exportFaults << u"%1 %2: %3"_s.arg(id).arg(WalkClassOf(list), difference);
+            QFile::remove(workbook);
+        }
+    }
+
     int m_nOffered = 0;
     int m_nPrinted = 0;
+    int m_nExported = 0;
+    CWalkDocuments m_documents;
+    QStringList m_exportFaults;
 };
 
 // Every print-out keeps every word, border and line inside the margins of the page it prints on, none in a printer's
-// unprintable edge.
-TEST_P(PrintMarginsWalkTest, EveryPrintOutStandsInsideThePagesMargins)
+// unprintable edge; over persons of long names, addresses and telephones, each text it draws stands inside the boxes
+// it is drawn in, over no other text, and a print-out of a list holds each value the list shows whole.
+TEST_P(PrintMarginsWalkTest, EveryPrintOutStandsInsideThePagesMarginsAndHoldsEveryValueWhole)
 {
+    WalkLengthenPersonsTexts(*App().GetDatabase());
     ZyrSetPrinterFactory([] { return ZyrCreatePdfPrinter(); });
     const QTemporaryDir folder;
     QStringList faults;
     int checked = 0;
-    PrintEveryReport(folder.path(), [&](const QString& name, const QString& pdf) {
-        ++checked;
-        for (const QString& fault : PdfMarginFaults(pdf, kPdfMarginMm))
-            faults << name + u": "_s + fault;
-        // A copy for a look at it, when a folder for the grabs is given.
-        if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
-            QFile::copy(pdf, grabs + u'/' + QFileInfo(pdf).fileName());
-    });
-    std::cout << "[ walk     ] " << checked << " print-outs\n";
+    PrintEveryReport(folder.path(),
+                     [&](const QString& name, const QString& pdf, CZyrListView& list, CZyrReportset& reportset) {
+                         ++checked;
+                         for (const QString& fault : PdfMarginFaults(pdf, kPdfMarginMm))
+                             faults << name + u": "_s + fault;
+                         for (const QString& fault : WalkMisprintedTexts(list, reportset))
+                             faults << name + u": "_s + fault;
+                         // A copy for a look at it, when a folder for the grabs is given.
+                         if (const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR"); !grabs.isEmpty())
+                             QFile::copy(pdf, grabs + u'/' + QFileInfo(pdf).fileName());
+                     });
+    std::cout << "[ walk     ] " << checked << " print-outs, " << m_nExported << " exports\n";
     EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(m_exportFaults, QStringList());
 }
 
 ZYR_INSTANTIATE_WALK_TESTS(PrintMarginsWalkTest);

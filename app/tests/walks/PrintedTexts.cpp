@@ -1,12 +1,21 @@
 #include "app/tests/walks/PrintedTexts.h"
 
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/report/ZyrReportDrawInfo.h"
+#include "framework/report/ZyrReportTemplate.h"
+#include "framework/report/ZyrReportset.h"
+
 #include <QPaintEngine>
+#include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <climits>
 
 namespace {
 
 constexpr int kDotsPerInch = 2540;
+// A side of a box in 0.01 mm below which a rectangle is a strip of a look, not a cell's box.
+constexpr double kLeastBoxSide = 100;
 
 } // namespace
 
@@ -23,11 +32,41 @@ public:
     {
         if (state.state() & DirtyTransform)
             m_transform = state.transform();
+        if (state.state() & DirtyPen)
+            m_bPen = state.pen().style() != Qt::NoPen;
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            KeepBox(rects[i]);
+    }
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            KeepBox(QRectF(rects[i]));
+    }
+    // An outline of four corners, closed or not, is a box.
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        if (count < 4 || count > 5)
+            return;
+        QPolygonF polygon(points, points + count);
+        const QRectF bounds = polygon.boundingRect();
+        for (const QPointF& point : polygon) {
+            if (point.x() != bounds.left() && point.x() != bounds.right())
+                return;
+            if (point.y() != bounds.top() && point.y() != bounds.bottom())
+                return;
+        }
+        KeepBox(bounds);
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        std::vector<QPointF> exact(points, points + count);
+        drawPolygon(exact.data(), count, mode);
+    }
     void drawTextItem(const QPointF& point, const QTextItem& item) override
     {
         const QRectF box(point.x(), point.y() - item.ascent(), item.width(), item.ascent() + item.descent());
@@ -35,8 +74,17 @@ public:
     }
 
     std::vector<SPrintedText> m_texts;
+    std::vector<QRectF> m_boxes;
 
 private:
+    void KeepBox(const QRectF& rect)
+    {
+        const QRectF box = m_transform.mapRect(rect.normalized());
+        if (m_bPen && box.width() >= kLeastBoxSide && box.height() >= kLeastBoxSide)
+            m_boxes.push_back(box);
+    }
+
+    bool m_bPen = true;
     std::function<long()> m_probe;
     QTransform m_transform;
 };
@@ -56,6 +104,11 @@ QPaintEngine* CPrintedTexts::paintEngine() const
 const std::vector<SPrintedText>& CPrintedTexts::GetTexts() const
 {
     return m_pEngine->m_texts;
+}
+
+const std::vector<QRectF>& CPrintedTexts::GetBoxes() const
+{
+    return m_pEngine->m_boxes;
 }
 
 int CPrintedTexts::metric(PaintDeviceMetric metric) const
@@ -85,4 +138,41 @@ int CPrintedTexts::metric(PaintDeviceMetric metric) const
     default:
         return QPaintDevice::metric(metric);
     }
+}
+
+SPrintedStrip WalkPrintedStrip(CZyrReportset& reportset, CZyrRecordset* rows)
+{
+    constexpr int kPagesRead = 20;
+    const int width = std::max(1, reportset.GetReportWidth());
+    const int slice = std::max(1, reportset.GetTemplate()->GetPrintableWidth());
+    CPrintedTexts sheet(QSize(width, CZyrReportset::kPageHeight),
+                        [rows] { return !rows || rows->IsEOF() ? -1L : rows->GetRowNumber(); });
+    QPainter painter(&sheet);
+    for (int page = 0; page < kPagesRead; ++page) {
+        const int top = page * CZyrReportset::kPageHeight;
+        const int bottom = top + CZyrReportset::kPageHeight - 1;
+        if (!reportset.EnsurePages({.left = 0, .top = top, .right = 0, .bottom = bottom}) ||
+            (reportset.IsLaidOutToEnd() && top >= reportset.GetReportHeight()))
+            break;
+        for (int left = 0; left < width; left += slice) {
+            CZyrReportDrawInfo info;
+            info.SetDevice(&painter);
+            info.SetClip({.left = left, .top = top, .right = left + slice - 1, .bottom = bottom});
+            info.SetOrigin(QPoint(-left, 0));
+            painter.save();
+            painter.translate(left, 0);
+            reportset.DrawRect(info);
+            painter.restore();
+        }
+    }
+    painter.end();
+    // An item across the edge of two slices is drawn in both, in the same place: it stands there once.
+    SPrintedStrip strip{.texts = {}, .boxes = sheet.GetBoxes()};
+    for (const SPrintedText& text : sheet.GetTexts()) {
+        if (std::ranges::none_of(strip.texts, [&text](const SPrintedText& kept) {
+                return kept.text == text.text && kept.box == text.box && kept.probe == text.probe;
+            }))
+            strip.texts.push_back(text);
+    }
+    return strip;
 }

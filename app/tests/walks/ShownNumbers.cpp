@@ -13,7 +13,6 @@
 #include "framework/util/ZyrNumber.h"
 
 #include <QAbstractItemModel>
-#include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -82,39 +81,6 @@ const QRegularExpression& PlainNumber()
     return plain;
 }
 
-// The texts the report set's strip draws, each with the row of the report's recordset it was drawn on (-1 after the
-// last row: the totals), page after page to the report's end. A page is drawn slice by slice of the printable width,
-// as printing cuts it, so that no item lies beyond the reach of a device's coordinates; the boxes are the strip's.
-std::vector<SPrintedText> PrintedStrip(CZyrReportset& reportset, CZyrRecordset& rows)
-{
-    // A walk's tables hold a few rows: a handful of pages is the whole report.
-    constexpr int kPagesRead = 20;
-    const int width = std::max(1, reportset.GetReportWidth());
-    const int slice = std::max(1, reportset.GetTemplate()->GetPrintableWidth());
-    CPrintedTexts sheet(QSize(width, CZyrReportset::kPageHeight),
-                        [&rows] { return rows.IsEOF() ? -1L : rows.GetRowNumber(); });
-    QPainter painter(&sheet);
-    for (int page = 0; page < kPagesRead; ++page) {
-        const int top = page * CZyrReportset::kPageHeight;
-        const int bottom = top + CZyrReportset::kPageHeight - 1;
-        if (!reportset.EnsurePages({.left = 0, .top = top, .right = 0, .bottom = bottom}) ||
-            (reportset.IsLaidOutToEnd() && top >= reportset.GetReportHeight()))
-            break;
-        for (int left = 0; left < width; left += slice) {
-            CZyrReportDrawInfo info;
-            info.SetDevice(&painter);
-            info.SetClip({.left = left, .top = top, .right = left + slice - 1, .bottom = bottom});
-            info.SetOrigin(QPoint(-left, 0));
-            painter.save();
-            painter.translate(left, 0);
-            reportset.DrawRect(info);
-            painter.restore();
-        }
-    }
-    painter.end();
-    return sheet.GetTexts();
-}
-
 // The last text drawn within the column's cells on each row of the strip (a row's cell comes after anything a band
 // above the rows drew there), by row.
 std::map<long, QString> ColumnTexts(const std::vector<SPrintedText>& texts, const CZyrReportColumn& column)
@@ -140,7 +106,7 @@ QStringList WalkMisprintedNumbers(CZyrListView& list, CZyrReportset& reportset)
     if (!rows || report->GetCallingList() != &list)
         return {};
     list.LoadAllRows();
-    const std::vector<SPrintedText> texts = PrintedStrip(reportset, *rows);
+    const std::vector<SPrintedText> texts = WalkPrintedStrip(reportset, rows).texts;
     // The rows in the order the report's recordset ran through them, which is the list's; a row whose cell in a
     // column printed nothing keeps its place.
     std::vector<long> printedRows;
@@ -186,6 +152,27 @@ QStringList WalkMisprintedNumbers(CZyrListView& list, CZyrReportset& reportset)
             faults << u"%1 total: %2 printed, %3 summed"_s.arg(caption, total->second, summed);
     }
     return faults;
+}
+
+EWalkColumnKind WalkColumnKind(CZyrListView& list, int column)
+{
+    if (ShownOf(list, column))
+        return EWalkColumnKind::Number;
+    switch (list.GetColumnSqlType(column)) {
+    case SqlType::Integer:
+    case SqlType::SmallInt:
+    case SqlType::BigInt:
+        return EWalkColumnKind::Number;
+    case SqlType::Char:
+    case SqlType::VarChar:
+    case SqlType::LongVarChar:
+    case SqlType::WChar:
+    case SqlType::WVarChar:
+    case SqlType::WLongVarChar:
+        return EWalkColumnKind::Text;
+    default:
+        return EWalkColumnKind::Other;
+    }
 }
 
 QStringList WalkMisshownNumbers(CZyrListView& list)

@@ -13,6 +13,17 @@ class CZyrReportset;
 // zero. Each fault reads "caption: text".
 QStringList WalkMisshownNumbers(CZyrListView& list);
 
+// How a list's column (counted from 0 among the shown ones) holds its values: numbers (of a number type, or texts the
+// recordset declares numbers, as the stock's total prices), texts (of a text type), or neither said (a date, or a
+// computed column of no type).
+enum class EWalkColumnKind
+{
+    Number,
+    Text,
+    Other,
+};
+EWalkColumnKind WalkColumnKind(CZyrListView& list, int column);
+
 // The number fields of a form, on every tab, whose text the formatter would not write for the number it stands for:
 // the plain form of the database, or a layout other than the display's. Each fault reads "control id: text".
 QStringList WalkMisshownNumberFields(const CZyrRecordView* form);

@@ -14,6 +14,39 @@
 // The edge of a sheet that no printer is sure to print in.
 constexpr double kPrintableEdgeMm = 10;
 
+// A page of a PDF as pdftoppm renders it in grey: a byte a pixel, row after row, 0 black to 255 white; no pixels
+// when pdftoppm wrote no grey picture of it.
+struct SPdfGreyPage
+{
+    int width = 0;
+    int height = 0;
+    QByteArray pixels;
+};
+
+// The PDF's pages rendered at the resolution, in their order; none when pdftoppm rendered none.
+inline QList<SPdfGreyPage> PdfGreyPages(const QString& pdf, int dotsPerInch)
+{
+    const QTemporaryDir folder;
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dotsPerInch), pdf,
+                       folder.filePath(QStringLiteral("p"))});
+    QList<SPdfGreyPage> pages;
+    for (const QString& name : QDir(folder.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        const QByteArray pgm = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // "P5", the width, the height and the largest value, each after white space, then a byte a pixel.
+        const QList<QByteArray> header = pgm.left(64).simplified().split(' ');
+        const int width = header.value(1).toInt();
+        const int height = header.value(2).toInt();
+        const qsizetype start = pgm.size() - qsizetype(width) * height;
+        if (header.value(0) != "P5" || width <= 0 || height <= 0 || start < 0)
+            pages.append(SPdfGreyPage());
+        else
+            pages.append({.width = width, .height = height, .pixels = pgm.mid(start)});
+    }
+    return pages;
+}
+
 // What a PDF draws outside its pages' margins, one line a fault naming the page: each word that pdftotext places
 // there, and the box of every mark (a border, a line, a letter) that the page rendered by pdftoppm shows there. A
 // mark may spill a point over the margin's edge, as a border drawn on it does. Empty when all stands inside.
@@ -49,23 +82,15 @@ inline QStringList PdfMarginFaults(const QString& pdf, double marginMm)
     }
 
     // At 72 dots an inch a pixel is a point; anything darker than the paper's white is a mark.
-    const QTemporaryDir folder;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
-                                                   pdf, folder.filePath(QStringLiteral("p"))});
-    const QStringList images = QDir(folder.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+    const QList<SPdfGreyPage> images = PdfGreyPages(pdf, 72);
     if (images.isEmpty())
         faults << QStringLiteral("pdftoppm rendered no page of %1").arg(pdf);
     page = 0;
-    for (const QString& name : images) {
+    for (const SPdfGreyPage& image : images) {
         ++page;
-        QFile file(folder.filePath(name));
-        const QByteArray pgm = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        // "P5", the width, the height and the largest value, each after white space, then a byte a pixel.
-        const QList<QByteArray> header = pgm.left(64).simplified().split(' ');
-        const int width = header.value(1).toInt();
-        const int height = header.value(2).toInt();
-        const qsizetype start = pgm.size() - qsizetype(width) * height;
-        if (header.value(0) != "P5" || width <= 0 || height <= 0 || start < 0) {
+        const int width = image.width;
+        const int height = image.height;
+        if (image.pixels.isEmpty()) {
             faults << QStringLiteral("page %1: pdftoppm wrote no grey picture").arg(page);
             continue;
         }
@@ -73,7 +98,7 @@ inline QStringList PdfMarginFaults(const QString& pdf, double marginMm)
             QRectF(QPointF(margin - 1, margin - 1), QPointF(width - margin + 1, height - margin + 1)).toAlignedRect();
         QRect marks;
         for (int y = 0; y < height; ++y) {
-            const uchar* row = reinterpret_cast<const uchar*>(pgm.constData() + start + qsizetype(y) * width);
+            const uchar* row = reinterpret_cast<const uchar*>(image.pixels.constData() + qsizetype(y) * width);
             for (int x = 0; x < width; ++x)
                 if (row[x] < 240 && !allowed.contains(x, y))
                     marks |= QRect(x, y, 1, 1);
