@@ -8,6 +8,7 @@
 #include "framework/platform/odbc/OdbcStatement.h"
 #include "framework/util/TextHelpers.h"
 
+#include <QRegularExpression>
 #include <tuple>
 
 // Matching an imported row to a local record: by its GUID, or without one by the unique key of
@@ -172,9 +173,26 @@ void CZyrXmlImport::LeaveOutRow()
     });
 }
 
+QString CZyrXmlImport::CanonicalNodeGuid(const QString& guid)
+{
+    QString canonical;
+    canonical.reserve(guid.size());
+    for (const QChar c : guid)
+        if (c != QLatin1Char('{') && c != QLatin1Char('}') && !c.isSpace())
+            canonical += c.toUpper();
+    return canonical;
+}
+
+bool CZyrXmlImport::IsNodeGuid(const QString& guid)
+{
+    static const QRegularExpression kForm(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    return kForm.match(CanonicalNodeGuid(guid)).hasMatch();
+}
+
 bool CZyrXmlImport::IsSameNodeGuid(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return CanonicalNodeGuid(a) == CanonicalNodeGuid(b);
 }
 
 bool CZyrXmlImport::IsLoggedAsDeleted()

@@ -436,7 +436,9 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreEmptiesTheDatabaseOnlyForAWholeFileAnd
 
 TEST_P(ZyrXmlImportWriteTest, AFullRestoreOfAnotherNodesFileTakesOnlyADatabaseWithoutOwnData)
 {
-    const QByteArray foreign = File(kRestoreNodes + Table(u"ImpSkup"_s, Group(50, u"N1"_s)));
+    const QByteArray foreign = File(kForeignRestoreNodes + Table(u"ImpSkup"_s, Group(50, u"N1"_s)));
+    const QByteArray own = File(kRestoreNodes + Table(u"ImpSkup"_s, Group(50, u"N1"_s)))
+                               .replace(kForeignGuid.toLatin1() + "</guzlu>", kOwnGuid.toLatin1() + "</guzlu>");
     const QString refusal = u"Soubor '%1' je souborem uzlu '%2' (%3), ale databáze obsahuje data vlastního uzlu "
                             u"'Krajský úřad' (%4): úplnou "
                             u"obnovu ze souboru jiného uzlu lze provést jen do databáze bez dat vlastního uzlu !"_s.arg(
@@ -458,9 +460,7 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreOfAnotherNodesFileTakesOnlyADatabaseWi
         if (!c.ownData)
             RemoveOwnData();
         const QStringList before = Snapshot();
-        WriteBytes(Path(u"Data.xml"_s), c.ownArchive ? QByteArray(foreign).replace(kForeignGuid.toLatin1() + "</guzlu>",
-                                                                                   kOwnGuid.toLatin1() + "</guzlu>")
-                                                     : foreign);
+        WriteBytes(Path(u"Data.xml"_s), c.ownArchive ? own : foreign);
         CZyrXmlImport importer;
         importer.SetDeleteAll(true);
         const QString thrown =

@@ -72,9 +72,9 @@ TEST_P(QelXmlImportUsersTest, UsersAndRightsComeOnlyThroughAnAdministratorAndWit
                                 own(u"U-READER"_s) + u"reader1|N|"_s + kHash};
     // The file makes the own reader an administrator (as its own node and as the foreign one),
     // changes the foreign user and brings a new one, each with a hash of its own.
-    const QString ownNodeRow = u"<Row><nUzlu>1</nUzlu><gUzlu>%1</gUzlu></Row>"_s.arg(m_strOwnGuid);
+    const QString ownNodeRow = u"<Row><nUzlu>5</nUzlu><gUzlu>%1</gUzlu></Row>"_s.arg(m_strOwnGuid);
     const QString nodes = ForeignNode().replace(u"</Table>"_s, ownNodeRow + u"</Table>"_s);
-    const QString users = u"<Table Name=\"Uziv\">"_s + User(12, u"U-READER"_s, 1, u"reader1"_s, u"A"_s) +
+    const QString users = u"<Table Name=\"Uziv\">"_s + User(12, u"U-READER"_s, 5, u"reader1"_s, u"A"_s) +
                           User(13, u"U-FOREIGN"_s, 7, u"starosta"_s, u"A"_s) +
                           User(14, u"U-NEW"_s, 7, u"novy"_s, u"A"_s) + u"</Table>"_s;
     const QString takeOver =
