@@ -289,6 +289,8 @@ protected:
     // By table, the keys of the own node's rows that another node's file brings back and this
     // node has no more: refused, but not for the deletion history.
     std::map<QString, std::set<long>> m_mapOwnRowsGone;
+    // By table, how many of those were never here: no row and no deletion of their GUID.
+    std::map<QString, long> m_mapOwnRowsInvented;
     std::map<QString, CZyrTableInfo> m_mapTables;
     std::map<QString, CZyrFieldInfo> m_mapFieldsInfo;
     CZyrXmlRow m_vecRow;
@@ -391,6 +393,8 @@ private:
     // A row left out (of the own node in another node's file, or of a node new here under a GUID
     // held here): its key stands for the local row, or for a refused one where this node has it no more.
     void LeaveOutRow();
+    // The own row that another node's file would change: what it tried, column by column, in the messages.
+    void ReportOwnRowChange();
     // The current row belongs to the own node as the file's node rows map it.
     bool IsOwnNodeRow() const;
     // The current row was inserted or updated: its GUID is asked of the database from now on.

@@ -240,11 +240,19 @@ void CZyrXmlImport::ImportTable()
                                               "importovány: %2")
                                    .arg(m_tableInfo.strTable)
                                    .arg(m_nNodesNotGuid));
-        if (const auto gone = m_mapOwnRowsGone.find(m_tableInfo.strTable); gone != m_mapOwnRowsGone.end())
-            AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, "
-                                              "ale které zde již nejsou, nebyly importovány: %2")
-                                   .arg(m_tableInfo.strTable)
-                                   .arg(gone->second.size()));
+        if (const auto gone = m_mapOwnRowsGone.find(m_tableInfo.strTable); gone != m_mapOwnRowsGone.end()) {
+            const long invented = m_mapOwnRowsInvented[m_tableInfo.strTable];
+            if (long(gone->second.size()) > invented)
+                AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy vlastního uzlu, které soubor jiného uzlu "
+                                                  "vrátil, ale které zde již nejsou, nebyly importovány: %2")
+                                       .arg(m_tableInfo.strTable)
+                                       .arg(long(gone->second.size()) - invented));
+            if (invented > 0)
+                AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy, které soubor jiného uzlu vydává za záznamy "
+                                                  "vlastního uzlu, ačkoli zde nikdy nebyly, nebyly importovány: %2")
+                                       .arg(m_tableInfo.strTable)
+                                       .arg(invented));
+        }
         m_pUpdate->Close();
         m_pInsert->Close();
         m_pUpdate.reset();

@@ -123,8 +123,9 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
         QString thrown{};
         QStringList replaced{};
         long refused = 0;
-        // The own rows that the file brings back and this node has no more.
+        // The own rows that the file brings back and this node has no more, and those never here.
         long ownGone = 0;
+        long ownInvented = 0;
     };
     const std::vector<CCase> cases = {
         {.name = "a later change updates, to the second",
@@ -142,14 +143,16 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
          .tables = Table(u"Osoby"_s, Person(11, u"GONE"_s, QString()) + Person(12, u"NEW"_s, QString())),
          .writes = {u"insert Osoby NEW"_s},
          .refused = 1},
-        {.name = "a node row without GUID is the own node; its row not held here is refused",
+        {.name = "a node row without GUID is the own node; its row never here is refused as invented",
          .tables = Table(u"Uzle"_s, u"<Row><nUzlu>5</nUzlu><NazUzlu>já</NazUzlu></Row>"_s) +
                    Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>5</nUzlu>"_s)),
-         .ownGone = 1},
-        {.name = "the own node in another node's file",
+         .ownInvented = 1},
+        {.name = "the own node in another node's file: a row deleted here and one never here",
          .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
-                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
-         .ownGone = 1},
+                   Table(u"Osoby"_s,
+                         Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s) + Person(13, u"GONE"_s, u"<nUzlu>4</nUzlu>"_s)),
+         .ownGone = 1,
+         .ownInvented = 1},
         {.name = "an unsigned file of its own",
          .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
                    Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
@@ -250,8 +253,13 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
         EXPECT_EQ(importer.m_nRefused, c.refused);
         const QString gone = u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde "
                              "již nejsou, nebyly importovány: %1"_s.arg(c.ownGone);
-        EXPECT_EQ(importer.GetMessages().GetSize() > 0 && importer.GetMessages()[0].m_strText.contains(gone),
-                  c.ownGone > 0);
+        const QString invented = u"Tabulka 'Osoby': záznamy, které soubor jiného uzlu vydává za záznamy vlastního "
+                                 "uzlu, ačkoli zde nikdy nebyly, nebyly importovány: %1"_s.arg(c.ownInvented);
+        QStringList messages;
+        for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
+            messages << importer.GetMessages()[i].m_strText;
+        EXPECT_EQ(messages.join(u'\n').contains(gone), c.ownGone > 0) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(messages.join(u'\n').contains(invented), c.ownInvented > 0) << messages.join(u'\n').toStdString();
         // Only the update by the unique key writes here; it goes through the transaction.
         const QString expectedName = c.noGid == std::vector<std::pair<int, int>>{{1, 0}} ? u"nová"_s : u"stará"_s;
         EXPECT_EQ(Rows(u"SELECT NazImp FROM ImpKod WHERE nImpKod = 1"_s), QStringList{expectedName});

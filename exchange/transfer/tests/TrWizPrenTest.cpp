@@ -713,6 +713,7 @@ TEST_P(TrWizPrenTest, TheImportsOwnCountsGoToTheLogAndTheProtocolUnderTheirReaso
     Exec(u"UPDATE Osoby SET nUzlu = 2 WHERE gOsoby = 'O2'"_s);
     Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S3'"_s);
     Exec(u"DELETE FROM Osoby WHERE gOsoby = 'O3'"_s);
+    Exec(u"INSERT INTO ZyrDel (gDel, NazTabulky, nUzlu) VALUES ('S3', 'Spoje', 2), ('O3', 'Osoby', 2)"_s);
     const QStringList reasons = {
         u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze změny: 1"_s,
         u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde již nejsou, nebyly "

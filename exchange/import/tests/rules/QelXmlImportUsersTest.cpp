@@ -106,13 +106,16 @@ TEST_P(QelXmlImportUsersTest, UsersAndRightsComeOnlyThroughAnAdministratorAndWit
          .right = CZyrUser::kAdmin,
          .tables = nodes + users,
          .users = {own(u"U-ADMIN"_s) + u"admin|A|"_s + kHash, u"U-FOREIGN|500|starosta|A|"_s + kHash,
-                   u"U-NEW|500|novy|A|-"_s, own(u"U-READER"_s) + u"reader1|N|"_s + kHash}},
+                   u"U-NEW|500|novy|A|-"_s, own(u"U-READER"_s) + u"reader1|N|"_s + kHash},
+         .messages = {u"Tabulka 'Uziv': soubor jiného uzlu měnil záznam vlastního uzlu 'U-READER'"_s,
+                      u"JeAdmin 'N' -> 'A'"_s}},
         {.name = "an own user claimed for the foreign node stays the own node's",
          .right = CZyrUser::kAdmin,
          .tables = nodes + takeOver,
          .users = before,
          .messages =
-             {u"Tabulka 'Uziv': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze změny: 1"_s}},
+             {u"Tabulka 'Uziv': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze změny: 1"_s,
+              u"JeAdmin 'N' -> 'A'"_s}},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
