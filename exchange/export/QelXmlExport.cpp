@@ -6,12 +6,36 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrLogFailure.h"
 #include "framework/data/system/RsUzle.h"
+#include "framework/platform/FileName.h"
+#include "framework/util/SystemFunctions.h"
 
 #include <algorithm>
 
 namespace {
 
 const QString kTable = QStringLiteral("Uzle");
+const QString kMapFiles = QStringLiteral("MapPodklSoub");
+
+// A path written on another kind of machine separates its folders by backslashes.
+qsizetype FolderEnd(const QString& path)
+{
+    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+}
+
+// A map file of this machine travels as the seeded ones do: inside the program's folder relative to it, as in
+// ".\MAPY\SJTSK\stat.shp", outside it by its name alone; a path that is relative already stays.
+QString TravellingMapFile(const QString& path)
+{
+    const bool absolute = path.startsWith(u'/') || path.startsWith(u'\\') || (path.size() > 1 && path[1] == u':');
+    if (!absolute)
+        return path;
+    const QString folder = FileName::Decode(QByteArray::fromStdString(GetProgramFolder()));
+    QString forward = path;
+    forward.replace(u'\\', u'/');
+    if (forward.startsWith(folder) && forward.size() > folder.size())
+        return QStringLiteral(".\\") + forward.mid(folder.size()).replace(u'/', u'\\');
+    return path.mid(FolderEnd(path) + 1);
+}
 
 // Opens the own node's row; the failures name the table or the node.
 void OpenOwnNode(CRsUzle& nodes)
@@ -60,11 +84,13 @@ void CQelXmlExport::BeforeExport()
 void CQelXmlExport::FilterFieldValue(const QString& table, const QString& column, QString& value)
 {
     CZyrXmlExport::FilterFieldValue(table, column, value);
+    if (table == kMapFiles && column == QLatin1String("NazSoub")) {
+        value = TravellingMapFile(value);
+        return;
+    }
     if (table != kTable || (column != QLatin1String("NazExpSoubDb") && column != QLatin1String("NazImpSoub")))
         return;
-    // A path written on another kind of machine separates its folders by backslashes.
-    const qsizetype folderEnd = std::max(value.lastIndexOf(u'/'), value.lastIndexOf(u'\\'));
-    value = value.mid(folderEnd + 1);
+    value = value.mid(FolderEnd(value) + 1);
 }
 
 void CQelXmlExportAll::AfterExport()

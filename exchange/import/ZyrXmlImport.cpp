@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -36,10 +37,26 @@ const QString kEncryptedForNode =
                    "importovat !\nImportujte jej průvodcem Nástroje -> Provést přenos souborů, kde zadáte soukromý "
                    "klíč uzlu a jeho heslo.");
 const QString kTransferSection = QStringLiteral("Transfer");
+const QString kForgedSender =
+    QStringLiteral("Soubor '%1' uvádí v záhlaví jako odesílatele uzel %2, ale podle vlastních řádků je souborem uzlu "
+                   "%3: soubor je podvržen a nebyl importován !");
+const QString kKeylessSender =
+    QStringLiteral("Soubor '%1' nebyl importován: jeho odesílatel, uzel '%2' (%3), nemá uložený veřejný klíč a soubory "
+                   "se přijímají jen s ověřeným elektronickým podpisem !");
 const QString kNodes = QStringLiteral("Uzle");
 const QString kNodeKey = QStringLiteral("nUzlu");
-// A GUID's text, braces included: a longer value names no node.
-constexpr qsizetype kGuidLength = 38;
+const QString kNodeGuid = QStringLiteral("gUzlu");
+const QString kSystem = QStringLiteral("ZyrSys");
+const QString kSystemKey = QStringLiteral("nZyrSys");
+const QString kSystemValue = QStringLiteral("HodnZyrSys");
+// A GUID's text with braces and some blanks: a longer value names no node.
+constexpr qsizetype kIdentityLength = 64;
+
+// An identity row names another node; one without GUID (an export that clears them) names none.
+bool IsOtherNodeGuid(const std::optional<QString>& node, const QString& sender)
+{
+    return node && !node->trimmed().isEmpty() && !CZyrXmlImport::IsSameNodeGuid(*node, sender);
+}
 
 QString ReadTransferSetting(const QString& key)
 {
@@ -324,6 +341,8 @@ void CZyrXmlImport::Prepare()
                 m_bSigned = QFileInfo::exists(m_signFile.GetSignFileName());
             }
             ReadHeader();
+            if (!nst)
+                CheckSignatureRequired(m_strGidUzluSender, m_strNazUzluSender);
             // The verified envelope vouches for its XML only when that names the same sender.
             if (nst && m_bSigned && !IsSameNodeGuid(m_strGidUzluSender, m_strNstNodeGuid))
                 RefuseSignature();
@@ -335,7 +354,9 @@ void CZyrXmlImport::Prepare()
                                               m_nUzluOwn, MayChangeUsers());
             if (m_trust.RefusesOwnSender())
                 ZyrThrowTransferText(kOwnSenderRefusal.arg(m_strFileName));
-            CheckSender();
+            const CFileIdentity identity = ReadFileIdentity();
+            CheckSender(identity);
+            CheckIdentity(identity);
             if (m_trust.TakesOverOwnNode())
                 CheckRestoreOfOtherNode();
         } catch (...) {
@@ -380,51 +401,84 @@ void CZyrXmlImport::ReadHeader()
     m_strPubKeySender = headerKey;
 }
 
-void CZyrXmlImport::CheckSender()
+void CZyrXmlImport::CheckSender(const CFileIdentity& identity)
 {
     // A node this database does not know yet introduces itself in the file's node table; a file
     // without one (a data set) names its sender and no more.
-    if (m_trust.sender.trimmed().isEmpty() || (!FindStoredNodeKey(m_trust.sender) && !FileListsSender().value_or(true)))
+    if (m_trust.sender.trimmed().isEmpty() ||
+        (!FindStoredNodeKey(m_trust.sender) && !identity.listsSender.value_or(true)))
         ZyrThrowTransferText(kNoSender.arg(m_strFileName));
 }
 
-std::optional<bool> CZyrXmlImport::FileListsSender() const
+void CZyrXmlImport::CheckIdentity(const CFileIdentity& identity) const
 {
-    // The node table comes before the tables that follow it in the database's order: the file is
-    // read no further than that.
-    const qsizetype nodesAt = m_vecTables.indexOf(kNodes);
+    for (const std::optional<QString>& node : {identity.firstNode, identity.systemNode})
+        if (IsOtherNodeGuid(node, m_strGidUzluSender))
+            ZyrThrowTransferText(kForgedSender.arg(m_strFileName, m_strGidUzluSender, node->trimmed()));
+}
+
+void CZyrXmlImport::CheckIdentityRow()
+{
+    const bool first = m_tableInfo.strTable == kNodes && m_nPkSource == 1;
+    const bool system = m_tableInfo.strTable == kSystem && m_nPkSource == CRsZyrSys::kNodeGuid;
+    if (!first && !system)
+        return;
+    const QString* node = FindCurrentRowFieldValue(first ? kNodeGuid : kSystemValue);
+    if (node && IsOtherNodeGuid(*node, m_strGidUzluSender))
+        ZyrThrowTransferText(kForgedSender.arg(m_strFileName, m_strGidUzluSender, node->trimmed()));
+}
+
+CZyrXmlImport::CFileIdentity CZyrXmlImport::ReadFileIdentity() const
+{
+    // The node and system tables come before the tables that follow them in the database's
+    // order: the file is read no further than that.
+    CFileIdentity identity;
+    const qsizetype last = std::max(m_vecTables.indexOf(kNodes), m_vecTables.indexOf(kSystem));
     CZyrXmlDocument file;
-    if (nodesAt < 0 ||
+    if (last < 0 ||
         !file.Open(m_strXmlFileName.isEmpty() ? m_strFileName : m_strXmlFileName, CZyrXmlDocument::kDocReadFile) ||
         !file.FindElement() || !file.EnterElement())
-        return std::nullopt;
+        return identity;
     while (file.FindElement() && file.GetElementName() != QLatin1String("nstdata")) {
     }
     if (!file.EnterElement())
-        return std::nullopt;
+        return identity;
     while (file.FindElement() && file.GetElementName() == QLatin1String("Table")) {
         const QString table = file.GetAttribute(QStringLiteral("Name"));
-        // A table this database lacks says nothing of the order.
-        if (table != kNodes) {
-            if (m_vecTables.indexOf(table) > nodesAt)
-                return std::nullopt;
+        const bool nodes = table == kNodes;
+        if (!nodes && table != kSystem) {
+            // A table this database lacks says nothing of the order.
+            if (m_vecTables.indexOf(table) > last)
+                break;
             continue;
         }
+        if (nodes)
+            identity.listsSender = identity.listsSender.value_or(false);
         if (!file.EnterElement())
-            return false;
+            continue;
         while (file.FindElement() && file.GetElementName() == QLatin1String("Row")) {
             if (!file.EnterElement())
                 continue;
+            QString key;
+            QString guid;
             while (file.FindElement()) {
-                if (file.GetElementName() == QLatin1String("gUzlu") &&
-                    IsSameNodeGuid(file.GetElementText(kGuidLength), m_trust.sender))
-                    return true;
+                const QString name = file.GetElementName();
+                if (name == (nodes ? kNodeKey : kSystemKey))
+                    key = file.GetElementText(kIdentityLength).trimmed();
+                else if (name == (nodes ? kNodeGuid : kSystemValue))
+                    guid = file.GetElementText(kIdentityLength);
             }
             file.LeaveElement();
+            if (nodes && IsSameNodeGuid(guid, m_strGidUzluSender))
+                identity.listsSender = true;
+            if (nodes && key == QLatin1String("1"))
+                identity.firstNode = guid;
+            if (!nodes && key == QString::number(CRsZyrSys::kNodeGuid))
+                identity.systemNode = guid;
         }
-        return false;
+        file.LeaveElement();
     }
-    return std::nullopt;
+    return identity;
 }
 
 void CZyrXmlImport::CheckRestoreOfOtherNode()
@@ -478,6 +532,7 @@ void CZyrXmlImport::ReadNst()
             if (encrypted && !m_bDecrypt)
                 ZyrThrowTransferText(kEncryptedForNode.arg(m_strFileName));
             m_strNstNodeGuid = values.nodeGuid;
+            CheckSignatureRequired(m_strNstNodeGuid, values.nodeName);
             // Whatever the caller set, a signed envelope is checked, with the key of its sender.
             m_bCheckSign = m_bCheckSign || m_bSigned;
             const QString key = m_bCheckSign ? StoredNodeKey(m_strNstNodeGuid) : QString();
@@ -525,20 +580,10 @@ void CZyrXmlImport::CheckSign()
 QString CZyrXmlImport::StoredNodeKey(const QString& nodeGuid)
 {
     // No node, no key: nothing can verify the file, and the check refuses it.
-    if (nodeGuid.isEmpty())
+    const QString* key = nodeGuid.isEmpty() ? nullptr : FindStoredNodeKey(nodeGuid);
+    if (!key || key->isEmpty())
         RefuseSignature();
-    CZyrRecordset node(GetDatabase());
-    node.SetDefaultSQL(QStringLiteral("Uzle"));
-    node.SetMultiFetch(1, QStringLiteral("PubKeyUzlu"));
-    node.SetSelectListOnly(true);
-    node.SetFilter(SqlTextEquals(QStringLiteral("gUzlu"), nodeGuid));
-    if (!node.Open())
-        ZyrThrowTransferText(kOpenFailure.arg(node.GetDefaultSQL()));
-    const QString key = node.IsEOF() ? QString() : node.GetFieldText(1, true, true);
-    node.Close();
-    if (key.isEmpty())
-        RefuseSignature();
-    return key;
+    return *key;
 }
 
 void CZyrXmlImport::RefuseSignature() const
@@ -546,11 +591,23 @@ void CZyrXmlImport::RefuseSignature() const
     ZyrThrowTransferText(kSignatureRefusal.arg(m_strFileName));
 }
 
+bool CZyrXmlImport::IsSignatureRequired()
+{
+    return ReadTransferSetting(QStringLiteral("RequireSignature")).compare(QLatin1String("Ano"), Qt::CaseInsensitive) ==
+           0;
+}
+
+void CZyrXmlImport::CheckSignatureRequired(const QString& nodeGuid, const QString& nodeName) const
+{
+    if (!IsSignatureRequired())
+        return;
+    if (const QString* key = FindStoredNodeKey(nodeGuid); !key || key->isEmpty())
+        ZyrThrowTransferText(kKeylessSender.arg(m_strFileName, nodeName, nodeGuid));
+}
+
 void CZyrXmlImport::CheckUnsignedFile()
 {
-    if (ReadTransferSetting(QStringLiteral("RequireSignature")).compare(QLatin1String("Ano"), Qt::CaseInsensitive) != 0)
-        return;
-    if (const QString* key = FindStoredNodeKey(m_strGidUzluSender); key && !key->isEmpty())
+    if (IsSignatureRequired())
         RefuseSignature();
 }
 

@@ -150,7 +150,11 @@ public:
     const QString* FindCurrentRowFieldValue(const QString& column) const;
     static void AddRowField(const QString& column, const QString& value, CZyrXmlRow& row);
     static long GetRowNode(const CZyrXmlRow& row);
-    // Two GUIDs name one node whatever their case, as the database compares them.
+    // A node's GUID in the one form every comparison uses: no braces, no blanks, upper case.
+    static QString CanonicalNodeGuid(const QString& guid);
+    // The text is a GUID in any of its written forms.
+    static bool IsNodeGuid(const QString& guid);
+    // Two GUIDs name one node whatever their case, braces or blanks.
     static bool IsSameNodeGuid(const QString& a, const QString& b);
     // What the file may do here, decided once its header and signature are read.
     const SZyrImportTrust& GetTrust() const { return m_trust; }
@@ -280,9 +284,13 @@ protected:
     std::map<QString, long> m_mapUnknownNodeRowsLeftOut;
     // By table, the rows that the import added to the own node.
     std::map<QString, long> m_mapOwnRowsAdded;
+    // Node rows whose GUID is no GUID.
+    long m_nNodesNotGuid = 0;
     // By table, the keys of the own node's rows that another node's file brings back and this
     // node has no more: refused, but not for the deletion history.
     std::map<QString, std::set<long>> m_mapOwnRowsGone;
+    // By table, how many of those were never here: no row and no deletion of their GUID.
+    std::map<QString, long> m_mapOwnRowsInvented;
     std::map<QString, CZyrTableInfo> m_mapTables;
     std::map<QString, CZyrFieldInfo> m_mapFieldsInfo;
     CZyrXmlRow m_vecRow;
@@ -319,17 +327,33 @@ private:
     // The signature rules of the boundary: the key of the sending node as this database holds it.
     QString StoredNodeKey(const QString& nodeGuid);
     [[noreturn]] void RefuseSignature() const;
+    // The setting that takes a file only with a verified signature.
+    static bool IsSignatureRequired();
+    // Signatures required: a sender whose key is not stored here can vouch for no file.
+    void CheckSignatureRequired(const QString& nodeGuid, const QString& nodeName) const;
     void CheckUnsignedFile();
+    // What the file's own rows say of it: whether its node table lists the header's sender, its
+    // node row of key 1 and its system row of the own node's GUID; each none when the file lacks it.
+    struct CFileIdentity
+    {
+        std::optional<bool> listsSender;
+        std::optional<QString> firstNode;
+        std::optional<QString> systemNode;
+    };
+    CFileIdentity ReadFileIdentity() const;
     // A file names its sender: a node known here, or one that the file's node table lists.
-    void CheckSender();
-    // Whether the file's node table lists the sender; none when the file has no node table.
-    std::optional<bool> FileListsSender() const;
+    void CheckSender(const CFileIdentity& identity);
+    // Whose file it is comes from its identity rows: a header that names another node is forged.
+    void CheckIdentity(const CFileIdentity& identity) const;
+    // An identity row met while the rows are read: one the first reading did not reach names the header's sender too.
+    void CheckIdentityRow();
     // A full restore of another node's file takes this node over: only a database without own data may be.
     void CheckRestoreOfOtherNode();
     bool HoldsOwnData();
-    // The node rule of a row of Uzle, and the question about a node key that the row changes.
-    void ApplyNodeRule();
-    void KeepStoredNodeKey();
+    // The node rule of a row of Uzle; false when the row is refused.
+    bool ApplyNodeRule();
+    // A node's key changes only by a verified file, asked in the window; a file without one keeps it.
+    void GuardNodeKey(bool unknown);
     void ReadHeader();
     // The current element's name, checked against the limits: it is the element named by the
     // next failure.
@@ -369,6 +393,8 @@ private:
     // A row left out (of the own node in another node's file, or of a node new here under a GUID
     // held here): its key stands for the local row, or for a refused one where this node has it no more.
     void LeaveOutRow();
+    // The own row that another node's file would change: what it tried, column by column, in the messages.
+    void ReportOwnRowChange();
     // The current row belongs to the own node as the file's node rows map it.
     bool IsOwnNodeRow() const;
     // The current row was inserted or updated: its GUID is asked of the database from now on.

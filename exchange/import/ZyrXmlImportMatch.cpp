@@ -1,3 +1,4 @@
+#include "exchange/ZyrTransferColumns.h"
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/import/ZyrXmlImport.h"
 #include "framework/data/ZyrSqlText.h"
@@ -6,8 +7,10 @@
 #include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "framework/data/system/RsZyrDel.h"
 #include "framework/platform/odbc/OdbcStatement.h"
+#include "framework/platform/values/TrimmedText.h"
 #include "framework/util/TextHelpers.h"
 
+#include <QRegularExpression>
 #include <tuple>
 
 // Matching an imported row to a local record: by its GUID, or without one by the unique key of
@@ -67,6 +70,13 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup)
         if (m_nUzluSource > 0) {
             const auto flags = m_mapNodeFlags.find(m_nUzluSource);
             if (flags != m_mapNodeFlags.end() && flags->second.bOwnNode) {
+                // Another node's file that changes an own row later than here tried to change it.
+                if (m_trust.IsOtherNodesFile() && !m_tableInfo.strGidColumn.isEmpty()) {
+                    SendPendingRows(m_strGid);
+                    const std::optional<CZyrGuidIndex::CRow> local = FindRowByGuid();
+                    if (local && local->changed && TimeParts(m_tmDatUpd) > TimeParts(*local->changed))
+                        ReportOwnRowChange();
+                }
                 LeaveOutRow();
                 return;
             }
@@ -113,6 +123,8 @@ int CZyrXmlImport::SelectRecord()
             // Another node's file neither changes a row of this node nor gives it to another node.
             if (local->node && *local->node == m_nUzluOwn && m_trust.GuardsOwnRows()) {
                 ++m_mapOwnRowsKept[table];
+                if (result == 1)
+                    ReportOwnRowChange();
                 result = 0;
             }
         }
@@ -168,13 +180,75 @@ void CZyrXmlImport::LeaveOutRow()
         } else {
             m_mapKeysRefused[m_tableInfo.strTable].insert(m_nPkSource);
             m_mapOwnRowsGone[m_tableInfo.strTable].insert(m_nPkSource);
+            // A row deleted here leaves its GUID in the deletion log: one without was never here.
+            if (m_bDeletionLog && !m_strGid.isEmpty() && !IsLoggedAsDeleted())
+                ++m_mapOwnRowsInvented[m_tableInfo.strTable];
         }
     });
 }
 
+QString CZyrXmlImport::CanonicalNodeGuid(const QString& guid)
+{
+    QString canonical;
+    canonical.reserve(guid.size());
+    for (const QChar c : guid)
+        if (c != QLatin1Char('{') && c != QLatin1Char('}') && !c.isSpace())
+            canonical += c.toUpper();
+    return canonical;
+}
+
+bool CZyrXmlImport::IsNodeGuid(const QString& guid)
+{
+    static const QRegularExpression kForm(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    return kForm.match(CanonicalNodeGuid(guid)).hasMatch();
+}
+
 bool CZyrXmlImport::IsSameNodeGuid(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return CanonicalNodeGuid(a) == CanonicalNodeGuid(b);
+}
+
+void CZyrXmlImport::ReportOwnRowChange()
+{
+    // Text columns compare as the file writes them; the names and the rights are shown with both values.
+    const QString& table = m_tableInfo.strTable;
+    QStringList columns;
+    std::vector<size_t> fields;
+    for (size_t i = 0; i < m_vecRow.size() && i < m_vecRowColumns.size(); ++i) {
+        const CZyrFieldInfo* info = m_vecRowColumns[i];
+        if (info != m_keyColumns.pGid && ZyrIsTransferTextType(info->nSqlType)) {
+            columns << info->strName;
+            fields.push_back(i);
+        }
+    }
+    QStringList changes;
+    if (!columns.isEmpty()) {
+        COdbcStatement& local = GetDatabase()->PreparedStatement(
+            QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table +
+            QStringLiteral(" WHERE ") + m_tableInfo.strGidColumn + QStringLiteral(" = ?"));
+        local.BindParameter(1, m_strGid);
+        local.Execute();
+        if (local.Fetch()) {
+            for (qsizetype i = 0; i < columns.size(); ++i) {
+                const QString before = ZyrTrimmedRight(local.GetText(int(i)).value_or(QString()));
+                const QString after = ZyrTrimmedRight(m_vecRow[fields[size_t(i)]].value);
+                if (before == after)
+                    continue;
+                const QString& column = columns[i];
+                const bool shown = column.startsWith(QLatin1String("Naz")) || column == QLatin1String("Jmeno") ||
+                                   column == QLatin1String("Prijmeni") ||
+                                   (table == QLatin1String("Uziv") && column.startsWith(QLatin1String("Je")));
+                changes << (shown ? QStringLiteral("%1 '%2' -> '%3'").arg(column, before, after) : column);
+            }
+        }
+        local.CloseCursor();
+    }
+    AddNumberedMessage(
+        QStringLiteral("Tabulka '%1': soubor jiného uzlu měnil záznam vlastního uzlu '%2'%3; záznam "
+                       "zůstal beze změny.")
+            .arg(table, m_strGid,
+                 changes.isEmpty() ? QString() : QStringLiteral(": ") + changes.join(QStringLiteral(", "))));
 }
 
 bool CZyrXmlImport::IsLoggedAsDeleted()

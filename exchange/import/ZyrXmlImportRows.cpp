@@ -235,11 +235,24 @@ void CZyrXmlImport::ImportTable()
         for (const auto& [rows, text] : counts)
             if (const auto found = rows->find(m_tableInfo.strTable); found != rows->end())
                 AddNumberedMessage(QString::fromUtf8(text).arg(m_tableInfo.strTable).arg(found->second));
-        if (const auto gone = m_mapOwnRowsGone.find(m_tableInfo.strTable); gone != m_mapOwnRowsGone.end())
-            AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, "
-                                              "ale které zde již nejsou, nebyly importovány: %2")
+        if (m_tableInfo.strTable == kNodes && m_nNodesNotGuid > 0)
+            AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy uzlů, jejichž identifikátor není GUID, nebyly "
+                                              "importovány: %2")
                                    .arg(m_tableInfo.strTable)
-                                   .arg(gone->second.size()));
+                                   .arg(m_nNodesNotGuid));
+        if (const auto gone = m_mapOwnRowsGone.find(m_tableInfo.strTable); gone != m_mapOwnRowsGone.end()) {
+            const long invented = m_mapOwnRowsInvented[m_tableInfo.strTable];
+            if (long(gone->second.size()) > invented)
+                AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy vlastního uzlu, které soubor jiného uzlu "
+                                                  "vrátil, ale které zde již nejsou, nebyly importovány: %2")
+                                       .arg(m_tableInfo.strTable)
+                                       .arg(long(gone->second.size()) - invented));
+            if (invented > 0)
+                AddNumberedMessage(QStringLiteral("Tabulka '%1': záznamy, které soubor jiného uzlu vydává za záznamy "
+                                                  "vlastního uzlu, ačkoli zde nikdy nebyly, nebyly importovány: %2")
+                                       .arg(m_tableInfo.strTable)
+                                       .arg(invented));
+        }
         m_pUpdate->Close();
         m_pInsert->Close();
         m_pUpdate.reset();
@@ -313,9 +326,9 @@ void CZyrXmlImport::ImportRow(CZyrRecordset& lookup)
             m_vecRowColumns.push_back(info);
         }
         CheckNotCut();
-        if (m_tableInfo.strTable == kNodes && m_nPkSource >= 1)
-            ApplyNodeRule();
-        if (CanImportRecord(m_tableInfo.strTable, m_vecRow)) {
+        CheckIdentityRow();
+        const bool nodeTaken = m_tableInfo.strTable != kNodes || m_nPkSource < 1 || ApplyNodeRule();
+        if (nodeTaken && CanImportRecord(m_tableInfo.strTable, m_vecRow)) {
             BeforeImportRecord(m_tableInfo.strTable, m_vecRow);
             ImportRecord(lookup);
         }
@@ -359,15 +372,28 @@ const CZyrFieldInfo* CZyrXmlImport::RowColumnInfo(const QString& column, size_t 
     return info;
 }
 
-void CZyrXmlImport::ApplyNodeRule()
+bool CZyrXmlImport::ApplyNodeRule()
 {
     bool replaced = false;
     if (m_strGid.isEmpty()) {
         m_strGid = m_strGidUzluOwn;
         replaced = true;
+    } else if (!IsNodeGuid(m_strGid)) {
+        // Rows that name the node by this key are refused with it.
+        ++m_nNodesNotGuid;
+        m_mapKeysRefused[kNodes].insert(m_nPkSource);
+        return false;
+    } else {
+        // The node's GUID as this database writes it, so that every lookup finds its row.
+        m_strGid = CanonicalNodeGuid(m_strGid);
+        for (const auto& [stored, key] : m_mapPubKeyUzle)
+            if (IsSameNodeGuid(stored, m_strGid))
+                m_strGid = stored;
+        SetRowFieldValue(QStringLiteral("gUzlu"), m_strGid, m_vecRow);
     }
     const QString& guid = m_strGid;
-    bool unknown = !m_vecGidUzle.contains(guid, Qt::CaseInsensitive);
+    bool unknown = std::none_of(m_vecGidUzle.begin(), m_vecGidUzle.end(),
+                                [&](const QString& stored) { return IsSameNodeGuid(stored, guid); });
     const bool ownGuid = !m_strGidUzluOwn.isEmpty() && IsSameNodeGuid(guid, m_strGidUzluOwn);
     bool own = ownGuid && m_trust.IsOtherNodesFile();
     if (replaced) {
@@ -382,25 +408,48 @@ void CZyrXmlImport::ApplyNodeRule()
                 .arg(guid, nodeName));
     if (!own && unknown && IsCommandLineRun())
         m_pApp->WriteLog(QStringLiteral("Uzel '%1' s názvem '%2' nebyl v databázi, bude vložen.").arg(guid, nodeName));
-    if (!own && !unknown)
-        KeepStoredNodeKey();
+    if (!own)
+        GuardNodeKey(unknown);
     if (m_bReplaceNodes && !own && !ownGuid) {
         DeleteNode(guid);
         unknown = true;
     }
     m_mapNodeFlags[m_nPkSource] = CZyrNodeFlags{.bOwnNode = own, .bInsertOnly = unknown};
+    return true;
 }
 
-void CZyrXmlImport::KeepStoredNodeKey()
+void CZyrXmlImport::GuardNodeKey(bool unknown)
 {
-    const QString* stored = FindStoredNodeKey(m_strGid);
+    const QString* stored = unknown ? nullptr : FindStoredNodeKey(m_strGid);
     const QString* incoming = FindCurrentRowFieldValue(kPublicKey);
-    // A first key is taken; only a stored one is guarded.
-    if (!stored || stored->isEmpty() || !incoming || SameKey(*stored, *incoming))
-        return;
     const QString* name = FindCurrentRowFieldValue(QStringLiteral("NazUzlu"));
     const QString nodeName = name ? *name : QString();
-    if (IsCommandLineRun()) {
+    const bool keyStored = stored && !stored->isEmpty();
+    // A file that brings no key for the node says nothing of it.
+    if (!incoming || incoming->isEmpty()) {
+        // The writer empties a column the row lacks: the stored key is written back.
+        if (keyStored && incoming)
+            SetRowFieldValue(kPublicKey, *stored, m_vecRow);
+        else if (keyStored)
+            AddRowField(kPublicKey, *stored, m_vecRow);
+        return;
+    }
+    if (keyStored && SameKey(*stored, *incoming))
+        return;
+    if (!keyStored) {
+        // A first key: a verified file vouches for it, of any other the log keeps the fingerprint.
+        if (!m_bSignVerified && m_pApp)
+            m_pApp->WriteLog(QStringLiteral("Uzel '%1' (%2): jeho první veřejný klíč byl převzat ze souboru '%3' bez "
+                                            "ověřeného podpisu. Otisk klíče: %4")
+                                 .arg(nodeName, m_strGid, m_strFileName, Fingerprint(*incoming)));
+        return;
+    }
+    // Only a file whose signature a stored key verified may bring another key, and only when the user takes it.
+    if (!m_bSignVerified) {
+        m_pApp->WriteLog(QStringLiteral("Uzel '%1' (%2) přináší v souboru bez ověřeného podpisu jiný veřejný klíč, "
+                                        "než je uložen; uložený klíč zůstává. Otisk přineseného klíče: %3")
+                             .arg(nodeName, m_strGid, Fingerprint(*incoming)));
+    } else if (IsCommandLineRun()) {
         m_pApp->WriteLog(
             QStringLiteral("Uzel '%1' (%2) přináší jiný veřejný klíč, než je uložen; uložený klíč zůstává.")
                 .arg(nodeName, m_strGid));

@@ -2,6 +2,7 @@
 
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/data/system/RsBase.h"
+#include "framework/data/system/RsZyrSys.h"
 #include "framework/platform/db/LongBinary.h"
 #include "product/core/QelTableRegistry.h"
 
@@ -84,6 +85,8 @@ void TransferTest::SetUp()
     ASSERT_TRUE(kRegistered);
     Product().TestCore().TestParam().m_strOwnNodeGuid = kOwnGuid;
     Product().TestCore().TestParam().m_nOwnNode = 1;
+    // The database's own node is the context's, as at start-up.
+    Exec(u"UPDATE ZyrSys SET HodnZyrSys = '%1' WHERE nZyrSys = %2"_s.arg(kOwnGuid).arg(CRsZyrSys::kNodeGuid));
     m_pCommand = std::make_unique<CZyrTransaction>(Product().GetDatabase(), false);
     Exec(u"DELETE FROM Uzle"_s);
     Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu, EmailUzlu) VALUES (1, '%1', 'Krajský úřad', 'kraj@example.org'), "

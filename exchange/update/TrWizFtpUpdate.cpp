@@ -32,6 +32,18 @@ const QString kUpdateKeySetting = QStringLiteral("UpdateKey");
 // this bound, in megabytes, before its file fills the disk.
 const QString kManifestLimitSetting = QStringLiteral("MaxManifestMB");
 constexpr qint64 kManifestLimitMB = 16;
+// A file whose size the manifest does not give is bounded by this setting, in megabytes: no program or data set of
+// an update comes near it.
+const QString kFileLimitSetting = QStringLiteral("MaxUpdateFileMB");
+constexpr qint64 kFileLimitMB = 512;
+
+// The bound of the setting in bytes, its default where it is not a positive number.
+qint64 LimitBytes(const QString& setting, qint64 defaultMB)
+{
+    bool ok = false;
+    const qint64 megabytes = CZyrFtpFile::ReadSetting(setting).toLongLong(&ok);
+    return (ok && megabytes > 0 ? megabytes : defaultMB) * 1024 * 1024;
+}
 // Downloads arrive in this folder of the update folder and leave it only once checked.
 const QString kStagingFolder = QStringLiteral(".stahovani/");
 
@@ -206,11 +218,9 @@ bool CTrWizFtpUpdate::FetchManifest()
     QStringList files{m_strRemoteFolder + kManifestName};
     if (signed_)
         files << m_strRemoteFolder + kSignatureName;
-    bool ok = false;
-    const qint64 megabytes = CZyrFtpFile::ReadSetting(kManifestLimitSetting).toLongLong(&ok);
     CZyrFtpFile download;
     for (const QString& file : files)
-        download.SetSizeLimit(file, (ok && megabytes > 0 ? megabytes : kManifestLimitMB) * 1024 * 1024);
+        download.SetSizeLimit(file, LimitBytes(kManifestLimitSetting, kManifestLimitMB));
     const QString staging = m_strLocalFolder + kStagingFolder;
     QDir(staging).removeRecursively();
     const auto cleared = qScopeGuard([&staging] { QDir(staging).removeRecursively(); });
@@ -319,13 +329,13 @@ void CTrWizFtpUpdate::Apply()
 {
     QStringList remote;
     CZyrFtpFile download;
+    const qint64 bound = LimitBytes(kFileLimitSetting, kFileLimitMB);
     for (const CZyrUpdateSet& set : m_chosen)
         for (const CZyrUpdateFile& file : set.m_files) {
             remote << m_strRemoteFolder + (set.m_strDir.isEmpty() ? QString() : set.m_strDir + u'/') +
                           file.m_strFileName;
-            // A file is no larger than the signed manifest says.
-            if (file.m_nSize >= 0)
-                download.SetSizeLimit(remote.back(), file.m_nSize);
+            // A file is no larger than the signed manifest says, or than the setting where it says nothing.
+            download.SetSizeLimit(remote.back(), file.m_nSize >= 0 ? file.m_nSize : bound);
         }
     const QString staging = m_strLocalFolder + kStagingFolder;
     QDir(staging).removeRecursively();

@@ -8,6 +8,7 @@ inline constexpr int kDatImpSoub = 6112;
 inline constexpr int kSites = 6372;
 inline constexpr int kMap = 6375;
 inline constexpr int kThreatsWizPrenXls = 6379;
+inline constexpr int kTakePublicKey = 6396;
 inline constexpr int kRecomputePlans = 6397;
 inline constexpr int kFingerprintEdit = 6398;
 inline constexpr int kShowFingerprint = 6399;

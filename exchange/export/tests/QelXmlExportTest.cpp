@@ -1,6 +1,8 @@
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/tests/ExportFixture.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/db/DbFaultInjection.h"
+#include "framework/util/SystemFunctions.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <QDir>
@@ -317,6 +319,34 @@ TEST_P(QelXmlExportTest, NoNodeRowCarriesAFolderOfThisMachine)
         EXPECT_EQ(read.Value(u"Uzle"_s, u"nUzlu"_s, u"2"_s, u"NazImpSoub"_s), u"Lhota.nst"_s);
         // The whole export stamps its own file here: the next profile starts from the same row.
         Exec(u"UPDATE Uzle SET NazExpSoubDb = '/home/spravce/tajne/Archiv.nst' WHERE nUzlu = 1"_s);
+    }
+}
+
+TEST_P(QelXmlExportTest, AMapFileTravelsRelativeToTheProgramsFolderOrByItsNameAlone)
+{
+    const QString program = FileName::Decode(QByteArray::fromStdString(GetProgramFolder()));
+    Exec(u"INSERT INTO MapPodkl (nMapPodkl, gMapPodkl, nUzlu, NazMapPodkl) VALUES (900, 'M900', 1, 'Moje mapy')"_s);
+    const std::pair<QString, QString> files[] = {
+        {u"/home/spravce/mojemapy/obce.shp"_s, u"obce.shp"_s},
+        {u"C:\\Mapy\\reky.shp"_s, u"reky.shp"_s},
+        {program + u"MAPY/SJTSK/kraje.shp"_s, u".\\MAPY\\SJTSK\\kraje.shp"_s},
+        {u".\\MAPY\\SJTSK\\stat.shp"_s, u".\\MAPY\\SJTSK\\stat.shp"_s},
+        {u"MAPY\\okresy.shp"_s, u"MAPY\\okresy.shp"_s},
+    };
+    int key = 901;
+    for (const auto& [stored, travelling] : files)
+        Exec(u"INSERT INTO MapPodklSoub (nMapPodklSoub, gMapPodklSoub, nMapPodkl, NazSoub) VALUES (%1, 'F%1', 900, "
+             "'%2')"_s.arg(key++)
+                 .arg(stored));
+    CQelXmlExportAll whole;
+    ASSERT_EQ(Run(whole, u"MapPodkl;MapPodklSoub"_s), QString());
+    const CTransferRead read = Read();
+    key = 901;
+    for (const auto& [stored, travelling] : files) {
+        SCOPED_TRACE(stored.toStdString());
+        EXPECT_EQ(read.Value(u"MapPodklSoub"_s, u"nMapPodklSoub"_s, QString::number(key), u"NazSoub"_s), travelling);
+        // The profile here keeps the path by which this machine finds the file.
+        EXPECT_EQ(Rows(u"SELECT NazSoub FROM MapPodklSoub WHERE nMapPodklSoub = %1"_s.arg(key++)), QStringList{stored});
     }
 }
 

@@ -65,6 +65,18 @@ QString ImportTest::Import(CZyrXmlImport& importer, const QString& file, const Q
     return ThrownText([&] { importer.Execute(); });
 }
 
+void ImportTest::RequireSignature(bool on)
+{
+    QFile settings(SettingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    QByteArray text = settings.readAll();
+    settings.close();
+    text.replace("\r\n[Transfer]\r\nRequireSignature=Ano\r\n", "");
+    if (on)
+        text += "\r\n[Transfer]\r\nRequireSignature=Ano\r\n";
+    WriteBytes(SettingsPath(), text);
+}
+
 QStringList ImportTest::TemporaryFiles() const
 {
     QStringList files;

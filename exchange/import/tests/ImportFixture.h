@@ -93,6 +93,8 @@ protected:
     }
     // Runs the importer on the file of the folder; the text of what it threw, empty when nothing.
     QString Import(CZyrXmlImport& importer, const QString& file, const QString& tables = QStringLiteral("Uzle;Osoby"));
+    // The setting that takes a file only with a verified signature, on or off.
+    void RequireSignature(bool on);
     // The files in the temporary folder, its subfolders included.
     QStringList TemporaryFiles() const;
 

@@ -14,6 +14,11 @@ protected:
         "<Table Name=\"Uzle\"><Row><nUzlu>1</nUzlu><gUzlu>11111111-2222-3333-4444-555555555555</gUzlu></Row>"
         "<Row><nUzlu>2</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row>"
         "<Row><nUzlu>7</nUzlu><gUzlu>77777777-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row></Table>");
+    // The same nodes as the foreign node holds them: its own node under key 1.
+    static inline const QString kForeignRestoreNodes = QStringLiteral(
+        "<Table Name=\"Uzle\"><Row><nUzlu>1</nUzlu><gUzlu>66666666-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row>"
+        "<Row><nUzlu>2</nUzlu><gUzlu>11111111-2222-3333-4444-555555555555</gUzlu></Row>"
+        "<Row><nUzlu>7</nUzlu><gUzlu>77777777-7777-8888-9999-AAAAAAAAAAAA</gUzlu></Row></Table>");
 
     // One table of a file's data or deletion part.
     static QString Table(const QString& name, const QString& content)

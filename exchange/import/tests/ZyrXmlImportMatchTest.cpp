@@ -3,7 +3,6 @@
 #include "framework/data/system/RsBase.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/QelTableRegistry.h"
-#include "product/core/ZyrCryptFunction.h"
 #include "product/core/testkit/OpenSslTool.h"
 
 #include <QCryptographicHash>
@@ -124,8 +123,9 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
         QString thrown{};
         QStringList replaced{};
         long refused = 0;
-        // The own rows that the file brings back and this node has no more.
+        // The own rows that the file brings back and this node has no more, and those never here.
         long ownGone = 0;
+        long ownInvented = 0;
     };
     const std::vector<CCase> cases = {
         {.name = "a later change updates, to the second",
@@ -143,26 +143,35 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
          .tables = Table(u"Osoby"_s, Person(11, u"GONE"_s, QString()) + Person(12, u"NEW"_s, QString())),
          .writes = {u"insert Osoby NEW"_s},
          .refused = 1},
-        {.name = "a node row without GUID is the own node; its row not held here is refused",
+        {.name = "a node row without GUID is the own node; its row never here is refused as invented",
          .tables = Table(u"Uzle"_s, u"<Row><nUzlu>5</nUzlu><NazUzlu>já</NazUzlu></Row>"_s) +
                    Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>5</nUzlu>"_s)),
-         .ownGone = 1},
-        {.name = "the own node in another node's file",
+         .ownInvented = 1},
+        {.name = "the own node in another node's file: a row deleted here and one never here",
          .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
-                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
-         .ownGone = 1},
+                   Table(u"Osoby"_s,
+                         Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s) + Person(13, u"GONE"_s, u"<nUzlu>4</nUzlu>"_s)),
+         .ownGone = 1,
+         .ownInvented = 1},
         {.name = "an unsigned file of its own",
          .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
                    Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
          .sender = kOwnGuid,
          .thrown = u"[CZyrXmlImport::Execute()]:\n[CZyrXmlImport::Open()]:\n[CZyrXmlImport::Prepare()]:\nSoubor '%1' "
                    "uvádí jako odesílatele vlastní uzel, ale není podepsán jeho klíčem: nebyl importován !"_s},
+        {.name = "the own GUID in braces and blanks is the own node",
+         .tables = kForeignRow.arg(u" {"_s + kOwnGuid.toLower() + u"} "_s).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
+                   Table(u"Osoby"_s, Person(12, u"O2"_s, u"<nUzlu>4</nUzlu><w_datupd>1.1.2021</w_datupd>"_s))},
+        {.name = "a node row whose GUID is no GUID is refused and counted",
+         .tables = kForeignRow.arg(u"NEWNODE"_s).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
+                   Table(u"Osoby"_s, Person(12, u"O9"_s, u"<nUzlu>4</nUzlu>"_s)),
+         .writes = {u"insert Osoby O9"_s},
+         .refused = 1},
         {.name = "an unknown node when replacing without inserting",
-         .tables = kForeignRow.arg(u"NEWNODE"_s),
+         .tables = kForeignRow.arg(u"88888888-7777-8888-9999-AAAAAAAAAAAA"_s),
          .replaceNodes = true,
-         .thrown =
-             prefix +
-             u"Uzel 'NEWNODE' s názvem 'Uzel nezjištěn' nebyl v databázi nalezen a jeho vložení není povoleno!"_s},
+         .thrown = prefix + u"Uzel '88888888-7777-8888-9999-AAAAAAAAAAAA' s názvem 'Uzel nezjištěn' nebyl v databázi "
+                            "nalezen a jeho vložení není povoleno!"_s},
         {.name = "replacing a node inserts its rows",
          .tables = foreignNode + Table(u"Osoby"_s, Person(13, u"O9"_s, u"<nUzlu>2</nUzlu>"_s)),
          .replaceNodes = true,
@@ -244,8 +253,13 @@ TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUnique
         EXPECT_EQ(importer.m_nRefused, c.refused);
         const QString gone = u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde "
                              "již nejsou, nebyly importovány: %1"_s.arg(c.ownGone);
-        EXPECT_EQ(importer.GetMessages().GetSize() > 0 && importer.GetMessages()[0].m_strText.contains(gone),
-                  c.ownGone > 0);
+        const QString invented = u"Tabulka 'Osoby': záznamy, které soubor jiného uzlu vydává za záznamy vlastního "
+                                 "uzlu, ačkoli zde nikdy nebyly, nebyly importovány: %1"_s.arg(c.ownInvented);
+        QStringList messages;
+        for (qsizetype i = 0; i < importer.GetMessages().GetSize(); ++i)
+            messages << importer.GetMessages()[i].m_strText;
+        EXPECT_EQ(messages.join(u'\n').contains(gone), c.ownGone > 0) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(messages.join(u'\n').contains(invented), c.ownInvented > 0) << messages.join(u'\n').toStdString();
         // Only the update by the unique key writes here; it goes through the transaction.
         const QString expectedName = c.noGid == std::vector<std::pair<int, int>>{{1, 0}} ? u"nová"_s : u"stará"_s;
         EXPECT_EQ(Rows(u"SELECT NazImp FROM ImpKod WHERE nImpKod = 1"_s), QStringList{expectedName});
@@ -310,66 +324,6 @@ TEST_P(ZyrXmlImportMatchTest, ValuesAreTakenAsTheyStandAndARowHasEachColumnOnce)
                   c.written < 2)
             << error.toStdString();
         EXPECT_EQ(twice.m_writes.size(), size_t(c.written));
-    }
-}
-
-TEST_P(ZyrXmlImportMatchTest, AChangedNodeKeyIsAskedAboutAndTheCommandLineKeepsTheStoredOne)
-{
-    QTemporaryDir keys;
-    const QString stored = NodeKeyText(MakeOpenSslKeyPair(keys.path(), u"stored"_s).publicKey);
-    const QString incoming = NodeKeyText(MakeOpenSslKeyPair(keys.path(), u"incoming"_s).publicKey);
-    Exec(u"UPDATE Uzle SET w_datupd = {ts '2020-01-01 10:00:00'} WHERE nUzlu = 2"_s);
-    const QString node =
-        u"<Row><nUzlu>2</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Obec Lhota</NazUzlu><PubKeyUzlu>%2</PubKeyUzlu>"
-        "<w_datupd>2.1.2020 10:00:00</w_datupd></Row>"_s.arg(kForeignGuid, incoming);
-    const QString unknown = u"<Row><nUzlu>3</nUzlu><gUzlu>NEWNODE</gUzlu><NazUzlu>Nový</NazUzlu></Row>"_s;
-    WriteBytes(Path(u"Data.xml"_s), TransferXml(Table(u"Uzle"_s, node + unknown)));
-    const QString question =
-        u"Uzel 'Obec Lhota' (%1) přináší jiný veřejný klíč, než je uložen.\n\nOtisk uloženého klíče: "
-        "%2\nOtisk nového klíče: %3\n\nPřejete si nový klíč přijmout ?"_s.arg(
-            kForeignGuid, CZyrCryptFunction::KeyFingerprint(stored, true),
-            CZyrCryptFunction::KeyFingerprint(incoming, true));
-    const QString logLine =
-        u"Uzel 'Obec Lhota' (%1) přináší jiný veřejný klíč, než je uložen; uložený klíč zůstává."_s.arg(kForeignGuid);
-    const QString insertedLine = u"Uzel 'NEWNODE' s názvem 'Nový' nebyl v databázi, bude vložen."_s;
-    struct CCase
-    {
-        const char* name;
-        QString storedKey;
-        bool commandLine;
-        std::optional<bool> answer;
-        QString written; // the key of the node row that the import writes
-        int questions;
-        int logLines; // about the key and the inserted node
-    };
-    const CCase cases[] = {
-        {"the user keeps the stored key", stored, false, false, stored, 1, 0},
-        {"the user takes the new key", stored, false, true, incoming, 1, 0},
-        {"the command line keeps the stored key", stored, true, std::nullopt, stored, 0, 2},
-        {"a first key is taken", QString(), false, std::nullopt, incoming, 0, 0},
-    };
-    for (const CCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.storedKey.isEmpty())
-            Exec(u"UPDATE Uzle SET PubKeyUzlu = NULL WHERE nUzlu = 2"_s);
-        else
-            Exec(u"UPDATE Uzle SET PubKeyUzlu = '%1' WHERE nUzlu = 2"_s.arg(c.storedKey));
-        QFile::remove(Product().LogPath());
-        Product().m_bCommandLine = c.commandLine;
-        Product().m_messages.m_questions.clear();
-        if (c.answer)
-            Product().m_messages.m_answers = {*c.answer};
-        CRecordingImport importer;
-        ASSERT_EQ(Import(importer, u"Data.xml"_s), QString());
-        ASSERT_EQ(importer.Writes(), (QStringList{u"update Uzle "_s + kForeignGuid, u"insert Uzle NEWNODE"_s}));
-        ASSERT_NE(importer.Value(0, u"PubKeyUzlu"_s), nullptr);
-        EXPECT_EQ(*importer.Value(0, u"PubKeyUzlu"_s), c.written);
-        ASSERT_EQ(Product().m_messages.m_questions.size(), c.questions);
-        if (c.questions) {
-            EXPECT_EQ(Product().m_messages.m_questions.front(), question);
-        }
-        const QString log = QString::fromUtf8(ReadBytes(Product().LogPath()));
-        EXPECT_EQ(int(log.count(logLine) + log.count(insertedLine)), c.logLines) << log.toStdString();
     }
 }
 

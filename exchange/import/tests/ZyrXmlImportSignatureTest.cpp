@@ -62,17 +62,6 @@ protected:
         bytes[offset] = char(bytes[offset] ^ 0x01);
         WriteBytes(file, bytes);
     }
-    void RequireSignature(bool on)
-    {
-        QFile settings(SettingsPath());
-        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-        QByteArray text = settings.readAll();
-        settings.close();
-        text.replace("\r\n[Transfer]\r\nRequireSignature=Ano\r\n", "");
-        if (on)
-            text += "\r\n[Transfer]\r\nRequireSignature=Ano\r\n";
-        WriteBytes(SettingsPath(), text);
-    }
     CToolRun OpenSslVerify(const QString& file, const QString& signature)
     {
         WriteBytes(m_keys.filePath(u"sig.bin"_s), QByteArray::fromHex(ReadBytes(signature)));
@@ -171,12 +160,6 @@ TEST_P(ZyrXmlImportSignatureTest, AFileThatCarriesASignatureIsCheckedAgainstTheS
              return u"Plain.nst"_s;
          },
          true, true},
-        {"an unsigned file of a node without key when signatures are required",
-         [&] {
-             WriteBytes(Path(u"Keyless.xml"_s), TransferXml(u"nst"_s, keylessSender, kRow));
-             return u"Keyless.xml"_s;
-         },
-         true, false},
     };
     for (const CCase& c : cases) {
         for (const bool commandLine : {false, true}) {

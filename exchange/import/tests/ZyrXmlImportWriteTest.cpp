@@ -233,8 +233,11 @@ TEST_P(ZyrXmlImportWriteTest, AnotherNodesFileNeitherChangesNorTakesOverTheOwnNo
                           u"<Row><nUzlu>5</nUzlu><gUzlu>%1</gUzlu></Row></Table>"_s.arg(kOwnGuid.toLower());
     const QString kept = u"Tabulka 'ImpSkup': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze "
                          "změny: %1"_s;
-    const QString gone = u"Tabulka 'ImpSkup': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde "
-                         "již nejsou, nebyly importovány: 1"_s;
+    // A row never here under the own node's key, and what the file tried on an own row.
+    const QString invented = u"Tabulka 'ImpSkup': záznamy, které soubor jiného uzlu vydává za záznamy vlastního uzlu, "
+                             "ačkoli zde nikdy nebyly, nebyly importovány: 1"_s;
+    const QString tried = u"Tabulka 'ImpSkup': soubor jiného uzlu měnil záznam vlastního uzlu 'SK1': NazSkup 'Vlastní' "
+                          "-> 'Cizí text'; záznam zůstal beze změny."_s;
     struct CCase
     {
         const char* name;
@@ -253,14 +256,14 @@ TEST_P(ZyrXmlImportWriteTest, AnotherNodesFileNeitherChangesNorTakesOverTheOwnNo
         {.name = "an own row found by GUID, claimed for the other node, with a later change",
          .tables = kNodes + Table(u"ImpSkup"_s, Group(50, u"SK1"_s, later)),
          .rows = before,
-         .messages = {kept.arg(1)}},
+         .messages = {tried, kept.arg(1)}},
         {.name = "the own row and a row of the other node referring to it: the reference finds the local row",
          .tables = kNodes +
                    Table(u"ImpSkup"_s,
                          Group(50, u"SK1"_s, later) + Group(51, u"SK2"_s, later + u"<nImpSkupNad>50</nImpSkupNad>"_s)) +
                    Table(u"ImpClen"_s, Member(9, u"NC"_s, u"<nImpSkup>50</nImpSkup>"_s)),
          .rows = {u"SK1|1|1|Vlastní|2"_s, u"SK2|2|2|Cizí text|0"_s, u"SK3|3|2|Cizí podřízená|1"_s},
-         .messages = {kept.arg(1)}},
+         .messages = {tried, kept.arg(1)}},
         {.name = "rows of the own node, named in another case, come back and are referred to",
          .tables = nodes +
                    Table(u"ImpSkup"_s, Group(50, u"SK1"_s, later).replace(u"<nUzlu>7"_s, u"<nUzlu>5"_s) +
@@ -268,7 +271,7 @@ TEST_P(ZyrXmlImportWriteTest, AnotherNodesFileNeitherChangesNorTakesOverTheOwnNo
                    Table(u"ImpClen"_s, Member(9, u"NC"_s, u"<nImpSkup>50</nImpSkup>"_s) +
                                            Member(10, u"ND"_s, u"<nImpSkup>52</nImpSkup>"_s)),
          .rows = {u"SK1|1|1|Vlastní|2"_s, u"SK2|2|2|Cizí|0"_s, u"SK3|3|2|Cizí podřízená|1"_s},
-         .messages = {gone},
+         .messages = {tried, invented},
          .refused = 1},
         {.name = "an own row claimed for a third node not known here: left out, and a reference finds the local row",
          .tables =
@@ -283,7 +286,7 @@ TEST_P(ZyrXmlImportWriteTest, AnotherNodesFileNeitherChangesNorTakesOverTheOwnNo
          .tables = nodes + Table(u"ImpSkup"_s, Group(52, u"N2"_s, later).replace(u"<nUzlu>7"_s, u"<nUzlu>5"_s)) +
                    Table(u"ImpClen"_s, Member(10, u"ND"_s, u"<nImpSkup>52</nImpSkup>"_s)),
          .rows = before,
-         .messages = {gone},
+         .messages = {invented},
          .refused = 1},
     };
     for (const CCase& c : cases) {
@@ -436,7 +439,9 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreEmptiesTheDatabaseOnlyForAWholeFileAnd
 
 TEST_P(ZyrXmlImportWriteTest, AFullRestoreOfAnotherNodesFileTakesOnlyADatabaseWithoutOwnData)
 {
-    const QByteArray foreign = File(kRestoreNodes + Table(u"ImpSkup"_s, Group(50, u"N1"_s)));
+    const QByteArray foreign = File(kForeignRestoreNodes + Table(u"ImpSkup"_s, Group(50, u"N1"_s)));
+    const QByteArray own = File(kRestoreNodes + Table(u"ImpSkup"_s, Group(50, u"N1"_s)))
+                               .replace(kForeignGuid.toLatin1() + "</guzlu>", kOwnGuid.toLatin1() + "</guzlu>");
     const QString refusal = u"Soubor '%1' je souborem uzlu '%2' (%3), ale databáze obsahuje data vlastního uzlu "
                             u"'Krajský úřad' (%4): úplnou "
                             u"obnovu ze souboru jiného uzlu lze provést jen do databáze bez dat vlastního uzlu !"_s.arg(
@@ -458,9 +463,7 @@ TEST_P(ZyrXmlImportWriteTest, AFullRestoreOfAnotherNodesFileTakesOnlyADatabaseWi
         if (!c.ownData)
             RemoveOwnData();
         const QStringList before = Snapshot();
-        WriteBytes(Path(u"Data.xml"_s), c.ownArchive ? QByteArray(foreign).replace(kForeignGuid.toLatin1() + "</guzlu>",
-                                                                                   kOwnGuid.toLatin1() + "</guzlu>")
-                                                     : foreign);
+        WriteBytes(Path(u"Data.xml"_s), c.ownArchive ? own : foreign);
         CZyrXmlImport importer;
         importer.SetDeleteAll(true);
         const QString thrown =

@@ -1,16 +1,23 @@
 #include "exchange/nodes/view/UzleForm.h"
 
+#include "exchange/import/ZyrHeaderFile.h"
+#include "exchange/import/ZyrXmlImport.h"
 #include "exchange/nodes/view/UzleList.h"
 #include "exchange/transfer/view/HashViewDialog.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/data/system/RsUzle.h"
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/dialogs/ZyrFileDialog.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "measures/analysis/TrHarmcalc.h"
+#include "product/core/ZyrCryptFunction.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
@@ -67,6 +74,7 @@ CUzleForm::CUzleForm()
                {.id = kShowFingerprint,
                 .field = ZyrCommandButtonField,
                 .label = "Zobrazit kontrolní otisk veřejného klíče"},
+               {.id = kTakePublicKey, .field = ZyrCommandButtonField, .label = "Převzít veřejný klíč ze souboru uzlu"},
                {.id = kCmdRecountBuildingPersons,
                 .field = ZyrCommandButtonField,
                 .label = "Přepočítat počty osob v budovách a ohroženích"},
@@ -104,6 +112,66 @@ long CUzleForm::NodeKey() const
     return node ? node->m_nUzlu : 0;
 }
 
+void CUzleForm::TakePublicKey()
+{
+    auto* node = dynamic_cast<CRsUzle*>(GetRecordset());
+    if (!node)
+        return;
+    // A key stored here decides which files pass as the node's: only an administrator sets one by hand.
+    if (const CZyrUser* user = ZyrGetUser(); user && !user->HasRight(CZyrUser::kAdmin)) {
+        ZyrShowMessage(EZyrMessage::Warning, QStringLiteral("Veřejný klíč uzlu může převzít jen administrátor !"));
+        return;
+    }
+    if (CRsUzle::IsOwnNode(node->m_nUzlu)) {
+        ZyrShowMessage(
+            EZyrMessage::Warning,
+            QStringLiteral("Veřejný klíč vlastního uzlu vzniká generováním klíčů, nepřebírá se ze souboru !"));
+        return;
+    }
+    CZyrFileDialog dialog(true, QStringLiteral("xml"), QString(), false,
+                          QStringLiteral("Přenosové soubory|*.xml;*.nst|Všechny soubory|*.*||"), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const QString file = dialog.GetPathName();
+    CZyrHeaderFile header;
+    QString key;
+    try {
+        header.SetFileName(file);
+        if (!header.NeedsPassword()) {
+            header.ReadHeader();
+            if (CZyrXmlImport::IsSameNodeGuid(header.GetValues().nodeGuid, node->m_gUzlu))
+                key = header.GetValues().publicKey;
+        }
+    } catch (const std::exception& e) {
+        ZyrShowMessage(EZyrMessage::Error, QString::fromUtf8(e.what()));
+        return;
+    }
+    if (key.isEmpty()) {
+        ZyrShowMessage(EZyrMessage::Warning, QStringLiteral("Soubor '%1' nepřináší veřejný klíč uzlu '%2' (%3) !")
+                                                 .arg(file, node->m_strNazUzlu, node->m_gUzlu));
+        return;
+    }
+    const auto fingerprint = [](const QString& text) {
+        return text.isEmpty() ? QStringLiteral("klíč není uložen") : CZyrCryptFunction::KeyFingerprint(text, true);
+    };
+    const QString question =
+        QStringLiteral("Uzel '%1' (%2): soubor '%3' přináší veřejný klíč uzlu.\n\n"
+                       "Otisk uloženého klíče: %4\nOtisk nového klíče: %5\n\n"
+                       "Porovnejte otisk nového klíče s otiskem, který sdělí uzel sám.\n"
+                       "Přejete si nový klíč uložit ?")
+            .arg(node->m_strNazUzlu, node->m_gUzlu, file, fingerprint(node->m_strPubKeyUzlu), fingerprint(key));
+    if (!ZyrAskYesNo(EZyrMessage::Question, question))
+        return;
+    node->Edit();
+    node->m_strPubKeyUzlu = key;
+    if (!node->Update())
+        return;
+    if (CZyrDataApp* app = CZyrDataApp::Current())
+        app->WriteLog(
+            QStringLiteral("Uzel '%1' (%2): veřejný klíč převzal administrátor ze souboru '%3'. Otisk klíče: %4")
+                .arg(node->m_strNazUzlu, node->m_gUzlu, file, fingerprint(key)));
+}
+
 void CUzleForm::RunForNode(int nCommand)
 {
     CZyrParamCreate request;
@@ -126,6 +194,10 @@ bool CUzleForm::OnCommand(int nId, qintptr argument)
     case kEvaluate:
         if (NodeKey() > 0)
             RunForNode(nId);
+        return true;
+    case kTakePublicKey:
+        if (NodeKey() > 0)
+            TakePublicKey();
         return true;
     case kShowFingerprint:
         if (NodeKey() > 0) {

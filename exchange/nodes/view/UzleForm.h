@@ -4,8 +4,8 @@
 
 // The form of a node (1472, above the node list in 1473): its name, e-mail address, order,
 // hidden flag and the stamps of its last import, with the node-wide commands that recalculate
-// plans and impacts, recount persons and evaluate risks for the node shown. Without users a node
-// is not edited.
+// plans and impacts, recount persons and evaluate risks for the node shown, and the administrator's
+// taking of a foreign node's public key. Without users a node is not edited.
 class CUzleForm : public CZyrClientRecordView
 {
 public:
@@ -23,4 +23,6 @@ private:
     long NodeKey() const;
     // The command for the node shown, through the shell's runner.
     void RunForNode(int nCommand);
+    // The administrator's choice of another node's key from that node's file, shown with both fingerprints.
+    void TakePublicKey();
 };

@@ -7,6 +7,7 @@
 #include "exchange/transfer/TrTransferFollowUp.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/data/system/RsBase.h"
+#include "framework/data/system/RsZyrSys.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/FileFaultInjection.h"
 #include "framework/platform/FileName.h"
@@ -479,6 +480,52 @@ TEST_P(TrWizPrenTest, TheImportVerbsChooseTheRestoreAndTheTransaction)
     }
 }
 
+// The own node's export, read at the other node with only its header's sender changed: imp refuses it as forged
+// when it names a third node, impdelall when it names the node that restores it, and the database stays.
+TEST_P(TrWizPrenTest, ARelabelledFileIsRefusedAsForgedOnEveryImportVerb)
+{
+    const QString third = u"33333333-2222-3333-4444-555555555555"_s;
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (3, '%1', 'Obec Třetí')"_s.arg(third));
+    ASSERT_TRUE(Run(Export(Path(u"a.xml"_s))));
+    QFile exported(Path(u"a.xml"_s));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray whole = exported.readAll();
+    exported.close();
+    const QByteArray sender = "<guzlu>" + kOwnGuid.toLatin1() + "</guzlu>";
+    ASSERT_TRUE(whole.contains(sender));
+    BecomeTheOtherNode();
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice) VALUES (9, 'A9', 2, 'Nová 9')"_s);
+    CTrWizPrenArguments import = Import(u"b.xml"_s);
+    CTrWizPrenArguments deleteAll = import;
+    deleteAll.bDeleteAll = true;
+    const struct
+    {
+        const char* name;
+        CTrWizPrenArguments arguments;
+        QString header;
+    } cases[] = {
+        {"imp, a third node named", import, third},
+        {"impdelall, the restoring node named", deleteAll, kForeignGuid},
+    };
+    const QStringList before = Rows(u"SELECT gAdresy, nUzlu, Ulice FROM Adresy ORDER BY gAdresy"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile edited(Path(u"b.xml"_s));
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        edited.write(QByteArray(whole).replace(sender, "<guzlu>" + c.header.toLatin1() + "</guzlu>"));
+        edited.close();
+        QFile::remove(Product().LogPath());
+        EXPECT_FALSE(Run(c.arguments));
+        EXPECT_TRUE(AppLog().contains(u"Soubor '%1' uvádí v záhlaví jako odesílatele uzel %2, ale podle vlastních "
+                                      "řádků je souborem uzlu %3: soubor je podvržen a nebyl importován !"_s.arg(
+                                          Path(u"b.xml"_s), c.header, kOwnGuid)))
+            << AppLog().toStdString();
+        EXPECT_EQ(Rows(u"SELECT gAdresy, nUzlu, Ulice FROM Adresy ORDER BY gAdresy"_s), before);
+        EXPECT_EQ(Rows(u"SELECT HodnZyrSys FROM ZyrSys WHERE nZyrSys = %1"_s.arg(CRsZyrSys::kNodeGuid)),
+                  QStringList{kOwnGuid});
+    }
+}
+
 TEST_P(TrWizPrenTest, AnImportTellsOfItsSuccessOnlyOnceItsCommitKeptTheRows)
 {
     ASSERT_TRUE(Run(Export(Path(u"a.nst"_s))));
@@ -713,6 +760,7 @@ TEST_P(TrWizPrenTest, TheImportsOwnCountsGoToTheLogAndTheProtocolUnderTheirReaso
     Exec(u"UPDATE Osoby SET nUzlu = 2 WHERE gOsoby = 'O2'"_s);
     Exec(u"DELETE FROM Spoje WHERE gSpoje = 'S3'"_s);
     Exec(u"DELETE FROM Osoby WHERE gOsoby = 'O3'"_s);
+    Exec(u"INSERT INTO ZyrDel (gDel, NazTabulky, nUzlu) VALUES ('S3', 'Spoje', 2), ('O3', 'Osoby', 2)"_s);
     const QStringList reasons = {
         u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze změny: 1"_s,
         u"Tabulka 'Osoby': záznamy vlastního uzlu, které soubor jiného uzlu vrátil, ale které zde již nejsou, nebyly "

@@ -354,8 +354,9 @@ TEST_P(TrWizFtpUpdateTest, WhatTheSignedManifestDoesNotVouchForIsRefused)
                     .endsWith(u" Aktualizaci z FTP serveru nelze provést při běhu z příkazové řádky !\r\n"_s));
 }
 
-// A server that offers more than the manifest's bound, or a file larger than the manifest says,
-// fills no disk: the download stops at the bound and leaves nothing in the program's folder.
+// A server that offers more than the manifest's bound, a file larger than the manifest says, or one whose size the
+// manifest does not give beyond the setting's bound, fills no disk: the download stops at the bound and leaves
+// nothing in the program's folder.
 TEST_P(TrWizFtpUpdateTest, ADownloadBeyondItsBoundIsRefusedAndLeavesNothing)
 {
     const QByteArray file = PersonFile(u"CB75631A-01D0-4E06-9C0E-7DD1514F0ADD"_s);
@@ -385,10 +386,17 @@ TEST_P(TrWizFtpUpdateTest, ADownloadBeyondItsBoundIsRefusedAndLeavesNothing)
          u"Soubor 'UPDATE/kraj.xml' na FTP serveru je větší než povolených %1 bajtů: nebyl stažen !"_s.arg(file.size() -
                                                                                                            1),
          {u"Update.sgn"_s, u"Update.xml"_s}},
+        {"a data file without a size beyond the bound of the settings",
+         [&] {
+             Publish(u"DATA"_s, u"Data kraje"_s, u"1"_s, u"05.03.2024 10:20:30"_s,
+                     {{.name = u"kraj.xml"_s, .bytes = file + QByteArray(2 * 1024 * 1024, ' ')}});
+         },
+         u"Soubor 'UPDATE/kraj.xml' na FTP serveru je větší než povolených 1048576 bajtů: nebyl stažen !"_s,
+         {u"Update.sgn"_s, u"Update.xml"_s}},
     };
     QFile settings(SettingsPath());
     ASSERT_TRUE(settings.open(QIODevice::Append));
-    settings.write("MaxManifestMB=1\r\n");
+    settings.write("MaxManifestMB=1\r\nMaxUpdateFileMB=1\r\n");
     settings.close();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

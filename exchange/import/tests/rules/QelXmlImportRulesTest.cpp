@@ -102,7 +102,7 @@ TEST_P(QelXmlImportRulesTest, NodesOfTheFileAreReplacedAndKeptOnlyWhenTheUserAgr
     Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, NazOrgStrukt) VALUES (501, 'OLD', 500, "
          "'Stará')"_s);
     const QString before = Rows(u"SELECT gOrgStrukt FROM OrgStrukt ORDER BY 1"_s).join(u' ');
-    const QString own = u"<Row><nUzlu>1</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Vlastní</NazUzlu></Row>"_s.arg(m_strOwnGuid);
+    const QString own = u"<Row><nUzlu>5</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Vlastní</NazUzlu></Row>"_s.arg(m_strOwnGuid);
     struct CCase
     {
         const char* name;

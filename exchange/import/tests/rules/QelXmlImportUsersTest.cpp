@@ -72,9 +72,9 @@ TEST_P(QelXmlImportUsersTest, UsersAndRightsComeOnlyThroughAnAdministratorAndWit
                                 own(u"U-READER"_s) + u"reader1|N|"_s + kHash};
     // The file makes the own reader an administrator (as its own node and as the foreign one),
     // changes the foreign user and brings a new one, each with a hash of its own.
-    const QString ownNodeRow = u"<Row><nUzlu>1</nUzlu><gUzlu>%1</gUzlu></Row>"_s.arg(m_strOwnGuid);
+    const QString ownNodeRow = u"<Row><nUzlu>5</nUzlu><gUzlu>%1</gUzlu></Row>"_s.arg(m_strOwnGuid);
     const QString nodes = ForeignNode().replace(u"</Table>"_s, ownNodeRow + u"</Table>"_s);
-    const QString users = u"<Table Name=\"Uziv\">"_s + User(12, u"U-READER"_s, 1, u"reader1"_s, u"A"_s) +
+    const QString users = u"<Table Name=\"Uziv\">"_s + User(12, u"U-READER"_s, 5, u"reader1"_s, u"A"_s) +
                           User(13, u"U-FOREIGN"_s, 7, u"starosta"_s, u"A"_s) +
                           User(14, u"U-NEW"_s, 7, u"novy"_s, u"A"_s) + u"</Table>"_s;
     const QString takeOver =
@@ -106,13 +106,16 @@ TEST_P(QelXmlImportUsersTest, UsersAndRightsComeOnlyThroughAnAdministratorAndWit
          .right = CZyrUser::kAdmin,
          .tables = nodes + users,
          .users = {own(u"U-ADMIN"_s) + u"admin|A|"_s + kHash, u"U-FOREIGN|500|starosta|A|"_s + kHash,
-                   u"U-NEW|500|novy|A|-"_s, own(u"U-READER"_s) + u"reader1|N|"_s + kHash}},
+                   u"U-NEW|500|novy|A|-"_s, own(u"U-READER"_s) + u"reader1|N|"_s + kHash},
+         .messages = {u"Tabulka 'Uziv': soubor jiného uzlu měnil záznam vlastního uzlu 'U-READER'"_s,
+                      u"JeAdmin 'N' -> 'A'"_s}},
         {.name = "an own user claimed for the foreign node stays the own node's",
          .right = CZyrUser::kAdmin,
          .tables = nodes + takeOver,
          .users = before,
          .messages =
-             {u"Tabulka 'Uziv': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze změny: 1"_s}},
+             {u"Tabulka 'Uziv': záznamy vlastního uzlu, které soubor jiného uzlu měnil, zůstaly beze změny: 1"_s,
+              u"JeAdmin 'N' -> 'A'"_s}},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);

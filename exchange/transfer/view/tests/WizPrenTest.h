@@ -4,6 +4,7 @@
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/transfer/view/WizPren.h"
 #include "exchange/view/ExchangeModule.h"
+#include "framework/data/system/RsZyrSys.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -147,6 +148,8 @@ protected:
                   QString());
         ASSERT_EQ(CZyrCryptFunction::GenRSAKeyPair(1024, Path(u"target.txt"_s), kTargetPassword, m_strTargetKey),
                   QString());
+        // The database's own node is the context's, as at start-up.
+        Exec(u"UPDATE ZyrSys SET HodnZyrSys = '%1' WHERE nZyrSys = %2"_s.arg(kOwnGuid).arg(CRsZyrSys::kNodeGuid));
         Exec(u"DELETE FROM Uzle"_s);
         Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu, PorUzlu, PubKeyUzlu) VALUES (1, '%1', 'Krajský úřad', 1, "
              "'%2'), (2, '%3', 'Obec Lhota', 2, '%4'), (3, '%5', 'Obec Bez klíče', 3, NULL)"_s.arg(
