@@ -203,6 +203,18 @@ bool ZyrAnswerUnattended(const QString& question, EZyrDefaultButton defaultButto
     return ZyrAnswerUnattended(question, EZyrButtons::YesNo, AnswerOf(defaultButton)) == EZyrAnswer::Yes;
 }
 
+void CZyrDataApp::ShowWaiting(const QString& text)
+{
+    if (!text.isEmpty())
+        WriteLog(text);
+}
+
+void ZyrShowWaiting(const QString& text)
+{
+    if (CZyrDataApp* app = CZyrDataApp::Current())
+        app->ShowWaiting(text);
+}
+
 QString ZyrTableCaption(const QString& table, const QString& column)
 {
     const CZyrDataApp* app = CZyrDataApp::Current();

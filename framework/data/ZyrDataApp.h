@@ -48,6 +48,9 @@ public:
     // own name where nobody knows better. The shell answers from the registers' templates. With a column, of the
     // rows that refer by it (the rows of one table may belong to several registers).
     virtual QString GetTableCaption(const QString& table, const QString& /*column*/) const { return table; }
+    // A wait for another writer begins (its text) or ends (an empty text). The base logs the beginning, which is all a
+    // run without windows can tell; the shell shows it in the main window's status line with the wait cursor.
+    virtual void ShowWaiting(const QString& text);
 
     // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
     void WriteLog(const QString& text) const;
@@ -96,6 +99,8 @@ CZyrCore* ZyrAppCore();
 // The core's system-table recordset and global parameters, or null without an application.
 CRsZyrSys* ZyrAppSysRecordset();
 CZyrParamGlobal* ZyrAppParamGlobal();
+// A wait for another writer, told through the running application object (ShowWaiting); without one, nothing.
+void ZyrShowWaiting(const QString& text);
 // The register's name of the table through the running application object (GetTableCaption); the table's own name
 // without one.
 QString ZyrTableCaption(const QString& table, const QString& column = QString());
