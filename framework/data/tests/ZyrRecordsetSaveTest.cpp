@@ -14,6 +14,14 @@ class CRsOrgSaved : public CZyrDynCreate<CRsOrgSaved, CRsFixOrg>
 {
 public:
     explicit CRsOrgSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }
+    long InsertAsLookupRow() override
+    {
+        if (m_beforeInsert)
+            m_beforeInsert();
+        return CRsFixOrg::InsertAsLookupRow();
+    }
+    // What another user does after the lookup's search missed the row and before it inserts one.
+    std::function<void()> m_beforeInsert;
 };
 
 // The supplement row of a person, identified by its person.
@@ -383,6 +391,35 @@ TEST_P(ZyrRecordsetSaveTest, AGeneratedKeyThatAnotherUserTookIsTakenAgain)
     EXPECT_EQ(rs.m_nOsoby, 5);
     EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, Prijmeni FROM Osoby WHERE nOsoby > 3 ORDER BY nOsoby")),
               QStringList({"4|Jiný", "5|Souběžný"}));
+}
+
+// The organisation typed into a new person's form is stored by another user between the lookup's search and its
+// insert: the database refuses the insert, the lookup finds the other user's row, and the person is stored with it.
+TEST_P(ZyrRecordsetSaveTest, ALookupRowAnotherUserStoredMeanwhileIsFoundAndLinked)
+{
+    Exec(QStringLiteral("CREATE UNIQUE INDEX UX_Org_IdeOrg ON Org (IdeOrg)"));
+    std::unique_ptr<CZyrDatabase> other = OtherConnection();
+    CRsOsobySaved rs(&ZyrDb());
+    CRsOrgSaved* org = rs.m_pOrg.get();
+    org->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    org->m_beforeInsert = [&] {
+        other->ExecuteSQL(
+            QStringLiteral("INSERT INTO Org (nOrg, gOrg, IdeOrg, NazOrg) VALUES (50, 'G-50', 'ORG7', 'Jiná')"));
+    };
+    ASSERT_TRUE(rs.OpenFor(0));
+    rs.AddNew();
+    rs.m_strPrijmeni = QStringLiteral("Nová");
+    org->m_strIdeOrg = QStringLiteral("ORG7");
+    QString error;
+    try {
+        EXPECT_TRUE(rs.Update());
+    } catch (const CDBException& e) {
+        error = e.m_strError;
+    }
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Prijmeni, nOrg FROM Osoby WHERE Prijmeni = 'Nová'")),
+              QStringList{QStringLiteral("Nová|50")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg FROM Org WHERE IdeOrg = 'ORG7'")), QStringList{QStringLiteral("50")});
 }
 
 // A recordset of one connection stands part-way through its rows while another connection saves
