@@ -734,6 +734,8 @@ private:
     bool WriteRow(const std::function<void()>& check = {});
     // After a refused save: the key and the identifier the save gave the row are free again.
     void GiveBackTakenValues();
+    // The member of the identifier the save numbered for the new row, while it holds that number; null otherwise.
+    QString* NumberedMember() const;
     // The key of the row that another writer stored with the values of the lookup's row whose insert the database
     // refused as a duplicate; the pseudo-null for any other refusal or where the lookup may not search.
     long OtherWritersRow(const CDBException& refusal);

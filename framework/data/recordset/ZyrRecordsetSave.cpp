@@ -153,18 +153,13 @@ bool CZyrRecordset::TakeFreeValuesAgain(const CZyrUniqueRule* refused)
     // The identifier the save's numbering gave, numbered again as the table stands now; false when the row holds
     // another one or the new number is the same.
     const auto numberAgain = [this] {
-        const std::optional<CZyrRecordsetPrivate::SNumbering> numbering = m_d->m_numbering;
-        if (m_nEditMode != addnew || !numbering)
+        QString* member = NumberedMember();
+        if (!member)
             return false;
-        const auto column = std::ranges::find(m_d->m_columns, numbering->column, &CZyrColumn::name);
-        if (column == m_d->m_columns.end())
-            return false;
-        auto* member = static_cast<QString*>(column->member);
-        if (*member != numbering->given)
-            return false;
-        const QScopedValueRollback parent(m_d->m_numberedParent, numbering->parent);
-        *member = AutoIdentifierWithin(numbering->condition, numbering->column, numbering->minWidth, numbering->prefix);
-        return *member != numbering->given;
+        const CZyrRecordsetPrivate::SNumbering numbering = *m_d->m_numbering;
+        const QScopedValueRollback parent(m_d->m_numberedParent, numbering.parent);
+        *member = AutoIdentifierWithin(numbering.condition, numbering.column, numbering.minWidth, numbering.prefix);
+        return *member != numbering.given;
     };
     if (IsGeneratedKeyTaken()) {
         *m_d->m_pKey = SelectMaxKey() + 1;
@@ -186,14 +181,21 @@ void CZyrRecordset::GiveBackTakenValues()
         m_d->m_nKeyGiven = 0;
         m_d->m_bKeyGenerated = false;
     }
-    if (const std::optional<CZyrRecordsetPrivate::SNumbering> numbering = std::exchange(m_d->m_numbering, std::nullopt);
-        numbering && m_nEditMode == addnew) {
-        const auto column = std::ranges::find(m_d->m_columns, numbering->column, &CZyrColumn::name);
-        if (column != m_d->m_columns.end()) {
-            if (auto* member = static_cast<QString*>(column->member); *member == numbering->given)
-                member->clear();
-        }
-    }
+    if (QString* member = NumberedMember())
+        member->clear();
+    m_d->m_numbering.reset();
+}
+
+QString* CZyrRecordset::NumberedMember() const
+{
+    const std::optional<CZyrRecordsetPrivate::SNumbering>& numbering = m_d->m_numbering;
+    if (m_nEditMode != addnew || !numbering)
+        return nullptr;
+    const auto column = std::ranges::find(m_d->m_columns, numbering->column, &CZyrColumn::name);
+    if (column == m_d->m_columns.end())
+        return nullptr;
+    auto* member = static_cast<QString*>(column->member);
+    return *member == numbering->given ? member : nullptr;
 }
 
 bool CZyrRecordset::WriteRow(const std::function<void()>& check)
@@ -690,10 +692,15 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
     const auto next = [&] {
         return usedPrefix + QString::number(++number).rightJustified(numberWidth, QLatin1Char('0'));
     };
+    // The largest identifier the numbering went on after, as the messages name it.
+    QString largest = last;
     if (HoldsText(column, result)) {
         const QString widest = SelectMaxTextOfLength(column, result.size(), usedPrefix).mid(usedPrefix.size());
-        if (!widest.isEmpty() && std::all_of(widest.begin(), widest.end(), IsDecimalDigit))
-            number = std::max(number, widest.toLongLong());
+        if (!widest.isEmpty() && std::all_of(widest.begin(), widest.end(), IsDecimalDigit) &&
+            widest.toLongLong() >= number) {
+            number = widest.toLongLong();
+            largest = usedPrefix + widest;
+        }
         result = next();
     }
     while (HoldsText(column, result))
@@ -703,7 +710,7 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
         ZyrThrowDbError(QStringLiteral("Chyba při automatické tvorbě identifikátoru!\n"
                                        "Došlo k překročení povolené maximální délky identifikátoru!\n"
                                        "Max. délka je: ") +
-                        QString::number(size) + QStringLiteral("\n\nPředchozí poslední identifikátor: '") + last +
+                        QString::number(size) + QStringLiteral("\n\nPředchozí poslední identifikátor: '") + largest +
                         QStringLiteral("'\nNový automaticky přidělený identifikátor: '") + result +
                         QStringLiteral("'\n\nZadejte identifikátor ručně nebo změňte poslední platný identifikátor."
                                        "\n\nTabulka: ") +
@@ -718,7 +725,7 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
                            QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
                                           "Došlo ke změně původní délky identifikátoru.\n\n"
                                           "Předchozí poslední identifikátor: '") +
-                               last + QStringLiteral("'\nNový přidělený identifikátor: '") +
+                               largest + QStringLiteral("'\nNový přidělený identifikátor: '") +
                                result.mid(usedPrefix.size()) +
                                QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
                                               "přidat ke všem starým identifikátorům na začátek jednu nulu.\n"

@@ -513,17 +513,20 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         QString prefix;
         QString expected; // empty: refused
         bool warned;
+        // The largest identifier the warning names.
+        QString largest = {};
     };
     const std::vector<Case> cases = {
         {{}, 3, {}, "001", false},
         {{"A-0998", "A-0999"}, 3, {}, "A-1000", false},
-        {{"998", "999"}, 3, {}, "1000", true},
+        {{"998", "999"}, 3, {}, "1000", true, "999"},
         {{"7", "OS003"}, 2, "OS", "OS004", false},
         {{"X12"}, 5, {}, "X00013", false},
         {{"R1", "R2", "R003"}, 3, {}, "R004", false},
         {{"R1", "R2", "r003", "R004"}, 3, {}, "R005", false},
-        {{"999", "1000", "1001", "1002"}, 3, {}, "1003", true},
-        {{"A-0999", "A-1000", "A-999"}, 3, {}, "A-1001", true},
+        {{"999", "1000", "1001", "1002"}, 3, {}, "1003", true, "1002"},
+        {{"9999", "10000", "20000"}, 3, {}, "20001", true, "20000"},
+        {{"A-0999", "A-1000", "A-999"}, 3, {}, "A-1001", true, "A-1000"},
         // Refused: no number is handed out, and the warning names none.
         {{"X99999"}, 3, {}, {}, false},
     };
@@ -545,11 +548,13 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         }
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(!App().m_messages.m_messages.empty(), c.warned);
-        // The warning names the number handed out, the taken ones passed.
+        // The warning names the number handed out, the taken ones passed, and the largest one stored.
         const QString shown = App().m_messages.Texts().join(QLatin1Char('\n'));
         if (c.warned) {
             const QString number = QString(c.expected).remove(QStringLiteral("A-"));
             EXPECT_TRUE(shown.contains(QStringLiteral("Nový přidělený identifikátor: '%1'").arg(number)))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("Předchozí poslední identifikátor: '%1'").arg(c.largest)))
                 << shown.toStdString();
             // It closes by telling how to go on until the old identifiers are mended.
             EXPECT_TRUE(shown.endsWith(QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je "
