@@ -8,6 +8,9 @@
 
 #include <QHash>
 #include <QMutex>
+#include <map>
+#include <span>
+#include <typeindex>
 
 namespace {
 
@@ -56,7 +59,40 @@ QHash<QString, QString> Captions()
     return captions;
 }
 
+// The register's name of each recordset class that a template names but that is not its table's own class (a kind of
+// the table's rows), by the class: the main tree's title before a list's name.
+std::map<std::type_index, QString> KindCaptions()
+{
+    std::map<std::type_index, QString> captions;
+    for (const bool treeTitles : {true, false}) {
+        for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+            for (const SQelTemplateRow& row : rows) {
+                if (!row.recordset || (treeTitles ? !row.caption || !row.treeItem : !IsList(row.registration)))
+                    continue;
+                const QString recordset = QString::fromUtf16(row.recordset);
+                const CZyrRecordsetClass* runtimeClass = ZyrFindRecordsetClass(recordset);
+                const QString table = QelTableOfRecordsetClass(recordset);
+                if (!runtimeClass || table.isEmpty() || recordset.compare(u"CRs"_s + table, Qt::CaseInsensitive) == 0)
+                    continue;
+                const QString caption =
+                    treeTitles ? QString::fromUtf16(row.caption) : QelTemplateString(row.id, kTemplateNameLine);
+                if (!caption.isEmpty())
+                    captions.emplace(std::type_index(runtimeClass->GetType()), caption);
+            }
+        }
+    }
+    return captions;
+}
+
 } // namespace
+
+QString QelRecordsetCaption(const CZyrRecordset& recordset)
+{
+    static const std::map<std::type_index, QString> captions = KindCaptions();
+    if (const auto found = captions.find(std::type_index(typeid(recordset))); found != captions.end())
+        return found->second;
+    return QelTableCaption(recordset.GetDefaultSQL());
+}
 
 QString QelTableOfRecordsetClass(const QString& recordset)
 {

@@ -328,7 +328,7 @@ void CZyrRecordset::ReportDuplicate()
 {
     // The description shortens each value itself: cut as a whole it could lose a field.
     throw CDBException(SqlReturn::Error, QStringLiteral("23000"), 0,
-                       ZyrLoadString(kStrDuplicateRecord).arg(ZyrTableCaption(GetDefaultSQL()), DescribeUniqueKey()));
+                       ZyrLoadString(kStrDuplicateRecord).arg(ZyrRecordsetCaption(*this), DescribeUniqueKey()));
 }
 
 void CZyrRecordset::SetColumnCaption(const QString& column, const QString& caption)
