@@ -200,12 +200,15 @@ void CZyrWinApp::ShowWaiting(const QString& text)
         return;
     // The wait holds the event loop: the line and the cursor are drawn now, before it begins.
     if (!text.isEmpty()) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!m_bWaitShown) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_strStatusBeforeWait = m_pMainFrame->statusBar()->currentMessage();
+        }
         m_pMainFrame->statusBar()->showMessage(text);
         m_pMainFrame->statusBar()->repaint();
         m_bWaitShown = true;
     } else if (std::exchange(m_bWaitShown, false)) {
-        m_pMainFrame->statusBar()->clearMessage();
+        m_pMainFrame->statusBar()->showMessage(m_strStatusBeforeWait);
         QGuiApplication::restoreOverrideCursor();
     }
 }

@@ -127,7 +127,8 @@ private:
     QString m_strDomain;
     bool m_bDomainRead = false;
     int m_nExitCode = 0;
-    // The status line tells a wait for another writer (ShowWaiting).
+    // The status line tells a wait for another writer (ShowWaiting), and what it told before.
     bool m_bWaitShown = false;
+    QString m_strStatusBeforeWait;
     bool m_bInitialised = false;
 };

@@ -5,6 +5,7 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 
+#include <QFile>
 #include <QThread>
 #include <chrono>
 #include <future>
@@ -289,8 +290,8 @@ TEST_P(ZyrCheckOnlyRuleTest, ARefusedSaveGivesBackItsKeyAndSavesOnceMended)
               QStringList({u"1|W-9"_s, u"2|X-1"_s, u"3|Q-1"_s}));
 }
 
-// Another user holds the table past the connection's query timeout: the save ends with the database's lock message,
-// and is told as a lock, not as a failure of no known kind.
+// Another user holds the table past the connection's query timeout: the wait is told as it begins, and the save ends
+// with the database's lock message, told as a lock, not as a failure of no known kind.
 TEST_P(ZyrCheckOnlyRuleTest, AWaitBeyondTheTimeoutEndsWithTheLockMessage)
 {
     if (IsSqlite())
@@ -313,6 +314,11 @@ TEST_P(ZyrCheckOnlyRuleTest, AWaitBeyondTheTimeoutEndsWithTheLockMessage)
     }
     ZyrDb().SetQueryTimeout(15);
     ASSERT_TRUE(other->Rollback());
+    // The wait was told as it began: a run without windows has its log.
+    QFile log(App().LogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                    .contains(u"Čeká se, až jiný uživatel dokončí ukládání do registru „Checked“ …"_s));
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(ZyrDbFailureOf(*refusal), EZyrDbFailure::Busy) << refusal->m_strError.toStdString();
     EXPECT_TRUE(ZyrDbErrorText(*refusal).startsWith(ZyrLoadString(kStrDatabaseBusy)))
