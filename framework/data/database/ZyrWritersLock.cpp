@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbErrorText.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/platform/odbc/OdbcStatement.h"
 
@@ -79,6 +80,6 @@ CZyrWritersLock::~CZyrWritersLock()
             m_database.GetQueryTimeout());
     } catch (const CDBException& e) {
         // The session's lock ends with the connection at the latest; the next writer waits for it until then.
-        ZyrShowMessage(EZyrMessage::Warning, e.m_strError);
+        ZyrShowMessage(EZyrMessage::Warning, ZyrDbErrorText(e));
     }
 }
