@@ -213,6 +213,11 @@ QString CQelClientApp::GetTableCaption(const QString& table, const QString& colu
     return QelTableCaption(table, column);
 }
 
+QString CQelClientApp::GetRecordsetCaption(const CZyrRecordset& recordset) const
+{
+    return QelRecordsetCaption(recordset);
+}
+
 std::vector<SQelListViewCaption> CQelClientApp::GetListViewCaptions() const
 {
     return QelListViewCaptions();

@@ -39,6 +39,7 @@ public:
     void WriteLog(const QString& text) const override { CZyrDataApp::WriteLog(text); }
     bool ReloadAfterDataChange() override { return CZyrWinApp::ReloadAfterDataChange(); }
     QString GetTableCaption(const QString& table, const QString& column) const override;
+    QString GetRecordsetCaption(const CZyrRecordset& recordset) const override;
     std::vector<SQelListViewCaption> GetListViewCaptions() const override;
 
 protected:

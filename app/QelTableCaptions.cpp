@@ -8,6 +8,10 @@
 
 #include <QHash>
 #include <QMutex>
+#include <functional>
+#include <map>
+#include <span>
+#include <typeindex>
 
 namespace {
 
@@ -29,34 +33,67 @@ bool IsList(R registration)
     }
 }
 
+// Each recordset class that a template shows with the register's name it gives: the main tree's titles first, then
+// the lists' names.
+void ForEachNamedRecordset(const std::function<void(const QString& recordset, const QString& caption)>& take)
+{
+    for (const bool treeTitles : {true, false}) {
+        for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+            for (const SQelTemplateRow& row : rows) {
+                if (!row.recordset || (treeTitles ? !row.caption || !row.treeItem : !IsList(row.registration)))
+                    continue;
+                const QString caption =
+                    treeTitles ? QString::fromUtf16(row.caption) : QelTemplateString(row.id, kTemplateNameLine);
+                if (!caption.isEmpty())
+                    take(QString::fromUtf16(row.recordset), caption);
+            }
+        }
+    }
+}
+
+bool IsTablesOwnClass(const QString& recordset, const QString& table)
+{
+    return recordset.compare(u"CRs"_s + table, Qt::CaseInsensitive) == 0;
+}
+
 // Each table (in lower case, as PostgreSQL names it) with its register's name: a view of the table's own recordset
-// class before one of a class derived from it (a kind of the rows), and the main tree's title before a list's name.
+// class before one of a class derived from it (a kind of the rows).
 QHash<QString, QString> Captions()
 {
     QHash<QString, QString> captions;
     for (const bool ownClass : {true, false}) {
-        for (const bool treeTitles : {true, false}) {
-            for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
-                for (const SQelTemplateRow& row : rows) {
-                    if (!row.recordset || (treeTitles ? !row.caption || !row.treeItem : !IsList(row.registration)))
-                        continue;
-                    const QString recordset = QString::fromUtf16(row.recordset);
-                    const QString table = QelTableOfRecordsetClass(recordset).toLower();
-                    if (table.isEmpty() || captions.contains(table) ||
-                        (ownClass && recordset.compare(u"CRs"_s + table, Qt::CaseInsensitive) != 0))
-                        continue;
-                    const QString caption =
-                        treeTitles ? QString::fromUtf16(row.caption) : QelTemplateString(row.id, kTemplateNameLine);
-                    if (!caption.isEmpty())
-                        captions.insert(table, caption);
-                }
-            }
-        }
+        ForEachNamedRecordset([&](const QString& recordset, const QString& caption) {
+            const QString table = QelTableOfRecordsetClass(recordset).toLower();
+            if (!table.isEmpty() && !captions.contains(table) && (!ownClass || IsTablesOwnClass(recordset, table)))
+                captions.insert(table, caption);
+        });
     }
     return captions;
 }
 
+// The register's name of each recordset class that a template shows but that is not its table's own class (a kind of
+// the table's rows), by the class.
+std::map<std::type_index, QString> KindCaptions()
+{
+    std::map<std::type_index, QString> captions;
+    ForEachNamedRecordset([&](const QString& recordset, const QString& caption) {
+        const CZyrRecordsetClass* runtimeClass = ZyrFindRecordsetClass(recordset);
+        const QString table = QelTableOfRecordsetClass(recordset);
+        if (runtimeClass && !table.isEmpty() && !IsTablesOwnClass(recordset, table))
+            captions.emplace(std::type_index(runtimeClass->GetType()), caption);
+    });
+    return captions;
+}
+
 } // namespace
+
+QString QelRecordsetCaption(const CZyrRecordset& recordset)
+{
+    static const std::map<std::type_index, QString> captions = KindCaptions();
+    if (const auto found = captions.find(std::type_index(typeid(recordset))); found != captions.end())
+        return found->second;
+    return QelTableCaption(recordset.GetDefaultSQL());
+}
 
 QString QelTableOfRecordsetClass(const QString& recordset)
 {

@@ -23,10 +23,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -189,6 +191,26 @@ bool CZyrWinApp::IsAccessDenied(long rightCode, long rightRecord) const
 QObject* CZyrWinApp::GetMainWindow() const
 {
     return m_pMainFrame.get();
+}
+
+void CZyrWinApp::ShowWaiting(const QString& text)
+{
+    CZyrDataApp::ShowWaiting(text);
+    if (!m_pMainFrame || IsCommandLineRun())
+        return;
+    // The wait holds the event loop: the line and the cursor are drawn now, before it begins.
+    if (!text.isEmpty()) {
+        if (!m_bWaitShown) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_strStatusBeforeWait = m_pMainFrame->statusBar()->currentMessage();
+        }
+        m_pMainFrame->statusBar()->showMessage(text);
+        m_pMainFrame->statusBar()->repaint();
+        m_bWaitShown = true;
+    } else if (std::exchange(m_bWaitShown, false)) {
+        m_pMainFrame->statusBar()->showMessage(m_strStatusBeforeWait);
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 bool CZyrWinApp::HasCommandLineCommand() const

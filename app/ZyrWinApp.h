@@ -39,6 +39,7 @@ public:
     bool IsCommandLineRun() const override { return HasCommandLineCommand(); }
     bool IsAccessDenied(long rightCode, long rightRecord) const override;
     QObject* GetMainWindow() const override;
+    void ShowWaiting(const QString& text) override;
     CZyrFrameWnd* GetMainFrame() const { return m_pMainFrame.get(); }
 
     bool HasCommandLineCommand() const;
@@ -126,5 +127,8 @@ private:
     QString m_strDomain;
     bool m_bDomainRead = false;
     int m_nExitCode = 0;
+    // The status line tells a wait for another writer (ShowWaiting), and what it told before.
+    bool m_bWaitShown = false;
+    QString m_strStatusBeforeWait;
     bool m_bInitialised = false;
 };

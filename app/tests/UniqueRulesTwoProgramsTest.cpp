@@ -2,12 +2,15 @@
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "product/core/QelParam.h"
+#include "registers/persons/RsOsoby.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <future>
 #include <memory>
+#include <utility>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -45,12 +48,24 @@ protected:
     // The organisations' sheet of the names, saved in the case's folder.
     QString Workbook(const QString& name, const QStringList& names)
     {
+        QList<QStringList> rows;
+        for (const QString& one : names)
+            rows << QStringList{one};
+        return Workbook(name, u"QelOrgHlavni"_s, {u"Název organizace"_s}, rows);
+    }
+    // A sheet of the headers and rows, saved in the case's folder.
+    QString Workbook(const QString& name, const QString& sheetName, const QStringList& headers,
+                     const QList<QStringList>& rows)
+    {
         CZyrWorkbook book;
-        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(u"QelOrgHlavni"_s));
+        book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(sheetName));
         CZyrWorksheet& sheet = *book.m_sheets.back();
-        sheet.Enter(1, 1, u"Název organizace"_s);
-        for (qsizetype row = 0; row < names.size(); ++row)
-            sheet.Enter(int(row) + 2, 1, names[row]);
+        for (qsizetype column = 0; column < headers.size(); ++column)
+            sheet.Enter(1, int(column) + 1, headers[column]);
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            for (qsizetype column = 0; column < rows[row].size(); ++column)
+                sheet.Enter(int(row) + 2, int(column) + 1, rows[row][column]);
+        }
         const QString path = m_folder.filePath(name);
         EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
         return path;
@@ -104,6 +119,16 @@ protected:
         if (log.open(QIODevice::ReadOnly))
             run.log = QString::fromUtf8(log.readAll());
         return run;
+    }
+
+    // The first program is held part-way through its sheet by the writer's open row on the key it takes at the row:
+    // its rows before are uncommitted until the case commits the row, after it saw the other writers waiting.
+    void HoldSheetAt(CDatabase& writer, const QString& table, const QString& keyColumn, int row, const QString& heldRow)
+    {
+        const long maxKey = Rows(u"SELECT COALESCE(MAX(%1), 0) FROM %2"_s.arg(keyColumn, table)).value(0).toLong();
+        ASSERT_TRUE(writer.OpenEx(ConnectString()));
+        ASSERT_TRUE(writer.BeginTrans());
+        writer.ExecuteSQL(heldRow.arg(maxKey + row).arg(m_nOwn));
     }
 
     long m_nOwn = 0;
@@ -214,6 +239,111 @@ TEST_P(UniqueRulesTwoProgramsTest, SheetsAndASaveAtOnceKeepTheUniqueRulesAndEver
         EXPECT_EQ(stored, expected);
         Exec(u"DELETE FROM Org WHERE nOrg > %1"_s.arg(maxKey));
     }
+}
+
+// Two programs import means' sheets that add the same new units of measure, at once: the second one starts while
+// the first one's units are uncommitted. Every means of both sheets is stored with its unit, each unit once, and
+// each program ends with 0 and the true summary.
+TEST_P(UniqueRulesTwoProgramsTest, TwoMeansSheetsAtOnceSharingNewUnitsStoreEveryRowAndEachUnitOnce)
+{
+    const QString kind = Rows(u"SELECT k.NazTypu FROM Typy k JOIN Typy r ON r.nTypu = k.nTypuVys "
+                              "WHERE r.gTypu = '5C37F183-C02A-4585-89A5-9CF98C552ABB' ORDER BY k.NazTypu"_s)
+                             .value(0);
+    ASSERT_FALSE(kind.isEmpty());
+    const QStringList units = {u"pal"_s, u"bal"_s, u"krt"_s};
+    const QStringList headers = {u"Typ prostředku"_s, u"Název prostředku"_s, u"MJ"_s};
+    QList<QStringList> sheets[2];
+    QStringList expected;
+    for (int n = 1; n <= 60; ++n) {
+        for (int sheet = 0; sheet < 2; ++sheet) {
+            const QString name = u"%1 %2"_s.arg(sheet == 0 ? u"A"_s : u"B"_s).arg(n);
+            sheets[sheet] << QStringList{kind, name, units[n % units.size()]};
+            expected << name + u'|' + units[n % units.size()];
+        }
+    }
+    expected.sort();
+    const QString first = Workbook(u"first.xlsx"_s, u"QelProstr"_s, headers, sheets[0]);
+    const QString second = Workbook(u"second.xlsx"_s, u"QelProstr"_s, headers, sheets[1]);
+    CDatabase writer;
+    ASSERT_NO_FATAL_FAILURE(
+        HoldSheetAt(writer, u"Prostr"_s, u"nProstr"_s, 30,
+                    u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (%1, 'G-M-HELD', %2, "
+                    "'Držený')"_s));
+    QProcess a;
+    QProcess b;
+    Launch(a, u"a"_s, first);
+    ASSERT_TRUE(WaitForLockWaiters(1, {&a})) << a.readAll().toStdString();
+    Launch(b, u"b"_s, second);
+    ASSERT_TRUE(WaitForLockWaiters(2, {&a, &b})) << b.readAll().toStdString();
+    ASSERT_TRUE(writer.CommitTrans());
+    writer.Close();
+    for (const auto& [program, name] : {std::pair{&a, u"a"_s}, std::pair{&b, u"b"_s}}) {
+        const SRun run = Finish(*program, name);
+        EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+        EXPECT_TRUE(run.log.contains(u"List: 'QelProstr' počet řádků: 60 z 60"_s)) << run.log.toStdString();
+        EXPECT_FALSE(run.log.contains(u"Při zpracování řádku"_s)) << run.log.toStdString();
+    }
+    EXPECT_EQ(
+        Rows(u"SELECT UPPER(IdeMJ) FROM MJ WHERE nUzlu = %1 GROUP BY UPPER(IdeMJ) HAVING COUNT(*) > 1"_s.arg(m_nOwn)),
+        QStringList());
+    // In the program's order: the server's collation sorts otherwise.
+    QStringList stored = Rows(u"SELECT p.NazProstr, m.IdeMJ FROM Prostr p JOIN MJ m ON m.nMJ = p.nMJ "
+                              "WHERE p.NazProstr <> 'Držený'"_s);
+    stored.sort();
+    EXPECT_EQ(stored, expected);
+}
+
+// A user saves a person in a window while the persons' sheet of another program is part-way through, with an
+// identifier of a row the sheet stored already (uncommitted): the save waits for the sheet's commit and is then
+// refused in the register's words; the sheet stores every row, and no two persons of the organisation share an
+// identifier. The rule is the save's own check only: no index holds it.
+TEST_P(UniqueRulesTwoProgramsTest, AWindowSaveBesideAPersonsSheetIsRefusedForAnIdentifierTheSheetHolds)
+{
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (90001, 'G-O-90001', %1, 'Hasiči souběhu', "
+         "'HS')"_s.arg(m_nOwn));
+    QList<QStringList> persons;
+    for (int n = 1; n <= 200; ++n)
+        persons << QStringList{u"Hasiči souběhu"_s, u"P%1"_s.arg(n, 3, 10, QChar(u'0')), u"První %1"_s.arg(n)};
+    const QString sheet = Workbook(u"persons.xlsx"_s, u"QelOsobyHlavni"_s,
+                                   {u"Název organizace"_s, u"Ident.os."_s, u"Příjmení"_s}, persons);
+    CDatabase writer;
+    ASSERT_NO_FATAL_FAILURE(
+        HoldSheetAt(writer, u"Osoby"_s, u"nOsoby"_s, 100,
+                    u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (%1, 'G-P-HELD', %2, "
+                    "'Držená')"_s));
+    QProcess a;
+    Launch(a, u"a"_s, sheet);
+    ASSERT_TRUE(WaitForLockWaiters(1, {&a})) << a.readAll().toStdString();
+    // The window's program, on a connection of its own.
+    ASSERT_NE(Start(), nullptr);
+    std::future<QString> save = std::async(std::launch::async, [this] {
+        CRsOsoby person(m_pApp->GetDatabase());
+        if (!person.OpenEmpty())
+            return u"not opened"_s;
+        person.AddNew();
+        person.m_nOrg = 90001;
+        person.m_strIdeOsoby = u"P050"_s;
+        person.m_strPrijmeni = u"Okno"_s;
+        try {
+            return person.Update() ? QString() : u"not saved"_s;
+        } catch (const CDBException& e) {
+            return e.m_strError;
+        }
+    });
+    EXPECT_TRUE(WaitForLockWaiters(2, {&a}));
+    ASSERT_TRUE(writer.CommitTrans());
+    writer.Close();
+    const SRun run = Finish(a, u"a"_s);
+    const QString refusal = save.get();
+    m_pApp.reset();
+    EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+    EXPECT_TRUE(run.log.contains(u"List: 'QelOsobyHlavni' počet řádků: 200 z 200"_s)) << run.log.toStdString();
+    EXPECT_TRUE(refusal.startsWith(u"Záznam nebyl uložen, protože je nepovoleně duplicitní !"_s))
+        << refusal.toStdString();
+    EXPECT_EQ(Rows(u"SELECT UPPER(IdeOsoby) FROM Osoby WHERE nOrg = 90001 GROUP BY UPPER(IdeOsoby) "
+                   "HAVING COUNT(*) > 1"_s),
+              QStringList());
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE nOrg = 90001"_s), QStringList{u"200"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UniqueRulesTwoProgramsTest);

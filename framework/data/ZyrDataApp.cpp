@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrCore.h"
 #include "framework/data/errors/ZyrFailureText.h"
+#include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/FileName.h"
 #include "framework/platform/ProgramPath.h"
 
@@ -201,6 +202,29 @@ EZyrAnswer ZyrAnswerUnattended(const QString& question, EZyrButtons buttons, std
 bool ZyrAnswerUnattended(const QString& question, EZyrDefaultButton defaultButton)
 {
     return ZyrAnswerUnattended(question, EZyrButtons::YesNo, AnswerOf(defaultButton)) == EZyrAnswer::Yes;
+}
+
+QString CZyrDataApp::GetRecordsetCaption(const CZyrRecordset& recordset) const
+{
+    return GetTableCaption(recordset.GetDefaultSQL(), QString());
+}
+
+QString ZyrRecordsetCaption(const CZyrRecordset& recordset)
+{
+    const CZyrDataApp* app = CZyrDataApp::Current();
+    return app ? app->GetRecordsetCaption(recordset) : recordset.GetDefaultSQL();
+}
+
+void CZyrDataApp::ShowWaiting(const QString& text)
+{
+    if (!text.isEmpty())
+        WriteLog(text);
+}
+
+void ZyrShowWaiting(const QString& text)
+{
+    if (CZyrDataApp* app = CZyrDataApp::Current())
+        app->ShowWaiting(text);
 }
 
 QString ZyrTableCaption(const QString& table, const QString& column)

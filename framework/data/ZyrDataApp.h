@@ -13,6 +13,7 @@ inline constexpr long kRightAdministrator = 0;
 class CRsZyrSys;
 class CZyrCore;
 class CZyrDatabase;
+class CZyrRecordset;
 class CZyrParamGlobal;
 class QObject;
 
@@ -48,6 +49,12 @@ public:
     // own name where nobody knows better. The shell answers from the registers' templates. With a column, of the
     // rows that refer by it (the rows of one table may belong to several registers).
     virtual QString GetTableCaption(const QString& table, const QString& /*column*/) const { return table; }
+    // The name by which the user knows the register of the recordset's own rows: of its class where its table's rows
+    // belong to several registers (the stock's receipts, issues and handovers), else of its table.
+    virtual QString GetRecordsetCaption(const CZyrRecordset& recordset) const;
+    // A wait for another writer begins (its text) or ends (an empty text). The base logs the beginning, which is all a
+    // run without windows can tell; the shell shows it in the main window's status line with the wait cursor.
+    virtual void ShowWaiting(const QString& text);
 
     // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
     void WriteLog(const QString& text) const;
@@ -96,6 +103,11 @@ CZyrCore* ZyrAppCore();
 // The core's system-table recordset and global parameters, or null without an application.
 CRsZyrSys* ZyrAppSysRecordset();
 CZyrParamGlobal* ZyrAppParamGlobal();
+// The register's name of the recordset's rows through the running application object (GetRecordsetCaption); the
+// table's own name without one.
+QString ZyrRecordsetCaption(const CZyrRecordset& recordset);
+// A wait for another writer, told through the running application object (ShowWaiting); without one, nothing.
+void ZyrShowWaiting(const QString& text);
 // The register's name of the table through the running application object (GetTableCaption); the table's own name
 // without one.
 QString ZyrTableCaption(const QString& table, const QString& column = QString());

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrWritersLock.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
@@ -326,6 +327,9 @@ bool CZyrMsExcelExchangeTable::ImportRows()
     // the memo did not know of costs the refused row a retry with the next free key, never the rest.
     CZyrDatabase& database = *m_pExchange->GetDatabase();
     CZyrTransactionScope sheet(database, {.rowSavepoints = true});
+    // The run is its table's one writer from before its memo reads the table to its commit (CZyrWritersLock): every
+    // other writer's row that takes the lock is in the table when the memo reads it, or waits for the run's end.
+    const CZyrWritersLock writers(database, m_pRecordset->GetTableName(), CZyrWritersLock::EWait::AsLongAsNeeded);
     // A sheet that at least doubles its table writes it without the indexes that only speed up
     // reading: the memo answers the rows' look-ups and checks, and the unique ones still refuse a
     // row alone. Where the statements check, they keep their indexes.

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -730,8 +731,15 @@ private:
     bool IsEmptyResult() const { return IsEOF() && IsBOF(); }
     // The base write. A row the database refuses as a duplicate of another writer's row takes the
     // next free key or identifier where the save gave it, and is tried again; a row that breaks a
-    // declared rule is refused in the register's words.
-    bool WriteRow();
+    // declared rule is refused in the register's words. The check, when given, is asked before every try.
+    bool WriteRow(const std::function<void()>& check = {});
+    // After a refused save: the key and the identifier the save gave the row are free again.
+    void GiveBackTakenValues();
+    // The member of the identifier the save numbered for the new row, while it holds that number; null otherwise.
+    QString* NumberedMember() const;
+    // The key of the row that another writer stored with the values of the lookup's row whose insert the database
+    // refused as a duplicate; the pseudo-null for any other refusal or where the lookup may not search.
+    long OtherWritersRow(const CDBException& refusal);
     // refused: the declared rule whose index refused the row, or null.
     bool TakeFreeValuesAgain(const CZyrUniqueRule* refused);
     bool IsGeneratedKeyTaken();

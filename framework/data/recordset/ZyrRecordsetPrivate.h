@@ -188,6 +188,9 @@ struct CZyrRecordsetPrivate
     QString m_strTryFailure;
     // While DescribeUniqueKey runs: the descriptions of the alternatives.
     QStringList* m_pUniqueDescription = nullptr;
+    // While a refusal is described: the member holding the identifier the save numbered for the row, whose
+    // alternatives are left out.
+    const void* m_pUntold = nullptr;
     QHash<QString, QString> m_columnCaptions;
     const void* m_pProbe = nullptr;
     bool m_bProbeHit = false;

@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/database/ZyrWritersLock.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/errors/ZyrDbErrorText.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -12,6 +13,8 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -150,18 +153,13 @@ bool CZyrRecordset::TakeFreeValuesAgain(const CZyrUniqueRule* refused)
     // The identifier the save's numbering gave, numbered again as the table stands now; false when the row holds
     // another one or the new number is the same.
     const auto numberAgain = [this] {
-        const std::optional<CZyrRecordsetPrivate::SNumbering> numbering = m_d->m_numbering;
-        if (m_nEditMode != addnew || !numbering)
+        QString* member = NumberedMember();
+        if (!member)
             return false;
-        const auto column = std::ranges::find(m_d->m_columns, numbering->column, &CZyrColumn::name);
-        if (column == m_d->m_columns.end())
-            return false;
-        auto* member = static_cast<QString*>(column->member);
-        if (*member != numbering->given)
-            return false;
-        const QScopedValueRollback parent(m_d->m_numberedParent, numbering->parent);
-        *member = AutoIdentifierWithin(numbering->condition, numbering->column, numbering->minWidth, numbering->prefix);
-        return *member != numbering->given;
+        const CZyrRecordsetPrivate::SNumbering numbering = *m_d->m_numbering;
+        const QScopedValueRollback parent(m_d->m_numberedParent, numbering.parent);
+        *member = AutoIdentifierWithin(numbering.condition, numbering.column, numbering.minWidth, numbering.prefix);
+        return *member != numbering.given;
     };
     if (IsGeneratedKeyTaken()) {
         *m_d->m_pKey = SelectMaxKey() + 1;
@@ -174,12 +172,41 @@ bool CZyrRecordset::TakeFreeValuesAgain(const CZyrUniqueRule* refused)
     return refused && m_d->m_numbering && m_d->m_numbering->column == refused->textColumn && numberAgain();
 }
 
-bool CZyrRecordset::WriteRow()
+void CZyrRecordset::GiveBackTakenValues()
+{
+    // A refused row keeps nothing the save handed it: the key and the identifier are taken again, as the table stands
+    // then, when the row is saved once more.
+    if (m_nEditMode == addnew && m_d->m_bKeyGenerated && m_d->m_pKey) {
+        *m_d->m_pKey = m_nNullKey;
+        m_d->m_nKeyGiven = 0;
+        m_d->m_bKeyGenerated = false;
+    }
+    if (QString* member = NumberedMember())
+        member->clear();
+    m_d->m_numbering.reset();
+}
+
+QString* CZyrRecordset::NumberedMember() const
+{
+    const std::optional<CZyrRecordsetPrivate::SNumbering>& numbering = m_d->m_numbering;
+    if (m_nEditMode != addnew || !numbering)
+        return nullptr;
+    const auto column = std::ranges::find(m_d->m_columns, numbering->column, &CZyrColumn::name);
+    if (column == m_d->m_columns.end())
+        return nullptr;
+    auto* member = static_cast<QString*>(column->member);
+    return *member == numbering->given ? member : nullptr;
+}
+
+bool CZyrRecordset::WriteRow(const std::function<void()>& check)
 {
     // A few writers at once may each take the same next value: enough tries for them.
     constexpr int kWriteAttempts = 8;
     for (int attempt = 1;; ++attempt) {
         try {
+            // Asked before every try: a key or a number taken again may meet any rule anew.
+            if (check)
+                check();
             return CRecordset::Update();
         } catch (const CDBException& e) {
             if (ZyrDbFailureOf(e) != EZyrDbFailure::Duplicate)
@@ -275,6 +302,19 @@ bool CZyrRecordset::Update()
             CZyrRecordset::DefineUniqueKey();
             checkDuplicates = !classCondition.isEmpty() && classCondition != m_d->m_strUniqueCondition;
         }
+        // Where the save's own check holds a rule, no other writer of the table numbers, checks and writes between
+        // this one's check and its commit; what the wait let it write meanwhile is read again.
+        std::optional<CZyrWritersLock> writers;
+        if (m_d->m_bCheckUnique && m_nEditMode != noMode && (checkDuplicates || wasAdding)) {
+            try {
+                writers.emplace(*m_d->m_pZyrDatabase, GetTableName());
+            } catch (CDBException&) {
+                AfterUpdate(false);
+                throw;
+            }
+            if (writers->Waited() && m_d->m_pTableMemo)
+                m_d->m_pTableMemo->Forget();
+        }
         if (!BeforeSave()) {
             CancelUpdate();
         } else {
@@ -290,7 +330,9 @@ bool CZyrRecordset::Update()
             const CZyrRecordsetPrivate::SBoundCondition rowBound = m_d->m_uniqueBound;
             try {
                 if (m_nEditMode != noMode) {
-                    if (checkDuplicates) {
+                    const auto check = [&] {
+                        if (!checkDuplicates)
+                            return;
                         m_d->m_strUniqueCondition = classCondition;
                         m_d->m_uniqueBound = classBound;
                         const long other = FindUniqueMatch(
@@ -299,8 +341,8 @@ bool CZyrRecordset::Update()
                         m_d->m_uniqueBound = rowBound;
                         if (other != m_nNullKey)
                             ReportDuplicate();
-                    }
-                    m_d->m_bRowWritten = WriteRow();
+                    };
+                    m_d->m_bRowWritten = WriteRow(check);
                     if (!m_d->m_bRowWritten)
                         m_nEditMode = noMode;
                     // The run's memo reads what the row holds now: the rest of its transaction sees it.
@@ -315,6 +357,7 @@ bool CZyrRecordset::Update()
                     AfterCopy();
                 }
             } catch (CDBException& e) {
+                GiveBackTakenValues();
                 TranslateError(e.m_strError);
                 AfterUpdate(false);
                 throw;
@@ -422,6 +465,20 @@ bool CZyrRecordset::UpdateAsLookup()
     return true;
 }
 
+long CZyrRecordset::OtherWritersRow(const CDBException& refusal)
+{
+    const bool duplicate =
+        ZyrDbFailureOf(refusal) == EZyrDbFailure::Duplicate ||
+        refusal.m_strError.startsWith(ZyrLoadString(kStrDuplicateRecord).section(QLatin1Char('\n'), 0, 0));
+    if (!duplicate || !IsLookupFind())
+        return m_nNullKey;
+    m_d->m_strUniqueCondition.clear();
+    m_d->m_identifierAlternative.reset();
+    DefineUniqueKey();
+    const long found = FindLookupMatch();
+    return found == 0 ? m_nNullKey : found;
+}
+
 long CZyrRecordset::InsertAsLookupRow()
 {
     auto clearMember = [this](void* member) {
@@ -469,6 +526,9 @@ long CZyrRecordset::InsertAsLookupRow()
         CancelUpdate();
         AfterUpdate(false);
         TranslateError(e.m_strError);
+        // Another writer stored the row after the look-up missed it: the master links that row.
+        if (const long found = OtherWritersRow(e); found != m_nNullKey)
+            return found;
         throw;
     }
     if (!written)
@@ -632,10 +692,15 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
     const auto next = [&] {
         return usedPrefix + QString::number(++number).rightJustified(numberWidth, QLatin1Char('0'));
     };
+    // The largest identifier the numbering went on after, as the messages name it.
+    QString largest = last;
     if (HoldsText(column, result)) {
         const QString widest = SelectMaxTextOfLength(column, result.size(), usedPrefix).mid(usedPrefix.size());
-        if (!widest.isEmpty() && std::all_of(widest.begin(), widest.end(), IsDecimalDigit))
-            number = std::max(number, widest.toLongLong());
+        if (!widest.isEmpty() && std::all_of(widest.begin(), widest.end(), IsDecimalDigit) &&
+            widest.toLongLong() >= number) {
+            number = widest.toLongLong();
+            largest = usedPrefix + widest;
+        }
         result = next();
     }
     while (HoldsText(column, result))
@@ -645,7 +710,7 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
         ZyrThrowDbError(QStringLiteral("Chyba při automatické tvorbě identifikátoru!\n"
                                        "Došlo k překročení povolené maximální délky identifikátoru!\n"
                                        "Max. délka je: ") +
-                        QString::number(size) + QStringLiteral("\n\nPředchozí poslední identifikátor: '") + last +
+                        QString::number(size) + QStringLiteral("\n\nPředchozí poslední identifikátor: '") + largest +
                         QStringLiteral("'\nNový automaticky přidělený identifikátor: '") + result +
                         QStringLiteral("'\n\nZadejte identifikátor ručně nebo změňte poslední platný identifikátor."
                                        "\n\nTabulka: ") +
@@ -660,7 +725,7 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
                            QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
                                           "Došlo ke změně původní délky identifikátoru.\n\n"
                                           "Předchozí poslední identifikátor: '") +
-                               last + QStringLiteral("'\nNový přidělený identifikátor: '") +
+                               largest + QStringLiteral("'\nNový přidělený identifikátor: '") +
                                result.mid(usedPrefix.size()) +
                                QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
                                               "přidat ke všem starým identifikátorům na začátek jednu nulu.\n"

@@ -45,6 +45,8 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
         return;
     }
     if (m_d->m_pUniqueDescription) {
+        if (m_d->m_pUntold && filter.ContainsMember(m_d->m_pUntold))
+            return;
         if (const QString description = filter.GetDescription(); !description.isEmpty())
             *m_d->m_pUniqueDescription << description;
         return;
@@ -308,10 +310,16 @@ long CZyrRecordset::FindLookupMatch()
 
 QString CZyrRecordset::DescribeUniqueKey()
 {
+    // An identifier the save numbered for the refused row is no value the user typed or any row holds: the
+    // alternatives of what the user typed tell the refusal, unless the numbered one is all there is.
+    const void* numbered = NumberedMember();
     QStringList alternatives;
-    {
+    for (const void* untold : {numbered, static_cast<const void*>(nullptr)}) {
         const QScopedValueRollback describing(m_d->m_pUniqueDescription, &alternatives);
+        const QScopedValueRollback leftOut(m_d->m_pUntold, untold);
         DefineUniqueKey();
+        if (!alternatives.isEmpty() || !numbered)
+            break;
     }
     return alternatives.join(QStringLiteral(" nebo "));
 }
@@ -320,7 +328,7 @@ void CZyrRecordset::ReportDuplicate()
 {
     // The description shortens each value itself: cut as a whole it could lose a field.
     throw CDBException(SqlReturn::Error, QStringLiteral("23000"), 0,
-                       ZyrLoadString(kStrDuplicateRecord).arg(ZyrTableCaption(GetDefaultSQL()), DescribeUniqueKey()));
+                       ZyrLoadString(kStrDuplicateRecord).arg(ZyrRecordsetCaption(*this), DescribeUniqueKey()));
 }
 
 void CZyrRecordset::SetColumnCaption(const QString& column, const QString& caption)

@@ -14,6 +14,14 @@ class CRsOrgSaved : public CZyrDynCreate<CRsOrgSaved, CRsFixOrg>
 {
 public:
     explicit CRsOrgSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }
+    long InsertAsLookupRow() override
+    {
+        if (m_beforeInsert)
+            m_beforeInsert();
+        return CRsFixOrg::InsertAsLookupRow();
+    }
+    // What another user does after the lookup's search missed the row and before it inserts one.
+    std::function<void()> m_beforeInsert;
 };
 
 // The supplement row of a person, identified by its person.
@@ -385,6 +393,35 @@ TEST_P(ZyrRecordsetSaveTest, AGeneratedKeyThatAnotherUserTookIsTakenAgain)
               QStringList({"4|Jiný", "5|Souběžný"}));
 }
 
+// The organisation typed into a new person's form is stored by another user between the lookup's search and its
+// insert: the database refuses the insert, the lookup finds the other user's row, and the person is stored with it.
+TEST_P(ZyrRecordsetSaveTest, ALookupRowAnotherUserStoredMeanwhileIsFoundAndLinked)
+{
+    Exec(QStringLiteral("CREATE UNIQUE INDEX UX_Org_IdeOrg ON Org (IdeOrg)"));
+    std::unique_ptr<CZyrDatabase> other = OtherConnection();
+    CRsOsobySaved rs(&ZyrDb());
+    CRsOrgSaved* org = rs.m_pOrg.get();
+    org->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    org->m_beforeInsert = [&] {
+        other->ExecuteSQL(
+            QStringLiteral("INSERT INTO Org (nOrg, gOrg, IdeOrg, NazOrg) VALUES (50, 'G-50', 'ORG7', 'Jiná')"));
+    };
+    ASSERT_TRUE(rs.OpenFor(0));
+    rs.AddNew();
+    rs.m_strPrijmeni = QStringLiteral("Nová");
+    org->m_strIdeOrg = QStringLiteral("ORG7");
+    QString error;
+    try {
+        EXPECT_TRUE(rs.Update());
+    } catch (const CDBException& e) {
+        error = e.m_strError;
+    }
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Prijmeni, nOrg FROM Osoby WHERE Prijmeni = 'Nová'")),
+              QStringList{QStringLiteral("Nová|50")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg FROM Org WHERE IdeOrg = 'ORG7'")), QStringList{QStringLiteral("50")});
+}
+
 // A recordset of one connection stands part-way through its rows while another connection saves
 // a row of another table in a committed transaction: the first connection reads the saved row and
 // writes over it, and its recordset goes on through its rows.
@@ -476,17 +513,20 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         QString prefix;
         QString expected; // empty: refused
         bool warned;
+        // The largest identifier the warning names.
+        QString largest = {};
     };
     const std::vector<Case> cases = {
         {{}, 3, {}, "001", false},
         {{"A-0998", "A-0999"}, 3, {}, "A-1000", false},
-        {{"998", "999"}, 3, {}, "1000", true},
+        {{"998", "999"}, 3, {}, "1000", true, "999"},
         {{"7", "OS003"}, 2, "OS", "OS004", false},
         {{"X12"}, 5, {}, "X00013", false},
         {{"R1", "R2", "R003"}, 3, {}, "R004", false},
         {{"R1", "R2", "r003", "R004"}, 3, {}, "R005", false},
-        {{"999", "1000", "1001", "1002"}, 3, {}, "1003", true},
-        {{"A-0999", "A-1000", "A-999"}, 3, {}, "A-1001", true},
+        {{"999", "1000", "1001", "1002"}, 3, {}, "1003", true, "1002"},
+        {{"9999", "10000", "20000"}, 3, {}, "20001", true, "20000"},
+        {{"A-0999", "A-1000", "A-999"}, 3, {}, "A-1001", true, "A-1000"},
         // Refused: no number is handed out, and the warning names none.
         {{"X99999"}, 3, {}, {}, false},
     };
@@ -508,11 +548,13 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
         }
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(!App().m_messages.m_messages.empty(), c.warned);
-        // The warning names the number handed out, the taken ones passed.
+        // The warning names the number handed out, the taken ones passed, and the largest one stored.
         const QString shown = App().m_messages.Texts().join(QLatin1Char('\n'));
         if (c.warned) {
             const QString number = QString(c.expected).remove(QStringLiteral("A-"));
             EXPECT_TRUE(shown.contains(QStringLiteral("Nový přidělený identifikátor: '%1'").arg(number)))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("Předchozí poslední identifikátor: '%1'").arg(c.largest)))
                 << shown.toStdString();
             // It closes by telling how to go on until the old identifiers are mended.
             EXPECT_TRUE(shown.endsWith(QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je "

@@ -196,7 +196,7 @@ TEST_P(ZyrUniqueRuleTest, AnotherWritersRowCostsARetryOrTheRegistersRefusalNever
 }
 
 // Two users save the same name at once: the second one's check ran before the first committed,
-// and the index refuses its row in the register's words.
+// and the index refuses its row in the register's words, by what the user typed.
 TEST_P(ZyrUniqueRuleTest, TwoSavesOfOneNameAtOnceKeepOneAndRefuseTheOtherInTheRegistersWords)
 {
     CreateRuled();
@@ -216,6 +216,8 @@ TEST_P(ZyrUniqueRuleTest, TwoSavesOfOneNameAtOnceKeepOneAndRefuseTheOtherInTheRe
     EXPECT_TRUE(waiting);
     EXPECT_TRUE(refusal.startsWith(kDuplicate)) << refusal.toStdString();
     EXPECT_TRUE(refusal.contains(u"Název = SOUBĚH"_s)) << refusal.toStdString();
+    // The abbreviation the save numbered for the refused row is stored nowhere: the refusal does not name it.
+    EXPECT_FALSE(refusal.contains(u"Zkratka"_s)) << refusal.toStdString();
     EXPECT_EQ(Rows(u"SELECT NazRuled FROM Ruled WHERE nRuled > 2"_s), QStringList{u"Souběh"_s});
     EXPECT_EQ(Broken(), QStringList());
 }

@@ -95,6 +95,37 @@ TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndF
     EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"NazFunkce"_s}), QStringList{u"Tajemnice"_s});
 }
 
+// The identifier typed for a new person is another person's: the save is refused. Another user stores a person
+// meanwhile, on the key the refused save had taken. The user mends the identifier and saves again: the person is
+// stored, on a key free then.
+TEST_P(PersonFormViewTest, ARefusedNewPersonSavesOnceTheIdentifierIsMendedBesideAnotherUsersPerson)
+{
+    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (31, 'O31', 'Hasiči', %1)"_s.arg(m_nOwnNode));
+    const long next = Rows(u"SELECT COALESCE(MAX(nOsoby), 0) + 1 FROM Osoby"_s).value(0).toLong();
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, IdeOsoby, nOrg, nUzlu) VALUES "
+                    "(%1, 'P-W9', 'Stará', 'W-9', 31, %2)"_s.arg(next)
+                        .arg(m_nOwnNode));
+    COsobyForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    ::Type(*form, kNazOrg, u"Hasiči"_s);
+    ::Type(*form, kPrijmeni, u"Nová"_s);
+    ::Type(*form, kIdeOsoby, u"W-9"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_TRUE(Boxes().contains(u"Záznam nebyl uložen, protože je nepovoleně duplicitní !"_s))
+        << Boxes().toStdString();
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, IdeOsoby, nOrg, nUzlu) VALUES "
+                    "(%1, 'P-X1', 'Jiná', 'X-1', 31, %2)"_s.arg(next + 1)
+                        .arg(m_nOwnNode));
+    m_boxes.m_texts.clear();
+    ::Type(*form, kIdeOsoby, u"Q-1"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+    EXPECT_EQ(Boxes(), QString());
+    EXPECT_EQ(Rows(u"SELECT IdeOsoby, Prijmeni FROM Osoby WHERE nOrg = 31 ORDER BY IdeOsoby"_s),
+              QStringList({u"Q-1|Nová"_s, u"W-9|Stará"_s, u"X-1|Jiná"_s}));
+}
+
 // The user walks a new person's fields with Tab and the mouse: each name of its code list, left with Tab, links its
 // row and lets the next letters land where the user went; the save creates no organisation, unit or function.
 TEST_P(PersonFormViewTest, NamesOfTheCodeListsLeftWithTabLinkTheirRowsAndCreateNothing)
