@@ -18,12 +18,15 @@ using namespace Qt::StringLiterals;
 // designation and own or other node where the tree changed.
 using MainTreeOutlineTest = AppStartedTest;
 
-// One line per item: its depth, caption, kind, item data and whether it opens expanded.
+// One line per item: its depth, caption, kind, item data, the template or command its item data opens and whether it
+// opens expanded.
 void AppendOutline(const QTreeWidgetItem* item, int depth, QStringList& lines)
 {
-    lines << u"%1%2 [%3 %4]%5"_s.arg(QString(depth * 2, u' '), item->text(0))
+    const int opens = CQelMainTreeContent::GetItemTemplate(QelTreeItemData(item));
+    lines << u"%1%2 [%3 %4]%5%6"_s.arg(QString(depth * 2, u' '), item->text(0))
                  .arg(QelTreeItemKind(item))
                  .arg(QelTreeItemData(item))
+                 .arg(opens != 0 ? u" -> %1"_s.arg(opens) : QString())
                  .arg(item->isExpanded() ? u" +"_s : QString());
     for (int i = 0; i < item->childCount(); ++i)
         AppendOutline(item->child(i), depth + 1, lines);
