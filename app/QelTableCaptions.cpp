@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTreeSectionItems.h"
 
 #include <QHash>
 #include <QMutex>
@@ -33,12 +34,16 @@ bool IsList(R registration)
 // class before one of a class derived from it (a kind of the rows), and the main tree's title before a list's name.
 QHash<QString, QString> Captions()
 {
+    // The title of the main tree's item that opens the template: a section's item, or a branch's item its row names.
+    const auto treeTitle = [](const SQelTemplateRow& row) -> const char16_t* {
+        return row.treeItem || QelTreeSectionCaptionOf(row.id) ? QelTemplateCaption(row) : nullptr;
+    };
     QHash<QString, QString> captions;
     for (const bool ownClass : {true, false}) {
-        for (const bool treeTitles : {true, false}) {
+        for (const bool byTreeTitle : {true, false}) {
             for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
                 for (const SQelTemplateRow& row : rows) {
-                    if (!row.recordset || (treeTitles ? !row.caption || !row.treeItem : !IsList(row.registration)))
+                    if (!row.recordset || (byTreeTitle ? !treeTitle(row) : !IsList(row.registration)))
                         continue;
                     const QString recordset = QString::fromUtf16(row.recordset);
                     const QString table = QelTableOfRecordsetClass(recordset).toLower();
@@ -46,7 +51,7 @@ QHash<QString, QString> Captions()
                         (ownClass && recordset.compare(u"CRs"_s + table, Qt::CaseInsensitive) != 0))
                         continue;
                     const QString caption =
-                        treeTitles ? QString::fromUtf16(row.caption) : QelTemplateString(row.id, kTemplateNameLine);
+                        byTreeTitle ? QString::fromUtf16(treeTitle(row)) : QelTemplateString(row.id, kTemplateNameLine);
                     if (!caption.isEmpty())
                         captions.insert(table, caption);
                 }
@@ -82,8 +87,9 @@ QString QelTableCaption(const QString& table, const QString& column)
             for (const SQelTemplateRow& row : rows) {
                 if (row.id != templateId)
                     continue;
+                const char16_t* title = QelTemplateCaption(row);
                 const QString caption =
-                    row.caption ? QString::fromUtf16(row.caption) : QelTemplateString(row.id, kTemplateNameLine);
+                    title ? QString::fromUtf16(title) : QelTemplateString(row.id, kTemplateNameLine);
                 if (!caption.isEmpty())
                     return caption;
             }
