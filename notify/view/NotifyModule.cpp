@@ -183,6 +183,9 @@ void RegisterMenus()
     ZyrRegisterToolBar(
         kToolBarZpravyOdeList,
         {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání"), kPictureResend}});
+    // The main tree's menus of the planning and the solving items.
+    ZyrRegisterMenu(kMenuPlanning, {Cmd(kCmdInsertProcessor, u"Přidat zpracovatele")});
+    ZyrRegisterMenu(kMenuSolvers, {Cmd(kCmdInsertSolver, u"Přidat řešitele")});
 }
 
 constexpr SQelTreeSectionItem kTreeItems[] = {

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrDialogTemplate.h"
 #include "framework/ui/docview/ZyrAccelTable.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/testkit/RegistrationRefusal.h"
 #include "mapengine/MapEngineTables.h"
 #include "mapengine/objects/RsShp.h"
@@ -312,6 +313,10 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
             return std::ranges::any_of(items, [id](const SQelTreeSectionItem& item) { return item.id == id; });
         });
     };
+    // A place of a menu no module uses.
+    constexpr int kProbePlace = 903;
+    static constexpr SZyrMenuEntry kFirstEntry[] = {{kProbePlace, 10, kProbeId, u"První"}};
+    static constexpr SZyrMenuEntry kSecondEntry[] = {{kProbePlace, 10, kProbeId + 1, u"Druhá"}};
     const auto adjust = [](int n) { return [n](CZyrRecordset&, const CZyrRecordset&) { Made() = n; }; };
     const QString refused = u"Dvojí registrace %1 %2: registers/persons a registers/sites."_s;
     const QString id = QString::number(kProbeId);
@@ -351,6 +356,12 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
          [] { QelRegisterTreeSectionItems(kSecondAtPlace); },
          refused.arg(u"místa v sekci hlavního stromu"_s, u"903/40"_s),
          [sectionItems] { return sectionItems(kProbeTreeItem + 3) == 1 && sectionItems(kProbeTreeItem + 4) == 0; }},
+        {"places of a menu", [] { ZyrRegisterMenuEntries(kFirstEntry); }, [] { ZyrRegisterMenuEntries(kSecondEntry); },
+         refused.arg(u"místa nabídky"_s, u"903/10"_s),
+         [] {
+             const CZyrMenu entries = ZyrMenuEntries(kProbePlace);
+             return entries.size() == 1 && entries[0].id == kProbeId;
+         }},
         {"routed commands",
          [] {
              const CQelRoutedCommand first[] = {{kProbeId, CQelRoutedCommand::Standard, u"První", u"CTrPrvni"}};
