@@ -20,8 +20,8 @@
 
 namespace {
 
-// The fixed items of the main tree and the command each sends: the templates and the modules' routed commands name
-// their item themselves, the other commands are the shell's.
+// The fixed items of the main tree and the command each sends: the sections' items name what they open, the templates
+// and the modules' routed commands name the item of a branch that opens them, the other commands are the shell's.
 const QHash<long, int>& ItemTemplates()
 {
     static const QHash<long, int> table = [] {
@@ -36,6 +36,12 @@ const QHash<long, int>& ItemTemplates()
             for (const SQelTemplateRow& row : rows) {
                 if (row.treeItem)
                     items.insert(row.treeItem, row.id);
+            }
+        }
+        for (std::span<const SQelTreeSectionItem> entries : QelRegisteredTreeSectionItems()) {
+            for (const SQelTreeSectionItem& entry : entries) {
+                if (entry.opens)
+                    items.insert(entry.id, entry.opens);
             }
         }
         return items;

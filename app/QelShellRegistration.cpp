@@ -3,6 +3,7 @@
 #include "app/QelShellStrings.h"
 #include "app/ShellCommandIds.h"
 #include "app/ShellTemplateIds.h"
+#include "app/ZyrMenuTables.h"
 #include "app/seed/QelModules.h"
 #include "app/seed/TrWizCreasql.h"
 #include "app/users/UzivForm.h"
@@ -67,6 +68,7 @@ void QelRegisterShell()
     const CZyrRegistrant registrant(QStringLiteral("app"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterShellMenuEntries();
     ZYR_REGISTER_RECORDSET_CLASS(CRsUziv);
     ZYR_REGISTER_VIEW_CLASS(CUzivList);
     ZYR_REGISTER_VIEW_CLASS(CUzivForm);

@@ -57,8 +57,9 @@ QHash<int, QString> TemplateStrings()
     // that bring none.
     for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
         for (const SQelTemplateRow& row : rows) {
-            if (row.caption && ZyrUiString(row.id).isEmpty())
-                addCaption(row.id, row.caption);
+            const char16_t* caption = QelTemplateCaption(row);
+            if (caption && ZyrUiString(row.id).isEmpty())
+                addCaption(row.id, caption);
         }
     }
     for (const CommandCaption& entry : commandCaptions)

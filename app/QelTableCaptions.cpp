@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTreeSectionItems.h"
 
 #include <QHash>
 #include <QMutex>
@@ -37,13 +38,17 @@ bool IsList(R registration)
 // the lists' names.
 void ForEachNamedRecordset(const std::function<void(const QString& recordset, const QString& caption)>& take)
 {
+    // The title of the main tree's item that opens the template: a section's item, or a branch's item its row names.
+    const auto treeTitle = [](const SQelTemplateRow& row) -> const char16_t* {
+        return row.treeItem || QelTreeSectionCaptionOf(row.id) ? QelTemplateCaption(row) : nullptr;
+    };
     for (const bool treeTitles : {true, false}) {
         for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
             for (const SQelTemplateRow& row : rows) {
-                if (!row.recordset || (treeTitles ? !row.caption || !row.treeItem : !IsList(row.registration)))
+                if (!row.recordset || (treeTitles ? !treeTitle(row) : !IsList(row.registration)))
                     continue;
                 const QString caption =
-                    treeTitles ? QString::fromUtf16(row.caption) : QelTemplateString(row.id, kTemplateNameLine);
+                    treeTitles ? QString::fromUtf16(treeTitle(row)) : QelTemplateString(row.id, kTemplateNameLine);
                 if (!caption.isEmpty())
                     take(QString::fromUtf16(row.recordset), caption);
             }
@@ -119,8 +124,9 @@ QString QelTableCaption(const QString& table, const QString& column)
             for (const SQelTemplateRow& row : rows) {
                 if (row.id != templateId)
                     continue;
+                const char16_t* title = QelTemplateCaption(row);
                 const QString caption =
-                    row.caption ? QString::fromUtf16(row.caption) : QelTemplateString(row.id, kTemplateNameLine);
+                    title ? QString::fromUtf16(title) : QelTemplateString(row.id, kTemplateNameLine);
                 if (!caption.isEmpty())
                     return caption;
             }

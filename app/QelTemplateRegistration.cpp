@@ -4,6 +4,7 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "product/core/ids/QelMenuIds.h"
+#include "product/entity/QelTreeSectionItems.h"
 
 namespace {
 
@@ -104,4 +105,9 @@ std::vector<std::span<const SQelTemplateRow>> QelTemplateRows()
     for (const SQelModuleTemplates& module : AllRows())
         rows.push_back(module.templates);
     return rows;
+}
+
+const char16_t* QelTemplateCaption(const SQelTemplateRow& row)
+{
+    return row.caption ? row.caption : QelTreeSectionCaptionOf(row.id);
 }

@@ -1,25 +1,13 @@
 #include "app/ZyrMenuTables.h"
 
 #include "app/ShellCommandIds.h"
-#include "exchange/view/ExchangeCommandIds.h"
-#include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
-#include "measures/view/MeasuresCommandIds.h"
-#include "notify/view/NotifyCommandIds.h"
-#include "plan/view/PlanCommandIds.h"
-#include "plan/view/PlanTemplateIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/ZyrIcons.h"
-#include "registers/processors/view/ProcessorsCommandIds.h"
-#include "registers/processors/view/ProcessorsTemplateIds.h"
-#include "registers/radevi/view/RadeviCommandIds.h"
-#include "registers/railway/view/RailwayCommandIds.h"
-#include "registers/ruian/view/RuianCommandIds.h"
-#include "stock/view/StockCommandIds.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -60,60 +48,55 @@ CZyrMenu MainSearch(bool tpkv)
         Popup(u"Kon&takty", {Cmd(kQryDzOrg, u"&Organizace"), Cmd(kQryDzOsoby, u"O&soby"), Sep(),
                              Cmd(kQryDzCinnosti, u"Č&innosti"), Cmd(kQryDzOrgStrukt, u"Organizační struktury")});
     if (tpkv) {
-        return {Cmd(kTplUzleFormList, u"&Uzly"),
-                Sep(),
-                contacts,
-                Popup(u"&Prostory", {Cmd(kQryKpBudovy, u"&Budovy a areály"), Cmd(kQryDzSklady, u"&Sklady"), Sep(),
-                                     Cmd(kQryObce, u"Obce")}),
-                Popup(u"K&atalogy", {Cmd(kQryDzObr, u"&Obrázky"), Cmd(kQryDzProstr, u"&Věcné prostředky"), Sep(),
-                                     Cmd(kQryDzMJ, u"Mě&rné jednotky")}),
-                Popup(u"&Zdroje", {Cmd(kQryDzZdrojeProstr, u"Zdroje &věcných prostředků")}),
-                Popup(u"&Evidenci",
-                      {Cmd(kQryEvidDoklPrijmy, u"&Příjmy"), Cmd(kQryEvidDoklVydeje, u"&Výdeje"),
-                       Cmd(kQryEvidDoklPrevody, u"Př&evody"), Cmd(kQryEvidDoklProtokoly, u"Pře&dávací protokoly")}),
-                Popup(u"&Evidenci QMT",
-                      {Cmd(kQryEvidDoklPrijmyQmt, u"&Příjmy QMT"), Cmd(kQryEvidDoklVydejeQmt, u"&Výdeje QMT"),
-                       Cmd(kQryEvidDoklObratyQmt, u"&Obraty QMT")}),
-                Popup(u"&Evidenci ZUKA",
-                      {Cmd(kQryEvidZukaPoz, u"&Požadavky OSS"), Cmd(kQryEvidZukaPozPol, u"P&oložky požadavků OSS"),
-                       Cmd(kQryEvidZukaNaskl, u"Položky &naskladnění"), Cmd(kQryEvidZukaVyskl, u"Položky &vyskladnění"),
-                       Cmd(kQryEvidZukaObraty, u"&Skladové obraty")}),
-                Sep(),
-                Cmd(kCmdExit, u"&Konec")};
+        return Join(
+            ZyrMenuEntries(kPlaceSearchNodes),
+            {Sep(), contacts,
+             Popup(u"&Prostory", {Cmd(kQryKpBudovy, u"&Budovy a areály"), Cmd(kQryDzSklady, u"&Sklady"), Sep(),
+                                  Cmd(kQryObce, u"Obce")}),
+             Popup(u"K&atalogy", {Cmd(kQryDzObr, u"&Obrázky"), Cmd(kQryDzProstr, u"&Věcné prostředky"), Sep(),
+                                  Cmd(kQryDzMJ, u"Mě&rné jednotky")}),
+             Popup(u"&Zdroje", {Cmd(kQryDzZdrojeProstr, u"Zdroje &věcných prostředků")}),
+             Popup(u"&Evidenci",
+                   {Cmd(kQryEvidDoklPrijmy, u"&Příjmy"), Cmd(kQryEvidDoklVydeje, u"&Výdeje"),
+                    Cmd(kQryEvidDoklPrevody, u"Př&evody"), Cmd(kQryEvidDoklProtokoly, u"Pře&dávací protokoly")}),
+             Popup(u"&Evidenci QMT",
+                   {Cmd(kQryEvidDoklPrijmyQmt, u"&Příjmy QMT"), Cmd(kQryEvidDoklVydejeQmt, u"&Výdeje QMT"),
+                    Cmd(kQryEvidDoklObratyQmt, u"&Obraty QMT")}),
+             Popup(u"&Evidenci ZUKA",
+                   {Cmd(kQryEvidZukaPoz, u"&Požadavky OSS"), Cmd(kQryEvidZukaPozPol, u"P&oložky požadavků OSS"),
+                    Cmd(kQryEvidZukaNaskl, u"Položky &naskladnění"), Cmd(kQryEvidZukaVyskl, u"Položky &vyskladnění"),
+                    Cmd(kQryEvidZukaObraty, u"&Skladové obraty")}),
+             Sep(), Cmd(kCmdExit, u"&Konec")});
     }
-    return {
-        Cmd(kTplUzleFormList, u"&Uzly"),
-        Sep(),
-        contacts,
-        Popup(u"&Prostory", {Cmd(kQryKpBudovy, u"&Budovy a areály"), Cmd(kQryDzSklady, u"&Sklady"),
-                             Cmd(kQryDzPracov, u"&Pracoviště"), Sep(), Cmd(kQryObce, u"Obce")}),
-        Popup(u"K&atalogy",
-              {Cmd(kQryDzObr, u"&Obrázky"), Cmd(kQryDzProstr, u"&Věcné prostředky"), Cmd(kQryDzSluzby, u"&Služby"),
-               Cmd(kQryDzSmlouvy, u"S&mlouvy"), Sep(), Cmd(kQryDzMJ, u"Mě&rné jednotky")}),
-        Popup(u"&Zdroje",
-              {Cmd(kQryDzZdrojeSily, u"Zdroje &sil"), Cmd(kQryDzZdrojeProstr, u"Zdroje &věcných prostředků"),
-               Cmd(kQryDzZdrojeSluzby, u"Zdroje s&lužeb"), Sep(), Cmd(kQrySkupiny, u"Skupiny &krizového řízení")}),
-        Popup(u"Ž&eleznice", {Cmd(kQryInfraDopravny, u"Dopravny"), Cmd(kQryInfraUseky, u"Traťové úseky"),
-                              Cmd(kQryInfraTunely, u"Železniční tunely"), Cmd(kQryInfraMosty, u"Železniční mosty"),
-                              Cmd(kQryInfraTrate, u"Tratě"), Cmd(kQryInfraVlecky, u"Vlečky")}),
-        Popup(u"&Mapy", {Cmd(kQryMapPodkl, u"&Mapové profily"), Cmd(kQryMapShpBody, u"&Body"),
-                         Cmd(kQryMapShpUseky, u"Ú&seky"), Cmd(kQryMapShpPlochy, u"P&lochy"), Sep(),
-                         Cmd(kQryShpSkup, u"S&kupiny mapových objektů"), Cmd(kQryMapZakrSkup, u"Sk&upiny zákresů")}),
-        Sep(),
-        Popup(u"&Rizika", {Cmd(kQryKpOhrozeni, u"&Ohrožení"), Sep(), Cmd(kQryDzRizMista, u"&Místa vzniku"),
-                           Cmd(kQryDzPriciny, u"&Příčiny"), Cmd(kQryDzDusledky, u"&Důsledky")}),
-        Popup(u"&Opatření",
-              {Cmd(kQryKpOpa, u"Př&ehled opatření"), Sep(), Cmd(kQryKpOpaSlozky, u"P&ostupy"),
-               Cmd(kQryKpOpaUkoly, u"Ú&koly"), Cmd(kQryKpOpaSily, u"&Síly"), Cmd(kQryKpOpaProstr, u"&Prostředky")}),
-        Popup(u"M&imořádné události",
-              {Cmd(kQryMuRes, u"Př&ehled událostí"), Sep(), Cmd(kQryMuResSlozky, u"P&ostupy"),
-               Cmd(kQryMuResUkoly, u"Ú&koly"), Cmd(kQryMuResSily, u"&Síly"), Cmd(kQryMuResProstr, u"&Prostředky"),
-               Sep(), Cmd(kQryHlasSit, u"Situační &hlášení"), Cmd(kQryHlasPar, u"Situační h&lášení s parametry")}),
-        Sep(),
-        Popup(u"&Dokumenty krizového plánování",
-              {Cmd(kTplKpVseList, u"&Přehled dokumentů"), Cmd(kQryKpObj, u"&Kapitoly dokumentů")}),
-        Sep(),
-        Cmd(kCmdExit, u"&Konec")};
+    return Join(
+        ZyrMenuEntries(kPlaceSearchNodes),
+        {Sep(), contacts,
+         Popup(u"&Prostory", {Cmd(kQryKpBudovy, u"&Budovy a areály"), Cmd(kQryDzSklady, u"&Sklady"),
+                              Cmd(kQryDzPracov, u"&Pracoviště"), Sep(), Cmd(kQryObce, u"Obce")}),
+         Popup(u"K&atalogy",
+               {Cmd(kQryDzObr, u"&Obrázky"), Cmd(kQryDzProstr, u"&Věcné prostředky"), Cmd(kQryDzSluzby, u"&Služby"),
+                Cmd(kQryDzSmlouvy, u"S&mlouvy"), Sep(), Cmd(kQryDzMJ, u"Mě&rné jednotky")}),
+         Popup(u"&Zdroje",
+               {Cmd(kQryDzZdrojeSily, u"Zdroje &sil"), Cmd(kQryDzZdrojeProstr, u"Zdroje &věcných prostředků"),
+                Cmd(kQryDzZdrojeSluzby, u"Zdroje s&lužeb"), Sep(), Cmd(kQrySkupiny, u"Skupiny &krizového řízení")}),
+         Popup(u"Ž&eleznice", {Cmd(kQryInfraDopravny, u"Dopravny"), Cmd(kQryInfraUseky, u"Traťové úseky"),
+                               Cmd(kQryInfraTunely, u"Železniční tunely"), Cmd(kQryInfraMosty, u"Železniční mosty"),
+                               Cmd(kQryInfraTrate, u"Tratě"), Cmd(kQryInfraVlecky, u"Vlečky")}),
+         Popup(u"&Mapy", {Cmd(kQryMapPodkl, u"&Mapové profily"), Cmd(kQryMapShpBody, u"&Body"),
+                          Cmd(kQryMapShpUseky, u"Ú&seky"), Cmd(kQryMapShpPlochy, u"P&lochy"), Sep(),
+                          Cmd(kQryShpSkup, u"S&kupiny mapových objektů"), Cmd(kQryMapZakrSkup, u"Sk&upiny zákresů")}),
+         Sep(),
+         Popup(u"&Rizika", {Cmd(kQryKpOhrozeni, u"&Ohrožení"), Sep(), Cmd(kQryDzRizMista, u"&Místa vzniku"),
+                            Cmd(kQryDzPriciny, u"&Příčiny"), Cmd(kQryDzDusledky, u"&Důsledky")}),
+         Popup(u"&Opatření",
+               {Cmd(kQryKpOpa, u"Př&ehled opatření"), Sep(), Cmd(kQryKpOpaSlozky, u"P&ostupy"),
+                Cmd(kQryKpOpaUkoly, u"Ú&koly"), Cmd(kQryKpOpaSily, u"&Síly"), Cmd(kQryKpOpaProstr, u"&Prostředky")}),
+         Popup(u"M&imořádné události",
+               {Cmd(kQryMuRes, u"Př&ehled událostí"), Sep(), Cmd(kQryMuResSlozky, u"P&ostupy"),
+                Cmd(kQryMuResUkoly, u"Ú&koly"), Cmd(kQryMuResSily, u"&Síly"), Cmd(kQryMuResProstr, u"&Prostředky"),
+                Sep(), Cmd(kQryHlasSit, u"Situační &hlášení"), Cmd(kQryHlasPar, u"Situační h&lášení s parametry")}),
+         Sep(), Popup(u"&Dokumenty krizového plánování", ZyrMenuEntries(kPlaceSearchPlanDocuments)), Sep(),
+         Cmd(kCmdExit, u"&Konec")});
 }
 
 CZyrMenuItem MainOptions()
@@ -122,13 +105,21 @@ CZyrMenuItem MainOptions()
                                 Cmd(kCmdStatusBar, u"Zobrazit lištu se &stavem")});
 }
 
-CZyrMenu MainToolsHead()
+// The shell's own entries of the tools menus, among the modules'.
+constexpr SZyrMenuEntry kShellMenuEntries[] = {
+    {kPlaceToolsHead, 10, kCmdEmptyDatabase, u"&Vymazat všechny záznamy"},
+    {kPlaceToolsHead, 30, kCmdWizCreasql, u"Vytvořit QELZYR na MS SQL"},
+    {kPlaceToolsTpkv, 40},
+    {kPlaceToolsTransfer, 10, kCmdTpkvCheck, u"Zkontrolovat data pro TPKV"},
+    {kPlaceToolsTransfer, 20, kCmdTransfer, u"Provést přenos souborů"},
+};
+
+// The tools menu of the edition, from the entries of its places.
+CZyrMenu MainTools(bool tpkv)
 {
-    return {Cmd(kCmdEmptyDatabase, u"&Vymazat všechny záznamy"),
-            Cmd(kCmdDeleteDeletedHistory, u"Odstranit historii smazaných záznamů"),
-            Cmd(kCmdWizCreasql, u"Vytvořit QELZYR na MS SQL"),
-            Cmd(kCmdEncryptPassword, u"Zašifrovat heslo do databáze"),
-            Cmd(kCmdRepairDatabase, u"Opravit a zkomprimovat databázi")};
+    CZyrMenu tools = Join(ZyrMenuEntries(kPlaceToolsHead), ZyrMenuEntries(tpkv ? kPlaceToolsTpkv : kPlaceTools));
+    tools = Join(tools, ZyrMenuEntries(kPlaceToolsTransfer));
+    return tpkv ? tools : Join(tools, ZyrMenuEntries(kPlaceToolsEnd));
 }
 
 CZyrMenu MainMenu(bool tpkv)
@@ -136,44 +127,26 @@ CZyrMenu MainMenu(bool tpkv)
     const CZyrMenuItem help = Cmd(kCmdHelp, u"Nápo&věda pro QELZYR\tF1");
     const CZyrMenuItem about = Cmd(kCmdAbout, u"&O aplikaci QELZYR ...");
     if (tpkv) {
-        return {Popup(u"Vyhled&at", MainSearch(true)), MainOptions(),
-                Popup(u"&Nástroje",
-                      Join(MainToolsHead(), {Sep(), Cmd(kCmdMassInventory, u"Hromadná inventura"),
-                                             Cmd(kCmdDeleteZeroAccountItems, u"Odstranit nulové účetní položky"), Sep(),
-                                             Cmd(kCmdTpkvCheck, u"Zkontrolovat data pro TPKV"),
-                                             Cmd(kCmdTransfer, u"Provést přenos souborů"),
-                                             Cmd(kCmdFtpUpload, u"Přenést soubor na FTP server"),
-                                             Cmd(kCmdFtpUpdate, u"Aktualizace z FTP serveru")})),
+        return {Popup(u"Vyhled&at", MainSearch(true)), MainOptions(), Popup(u"&Nástroje", MainTools(true)),
                 Popup(u"Nápo&věda", {help, Sep(), Cmd(kCmdGuidelineTpkvQmt, u"Metodika TPKV &QMT"),
                                      Cmd(kCmdGuidelineTpkvZuka, u"Metodika TPKV ZUK&A"),
                                      Cmd(kCmdGuidelineTpkvFull, u"Metodika TPKV &kompletní"),
                                      Cmd(kCmdGuidelineTpkvShort, u"Metodika TPKV &stručná"), Sep(), about})};
     }
-    return {
-        Popup(u"Vyhled&at", MainSearch(false)),
-        Popup(u"V&ložit", {Cmd(kCmdInsertPlanDocument, u"&Dokument krizového plánování"),
-                           Cmd(kCmdWordDocument, u"Dokument MS &Word"), Sep(),
-                           Cmd(kCmdInsertEvent, u"&Mimořádnou událost a její řešení"),
-                           Cmd(kCmdInsertSituationReport, u"&Situační hlášení")}),
-        MainOptions(),
-        Popup(
-            u"&Nástroje",
-            Join(MainToolsHead(),
-                 {Sep(), Cmd(kCmdGenerateKeys, u"Generování soukromého a veřejného klíče pro podpis a šifrování"),
-                  Cmd(kCmdShowKeyHash, u"Zobrazení kontrolního otisku veřejného klíče"), Sep(),
-                  Cmd(kCmdRecomputePlans, u"Přepočítat všechny plány"), Sep(),
-                  Cmd(kCmdLastChangeCheck, u"Zkontrolovat data na poslední změnu"),
-                  Cmd(kCmdTpkvCheck, u"Zkontrolovat data pro TPKV"), Cmd(kCmdTransfer, u"Provést přenos souborů"),
-                  Cmd(kCmdFtpUpload, u"Přenést soubor na FTP server"), Cmd(kCmdFtpUpdate, u"Aktualizace z FTP serveru"),
-                  Sep(), Cmd(kCmdInsertMunicipalities, u"Vložit obce a obce s rozš. půs. z RÚIAN"),
-                  Cmd(kCmdInsertAddressPoints, u"Vložit adresní místa z RÚIAN"),
-                  Cmd(kCmdInsertNsrkCards, u"Vložit karty opatření NSRK"),
-                  Cmd(kCmdUpdatePersonsRadevi, u"Aktualizovat osoby z RAdevi"),
-                  Cmd(kCmdExportMelta, u"Přenos požadavků na krizové vlaky a jízdních řádů mezi QEL a IS MELTA")})),
-        Popup(u"Nápo&věda", {help, Sep(), about})};
+    return {Popup(u"Vyhled&at", MainSearch(false)),
+            Popup(u"V&ložit", {Cmd(kCmdInsertPlanDocument, u"&Dokument krizového plánování"),
+                               Cmd(kCmdWordDocument, u"Dokument MS &Word"), Sep(),
+                               Cmd(kCmdInsertEvent, u"&Mimořádnou událost a její řešení"),
+                               Cmd(kCmdInsertSituationReport, u"&Situační hlášení")}),
+            MainOptions(), Popup(u"&Nástroje", MainTools(false)), Popup(u"Nápo&věda", {help, Sep(), about})};
 }
 
 } // namespace
+
+void ZyrRegisterShellMenuEntries()
+{
+    ZyrRegisterMenuEntries(kShellMenuEntries);
+}
 
 CZyrMenu ZyrLoadMenu(int nMenuId)
 {
@@ -199,17 +172,7 @@ CZyrMenu ZyrLoadMenu(int nMenuId)
                                                      Cmd(kCmdDelete, u"S&mazat záznam\tAlt+Del"), Sep(),
                                                      Cmd(kCmdOk, u"&Detail\tEnter"), Sep()},
                                                     TreeRecords()))};
-    // Context menus of the main tree's items.
-    case kMenuPlanning:
-        return {Cmd(kCmdInsertProcessor, u"Přidat zpracovatele")};
-    case kMenuSolver:
-        return {Cmd(kCmdDeleteSolver, u"Smazat řešitele"), Cmd(kTplResForm, u"Změnit údaje řešitele")};
-    case kMenuSolvers:
-        return {Cmd(kCmdInsertSolver, u"Přidat řešitele")};
-    case kMenuProcessor:
-        return {Cmd(kCmdDeleteProcessor, u"Smazat zpracovatele"), Cmd(kTplOrgForm, u"Změnit údaje zpracovatele")};
-    case kMenuDocuments:
-        return {Cmd(kCmdInsertPlanDocument, u"Vložit nový dokument"), Cmd(kTplKpList, u"Otevřít přehled dokumentů")};
+    // The context menus of the main tree's items are their modules'.
     default:
         return ZyrFindMenu(nMenuId);
     }

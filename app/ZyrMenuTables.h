@@ -12,7 +12,11 @@ class QToolBar;
 
 // The menu resource: the shell's own windows' or the one a module registered for its windows; empty for an
 // id without one.
+// The main window's menus merge the entries of their places, which the shell and the modules give
+// (ZyrRegisterMenuEntries); the main tree's context menus are their modules'.
 CZyrMenu ZyrLoadMenu(int nMenuId);
+// The shell's own entries of the places, once per process from the shell's registrations.
+void ZyrRegisterShellMenuEntries();
 // The toolbar resource, the shell's or a module's as the menus; empty for an id without one.
 std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId);
 

@@ -20,7 +20,8 @@ Under "Where a new piece goes:" each source file it names is followed by what it
 (`Name`)", and holds that name; a pattern (<module>, *) must match a file. The worked examples
 (docs/AddingAnEntity.md, docs/AddingASheet.md) show the code of the files they name: each C++ part
 that begins with "// <file>" is that file's own lines, in its order, but where a line "// …" stands
-for lines left out.
+for lines left out; a source file they name in backquotes must exist, and one they name followed by
+names, "`file` (`Name`)", must hold each name.
 
 usage: check-readme.py SOURCE_ROOT
 
@@ -251,10 +252,20 @@ def shown_fault(file_lines, shown):
 
 
 def check_worked_examples(root):
-    """The code each worked example shows is the code of the files it names."""
+    """The code each worked example shows is the code of the files it names; the source files it names exist and
+    hold what it says they hold."""
     faults = []
     for page in WORKED_EXAMPLES:
         page_text = read_if_there(root, page)
+        for path in SOURCE_PATH.findall(page_text):
+            # A path from the source root; one within a folder the page speaks of ("view/…") is not looked for.
+            if os.path.isdir(os.path.join(root, path.split("/")[0])) and not matching_files(root, path):
+                faults.append("%s names %s, which does not exist" % (page, path))
+        for path, names in held_names(page_text).items():
+            files = matching_files(root, path)
+            for name in names:
+                if files and not any(re.search(r"\b%s\b" % re.escape(name), read(file)) for file in files):
+                    faults.append("%s says %s holds %s, which it does not" % (page, path, name))
         for number, named, lines in shown_parts(page_text):
             path = shown_file(root, page_text, page, named)
             if not path:

@@ -415,13 +415,14 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
     int captions = 0;
     for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
         for (const SQelTemplateRow& row : rows) {
-            if (!row.caption)
+            const char16_t* caption = QelTemplateCaption(row);
+            if (!caption)
                 continue;
             ++captions;
             if (ownStrings.contains(row.id))
                 continue;
-            EXPECT_EQ(QelTemplateString(row.id, kTemplateTitleLine), QString::fromUtf16(row.caption)) << row.id;
-            EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
+            EXPECT_EQ(QelTemplateString(row.id, kTemplateTitleLine), QString::fromUtf16(caption)) << row.id;
+            EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(caption)) << row.id;
         }
     }
     EXPECT_EQ(captions, 146);

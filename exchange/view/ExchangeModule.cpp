@@ -28,6 +28,7 @@
 #include "exchange/view/TransferGeneralTable.h"
 #include "framework/data/system/RsUzle.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "framework/util/ZyrShutdownHooks.h"
@@ -35,6 +36,7 @@
 #include "plan/PlanTables.h"
 #include "plan/view/PlanModule.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelMenuIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelTemplateRow.h"
 #include "registers/organisations/OrganisationsTables.h"
@@ -79,6 +81,19 @@ bool AskKeyPairPassword(QObject* parent, QString& password)
     return true;
 }
 
+// The main window's entries of the exchange: its node list, the database's upkeep, the keys and the FTP transfers.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchNodes, 10, kTplUzleFormList, u"&Uzly"},
+    {kPlaceToolsHead, 20, kCmdDeleteDeletedHistory, u"Odstranit historii smazaných záznamů"},
+    {kPlaceToolsHead, 40, kCmdEncryptPassword, u"Zašifrovat heslo do databáze"},
+    {kPlaceToolsHead, 50, kCmdRepairDatabase, u"Opravit a zkomprimovat databázi"},
+    {kPlaceTools, 10},
+    {kPlaceTools, 20, kCmdGenerateKeys, u"Generování soukromého a veřejného klíče pro podpis a šifrování"},
+    {kPlaceTools, 30, kCmdShowKeyHash, u"Zobrazení kontrolního otisku veřejného klíče"},
+    {kPlaceToolsTransfer, 30, kCmdFtpUpload, u"Přenést soubor na FTP server"},
+    {kPlaceToolsTransfer, 40, kCmdFtpUpdate, u"Aktualizace z FTP serveru"},
+};
+
 } // namespace
 
 void QelRegisterExchangeModule()
@@ -86,6 +101,7 @@ void QelRegisterExchangeModule()
     const CZyrRegistrant registrant(QStringLiteral("exchange"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     // The shared captions its wizards name.
     QelRegisterEntityCaptions();
     QelRegisterOrganisationsTables();

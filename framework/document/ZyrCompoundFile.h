@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/platform/ByteCursor.h"
+
 #include <QByteArray>
 #include <QString>
-#include <optional>
+#include <initializer_list>
 
 // The streams of an OLE compound file (the container of the binary office formats), read from the
 // file's bytes: its sectors, allocation tables and directory, every chain checked against the
@@ -10,7 +12,7 @@
 class CZyrCompoundFile
 {
 public:
-    // The bytes of the first stream of the name (compared without regard to case); none when the
-    // file is no compound file, is damaged or holds no such stream.
-    static std::optional<QByteArray> Stream(const QByteArray& file, const QString& name);
+    // The bytes of the first of the names' streams that reads whole (names compared without regard to case); the
+    // refusal, at its byte of the file, when the file is no compound file, is damaged or holds no such stream.
+    static CByteRead<QByteArray> Stream(const QByteArray& file, std::initializer_list<QString> names);
 };

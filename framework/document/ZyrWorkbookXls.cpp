@@ -27,23 +27,27 @@ bool CZyrWorkbookXls::Read(const QString& path, CZyrWorkbook& workbook, QString*
         return fail(QStringLiteral("Soubor je větší než %1 MB, které sešit smí mít.").arg(kMaxFileBytes >> 20));
     if (file.read(sizeof kCompoundFile - 1) != QByteArray(kCompoundFile, sizeof kCompoundFile - 1))
         return fail(QStringLiteral("Soubor není sešit ve formátu .xlsx ani .xls."));
-    const QString damaged = QStringLiteral("Sešit .xls je poškozený nebo neúplný.");
+    // The reason and its place: the byte of the file for the container, of the workbook's stream for its records.
+    const auto damaged = [](const SByteRefusal& refusal, const QString& where) {
+        return refusal.bLimit ? refusal.reason
+                              : QStringLiteral("Sešit .xls je poškozený nebo neúplný: %1 (bajt %2 %3).")
+                                    .arg(refusal.reason)
+                                    .arg(refusal.position)
+                                    .arg(where);
+    };
     const uchar* mapped = file.map(0, file.size());
     if (!mapped)
-        return fail(damaged);
+        return fail(QStringLiteral("Sešit .xls je poškozený nebo neúplný."));
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
     // The older format names its stream otherwise.
-    std::optional<QByteArray> stream = CZyrCompoundFile::Stream(bytes, QStringLiteral("Workbook"));
-    if (!stream)
-        stream = CZyrCompoundFile::Stream(bytes, QStringLiteral("Book"));
+    const CByteRead<QByteArray> stream =
+        CZyrCompoundFile::Stream(bytes, {QStringLiteral("Workbook"), QStringLiteral("Book")});
     file.close();
     if (!stream)
-        return fail(damaged);
-    QString refused;
-    std::optional<std::vector<std::unique_ptr<CZyrWorksheet>>> sheets =
-        CZyrXlsSheets::Read(*stream, kMaxCells, refused);
+        return fail(damaged(stream.Refusal(), QStringLiteral("souboru")));
+    CByteRead<std::vector<std::unique_ptr<CZyrWorksheet>>> sheets = CZyrXlsSheets::Read(*stream, kMaxCells);
     if (!sheets)
-        return fail(refused);
+        return fail(damaged(sheets.Refusal(), QStringLiteral("proudu sešitu")));
     CZyrWorkbook result;
     result.m_sheets = std::move(*sheets);
     result.m_strPath = path;

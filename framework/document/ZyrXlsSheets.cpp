@@ -37,22 +37,29 @@ constexpr quint16 kBiff5 = 0x0500;
 constexpr quint8 kWorksheet = 0;
 constexpr quint8 kChart = 2;
 
+// A record, its data starting 4 bytes after its position in the stream.
 struct SRecord
 {
     quint16 type = 0;
     QByteArrayView data;
+    qint64 at = 0;
+
+    CByteCursor Data() const { return CByteCursor(data, QString(), at + 4); }
 };
 
-// The record at the cursor, which moves past it; none at the end or for one that runs past the
+// The record at the cursor, which moves past it; refused at the end or for one that runs past the
 // bytes it lies in.
-std::optional<SRecord> NextRecord(CByteCursor& stream)
+CByteRead<SRecord> NextRecord(CByteCursor& stream)
 {
+    const qint64 at = stream.FilePosition();
+    if (stream.AtEnd())
+        return stream.Refuse(QStringLiteral("část končí bez svého koncového záznamu"));
     const std::optional<quint16> type = stream.U16();
     const std::optional<quint16> length = stream.U16();
     const std::optional<QByteArrayView> data = length ? stream.Bytes(*length) : std::nullopt;
     if (!data)
-        return std::nullopt;
-    return SRecord{.type = *type, .data = *data};
+        return stream.Refuse(QStringLiteral("záznam přesahuje konec části, ve které leží"));
+    return SRecord{.type = *type, .data = *data, .at = at};
 }
 
 // The bytes of a record and the continuation records after it, read across their borders; a
@@ -60,7 +67,15 @@ std::optional<SRecord> NextRecord(CByteCursor& stream)
 class CRecordBytes
 {
 public:
-    void Append(QByteArrayView part) { m_parts.emplace_back(part); }
+    // The part lies at the position of the stream.
+    void Append(QByteArrayView part, qint64 at) { m_parts.emplace_back(part, QString(), at); }
+    void Append(const SRecord& record) { Append(record.data, record.at + 4); }
+    // Where reading stands in the stream.
+    qint64 Position() const
+    {
+        return m_nPart < m_parts.size() ? m_parts[m_nPart].FilePosition()
+                                        : (m_parts.empty() ? 0 : m_parts.back().FilePosition());
+    }
 
     std::optional<quint32> Number(int bytes)
     {
@@ -196,31 +211,35 @@ public:
     };
 
     // From the stream's start; the cursor stands after the part's end record then.
-    bool Read(CByteCursor& stream)
+    CByteCheck Read(CByteCursor& stream)
     {
-        const std::optional<SRecord> bof = NextRecord(stream);
+        const CByteRead<SRecord> bof = NextRecord(stream);
         CByteCursor data(bof ? bof->data : QByteArrayView());
         const std::optional<quint16> version = data.U16();
         if (!bof || bof->type != kBof || !version || (*version != kBiff8 && *version != kBiff5))
-            return false;
+            return SByteRefusal{.reason = QStringLiteral("proud nezačíná záznamem začátku sešitu známé verze")};
         m_bBiff8 = version == kBiff8;
-        std::optional<SRecord> record = NextRecord(stream);
+        CByteRead<SRecord> record = NextRecord(stream);
         // The part ends with its end record, never inside a record.
         while (record && record->type != kEof) {
-            std::optional<SRecord> next = NextRecord(stream);
+            CByteRead<SRecord> next = NextRecord(stream);
             if (record->type == kSst) {
                 CRecordBytes bytes;
-                bytes.Append(record->data);
+                bytes.Append(*record);
                 for (; next && next->type == kContinue; next = NextRecord(stream))
-                    bytes.Append(next->data);
-                if (!ReadStrings(bytes))
-                    return false;
-            } else if (!ReadRecord(*record)) {
-                return false;
+                    bytes.Append(*next);
+                if (const CByteCheck strings = ReadStrings(bytes); !strings)
+                    return strings;
+            } else if (const CByteCheck read = ReadRecord(*record); !read) {
+                return read;
             }
-            record = next;
+            record = std::move(next);
         }
-        return record.has_value() && !m_sheets.empty();
+        if (!record)
+            return record.Refusal();
+        if (m_sheets.empty())
+            return SByteRefusal{.reason = QStringLiteral("sešit neuvádí žádný list"), .position = record->at};
+        return kBytesPassed;
     }
 
     // The string at the cursor: the newer format's, or a length of the given bytes and characters
@@ -229,7 +248,8 @@ public:
     {
         if (m_bBiff8 && lengthBytes == 2) {
             CRecordBytes bytes;
-            bytes.Append(*data.Bytes(data.Left()));
+            const qint64 at = data.FilePosition();
+            bytes.Append(*data.Bytes(data.Left()), at);
             return bytes.String();
         }
         const std::optional<quint16> count = lengthBytes == 1 ? std::optional<quint16>(data.U8()) : data.U16();
@@ -241,7 +261,8 @@ public:
             if (!flags)
                 return std::nullopt;
             CRecordBytes bytes;
-            bytes.Append(*data.Bytes(data.Left()));
+            const qint64 at = data.FilePosition();
+            bytes.Append(*data.Bytes(data.Left()), at);
             return bytes.Characters(*count, *flags & 0x01);
         }
         const std::optional<QByteArrayView> characters = data.Bytes(*count);
@@ -258,9 +279,9 @@ public:
     QString NumberFormat(quint16 xf) const { return xf < m_numberFormats.size() ? m_numberFormats[xf] : QString(); }
 
 private:
-    bool ReadRecord(const SRecord& record)
+    CByteCheck ReadRecord(const SRecord& record)
     {
-        CByteCursor data(record.data);
+        CByteCursor data = record.Data();
         if (record.type == kCodePage) {
             if (const std::optional<quint16> page = data.U16())
                 m_strCodePage = page == 367 ? QStringLiteral("US-ASCII") : QStringLiteral("windows-%1").arg(*page);
@@ -269,41 +290,47 @@ private:
             const std::optional<quint8> kind = data.Skip(1) ? data.U8() : std::nullopt;
             const std::optional<QString> name = kind ? Text(data, 1) : std::nullopt;
             if (!name)
-                return false;
+                return SByteRefusal{.reason = QStringLiteral("název listu přesahuje svůj záznam"),
+                                    .position = record.at};
             m_sheets.push_back({.position = *position, .kind = *kind, .name = *name});
         } else if (record.type == kFormat) {
             const std::optional<quint16> number = data.U16();
             if (!number)
-                return true;
+                return kBytesPassed;
             const std::optional<QString> code = Text(data, m_bBiff8 ? 2 : 1);
             if (!code)
-                return false;
+                return SByteRefusal{.reason = QStringLiteral("formát čísla přesahuje svůj záznam"),
+                                    .position = record.at};
             m_formats[*number] = *code;
         } else if (record.type == kXf) {
             const std::optional<quint16> format = data.Skip(2) ? data.U16() : std::nullopt;
             if (!format)
-                return true;
+                return kBytesPassed;
             const auto custom = m_formats.find(*format);
             m_numberFormats.push_back(custom == m_formats.end() ? ZyrBuiltInNumberFormats().value(*format)
                                                                 : custom->second);
         }
-        return true;
+        return kBytesPassed;
     }
-    bool ReadStrings(CRecordBytes& bytes)
+    CByteCheck ReadStrings(CRecordBytes& bytes)
     {
+        const qint64 at = bytes.Position();
         const std::optional<quint32> total = bytes.Number(4);
         const std::optional<quint32> unique = bytes.Number(4);
         // Every string takes three bytes at least.
         if (!total || !unique || qint64(*unique) * 3 > bytes.Left())
-            return false;
+            return SByteRefusal{.reason = QStringLiteral("tabulka sdílených textů uvádí více textů, než pojme"),
+                                .position = at};
         m_strings.reserve(*unique);
         for (quint32 i = 0; i < *unique; ++i) {
+            const qint64 textAt = bytes.Position();
             std::optional<QString> text = bytes.String();
             if (!text)
-                return false;
+                return SByteRefusal{.reason = QStringLiteral("sdílený text %1 přesahuje svůj záznam").arg(i + 1),
+                                    .position = textAt};
             m_strings.push_back(std::move(*text));
         }
-        return true;
+        return kBytesPassed;
     }
 
     bool m_bBiff8 = true;
@@ -324,85 +351,104 @@ public:
     {
     }
 
-    // False for a record out of shape.
-    bool Read(const SRecord& record)
+    // Refused, at the record, for one out of shape.
+    CByteCheck Read(const SRecord& record)
     {
-        CByteCursor data(record.data);
+        const auto refuse = [&record](QString reason) {
+            return SByteRefusal{.reason = std::move(reason), .position = record.at};
+        };
+        CByteCursor data = record.Data();
+        // The sheet gives its dimensions before its rows and cells.
+        const bool placed =
+            record.type == kRow || record.type == kMulRk || record.type == kMulBlank || IsCell(record.type);
+        if (placed && !m_dimensions)
+            return refuse(QStringLiteral("list uvádí řádky a buňky dříve než své rozměry"));
         switch (record.type) {
         case kString:
-            return ReadFormulaText(data);
+            ReadFormulaText(data);
+            return kBytesPassed;
         case kMulRk:
         case kMulBlank:
-            return ReadMultiple(data, record.type == kMulRk);
+            return ReadMultiple(data, record.type == kMulRk) ? CByteCheck(kBytesPassed)
+                                                             : refuse(QStringLiteral("záznam řady buněk je neúplný "
+                                                                                     "nebo nesouhlasí sám se sebou"));
         case kDimensions:
-            return ReadDimensions(data);
+            if (m_dimensions)
+                return refuse(QStringLiteral("list uvádí své rozměry dvakrát"));
+            return ReadDimensions(data) ? CByteCheck(kBytesPassed)
+                                        : refuse(QStringLiteral("záznam rozměrů listu je neúplný"));
         case kRow:
-            return m_dimensions && ReadRow(data);
+            return ReadRow(data) ? CByteCheck(kBytesPassed)
+                                 : refuse(QStringLiteral("záznam řádku je neúplný nebo uvádí řádek podruhé"));
         default:
             break;
         }
         if (!IsCell(record.type))
-            return true;
-        // The sheet gives its dimensions before its rows and cells.
-        if (!m_dimensions)
-            return false;
+            return kBytesPassed;
         const std::optional<quint16> row0 = data.U16();
         const std::optional<quint16> column0 = data.U16();
         const std::optional<quint16> xf = data.U16();
         if (!xf)
-            return false;
+            return refuse(QStringLiteral("záznam buňky je neúplný"));
         Seen(*row0, *column0);
         const int row = *row0 + 1;
         const int column = *column0 + 1;
+        const QString incomplete = QStringLiteral("záznam buňky je neúplný");
         switch (record.type) {
         case kNumber: {
             const std::optional<quint64> bits = data.U64();
             if (!bits)
-                return false;
+                return refuse(incomplete);
             PutNumber(row, column, *xf, Double(*bits));
-            return true;
+            return kBytesPassed;
         }
         case kRk: {
             const std::optional<quint32> rk = data.U32();
             if (!rk)
-                return false;
+                return refuse(incomplete);
             PutNumber(row, column, *xf, RkNumber(*rk));
-            return true;
+            return kBytesPassed;
         }
         case kLabel:
         case kRichLabel: {
             const std::optional<QString> text = m_globals.Text(data, 2);
-            if (text)
-                PutText(row, column, *text);
-            return text.has_value();
+            if (!text)
+                return refuse(QStringLiteral("text buňky přesahuje svůj záznam"));
+            PutText(row, column, *text);
+            return kBytesPassed;
         }
         case kLabelSst: {
             const std::optional<quint32> index = data.U32();
-            if (!index || *index >= m_globals.SharedStrings().size())
-                return false;
+            if (!index)
+                return refuse(incomplete);
+            if (*index >= m_globals.SharedStrings().size())
+                return refuse(QStringLiteral("buňka odkazuje na sdílený text, který sešit nemá"));
             PutText(row, column, m_globals.SharedStrings()[*index]);
-            return true;
+            return kBytesPassed;
         }
         case kBoolErr: {
             const std::optional<quint8> value = data.U8();
             const std::optional<quint8> error = data.U8();
             if (!error)
-                return false;
+                return refuse(incomplete);
             PutTruthOrError(row, column, *value, *error != 0);
-            return true;
+            return kBytesPassed;
         }
         case kFormula:
-            return ReadFormula(row, column, *xf, data);
+            return ReadFormula(row, column, *xf, data) ? CByteCheck(kBytesPassed) : refuse(incomplete);
         default:
-            return true;
+            return kBytesPassed;
         }
     }
     // Whether the cells read agree with the sheet's own account of them: every cell inside its
     // dimensions, which end at the last row read, and each row's cells, when the sheet keeps row
     // records, from the first column to the last that its row record gives. A read that lost
-    // records meets neither.
-    bool AddsUp() const
+    // records meets neither. A refusal stands at the sheet's end record.
+    CByteCheck AddsUp(qint64 end) const
     {
+        const auto refuse = [end](QString reason) {
+            return SByteRefusal{.reason = std::move(reason), .position = end};
+        };
         std::optional<int> first;
         std::optional<int> last;
         for (const std::map<int, std::pair<int, int>>* rows : {&m_rowTable, &m_cellColumns}) {
@@ -414,25 +460,25 @@ public:
         if (m_dimensions && last) {
             const SDimensions& d = *m_dimensions;
             if (qint64(*first) < qint64(d.firstRow) || qint64(*last) + 1 != qint64(d.endRow))
-                return false;
+                return refuse(QStringLiteral("řádky listu nesouhlasí s jeho rozměry"));
             for (const auto& [row, columns] : m_cellColumns) {
                 if (columns.first < int(d.firstColumn) || columns.second >= int(d.endColumn))
-                    return false;
+                    return refuse(QStringLiteral("buňky řádku %1 leží mimo rozměry listu").arg(row + 1));
             }
         }
         // A sheet with row records has one for each row of cells.
         for (const auto& [row, columns] : m_cellColumns) {
             if (!m_rowTable.empty() && !m_rowTable.contains(row))
-                return false;
+                return refuse(QStringLiteral("řádek %1 s buňkami nemá svůj záznam řádku").arg(row + 1));
         }
         for (const auto& [row, columns] : m_rowTable) {
             const auto read = m_cellColumns.find(row);
             if (columns.first >= columns.second
                     ? read != m_cellColumns.end()
                     : read == m_cellColumns.end() || read->second != std::pair(columns.first, columns.second - 1))
-                return false;
+                return refuse(QStringLiteral("buňky řádku %1 nesouhlasí s jeho záznamem řádku").arg(row + 1));
         }
-        return true;
+        return kBytesPassed;
     }
     bool IsOverCap() const { return qint64(m_sheet.m_cells.size()) > m_nAllowed; }
 
@@ -512,7 +558,7 @@ private:
         const std::optional<quint32> endRow = row();
         const std::optional<quint16> firstColumn = data.U16();
         const std::optional<quint16> endColumn = data.U16();
-        if (!endColumn || m_dimensions)
+        if (!endColumn)
             return false;
         m_dimensions =
             SDimensions{.firstRow = *firstRow, .endRow = *endRow, .firstColumn = *firstColumn, .endColumn = *endColumn};
@@ -533,7 +579,7 @@ private:
         const qsizetype each = numbers ? 6 : 2;
         const std::optional<quint16> row = data.U16();
         const std::optional<quint16> first = data.U16();
-        if (!first || !m_dimensions || data.Left() < 2 + each || (data.Left() - 2) % each != 0)
+        if (!first || data.Left() < 2 + each || (data.Left() - 2) % each != 0)
             return false;
         const int count = int((data.Left() - 2) / each);
         for (int i = 0; i < count; ++i) {
@@ -573,15 +619,14 @@ private:
     }
     // A text the record does not hold whole (one continued in further records) leaves the formula
     // without a result.
-    bool ReadFormulaText(CByteCursor& data)
+    void ReadFormulaText(CByteCursor& data)
     {
         if (!m_awaitingText)
-            return true;
+            return;
         const std::pair<int, int> place = *m_awaitingText;
         if (const std::optional<QString> text = m_globals.Text(data, 2))
             PutText(place.first, place.second, *text);
         m_awaitingText.reset();
-        return true;
     }
 
     const CGlobals& m_globals;
@@ -595,55 +640,70 @@ private:
     std::map<int, std::pair<int, int>> m_cellColumns;
 };
 
-// Whether nothing but the zero bytes that pad a part follows at the cursor.
-bool OnlyPaddingLeft(CByteCursor& part)
+// Passed when nothing but the zero bytes that pad a part follows at the cursor; refused at the first other byte.
+CByteCheck OnlyPaddingLeft(CByteCursor& part, const QString& reason)
 {
+    const qint64 at = part.FilePosition();
     const std::optional<QByteArrayView> rest = part.Bytes(part.Left());
-    return std::all_of(rest->begin(), rest->end(), [](char c) { return c == 0; });
+    const auto data = std::find_if(rest->begin(), rest->end(), [](char c) { return c != 0; });
+    if (data == rest->end())
+        return kBytesPassed;
+    return SByteRefusal{.reason = reason, .position = at + (data - rest->begin())};
 }
 
-// The worksheet's cells from the records of its part of the stream; false when they do not begin
+// The worksheet's cells from the records of its part of the stream; refused when they do not begin
 // there, stop before the sheet's end record, hold a record out of shape, run past the part, leave
 // records of it unread or disagree with the sheet's account of its cells. Reading stops at the cap.
-bool ReadSheet(CByteCursor& part, CSheetCells& cells)
+CByteCheck ReadSheet(CByteCursor& part, CSheetCells& cells)
 {
     int depth = 0;
     while (!cells.IsOverCap()) {
-        const std::optional<SRecord> record = NextRecord(part);
-        if (!record || (depth == 0 && record->type != kBof))
-            return false;
-        if (record->type == kBof)
+        CByteRead<SRecord> record = NextRecord(part);
+        if (!record)
+            return record.Refusal();
+        if (depth == 0 && record->type != kBof)
+            return SByteRefusal{.reason = QStringLiteral("list nezačíná záznamem začátku listu"),
+                                .position = record->at};
+        if (record->type == kBof) {
             ++depth;
-        else if (record->type == kEof && --depth == 0)
-            return cells.AddsUp() && OnlyPaddingLeft(part);
-        else if (depth == 1 && !cells.Read(*record))
-            return false;
+        } else if (record->type == kEof && --depth == 0) {
+            if (const CByteCheck addsUp = cells.AddsUp(record->at); !addsUp)
+                return addsUp;
+            return OnlyPaddingLeft(part, QStringLiteral("za koncovým záznamem listu následují další data"));
+        } else if (depth == 1) {
+            if (const CByteCheck read = cells.Read(*record); !read)
+                return read;
+        }
     }
-    return true;
+    return kBytesPassed;
 }
 
 } // namespace
 
-std::optional<std::vector<std::unique_ptr<CZyrWorksheet>>> CZyrXlsSheets::Read(const QByteArray& stream,
-                                                                               qint64 maxCells, QString& fault)
+CByteRead<std::vector<std::unique_ptr<CZyrWorksheet>>> CZyrXlsSheets::Read(const QByteArray& stream, qint64 maxCells)
 {
-    fault = QStringLiteral("Sešit .xls je poškozený nebo neúplný.");
     CByteCursor cursor(stream);
     CGlobals globals;
-    if (!globals.Read(cursor))
-        return std::nullopt;
+    if (const CByteCheck read = globals.Read(cursor); !read)
+        return read.Refusal();
     // Each sheet's records lie in a part of their own, from its position to the next sheet's: two
     // sheets at one position, or one inside the workbook's first part, is a damaged file.
     std::vector<qint64> starts;
     for (const CGlobals::SBoundSheet& bound : globals.Sheets())
         starts.push_back(bound.position);
     std::sort(starts.begin(), starts.end());
-    if (std::adjacent_find(starts.begin(), starts.end()) != starts.end() || starts.front() < cursor.Position() ||
-        starts.back() > stream.size())
-        return std::nullopt;
+    if (const auto twice = std::adjacent_find(starts.begin(), starts.end()); twice != starts.end())
+        return SByteRefusal{.reason = QStringLiteral("dva listy začínají na jednom místě"), .position = *twice};
+    if (starts.front() < cursor.Position())
+        return SByteRefusal{.reason = QStringLiteral("list začíná uvnitř první části sešitu"),
+                            .position = starts.front()};
+    if (starts.back() > stream.size())
+        return SByteRefusal{.reason = QStringLiteral("list začíná za koncem proudu"), .position = starts.back()};
     std::optional<CByteCursor> padding = cursor.Part(starts.front() - cursor.Position());
-    if (!padding || !OnlyPaddingLeft(*padding))
-        return std::nullopt;
+    if (const CByteCheck padded =
+            OnlyPaddingLeft(*padding, QStringLiteral("mezi první částí sešitu a prvním listem leží další data"));
+        !padded)
+        return padded.Refusal();
     std::vector<std::unique_ptr<CZyrWorksheet>> sheets;
     qint64 cells = 0;
     for (const CGlobals::SBoundSheet& bound : globals.Sheets()) {
@@ -654,18 +714,20 @@ std::optional<std::vector<std::unique_ptr<CZyrWorksheet>>> CZyrXlsSheets::Read(c
         CSheetCells read(globals, *sheet, maxCells - cells);
         const auto next = std::upper_bound(starts.begin(), starts.end(), qint64(bound.position));
         CByteCursor records(stream);
-        records.Seek(bound.position);
+        (void)records.Seek(bound.position);
         std::optional<CByteCursor> part = records.Part((next == starts.end() ? stream.size() : *next) - bound.position);
-        if (!sheet->m_bChart && !ReadSheet(*part, read))
-            return std::nullopt;
-        cells += qint64(sheet->m_cells.size());
-        if (read.IsOverCap()) {
-            fault =
-                QStringLiteral("Sešit má více než %1 buněk, a tolik jich sešit programu nepotřebuje.").arg(maxCells);
-            return std::nullopt;
+        if (!sheet->m_bChart) {
+            if (const CByteCheck readSheet = ReadSheet(*part, read); !readSheet)
+                return readSheet.Refusal();
         }
+        cells += qint64(sheet->m_cells.size());
+        if (read.IsOverCap())
+            return SByteRefusal{
+                .reason = QStringLiteral("Sešit má více než %1 buněk, a tolik jich sešit programu nepotřebuje.")
+                              .arg(maxCells),
+                .position = bound.position,
+                .bLimit = true};
         sheets.push_back(std::move(sheet));
     }
-    fault.clear();
     return sheets;
 }

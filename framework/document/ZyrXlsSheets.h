@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/ByteCursor.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -18,8 +20,8 @@ class CZyrWorksheet;
 class CZyrXlsSheets
 {
 public:
-    // The sheets in their order; none, with the fault in a Czech sentence, for a stream that is no
-    // workbook of the formats, is cut or damaged, or holds more cells than the cap.
-    static std::optional<std::vector<std::unique_ptr<CZyrWorksheet>>> Read(const QByteArray& stream, qint64 maxCells,
-                                                                           QString& fault);
+    // The sheets in their order; refused, with the reason and its byte of the stream, for a stream that is no
+    // workbook of the formats or is cut or damaged, and as a limit for one that holds more cells than the cap (its
+    // reason a sentence of its own).
+    static CByteRead<std::vector<std::unique_ptr<CZyrWorksheet>>> Read(const QByteArray& stream, qint64 maxCells);
 };

@@ -160,19 +160,17 @@ void CZyrMsExcelExchangeTable::CheckMandatoryColumns()
 void CZyrMsExcelExchangeTable::ReadHeaderRow()
 {
     m_sheetColumns.clear();
-    QString cell;
+    int position = 1;
     try {
-        for (int position = 1;; ++position) {
-            cell = ColumnLetter(position) + QLatin1Char('1');
-            CZyrExcelRange range = m_sourceSheet.Range(cell);
-            range.Select();
-            const QString header = range.GetFormulaR1C1().trimmed();
+        for (;; ++position) {
+            const CZyrCell* cell = m_sourceSheet.Cell(1, position);
+            const QString header = cell ? ZyrFormulaBarText(*cell).trimmed() : QString();
             if (header.isEmpty())
                 break;
             MatchHeaderCell(header);
         }
     } catch (const CZyrComError&) {
-        ZyrThrowDbError(QStringLiteral("Na buňce '") + cell +
+        ZyrThrowDbError(QStringLiteral("Na buňce '") + ColumnLetter(position) + QLatin1Char('1') +
                         QStringLiteral("' se nepodařilo inicializovat list se jménem: '") + SheetName() +
                         QStringLiteral("' !"));
     }
@@ -190,9 +188,13 @@ void CZyrMsExcelExchangeTable::ClearRowValues()
     }
 }
 
-void CZyrMsExcelExchangeTable::ReadCell(const CZyrExcelRange& range, CZyrMsExcelColumn& column, const QString& cell)
+QString CZyrMsExcelExchangeTable::CurrentCell() const
 {
-    const CZyrCell* read = range.Cell();
+    return ColumnLetter(m_nCurrentColumn) + QString::number(m_nCurrentRow);
+}
+
+void CZyrMsExcelExchangeTable::ReadCell(const CZyrCell* read, CZyrMsExcelColumn& column)
+{
     if (!read)
         return;
     // A formula stands for the value it shows: its text would be stored as data.
@@ -200,7 +202,7 @@ void CZyrMsExcelExchangeTable::ReadCell(const CZyrExcelRange& range, CZyrMsExcel
         column.SetValue(ZyrFormulaBarText(*value));
         column.SetText(ZyrDisplayedText(*value));
         if (column.m_bHierarchical && m_strCellRefusal.isEmpty())
-            RefuseOutlineNumber(*value, column, cell);
+            RefuseOutlineNumber(*value, column, CurrentCell());
         return;
     }
     // The refused cell keeps its text, so that the row counts as filled in and fails as a whole.
@@ -208,7 +210,8 @@ void CZyrMsExcelExchangeTable::ReadCell(const CZyrExcelRange& range, CZyrMsExcel
     column.SetText(ZyrDisplayedText(*read));
     if (!m_strCellRefusal.isEmpty())
         return;
-    const QString where = QStringLiteral("Buňka '") + cell + QStringLiteral("' ve sloupci '") + column.m_strHeader;
+    const QString where =
+        QStringLiteral("Buňka '") + CurrentCell() + QStringLiteral("' ve sloupci '") + column.m_strHeader;
     m_strCellRefusal =
         read->bError ? where + QStringLiteral("' obsahuje chybovou hodnotu '") +
                            (read->kind == EZyrCellKind::Formula ? read->resultText : read->text) + QStringLiteral("' !")
@@ -237,30 +240,25 @@ void CZyrMsExcelExchangeTable::ReadRow(int row)
     m_strCellRefusal.clear();
     m_nCurrentRow = row;
     m_nCurrentColumn = 0;
-    const QString number = QString::number(row);
-    QString cell;
     try {
         for (size_t p = 1; p <= m_sheetColumns.size(); ++p) {
             CZyrMsExcelColumn* column = m_sheetColumns[p - 1];
             if (!column)
                 continue;
             m_nCurrentColumn = int(p);
-            cell = ColumnLetter(int(p)) + number;
-            CZyrExcelRange range = m_sourceSheet.Range(cell);
-            range.Select();
-            ReadCell(range, *column, cell);
+            ReadCell(m_sourceSheet.Cell(row, int(p)), *column);
         }
     } catch (const CZyrComError&) {
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se přečíst buňku '") + cell + QStringLiteral("' v listu: '") +
-                        SheetName() + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se přečíst buňku '") + CurrentCell() +
+                        QStringLiteral("' v listu: '") + SheetName() + QStringLiteral("' !"));
     }
     if (IsRowEmpty())
         return;
     for (size_t p = 1; p <= m_sheetColumns.size(); ++p) {
         const CZyrMsExcelColumn* column = m_sheetColumns[p - 1];
         if (column && column->m_bMandatory && column->GetValue().isEmpty())
-            ZyrThrowDbError(QStringLiteral("Buňku '") + ColumnLetter(int(p)) + number + QStringLiteral("' v listu '") +
-                            SheetName() + QStringLiteral("' je nutné vyplnit !"));
+            ZyrThrowDbError(QStringLiteral("Buňku '") + ColumnLetter(int(p)) + QString::number(row) +
+                            QStringLiteral("' v listu '") + SheetName() + QStringLiteral("' je nutné vyplnit !"));
     }
 }
 

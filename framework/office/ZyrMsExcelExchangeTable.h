@@ -201,8 +201,11 @@ private:
     void BackToSource(int row);
     // Reads the data rows from row 2 while they are not empty (passing over up to the tolerated
     // empty rows) and hands each to the handler; returns the first row past them.
-    // The cell's value and text into the column, or the row's refusal when it shows no value.
-    void ReadCell(const CZyrExcelRange& range, CZyrMsExcelColumn& column, const QString& cell);
+    // The value and text of the cell at the current row and column into the column, or the row's refusal when it
+    // shows no value.
+    void ReadCell(const CZyrCell* read, CZyrMsExcelColumn& column);
+    // The address of the current row's cell in the current column ("B7"), for a message.
+    QString CurrentCell() const;
     // The row's refusal when an outline number cell holds a fraction or a date.
     void RefuseOutlineNumber(const CZyrCell& value, const CZyrMsExcelColumn& column, const QString& cell);
     template <typename Handler> int ForEachDataRow(int tolerated, Handler&& handle);

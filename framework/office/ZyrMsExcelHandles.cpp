@@ -220,6 +220,11 @@ CZyrExcelRange CZyrExcelWorksheet::Range(const QString& first, const QString& la
     return CZyrExcelRange(m_pSession, m_pWorkbook, &sheet, *range);
 }
 
+const CZyrCell* CZyrExcelWorksheet::Cell(int row, int column) const
+{
+    return Sheet().Find(row, column);
+}
+
 QString CZyrExcelWorksheet::GetName() const
 {
     return Sheet().m_strName;

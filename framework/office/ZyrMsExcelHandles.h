@@ -88,6 +88,8 @@ public:
     bool IsEmpty() const { return !m_pSheet; }
     // "A1", "A1:B2", "1:1", "A:A", or the block spanned by two such addresses.
     CZyrExcelRange Range(const QString& first, const QString& last = QString()) const;
+    // The cell at the row and column (from 1); null for an empty one.
+    const CZyrCell* Cell(int row, int column) const;
     QString GetName() const;
     // Raises for a name longer than 31 characters, with one of ": \ / ? * [ ]", empty, or equal
     // to another sheet's name ignoring case.

@@ -3,6 +3,41 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <variant>
+
+// Why a reader refused its bytes and where: a Czech phrase ("dva listy začínají na jednom místě") and the position of
+// the read that failed or of the bytes that broke the rule; a limit of the program's (not a damage) says so.
+struct SByteRefusal
+{
+    QString reason;
+    qint64 position = 0;
+    bool bLimit = false;
+};
+
+// What a reader read, or its refusal; a caller cannot drop it unread.
+template <typename T> class [[nodiscard]] CByteRead
+{
+public:
+    CByteRead(T value) : m_read(std::move(value)) {}
+    CByteRead(SByteRefusal refusal) : m_read(std::move(refusal)) {}
+
+    explicit operator bool() const { return m_read.index() == 0; }
+    T& operator*() { return std::get<0>(m_read); }
+    const T& operator*() const { return std::get<0>(m_read); }
+    T* operator->() { return &std::get<0>(m_read); }
+    const T* operator->() const { return &std::get<0>(m_read); }
+    const SByteRefusal& Refusal() const { return std::get<1>(m_read); }
+
+private:
+    std::variant<T, SByteRefusal> m_read;
+};
+
+// A check that reads nothing back: passed, or refused.
+struct SBytesPassed
+{
+};
+using CByteCheck = CByteRead<SBytesPassed>;
+inline constexpr SBytesPassed kBytesPassed;
 
 // The one way the readers of binary files read their bytes: a cursor over a span that refuses a read
 // past the span's end instead of making it, so that a file cut short or a length that lies can only
@@ -66,6 +101,12 @@ public:
     // The number at the position, where the cursor then stands after it.
     std::optional<quint16> U16At(qint64 at) { return Seek(at) ? U16() : std::nullopt; }
     std::optional<quint32> U32At(qint64 at) { return Seek(at) ? U32() : std::nullopt; }
+
+    // The reader's refusal of the bytes, at the first read that failed, or where the cursor stands when none did.
+    SByteRefusal Refuse(QString reason) const
+    {
+        return {.reason = std::move(reason), .position = m_nBase + m_refused.value_or(m_nAt)};
+    }
 
     // Where the first refusal happened, for a message: "'name', bajt N" (the name left out when
     // the cursor has none); empty while nothing was refused.

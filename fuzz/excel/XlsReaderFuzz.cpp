@@ -37,14 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // The records read from the bytes as a workbook's stream of their own, whatever the container.
-    QString refused;
-    if (const auto sheets = CZyrXlsSheets::Read(bytes, CZyrWorkbookXls::kMaxCells, refused)) {
+    if (const auto sheets = CZyrXlsSheets::Read(bytes, CZyrWorkbookXls::kMaxCells)) {
         for (const auto& sheet : *sheets) {
             for (const auto& entry : sheet->m_cells)
                 CheckCell(entry.second);
         }
     } else {
-        Require(!refused.isEmpty());
+        Require(!sheets.Refusal().reason.isEmpty());
     }
     static const QString path = QDir::tempPath() + QStringLiteral("/xls-fuzz-%1.xls").arg(::getpid());
     {

@@ -167,6 +167,12 @@ void RegisterMenus()
                                     {kCmdShowDocument, QStringLiteral("Zobrazí dokument"), kPictureDocument}}));
 }
 
+// The main window's entry of the measures: the plans computed again.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceTools, 40},
+    {kPlaceTools, 50, kCmdRecomputePlans, u"Přepočítat všechny plány"},
+};
+
 } // namespace
 
 void QelRegisterMeasuresModule()
@@ -174,6 +180,7 @@ void QelRegisterMeasuresModule()
     const CZyrRegistrant registrant(QStringLiteral("measures"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterMapEngineTables();
     QelRegisterCodeListsRegister();
     QelRegisterOrganisationsRegister();

@@ -163,7 +163,7 @@ void RegisterCommandRunners()
     QelRegisterCommandRunners(runners);
     using K = CQelRoutedCommand::EKind;
     const CQelRoutedCommand commands[] = {
-        {kCmdCreateNotification, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr", kItemVytvoritVyrozumeni},
+        {kCmdCreateNotification, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr"},
         {kCmdInsertEvent, K::Standard, u"Nová mimořádná událost a její řešení", u"CTrWizInsKu"},
         {kCmdInsertSolver, K::Standard, u"Nový řešitel", u"CTrWizInsRes"},
         {kCmdInsertProcessor, K::Standard, u"Nový zpracovatel", u"CTrWizInsZpr"},
@@ -183,6 +183,9 @@ void RegisterMenus()
     ZyrRegisterToolBar(
         kToolBarZpravyOdeList,
         {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání"), kPictureResend}});
+    // The main tree's menus of the planning and the solving items.
+    ZyrRegisterMenu(kMenuPlanning, {Cmd(kCmdInsertProcessor, u"Přidat zpracovatele")});
+    ZyrRegisterMenu(kMenuSolvers, {Cmd(kCmdInsertSolver, u"Přidat řešitele")});
 }
 
 constexpr SQelTreeSectionItem kTreeItems[] = {

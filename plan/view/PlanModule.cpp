@@ -143,7 +143,17 @@ void RegisterMenus()
                        {{CBaseKpForm::kCmdProperties, QStringLiteral("Nastavení vlastností"), kPictureProperties},
                         sep,
                         CZyrToolButton{kCmdShowPdf, QStringLiteral("Zobrazit pdf soubor")}});
+    // The main tree's menu of a processor's documents.
+    ZyrRegisterMenu(kMenuDocuments, {Cmd(kCmdInsertPlanDocument, u"Vložit nový dokument"),
+                                     Cmd(kTplKpList, u"Otevřít přehled dokumentů")});
 }
+
+// The main window's entries of the planning: its documents and chapters searched, the measure cards read in.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchPlanDocuments, 10, kTplKpVseList, u"&Přehled dokumentů"},
+    {kPlaceSearchPlanDocuments, 20, kQryKpObj, u"&Kapitoly dokumentů"},
+    {kPlaceToolsEnd, 40, kCmdInsertNsrkCards, u"Vložit karty opatření NSRK"},
+};
 
 } // namespace
 
@@ -152,6 +162,7 @@ void QelRegisterPlanModule()
     const CZyrRegistrant registrant(QStringLiteral("plan"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterMapEngineTables();
     QelRegisterCodeListsTables();
     QelRegisterCodeListsRegister();

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/entity/QelListReport.h"
+#include "product/entity/QelTreeSectionItems.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ CZyrRegistrants& TemplateRegistrants()
     return registrants;
 }
 
-CZyrRegistrants& TreeItemRegistrants()
-{
-    static CZyrRegistrants registrants(QStringLiteral("položky hlavního stromu"));
-    return registrants;
-}
-
 } // namespace
 
 void QelRegisterTemplateRows(std::span<const SQelTemplateRow> templates, std::span<const SQelReportRow> reports)
@@ -32,7 +27,7 @@ void QelRegisterTemplateRows(std::span<const SQelTemplateRow> templates, std::sp
     for (const SQelTemplateRow& row : templates) {
         TemplateRegistrants().Claim(row.id);
         if (row.treeItem)
-            TreeItemRegistrants().Claim(row.treeItem);
+            QelTreeItemRegistrants().Claim(row.treeItem);
     }
     for (const SQelReportRow& row : reports) {
         TemplateRegistrants().Claim(row.id);

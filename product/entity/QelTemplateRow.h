@@ -39,8 +39,10 @@ struct SQelTemplateRow
     const char16_t* frame = nullptr;         // the frame when not the operation's own
     int menu = 0;                            // the frame menu when not the operation's own
     int flag = 0;                            // the template's flag
-    const char16_t* caption = nullptr;       // the title of the main tree's item that opens it, when one does
-    int treeItem = 0;                        // the fixed item of the main tree that opens it, 0: none
+    // The template's title when it is not the caption of the section's item that opens it (a section's item declares
+    // what it opens), and the data of the main-tree item of a module's branch that opens it, 0: none.
+    const char16_t* caption = nullptr;
+    int treeItem = 0;
 };
 
 // One report template: the report window shows the report class. A row with a title is a list's set that offers

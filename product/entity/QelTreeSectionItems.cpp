@@ -1,5 +1,6 @@
 #include "product/entity/QelTreeSectionItems.h"
 
+#include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
 #include "product/entity/QelTreeItem.h"
@@ -17,9 +18,36 @@ std::vector<std::span<const SQelTreeSectionItem>>& Registered()
 
 } // namespace
 
+CZyrRegistrants& QelTreeItemRegistrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("položky hlavního stromu"));
+    return registrants;
+}
+
 void QelRegisterTreeSectionItems(std::span<const SQelTreeSectionItem> items)
 {
+    static CZyrRegistrants places(QStringLiteral("místa v sekci hlavního stromu"));
+    for (const SQelTreeSectionItem& item : items) {
+        QelTreeItemRegistrants().Claim(int(item.id));
+        places.Claim(QStringLiteral("%1/%2").arg(int(item.section)).arg(item.order));
+    }
     Registered().push_back(items);
+}
+
+const std::vector<std::span<const SQelTreeSectionItem>>& QelRegisteredTreeSectionItems()
+{
+    return Registered();
+}
+
+const char16_t* QelTreeSectionCaptionOf(int opens)
+{
+    for (std::span<const SQelTreeSectionItem> items : Registered()) {
+        for (const SQelTreeSectionItem& item : items) {
+            if (opens != 0 && item.opens == opens)
+                return item.caption;
+        }
+    }
+    return nullptr;
 }
 
 void QelFillTreeSection(EQelTreeSection section, QTreeWidgetItem* item, const SQelTreeBranchKey& node)

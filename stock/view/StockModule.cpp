@@ -288,6 +288,15 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "stock/view/StockTreeItems.inc"
 };
 
+// The main window's entries of the stock: its checks and the inventory of the TPKV edition.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceTools, 60},
+    {kPlaceTools, 70, kCmdLastChangeCheck, u"Zkontrolovat data na poslední změnu"},
+    {kPlaceToolsTpkv, 10},
+    {kPlaceToolsTpkv, 20, kCmdMassInventory, u"Hromadná inventura"},
+    {kPlaceToolsTpkv, 30, kCmdDeleteZeroAccountItems, u"Odstranit nulové účetní položky"},
+};
+
 } // namespace
 
 void QelRegisterStockModule()
@@ -295,6 +304,7 @@ void QelRegisterStockModule()
     const CZyrRegistrant registrant(QStringLiteral("stock"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterCodeListsRegister();
     QelRegisterContractsRegister();
     QelRegisterOrganisationsRegister();

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrDialogTemplate.h"
 #include "framework/ui/docview/ZyrAccelTable.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/testkit/RegistrationRefusal.h"
 #include "mapengine/MapEngineTables.h"
 #include "mapengine/objects/RsShp.h"
@@ -32,6 +33,8 @@
 #include "product/entity/QelSearchEntry.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeBranches.h"
+#include "product/entity/QelTreeItem.h"
+#include "product/entity/QelTreeSectionItems.h"
 #include "product/entity/ZyrFrameClass.h"
 #include "product/entity/bases/RtQel.h"
 #include "query/view/QueryModule.h"
@@ -290,6 +293,30 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
         {.registration = R::ListTemplate, .id = kProbeId + 2, .caption = u"První", .treeItem = kProbeTreeItem}};
     static constexpr SQelTemplateRow kSecondItem[] = {
         {.registration = R::ListTemplate, .id = kProbeId + 3, .caption = u"Druhý", .treeItem = kProbeTreeItem}};
+    // A section no module uses, whose items open nothing.
+    constexpr auto kProbeSection = static_cast<EQelTreeSection>(903);
+    static constexpr SQelTreeSectionItem kFirstSectionItem[] = {
+        {kProbeSection, 10, kProbeTreeItem + 1, u"První", kTreeRegister, 0}};
+    static constexpr SQelTreeSectionItem kSecondSectionItem[] = {
+        {kProbeSection, 20, kProbeTreeItem + 1, u"Druhá", kTreeRegister, 0}};
+    static constexpr SQelTemplateRow kBranchItem[] = {
+        {.registration = R::ListTemplate, .id = kProbeId + 4, .caption = u"Větev", .treeItem = kProbeTreeItem + 2}};
+    static constexpr SQelTreeSectionItem kSectionItemOverBranchItem[] = {
+        {kProbeSection, 30, kProbeTreeItem + 2, u"Sekce", kTreeRegister, 0}};
+    static constexpr SQelTreeSectionItem kFirstAtPlace[] = {
+        {kProbeSection, 40, kProbeTreeItem + 3, u"První", kTreeRegister, 0}};
+    static constexpr SQelTreeSectionItem kSecondAtPlace[] = {
+        {kProbeSection, 40, kProbeTreeItem + 4, u"Druhá", kTreeRegister, 0}};
+    // The items of the probe section with the item data.
+    const auto sectionItems = [](long id) {
+        return std::ranges::count_if(QelRegisteredTreeSectionItems(), [id](std::span<const SQelTreeSectionItem> items) {
+            return std::ranges::any_of(items, [id](const SQelTreeSectionItem& item) { return item.id == id; });
+        });
+    };
+    // A place of a menu no module uses.
+    constexpr int kProbePlace = 903;
+    static constexpr SZyrMenuEntry kFirstEntry[] = {{kProbePlace, 10, kProbeId, u"První"}};
+    static constexpr SZyrMenuEntry kSecondEntry[] = {{kProbePlace, 10, kProbeId + 1, u"Druhá"}};
     const auto adjust = [](int n) { return [n](CZyrRecordset&, const CZyrRecordset&) { Made() = n; }; };
     const QString refused = u"Dvojí registrace %1 %2: registers/persons a registers/sites."_s;
     const QString id = QString::number(kProbeId);
@@ -317,6 +344,24 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
          [] { QelRegisterTemplateRows(kSecondItem, {}); },
          refused.arg(u"položky hlavního stromu"_s, QString::number(kProbeTreeItem)),
          [] { return RowsWith(kProbeId + 2, kProbeTreeItem) == 1 && RowsWith(kProbeId + 3, 0) == 0; }},
+        {"main tree items of sections", [] { QelRegisterTreeSectionItems(kFirstSectionItem); },
+         [] { QelRegisterTreeSectionItems(kSecondSectionItem); },
+         refused.arg(u"položky hlavního stromu"_s, QString::number(kProbeTreeItem + 1)),
+         [sectionItems] { return sectionItems(kProbeTreeItem + 1) == 1; }},
+        {"a section's item with a branch item's data", [] { QelRegisterTemplateRows(kBranchItem, {}); },
+         [] { QelRegisterTreeSectionItems(kSectionItemOverBranchItem); },
+         refused.arg(u"položky hlavního stromu"_s, QString::number(kProbeTreeItem + 2)),
+         [sectionItems] { return sectionItems(kProbeTreeItem + 2) == 0; }},
+        {"places of a section", [] { QelRegisterTreeSectionItems(kFirstAtPlace); },
+         [] { QelRegisterTreeSectionItems(kSecondAtPlace); },
+         refused.arg(u"místa v sekci hlavního stromu"_s, u"903/40"_s),
+         [sectionItems] { return sectionItems(kProbeTreeItem + 3) == 1 && sectionItems(kProbeTreeItem + 4) == 0; }},
+        {"places of a menu", [] { ZyrRegisterMenuEntries(kFirstEntry); }, [] { ZyrRegisterMenuEntries(kSecondEntry); },
+         refused.arg(u"místa nabídky"_s, u"903/10"_s),
+         [] {
+             const CZyrMenu entries = ZyrMenuEntries(kProbePlace);
+             return entries.size() == 1 && entries[0].id == kProbeId;
+         }},
         {"routed commands",
          [] {
              const CQelRoutedCommand first[] = {{kProbeId, CQelRoutedCommand::Standard, u"První", u"CTrPrvni"}};

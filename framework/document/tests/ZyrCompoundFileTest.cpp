@@ -7,8 +7,26 @@
 namespace {
 namespace ZYR_UNITY_ID {
 
+using namespace Qt::StringLiterals;
+
 const QString kCorpus =
     QString::fromUtf8(__FILE__).section(u'/', 0, -2) + QStringLiteral("/../../../fuzz/excel/xls-corpus/");
+
+// The little-endian number of the bytes at the position.
+quint32 Word(const QByteArray& bytes, qsizetype at, int size = 4)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value |= quint32(quint8(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+QByteArray WithWord(QByteArray bytes, qsizetype at, quint32 value, int size = 4)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+    return bytes;
+}
 
 // The container is read from bytes on the heap, as a fuzz target hands them over, so that a read past
 // their end is a memory error of the instrumented build and not the zero padding of a mapped file.
@@ -16,26 +34,58 @@ TEST(ZyrCompoundFileTest, AContainerCutInsideItsSectorsIsRefusedWithoutAReadPast
 {
     const QByteArray saved = ReadAll(kCorpus + QStringLiteral("libreoffice-rows.xls"));
     ASSERT_FALSE(saved.isEmpty());
-    const std::optional<QByteArray> whole = CZyrCompoundFile::Stream(saved, QStringLiteral("workbook"));
+    const CByteRead<QByteArray> whole = CZyrCompoundFile::Stream(saved, {QStringLiteral("workbook")});
     ASSERT_TRUE(whole);
     EXPECT_GT(whole->size(), 28000);
     EXPECT_TRUE(whole->startsWith(QByteArray::fromHex("0908")));
 
+    // A file the office suite saved, whose directory's first sector holds the root's entry and the workbook's.
+    const QByteArray cells = ReadAll(kCorpus + QStringLiteral("cells.xls"));
+    ASSERT_FALSE(cells.isEmpty());
+    const qsizetype root = (qsizetype(Word(cells, 0x30)) + 1) * 512;
+    const qsizetype workbook = root + 128;
+    ASSERT_EQ(Word(cells, workbook, 2), u'W');
     const struct
     {
         const char* name;
         QByteArray bytes;
+        QString reason;
+        qint64 position;
     } refused[] = {
         // The list of allocation sectors goes on in the last sector, which the file holds only a part of.
-        {"the last sector of the allocation list cut", ReadAll(kCorpus + QStringLiteral("cut-last-difat-sector.xls"))},
-        {"the stream's last sector cut", saved.left(saved.size() - 1000)},
-        {"the header cut", saved.left(300)},
+        {"the last sector of the allocation list cut", ReadAll(kCorpus + QStringLiteral("cut-last-difat-sector.xls")),
+         u"sektor 117 leží za koncem souboru"_s, 60416},
+        {"the stream's last sector cut", saved.left(saved.size() - 1000), u"sektor 60 leží za koncem souboru"_s, 31232},
+        {"the header cut", saved.left(300), u"soubor je kratší než hlavička složeného souboru"_s, 0},
+        {"a signature of another format", WithWord(cells, 0, 0x04034B50), u"soubor nemá podpis složeného souboru"_s, 0},
+        {"more allocation sectors than the file has", WithWord(cells, 0x2C, 1000),
+         u"hlavička udává více sektorů tabulky přidělení, než soubor má"_s, 0x2C},
+        {"an allocation sector past the file's end", WithWord(cells, 0x4C, 11),
+         u"sektor tabulky přidělení leží za koncem souboru"_s, 0x4C},
+        {"more small streams' sectors than the file has", WithWord(cells, 0x40, 1000),
+         u"hlavička udává více sektorů malých proudů, než soubor má"_s, 0x40},
+        {"a directory that starts outside the allocation table", WithWord(cells, 0x30, 5000),
+         u"řetěz sektorů ukazuje mimo tabulku přidělení"_s, 0x30},
+        {"an entry of an unknown kind", WithWord(cells, workbook + 0x42, 7, 1),
+         u"položka adresáře 1 je neznámého druhu"_s, workbook + 0x42},
+        {"a name length of an odd count of bytes", WithWord(cells, workbook + 0x40, 17, 2),
+         u"délka názvu položky adresáře 1 neodpovídá jejímu poli"_s, workbook + 0x40},
+        {"a name without its null character", WithWord(cells, workbook + 16, u'x', 2),
+         u"název položky adresáře 1 nekončí nulovým znakem"_s, workbook + 16},
+        {"a stream longer than the file", WithWord(cells, workbook + 0x78, 0x7FFFFFFF),
+         u"proud 'Workbook' je podle adresáře delší než soubor"_s, workbook + 0x78},
+        {"a small stream that starts outside its table", WithWord(cells, workbook + 0x74, 60000),
+         u"řetěz malého proudu ukazuje mimo jeho tabulku přidělení"_s, workbook + 0x74},
+        {"no workbook stream", WithWord(cells, workbook, u'V', 2), u"soubor neobsahuje proud 'Workbook'"_s, 0},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(c.bytes.size(), 0);
         const QByteArray heap(c.bytes.constData(), c.bytes.size());
-        EXPECT_EQ(CZyrCompoundFile::Stream(heap, QStringLiteral("Workbook")), std::nullopt);
+        const CByteRead<QByteArray> stream = CZyrCompoundFile::Stream(heap, {QStringLiteral("Workbook")});
+        ASSERT_FALSE(stream);
+        EXPECT_EQ(stream.Refusal().reason, c.reason);
+        EXPECT_EQ(stream.Refusal().position, c.position);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "ExcelTestSupport.h"
+#include "framework/document/ZyrCompoundFile.h"
 #include "framework/document/ZyrWorkbookXls.h"
+#include "framework/document/ZyrXlsSheets.h"
 #include "framework/platform/values/UserLocale.h"
 
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -214,7 +217,8 @@ TEST(ZyrWorkbookRead, AHostileOrForeignFileIsRefusedWithItsReason)
         {.name = "a binary workbook cut short",
          .bytes = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0'),
          .size = 0,
-         .fault = QStringLiteral("Sešit .xls je poškozený nebo neúplný.")},
+         .fault = QStringLiteral("Sešit .xls je poškozený nebo neúplný: hlavička udává velikosti sektorů, které formát "
+                                 "nezná (bajt 30 souboru).")},
     };
     COfficeTestExcel test;
     ASSERT_TRUE(test.excel.Start(true));
@@ -258,7 +262,13 @@ TEST(ZyrWorkbookRead, ABinaryWorkbookThatDoesNotReadWholeIsRefusedAsDamaged)
             bytes[entry + i] = char(directory >> (8 * i));
         return bytes;
     };
-    const QString damaged = QStringLiteral("Sešit .xls je poškozený nebo neúplný.");
+    // Each refusal names its reason and where it stands: a byte of the file or of the workbook's stream.
+    const auto damaged = [](const char* reason, qint64 at, bool stream) {
+        return QStringLiteral("Sešit .xls je poškozený nebo neúplný: %1 (bajt %2 %3).")
+            .arg(QString::fromUtf8(reason))
+            .arg(at)
+            .arg(stream ? QStringLiteral("proudu sešitu") : QStringLiteral("souboru"));
+    };
     const struct
     {
         const char* name;
@@ -266,20 +276,27 @@ TEST(ZyrWorkbookRead, ABinaryWorkbookThatDoesNotReadWholeIsRefusedAsDamaged)
         QString fault; // empty: read
     } files[] = {
         {"as saved", saved, QString()},
-        {"cut in half", saved.left(saved.size() / 2), damaged},
-        {"a directory whose chain runs in a loop", looped(), damaged},
-        {"a directory where another sector lies", ReadAll(corpus + QStringLiteral("directory-elsewhere.xls")), damaged},
-        {"names out of shape", ReadAll(corpus + QStringLiteral("names-out-of-shape.xls")), damaged},
-        {"a string past its record", ReadAll(corpus + QStringLiteral("string-past-its-record.xls")), damaged},
+        {"cut in half", saved.left(saved.size() / 2), damaged("sektor 8 leží za koncem souboru", 4608, false)},
+        {"a directory whose chain runs in a loop", looped(), damaged("řetěz sektorů se uzavírá do smyčky", 544, false)},
+        // The fuzz target's finds, cut inside a sector.
+        {"a directory where another sector lies", ReadAll(corpus + QStringLiteral("directory-elsewhere.xls")),
+         damaged("sektor 9 leží za koncem souboru", 5120, false)},
+        {"names out of shape", ReadAll(corpus + QStringLiteral("names-out-of-shape.xls")),
+         damaged("sektor 9 leží za koncem souboru", 5120, false)},
+        {"a string past its record", ReadAll(corpus + QStringLiteral("string-past-its-record.xls")),
+         damaged("sdílený text 3 přesahuje svůj záznam", 1091, true)},
         // The list of allocation sectors goes on in the file's last sector, which is cut.
         {"the allocation list's last sector cut", ReadAll(corpus + QStringLiteral("cut-last-difat-sector.xls")),
-         damaged},
+         damaged("sektor 117 leží za koncem souboru", 60416, false)},
         // 64 sheets whose records all begin where the first one's do.
-        {"sheets at one position", ReadAll(corpus + QStringLiteral("many-sheets-at-one-position.xls")), damaged},
+        {"sheets at one position", ReadAll(corpus + QStringLiteral("many-sheets-at-one-position.xls")),
+         damaged("dva listy začínají na jednom místě", 2860, true)},
         // A cell record's length grown by 2048 bytes: read on from there, records of 46 rows go unread.
-        {"a flipped record length", ReadAll(corpus + QStringLiteral("flipped-record-length.xls")), damaged},
+        {"a flipped record length", ReadAll(corpus + QStringLiteral("flipped-record-length.xls")),
+         damaged("řádek 100 s buňkami nemá svůj záznam řádku", 28331, true)},
         // Row 151 says its cells end a column before its last cell.
-        {"a row table that disagrees", ReadAll(corpus + QStringLiteral("row-table-disagrees.xls")), damaged},
+        {"a row table that disagrees", ReadAll(corpus + QStringLiteral("row-table-disagrees.xls")),
+         damaged("buňky řádku 151 nesouhlasí s jeho záznamem řádku", 28331, true)},
     };
     QTemporaryDir folder;
     for (const auto& c : files) {
@@ -296,6 +313,109 @@ TEST(ZyrWorkbookRead, ABinaryWorkbookThatDoesNotReadWholeIsRefusedAsDamaged)
             ASSERT_EQ(book.m_sheets.size(), 1u);
             EXPECT_EQ(ZyrFormulaBarText(CellOf(*book.m_sheets[0], QStringLiteral("A1"))), QStringLiteral("Název"));
         }
+    }
+}
+
+// The workbook stream of a file the office suite saved, its sheet records written again: the sheet's record repeated
+// (each at the position the place gives, from the sheet's own position after the records grew), bytes put between
+// the workbook's first part and the first sheet, and bytes after the last.
+QByteArray ForgedStream(const QByteArray& stream, int sheets, const std::function<qint64(qint64)>& place,
+                        const QByteArray& between = {}, const QByteArray& after = {})
+{
+    struct SRecord
+    {
+        quint16 type;
+        QByteArray bytes;
+    };
+    std::vector<SRecord> globals;
+    qsizetype at = 0;
+    while (true) {
+        const quint16 type = quint16(quint8(stream[at]) | quint8(stream[at + 1]) << 8);
+        const qsizetype length = quint8(stream[at + 2]) | quint8(stream[at + 3]) << 8;
+        globals.push_back({type, stream.mid(at, 4 + length)});
+        at += 4 + length;
+        if (type == 0x000A)
+            break;
+    }
+    const QByteArray rest = stream.mid(at);
+    qsizetype grown = between.size();
+    for (const SRecord& record : globals)
+        grown += record.type == 0x0085 ? record.bytes.size() * (sheets - 1) : 0;
+    QByteArray forged;
+    for (const SRecord& record : globals) {
+        if (record.type != 0x0085) {
+            forged += record.bytes;
+            continue;
+        }
+        QByteArray bound = record.bytes;
+        const qint64 position = place(qint64(quint32(quint8(bound[4]) | quint8(bound[5]) << 8 | quint8(bound[6]) << 16 |
+                                                     quint32(quint8(bound[7])) << 24)) +
+                                      grown);
+        for (int i = 0; i < 4; ++i)
+            bound[4 + i] = char(position >> (8 * i));
+        for (int i = 0; i < sheets; ++i)
+            forged += bound;
+    }
+    return forged + between + rest + after;
+}
+
+// A workbook stream that does not read whole is refused with the reason of the check that holds it and the byte of
+// the stream where the fault stands; each row is refused by its own check alone.
+TEST(ZyrWorkbookRead, AWorkbookStreamThatDoesNotReadWholeIsRefusedWithItsReasonAndPosition)
+{
+    using namespace Qt::StringLiterals;
+    const QString corpus =
+        QString::fromUtf8(__FILE__).section(u'/', 0, -2) + QStringLiteral("/../../../fuzz/excel/xls-corpus/");
+    const CByteRead<QByteArray> stream =
+        CZyrCompoundFile::Stream(ReadAll(corpus + QStringLiteral("cells.xls")), {QStringLiteral("Workbook")});
+    ASSERT_TRUE(stream);
+    const auto same = [](qint64 position) { return position; };
+    const QByteArray asSaved = ForgedStream(*stream, 1, same);
+    ASSERT_EQ(asSaved, *stream);
+    const qint64 sheet = asSaved.indexOf(QByteArray::fromHex("0908"), 4);
+    ASSERT_GT(sheet, 0);
+    // The bytes of the sheet's record in the workbook's first part.
+    const qint64 bound = ForgedStream(*stream, 2, same).size() - stream->size();
+    const QByteArray other = QByteArray::fromHex("0904") + stream->mid(2);
+    const struct
+    {
+        const char* name;
+        QByteArray stream;
+        QString reason; // empty: read
+        qint64 position;
+    } streams[] = {
+        {"as saved", asSaved, QString(), 0},
+        // All but padding after the one sheet's records: without the check each of them reads the same records again.
+        {"many sheets at one position followed only by padding",
+         ForgedStream(*stream, 64, same, {}, QByteArray(512, 0)), u"dva listy začínají na jednom místě"_s,
+         sheet + 63 * bound},
+        {"a stream of another format", other, u"proud nezačíná záznamem začátku sešitu známé verze"_s, 0},
+        {"no sheet", ForgedStream(*stream, 0, same), u"sešit neuvádí žádný list"_s, sheet - bound - 4},
+        {"a sheet inside the workbook's first part", ForgedStream(*stream, 1, [](qint64) { return 0; }),
+         u"list začíná uvnitř první části sešitu"_s, 0},
+        {"a sheet past the stream's end", ForgedStream(*stream, 1, [&](qint64) { return stream->size() + 100; }),
+         u"list začíná za koncem proudu"_s, stream->size() + 100},
+        {"data before the first sheet", ForgedStream(*stream, 1, same, QByteArray("\1\0\0\0", 4)),
+         u"mezi první částí sešitu a prvním listem leží další data"_s, sheet},
+        {"a sheet that does not begin with its start",
+         ForgedStream(
+             *stream, 1, [](qint64 p) { return p - 4; }, QByteArray(4, 0)),
+         u"list nezačíná záznamem začátku listu"_s, sheet},
+        {"data after the sheet's end", ForgedStream(*stream, 1, same, {}, QByteArray("\0\7", 2)),
+         u"za koncovým záznamem listu následují další data"_s, stream->size() + 1},
+    };
+    for (const auto& c : streams) {
+        SCOPED_TRACE(c.name);
+        const CByteRead<std::vector<std::unique_ptr<CZyrWorksheet>>> sheets =
+            CZyrXlsSheets::Read(c.stream, CZyrWorkbookXls::kMaxCells);
+        ASSERT_EQ(bool(sheets), c.reason.isEmpty());
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(sheets->size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(sheets.Refusal().reason, c.reason);
+        EXPECT_EQ(sheets.Refusal().position, c.position);
+        EXPECT_FALSE(sheets.Refusal().bLimit);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "framework/ui/docview/ZyrMenuRegistry.h"
 
+#include "framework/util/ZyrRegistrant.h"
 #include "framework/util/ZyrRegistry.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,6 +18,12 @@ CZyrRegistry<int, CZyrToolBar>& ToolBars()
 {
     static CZyrRegistry<int, CZyrToolBar> toolBars(QStringLiteral("panelu nástrojů"));
     return toolBars;
+}
+
+std::vector<SZyrMenuEntry>& Entries()
+{
+    static std::vector<SZyrMenuEntry> entries;
+    return entries;
 }
 
 } // namespace
@@ -36,4 +46,25 @@ CZyrMenu ZyrFindMenu(int nMenuId)
 CZyrToolBar ZyrFindToolBar(int nToolBarId)
 {
     return ToolBars().Find(nToolBarId);
+}
+
+void ZyrRegisterMenuEntries(std::span<const SZyrMenuEntry> entries)
+{
+    static CZyrRegistrants places(QStringLiteral("místa nabídky"));
+    for (const SZyrMenuEntry& entry : entries) {
+        places.Claim(QStringLiteral("%1/%2").arg(entry.place).arg(entry.order));
+        Entries().push_back(entry);
+    }
+}
+
+CZyrMenu ZyrMenuEntries(int place)
+{
+    std::vector<SZyrMenuEntry> entries;
+    std::ranges::copy_if(Entries(), std::back_inserter(entries),
+                         [place](const SZyrMenuEntry& entry) { return entry.place == place; });
+    std::ranges::sort(entries, {}, &SZyrMenuEntry::order);
+    CZyrMenu menu;
+    for (const SZyrMenuEntry& entry : entries)
+        menu.push_back(entry.id ? ZyrMenuItems::Cmd(entry.id, entry.text) : ZyrMenuItems::Sep());
+    return menu;
 }

@@ -2,6 +2,8 @@
 
 #include "framework/ui/docview/ZyrMenu.h"
 
+#include <span>
+
 // The modules register the menus and toolbars of their windows under their ids; the shell's windows load them
 // by id beside the shell's own. An id has one menu and one toolbar: a second registration throws, naming both
 // registrants.
@@ -10,3 +12,19 @@ void ZyrRegisterToolBar(int nToolBarId, CZyrToolBar buttons);
 // The registered resource of the id; empty for an id without one.
 CZyrMenu ZyrFindMenu(int nMenuId);
 CZyrToolBar ZyrFindToolBar(int nToolBarId);
+
+// An entry of a place of a menu the shell makes (a popup of the main window's menu), given by the shell or a module:
+// its order among the place's entries (lowest first, whoever gives them), its command and text; a separator has
+// neither.
+struct SZyrMenuEntry
+{
+    int place;
+    int order;
+    int id = 0;
+    const char16_t* text = nullptr;
+};
+// The entries of one registrant, registered once by its entry point; an order of a place that an entry holds already
+// throws, naming both registrants, and the entries before it stand.
+void ZyrRegisterMenuEntries(std::span<const SZyrMenuEntry> entries);
+// The entries of the place, in their order; none while nothing gives the place an entry.
+CZyrMenu ZyrMenuEntries(int place);

@@ -35,6 +35,17 @@ inline constexpr int kMenuSolvers = 126;
 inline constexpr int kMenuProcessor = 127;
 inline constexpr int kMenuDocuments = 132;
 
+// The places of the main window's menus whose entries the shell and the modules give (ZyrRegisterMenuEntries).
+inline constexpr int kPlaceSearchNodes = 1;         // the search menu's first entries
+inline constexpr int kPlaceSearchPlanDocuments = 2; // the search menu's popup of the planning documents
+// The tools menu: its head, its middle in the full editions or in the TPKV edition, the transfers, and the end
+// in the full editions.
+inline constexpr int kPlaceToolsHead = 3;
+inline constexpr int kPlaceTools = 4;
+inline constexpr int kPlaceToolsTpkv = 5;
+inline constexpr int kPlaceToolsTransfer = 6;
+inline constexpr int kPlaceToolsEnd = 7;
+
 // The frames' toolbars by layout.
 inline constexpr int kToolBarForm = 20000;
 inline constexpr int kToolBarNavigation = 20001;

@@ -22,13 +22,13 @@ constexpr auto kProbeBelow = static_cast<EQelTreeSection>(902);
 TEST(QelTreeSectionItemsTest, TheSectionsItemsOfEveryModuleStandByTheirPlaceAndTheNodesConditions)
 {
     static constexpr SQelTreeSectionItem kFirstModule[] = {
-        {kProbe, 30, 9103, u"Třetí", kTreeRegister},
-        {kProbe, 10, 9101, u"První", kTreeRegister, QelShownOutsideTpkv},
-        {kProbeBelow, 10, 9111, u"Pod druhou", kTreeCodeList, QelShownOnTpkv},
+        {kProbe, 30, 9103, u"Třetí", kTreeRegister, 0},
+        {kProbe, 10, 9101, u"První", kTreeRegister, 0, QelShownOutsideTpkv},
+        {kProbeBelow, 10, 9111, u"Pod druhou", kTreeCodeList, 0, QelShownOnTpkv},
     };
     static constexpr SQelTreeSectionItem kSecondModule[] = {
-        {kProbe, 20, 9102, u"Druhá", kTreeRegister, QelShownOnGeneralNode, kProbeBelow},
-        {kProbe, 40, 9104, u"Čtvrtá", kTreeCodeList, QelShownOutsideZuka},
+        {kProbe, 20, 9102, u"Druhá", kTreeRegister, 0, QelShownOnGeneralNode, kProbeBelow},
+        {kProbe, 40, 9104, u"Čtvrtá", kTreeCodeList, 0, QelShownOutsideZuka},
     };
     QelRegisterTreeSectionItems(kSecondModule);
     QelRegisterTreeSectionItems(kFirstModule);

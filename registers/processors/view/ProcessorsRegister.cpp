@@ -1,9 +1,11 @@
 #include "registers/processors/view/ProcessorsRegister.h"
 
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
@@ -45,6 +47,16 @@ void RegisterRoutedCommands()
     QelRegisterRoutedCommands(commands);
 }
 
+// The main tree's menus of a solver's and a processor's items.
+void RegisterMenus()
+{
+    using namespace ZyrMenuItems;
+    ZyrRegisterMenu(kMenuSolver,
+                    {Cmd(kCmdDeleteSolver, u"Smazat řešitele"), Cmd(kTplResForm, u"Změnit údaje řešitele")});
+    ZyrRegisterMenu(kMenuProcessor,
+                    {Cmd(kCmdDeleteProcessor, u"Smazat zpracovatele"), Cmd(kTplOrgForm, u"Změnit údaje zpracovatele")});
+}
+
 } // namespace
 
 void QelRegisterProcessorsRegister()
@@ -59,6 +71,7 @@ void QelRegisterProcessorsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterTemplateRows(kTemplates, {});
     QelRegisterProcessorsTreeBranches();
+    RegisterMenus();
     ZYR_REGISTER_RECORDSET_CLASS(CRsZprRight);
     ZYR_REGISTER_RECORDSET_CLASS(CRsRes);
     ZYR_REGISTER_RECORDSET_CLASS(CRsResRight);

@@ -1,7 +1,9 @@
 #include "registers/radevi/view/RadeviModule.h"
 
 #include "framework/ui/dialogs/ZyrProgress.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "product/core/ids/QelMenuIds.h"
 #include "product/entity/QelCommandRunners.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
@@ -28,6 +30,11 @@ void RegisterCommandRunners()
     QelRegisterRoutedCommands(commands);
 }
 
+// The main window's entry of the register: the persons brought up to date.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceToolsEnd, 50, kCmdUpdatePersonsRadevi, u"Aktualizovat osoby z RAdevi"},
+};
+
 } // namespace
 
 void QelRegisterRadeviModule()
@@ -35,6 +42,7 @@ void QelRegisterRadeviModule()
     const CZyrRegistrant registrant(QStringLiteral("registers/radevi"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterOrganisationsTables();
     QelRegisterPersonsTables();
     RegisterCommandRunners();

@@ -1,10 +1,12 @@
 #include "registers/railway/view/RailwayRegister.h"
 
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/view/MapEngineModule.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRequest.h"
@@ -129,6 +131,11 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "registers/railway/view/RailwayTreeItems.inc"
 };
 
+// The main window's entry of the register: the exchange with the train system.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceToolsEnd, 60, kCmdExportMelta, u"Přenos požadavků na krizové vlaky a jízdních řádů mezi QEL a IS MELTA"},
+};
+
 } // namespace
 
 void QelRegisterRailwayRegister()
@@ -136,6 +143,7 @@ void QelRegisterRailwayRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/railway"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     // The shared captions its wizards name.
     QelRegisterEntityCaptions();
     QelRegisterCodeListsRegister();

@@ -2,8 +2,10 @@
 
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrProgress.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
+#include "product/core/ids/QelMenuIds.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "registers/codes/CodeListsTables.h"
@@ -61,6 +63,13 @@ void RegisterCommandRunners()
     QelRegisterRoutedCommands(commands);
 }
 
+// The main window's entries of the register: the municipalities and the address points read in.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceToolsEnd, 10},
+    {kPlaceToolsEnd, 20, kCmdInsertMunicipalities, u"Vložit obce a obce s rozš. půs. z RÚIAN"},
+    {kPlaceToolsEnd, 30, kCmdInsertAddressPoints, u"Vložit adresní místa z RÚIAN"},
+};
+
 } // namespace
 
 void QelRegisterRuianModule()
@@ -68,6 +77,7 @@ void QelRegisterRuianModule()
     const CZyrRegistrant registrant(QStringLiteral("registers/ruian"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterCodeListsTables();
     QelRegisterOrganisationsTables();
     QelRegisterSitesTables();

@@ -144,7 +144,10 @@ TEST_P(ExcelMunicipalitySheetsTest, ADamagedBinaryWorkbookStoresNothingWhereTheW
     const QString damaged = m_folder.filePath(u"obce-poskozene.xls"_s);
     ASSERT_TRUE(QFile::copy(data + u"obce-flipped-record-length.xls"_s, damaged));
     const QString shown = Import(damaged).join(u'\n');
-    EXPECT_TRUE(shown.contains(u"Sešit .xls je poškozený nebo neúplný."_s)) << shown.toStdString();
+    // The refusal names the check that holds the file and the byte of the workbook's stream where it stands.
+    EXPECT_TRUE(shown.contains(u"Sešit .xls je poškozený nebo neúplný: řádky listu nesouhlasí s jeho rozměry (bajt "
+                               u"12357 proudu sešitu)."_s))
+        << shown.toStdString();
     EXPECT_EQ(Municipalities(kOwnNode), before);
 
     const QString whole = m_folder.filePath(u"obce.xls"_s);
