@@ -3,6 +3,8 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/odbc/OdbcEscapes.h"
 
+#include <algorithm>
+
 namespace {
 
 // "SELECT ... FROM ... WHERE ... GROUP BY ... HAVING ..." of one part, with the columns and the
@@ -41,6 +43,112 @@ QString RenderPart(const CZyrSelect& part, const QString& columns)
     return text;
 }
 
+// One term of a sort: its expression and whether it descends.
+struct SOrderTerm
+{
+    QString expression;
+    bool descending = false;
+};
+
+std::vector<SOrderTerm> OrderTerms(const QString& orderBy)
+{
+    std::vector<SOrderTerm> terms;
+    for (QString term : SplitArguments(orderBy)) {
+        const QString upper = term.toUpper();
+        const bool descending = upper.endsWith(QLatin1String(" DESC"));
+        if (descending || upper.endsWith(QLatin1String(" ASC")))
+            term.truncate(term.lastIndexOf(QLatin1Char(' ')));
+        terms.push_back(SOrderTerm{term.trimmed(), descending});
+    }
+    return terms;
+}
+
+QString OrderAlias(size_t term)
+{
+    return QStringLiteral("zyrOrd%1").arg(term + 1);
+}
+
+// The parts of a plain statement whose sort leads through the declared joined table, or nothing
+// where they do not apply: the rendered text of each value's group, in the sort's order.
+QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& parts, DbmsKind kind)
+{
+    if ((kind != DbmsKind::Sqlite && kind != DbmsKind::PostgreSql) || plain.orderBy.isEmpty() ||
+        !plain.prefix.trimmed().isEmpty() || !plain.groupBy.isEmpty() || !plain.having.isEmpty() ||
+        !plain.unionParts.empty() || plain.listedJoins)
+        return QString();
+    const auto driver = std::ranges::find_if(
+        plain.joins, [&](const CZyrJoin& join) { return join.table == parts.joinTable && join.filter.isEmpty(); });
+    if (driver == plain.joins.end())
+        return QString();
+    const std::vector<SOrderTerm> terms = OrderTerms(plain.orderBy);
+    const auto onJoin = [&](const SOrderTerm& term) {
+        return std::ranges::any_of(parts.orderColumns, [&](const QString& column) {
+            return term.expression == column || term.expression == parts.joinAlias + QLatin1Char('.') + column;
+        });
+    };
+    if (std::ranges::none_of(terms, onJoin))
+        return QString();
+    const bool narrowed = !parts.leadColumn.isEmpty() && plain.where.contains(parts.leadCondition);
+    const bool grouped = narrowed && terms.front().expression == parts.leadColumn;
+
+    // The driven part joins the table first and reads the main table's rows of each of its rows
+    // through the index; the other part holds the rows without a joined row, whose joined columns
+    // sort as the NULL foreign key that selects them.
+    CZyrSelect driven = plain;
+    driven.orderBy.clear();
+    driven.orderedParts.reset();
+    driven.joins.erase(driven.joins.begin() + (driver - plain.joins.begin()));
+    driven.from = QLatin1Char('(') + parts.joinTable +
+                  (kind == DbmsKind::Sqlite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ")) +
+                  plain.from + (kind == DbmsKind::Sqlite ? QStringLiteral(" INDEXED BY ") + parts.index : QString()) +
+                  QStringLiteral(" ON ") + driver->condition + QLatin1Char(')');
+    CZyrSelect unjoined = plain;
+    unjoined.orderBy.clear();
+    unjoined.orderedParts.reset();
+    unjoined.AndWhere(parts.foreignKey + QStringLiteral(" IS NULL"));
+    const size_t first = grouped ? 1 : 0;
+    QString order;
+    for (size_t k = first; k < terms.size(); ++k) {
+        driven.columns += QLatin1Char(',') + terms[k].expression + QStringLiteral(" AS ") + OrderAlias(k);
+        // SQLite sees the NULL foreign key's index order; PostgreSQL types a NULL by the other part.
+        const QString unjoinedTerm = !onJoin(terms[k])          ? terms[k].expression
+                                     : kind == DbmsKind::Sqlite ? parts.foreignKey
+                                                                : QStringLiteral("NULL");
+        unjoined.columns += QLatin1Char(',') + unjoinedTerm + QStringLiteral(" AS ") + OrderAlias(k);
+        if (!order.isEmpty())
+            order += QStringLiteral(", ");
+        order += OrderAlias(k) + (terms[k].descending ? QStringLiteral(" DESC") : QString());
+    }
+    order = QStringLiteral(" ORDER BY ") + OrderByNullsLow(order, kind);
+
+    // The lead column's NULL and its value, each read by its own seek of the index.
+    const QString nullLead = parts.leadColumn + QStringLiteral(" IS NULL");
+    const QString valueLead = parts.leadColumn + QStringLiteral(" = ") + QString::number(parts.leadValue);
+    const auto arms = [&](const QStringList& leads) {
+        QStringList texts;
+        for (const CZyrSelect* arm : {&driven, &unjoined}) {
+            for (const QString& lead : leads) {
+                CZyrSelect part = *arm;
+                part.AndWhere(lead);
+                texts << RenderPart(part, part.columns);
+            }
+        }
+        return texts.join(QStringLiteral(" UNION ALL "));
+    };
+    if (!narrowed)
+        return arms({QString()}) + order;
+    if (!grouped)
+        return arms({nullLead, valueLead}) + order;
+    QStringList leads{nullLead, valueLead};
+    if (terms.front().descending)
+        std::swap(leads[0], leads[1]);
+    QStringList groups;
+    for (const QString& lead : leads)
+        groups << QStringLiteral("SELECT * FROM (") + arms({lead}) + order + QStringLiteral(") AS zyrPart") +
+                      QString::number(groups.size() + 1);
+    return groups.join(QStringLiteral(" UNION ALL "));
+}
+
 } // namespace
 
 void CZyrSelect::AndWhere(const QString& condition)
@@ -56,6 +164,16 @@ void CZyrSelect::AndKey(long key)
 }
 
 QString CZyrSelect::Render(DbmsKind kind) const
+{
+    if (orderedParts) {
+        const QString parts = RenderOrderedParts(*this, *orderedParts, kind);
+        if (!parts.isEmpty())
+            return parts;
+    }
+    return RenderPlain(kind);
+}
+
+QString CZyrSelect::RenderPlain(DbmsKind kind) const
 {
     QString text = RenderPart(*this, columns);
     for (const CZyrSelect& part : unionParts)
