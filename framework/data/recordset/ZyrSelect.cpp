@@ -69,12 +69,13 @@ QString OrderAlias(size_t term)
 }
 
 // The parts of a plain statement whose sort leads through the declared joined table, or nothing
-// where they do not apply: the rendered text of each value's group, in the sort's order.
+// where they do not apply: the rendered text of each value's group, in the sort's order. SQLite
+// merges the ordered parts of a UNION ALL; PostgreSQL appends and sorts them, and its own plan of
+// the plain statement gives the first rows sooner, so it reads that.
 QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& parts, DbmsKind kind)
 {
-    if ((kind != DbmsKind::Sqlite && kind != DbmsKind::PostgreSql) || plain.orderBy.isEmpty() ||
-        !plain.prefix.trimmed().isEmpty() || !plain.groupBy.isEmpty() || !plain.having.isEmpty() ||
-        !plain.unionParts.empty() || plain.listedJoins)
+    if (kind != DbmsKind::Sqlite || plain.orderBy.isEmpty() || !plain.prefix.trimmed().isEmpty() ||
+        !plain.groupBy.isEmpty() || !plain.having.isEmpty() || !plain.unionParts.empty() || plain.listedJoins)
         return QString();
     const auto driver = std::ranges::find_if(
         plain.joins, [&](const CZyrJoin& join) { return join.table == parts.joinTable && join.filter.isEmpty(); });
@@ -98,10 +99,11 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
     driven.orderBy.clear();
     driven.orderedParts.reset();
     driven.joins.erase(driven.joins.begin() + (driver - plain.joins.begin()));
-    driven.from = QLatin1Char('(') + parts.joinTable +
-                  (kind == DbmsKind::Sqlite ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ")) +
-                  plain.from + (kind == DbmsKind::Sqlite ? QStringLiteral(" INDEXED BY ") + parts.index : QString()) +
-                  QStringLiteral(" ON ") + driver->condition + QLatin1Char(')');
+    // CROSS JOIN keeps the joined table first; the index is named to the planner, which would
+    // build one of its own from the statistics of a lead column of one value.
+    driven.from = QLatin1Char('(') + parts.joinTable + QStringLiteral(" CROSS JOIN ") + plain.from +
+                  QStringLiteral(" INDEXED BY ") + parts.index + QStringLiteral(" ON ") + driver->condition +
+                  QLatin1Char(')');
     CZyrSelect unjoined = plain;
     unjoined.orderBy.clear();
     unjoined.orderedParts.reset();
@@ -110,16 +112,14 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
     QString order;
     for (size_t k = first; k < terms.size(); ++k) {
         driven.columns += QLatin1Char(',') + terms[k].expression + QStringLiteral(" AS ") + OrderAlias(k);
-        // SQLite sees the NULL foreign key's index order; PostgreSQL types a NULL by the other part.
-        const QString unjoinedTerm = !onJoin(terms[k])          ? terms[k].expression
-                                     : kind == DbmsKind::Sqlite ? parts.foreignKey
-                                                                : QStringLiteral("NULL");
-        unjoined.columns += QLatin1Char(',') + unjoinedTerm + QStringLiteral(" AS ") + OrderAlias(k);
+        // The NULL foreign key, which the index seeks, in the place of the joined columns.
+        unjoined.columns += QLatin1Char(',') + (onJoin(terms[k]) ? parts.foreignKey : terms[k].expression) +
+                            QStringLiteral(" AS ") + OrderAlias(k);
         if (!order.isEmpty())
             order += QStringLiteral(", ");
         order += OrderAlias(k) + (terms[k].descending ? QStringLiteral(" DESC") : QString());
     }
-    order = QStringLiteral(" ORDER BY ") + OrderByNullsLow(order, kind);
+    order.prepend(QStringLiteral(" ORDER BY "));
 
     // The lead column's NULL and its value, each read by its own seek of the index.
     const QString nullLead = parts.leadColumn + QStringLiteral(" IS NULL");

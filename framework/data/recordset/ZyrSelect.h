@@ -16,7 +16,7 @@ struct CZyrJoin
     QString filter{};
 };
 
-// A sort that leads through a to-one joined table, read as ordered parts so that its first rows come from
+// A sort that leads through a to-one joined table, read on SQLite as ordered parts so that its first rows come from
 // indexes instead of a sort of every row: per admitted value of the lead column (the rows' node), the rows
 // without a joined row (the foreign key NULL) and those driven from the joined table in the order of its
 // index, merged by the whole sort, the key last. The rows and their order are those of the plain statement
@@ -27,8 +27,7 @@ struct CZyrOrderedParts
     QString joinTable{};
     QString joinAlias{};
     // The main table's foreign key column, qualified ("Osoby.nOrg"), and its index that the rows of each joined
-    // row are read from, on SQLite named to the planner: its statistics of a lead column of one value would
-    // have it build an index of its own instead.
+    // row are read from.
     QString foreignKey{};
     QString index{};
     // The joined table's columns that a sort leading through it names, as the sort names them.

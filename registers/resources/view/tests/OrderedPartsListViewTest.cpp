@@ -71,7 +71,11 @@ protected:
             const CZyrSelect& select = rows.GetSelect();
             const QString plain = select.RenderPlain(kind);
             const QString parts = select.Render(kind);
-            EXPECT_NE(parts, plain) << "the sort is read as ordered parts";
+            // PostgreSQL's plan of the plain statement serves it better.
+            if (IsSqlite())
+                EXPECT_NE(parts, plain) << "the sort is read as ordered parts";
+            else
+                EXPECT_EQ(parts, plain);
             EXPECT_EQ(rows.m_strSQL, parts);
             const QStringList expected = Rows(plain);
             ASSERT_EQ(expected.size(), m_nRows);
