@@ -87,10 +87,12 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
             return term.expression == column || term.expression == parts.joinAlias + QLatin1Char('.') + column;
         });
     };
-    if (std::ranges::none_of(terms, onJoin))
-        return QString();
     const bool narrowed = !parts.leadColumn.isEmpty() && plain.where.contains(parts.leadCondition);
     const bool grouped = narrowed && terms.front().expression == parts.leadColumn;
+    // A sort that begins elsewhere (by a column of its own table) has an index of its own to come by.
+    const size_t first = grouped ? 1 : 0;
+    if (terms.size() <= first || !onJoin(terms[first]))
+        return QString();
 
     // The driven part joins the table first and reads the main table's rows of each of its rows
     // through the index; the other part holds the rows without a joined row, whose joined columns
@@ -108,7 +110,6 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
     unjoined.orderBy.clear();
     unjoined.orderedParts.reset();
     unjoined.AndWhere(parts.foreignKey + QStringLiteral(" IS NULL"));
-    const size_t first = grouped ? 1 : 0;
     QString order;
     for (size_t k = first; k < terms.size(); ++k) {
         driven.columns += QLatin1Char(',') + terms[k].expression + QStringLiteral(" AS ") + OrderAlias(k);

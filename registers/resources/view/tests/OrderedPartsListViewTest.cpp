@@ -96,6 +96,11 @@ TEST_P(OrderedPartsListViewTest, APersonsListReadsTheRowsOfThePlainStatementInIt
     m_nRows = 12;
     ExpectPlainRows(*list, {QString(), u"NazOrg, Prijmeni, Jmeno"_s, u"NazOrg, Prijmeni, Jmeno DESC"_s,
                             u"NazOrg DESC, Prijmeni, Jmeno"_s});
+    // A sort that begins with a column of the persons' own comes by that column's index.
+    CZyrRecordset& rows = *list->GetRecordset();
+    rows.SetOrderBy(u"IdeOsoby, Prijmeni, Jmeno, NazOrg"_s);
+    ASSERT_TRUE(rows.Requery());
+    EXPECT_EQ(rows.m_strSQL, rows.GetSelect().RenderPlain(ZyrDb().Kind()));
 }
 
 TEST_P(OrderedPartsListViewTest, TheMeansCatalogueReadsTheRowsOfThePlainStatementInItsOrder)
