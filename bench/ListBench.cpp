@@ -75,20 +75,44 @@ struct ListCase
     const char* pgValues;
     // The header caption that the sort is chosen from.
     const char* sortCaption;
+    // What the rows refer to, made before them over the number of rows in {rows} and the own node's key in n: in
+    // SQLite's SQL (a statement after the WITH of the counter c and the node) and in PostgreSQL's.
+    const char* referred;
+    const char* pgReferred;
 };
 
+// Four persons of five belong to one of the organisations (fifty persons to one) and have addresses, and four
+// means of five have a type, so that the list's joins find rows as they do in use.
 const ListCase kCases[] = {
-    {"Personální adresář", kTplOsobyList, "Osoby", "nOsoby", "gOsoby, IdeOsoby, Jmeno, Prijmeni, TitulPred, nUzlu",
+    {"Personální adresář", kTplOsobyList, "Osoby", "nOsoby",
+     "gOsoby, IdeOsoby, Jmeno, Prijmeni, TitulPred, nUzlu, nOrg, nAdresyTrv, nAdresyPrech",
      "printf('bench-osoba-%08d', i), printf('O%07d', i), 'Jméno ' || (i % 997), "
-     "'Příjmení ' || ((i * 7919) % 1000003), CASE WHEN i % 5 = 0 THEN 'Ing.' END, n",
+     "'Příjmení ' || ((i * 7919) % 1000003), CASE WHEN i % 5 = 0 THEN 'Ing.' END, n, "
+     "CASE WHEN i % 5 <> 0 THEN 1 + (i * 13) % (SELECT COUNT(*) FROM Org) END, "
+     "CASE WHEN i % 5 <> 0 THEN i END, CASE WHEN i % 5 <> 0 THEN i END",
      "'bench-osoba-' || lpad(i::text, 8, '0'), 'O' || lpad(i::text, 7, '0'), 'Jméno ' || (i % 997), "
-     "'Příjmení ' || ((i::bigint * 7919) % 1000003), CASE WHEN i % 5 = 0 THEN 'Ing.' END, n",
-     "Ident.os."},
-    {"Katalog věcných prostředků", kTplProstrList, "Prostr", "nProstr", "gProstr, NazProstr, UzivKod, JeZruseno, nUzlu",
-     "printf('bench-prostr-%08d', i), 'Prostředek ' || ((i * 7919) % 1000003), printf('K%07d', i), 'N', n",
+     "'Příjmení ' || ((i::bigint * 7919) % 1000003), CASE WHEN i % 5 = 0 THEN 'Ing.' END, n, "
+     "CASE WHEN i % 5 <> 0 THEN 1 + (i * 13) % (SELECT COUNT(*) FROM Org) END, "
+     "CASE WHEN i % 5 <> 0 THEN i END, CASE WHEN i % 5 <> 0 THEN i END",
+     "Ident.os.",
+     "INSERT INTO Org (nOrg, gOrg, IdeOrg, NazOrg, nUzlu) SELECT i, printf('bench-org-%08d', i), printf('G%06d', i), "
+     "printf('Organizace %07d', (i * 7919) % 1000003), n FROM c, node WHERE i <= MAX({rows} / 50, 1); "
+     "INSERT INTO Adresy (nAdresy, gAdresy, Misto, Ulice, PSC, nUzlu) SELECT i, printf('bench-adresa-%08d', i), "
+     "'Místo ' || (i % 6007), 'Ulice ' || (i % 7919), printf('%05d', i % 99991), n FROM c, node WHERE i % 5 <> 0",
+     "INSERT INTO Org (nOrg, gOrg, IdeOrg, NazOrg, nUzlu) SELECT i, 'bench-org-' || lpad(i::text, 8, '0'), "
+     "'G' || lpad(i::text, 6, '0'), 'Organizace ' || lpad(((i::bigint * 7919) % 1000003)::text, 7, '0'), n "
+     "FROM generate_series(1, GREATEST({rows} / 50, 1)) AS c(i), (SELECT MIN(nUzlu) AS n FROM Uzle) AS node; "
+     "INSERT INTO Adresy (nAdresy, gAdresy, Misto, Ulice, PSC, nUzlu) SELECT i, 'bench-adresa-' || "
+     "lpad(i::text, 8, '0'), 'Místo ' || (i % 6007), 'Ulice ' || (i % 7919), lpad((i % 99991)::text, 5, '0'), n "
+     "FROM generate_series(1, {rows}) AS c(i), (SELECT MIN(nUzlu) AS n FROM Uzle) AS node WHERE i % 5 <> 0;"},
+    {"Katalog věcných prostředků", kTplProstrList, "Prostr", "nProstr",
+     "gProstr, NazProstr, UzivKod, JeZruseno, nUzlu, nTypuProstr",
+     "printf('bench-prostr-%08d', i), 'Prostředek ' || ((i * 7919) % 1000003), printf('K%07d', i), 'N', n, "
+     "CASE WHEN i % 5 <> 0 THEN (SELECT MIN(nTypu) FROM Typy) + i % (SELECT COUNT(*) FROM Typy) END",
      "'bench-prostr-' || lpad(i::text, 8, '0'), 'Prostředek ' || ((i::bigint * 7919) % 1000003), "
-     "'K' || lpad(i::text, 7, '0'), 'N', n",
-     "Název prostředku"},
+     "'K' || lpad(i::text, 7, '0'), 'N', n, "
+     "CASE WHEN i % 5 <> 0 THEN (SELECT MIN(nTypu) FROM Typy) + i % (SELECT COUNT(*) FROM Typy) END",
+     "Název prostředku", "", ""},
 };
 
 // The program on a settings file of its own, which names the database.
@@ -207,11 +231,12 @@ QString Prepare(const QString& folder, const QString& connect, const ListCase& l
     }
     const QString database = SqliteConnectFile(connect);
     if (database.isEmpty()) {
-        Psql(connect, QStringLiteral("INSERT INTO %1 (%2, %3) SELECT i, %4 FROM generate_series(1, %5) AS c(i), "
-                                     "(SELECT MIN(nUzlu) AS n FROM Uzle) AS node;\nANALYZE %1;\n")
-                          .arg(QString::fromUtf8(list.table), QString::fromUtf8(list.key),
-                               QString::fromUtf8(list.columns), QString::fromUtf8(list.pgValues))
-                          .arg(rows));
+        Psql(connect, QString::fromUtf8(list.pgReferred).replace(QStringLiteral("{rows}"), QString::number(rows)) +
+                          QStringLiteral("\nINSERT INTO %1 (%2, %3) SELECT i, %4 FROM generate_series(1, %5) AS c(i), "
+                                         "(SELECT MIN(nUzlu) AS n FROM Uzle) AS node;\nANALYZE;\n")
+                              .arg(QString::fromUtf8(list.table), QString::fromUtf8(list.key),
+                                   QString::fromUtf8(list.columns), QString::fromUtf8(list.pgValues))
+                              .arg(rows));
         return QStringLiteral("ok");
     }
     sqlite3* db = nullptr;
@@ -219,12 +244,17 @@ QString Prepare(const QString& folder, const QString& connect, const ListCase& l
         throw std::runtime_error("the database could not be opened");
     char* error = nullptr;
     RegisterSqliteCzechText(db, &error);
-    const QString sql =
-        QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < %1), "
-                       "node(n) AS (SELECT MIN(nUzlu) FROM Uzle) "
-                       "INSERT INTO %2 (%3) SELECT %4 FROM c, node")
-            .arg(rows)
-            .arg(QString::fromUtf8(list.table), QString::fromUtf8(list.columns), QString::fromUtf8(list.values));
+    const QString with = QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < %1), "
+                                        "node(n) AS (SELECT MIN(nUzlu) FROM Uzle) ")
+                             .arg(rows);
+    QString sql;
+    for (const QString& statement : QString::fromUtf8(list.referred)
+                                        .replace(QStringLiteral("{rows}"), QString::number(rows))
+                                        .split(u';', Qt::SkipEmptyParts))
+        sql += with + statement + u';';
+    sql +=
+        with + QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM c, node")
+                   .arg(QString::fromUtf8(list.table), QString::fromUtf8(list.columns), QString::fromUtf8(list.values));
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
     const QString text = rc == SQLITE_OK ? QString() : QString::fromUtf8(error);
     sqlite3_free(error);

@@ -1,12 +1,15 @@
 // Builds measure-shaped networks of 10,000, 100,000 and 1,000,000 tasks in the network engine and
 // times building, Check and Compute. A network holds procedures two levels deep (chains with
 // parallel branches, internal links, one delivery edge each, fixed starts, external links between
-// neighbouring procedures, structure links), a run of 10,000 zero-time links behind a delivery
-// edge, a single chain of a tenth of the tasks (at most 100,000), and one requirement per task on
-// 1,000 resources, needs and consumptions in turn. Every round is a process of its own, the sizes
-// in turn, five rounds of each: the build is the first touch of the network's memory and the first
-// Check plus Compute that of the computation's, so both are cold and compare alike; the rounds of
-// Check plus Compute after the first are the warm figures, beside them. Given a number of tasks,
+// neighbouring procedures, structure links) and one requirement per task on 1,000 resources, needs
+// and consumptions in turn, so that ten times the tasks are ten times the nodes and edges. The
+// shapes that strain the passes are networks of their own of 100,000 (one long chain, a run of
+// zero-time links behind a delivery edge, parallel tasks between two nodes), each set beside the
+// measure-shaped network of that size. Every round is a process of its own, the networks in turn,
+// five rounds of each: the build is the first touch of the network's memory and the first Check
+// plus Compute that of the computation's, so both are cold and compare alike; the rounds of Check
+// plus Compute after the first are the warm figures, beside them. The first process of the largest
+// network meets the machine's first touch of its pages, given against the warm median. Given a number of tasks,
 // it runs that size alone in its own process (for a profiler). With "--database" and a number of
 // tasks it stores a measure of that size in a new SQLite file and times loading, computing and
 // writing its plans.
@@ -36,8 +39,8 @@ constexpr int kSizes[] = {10'000, 100'000, 1'000'000};
 constexpr int kProcesses = 5;
 constexpr int kRounds = 5;
 constexpr int kResources = 1'000;
-constexpr int kZeroLinks = 10'000;
-constexpr int kMaxChain = 100'000;
+// The size at which each straining shape is set beside the measure-shaped network.
+constexpr int kShapeSize = 100'000;
 constexpr int kSubPrjs = 10;
 constexpr int kTasksPerSubPrj = 50;
 constexpr int kKindStructure = 2;
@@ -123,42 +126,34 @@ int WriteSubPrj(CNetworkWriter& writer, int prj, int start, int end, int tasks)
     return middle;
 }
 
-// Returns the number of tasks written.
-int WriteNetwork(CZyrAnalysisCpm& model, int tasks)
+// The network's shape: a measure's procedures, or one of the shapes that strain the passes, each alone.
+enum class EShape
 {
-    CNetworkWriter writer(model);
-    const int start = 1;
-    const int end = 2;
-    model.AddMainPrj(kMainPrj, start, end, 1.0, 0);
+    Measure,
+    Chain,
+    ZeroLinks,
+    Parallel,
+};
 
-    // The long chain, a procedure of its own.
-    const int chainTasks = std::min(kMaxChain, tasks / 10);
-    const int chainPrj = writer.NewPrj();
-    const int chainStart = writer.NewNode();
-    const int chainEnd = writer.NewNode();
-    model.AddSubPrj(kMainPrj, chainPrj, chainStart, chainEnd, 1.0, 0);
-    writer.Link(start, chainStart, kMainPrj, kKindStructure);
-    writer.Link(chainEnd, end, kMainPrj, kKindStructure);
-    int current = chainStart;
-    for (int i = 0; i < chainTasks; ++i) {
-        const int next = i + 1 == chainTasks ? chainEnd : writer.NewNode();
-        writer.Task(current, next, chainPrj);
-        current = next;
+const char* ShapeName(EShape shape)
+{
+    switch (shape) {
+    case EShape::Chain:
+        return "one chain";
+    case EShape::ZeroLinks:
+        return "a run of zero-time links";
+    case EShape::Parallel:
+        return "parallel tasks between two nodes";
+    case EShape::Measure:
+        break;
     }
+    return "measure-shaped";
+}
 
-    // A delivery and, beside it, a run of zero-time links before the first real successor.
-    const int delivery = writer.NewNode();
-    writer.Task(start, delivery, kMainPrj);
-    writer.Task(delivery, end, kMainPrj, CZyrAnalysisEdge::kKindDelivery);
-    current = delivery;
-    for (int i = 0; i < kZeroLinks; ++i) {
-        const int next = writer.NewNode();
-        writer.Link(current, next, kMainPrj, kKindInternal);
-        current = next;
-    }
-    writer.Task(current, end, kMainPrj);
-
-    int left = tasks - chainTasks - 2;
+// The procedures of a measure with the tasks: each of kSubPrjs sub-procedures of kTasksPerSubPrj.
+void WriteProcedures(CZyrAnalysisCpm& model, CNetworkWriter& writer, int start, int end, int tasks)
+{
+    int left = tasks;
     while (left > 0) {
         const int prj = writer.NewPrj();
         const int prjStart = writer.NewNode();
@@ -181,6 +176,55 @@ int WriteNetwork(CZyrAnalysisCpm& model, int tasks)
             previousMiddle = middle;
             left -= subTasks;
         }
+    }
+}
+
+// Writes a network of the shape with about the number of tasks (for a run of zero-time links, that
+// many links between two tasks) and one requirement per task; returns the number of tasks written.
+int WriteNetwork(CZyrAnalysisCpm& model, int tasks, EShape shape)
+{
+    CNetworkWriter writer(model);
+    const int start = 1;
+    const int end = 2;
+    model.AddMainPrj(kMainPrj, start, end, 1.0, 0);
+    switch (shape) {
+    case EShape::Measure:
+        WriteProcedures(model, writer, start, end, tasks);
+        break;
+    case EShape::Chain: {
+        // One procedure whose tasks follow one another.
+        const int prj = writer.NewPrj();
+        const int chainStart = writer.NewNode();
+        const int chainEnd = writer.NewNode();
+        model.AddSubPrj(kMainPrj, prj, chainStart, chainEnd, 1.0, 0);
+        writer.Link(start, chainStart, kMainPrj, kKindStructure);
+        writer.Link(chainEnd, end, kMainPrj, kKindStructure);
+        int current = chainStart;
+        for (int i = 0; i < tasks; ++i) {
+            const int next = i + 1 == tasks ? chainEnd : writer.NewNode();
+            writer.Task(current, next, prj);
+            current = next;
+        }
+        break;
+    }
+    case EShape::ZeroLinks: {
+        // A delivery and, beside it, the run of zero-time links before the first real successor.
+        const int delivery = writer.NewNode();
+        writer.Task(start, delivery, kMainPrj);
+        writer.Task(delivery, end, kMainPrj, CZyrAnalysisEdge::kKindDelivery);
+        int current = delivery;
+        for (int i = 0; i < tasks; ++i) {
+            const int next = writer.NewNode();
+            writer.Link(current, next, kMainPrj, kKindInternal);
+            current = next;
+        }
+        writer.Task(current, end, kMainPrj);
+        break;
+    }
+    case EShape::Parallel:
+        for (int i = 0; i < tasks; ++i)
+            writer.Task(start, end, kMainPrj);
+        break;
     }
 
     CZyrAnalysisTime& time = *model.GetTime();
@@ -205,13 +249,13 @@ double Seconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-Result Run(int tasks)
+Result Run(int tasks, EShape shape)
 {
     Result result{};
     CZyrAnalysisCpm model;
     QElapsedTimer timer;
     timer.start();
-    result.tasks = WriteNetwork(model, tasks);
+    result.tasks = WriteNetwork(model, tasks, shape);
     result.buildSeconds = Seconds(timer);
     std::vector<double> checks;
     std::vector<double> computes;
@@ -240,7 +284,7 @@ Result Run(int tasks)
 }
 
 // Runs one size in a child process and reads its result through a pipe.
-bool RunInChild(int tasks, Result& result)
+bool RunInChild(int tasks, EShape shape, Result& result)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -248,7 +292,7 @@ bool RunInChild(int tasks, Result& result)
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const Result own = Run(tasks);
+        const Result own = Run(tasks, shape);
         const bool written = write(fds[1], &own, sizeof own) == ssize_t(sizeof own);
         _exit(written ? 0 : 1);
     }
@@ -291,73 +335,106 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--database") == 0)
         return RunPlanWriteBench(argc > 2 ? std::atoi(argv[2]) : 100'000);
     if (argc > 1) {
-        const Result result = Run(std::atoi(argv[1]));
+        const Result result = Run(std::atoi(argv[1]), EShape::Measure);
         std::printf("%d tasks: build %.4f s, Check %.4f s, Compute %.4f s\n", result.tasks, result.buildSeconds,
                     result.checkSeconds, result.computeSeconds);
         return 0;
     }
     PrintLoadAverage();
-    std::printf("each size %d times in processes of their own, the sizes in turn; build: the network's first touch of "
-                "its memory, Check and Compute: the first round (cold), warm: the median of the %d rounds after it; "
-                "the table gives the medians\n",
+    std::printf("each network %d times in processes of their own, the sizes and shapes in turn; build: the network's "
+                "first touch of its memory, Check and Compute: the first round (cold), warm: the median of the %d "
+                "rounds after it; the table gives the medians\n",
                 kProcesses, kRounds - 1);
     constexpr size_t kSizeCount = std::size(kSizes);
+    constexpr EShape kShapes[] = {EShape::Chain, EShape::ZeroLinks, EShape::Parallel};
+    constexpr size_t kShapeCount = std::size(kShapes);
     std::vector<Result> results[kSizeCount];
+    std::vector<Result> shaped[kShapeCount];
     for (int process = 0; process < kProcesses; ++process) {
         for (size_t size = 0; size < kSizeCount; ++size) {
             Result result{};
-            if (!RunInChild(kSizes[size], result)) {
+            if (!RunInChild(kSizes[size], EShape::Measure, result)) {
                 std::fprintf(stderr, "the run of %d tasks failed\n", kSizes[size]);
                 return 1;
             }
             results[size].push_back(result);
         }
+        for (size_t shape = 0; shape < kShapeCount; ++shape) {
+            Result result{};
+            if (!RunInChild(kShapeSize, kShapes[shape], result)) {
+                std::fprintf(stderr, "the run of %s failed\n", ShapeName(kShapes[shape]));
+                return 1;
+            }
+            shaped[shape].push_back(result);
+        }
     }
-    const auto spreadOf = [&](size_t size, auto value) {
+    const auto spreadOf = [&](const std::vector<Result>& rounds, auto value) {
         std::vector<double> values;
-        for (const Result& result : results[size])
+        for (const Result& result : rounds)
             values.push_back(value(result));
         return SpreadOf(values);
     };
     const auto both = [](const Result& r) { return r.checkSeconds + r.computeSeconds; };
     const auto warm = [](const Result& r) { return r.warmCheckSeconds + r.warmComputeSeconds; };
-    std::printf("%10s %9s %9s %10s %10s %10s %14s %10s %9s %9s\n", "tasks", "nodes", "edges", "build s", "Check s",
-                "Compute s", "Check+Comp. s", "peak MB", "build/C+C", "ratio");
+    // Each round's figure over that of the other network's round, taken just before it.
+    const auto ratios = [](const std::vector<Result>& rounds, const std::vector<Result>& others, auto value) {
+        std::vector<double> values;
+        for (size_t k = 0; k < rounds.size(); ++k)
+            values.push_back(value(rounds[k]) / value(others[k]));
+        return SpreadOf(values);
+    };
+    std::printf("measure-shaped networks\n%10s %9s %9s %10s %10s %10s %14s %10s %9s %9s %9s %9s\n", "tasks", "nodes",
+                "edges", "build s", "Check s", "Compute s", "Check+Comp. s", "peak MB", "build/C+C", "nodes x",
+                "edges x", "ratio");
     for (size_t size = 0; size < kSizeCount; ++size) {
-        const Result& first = results[size].front();
+        const std::vector<Result>& rounds = results[size];
+        const Result& first = rounds.front();
         std::printf("%10d %9d %9d %10.4f %10.4f %10.4f %14.4f %10.1f %9.2f", first.tasks, first.nodes, first.edges,
-                    spreadOf(size, [](const Result& r) { return r.buildSeconds; }).median,
-                    spreadOf(size, [](const Result& r) { return r.checkSeconds; }).median,
-                    spreadOf(size, [](const Result& r) { return r.computeSeconds; }).median,
-                    spreadOf(size, both).median,
-                    spreadOf(size, [](const Result& r) { return double(r.peakKb) / 1024.0; }).median,
-                    spreadOf(size, [&](const Result& r) { return r.buildSeconds / both(r); }).median);
-        // Each round's growth over the round of the size before it, taken just before.
+                    spreadOf(rounds, [](const Result& r) { return r.buildSeconds; }).median,
+                    spreadOf(rounds, [](const Result& r) { return r.checkSeconds; }).median,
+                    spreadOf(rounds, [](const Result& r) { return r.computeSeconds; }).median,
+                    spreadOf(rounds, both).median,
+                    spreadOf(rounds, [](const Result& r) { return double(r.peakKb) / 1024.0; }).median,
+                    spreadOf(rounds, [&](const Result& r) { return r.buildSeconds / both(r); }).median);
         if (size > 0) {
-            std::vector<double> growth;
-            for (size_t k = 0; k < results[size].size(); ++k)
-                growth.push_back(both(results[size][k]) / both(results[size - 1][k]));
-            std::printf(" %9.2f", SpreadOf(growth).median);
+            const Result& before = results[size - 1].front();
+            std::printf(" %9.2f %9.2f %9.2f", double(first.nodes) / before.nodes, double(first.edges) / before.edges,
+                        ratios(rounds, results[size - 1], both).median);
         }
         std::printf("\n");
     }
     for (size_t size = 0; size < kSizeCount; ++size) {
-        std::printf("%d tasks, min\u2013median\u2013max of %d rounds:\n", results[size].front().tasks, kProcesses);
-        PrintSpread("build s", spreadOf(size, [](const Result& r) { return r.buildSeconds; }), "%.4f");
-        PrintSpread("Check+Compute s, cold", spreadOf(size, both), "%.4f");
+        const std::vector<Result>& rounds = results[size];
+        std::printf("%d tasks, min\u2013median\u2013max of %d rounds:\n", rounds.front().tasks, kProcesses);
+        PrintSpread("build s", spreadOf(rounds, [](const Result& r) { return r.buildSeconds; }), "%.4f");
+        PrintSpread("Check+Compute s, cold", spreadOf(rounds, both), "%.4f");
         PrintSpread("build / Check+Compute, cold",
-                    spreadOf(size, [&](const Result& r) { return r.buildSeconds / both(r); }), "%.2f");
-        PrintSpread("Check+Compute s, warm", spreadOf(size, warm), "%.4f");
+                    spreadOf(rounds, [&](const Result& r) { return r.buildSeconds / both(r); }), "%.2f");
+        PrintSpread("Check+Compute s, warm", spreadOf(rounds, warm), "%.4f");
         if (size > 0) {
-            std::vector<double> cold;
-            std::vector<double> warmGrowth;
-            for (size_t k = 0; k < results[size].size(); ++k) {
-                cold.push_back(both(results[size][k]) / both(results[size - 1][k]));
-                warmGrowth.push_back(warm(results[size][k]) / warm(results[size - 1][k]));
-            }
-            PrintSpread("ten times the tasks, Check+Compute cold: times the time", SpreadOf(cold), "%.2f");
-            PrintSpread("ten times the tasks, Check+Compute warm: times the time", SpreadOf(warmGrowth), "%.2f");
+            PrintSpread("ten times the work, Check+Compute cold: times the time",
+                        ratios(rounds, results[size - 1], both), "%.2f");
+            PrintSpread("ten times the work, Check+Compute warm: times the time",
+                        ratios(rounds, results[size - 1], warm), "%.2f");
         }
+    }
+    // The process that met the largest network first, against the warm rounds of all of them.
+    const std::vector<Result>& largest = results[kSizeCount - 1];
+    const double warmMedian = spreadOf(largest, warm).median;
+    std::printf("the first process of %d tasks: Check+Compute cold %.4f s, the warm median %.4f s, %.2f times it "
+                "(target 2)\n",
+                largest.front().tasks, both(largest.front()), warmMedian, both(largest.front()) / warmMedian);
+    const size_t sameSize = size_t(std::find(std::begin(kSizes), std::end(kSizes), kShapeSize) - std::begin(kSizes));
+    std::printf("the straining shapes of %d tasks (links for the zero-time run), each beside the measure-shaped "
+                "network of %d tasks run just before it: min\u2013median\u2013max of %d rounds\n",
+                kShapeSize, kShapeSize, kProcesses);
+    for (size_t shape = 0; shape < kShapeCount; ++shape) {
+        const std::vector<Result>& rounds = shaped[shape];
+        std::printf("%s: %d nodes, %d edges\n", ShapeName(kShapes[shape]), rounds.front().nodes, rounds.front().edges);
+        PrintSpread("Check+Compute s, cold", spreadOf(rounds, both), "%.4f");
+        PrintSpread("Check+Compute s, warm", spreadOf(rounds, warm), "%.4f");
+        PrintSpread("against the measure-shaped network, cold", ratios(rounds, results[sameSize], both), "%.2f");
+        PrintSpread("against the measure-shaped network, warm", ratios(rounds, results[sameSize], warm), "%.2f");
     }
     return 0;
 }

@@ -8,9 +8,9 @@
 // on an empty table; the writers take turns, one round to warm up and then five rounds of which
 // each writer's median rate counts; on the embedded file the median of each one's commit is given
 // beside it. On the embedded file every writer, the C API's too, writes through the log with the
-// program's settings (WAL, synchronous = NORMAL) and is timed until its rows are durable: to its
-// connection's close, which waits for the log's copy into the file. On PostgreSQL the server's part of the bulk writer
-// follows, parsed and inserted on the server alone.
+// program's settings (WAL, synchronous = NORMAL, the transaction's page cache of 64 MB) and is timed until its rows are
+// durable: to its connection's close, which waits for the log's copy into the file. On PostgreSQL the server's part of
+// the bulk writer follows, parsed and inserted on the server alone.
 #include "bench/BenchStockRows.h"
 #include "bench/RsZasoby.h"
 #include "framework/data/ZyrSqlText.h"
@@ -215,6 +215,8 @@ Timing WriteNatively(const QString& path, const std::vector<Row>& rows)
     // The program's own settings; its close copies the log into the file, with the syncs that make the rows durable.
     CheckSqlite(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), db);
     CheckSqlite(sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr), db);
+    // The program's transaction keeps up to 64 MB of pages, as its connection raises the cache for one.
+    CheckSqlite(sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr), db);
     CheckSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt* insert = nullptr;
     CheckSqlite(sqlite3_prepare_v3(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1,

@@ -25,6 +25,8 @@ CRsTypy::CRsTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("WbsTypu"), &m_strWbsTypu);
     AddColumn(QStringLiteral("PopTypu"), &m_strPopTypu);
     AddColumn(QStringLiteral("JePosledni"), &m_strJePosledni, kFlagLength);
+    // Lists sorted by a type's name are read from this index (ReadSortThrough).
+    DeclareSortIndex({QStringLiteral("NazTypu")});
 }
 
 void CRsTypy::DefineUniqueKey()

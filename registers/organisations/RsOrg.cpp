@@ -36,6 +36,8 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nTypuDopravy"), &m_nTypuDopravy);
     // The identifier is a key only while the option leaves it one: the database holds the name alone.
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazOrg"));
+    // Lists sorted by the organisation's name are read from this index (ReadSortThrough).
+    DeclareSortIndex({QStringLiteral("NazOrg")});
     const std::pair<const char*, QString*> flags[] = {
         {"JeSubjHM", &m_strJeSubjHM},
         {"JeSubjND", &m_strJeSubjND},

@@ -75,6 +75,7 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
     m_pTypy = AddLookup(&m_nTypuOsoby, QStringLiteral("nTypuOsoby"), std::make_unique<CRsTypy>(pDatabase));
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    DeclareSortIndex(kOrgSortIndex);
     m_pAdresyPrech = AddLookup(&m_nAdresyPrech, QStringLiteral("nAdresyPrech"), std::make_unique<CRsAdresy>(pDatabase));
     m_pAdresyPrech->SetSourceName(QStringLiteral("AdresyPrech"));
     m_pAdresyTrv = AddLookup(&m_nAdresyTrv, QStringLiteral("nAdresyTrv"), std::make_unique<CRsAdresy>(pDatabase));

@@ -20,6 +20,9 @@ class CRsOsoby : public CZyrDynCreate<CRsOsoby, CRsBase>
 public:
     // The built-in root of the person types.
     static inline const QString kOsobyTypeGuid = QStringLiteral("522AF39E-A5A2-4F4A-B530-3A9536DAE851");
+    // A node's persons of each organisation by name, for the lists sorted through the organisation.
+    static inline const QStringList kOrgSortIndex = {QStringLiteral("nUzlu"), QStringLiteral("nOrg"),
+                                                     QStringLiteral("Prijmeni"), QStringLiteral("Jmeno")};
 
     explicit CRsOsoby(CZyrDatabase* pDatabase = nullptr);
     ~CRsOsoby() override;

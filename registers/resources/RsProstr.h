@@ -21,6 +21,9 @@ class CRsProstr : public CZyrDynCreate<CRsProstr, CRsBase>
 public:
     // The built-in kind of items saved without one, "_Nezařazené kapacitní prostředky".
     static inline const QString kDefaultTypeGuid = QStringLiteral("F0073E0E-745C-4919-B3A6-E94C57CB4152");
+    // A node's means of each type by name, for the lists sorted through the type.
+    static inline const QStringList kTypeSortIndex = {QStringLiteral("nUzlu"), QStringLiteral("nTypuProstr"),
+                                                      QStringLiteral("NazProstr")};
 
     explicit CRsProstr(CZyrDatabase* pDatabase = nullptr);
 

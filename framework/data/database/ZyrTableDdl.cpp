@@ -107,6 +107,10 @@ void CZyrTableSchema::Merge(const CZyrTableSchema& other)
         if (std::ranges::find(uniqueRules, rule.textColumn, &CZyrUniqueRule::textColumn) == uniqueRules.end())
             uniqueRules.push_back(rule);
     }
+    for (const QStringList& index : other.sortIndexes) {
+        if (std::ranges::find(sortIndexes, index) == sortIndexes.end())
+            sortIndexes.push_back(index);
+    }
     if (keyColumn.isEmpty())
         keyColumn = other.keyColumn;
     if (guidColumn.isEmpty())
@@ -134,7 +138,18 @@ std::vector<CZyrIndex> CZyrTableSchema::Indexes() const
         add(column, false);
     for (const CZyrUniqueRule& rule : uniqueRules)
         indexes.push_back(CZyrIndex{rule.IndexName(table), rule.textColumn, true, rule});
+    for (const QStringList& columns : sortIndexes) {
+        if (columns.size() == 1)
+            add(columns.front(), false);
+        else
+            indexes.push_back(CZyrIndex{SortIndexName(table, columns), columns.join(QStringLiteral(", "))});
+    }
     return indexes;
+}
+
+QString SortIndexName(const QString& table, const QStringList& columns)
+{
+    return QStringLiteral("IX_%1_%2").arg(table, columns.join(u'_'));
 }
 
 CZyrTableSchema TableSchemaOf(const CZyrRecordset& recordset)
@@ -152,6 +167,7 @@ CZyrTableSchema TableSchemaOf(const CZyrRecordset& recordset)
             schema.lookupColumns << column.name;
     }
     schema.uniqueRules = recordset.GetUniqueRules();
+    schema.sortIndexes = recordset.GetSortIndexes();
     schema.columns.insert(schema.columns.end(), recordset.GetTableOnlyColumns().begin(),
                           recordset.GetTableOnlyColumns().end());
     auto refer = [&schema](const QString& column, const QString& table, const QString& key) {

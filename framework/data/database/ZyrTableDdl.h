@@ -47,15 +47,21 @@ struct CZyrTableSchema
     std::vector<CZyrForeignKey> foreignKeys;
     QStringList lookupColumns;
     std::vector<CZyrUniqueRule> uniqueRules;
+    // The indexes of several columns in turn that sorts read as ordered parts seek.
+    std::vector<QStringList> sortIndexes;
 
     const CZyrColumn* FindColumn(const QString& name) const;
     const CZyrForeignKey* FindForeignKey(const QString& column) const;
     // Adds the columns, foreign keys and lookup columns of the other schema that this one lacks.
     void Merge(const CZyrTableSchema& other);
     // The indexes, named "IX_" table "_" column: every foreign-key column, every lookup column,
-    // and the GUID column as a unique one; then the unique index of each rule (CZyrUniqueRule).
+    // and the GUID column as a unique one; then the unique index of each rule (CZyrUniqueRule), and each
+    // sort index, named "IX_" table and its columns joined by "_".
     std::vector<CZyrIndex> Indexes() const;
 };
+
+// The name of the sort index of the columns in turn.
+QString SortIndexName(const QString& table, const QStringList& columns);
 
 // The schema that one recordset's declaration states for its table: its columns, the foreign
 // keys of its lookups by key, of its tree parent, of its own role as the detail or child of a

@@ -489,6 +489,12 @@ public:
 
     // ---- SQL composition helpers.
     void AddFilter(const QString& condition);
+    // The rows whose column (qualified) is NULL or the value; a sort read as ordered parts reads each apart.
+    void AddNullOrEqualFilter(const QString& column, long value);
+    // A sort that names the lookup's columns (as the sort writes them) is read as ordered parts
+    // (CZyrOrderedParts), the key last, from the main table's index of the columns in turn, which the
+    // recordset declares (DeclareSortIndex), as the lookup declares the index of its columns.
+    void ReadSortThrough(const CZyrRecordset& lookup, const QStringList& orderColumns, const QStringList& indexColumns);
     void RemoveFilter(const QString& condition);
     virtual void SetKeyFilter(long key);
     void SetKeyNullFilter();
@@ -519,6 +525,7 @@ public:
     void AddUniqueFilter(CZyrUniqFilter& filter);
     // The register's unique rules as the constructor declared them: the schema makes an index of each.
     const std::vector<CZyrUniqueRule>& GetUniqueRules() const;
+    const std::vector<QStringList>& GetSortIndexes() const;
     // The declared rule of the text column as one alternative of the unique key.
     void AddUniqueRule(const QString& textColumn);
     // Declares the column by which users name a row, its identifier: a lookup takes the row of a typed identifier
@@ -650,6 +657,8 @@ protected:
     // columns within it (CZyrUniqueRule).
     void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn,
                            const QStringList& withinColumns = {});
+    // An index of the columns in turn, which a sort read as ordered parts seeks (ReadSortThrough).
+    void DeclareSortIndex(const QStringList& columns);
 
     // A key member without a column of its own, for a recordset that reads its rows in bulk.
     void SetKeyMember(long* member);

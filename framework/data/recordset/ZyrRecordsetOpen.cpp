@@ -129,6 +129,17 @@ CZyrSelect CZyrRecordset::ComposeSelect() const
                       .keyColumn = GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn,
                       .unionParts = m_d->m_unionParts};
     AddJoins(select, QString(), true);
+    const CZyrRecordset* lookup = m_d->m_pSortLookup;
+    if (lookup && lookup->m_d->m_bUsed && !lookup->m_d->m_pFkText)
+        select.orderedParts =
+            CZyrOrderedParts{.joinTable = lookup->GetTableName() + GetAliasKeyword() + lookup->GetSourceName(),
+                             .joinAlias = lookup->GetSourceName(),
+                             .foreignKey = GetSourceName() + QLatin1Char('.') + lookup->m_d->m_strFkColumn,
+                             .index = m_d->m_strSortIndex,
+                             .orderColumns = m_d->m_sortLookupColumns,
+                             .leadColumn = m_d->m_strLeadColumn,
+                             .leadValue = m_d->m_nLeadValue,
+                             .leadCondition = m_d->m_strLeadCondition};
     return select;
 }
 
@@ -150,7 +161,11 @@ bool CZyrRecordset::Open()
                 if (m_d->m_bDefaultOrder && GetOrderBy().isEmpty() && m_d->m_strGroupBy.isEmpty() &&
                     m_d->m_strHaving.isEmpty())
                     SetOrderBy(GetDefaultOrderBy());
-                if (m_d->m_bMergedChildren)
+                // Rows of equal sort values come in the key's order, the same in the ordered parts and the plain
+                // statement; rows of a distinct select list are no records and have no key to come by.
+                const bool readInParts = m_d->m_pSortLookup && !GetOrderBy().isEmpty() &&
+                                         m_d->m_strSelectPrefix.trimmed().isEmpty() && !m_d->m_bSelectListOnly;
+                if (m_d->m_bMergedChildren || readInParts)
                     SetOrderBy(
                         OrderEndingWithKey(GetOrderBy(), GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn));
                 m_d->m_select = ComposeSelect();

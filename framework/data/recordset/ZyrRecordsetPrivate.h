@@ -88,6 +88,14 @@ struct CZyrRecordsetPrivate
     };
     std::optional<SNumbering> m_numbering;
     std::vector<CZyrUniqueRule> m_uniqueRules;
+    std::vector<QStringList> m_sortIndexes;
+    // The lookup a sort leads through, read as ordered parts, and the lead column's NULL-or-value filter.
+    const CZyrRecordset* m_pSortLookup = nullptr;
+    QStringList m_sortLookupColumns;
+    QString m_strSortIndex;
+    QString m_strLeadColumn;
+    long m_nLeadValue = 0;
+    QString m_strLeadCondition;
     // The warning that generated identifiers grew longer is shown once per recordset.
     bool m_bIdentifierGrewWarned = false;
     bool m_bBaseFilterOff = false;

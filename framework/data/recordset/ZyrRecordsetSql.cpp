@@ -1,4 +1,5 @@
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
@@ -10,6 +11,26 @@ void CZyrRecordset::AddFilter(const QString& condition)
         SetFilter(QLatin1Char('(') + SqlAnd(GetFilter(), condition) + QLatin1Char(')'));
     else
         SetFilter(GetFilter() + condition);
+}
+
+void CZyrRecordset::AddNullOrEqualFilter(const QString& column, long value)
+{
+    m_d->m_strLeadColumn = column;
+    m_d->m_nLeadValue = value;
+    m_d->m_strLeadCondition = QLatin1Char('(') + column + QLatin1Char('=') + QString::number(value) +
+                              QStringLiteral(" OR ") + column + QStringLiteral(" IS NULL)");
+    AddFilter(m_d->m_strLeadCondition);
+}
+
+void CZyrRecordset::ReadSortThrough(const CZyrRecordset& lookup, const QStringList& orderColumns,
+                                    const QStringList& indexColumns)
+{
+    if (std::ranges::find(m_d->m_sortIndexes, indexColumns) == m_d->m_sortIndexes.end())
+        ZyrThrowDbError(QStringLiteral("Index %1 tabulky %2 není deklarován !")
+                            .arg(indexColumns.join(QStringLiteral(", ")), GetDefaultSQL()));
+    m_d->m_pSortLookup = &lookup;
+    m_d->m_sortLookupColumns = orderColumns;
+    m_d->m_strSortIndex = SortIndexName(GetDefaultSQL(), indexColumns);
 }
 
 void CZyrRecordset::RemoveFilter(const QString& condition)

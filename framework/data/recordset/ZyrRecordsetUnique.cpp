@@ -98,6 +98,16 @@ const std::vector<CZyrUniqueRule>& CZyrRecordset::GetUniqueRules() const
     return m_d->m_uniqueRules;
 }
 
+void CZyrRecordset::DeclareSortIndex(const QStringList& columns)
+{
+    m_d->m_sortIndexes.push_back(columns);
+}
+
+const std::vector<QStringList>& CZyrRecordset::GetSortIndexes() const
+{
+    return m_d->m_sortIndexes;
+}
+
 void CZyrRecordset::AddUniqueRule(const QString& textColumn)
 {
     const auto rule = std::ranges::find(m_d->m_uniqueRules, textColumn, &CZyrUniqueRule::textColumn);

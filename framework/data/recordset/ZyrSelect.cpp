@@ -3,6 +3,8 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/odbc/OdbcEscapes.h"
 
+#include <algorithm>
+
 namespace {
 
 // "SELECT ... FROM ... WHERE ... GROUP BY ... HAVING ..." of one part, with the columns and the
@@ -41,6 +43,113 @@ QString RenderPart(const CZyrSelect& part, const QString& columns)
     return text;
 }
 
+// One term of a sort: its expression and whether it descends.
+struct SOrderTerm
+{
+    QString expression;
+    bool descending = false;
+};
+
+std::vector<SOrderTerm> OrderTerms(const QString& orderBy)
+{
+    std::vector<SOrderTerm> terms;
+    for (QString term : SplitArguments(orderBy)) {
+        const QString upper = term.toUpper();
+        const bool descending = upper.endsWith(QLatin1String(" DESC"));
+        if (descending || upper.endsWith(QLatin1String(" ASC")))
+            term.truncate(term.lastIndexOf(QLatin1Char(' ')));
+        terms.push_back(SOrderTerm{term.trimmed(), descending});
+    }
+    return terms;
+}
+
+QString OrderAlias(size_t term)
+{
+    return QStringLiteral("zyrOrd%1").arg(term + 1);
+}
+
+// The parts of a plain statement whose sort leads through the declared joined table, or nothing
+// where they do not apply: the rendered text of each value's group, in the sort's order. SQLite
+// merges the ordered parts of a UNION ALL; PostgreSQL appends and sorts them, and its own plan of
+// the plain statement gives the first rows sooner, so it reads that.
+QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& parts, DbmsKind kind)
+{
+    if (kind != DbmsKind::Sqlite || plain.orderBy.isEmpty() || !plain.prefix.trimmed().isEmpty() ||
+        !plain.groupBy.isEmpty() || !plain.having.isEmpty() || !plain.unionParts.empty() || plain.listedJoins)
+        return QString();
+    const auto driver = std::ranges::find_if(
+        plain.joins, [&](const CZyrJoin& join) { return join.table == parts.joinTable && join.filter.isEmpty(); });
+    if (driver == plain.joins.end())
+        return QString();
+    const std::vector<SOrderTerm> terms = OrderTerms(plain.orderBy);
+    const auto onJoin = [&](const SOrderTerm& term) {
+        return std::ranges::any_of(parts.orderColumns, [&](const QString& column) {
+            return term.expression == column || term.expression == parts.joinAlias + QLatin1Char('.') + column;
+        });
+    };
+    const bool narrowed = !parts.leadColumn.isEmpty() && plain.where.contains(parts.leadCondition);
+    const bool grouped = narrowed && terms.front().expression == parts.leadColumn;
+    // A sort that begins elsewhere (by a column of its own table) has an index of its own to come by.
+    const size_t first = grouped ? 1 : 0;
+    if (terms.size() <= first || !onJoin(terms[first]))
+        return QString();
+
+    // The driven part joins the table first and reads the main table's rows of each of its rows
+    // through the index; the other part holds the rows without a joined row, whose joined columns
+    // sort as the NULL foreign key that selects them.
+    CZyrSelect driven = plain;
+    driven.orderBy.clear();
+    driven.orderedParts.reset();
+    driven.joins.erase(driven.joins.begin() + (driver - plain.joins.begin()));
+    // CROSS JOIN keeps the joined table first; the index is named to the planner, which would
+    // build one of its own from the statistics of a lead column of one value.
+    driven.from = QLatin1Char('(') + parts.joinTable + QStringLiteral(" CROSS JOIN ") + plain.from +
+                  QStringLiteral(" INDEXED BY ") + parts.index + QStringLiteral(" ON ") + driver->condition +
+                  QLatin1Char(')');
+    CZyrSelect unjoined = plain;
+    unjoined.orderBy.clear();
+    unjoined.orderedParts.reset();
+    unjoined.AndWhere(parts.foreignKey + QStringLiteral(" IS NULL"));
+    QString order;
+    for (size_t k = first; k < terms.size(); ++k) {
+        driven.columns += QLatin1Char(',') + terms[k].expression + QStringLiteral(" AS ") + OrderAlias(k);
+        // The NULL foreign key, which the index seeks, in the place of the joined columns.
+        unjoined.columns += QLatin1Char(',') + (onJoin(terms[k]) ? parts.foreignKey : terms[k].expression) +
+                            QStringLiteral(" AS ") + OrderAlias(k);
+        if (!order.isEmpty())
+            order += QStringLiteral(", ");
+        order += OrderAlias(k) + (terms[k].descending ? QStringLiteral(" DESC") : QString());
+    }
+    order.prepend(QStringLiteral(" ORDER BY "));
+
+    // The lead column's NULL and its value, each read by its own seek of the index.
+    const QString nullLead = parts.leadColumn + QStringLiteral(" IS NULL");
+    const QString valueLead = parts.leadColumn + QStringLiteral(" = ") + QString::number(parts.leadValue);
+    const auto arms = [&](const QStringList& leads) {
+        QStringList texts;
+        for (const CZyrSelect* arm : {&driven, &unjoined}) {
+            for (const QString& lead : leads) {
+                CZyrSelect part = *arm;
+                part.AndWhere(lead);
+                texts << RenderPart(part, part.columns);
+            }
+        }
+        return texts.join(QStringLiteral(" UNION ALL "));
+    };
+    if (!narrowed)
+        return arms({QString()}) + order;
+    if (!grouped)
+        return arms({nullLead, valueLead}) + order;
+    QStringList leads{nullLead, valueLead};
+    if (terms.front().descending)
+        std::swap(leads[0], leads[1]);
+    QStringList groups;
+    for (const QString& lead : leads)
+        groups << QStringLiteral("SELECT * FROM (") + arms({lead}) + order + QStringLiteral(") AS zyrPart") +
+                      QString::number(groups.size() + 1);
+    return groups.join(QStringLiteral(" UNION ALL "));
+}
+
 } // namespace
 
 void CZyrSelect::AndWhere(const QString& condition)
@@ -56,6 +165,16 @@ void CZyrSelect::AndKey(long key)
 }
 
 QString CZyrSelect::Render(DbmsKind kind) const
+{
+    if (orderedParts) {
+        const QString parts = RenderOrderedParts(*this, *orderedParts, kind);
+        if (!parts.isEmpty())
+            return parts;
+    }
+    return RenderPlain(kind);
+}
+
+QString CZyrSelect::RenderPlain(DbmsKind kind) const
 {
     QString text = RenderPart(*this, columns);
     for (const CZyrSelect& part : unionParts)

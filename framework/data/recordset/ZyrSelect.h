@@ -3,6 +3,8 @@
 #include "framework/platform/db/DbmsKind.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 // A table that a statement joins by LEFT OUTER JOIN on its condition, narrowed by its own filter
@@ -12,6 +14,29 @@ struct CZyrJoin
     QString table{}; // with its alias
     QString condition{};
     QString filter{};
+};
+
+// A sort that leads through a to-one joined table, read on SQLite as ordered parts so that its first rows come from
+// indexes instead of a sort of every row: per admitted value of the lead column (the rows' node), the rows
+// without a joined row (the foreign key NULL) and those driven from the joined table in the order of its
+// index, merged by the whole sort, the key last. The rows and their order are those of the plain statement
+// with that sort. The database holds the foreign key, so a key that is set finds its row.
+struct CZyrOrderedParts
+{
+    // The joined table with its alias as the statement joins it, and the alias.
+    QString joinTable{};
+    QString joinAlias{};
+    // The main table's foreign key column, qualified ("Osoby.nOrg"), and its index that the rows of each joined
+    // row are read from.
+    QString foreignKey{};
+    QString index{};
+    // The joined table's columns that a sort leading through it names, as the sort names them.
+    QStringList orderColumns{};
+    // The lead column ("Osoby.nUzlu") that the WHERE part admits as NULL or as the value alone
+    // (leadCondition, which it holds), empty when the rows are not so narrowed.
+    QString leadColumn{};
+    long leadValue = 0;
+    QString leadCondition{};
 };
 
 // A SELECT as its parts, composed once and turned into text by Render alone: a condition is
@@ -33,11 +58,16 @@ struct CZyrSelect
     // Parts added by UNION ALL; one without columns or key of its own takes this part's.
     std::vector<CZyrSelect> unionParts{};
     QString orderBy{};
+    // The ordered parts the statement is read as where its sort leads through their joined table.
+    std::optional<CZyrOrderedParts> orderedParts{};
 
     // The condition ANDed to the WHERE part; a top-level OR on either side stays grouped.
     void AndWhere(const QString& condition);
     // Only the row of the key, in this part and in each union part, each by its own key column.
     void AndKey(long key);
-    // The statement's text, the sort with NULL lowest as on the embedded database.
+    // The statement's text, the sort with NULL lowest as on the embedded database; as ordered parts where
+    // they apply.
     QString Render(DbmsKind kind) const;
+    // The statement as written, without ordered parts.
+    QString RenderPlain(DbmsKind kind) const;
 };

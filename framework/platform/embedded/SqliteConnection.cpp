@@ -9,8 +9,10 @@
 #include "framework/platform/sqlite/SqliteCzechText.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,42 +53,57 @@ void CreateOwnerOnly(const QByteArray& path)
     ::close(fd);
 }
 
-// The rows from which a table's statistics are gathered: below them any plan reads the table in
-// a moment, and a test's or a fresh installation's many small tables would be analyzed at every
-// close (an empty table keeps no statistics, so the upkeep names it again).
+// The rows from which the statistics of a table that SQLite's upkeep names are gathered: below them
+// any plan reads the table in a moment, and a test's or a fresh installation's many small tables
+// would be analyzed at every close (an empty table keeps no statistics, so the upkeep names it again).
 constexpr sqlite3_int64 kAnalyzedRows = 1000;
 
-// Whether the table an analysis names holds up to kAnalyzedRows rows, told by its largest row id
-// (one step down its tree, where a count would read every row). A table without row ids is analyzed.
-bool IsSmallTable(sqlite3* db, const QByteArray& analysis)
+// The largest row id of the table an analysis names (one step down its tree, where a count would
+// read every row); a table without row ids counts as large.
+sqlite3_int64 LargestRowId(sqlite3* db, const QByteArray& analysis)
 {
     const QByteArray largest = "SELECT max(rowid) FROM " + analysis.mid(8);
     sqlite3_stmt* statement = nullptr;
-    bool small = false;
+    sqlite3_int64 rowId = std::numeric_limits<sqlite3_int64>::max();
     if (sqlite3_prepare_v2(db, largest.constData(), -1, &statement, nullptr) == SQLITE_OK &&
         sqlite3_step(statement) == SQLITE_ROW)
-        small = sqlite3_column_int64(statement, 0) <= kAnalyzedRows;
+        rowId = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
-    return small;
+    return rowId;
+}
+
+// The analyses that the statement names, of tables whose largest row id passes the floor, beside those
+// named already.
+void AddAnalyses(sqlite3* db, const char* naming, sqlite3_int64 floor, std::vector<QByteArray>& analyses)
+{
+    sqlite3_stmt* named = nullptr;
+    if (sqlite3_prepare_v2(db, naming, -1, &named, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(named) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(named, 0));
+            if (text && std::strncmp(text, "ANALYZE ", 8) == 0 &&
+                std::ranges::find(analyses, QByteArray(text)) == analyses.end() &&
+                LargestRowId(db, QByteArray(text)) > floor)
+                analyses.emplace_back(text);
+        }
+    }
+    sqlite3_finalize(named);
 }
 
 // The statistics of the tables the connection read through an index with none, or whose rows grew
 // 25 times since: the tables SQLite's own upkeep names, each analyzed whole, all in one write.
 // Newer libraries sample a few thousand rows in that upkeep, which counts a node holding a million
-// rows as holding those few and keeps the plan that sorts them all.
+// rows as holding those few and keeps the plan that sorts them all. A table that holds rows and
+// has no statistics at all is analyzed too, once: the upkeep never names a table that a statement
+// reads first in the order it fixes (a sort read as ordered parts), and a first table of unknown
+// size has the planner filter the next table's million rows before the first row comes.
 void GatherStatistics(sqlite3* db)
 {
     std::vector<QByteArray> analyses;
-    sqlite3_stmt* named = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA optimize(0x03)", -1, &named, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(named) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(named, 0));
-            if (text && std::strncmp(text, "ANALYZE ", 8) == 0)
-                analyses.emplace_back(text);
-        }
-    }
-    sqlite3_finalize(named);
-    std::erase_if(analyses, [db](const QByteArray& analysis) { return IsSmallTable(db, analysis); });
+    AddAnalyses(db, "PRAGMA optimize(0x03)", kAnalyzedRows, analyses);
+    AddAnalyses(db,
+                "SELECT 'ANALYZE \"main\".\"' || name || '\"' FROM sqlite_master WHERE type = 'table' AND "
+                "substr(name, 1, 7) <> 'sqlite_' AND name NOT IN (SELECT tbl FROM sqlite_stat1)",
+                0, analyses);
     if (analyses.empty() || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return;
     for (const QByteArray& analysis : analyses)

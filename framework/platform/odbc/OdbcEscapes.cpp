@@ -61,7 +61,8 @@ qsizetype FindClosingBrace(QStringView sql, qsizetype pos)
     return -1;
 }
 
-// Splits "a, f(b, c), 'x,y'" at its top-level commas.
+} // namespace
+
 QStringList SplitArguments(QStringView text)
 {
     QStringList args;
@@ -88,6 +89,8 @@ QStringList SplitArguments(QStringView text)
         args << last;
     return args;
 }
+
+namespace {
 
 class EscapeTranslator
 {

@@ -3,6 +3,7 @@
 #include "framework/platform/db/DbmsKind.h"
 
 #include <QString>
+#include <QStringList>
 
 // Rewrites the ODBC escape clauses of a statement ({fn ...}, {d '...'}, {ts '...'}, {t '...'},
 // {oj ...}, {escape '...'}), nested ones included, into the dialect of the database kind.
@@ -16,6 +17,9 @@ QString TranslateOdbcEscapes(const QString& sql, DbmsKind kind);
 // The name as the statement spells it outside string literals ("nOsoby" for the "nosoby" that
 // PostgreSQL reports), else the name as it is.
 QString SpellingInStatement(const QString& sql, const QString& name);
+
+// Splits "a, f(b, c), 'x,y'" at its top-level commas, each part trimmed.
+QStringList SplitArguments(QStringView text);
 
 // The terms of an ORDER BY list ("a, b DESC") with NULL sorted lowest, as on the embedded
 // database: PostgreSQL sorts it highest, so its terms get NULLS FIRST ascending and NULLS LAST

@@ -1,6 +1,5 @@
 #include "product/entity/bases/BaseList.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/data/errors/ZyrLogFailure.h"
 #include "framework/data/system/RsBase.h"
@@ -174,10 +173,7 @@ bool CBaseList::AcceptRecordset(CZyrRecordset* pSet)
     if (!CZyrClientListView::AcceptRecordset(pSet))
         return false;
     if (dynamic_cast<CRsBase*>(pSet) && !m_bAllNodes && m_bNodeScoped && IsValidKey(m_context.CurNode)) {
-        const QString column = pSet->GetSourceName() + QStringLiteral(".nUzlu");
-        pSet->AddFilter(QStringLiteral("(") + column + QLatin1Char('=') +
-                        SqlNumberText(QString::number(m_context.CurNode)) + QStringLiteral(" OR ") + column +
-                        QStringLiteral(" IS NULL)"));
+        pSet->AddNullOrEqualFilter(pSet->GetSourceName() + QStringLiteral(".nUzlu"), m_context.CurNode);
     }
     pSet->SetRight(m_nRightCode, m_nRightRecord);
     return true;

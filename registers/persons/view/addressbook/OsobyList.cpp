@@ -158,6 +158,7 @@ bool COsobyList::AcceptRecord(CRsOsoby& persons)
     JoinMunicipality(persons.m_pAdresyTrv, "Trv");
     JoinMunicipality(persons.m_pAdresyPrech, "Prech");
     persons.SetSort(kBaseSort);
+    persons.ReadSortThrough(*persons.m_pOrg, {QStringLiteral("NazOrg")}, CRsOsoby::kOrgSortIndex);
     const long address = GetContext().CurBudovyAdresy;
     CZyrDatabase* database = persons.GetDatabase();
     switch (m_nOverviewKind) {

@@ -2,6 +2,7 @@
 
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/structure/FunkceList.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -55,6 +56,7 @@ bool COsobyOrgStruktList::AcceptRecord(CRsOsoby& persons)
     const QString relation = QStringLiteral("Osoby_nOsoby_Mf");
     JoinOsobyFunctions(persons, relation).RemoveUnusedLookups();
     persons.SetSort(kBaseSort);
+    persons.ReadSortThrough(*persons.m_pOrg, {QStringLiteral("NazOrg")}, CRsOsoby::kOrgSortIndex);
     if (GetContext().OverviewKind == kOverviewContacts) {
         JoinOsobyContacts(persons);
         persons.SetSort(kBaseSort + QStringLiteral(", PorCisSpoje, NazTypu"));

@@ -162,6 +162,7 @@ bool CProstrList::AcceptRecord(CRsProstr& items)
     ResourcesUseLookup(items.m_pMJMan, QStringLiteral("MJMan"));
     items.RemoveUnusedLookups();
     items.SetOrderBy(QStringLiteral("Prostr.nUzlu, Typy.NazTypu, Prostr.NazProstr"));
+    items.ReadSortThrough(*items.m_pTypy, {QStringLiteral("NazTypu")}, CRsProstr::kTypeSortIndex);
     CZyrDatabase* database = items.GetDatabase();
     switch (m_nOverviewKind) {
     case kOverviewParameters: {
