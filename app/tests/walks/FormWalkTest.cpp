@@ -92,8 +92,11 @@ bool TakesNumber(CZyrEdit* edit)
 // A value of the edit's type that its column accepts.
 QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
 {
+    // A time and a duration are typed as their fields ask for them, and must come back so.
     if (dynamic_cast<CZyrEditDateTimeOnly*>(edit))
-        return u"10:30:00"_s;
+        return u"08:30"_s;
+    if (dynamic_cast<CZyrEditTime*>(edit))
+        return u"0d 1h 30m"_s;
     if (dynamic_cast<CZyrEditDate*>(edit))
         return QDate::currentDate().addDays(fill.ownNumbers ? fill.serial : 0).toString(u"dd.MM.yyyy"_s);
     if (TakesNumber(edit)) {
@@ -1185,6 +1188,10 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
                 SCOPED_TRACE(u"%1 %2"_s.arg(id).arg(name).toStdString());
                 ExpectOnScreen(form->window());
                 ExpectTitleWhole(form->window());
+                // The title names the form before the program and the node.
+                if (const auto* frame = dynamic_cast<const CZyrTemplateFrame*>(form->window())) {
+                    EXPECT_NE(frame->windowTitle(), frame->GetCaption()) << "a form titled by the program alone";
+                }
             }
             for (const QString& field : MisdrawnEdits(form))
                 ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString();
