@@ -743,15 +743,24 @@ protected:
             delete frame.data();
     }
 
-    // The list's export after its form added two rows: the workbook holds the rows the list shows, in its order.
+    // The list's export after its form added two rows: the workbook holds the rows the list shows, in its order, and
+    // the list keeps the order it showed them in before.
     void ExportAfterItsFormAddedRows(int id, CZyrListView* list)
     {
         m_documents.m_opened.clear();
+        std::vector<long> shown;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            shown.push_back(list->GetRowKey(row));
         bool ran = false;
         Step(id, WalkClassName(typeid(*list)), u"export"_s, [&] { ran = WalkRunCommand(list, kCmdExportExcel); });
         if (!ran)
             return;
         ++m_nExports;
+        std::vector<long> after;
+        for (int row = 0; row < list->GetRowCount() && after.size() < shown.size(); ++row)
+            after.push_back(list->GetRowKey(row));
+        EXPECT_EQ(after, shown) << id << " " << WalkClassName(typeid(*list)).toStdString()
+                                << ": the export changed the order of the rows shown";
         if (m_documents.m_opened.size() != 1) {
             ADD_FAILURE() << id << " " << WalkClassName(typeid(*list)).toStdString() << ": the export handed over "
                           << m_documents.m_opened.size() << " workbooks";
