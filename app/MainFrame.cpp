@@ -96,7 +96,13 @@ bool CMainFrame::CreateBars()
     m_pToolBar->setMovable(!edition || edition->HasFlatToolbars());
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
 
-    statusBar()->showMessage(QStringLiteral("Připraven"));
+    // The line says the program is ready whenever no command, menu or tip has anything to say in it.
+    QStatusBar* bar = statusBar();
+    bar->showMessage(QStringLiteral("Připraven"));
+    connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& message) {
+        if (message.isEmpty())
+            bar->showMessage(QStringLiteral("Připraven"));
+    });
     for (const QString& pane : {QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")})
         statusBar()->addPermanentWidget(new QLabel(pane, this));
     return true;

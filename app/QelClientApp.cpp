@@ -259,8 +259,15 @@ bool CQelClientApp::CheckUser()
         if (!GetAppVersion() || !GetAppVersion()->UsersDefined()) {
             // Without a user nobody would be asked, and everyone would have every right.
             if (IsLoginRequired()) {
-                ZyrWarn(QStringLiteral("Přihlášení uživatele je v nastavení vyžadováno, ale vlastní uzel nemá žádného "
-                                       "aktivního uživatele: program nelze spustit!"));
+                ZyrWarn(
+                    QStringLiteral("Přihlášení uživatele je v nastavení vyžadováno, ale vlastní uzel nemá žádného "
+                                   "aktivního uživatele: program nelze spustit!") +
+                    QStringLiteral("\n\nPrvního správce založte takto: vyjměte z oddílu [Database] souboru nastavení "
+                                   "\"%1\" položku Login, přidejte oddíl [Program] s řádkem Edition=ADMIN, "
+                                   "spusťte program a v \"Nástroje\" → \"Správa uživatelů\" → \"Nový "
+                                   "záznam\" uložte uživatele s volbami \"Uživatel je aktivní\" a \"Admin "
+                                   "(vše)\".")
+                        .arg(GetSettingsPath()));
                 return false;
             }
             DeleteUser();

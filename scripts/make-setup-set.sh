@@ -3,8 +3,9 @@
 # own code and needs nothing beside it but the cabinet. The cabinet holds the program with the libraries
 # of the build it links, the modules it loads by name and its document template ("APL\"), the ODBC driver
 # registration the program reads beside itself ("ODBCADM\"), the map file ("MAPY\SJTSK\") and the
-# archive's program with the same files ("ARCHIV\"). The programs and libraries go without their debug
-# information, which a user's machine has no use for: the set is a third of the size.
+# archive's program with the same files ("ARCHIV\"), each with its settings file. The programs and
+# libraries go without their debug information, which a user's machine has no use for: the set is a third
+# of the size.
 #   usage: make-setup-set.sh BUILD_BIN OUT MAP_FILE
 set -euo pipefail
 bin=$(realpath "$1")
@@ -30,6 +31,9 @@ for file in "${files[@]}"; do
     cp -p "$bin/$file" "$stage/APL/"
 done
 strip --preserve-dates --strip-debug "$stage/APL/QelZyr" "$stage"/APL/*.so
+# Each program works on the database file beside itself, the archive's on its own: without a settings file
+# both would open the one in the user's data folder. Setup leaves a settings file the user already has.
+printf '[Database]\r\nMdb=.\r\n' > "$stage/APL/QelZyr.INI"
 cp -p "$stage"/APL/* "$stage/ARCHIV/"
 cp -p "$bin/odbc/odbcinst.ini" "$stage/ODBCADM/"
 cp -p "$map" "$stage/MAPY/SJTSK/"

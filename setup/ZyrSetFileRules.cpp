@@ -61,6 +61,11 @@ bool CZyrSetFileRules::IsMainProgram(const QString& name) const
     return name == ZyrSetString(kIdsSetAppTitle);
 }
 
+bool CZyrSetFileRules::IsSettingsFile(const QString& name) const
+{
+    return name == ZyrSetString(kIdsSetAppTitle) + QStringLiteral(".INI");
+}
+
 void CZyrSetFileRules::Apply(const QString& newFolder, const QString& existingFolder, const QString& name)
 {
     m_strNew = newFolder + name;
@@ -70,6 +75,9 @@ void CZyrSetFileRules::Apply(const QString& newFolder, const QString& existingFo
         m_placement.Copy(m_strNew, m_strExisting);
         return;
     }
+    // The settings file holds what its user set: an update never replaces it, whatever it is told for the group.
+    if (IsSettingsFile(name))
+        return;
     if (m_bSkipExisting || m_bOverwriteExisting) {
         if (m_bOverwriteExisting)
             CopyUnlessInUse();

@@ -36,6 +36,7 @@ private:
     // Copies after the question about a file in use, when it is one.
     void CopyUnlessInUse();
     bool IsMainProgram(const QString& name) const;
+    bool IsSettingsFile(const QString& name) const;
     bool ConfirmOverwriteOlder(const QString& name, const SZyrSetVersionInfo& fresh,
                                const SZyrSetVersionInfo& existing);
     bool ConfirmOverwriteSame(const QString& name, const SZyrSetVersionInfo& existing);

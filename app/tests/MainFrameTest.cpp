@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -171,6 +173,24 @@ TEST_P(MainFrameTest, TheTreeShowsTheDataSourceWithTheOwnNodeFirstAndExpanded)
     EXPECT_TRUE(Messages().m_boxes.back().text.startsWith("Chyba otevření Org"))
         << Messages().m_boxes.back().text.toStdString();
     frame->grab().save(QStringLiteral("/tmp/iss12-general.png"));
+}
+
+// The status line says "Připraven" again once a command, a menu's tip or a wizard has cleared what it said.
+TEST_P(MainFrameTest, TheStatusLineComesBackToReadyAfterEveryMessage)
+{
+    CMainFrame* frame = CreateMainFrame();
+    ASSERT_NE(frame, nullptr);
+    QStatusBar* bar = frame->statusBar();
+    EXPECT_EQ(bar->currentMessage(), u"Připraven"_s);
+    bar->showMessage(u"Načítám data"_s);
+    EXPECT_EQ(bar->currentMessage(), u"Načítám data"_s);
+    bar->clearMessage();
+    EXPECT_EQ(bar->currentMessage(), u"Připraven"_s);
+    QStatusTipEvent tip(u"Tip položky nabídky"_s);
+    QApplication::sendEvent(frame, &tip);
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(frame, &none);
+    EXPECT_EQ(bar->currentMessage(), u"Připraven"_s);
 }
 
 TEST_P(MainFrameTest, TheTreesRegistersSpeakCzechAndOneNotInTheProgramYetSaysWhichByName)

@@ -411,6 +411,19 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
     for (const auto& overview : overviews)
         EXPECT_EQ(QelTemplateString(overview.id, kTemplateNameLine), overview.name) << overview.id;
 
+    // Every form's window is titled by the form's name, not by the program and the node alone.
+    QStringList untitled;
+    for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+        for (const SQelTemplateRow& row : rows) {
+            const bool form = row.registration == EQelRegistration::FormTemplate ||
+                              row.registration == EQelRegistration::KpFormTemplate ||
+                              row.registration == EQelRegistration::DetailSaveTemplate;
+            if (form && QelTemplateString(row.id, kTemplateNameLine).isEmpty())
+                untitled << u"%1 %2"_s.arg(row.id).arg(QString::fromUtf16(row.view));
+        }
+    }
+    EXPECT_EQ(untitled, QStringList());
+
     // Every module's captions reach the string of their id.
     int captions = 0;
     for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
@@ -425,7 +438,7 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
             EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(caption)) << row.id;
         }
     }
-    EXPECT_EQ(captions, 146);
+    EXPECT_EQ(captions, 158);
 }
 
 } // namespace ZYR_UNITY_ID

@@ -64,10 +64,18 @@ protected:
         entries.emplace_back(u"Login"_s, login);
         return entries;
     }
+    // The refusal of a start that asks for a user on a node without one; it says what to do, as the README's first
+    // administrator does.
+    static QString NoActiveUserRefusal(const QString& settings)
+    {
+        return u"Přihlášení uživatele je v nastavení vyžadováno, ale vlastní uzel nemá žádného aktivního uživatele: "
+               "program nelze spustit!\n\nPrvního správce založte takto: vyjměte z oddílu [Database] souboru "
+               "nastavení \"%1\" položku Login, přidejte oddíl [Program] s řádkem Edition=ADMIN, spusťte program a v "
+               "\"Nástroje\" → \"Správa uživatelů\" → \"Nový záznam\" uložte uživatele s volbami \"Uživatel je "
+               "aktivní\" a \"Admin (vše)\"."_s.arg(settings);
+    }
     void FirstStartTakingAUsersName(const QString& login)
     {
-        const QString refusal = u"Přihlášení uživatele je v nastavení vyžadováno, ale vlastní uzel nemá žádného "
-                                "aktivního uživatele: program nelze spustit!"_s;
         const Entries database = DatabaseEntries(ConnectString());
         const auto setting = [&](const QString& key) {
             const auto found = std::ranges::find_if(database, [&](const auto& entry) { return entry.first == key; });
@@ -95,7 +103,7 @@ protected:
         m_pApp = std::make_unique<CTestQelZyr>(m_folder, entries);
         EXPECT_FALSE(m_pApp->InitInstance({}));
         EXPECT_EQ(shown, dialog);
-        EXPECT_EQ(m_pApp->m_boxes.m_texts, QStringList{refusal});
+        EXPECT_EQ(m_pApp->m_boxes.m_texts, QStringList{NoActiveUserRefusal(m_pApp->SettingsFile())});
         m_pApp->ExitInstance();
         m_pApp.reset();
         EXPECT_EQ(Rows(u"SELECT HodnZyrSys FROM ZyrSys WHERE nZyrSys = 3"_s), QStringList{u"A"_s});
@@ -326,9 +334,6 @@ TEST_P(QelZyrStartTest, AWeakStoredHashIsRenewedAtTheNextSuccessfulLoginOnly)
 
 TEST_P(QelZyrStartTest, AStartThatTookAUsersNameIsRefusedWhereTheOwnNodeHasNoActiveUser)
 {
-    const QString refusal =
-        u"Přihlášení uživatele je v nastavení vyžadováno, ale vlastní uzel nemá žádného aktivního uživatele: program "
-        "nelze spustit!"_s;
     struct Case
     {
         const char* name;
@@ -352,7 +357,7 @@ TEST_P(QelZyrStartTest, AStartThatTookAUsersNameIsRefusedWhereTheOwnNodeHasNoAct
         m_pApp = std::make_unique<CTestQelZyr>(m_folder, c.login.isEmpty() ? DatabaseEntries(ConnectString())
                                                                            : LoginEntries(c.login));
         EXPECT_EQ(m_pApp->InitInstance({}), c.started);
-        EXPECT_EQ(m_pApp->m_boxes.m_texts.contains(refusal), !c.started)
+        EXPECT_EQ(m_pApp->m_boxes.m_texts.contains(NoActiveUserRefusal(m_pApp->SettingsFile())), !c.started)
             << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
         m_pApp->ExitInstance();
     }
@@ -573,6 +578,27 @@ TEST(QelZyrStart, MdbDotLessPathCreatesTheEmbeddedDatabaseNamedInTheSettings)
         EXPECT_EQ(app.GetCore()->GetConnectionName(), folder.filePath(u"Data.sqlite"_s));
     }
     CRsUziv::SetHashIterations(CUzivPassword::kIterations);
+}
+
+// "Mdb" is the database file's path without its extension: one that names an existing folder would create an empty
+// database beside the folder, so the start is refused, naming the folder and what to write, and creates nothing.
+TEST(QelZyrStart, MdbNamingAFolderIsRefusedAndCreatesNoDatabase)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"zyr"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString program = QFileInfo(ProgramFilePath()).fileName();
+    for (const QString& mdb : {folder, folder + u'/'}) {
+        SCOPED_TRACE(mdb.toStdString());
+        CTestQelZyr app(root, {{u"Mdb"_s, mdb}});
+        EXPECT_FALSE(app.InitInstance({}));
+        const QString texts = app.m_boxes.m_texts.join(u'\n');
+        EXPECT_TRUE(texts.contains(u"jmenuje složku \"%1\""_s.arg(folder))) << texts.toStdString();
+        EXPECT_TRUE(texts.contains(u"Mdb=%1/%2 pro databázi \"%1/%2.sqlite\""_s.arg(folder, program)))
+            << texts.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder + u".sqlite"_s)) << "no database beside the folder";
+        EXPECT_EQ(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
 }
 
 namespace {

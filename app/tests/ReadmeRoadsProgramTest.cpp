@@ -216,12 +216,14 @@ protected:
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
     }
 
-    // The log's lines that are neither the first open's own reports of the tables it made nor the main window's.
+    // The log's lines that are neither the first open's own reports of the tables it made and of the embedded file
+    // it works on, nor the main window's.
     static QStringList Reported(const QString& log)
     {
         QStringList lines;
         for (const QString& line : log.split(u"\r\n"_s, Qt::SkipEmptyParts)) {
-            if (!line.contains(u" Vytvořena tabulka "_s) && !line.endsWith(u' ' + kMainWindowShown))
+            if (!line.contains(u" Vytvořena tabulka "_s) &&
+                !line.contains(u" program pracuje s vestavěnou databází "_s) && !line.endsWith(u' ' + kMainWindowShown))
                 lines << line;
         }
         return lines;

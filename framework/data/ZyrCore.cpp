@@ -5,8 +5,12 @@
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/system/RsZyrSys.h"
 #include "framework/platform/IniFile.h"
+#include "framework/platform/ProgramPath.h"
 #include "framework/platform/odbc/OdbcConnectString.h"
 #include "framework/platform/odbc/OdbcIni.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -160,6 +164,22 @@ QString CZyrCore::GetMdb() const
     return mdb;
 }
 
+QString CZyrCore::GetMdbRefusal() const
+{
+    if (!GetSql().isEmpty())
+        return QString();
+    const QString mdb = GetMdb();
+    if (mdb.isEmpty() || !QFileInfo(mdb).isDir() || QFileInfo::exists(mdb + kDatabaseFileExtension))
+        return QString();
+    const QString folder = QDir::cleanPath(mdb);
+    const QString example = folder + QLatin1Char('/') + QFileInfo(ProgramPathWithoutExtension()).fileName();
+    return QStringLiteral("Položka \"Mdb\" oddílu [Database] souboru nastavení \"%1\" jmenuje složku \"%2\", ne "
+                          "soubor databáze: program by založil novou prázdnou databázi \"%3\".\n\n"
+                          "Napište do \"Mdb\" cestu k souboru databáze bez přípony %4, například Mdb=%5 pro "
+                          "databázi \"%5%4\".")
+        .arg(m_strSettingsPath, folder, mdb + kDatabaseFileExtension, kDatabaseFileExtension, example);
+}
+
 QString CZyrCore::GetConnectionName()
 {
     if (!m_strConnectionName.isEmpty())
@@ -185,13 +205,13 @@ QString CZyrCore::GetConnectString()
         m_strConnectString = sql.contains(QLatin1String("Driver=")) ? sql : QStringLiteral("Driver=SQL Server;") + sql;
     } else if (!mdb.isEmpty()) {
         m_strConnectString = SqliteConnectString(mdb + kDatabaseFileExtension);
-        if (!HasSettingsFile()) {
-            if (const CZyrDataApp* app = CZyrDataApp::Current())
-                app->WriteLog(
-                    QStringLiteral("Soubor nastavení \"%1\" neexistuje, program pracuje s vestavěnou databází "
-                                   "\"%2\".")
-                        .arg(m_strSettingsPath, mdb + kDatabaseFileExtension));
-        }
+        // Which file the program works on, so that two programs on one file show in their logs.
+        if (const CZyrDataApp* app = CZyrDataApp::Current())
+            app->WriteLog((HasSettingsFile() ? QStringLiteral("Podle souboru nastavení \"%1\" program pracuje s "
+                                                              "vestavěnou databází \"%2\".")
+                                             : QStringLiteral("Soubor nastavení \"%1\" neexistuje, program pracuje s "
+                                                              "vestavěnou databází \"%2\"."))
+                              .arg(m_strSettingsPath, mdb + kDatabaseFileExtension));
     } else {
         const QString dsn = GetDsn();
         m_strConnectString = QStringLiteral("DSN=") + ConnectAttributeValue(dsn.isEmpty() ? GetProductName() : dsn);

@@ -57,6 +57,9 @@ public:
     // its extension. Without a settings file, the embedded database the program starts on.
     QString GetMdb() const;
     QString GetSchema() const;
+    // Why the "Mdb" entry cannot be opened: it names an existing folder, beside which the program would create a new
+    // empty database. Empty when it can be opened, or when "Sql" is used instead.
+    QString GetMdbRefusal() const;
 
     // "Dsn", else "Sql", else the "Mdb" file, else the product name; passwords masked.
     QString GetConnectionName();

@@ -4,12 +4,15 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/ui/lists/ZyrListModel.h"
 #include "framework/ui/lists/ZyrListView.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QScrollBar>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -246,13 +249,21 @@ void CZyrMsExcelTable::WriteHeaderRow()
 void CZyrMsExcelTable::ExportRows()
 {
     m_nExportedRows = 0;
+    // With a row order each row goes to the place of its key, whatever order the recordset reads them in.
+    QHash<long, int> places;
+    for (size_t place = 0; place < m_rowOrder.size(); ++place)
+        places.insert(m_rowOrder[place], int(place));
     // Counts every recordset row, exported or not: the list's rows are numbered the same way.
     int row = 0;
     while (!m_pRecordset->IsEOF()) {
         BeforeExportRow();
-        if (CheckSelection(row)) {
+        // A list's row is known by its first field, the key, as the list reads it.
+        const auto place = m_rowOrder.empty()
+                               ? places.cend()
+                               : places.constFind(CZyrRecordset::TextToLong(m_pRecordset->GetFieldText(0, true, true)));
+        if (m_rowOrder.empty() ? CheckSelection(row) : place != places.cend()) {
             ++m_nExportedRows;
-            const QString number = QString::number(m_nExportedRows + 1);
+            const QString number = QString::number((m_rowOrder.empty() ? m_nExportedRows : *place + 1) + 1);
             for (size_t i = 0; i < m_columns.size(); ++i)
                 m_columns[i]->WriteCell(*m_pRecordset, ColumnLetter(int(i) + 1) + number);
         }
@@ -273,14 +284,33 @@ bool CZyrMsExcelTable::ExportList(CZyrListView& list)
 {
     // The export walks the list's recordset to its end, from where the list fetches its further
     // rows: the list reads them all again first, so that the workbook holds the rows it shows, those
-    // its forms added since it opened among them.
+    // its forms added since it opened among them. They keep the order the list showed them in, which no query of
+    // the database gives for the rows its forms added, and each row goes to its place in the list.
+    list.LoadAllRows();
+    std::vector<long> shown;
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        shown.push_back(list.GetRowKey(row));
     const int scrolled = list.verticalScrollBar()->value();
     if (!list.ReadAllRowsAgain())
         return false;
+    list.GetListModel()->OrderRows(shown);
     list.verticalScrollBar()->setValue(scrolled);
+    const bool selection = list.GetSelectedCount() >= 2;
+    std::vector<long> order;
+    for (int row = 0; row < list.GetRowCount(); ++row) {
+        if (!selection || list.selectionModel()->isRowSelected(row, QModelIndex()))
+            order.push_back(list.GetRowKey(row));
+    }
     CZyrMsExcel excel;
     CZyrMsExcelTable table(&excel);
     table.SetListView(&list);
+    // A list without keys of its rows keeps the order it reads them in.
+    if (QSet<long>(order.begin(), order.end()).size() == qsizetype(order.size()))
+        table.SetRowOrder(std::move(order));
     table.SetTypedDates(true);
-    return table.Export();
+    const bool exported = table.Export();
+    // The list holds every row already: an export that stopped early leaves it none to fetch twice.
+    for (CZyrRecordset* rows = list.GetRecordset(); !rows->IsEOF();)
+        rows->MoveNextRow();
+    return exported;
 }

@@ -46,6 +46,9 @@ public:
     CZyrMsExcelColumn* AddColumn(std::unique_ptr<CZyrMsExcelColumn> column);
     bool HasListView() const { return m_pListView != nullptr; }
     void SetListView(CZyrListView* list) { m_pListView = list; }
+    // The keys of the rows to write, in the order they are written; a row of another key is not written. Empty: every
+    // row (or the list's selection), in the recordset's order.
+    void SetRowOrder(std::vector<long> keys) { m_rowOrder = std::move(keys); }
     void SetTypedDates(bool on) { m_bTypedDates = on; }
     void SetTypedMoney(bool on) { m_bTypedMoney = on; }
     bool IsTypedDates() const { return m_bTypedDates; }
@@ -83,6 +86,7 @@ protected:
     CZyrExcelWorksheet m_rejectsSheet;
     bool m_bRecordsetBorrowed = false;
     int m_nExportedRows = -1;
+    std::vector<long> m_rowOrder;
     bool m_bTypedDates = false;
     bool m_bTypedMoney = true;
 };

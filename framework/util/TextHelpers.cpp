@@ -104,6 +104,20 @@ QString FormatDuration(long seconds, bool shortZero, int* days, int* hours, int*
     return negative ? QStringLiteral("- ") + text : text;
 }
 
+QString FormatDurationField(long seconds)
+{
+    if (seconds == kPseudoNullLong)
+        return QString();
+    int days = 0;
+    int hours = 0;
+    int minutes = 0;
+    int secs = 0;
+    FormatDuration(seconds, false, &days, &hours, &minutes, &secs);
+    QString text = (seconds < 0 ? QStringLiteral("- ") : QString()) +
+                   QStringLiteral("%1d %2h %3m").arg(days).arg(hours).arg(minutes);
+    return secs != 0 ? text + QStringLiteral(" %1s").arg(secs) : text;
+}
+
 long ParseDuration(const QString& text, bool* ok)
 {
     bool dummy = true;

@@ -15,6 +15,9 @@
 // receive days, hours, minutes and seconds (not for zero or the pseudo-NULL).
 QString FormatDuration(long seconds, bool shortZero = false, int* days = nullptr, int* hours = nullptr,
                        int* minutes = nullptr, int* secs = nullptr);
+// A duration as a field shows it, in the form it is typed: "0d 0h 30m", with " 5s" after it when there are seconds;
+// kPseudoNullLong is the empty text.
+QString FormatDurationField(long seconds);
 // Reads a duration typed as numbers followed by d, h, m or s in that order ("1d 0,5h", "90m");
 // a number without a unit counts as hours. The empty text gives kPseudoNullLong with ok true;
 // an error gives kPseudoNullLong with ok false. Totals beyond the 32-bit range of duration

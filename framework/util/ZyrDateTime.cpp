@@ -213,6 +213,14 @@ QString CZyrDateTime::FormatTime() const
     return DropZeroSeconds(COleDateTime(1899, 12, 30, GetHour(), GetMinute(), GetSecond()).Format(VAR_TIMEVALUEONLY));
 }
 
+QString CZyrDateTime::FormatTimeField() const
+{
+    if (m_status != valid)
+        return QString();
+    const QTime time(GetHour(), GetMinute(), GetSecond());
+    return time.toString(time.second() == 0 ? QStringLiteral("HH:mm") : QStringLiteral("HH:mm:ss"));
+}
+
 QString CZyrDateTime::GetSqlDate() const
 {
     if (m_status != valid)

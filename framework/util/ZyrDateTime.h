@@ -62,6 +62,9 @@ public:
     // FormatDate of a valid value from its parts.
     static QString FormatDateOf(const SYSTEMTIME& time);
     QString FormatTime() const;
+    // What a time field asks for and shows: "08:30", with ":05" after it only when the seconds are not zero. Empty for
+    // a value that is not valid.
+    QString FormatTimeField() const;
     // {d 'YYYY-MM-DD'} and {ts 'YYYY-MM-DD HH:MM:SS'}, the year with as many digits as it has;
     // empty for a value that is not valid.
     QString GetSqlDate() const;

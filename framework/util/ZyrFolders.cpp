@@ -64,11 +64,11 @@ QString GetRegisteredOrganization()
     return RegisteredValue("RegisteredOrganization");
 }
 
-QString GetTempFolder()
+namespace {
+
+// The folder, made when missing, when it is a real folder of this user that nobody else can enter; else empty.
+QString PrivateFolder(const QString& folder)
 {
-    // A folder of its own under the system's temporary folder, which other users can write to:
-    // it must be a real folder of this user that nobody else can enter.
-    const QString folder = QDir::tempPath() + QStringLiteral("/QelZyr-") + QString::number(::getuid());
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), kPrivateFolderMode) != 0 && errno != EEXIST)
         return QString();
@@ -77,6 +77,16 @@ QString GetTempFolder()
         (status.st_mode & 077) != 0)
         return QString();
     return WithSeparator(folder);
+}
+
+} // namespace
+
+QString GetTempFolder()
+{
+    // The user's folder under the system's temporary folder, which other users can write to, and in it the running
+    // program's own: two programs (on two databases, say) never write the same document.
+    const QString user = PrivateFolder(QDir::tempPath() + QStringLiteral("/QelZyr-") + QString::number(::getuid()));
+    return user.isEmpty() ? QString() : PrivateFolder(user + QString::number(::getpid()));
 }
 
 QString GetTempFileName(const QString& suffix)
@@ -94,12 +104,9 @@ QString GetTempFileName(const QString& suffix)
 
 QString GetTempDocumentName(const QString& name, const QString& extension)
 {
-    const QString shared = GetTempFolder();
-    if (shared.isEmpty())
-        return QString();
     // The desktop's program reads the document after this process may have ended: the folder stays.
-    const QString folder = shared + QString::number(::getpid()) + QLatin1Char(kSeparator);
-    if (::mkdir(QFile::encodeName(folder).constData(), kPrivateFolderMode) != 0 && errno != EEXIST)
+    const QString folder = GetTempFolder();
+    if (folder.isEmpty())
         return QString();
     constexpr int kMaxTries = 1000;
     for (int n = 1; n <= kMaxTries; ++n) {

@@ -11,16 +11,15 @@
 QString GetRegisteredOwner();
 QString GetRegisteredOrganization();
 
-// The user's private temporary folder (mode 0700, created when missing), or empty when it is
-// missing and cannot be made, or is not the user's own.
+// The running program's own temporary folder, inside the user's private one (both mode 0700, created when missing),
+// where every temporary document goes; empty when either is missing and cannot be made, or is not the user's own.
 QString GetTempFolder();
 // A new, empty file "Zyr??????" with the extension (given with its dot) created exclusively in the
 // temporary folder, or empty.
 QString GetTempFileName(const QString& extension = QStringLiteral(".tmp"));
-// A new, empty file of the name and extension created exclusively in this process's own folder inside the temporary
-// folder (mode 0700), with " (2)", " (3)" … after the name when one of it is there already; empty when none can be
-// made. A document handed to the desktop bears a name its user knows it by, and another running copy of the program
-// never takes it.
+// A new, empty file of the name and extension created exclusively in the running program's temporary folder, with "
+// (2)", " (3)" … after the name when one of it is there already; empty when none can be made. A document handed to the
+// desktop bears a name its user knows it by, and another running copy of the program never takes it.
 QString GetTempDocumentName(const QString& name, const QString& extension);
 QString GetDesktopFolder();
 QString GetDocumentsFolder();

@@ -92,8 +92,11 @@ bool TakesNumber(CZyrEdit* edit)
 // A value of the edit's type that its column accepts.
 QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
 {
+    // A time and a duration are typed as their fields ask for them, and must come back so.
     if (dynamic_cast<CZyrEditDateTimeOnly*>(edit))
-        return u"10:30:00"_s;
+        return u"08:30"_s;
+    if (dynamic_cast<CZyrEditTime*>(edit))
+        return u"0d 1h 30m"_s;
     if (dynamic_cast<CZyrEditDate*>(edit))
         return QDate::currentDate().addDays(fill.ownNumbers ? fill.serial : 0).toString(u"dd.MM.yyyy"_s);
     if (TakesNumber(edit)) {
@@ -740,15 +743,24 @@ protected:
             delete frame.data();
     }
 
-    // The list's export after its form added two rows: the workbook holds the rows the list shows, in its order.
+    // The list's export after its form added two rows: the workbook holds the rows the list shows, in its order, and
+    // the list keeps the order it showed them in before.
     void ExportAfterItsFormAddedRows(int id, CZyrListView* list)
     {
         m_documents.m_opened.clear();
+        std::vector<long> shown;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            shown.push_back(list->GetRowKey(row));
         bool ran = false;
         Step(id, WalkClassName(typeid(*list)), u"export"_s, [&] { ran = WalkRunCommand(list, kCmdExportExcel); });
         if (!ran)
             return;
         ++m_nExports;
+        std::vector<long> after;
+        for (int row = 0; row < list->GetRowCount() && after.size() < shown.size(); ++row)
+            after.push_back(list->GetRowKey(row));
+        EXPECT_EQ(after, shown) << id << " " << WalkClassName(typeid(*list)).toStdString()
+                                << ": the export changed the order of the rows shown";
         if (m_documents.m_opened.size() != 1) {
             ADD_FAILURE() << id << " " << WalkClassName(typeid(*list)).toStdString() << ": the export handed over "
                           << m_documents.m_opened.size() << " workbooks";
@@ -1185,6 +1197,10 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
                 SCOPED_TRACE(u"%1 %2"_s.arg(id).arg(name).toStdString());
                 ExpectOnScreen(form->window());
                 ExpectTitleWhole(form->window());
+                // The title names the form before the program and the node.
+                if (const auto* frame = dynamic_cast<const CZyrTemplateFrame*>(form->window())) {
+                    EXPECT_NE(frame->windowTitle(), frame->GetCaption()) << "a form titled by the program alone";
+                }
             }
             for (const QString& field : MisdrawnEdits(form))
                 ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString();

@@ -111,6 +111,11 @@ bool CZyrDatabase::Open()
         ShowMessage(EZyrMessage::Warning, m_strSqlError);
         return false;
     }
+    if (const QString refusal = core->GetMdbRefusal(); !refusal.isEmpty()) {
+        m_strSqlError = refusal;
+        ShowMessage(EZyrMessage::Warning, m_strSqlError);
+        return false;
+    }
     SetLoginTimeout(m_nLoginTimeout);
     SetQueryTimeout(m_nNormalQueryTimeout);
     try {

@@ -40,7 +40,7 @@ bool ZyrCommitDateText(CZyrEdit& edit, bool bDateOnly, bool bTimeOnly, bool bHid
     else if (bTimeOnly)
         value = CZyrDateTime(1899, 12, 30, value.GetHour(), value.GetMinute(), value.GetSecond());
     value.SetHideSeconds(bHideSeconds ? 1 : 0);
-    shown = value.Format(bDateOnly, bTimeOnly);
+    shown = bTimeOnly ? value.FormatTimeField() : value.Format(bDateOnly, bTimeOnly);
     return true;
 }
 

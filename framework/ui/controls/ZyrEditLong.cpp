@@ -129,7 +129,7 @@ bool CZyrEditTime::CommitValue()
         ShowCaptionMessage(kStrBadDuration, kStrBadDurationNoCaption);
         return false;
     }
-    const QString shown = FormatDuration(seconds);
+    const QString shown = FormatDurationField(seconds);
     if (!m_bAllowNegative && shown.startsWith(u'-')) {
         ZyrWarn(QStringLiteral("Nelze zadat zápornou hodnotu !"));
         return false;

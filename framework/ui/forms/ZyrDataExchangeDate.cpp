@@ -79,9 +79,7 @@ void DDX_FieldDateTime(CDataExchange* pDX, int nId, CZyrDateTime& value, CRecord
         const CZyrDateTime date(value.GetYear(), value.GetMonth(), value.GetDay());
         ZyrSetWindowText(control, date.Format(true, false, QString()));
     } else if (bTimeOnly) {
-        CZyrDateTime time(1899, 12, 30, value.GetHour(), value.GetMinute(), value.GetSecond());
-        time.SetHideSeconds(value.GetHideSeconds());
-        ZyrSetWindowText(control, time.Format(false, true));
+        ZyrSetWindowText(control, value.FormatTimeField());
     } else {
         ZyrSetWindowText(control, value.Format());
     }
@@ -92,7 +90,7 @@ void DDX_FieldDuration(CDataExchange* pDX, int nId, long& seconds, CRecordset* p
     QWidget* control = pDX->PrepareCtrl(nId);
     if (!pDX->m_bSaveAndValidate) {
         if (!ZyrShowPlaceholder(control, pSet, false))
-            ZyrSetWindowText(control, FormatDuration(seconds, false));
+            ZyrSetWindowText(control, FormatDurationField(seconds));
         return;
     }
     bool ok = false;

@@ -1,6 +1,9 @@
 #include "framework/ui/lists/ZyrListModel.h"
 
+#include <QHash>
 #include <algorithm>
+#include <climits>
+#include <numeric>
 
 namespace {
 
@@ -170,4 +173,31 @@ void CZyrListModel::Clear()
     beginResetModel();
     m_rows.clear();
     endResetModel();
+}
+
+void CZyrListModel::OrderRows(const std::vector<long>& keys)
+{
+    QHash<long, int> ranks;
+    for (size_t i = 0; i < keys.size(); ++i)
+        ranks.insert(keys[i], int(i));
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return ranks.value(m_rows[size_t(a)].key, INT_MAX) < ranks.value(m_rows[size_t(b)].key, INT_MAX);
+    });
+    emit layoutAboutToBeChanged();
+    std::vector<Row> rows;
+    rows.reserve(m_rows.size());
+    std::vector<int> placeOf(m_rows.size());
+    for (size_t place = 0; place < order.size(); ++place) {
+        placeOf[size_t(order[place])] = int(place);
+        rows.push_back(std::move(m_rows[size_t(order[place])]));
+    }
+    m_rows = std::move(rows);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& index : before)
+        after << this->index(placeOf[size_t(index.row())], index.column());
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
 }

@@ -51,6 +51,8 @@ public:
     long GetKey(int nRow) const;
     void RemoveRow(int nRow);
     void Clear();
+    // The rows of the keys first, in the keys' order, then the others in theirs; the view keeps its selection.
+    void OrderRows(const std::vector<long>& keys);
 
 private:
     struct Column

@@ -101,7 +101,11 @@ TEST_F(ZyrDataExchangeTest, DatesShowAndRefuseInTheirControl)
         return m_pEdit->text();
     };
     EXPECT_EQ(show(true, false), CZyrDateTime(2020, 5, 12).Format(true, false));
-    EXPECT_EQ(show(false, true), CZyrDateTime(1899, 12, 30, 14, 30, 0).Format(false, true));
+    // A time shows as its field asks for it, hh:mm, the seconds only when there are some.
+    EXPECT_EQ(show(false, true), "14:30");
+    value = CZyrDateTime(2020, 5, 12, 8, 5, 9);
+    EXPECT_EQ(show(false, true), "08:05:09");
+    value = CZyrDateTime(2020, 5, 12, 14, 30, 0);
     EXPECT_EQ(show(false, false), value.Format());
     value = CZyrDateTime::NullDate();
     EXPECT_EQ(show(false, false), "");
@@ -405,9 +409,13 @@ TEST_F(ZyrDataExchangeTest, AmountsAndDurationsGoBackAndForth)
         else
             EXPECT_EQ(m_app.m_messages.m_boxes.at(0).text, "Do pole \"Datum\" nebyla zadána doba správným  způsobem !");
     }
-    long seconds = 93600;
-    Run(false, [&](CDataExchange* pDX) { DDX_Duration(pDX, kEdit, seconds, kCapDatum); });
-    EXPECT_EQ(m_pEdit->text(), "1d 2h");
+    // A stored duration shows in the form it is typed, every part there.
+    for (const auto& [stored, shown] : {std::pair{93600L, "1d 2h 0m"}, std::pair{1800L, "0d 0h 30m"},
+                                        std::pair{1805L, "0d 0h 30m 5s"}, std::pair{0L, "0d 0h 0m"}}) {
+        long seconds = stored;
+        Run(false, [&](CDataExchange* pDX) { DDX_Duration(pDX, kEdit, seconds, kCapDatum); });
+        EXPECT_EQ(m_pEdit->text(), shown);
+    }
 }
 
 TEST_F(ZyrDataExchangeTest, ADropDownListGainsAMissingValueOnlyWhenAsked)

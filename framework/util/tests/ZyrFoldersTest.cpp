@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +68,43 @@ TEST_F(ZyrFolders, TempFolderIsPrivateAndTempFilesAreNew)
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_TRUE(GetTempFolder().isEmpty());
     EXPECT_TRUE(GetTempFileName().isEmpty());
+}
+
+// Two running programs (on two databases, say) hand out documents of one name, a receipt's: each writes into a folder
+// of its own, and neither replaces the other's.
+TEST_F(ZyrFolders, TwoRunningProgramsKeepTheirTemporaryDocumentsApart)
+{
+    const char* name = "Prijemka 001.pdf";
+    const QString mine = SaveLongBinaryToTempFile(Field("first"), name);
+    ASSERT_FALSE(mine.isEmpty());
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(channel[0]);
+        const QByteArray path = QFile::encodeName(SaveLongBinaryToTempFile(Field("second"), name));
+        const bool written = ::write(channel[1], path.constData(), size_t(path.size())) == path.size();
+        ::_exit(written && !path.isEmpty() ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray theirs;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        theirs.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QString second = QFile::decodeName(theirs);
+
+    EXPECT_EQ(S(QFileInfo(mine).fileName()), name);
+    EXPECT_EQ(S(QFileInfo(second).fileName()), name);
+    EXPECT_EQ(S(QFileInfo(mine).absolutePath() + '/'), S(GetTempFolder()));
+    EXPECT_EQ(QFileInfo(mine).dir().dirName(), QString::number(::getpid()));
+    EXPECT_EQ(QFileInfo(second).dir().dirName(), QString::number(other));
+    EXPECT_EQ(ReadAll(mine), "first");
+    EXPECT_EQ(ReadAll(second), "second");
 }
 
 TEST_F(ZyrFolders, TempFileTakesOnlyTheBaseNameAndReplacesAnOldFile)

@@ -250,10 +250,14 @@ void COpaKpUkolForm::OnRecordShown()
         Record().RecalculateFields();
         const CZyrDateTime& start = Record().m_DatZacPrv;
         const CZyrDateTime& finish = Record().m_DatKonPrv;
+        // The times as the time fields beside them show theirs; none for a plan without one.
+        const auto time = [](const CZyrDateTime& value) {
+            return value.FormatTime().isEmpty() ? QString() : value.FormatTimeField();
+        };
         ZyrSetWindowText(GetControl(kPlanDatZac), start.FormatDate());
-        ZyrSetWindowText(GetControl(kPlanDatZacHod), start.FormatTime());
+        ZyrSetWindowText(GetControl(kPlanDatZacHod), time(start));
         ZyrSetWindowText(GetControl(kPlanDatKon), finish.FormatDate());
-        ZyrSetWindowText(GetControl(kPlanDatKonHod), finish.FormatTime());
+        ZyrSetWindowText(GetControl(kPlanDatKonHod), time(finish));
     }
     ShowComputedTexts();
 }

@@ -168,6 +168,15 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
     }
     // A new solution code starts simulated.
     EXPECT_EQ(Codes(), (QStringList{u"0|002|Poplach|1|<NULL>|<NULL>"_s, u"1|002|Odsun|<NULL>|10|0"_s}));
+    // A start saved shows its time as the field asks for it, hh:mm.
+    m_boxes.m_texts.clear();
+    TypeAndCommit(*solution, kDatZacRes, u"01.02.2027"_s);
+    TypeAndCommit(*solution, kDatZacResHod, u"08:30"_s);
+    ZyrSendCommand(solution, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList());
+    EXPECT_EQ(ZyrGetWindowText(solution->GetControl(kDatZacResHod)), u"08:30"_s);
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        solution->window()->grab().save(folder + u"/1585-start.png"_s);
 }
 
 TEST_P(ActivationViewTest, ActivatingACodeWritesOneLocalActivationAndOpensTheActivationsOfTheOwnNode)

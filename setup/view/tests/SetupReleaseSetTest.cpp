@@ -148,8 +148,15 @@ TEST_F(SetupReleaseSetTest, TheSetInstallsFromItsOwnFolderAndEveryInstalledProgr
     for (const QString& line : QString::fromUtf8(needed.readAllStandardOutput()).split(u'\n'))
         if (const QString name = line.trimmed().section(u' ', 0, 0); name.startsWith(u"libzyr_"_s))
             libraries << name;
-    QStringList expected{u"MAPY/SJTSK/cr_sjtsk.shp"_s, u"QelZyr"_s,        u"QelZyr.dotx"_s,       u"QelZyr.version"_s,
-                         u"odbc/odbcinst.ini"_s,       u"ARCHIV/QelZyr"_s, u"ARCHIV/QelZyr.dotx"_s};
+    QStringList expected{u"MAPY/SJTSK/cr_sjtsk.shp"_s,
+                         u"QelZyr"_s,
+                         u"QelZyr.dotx"_s,
+                         u"QelZyr.INI"_s,
+                         u"QelZyr.version"_s,
+                         u"odbc/odbcinst.ini"_s,
+                         u"ARCHIV/QelZyr"_s,
+                         u"ARCHIV/QelZyr.dotx"_s,
+                         u"ARCHIV/QelZyr.INI"_s};
     for (const QString& library : libraries)
         expected << library << u"ARCHIV/"_s + library;
     expected.sort();
@@ -172,7 +179,8 @@ TEST_F(SetupReleaseSetTest, TheSetInstallsFromItsOwnFolderAndEveryInstalledProgr
     }
 
     // A command on the embedded database, which the first run creates: the copy of another node's railway
-    // infrastructure taken away, none there yet.
+    // infrastructure taken away, none there yet. Each program works on the file beside itself, which its log names,
+    // and none on the user's data folder.
     for (const QString& folder : {target, target + u"ARCHIV/"_s}) {
         SCOPED_TRACE(folder.toStdString());
         const SRun program = RunAlone(folder + u"QelZyr"_s, {u"transaction"_s, u"1391"_s, QString()}, home, home);
@@ -181,7 +189,11 @@ TEST_F(SetupReleaseSetTest, TheSetInstallsFromItsOwnFolderAndEveryInstalledProgr
         // The start with its parameters last: no error after it.
         const QString log = QString::fromUtf8(Read(folder + u"QelZyr.log"_s));
         EXPECT_TRUE(log.trimmed().endsWith(u" Spuštěno s parametry: transaction 1391"_s)) << log.toStdString();
+        EXPECT_TRUE(log.contains(u"program pracuje s vestavěnou databází \"%1QelZyr.sqlite\"."_s.arg(folder)))
+            << log.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(folder + u"QelZyr.sqlite"_s));
     }
+    EXPECT_FALSE(QFileInfo::exists(home + u"/.local/share/QelZyr.sqlite"_s)) << "no database of the user's own";
 
     ASSERT_TRUE(QFile(set + u"Setup.log"_s).open(QIODevice::WriteOnly | QIODevice::Truncate));
     const SRun again = RunAlone(set + u"Setup"_s, {u"log"_s, u"-unattended"_s}, home, set);

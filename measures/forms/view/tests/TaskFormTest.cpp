@@ -131,8 +131,8 @@ TEST_P(TaskFormTest, EachTemplateOpensTheTaskInTheModeOfItsContextWithItsForcesA
         EXPECT_EQ(form->GetTabs()->count(), c.solver ? 3 : 2);
         if (c.solver) {
             EXPECT_EQ(Keys(form->GetSkuList()), QList<long>{50});
-            EXPECT_EQ(Text(form, kPlanDatZacHod), u"9:00:00"_s);
-            EXPECT_EQ(Text(form, kPlanDatKonHod), u"10:00:00"_s);
+            EXPECT_EQ(Text(form, kPlanDatZacHod), u"09:00"_s);
+            EXPECT_EQ(Text(form, kPlanDatKonHod), u"10:00"_s);
         }
         EXPECT_FALSE(form->CanAddNew());
         // Opened by no view: edited, not deleted.
@@ -182,7 +182,7 @@ TEST_P(TaskFormTest, ActualDatesGiveStateAndDurationAndClearedDatesOpenTheFields
     EXPECT_EQ(task.m_DatKon.Format(), CZyrDateTime(2026, 3, 2, 10, 0, 0).Format());
     EXPECT_EQ(task.m_nKodStavu, 2);
     EXPECT_EQ(task.m_nCasAkt, 3600);
-    EXPECT_EQ(Text(form, kDatZacHod), u"9:00:00"_s);
+    EXPECT_EQ(Text(form, kDatZacHod), u"09:00"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
