@@ -36,6 +36,7 @@
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "framework/ui/trees/ZyrTreeView.h"
 #include "maps/RsMapZakrObj.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
@@ -57,6 +58,7 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <iostream>
@@ -859,8 +861,10 @@ protected:
     }
 
     // Opens every template of the case's module that shows lists, with two rows in every table (the users' are
-    // written by the first walk), and hands each list to the walk.
-    int WalkEveryList(const std::function<void(int, CZyrListView*)>& walk)
+    // written by the first walk), and hands each list to the walk, and each tree to the walk of trees where one is
+    // given.
+    int WalkEveryList(const std::function<void(int, CZyrListView*)>& walk,
+                      const std::function<void(int, CZyrTreeView*)>& walkTree = {})
     {
         if (!std::exchange(m_bRowsWritten, true)) {
             const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 2);
@@ -885,9 +889,12 @@ protected:
                 const std::vector<CZyrView*> views = frame ? frame->GetViews() : std::vector<CZyrView*>();
                 for (CZyrView* view : views) {
                     auto* list = frame ? dynamic_cast<CZyrListView*>(view) : nullptr;
+                    auto* tree = frame && walkTree ? dynamic_cast<CZyrTreeView*>(view) : nullptr;
                     if (list) {
                         ++lists;
                         walk(id, list);
+                    } else if (tree) {
+                        walkTree(id, tree);
                     }
                 }
             }
@@ -1097,19 +1104,53 @@ protected:
         } else {
             forms = OpenFirstRow(id, list);
         }
+        WalkActions(id, forms, alive, seed, steps);
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            delete frame.data();
+    }
+
+    // A user's actions in each form that shows a stored record, of the list or of none; their faults named by the
+    // template and form.
+    void WalkActions(int id, const std::vector<QPointer<CZyrRecordView>>& forms, const QPointer<CZyrListView>& list,
+                     std::uint64_t seed, int steps)
+    {
         for (const QPointer<CZyrRecordView>& form : forms) {
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 continue;
             const QString name = WalkClassOf(*form);
             // Each form's walk has a seed of its own, drawn from the run's seed and the form's window.
             const std::uint64_t own = seed * 1000003u + std::uint64_t(id) * 31u + std::uint64_t(m_nActionForms);
-            std::cout << "[ actions  ] " << id << " " << name.toStdString() << ", seed " << own << "\n";
-            const SUserActionsResult result = WalkUserActions(form, alive, own, steps, WindowHooks(id, list, name));
+            std::cout << "[ actions  ] " << id << " " << name.toStdString() << (list ? "" : " without a list")
+                      << ", seed " << own << "\n";
+            const SUserActionsResult result = WalkUserActions(form, list, own, steps, WindowHooks(id, list, name));
             ++m_nActionForms;
+            m_nTreeForms += list ? 0 : 1;
             m_nActionSteps += result.steps;
             for (const QString& fault : result.faults)
                 m_actionFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
         }
+    }
+
+    // A user's actions in the form of the first item of the tree that opens one, as a double click opens it.
+    void ActAsAUserInATree(int id, CZyrTreeView* tree, std::uint64_t seed, int steps)
+    {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        const QPointer<CZyrTreeView> alive(tree);
+        std::vector<QPointer<CZyrRecordView>> forms;
+        for (QTreeWidgetItemIterator it(tree); alive && *it && forms.empty(); ++it) {
+            QTreeWidgetItem* item = *it;
+            const std::vector<QPointer<CZyrTemplateFrame>> opened = WalkOpenFrames();
+            Step(id, WalkClassName(typeid(*tree)), u"item's form"_s, [&] {
+                tree->scrollToItem(item);
+                const QPoint point = tree->visualItemRect(item).center();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
+            });
+            forms = FormsOpened(opened);
+            if (!forms.empty())
+                break;
+        }
+        WalkActions(id, forms, nullptr, seed, steps);
         for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
             delete frame.data();
     }
@@ -1132,6 +1173,7 @@ protected:
     // The walk's rows stand in every table.
     bool m_bRowsWritten = false;
     int m_nActionForms = 0;
+    int m_nTreeForms = 0;
     int m_nActionSteps = 0;
     // What a user's actions found, each naming its list's template first.
     QStringList m_actionFaults;
@@ -1436,8 +1478,9 @@ QStringList KnownActionFaults(bool sqlite)
     return faults;
 }
 
-// A user's actions in the form of every list's first row (UserActionWalk.h), on the program with the users of the
-// walk's rows and again on the TPKV edition without an active user. The seed is CI's, or the one of a long run
+// A user's actions in the form of every list's first row and of every tree's first item that opens one
+// (UserActionWalk.h), on the program with the users of the walk's rows and again on the TPKV edition without an active
+// user. The seed is CI's, or the one of a long run
 // (QELZYR_WALK_SEED), whose seeds need not meet every known fault; so is the number of steps in each form
 // (QELZYR_WALK_STEPS).
 TEST_P(FormWalkTest, AUsersActionsKeepTheRecordShownAndStoreWhatTheySave)
@@ -1447,7 +1490,11 @@ TEST_P(FormWalkTest, AUsersActionsKeepTheRecordShownAndStoreWhatTheySave)
     const int steps =
         qEnvironmentVariableIsSet("QELZYR_WALK_STEPS") ? qEnvironmentVariableIntValue("QELZYR_WALK_STEPS") : 6;
     // The walk's rows give the own node its active users.
-    WalkEveryList([&](int id, CZyrListView* list) { ActAsAUser(id, list, seed, steps); });
+    const auto walk = [&](std::uint64_t run) {
+        WalkEveryList([&](int id, CZyrListView* list) { ActAsAUser(id, list, run, steps); },
+                      [&](int id, CZyrTreeView* tree) { ActAsAUserInATree(id, tree, run, steps); });
+    };
+    walk(seed);
     std::cout << "[ actions  ] seed " << seed << ", " << steps
               << " steps a form, users defined: " << App().GetAppVersion()->UsersDefined() << "\n";
     // Without an active user nobody logs in, and the forms that only a node with users edits are read only.
@@ -1455,9 +1502,9 @@ TEST_P(FormWalkTest, AUsersActionsKeepTheRecordShownAndStoreWhatTheySave)
     ASSERT_NE(Start({{u"[Program]"_s, QString()}, {u"Edition"_s, u"TPKV"_s}}), nullptr);
     App().SetMessageService(&m_boxes);
     std::cout << "[ actions  ] TPKV, users defined: " << App().GetAppVersion()->UsersDefined() << "\n";
-    WalkEveryList([&](int id, CZyrListView* list) { ActAsAUser(id, list, seed + 1, steps); });
-    std::cout << "[ walk     ] " << m_nActionForms << " forms walked by a user's actions, " << m_nActionSteps
-              << " steps\n";
+    walk(seed + 1);
+    std::cout << "[ walk     ] " << m_nActionForms << " forms walked by a user's actions (" << m_nTreeForms
+              << " opened from a tree), " << m_nActionSteps << " steps\n";
     WalkExpectCount(m_module, "first row's form walked by a user's actions", m_nActionForms, kWithoutOwnForms);
     QStringList known = KnownActionFaults(IsSqlite());
     if (!asked.isEmpty()) {
