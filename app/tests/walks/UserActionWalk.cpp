@@ -108,12 +108,12 @@ private:
     // One step, chosen among the actions the form offers now.
     void Step()
     {
-        std::vector<std::pair<QString, CAction>> offered;
+        std::vector<CAction> offered;
         const std::vector<CZyrEdit*> texts = m_hooks.textFields(m_form);
         if (!texts.empty()) {
-            offered.emplace_back(u"type"_s, [this, texts] { TypeValid(Choose(texts)); });
-            offered.emplace_back(u"undo"_s, [this, texts] { Undo(Choose(texts)); });
-            offered.emplace_back(u"sibling's text"_s, [this, texts] { TypeSiblingText(Choose(texts)); });
+            offered.emplace_back([this, texts] { TypeValid(Choose(texts)); });
+            offered.emplace_back([this, texts] { Undo(Choose(texts)); });
+            offered.emplace_back([this, texts] { TypeSiblingText(Choose(texts)); });
         }
         std::vector<CZyrEdit*> pasted;
         for (CZyrEdit* edit : texts) {
@@ -121,32 +121,32 @@ private:
                 pasted.push_back(edit);
         }
         if (!pasted.empty())
-            offered.emplace_back(u"paste"_s, [this, pasted] { PasteOverlong(Choose(pasted)); });
+            offered.emplace_back([this, pasted] { PasteOverlong(Choose(pasted)); });
         if (const std::vector<CZyrEdit*> whole = m_hooks.wholeNumberFields(m_form); !whole.empty())
-            offered.emplace_back(u"fraction"_s, [this, whole] { TypeFraction(Choose(whole)); });
+            offered.emplace_back([this, whole] { TypeFraction(Choose(whole)); });
         if (const std::vector<SLookupName> names = LookupNames(); !names.empty()) {
-            offered.emplace_back(u"unknown names"_s, [this, names] { TypeUnknownNames(names); });
-            offered.emplace_back(u"empty lookup"_s, [this, names] { EmptyLookup(Choose(names)); });
+            offered.emplace_back([this, names] { TypeUnknownNames(names); });
+            offered.emplace_back([this, names] { EmptyLookup(Choose(names)); });
         }
         // A save that moves the record in its list's order is where a form lets go of its record: it comes often.
         if (CZyrEdit* sorted = SortField()) {
             for (int weight = 0; weight < 3; ++weight)
-                offered.emplace_back(u"sort column"_s, [this, sorted] { MoveInTheSort(sorted); });
+                offered.emplace_back([this, sorted] { MoveInTheSort(sorted); });
         }
         for (const int command : {kCmdRecordNext, kCmdRecordPrev, kCmdRecordFirst, kCmdRecordLast}) {
             if (m_form->IsCommandEnabled(command))
-                offered.emplace_back(u"move"_s, [this, command] { Move(command); });
+                offered.emplace_back([this, command] { Move(command); });
         }
         if (m_form->IsCommandEnabled(kCmdNew))
-            offered.emplace_back(u"new"_s, [this] { New(); });
+            offered.emplace_back([this] { New(); });
         // A delete ends the walk of the form more often than not: it comes seldom.
         if (m_form->IsCommandEnabled(kCmdDelete) && Pick(4) == 0)
-            offered.emplace_back(u"delete"_s, [this] { Delete(); });
+            offered.emplace_back([this] { Delete(); });
         if (m_list && m_list->isVisible() && m_list->GetRecordset() && m_list->GetShownColumnCount() > 0)
-            offered.emplace_back(u"sort the list"_s, [this] { SortTheList(); });
+            offered.emplace_back([this] { SortTheList(); });
         if (offered.empty())
             return;
-        offered[size_t(Pick(int(offered.size())))].second();
+        offered[size_t(Pick(int(offered.size())))]();
     }
 
     int Pick(int n) { return int(m_random() % std::uint64_t(n)); }
@@ -252,15 +252,16 @@ private:
     }
 
     // What the step changed against what stood before it: a fault for every table outside those allowed, but for
-    // rows gone or changed where rows may go.
+    // rows gone or changed where rows may go. A fault is named by the kind of step, its report tells what it was.
     std::map<QString, SWalkTableRows> ExpectChangedOnly(const QString& after, const std::set<QString>& allowed,
-                                                        bool rowsMayGo = false)
+                                                        const QString& what = {}, bool rowsMayGo = false)
     {
         Digest now = m_hooks.digest();
         std::map<QString, SWalkTableRows> changes = WalkTableChanges(m_stored, now);
         for (const auto& [table, rows] : changes) {
             if (!allowed.contains(table) && !(rowsMayGo && rows.added.size() <= rows.gone.size()))
-                Fault(u"%1 changed rows of %2"_s.arg(after, table), WalkDescribedChanges({{table, rows}}));
+                Fault(u"%1 changed rows of %2"_s.arg(after, table),
+                      (what.isEmpty() ? QString() : what + u": "_s) + WalkDescribedChanges({{table, rows}}));
         }
         m_stored = std::move(now);
         return changes;
@@ -268,15 +269,16 @@ private:
 
     // The form, not editing, shows the stored row of the key it shows: its list's row is its record's, and each text
     // field of its own table shows what the row holds.
-    void ExpectShowsItsRow(const QString& after)
+    void ExpectShowsItsRow(const QString& after, const QString& what = {})
     {
+        const QString step = what.isEmpty() ? QString() : what + u": "_s;
         if (!m_form || m_form->GetState() != CZyrRecordView::kBrowse)
             return;
         CZyrRecordset* record = m_form->GetRecordset();
         const long key = record->GetKey();
         if (const long listed = m_form->GetCurrentKey(); listed != 0 && listed != key)
             Fault(u"after %1 the form's row of its list is not its record"_s.arg(after),
-                  u"row of key %1, record of key %2"_s.arg(listed).arg(key));
+                  step + u"row of key %1, record of key %2"_s.arg(listed).arg(key));
         std::vector<std::pair<QPointer<QWidget>, QString>> fields;
         for (CZyrBoundEdit* edit : FindChildrenOfClass<CZyrBoundEdit>(m_form->GetContent())) {
             auto* line = dynamic_cast<QLineEdit*>(edit);
@@ -297,7 +299,7 @@ private:
         const QStringList stored = m_hooks.rows(
             u"SELECT %1 FROM %2 WHERE %3 = %4"_s.arg(columns.join(u", "_s), m_table, m_keyColumn).arg(key));
         if (stored.size() != 1) {
-            Fault(u"after %1 the form shows a record no row holds"_s.arg(after), u"key %1"_s.arg(key));
+            Fault(u"after %1 the form shows a record no row holds"_s.arg(after), step + u"key %1"_s.arg(key));
             return;
         }
         const QStringList values = stored.front().split(u'|');
@@ -305,9 +307,10 @@ private:
             const QString shown = fields[n].first ? ZyrGetWindowText(fields[n].first) : QString();
             if (shown != StoredText(values[qsizetype(n)]))
                 Fault(u"after %1 the form shows other than its stored row"_s.arg(after),
-                      u"%1 (%2) of key %3 shows %4, stored %5"_s.arg(FieldName(fields[n].first), fields[n].second)
-                          .arg(key)
-                          .arg(shown, values[qsizetype(n)]));
+                      step +
+                          u"%1 (%2) of key %3 shows %4, stored %5"_s.arg(FieldName(fields[n].first), fields[n].second)
+                              .arg(key)
+                              .arg(shown, values[qsizetype(n)]));
         }
     }
 
@@ -330,30 +333,30 @@ private:
         QApplication::processEvents();
         m_told = m_hooks.told();
         if (!m_form) {
-            Fault(u"the save of %1 closed the form"_s.arg(what), m_told.join(u" | "_s));
+            Fault(u"a save closed the form"_s, what + u": "_s + m_told.join(u" | "_s));
             return false;
         }
         if (m_form->GetState() != CZyrRecordView::kBrowse) {
             m_steps.back() = u"save refused"_s;
-            ExpectChangedOnly(u"a refused save of %1"_s.arg(what), {});
+            ExpectChangedOnly(u"a refused save"_s, {}, what);
             return false;
         }
         AddOwnRowTables(*m_form->GetRecordset(), allowed);
         allowed.insert(m_table);
-        ExpectChangedOnly(u"the save of %1"_s.arg(what), allowed);
+        ExpectChangedOnly(u"a save"_s, allowed, what);
         const long saved = m_form->GetRecordset()->GetKey();
         if (!fresh && saved != key)
-            Fault(u"the save of %1 moved the form to another record"_s.arg(what),
-                  u"key %1 before, %2 after"_s.arg(key).arg(saved));
+            Fault(u"a save moved the form to another record"_s,
+                  u"%1: key %2 before, %3 after"_s.arg(what).arg(key).arg(saved));
         if (OtherRows(fresh ? saved : key) != others)
-            Fault(u"the save of %1 changed another row of its table"_s.arg(what), u"key %1"_s.arg(saved));
+            Fault(u"a save changed another row of its table"_s, u"%1: key %2"_s.arg(what).arg(saved));
         for (const auto& [where, count] : NamelessRows(names)) {
             if (nameless.contains(where) && count != nameless.at(where))
-                Fault(u"the save of %1 stored a row of %2 without a name"_s.arg(what, where),
-                      u"%1 such rows before, %2 after"_s.arg(nameless.at(where), count));
+                Fault(u"a save stored a row of %1 without a name"_s.arg(where),
+                      u"%1: %2 such rows before, %3 after"_s.arg(what, nameless.at(where), count));
         }
         m_savable.insert(m_form->GetRecordset()->GetKey());
-        ExpectShowsItsRow(u"the save of %1"_s.arg(what));
+        ExpectShowsItsRow(u"a save"_s, what);
         return true;
     }
 
@@ -368,8 +371,8 @@ private:
             TypeInto(edit, number ? u"7"_s : OwnText(edit, u"Oprava"_s));
             m_steps << u"mend %1"_s.arg(FieldName(edit));
             if (!Save(u"the field mended after %1"_s.arg(what), {}) && m_form)
-                Fault(u"the save of the field mended after %1 refused"_s.arg(what),
-                      u"first: %1; then: %2"_s.arg(refusal.join(u" | "_s), m_told.join(u" | "_s)));
+                Fault(u"the save of a mended field refused"_s,
+                      u"%1, first: %2; then: %3"_s.arg(what, refusal.join(u" | "_s), m_told.join(u" | "_s)));
         }
         if (m_form && m_form->GetState() != CZyrRecordView::kBrowse) {
             m_steps << u"undo"_s;
@@ -564,8 +567,8 @@ private:
         }
         if ((command == kCmdRecordNext || command == kCmdRecordPrev) && m_form->GetRecordset()->GetKey() == from)
             Fault(u"%1 offered, the form stays on its record"_s.arg(name), u"key %1"_s.arg(from));
-        ExpectChangedOnly(name, {});
-        ExpectShowsItsRow(name);
+        ExpectChangedOnly(u"a record move"_s, {}, name);
+        ExpectShowsItsRow(u"a record move"_s, name);
     }
 
     // The form's New, filled as the walk of every list's New fills it, try by try, in the form or the window it opens:
@@ -627,8 +630,8 @@ private:
             Fault(u"a new record offered is refused as a duplicate whatever is typed"_s, refusals.join(u" | "_s));
         m_steps << u"undo"_s;
         m_hooks.cancel(m_form);
-        ExpectChangedOnly(u"undo of a new record"_s, {});
-        ExpectShowsItsRow(u"undo of a new record"_s);
+        ExpectChangedOnly(u"undo"_s, {});
+        ExpectShowsItsRow(u"undo"_s);
     }
 
     // Delete, answered Yes: the record's row and its own rows go, or nothing changes; a form left open shows a
@@ -643,7 +646,7 @@ private:
         QApplication::processEvents();
         m_hooks.told();
         // Rows that refer to the record go with it or let go of it; no row is added.
-        for (const auto& [table, rows] : ExpectChangedOnly(u"Delete"_s, {}, true)) {
+        for (const auto& [table, rows] : ExpectChangedOnly(u"Delete"_s, {}, {}, true)) {
             if (rows.added.size() > rows.gone.size() || (table == m_table && !rows.added.empty()))
                 Fault(u"Delete wrote rows of %1"_s.arg(table), WalkDescribedChanges({{table, rows}}));
         }
