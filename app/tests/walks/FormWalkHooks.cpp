@@ -45,6 +45,18 @@ std::map<QString, SWalkTableRows> WalkTableChanges(const Digest& before, const D
     return changed;
 }
 
+QString WalkDescribedChanges(const std::map<QString, SWalkTableRows>& changes)
+{
+    QStringList lines;
+    for (const auto& [table, rows] : changes)
+        lines << u"%1 -%2 +%3: %4 => %5"_s.arg(table)
+                     .arg(rows.gone.size())
+                     .arg(rows.added.size())
+                     .arg(QStringList(rows.gone.begin(), rows.gone.end()).join(u" ; "_s),
+                          QStringList(rows.added.begin(), rows.added.end()).join(u" ; "_s));
+    return lines.join(u" || "_s);
+}
+
 QString WalkWithoutWriteTimes(QString row)
 {
     static const QRegularExpression written(u"\\d{4}-\\d\\d-\\d\\d (?!00:00:00)\\d\\d:\\d\\d:\\d\\d(\\.\\d+)?"_s);

@@ -12,6 +12,7 @@
 
 class CZyrEdit;
 class CZyrRecordView;
+class CZyrView;
 
 // What the walks of one window ask of the walk that opened the form.
 struct SFormWalkHooks
@@ -28,11 +29,22 @@ struct SFormWalkHooks
     std::function<void(CZyrRecordView* form)> cancel;
     // Saves the form, what the save asks (add the typed row?) answered Yes.
     std::function<void(CZyrRecordView* form)> saveAnsweringYes;
+    // Runs the command as the view's button does, what it asks (delete the record?) answered Yes.
+    std::function<void(CZyrView* view, int command)> commandAnsweringYes;
     // The text fields of the form's own table that a user changes, in the order of the form.
     std::function<std::vector<CZyrEdit*>(CZyrRecordView* form)> textFields;
     // Closes the form's window and opens the record of the key from its list again; null when the list does not
     // hold it.
     std::function<QPointer<CZyrRecordView>(const QPointer<CZyrRecordView>& form, long key)> reopen;
+    // Fills the form's new record as the walk of every list's New fills it, in the way of the try (0, 1, ...): the
+    // number of fields filled, or -1 for a try beyond the last.
+    std::function<int(CZyrRecordView* form, int attempt)> fillNew;
+    // Runs the action and gives the editable form it opened in a window of its own; null when it opened none.
+    std::function<QPointer<CZyrRecordView>(const std::function<void()>& action)> formOpenedBy;
+    // Closes the window of a form that formOpenedBy gave.
+    std::function<void(const QPointer<CZyrRecordView>& form)> close;
+    // The fields of whole numbers that a user types into.
+    std::function<std::vector<CZyrEdit*>(CZyrRecordView* form)> wholeNumberFields;
 };
 
 // The tables whose rows differ from before to after, each with the number of its rows gone and new.
@@ -48,6 +60,9 @@ struct SWalkTableRows
 // The tables whose rows differ from before to after, with those rows.
 std::map<QString, SWalkTableRows> WalkTableChanges(const std::map<QString, std::multiset<QString>>& before,
                                                    const std::map<QString, std::multiset<QString>>& after);
+
+// The changed rows, one line a table with the rows gone and new, for a walk's report.
+QString WalkDescribedChanges(const std::map<QString, SWalkTableRows>& changes);
 
 // The row's text without the times of its writing: a record's save writes its child rows again with their change
 // time, which is no change of theirs. A stored date of the walk's rows is at midnight.

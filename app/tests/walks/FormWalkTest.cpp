@@ -11,6 +11,7 @@
 #include "app/tests/walks/TablesSelect.h"
 #include "app/tests/walks/TitleBar.h"
 #include "app/tests/walks/UnknownLookupNameWalk.h"
+#include "app/tests/walks/UserActionWalk.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WholeControls.h"
 #include "framework/data/database/ZyrDatabase.h"
@@ -35,9 +36,11 @@
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/UserTyping.h"
+#include "framework/ui/trees/ZyrTreeView.h"
 #include "maps/RsMapZakrObj.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
+#include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
 #include "product/entity/fields/QelEditMember.h"
 #include "registers/codes/RsObr.h"
@@ -55,6 +58,7 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <iostream>
@@ -869,12 +873,16 @@ protected:
     }
 
     // Opens every template of the case's module that shows lists, with two rows in every table (the users' are
-    // written here), and hands each list to the walk.
-    int WalkEveryList(const std::function<void(int, CZyrListView*)>& walk)
+    // written by the first walk), and hands each list to the walk, and each tree to the walk of trees where one is
+    // given.
+    int WalkEveryList(const std::function<void(int, CZyrListView*)>& walk,
+                      const std::function<void(int, CZyrTreeView*)>& walkTree = {})
     {
-        const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 2);
-        EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
-        AddWhatUsersStore(*App().GetDatabase());
+        if (!std::exchange(m_bRowsWritten, true)) {
+            const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 2);
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+            AddWhatUsersStore(*App().GetDatabase());
+        }
         m_boxes.m_shown.clear();
         int lists = 0;
         for (const int id : CaseTemplates()) {
@@ -893,9 +901,12 @@ protected:
                 const std::vector<CZyrView*> views = frame ? frame->GetViews() : std::vector<CZyrView*>();
                 for (CZyrView* view : views) {
                     auto* list = frame ? dynamic_cast<CZyrListView*>(view) : nullptr;
+                    auto* tree = frame && walkTree ? dynamic_cast<CZyrTreeView*>(view) : nullptr;
                     if (list) {
                         ++lists;
                         walk(id, list);
+                    } else if (tree) {
+                        walkTree(id, tree);
                     }
                 }
             }
@@ -1002,9 +1013,45 @@ protected:
                     const QScopedValueRollback yes(m_boxes.m_bYes, true);
                     WalkRunCommand(saved, kCmdSave);
                 },
+            .commandAnsweringYes =
+                [this](CZyrView* view, int command) {
+                    const QScopedValueRollback yes(m_boxes.m_bYes, true);
+                    WalkRunCommand(view, command);
+                },
             .textFields = &OwnTextEdits,
             .reopen = [this, id, list](const QPointer<CZyrRecordView>& form,
                                        long key) { return Reopen(id, list, form, key); },
+            .fillNew =
+                [this](CZyrRecordView* form, int attempt) {
+                    if (attempt >= int(std::size(kTries)))
+                        return -1;
+                    if (attempt > 0)
+                        Empty(m_newFilled);
+                    SFill fill = kTries[attempt];
+                    fill.serial = ++m_nSerial;
+                    m_newFilled = FillForm(form, fill, false);
+                    return int(m_newFilled.size());
+                },
+            .formOpenedBy =
+                [this](const std::function<void()>& action) {
+                    const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+                    action();
+                    const std::vector<QPointer<CZyrRecordView>> forms = FormsOpened(before);
+                    return forms.empty() ? QPointer<CZyrRecordView>() : forms.front();
+                },
+            .close =
+                [](const QPointer<CZyrRecordView>& form) {
+                    if (const QPointer<CZyrTemplateFrame> frame = form ? FrameOf(form) : nullptr) {
+                        frame->close();
+                        delete frame.data();
+                    }
+                },
+            .wholeNumberFields =
+                [](CZyrRecordView* form) {
+                    std::vector<CZyrEdit*> edits = NumberAndDateEdits(form);
+                    std::erase_if(edits, [](CZyrEdit* edit) { return !TakesWholeNumber(edit); });
+                    return edits;
+                },
         };
     }
 
@@ -1049,6 +1096,77 @@ protected:
             m_moveFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
     }
 
+    // A user's actions in the form of the list's first row (UserActionWalk.h), their faults named by the list's
+    // template and form.
+    void ActAsAUser(int id, CZyrListView* list, std::uint64_t seed, int steps)
+    {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        const QPointer<CZyrListView> alive(list);
+        // A form above its list in one frame shows the list's row; any other list opens its first row's form.
+        const QPointer<CZyrTemplateFrame> listFrame = FrameOf(list);
+        const CZyrMultiDocTemplate* shown = listFrame ? Manager().FindTemplate(WalkTemplateOf(listFrame)) : nullptr;
+        std::vector<QPointer<CZyrRecordView>> forms;
+        if (shown && shown->GetKind() == EZyrTemplateKind::FormList && list->GetRowCount() > 0) {
+            list->SelectRow(0);
+            QApplication::processEvents();
+            for (CZyrView* view : listFrame->GetViews()) {
+                if (auto* form = dynamic_cast<CZyrRecordView*>(view))
+                    forms.emplace_back(form);
+            }
+        } else {
+            forms = OpenFirstRow(id, list);
+        }
+        WalkActions(id, forms, alive, seed, steps);
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            delete frame.data();
+    }
+
+    // A user's actions in each form that shows a stored record, of the list or of none; their faults named by the
+    // template and form.
+    void WalkActions(int id, const std::vector<QPointer<CZyrRecordView>>& forms, const QPointer<CZyrListView>& list,
+                     std::uint64_t seed, int steps)
+    {
+        for (const QPointer<CZyrRecordView>& form : forms) {
+            if (!form || form->GetState() != CZyrRecordView::kBrowse)
+                continue;
+            const QString name = WalkClassOf(*form);
+            // Each form's walk has a seed of its own, drawn from the run's seed and the form's window.
+            const std::uint64_t own = seed * 1000003u + std::uint64_t(id) * 31u + std::uint64_t(m_nActionForms);
+            std::cout << "[ actions  ] " << id << " " << name.toStdString() << (list ? "" : " without a list")
+                      << ", seed " << own << "\n";
+            const SUserActionsResult result = WalkUserActions(form, list, own, steps, WindowHooks(id, list, name));
+            ++m_nActionForms;
+            m_nTreeForms += list ? 0 : 1;
+            m_nActionSteps += result.steps;
+            for (const QString& fault : result.faults)
+                m_actionFaults << u"%1 %2 %3"_s.arg(id).arg(name, fault);
+        }
+    }
+
+    // A user's actions in the form of the first item of the tree that opens one, as a double click opens it.
+    void ActAsAUserInATree(int id, CZyrTreeView* tree, std::uint64_t seed, int steps)
+    {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        const QPointer<CZyrTreeView> alive(tree);
+        std::vector<QPointer<CZyrRecordView>> forms;
+        for (QTreeWidgetItemIterator it(tree); alive && *it && forms.empty(); ++it) {
+            QTreeWidgetItem* item = *it;
+            const std::vector<QPointer<CZyrTemplateFrame>> opened = WalkOpenFrames();
+            Step(id, WalkClassName(typeid(*tree)), u"item's form"_s, [&] {
+                tree->scrollToItem(item);
+                const QPoint point = tree->visualItemRect(item).center();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
+            });
+            forms = FormsOpened(opened);
+            if (!forms.empty())
+                break;
+        }
+        WalkActions(id, forms, nullptr, seed, steps);
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            delete frame.data();
+    }
+
     // The road of a list's New, whose first save the walk holds to the first size.
     static constexpr QLatin1StringView kListsNew{"list's New"};
 
@@ -1064,6 +1182,15 @@ protected:
     int m_nUnknownRefused = 0;
     // What the unknown names typed into lookups found, each naming its list's template first.
     QStringList m_unknownFaults;
+    // The walk's rows stand in every table.
+    bool m_bRowsWritten = false;
+    int m_nActionForms = 0;
+    int m_nTreeForms = 0;
+    int m_nActionSteps = 0;
+    // What a user's actions found, each naming its list's template first.
+    QStringList m_actionFaults;
+    // What the last fill of a new record for a user's actions typed.
+    Filled m_newFilled;
     long m_nRoundTrips = 0;
     int m_nExports = 0;
     // The workbooks that the exports hand over.
@@ -1349,6 +1476,59 @@ TEST_P(FormWalkTest, LettersFractionsAndOverlongTextsAreRefusedByName)
               << " first rows' forms, " << m_nUnknownCreated << " created, " << m_nUnknownRefused << " refused\n";
     WalkExpectCount(m_module, "lookup field in a first row's form", m_nUnknownTyped, kWithoutLookupFields);
     WalkExpectKnownFaults(m_unknownFaults, kKnownUnknownNameFaults, m_module);
+}
+
+// The windows where a user's actions find a fault today on the kind of database, each with the fault
+// (data/UserActionWalkFaults.txt); a line that names a kind first holds on that kind alone.
+QStringList KnownActionFaults(bool sqlite)
+{
+    QFile file(QString::fromUtf8(__FILE__).section(u'/', 0, -2) + u"/data/UserActionWalkFaults.txt"_s);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    const QString own = sqlite ? u"SQLite: "_s : u"PostgreSQL: "_s;
+    const QString other = sqlite ? u"PostgreSQL: "_s : u"SQLite: "_s;
+    QStringList faults;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.isEmpty() && !line.startsWith(u'#') && !line.startsWith(other))
+            faults << (line.startsWith(own) ? line.mid(own.size()) : line);
+    }
+    return faults;
+}
+
+// A user's actions in the form of every list's first row and of every tree's first item that opens one
+// (UserActionWalk.h), on the program with the users of the walk's rows and again on the TPKV edition without an active
+// user. The seed is CI's, or the one of a long run
+// (QELZYR_WALK_SEED), whose seeds need not meet every known fault; so is the number of steps in each form
+// (QELZYR_WALK_STEPS).
+TEST_P(FormWalkTest, AUsersActionsKeepTheRecordShownAndStoreWhatTheySave)
+{
+    const QByteArray asked = qgetenv("QELZYR_WALK_SEED");
+    const std::uint64_t seed = asked.isEmpty() ? 1 : asked.toULongLong();
+    const int steps =
+        qEnvironmentVariableIsSet("QELZYR_WALK_STEPS") ? qEnvironmentVariableIntValue("QELZYR_WALK_STEPS") : 6;
+    // The walk's rows give the own node its active users.
+    const auto walk = [&](std::uint64_t run) {
+        WalkEveryList([&](int id, CZyrListView* list) { ActAsAUser(id, list, run, steps); },
+                      [&](int id, CZyrTreeView* tree) { ActAsAUserInATree(id, tree, run, steps); });
+    };
+    walk(seed);
+    std::cout << "[ actions  ] seed " << seed << ", " << steps
+              << " steps a form, users defined: " << App().GetAppVersion()->UsersDefined() << "\n";
+    // Without an active user nobody logs in, and the forms that only a node with users edits are read only.
+    Db().ExecuteSQL(u"UPDATE Uziv SET JeAktivni = 'N'"_s);
+    ASSERT_NE(Start({{u"[Program]"_s, QString()}, {u"Edition"_s, u"TPKV"_s}}), nullptr);
+    App().SetMessageService(&m_boxes);
+    std::cout << "[ actions  ] TPKV, users defined: " << App().GetAppVersion()->UsersDefined() << "\n";
+    walk(seed + 1);
+    std::cout << "[ walk     ] " << m_nActionForms << " forms walked by a user's actions (" << m_nTreeForms
+              << " opened from a tree), " << m_nActionSteps << " steps\n";
+    WalkExpectCount(m_module, "first row's form walked by a user's actions", m_nActionForms, kWithoutOwnForms);
+    QStringList known = KnownActionFaults(IsSqlite());
+    if (!asked.isEmpty()) {
+        for (const QString& fault : std::as_const(known))
+            m_actionFaults.removeAll(fault);
+        known.clear();
+    }
+    WalkExpectKnownFaults(m_actionFaults, known, m_module);
 }
 
 // A form opened from a list outlives the list: with the list's window closed, Save and Cancel neither crash nor

@@ -18,11 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The fields a user can type a name into that name a row of another table: bound to a lookup's text column, or
-// looked up by the form itself.
-std::vector<QPointer<CZyrEdit>> LookupFields(CZyrRecordView* form)
+std::vector<QPointer<CZyrEdit>> WalkLookupFields(CZyrRecordView* form)
 {
     const std::set<QWidget*> keptByHand = WalkLookupsKeptByHand(form);
     CZyrRecordset* own = form->GetRecordset();
@@ -44,20 +40,6 @@ std::vector<QPointer<CZyrEdit>> LookupFields(CZyrRecordView* form)
     return fields;
 }
 
-// The changed rows, one line a table, for the report.
-QString Described(const std::map<QString, SWalkTableRows>& changes)
-{
-    QStringList lines;
-    for (const auto& [table, rows] : changes)
-        lines << u"%1 -%2 +%3: %4"_s.arg(table)
-                     .arg(rows.gone.size())
-                     .arg(rows.added.size())
-                     .arg(QStringList(rows.added.begin(), rows.added.end()).join(u" ; "_s));
-    return lines.join(u" || "_s);
-}
-
-} // namespace
-
 SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int serial, const SFormWalkHooks& hooks)
 {
     SUnknownNameResult result;
@@ -71,7 +53,7 @@ SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int ser
     };
     // The last name created through each lookup, which the record must link (a later one replaces an earlier link).
     std::map<const void*, std::pair<int, QString>> linked;
-    const std::vector<QPointer<CZyrEdit>> fields = LookupFields(form);
+    const std::vector<QPointer<CZyrEdit>> fields = WalkLookupFields(form);
     if (fields.empty())
         return result;
     // What the last field's turn left stored, which the next one starts from.
@@ -114,7 +96,8 @@ SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int ser
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 break;
             if (const std::map<QString, SWalkTableRows> changes = changed(); !changes.empty())
-                fault(field, u"an unknown name refused at input, rows stored all the same"_s, Described(changes));
+                fault(field, u"an unknown name refused at input, rows stored all the same"_s,
+                      WalkDescribedChanges(changes));
             continue;
         }
         hooks.told();
@@ -135,7 +118,7 @@ SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int ser
                 break;
             const std::map<QString, SWalkTableRows> changes = changed();
             if (!changes.empty())
-                fault(field, u"an unknown name refused, rows stored all the same"_s, Described(changes));
+                fault(field, u"an unknown name refused, rows stored all the same"_s, WalkDescribedChanges(changes));
             continue;
         }
         const std::map<QString, SWalkTableRows> changes = changed();
@@ -150,18 +133,19 @@ SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int ser
             fault(field,
                   holders.isEmpty() ? u"an unknown name saved without a new row that holds it"_s
                                     : u"an unknown name saved in several new rows"_s,
-                  told.join(u" | "_s) + u" / "_s + Described(changes));
+                  told.join(u" | "_s) + u" / "_s + WalkDescribedChanges(changes));
             continue;
         }
         ++result.created;
         for (const auto& [table, rows] : changes) {
             const bool lookup = table == holders.front();
             if (lookup && !rows.gone.empty())
-                fault(field, u"the lookup's table changed beside the new row"_s, Described(changes));
+                fault(field, u"the lookup's table changed beside the new row"_s, WalkDescribedChanges(changes));
             else if (!lookup && rows.gone.size() > rows.added.size())
-                fault(field, u"rows of %1 lost by the save of a new name"_s.arg(table), Described(changes));
+                fault(field, u"rows of %1 lost by the save of a new name"_s.arg(table), WalkDescribedChanges(changes));
             else if (!lookup && rows.added.size() > 1)
-                fault(field, u"rows of %1 changed beside the new name's link"_s.arg(table), Described(changes));
+                fault(field, u"rows of %1 changed beside the new name's link"_s.arg(table),
+                      WalkDescribedChanges(changes));
         }
         const CZyrRecordset* lookup = edit->GetRecordset();
         linked[lookup ? static_cast<const void*>(lookup) : edit.data()] = {field, typed};

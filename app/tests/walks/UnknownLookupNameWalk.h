@@ -4,7 +4,9 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <vector>
 
+class CZyrEdit;
 class CZyrRecordView;
 
 // What typing unknown names into one form's lookups found: how many fields took one and how each answered, each
@@ -25,3 +27,7 @@ struct SUnknownNameResult
 // takes no typing and says so by its name. No row is lost and no other row changed either way. The serial tells the
 // names from those of other walks.
 SUnknownNameResult WalkUnknownLookupNames(QPointer<CZyrRecordView> form, int serial, const SFormWalkHooks& hooks);
+
+// The fields a user can type a name into that name a row of another table: bound to a lookup's text column, or
+// looked up by the form itself.
+std::vector<QPointer<CZyrEdit>> WalkLookupFields(CZyrRecordView* form);
