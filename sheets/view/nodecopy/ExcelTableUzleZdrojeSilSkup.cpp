@@ -353,6 +353,8 @@ void CExcelTableUzleZdrojeSilSkup::AddOrgPersonsAsResources(int mode)
     if (mode == 1)
         filter += QStringLiteral(" AND OrgKontakt IS NOT NULL");
     persons.SetFilter(filter);
+    // The members are numbered in the order the persons were entered, whatever index the database reads them by.
+    persons.SetSort(QStringLiteral("nOsoby"));
     if (!persons.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Osoby")));
     std::vector<long> keys;
