@@ -5,7 +5,7 @@
 #include "framework/document/ZyrWorkbookXlsx.h"
 #include "framework/ui/lists/ZyrListView.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QHeaderView>
 #include <cmath>
 
@@ -13,7 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whether the cell holds the value that the list shows as the text.
+// The places a number's text shows after its decimal comma or point.
+qsizetype Places(const QString& text)
+{
+    const qsizetype mark = std::max(text.lastIndexOf(u','), text.lastIndexOf(u'.'));
+    return mark < 0 ? 0 : text.size() - mark - 1;
+}
+
+// Whether the cell shows the value that the list shows as the text: a text as shown, a number of the same value
+// with the same places, a date (and the time of day where the list shows one) of the same moment.
 bool SameValue(const CZyrCell& written, const QString& shown)
 {
     const std::optional<CZyrCell> value = ZyrValueCell(written);
@@ -22,11 +30,17 @@ bool SameValue(const CZyrCell& written, const QString& shown)
     if (value->kind != EZyrCellKind::Number)
         return ZyrDisplayedText(*value) == shown;
     if (value->format.numberFormat && ZyrIsDateFormat(*value->format.numberFormat)) {
-        const QDate date = QDate(1899, 12, 30).addDays(qint64(std::floor(value->number)));
-        return date == QDate::fromString(shown.section(u' ', 0, 0), u"d.M.yyyy"_s);
+        const double days = std::floor(value->number);
+        const QDateTime moment(QDate(1899, 12, 30).addDays(qint64(days)),
+                               QTime(0, 0).addSecs(int(std::lround((value->number - days) * 86400))));
+        for (const QString& format : {u"d.M.yyyy H:mm:ss"_s, u"d.M.yyyy H:mm"_s})
+            if (const QDateTime time = QDateTime::fromString(shown, format); time.isValid())
+                return moment.toString(format) == time.toString(format);
+        return moment.date() == QDate::fromString(shown, u"d.M.yyyy"_s);
     }
     const std::optional<double> number = ZyrParseDecimal(shown);
-    return number && std::abs(*number - value->number) <= 1e-9 * std::max(1.0, std::abs(*number));
+    return number && std::abs(*number - value->number) <= 1e-9 * std::max(1.0, std::abs(*number)) &&
+           Places(ZyrDisplayedText(*value)) == Places(shown);
 }
 
 // Why the cell is of another kind than the column's values, empty when it is not.
@@ -45,7 +59,7 @@ QString KindDifference(const CZyrCell& written, EWalkColumnKind kind)
 
 } // namespace
 
-QStringList WalkExportDifferences(CZyrListView& list, const QString& workbook, bool kindsOnly)
+QStringList WalkExportDifferences(CZyrListView& list, const QString& workbook)
 {
     CZyrWorkbook book;
     if (!CZyrWorkbookXlsx::Read(workbook, book) || book.m_sheets.empty())
@@ -76,12 +90,12 @@ QStringList WalkExportDifferences(CZyrListView& list, const QString& workbook, b
             if (const QString kind = written ? KindDifference(*written, kinds[column]) : QString(); !kind.isEmpty())
                 differences << u"row %1 column %2: %3, '%4'"_s.arg(row + 1).arg(
                     list.GetColumnCaptionAt(columns[column]), kind, ZyrFormulaBarText(*written));
-            if (!kindsOnly && !SameValue(written ? *written : CZyrCell(), shown))
+            if (!SameValue(written ? *written : CZyrCell(), shown))
                 differences << u"row %1 column %2: shown '%3', written '%4'"_s.arg(row + 1).arg(
                     list.GetColumnCaptionAt(columns[column]), shown, written ? ZyrFormulaBarText(*written) : QString());
         }
     }
-    for (size_t column = 0; column < columns.size() && !kindsOnly; ++column) {
+    for (size_t column = 0; column < columns.size(); ++column) {
         if (const CZyrCell* beyond = sheet.Find(rows + 2, int(column) + 1);
             beyond && beyond->kind != EZyrCellKind::Empty)
             differences << u"row %1 written beyond the %2 rows shown: '%3'"_s.arg(rows + 1).arg(rows).arg(

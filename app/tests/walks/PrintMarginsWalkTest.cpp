@@ -119,8 +119,8 @@ protected:
         m_modalCloser.start(10);
     }
 
-    // The list's export, its cells' kinds against the list's columns' kinds, each difference in m_exportFaults under
-    // the template's id and the list's view.
+    // The list's export, its cells' values and kinds against the list's shown texts and columns' kinds, each difference
+    // in m_exportFaults under the template's id and the list's view.
     void ExportList(int id, CZyrListView& list)
     {
         m_documents.m_opened.clear();
@@ -128,7 +128,7 @@ protected:
             return;
         ++m_nExported;
         for (const QString& workbook : m_documents.m_opened) {
-            for (const QString& difference : WalkExportDifferences(list, workbook, true))
+            for (const QString& difference : WalkExportDifferences(list, workbook))
                 m_exportFaults << u"%1 %2: %3"_s.arg(id).arg(WalkClassOf(list), difference);
             QFile::remove(workbook);
         }

@@ -335,14 +335,16 @@ int CZyrRecordset::FindFetchColumnIndex(const QString& expression) const
     if (const int exact =
             FindFetchItem(m_d->m_strFetchColumns, [&](QStringView item, int) { return item == expression; }))
         return exact;
-    static const QRegularExpression bareName(QStringLiteral(R"(^\w+$)"));
-    if (!bareName.match(expression).hasMatch()) {
-        // A list's expression column is selected as "(expression) AS alias": a report of the list asks by the
-        // expression.
-        const QString selected = QLatin1Char('(') + expression + QStringLiteral(") AS ");
+    // A list's expression column is selected as "(expression) AS alias": its export and its report ask by the
+    // expression, which may be a bare column's name given an alias.
+    const QString selected = QLatin1Char('(') + expression + QStringLiteral(") AS ");
+    const auto aliased = [&] {
         return FindFetchItem(m_d->m_strFetchColumns,
                              [&](QStringView item, int) { return item.startsWith(selected, Qt::CaseInsensitive); });
-    }
+    };
+    static const QRegularExpression bareName(QStringLiteral(R"(^\w+$)"));
+    if (!bareName.match(expression).hasMatch())
+        return aliased();
     // "Source.Column", "... AS Alias": the name a bare reference may mean.
     static const QRegularExpression named(QStringLiteral(R"(^(?:(\w+)\.(\w+)|.*\s+AS\s+(\w+))$)"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -361,7 +363,7 @@ int CZyrRecordset::FindFetchColumnIndex(const QString& expression) const
         first = item.toString();
         return false;
     });
-    return found;
+    return found != 0 ? found : aliased();
 }
 
 QString CZyrRecordset::LookupJoinTerms(const QString& prefix) const

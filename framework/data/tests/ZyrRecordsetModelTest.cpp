@@ -117,12 +117,17 @@ TEST(ZyrRecordsetModel, FetchColumns)
     EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("count(Spoje.nSpoje, 1) AS Pocet")), 2);
     EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("Org")), 0);
     // A list's expression column, selected as "(expression) AS alias", is found by its expression, as the list's
-    // report asks for it, and by its alias.
+    // report and export ask for it, also when the expression is a bare column's name, and by its alias.
     CRsFixOsoby expressions(nullptr);
-    expressions.SetMultiFetch(100, QStringLiteral("Osoby.Prijmeni,(round(Mno * Cena, 2)) AS CenCelk"));
+    expressions.SetMultiFetch(
+        100, QStringLiteral("Osoby.Prijmeni,(round(Mno * Cena, 2)) AS CenCelk,(Adresat) AS Kontakt,Osoby.Jmeno"));
     EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("round(Mno * Cena, 2)")), 2);
     EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("CenCelk")), 2);
     EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("round(Mno, 2)")), 0);
+    EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("Adresat")), 3);
+    EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("Kontakt")), 3);
+    EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("Jmeno")), 4);
+    EXPECT_EQ(expressions.GetFetchColumnIndex(QStringLiteral("Adr")), 0);
     rs.AddFetchColumn(QStringLiteral("Osoby.Prijmeni"), true);
     rs.AddFetchColumn(QStringLiteral("Org.Naz"), true); // a prefix of another column is not present
     rs.AddFetchColumn(QStringLiteral("Org.NazOrg"), true);
