@@ -4,6 +4,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/lists/ZyrListModel.h"
 #include "framework/ui/lists/ZyrListView.h"
 
@@ -304,8 +305,9 @@ bool CZyrMsExcelTable::ExportList(CZyrListView& list)
     CZyrMsExcel excel;
     CZyrMsExcelTable table(&excel);
     table.SetListView(&list);
-    // A list without keys of its rows keeps the order it reads them in.
-    if (QSet<long>(order.begin(), order.end()).size() == qsizetype(order.size()))
+    // A list without keys of its rows (each row's key the pseudo-null, one row's too) keeps the order it reads them in.
+    if (std::ranges::find(order, kPseudoNullLong) == order.end() &&
+        QSet<long>(order.begin(), order.end()).size() == qsizetype(order.size()))
         table.SetRowOrder(std::move(order));
     table.SetTypedDates(true);
     const bool exported = table.Export();
