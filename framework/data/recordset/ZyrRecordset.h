@@ -521,13 +521,15 @@ public:
     virtual void ClearLookupText() {}
 
     // ---- Unique keys.
+    // Every declared rule, each an alternative, or the GUID where none is declared. An override adds what is no rule
+    // and calls this for the rules.
     virtual void DefineUniqueKey();
+    // The GUID as the unique key; a new row gets its GUID here.
+    void AddGuidKey();
     void AddUniqueFilter(CZyrUniqFilter& filter);
     // The register's unique rules as the constructor declared them: the schema makes an index of each.
     const std::vector<CZyrUniqueRule>& GetUniqueRules() const;
     const std::vector<QStringList>& GetSortIndexes() const;
-    // The declared rule of the text column as one alternative of the unique key.
-    void AddUniqueRule(const QString& textColumn);
     // Declares the column by which users name a row, its identifier: a lookup takes the row of a typed identifier
     // before a row that another alternative of the unique key names (its name), which it looks up only when no row
     // holds the identifier.
@@ -654,9 +656,9 @@ protected:
     void AddColumn(const QString& name, CLongBinary* member);
     void AddTableOnlyColumn(const QString& name, int length = kZyrTextLength);
     // The text of the column unique among the rows of one value of the scope column and of the key
-    // columns within it (CZyrUniqueRule).
-    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn,
-                           const QStringList& withinColumns = {});
+    // columns within it (CZyrUniqueRule): the index, the save's check and the lookup's search.
+    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn, const QStringList& withinColumns = {},
+                           EZyrImportMatch importMatch = EZyrImportMatch::ByRule);
     // An index of the columns in turn, which a sort read as ordered parts seeks (ReadSortThrough).
     void DeclareSortIndex(const QStringList& columns);
 
