@@ -198,13 +198,13 @@ public:
     {
         return static_cast<T*>(AttachLookup(fkMember, nullptr, fkColumn, std::move(lookup)));
     }
-    // The lookup attached here made again, on this recordset's database, by a caller that names its
-    // class T: the lookup of a module above this recordset's, which its register could attach only by
-    // class name. The new one, of the same class, takes the attached one's column, use, policy, alias
-    // and its own lookups' use, and every handle on it (the register's too); the attached one is deleted.
-    template <typename T> T* ReplaceLookup(CZyrRecordset& attached)
+    // The lookup attached here as its class T, which the caller names: the lookup of a module above this
+    // recordset's, which its register could attach only by class name. Throws std::logic_error for a recordset
+    // that is no lookup of this one or whose class is not exactly T.
+    template <typename T> T* LookupAs(CZyrRecordset& attached)
     {
-        return static_cast<T*>(ReattachLookup(attached, std::make_unique<T>(GetDatabase())));
+        RequireLookupOfClass(attached, typeid(T));
+        return static_cast<T*>(&attached);
     }
     // A lookup whose foreign key holds the referenced row's GUID.
     template <typename T> T* AddTextLookup(QString* fkMember, const QString& fkColumn, std::unique_ptr<T> lookup)
@@ -722,7 +722,7 @@ protected:
 private:
     CZyrRecordset* AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
                                 std::unique_ptr<CZyrRecordset> lookup);
-    CZyrRecordset* ReattachLookup(CZyrRecordset& attached, std::unique_ptr<CZyrRecordset> lookup);
+    void RequireLookupOfClass(const CZyrRecordset& attached, const std::type_info& type) const;
     CZyrRecordset* AttachDetail(const QString& masterColumn, const QString& detailColumn, const QString& joinCondition,
                                 const QString& relationName, std::unique_ptr<CZyrRecordset> detail);
     CZyrRecordset* AttachChild(const QString& masterColumn, const QString& relationName, bool merged,
