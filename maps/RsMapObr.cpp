@@ -32,11 +32,6 @@ bool CRsMapObr::CanUpdate()
     return true;
 }
 
-void CRsMapObr::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazMapObr"));
-}
-
 void CRsMapObr::InitForDelete()
 {
     CRsBase::InitForDelete();

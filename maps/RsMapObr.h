@@ -36,7 +36,6 @@ protected:
     // The icon of a style that holds no picture is no icon: the style lets it go and nothing is written.
     bool CanUpdate() override;
     // The name within the node.
-    void DefineUniqueKey() override;
 
 private:
     std::optional<QByteArray> m_keptPicture;

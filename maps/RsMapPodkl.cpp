@@ -21,9 +21,9 @@ CRsMapPodkl::CRsMapPodkl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gMapPodkl"), &m_gMapPodkl);
     AddColumn(QStringLiteral("KodSourPodkl"), &m_nKodSourPodkl);
     AddColumn(QStringLiteral("NazMapPodkl"), &m_strNazMapPodkl);
-    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazMapPodkl"));
     AddColumn(QStringLiteral("IdeMapPodkl"), &m_strIdeMapPodkl);
-    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeMapPodkl"));
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeMapPodkl"), {}, EZyrImportMatch::Never);
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazMapPodkl"));
     SetIdentifierColumn(QStringLiteral("IdeMapPodkl"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("CasMapObnov"), &m_nCasMapObnov);
@@ -140,11 +140,8 @@ bool CRsMapPodkl::BeforeSave()
 
 void CRsMapPodkl::DefineUniqueKey()
 {
+    AddGuidKey();
     CRsBase::DefineUniqueKey();
-    if (!IsCollectingUnique()) {
-        AddUniqueRule(QStringLiteral("IdeMapPodkl"));
-    }
-    AddUniqueRule(QStringLiteral("NazMapPodkl"));
 }
 
 long MapLayerCodeOfRow(CZyrRecordset& rows, long member, const QString& column)

@@ -102,8 +102,8 @@ bool CRsMapPodklSoub::BeforeSave()
 
 void CRsMapPodklSoub::DefineUniqueKey()
 {
+    AddGuidKey();
     CRsBase::DefineUniqueKey();
-    AddUniqueRule(QStringLiteral("NazSoub"));
 }
 
 QString CRsMapPodklSoub::GetDeleteQuestion() const

@@ -56,7 +56,7 @@ bool CRsMapZakrObj::BeforeSave()
 
 void CRsMapZakrObj::DefineUniqueKey()
 {
-    AddUniqueRule(QStringLiteral("NazZakrObj"));
+    CRsBase::DefineUniqueKey();
     CZyrUniqFilter shape(this);
     shape.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     shape.AddKey(&m_nMapZakrVrstvy, QStringLiteral("nMapZakrVrstvy"), true);

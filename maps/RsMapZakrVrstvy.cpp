@@ -151,8 +151,3 @@ bool CRsMapZakrVrstvy::BeforeSave()
     }
     return true;
 }
-
-void CRsMapZakrVrstvy::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazZakrVrstvy"));
-}

@@ -50,7 +50,6 @@ protected:
     // A layer without an order comes last in its drawing.
     bool BeforeSave() override;
     // The name within the drawing of a node.
-    void DefineUniqueKey() override;
 
 private:
     CRsMapZakrVrstvy* m_pTemplate = nullptr;

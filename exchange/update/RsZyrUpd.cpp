@@ -16,11 +16,6 @@ CRsZyrUpd::CRsZyrUpd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("DatUpd"), &m_datDatUpd);
 }
 
-void CRsZyrUpd::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("LabelUpd"));
-}
-
 void CRsZyrUpd::SetOwnLabelFilter(const QString& label)
 {
     SetFilter(QStringLiteral("nUzlu = ") + QString::number(GetOwnNode()) + QStringLiteral(" AND LabelUpd = ") +

@@ -10,7 +10,6 @@ class CRsZyrUpd : public CZyrDynCreate<CRsZyrUpd, CRsBase>
 public:
     explicit CRsZyrUpd(CZyrDatabase* pDatabase = nullptr);
 
-    void DefineUniqueKey() override;
     // The row of this installation's node under the label.
     void SetOwnLabelFilter(const QString& label);
 

@@ -24,7 +24,7 @@ CRsMapZakr::CRsMapZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazZakr"), &m_strNazZakr);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazZakr"));
     AddColumn(QStringLiteral("IdeZakr"), &m_strIdeZakr);
-    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeZakr"));
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeZakr"), {}, EZyrImportMatch::Never);
     SetIdentifierColumn(QStringLiteral("IdeZakr"));
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("Mer"), &m_nMer);
@@ -103,12 +103,4 @@ bool CRsMapZakr::BeforeSave()
         m_strIdeZakr = AutoIdentifierWithin(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nUzlu),
                                             QStringLiteral("IdeZakr"), kIdentifierDigits);
     return true;
-}
-
-void CRsMapZakr::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazZakr"));
-    if (IsCollectingUnique())
-        return;
-    AddUniqueRule(QStringLiteral("IdeZakr"));
 }

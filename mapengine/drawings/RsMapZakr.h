@@ -47,7 +47,6 @@ protected:
     // Gives an empty identifier the next one of the row's node.
     bool BeforeSave() override;
     // Per node: the name, and the identifier.
-    void DefineUniqueKey() override;
 
 private:
     CRsMapZakr* m_pTemplate = nullptr;

@@ -13,8 +13,3 @@ void CRsMapZakrSkup::ClearLookupText()
 {
     m_strNazMapZakrSkup.clear();
 }
-
-void CRsMapZakrSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazMapZakrSkup"));
-}

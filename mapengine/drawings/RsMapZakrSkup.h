@@ -17,5 +17,4 @@ public:
 
 protected:
     // The name within the node.
-    void DefineUniqueKey() override;
 };

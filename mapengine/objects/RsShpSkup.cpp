@@ -13,8 +13,3 @@ void CRsShpSkup::ClearLookupText()
 {
     m_strNazShpSkup.clear();
 }
-
-void CRsShpSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazShpSkup"));
-}

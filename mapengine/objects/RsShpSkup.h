@@ -13,7 +13,4 @@ public:
     long m_nShpSkup = 0;
     QString m_gShpSkup;
     QString m_strNazShpSkup;
-
-protected:
-    void DefineUniqueKey() override;
 };

@@ -12,7 +12,7 @@ class CZyrRecordset;
 // part of the program.
 
 // Attaches to the rows the lookup of the class on their key column. A caller that stands on that module and fills
-// the lookup makes it again with its class (CZyrRecordset::ReplaceLookup) rather than casting it.
+// the lookup takes it as its class through the checked access (CZyrRecordset::LookupAs).
 CZyrRecordset* QelAddLookupOfClass(CZyrRecordset& rows, long* key, const QString& column, const QString& className);
 
 // The keys that the columns of the row of the class with the key hold, in the columns' order; empty when the class

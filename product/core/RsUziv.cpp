@@ -73,11 +73,6 @@ void CRsUziv::SetDefaultValues()
     CRsBase::SetDefaultValues();
 }
 
-void CRsUziv::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazUziv"));
-}
-
 bool CRsUziv::IsLastActiveAdmin(long key)
 {
     if (key == kPseudoNullLong || key == 0)

@@ -48,7 +48,6 @@ protected:
     bool BeforeSave() override;
     bool BeforeDelete() override;
     // A login name is unique within its node.
-    void DefineUniqueKey() override;
 
 private:
     // Whether the row with the key is stored as an active administrator of the own node and no

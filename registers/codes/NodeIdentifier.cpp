@@ -9,12 +9,8 @@ QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column
     return rows.AutoIdentifierWithin(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node), column, 3);
 }
 
-void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, const QString& nameColumn, QString* identifier,
-                                 const QString& identifierColumn, bool withIdentifier)
+void AddNodeIdentifierKey(CZyrRecordset& rows, long* node, QString* identifier, const QString& identifierColumn)
 {
-    rows.AddUniqueRule(nameColumn);
-    if (!withIdentifier)
-        return;
     CZyrUniqFilter byIdentifier(&rows);
     byIdentifier.AddKey(node, QStringLiteral("nUzlu"), true);
     byIdentifier.AddText(identifier, identifierColumn);

@@ -9,8 +9,6 @@ class CZyrRecordset;
 // throws.
 QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column);
 
-// The unique key of a register named and numbered within its node: the name within the node (the
-// rule the recordset declares for it, which the database holds), or, with withIdentifier, the
-// identifier within the node.
-void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, const QString& nameColumn, QString* identifier,
-                                 const QString& identifierColumn, bool withIdentifier);
+// The identifier within the node as an alternative of the unique key of a register numbered within its node, beside
+// the name within the node that the register declares as its rule.
+void AddNodeIdentifierKey(CZyrRecordset& rows, long* node, QString* identifier, const QString& identifierColumn);

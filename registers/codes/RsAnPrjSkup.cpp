@@ -8,8 +8,3 @@ CRsAnPrjSkup::CRsAnPrjSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazAnPrjSkup"), &m_strNazAnPrjSkup);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazAnPrjSkup"));
 }
-
-void CRsAnPrjSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazAnPrjSkup"));
-}

@@ -11,7 +11,4 @@ public:
     long m_nAnPrjSkup = 0;
     QString m_gAnPrjSkup;
     QString m_strNazAnPrjSkup;
-
-protected:
-    void DefineUniqueKey() override;
 };

@@ -10,8 +10,3 @@ CRsCzCpa::CRsCzCpa(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazCzCpa"), &m_strNazCzCpa);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
 }
-
-void CRsCzCpa::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeCzCpa"));
-}

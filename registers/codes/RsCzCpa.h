@@ -14,7 +14,4 @@ public:
     QString m_strIdeCzCpa;
     QString m_strNazCzCpa;
     QString m_strJeZruseno;
-
-protected:
-    void DefineUniqueKey() override;
 };

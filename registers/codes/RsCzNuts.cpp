@@ -26,11 +26,6 @@ void CRsCzNuts::SetDefaultValues()
     m_nUrovenNuts = m_nLevel == kPseudoNullLong ? 0 : m_nLevel;
 }
 
-void CRsCzNuts::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("KodCzNuts"));
-}
-
 CRsCzNuts3::CRsCzNuts3(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     m_nLevel = kRegionLevel;

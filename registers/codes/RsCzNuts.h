@@ -26,7 +26,6 @@ protected:
 
     // A new row takes the level of its view, 0 outside the views.
     void SetDefaultValues() override;
-    void DefineUniqueKey() override;
 };
 
 // The regions (NUTS 3) of the classification, joined under the alias Nuts3.

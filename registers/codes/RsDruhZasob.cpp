@@ -15,11 +15,6 @@ CRsDruhZasob::CRsDruhZasob(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("IdeTpkv"), &m_strIdeTpkv);
 }
 
-void CRsDruhZasob::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeDruhZasob"));
-}
-
 QString CRsDruhZasobPlatny::GetBaseFilter() const
 {
     return CCodeListRules::ValidRowsFilter(CRsDruhZasob::GetBaseFilter(), GetSourceName());

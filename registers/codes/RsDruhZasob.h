@@ -15,9 +15,6 @@ public:
     QString m_strJeZruseno;
     QString m_strJeTpkv;
     QString m_strIdeTpkv;
-
-protected:
-    void DefineUniqueKey() override;
 };
 
 // The kinds of stock that are not cancelled, whatever other filter is set.

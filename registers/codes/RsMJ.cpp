@@ -17,11 +17,6 @@ CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
 }
 
-void CRsMJ::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeMJ"));
-}
-
 QString CRsMJPlatny::GetBaseFilter() const
 {
     const QString base = CRsMJ::GetBaseFilter();

@@ -22,7 +22,6 @@ public:
 protected:
     // The node-data import merges an imported unit into the local one.
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
-    void DefineUniqueKey() override;
 };
 
 // The units that are not cancelled: only JeZruseno exactly "N" counts as valid.

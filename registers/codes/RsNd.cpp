@@ -16,8 +16,3 @@ CRsNd::CRsNd(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nRezortu"), &m_nRezortu);
     m_pRezorty = AddLookup(&m_nRezortu, QStringLiteral("nRezortu"), std::make_unique<CRsRezorty>(pDatabase));
 }
-
-void CRsNd::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeNd"));
-}

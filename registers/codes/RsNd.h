@@ -20,7 +20,4 @@ public:
     QString m_strIdeTpkv;
     long m_nRezortu = 0;
     CZyrLookup<CRsRezorty> m_pRezorty;
-
-protected:
-    void DefineUniqueKey() override;
 };

@@ -10,11 +10,6 @@ CRsNomen::CRsNomen(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazNomen"), &m_strNazNomen);
 }
 
-void CRsNomen::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeNomen"));
-}
-
 bool CRsNomen::BeforeSave()
 {
     if (!CRsBase::BeforeSave())

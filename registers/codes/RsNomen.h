@@ -14,7 +14,6 @@ public:
     QString m_strNazNomen;
 
 protected:
-    void DefineUniqueKey() override;
     // A name left empty is stored as "-".
     bool BeforeSave() override;
 };

@@ -10,7 +10,7 @@ CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gObr"), &m_gObr);
     AddColumn(QStringLiteral("nObrSkup"), &m_nObrSkup);
     AddColumn(QStringLiteral("IdeObr"), &m_strIdeObr);
-    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeObr"));
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("IdeObr"), {}, EZyrImportMatch::Never);
     SetIdentifierColumn(QStringLiteral("IdeObr"));
     AddColumn(QStringLiteral("NazObr"), &m_strNazObr);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazObr"));
@@ -18,14 +18,6 @@ CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("DataObr"), &m_DataObr);
     SetHasBinaryData();
     m_pObrSkup = AddLookup(&m_nObrSkup, QStringLiteral("nObrSkup"), std::make_unique<CRsObrSkup>(pDatabase));
-}
-
-void CRsObr::DefineUniqueKey()
-{
-    if (!IsCollectingUnique()) {
-        AddUniqueRule(QStringLiteral("IdeObr"));
-    }
-    AddUniqueRule(QStringLiteral("NazObr"));
 }
 
 void CRsObr::SetDefaultValues()

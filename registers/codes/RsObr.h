@@ -23,7 +23,6 @@ public:
 
 protected:
     // The identifier and the name are each unique within a node.
-    void DefineUniqueKey() override;
     void SetDefaultValues() override;
     // An empty identifier becomes the node's next automatic one, an empty extension "jpg".
     bool BeforeSave() override;

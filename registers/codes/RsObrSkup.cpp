@@ -8,8 +8,3 @@ CRsObrSkup::CRsObrSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazObrSkup"), &m_strNazObrSkup);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazObrSkup"));
 }
-
-void CRsObrSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazObrSkup"));
-}

@@ -11,7 +11,4 @@ public:
     long m_nObrSkup = 0;
     QString m_gObrSkup;
     QString m_strNazObrSkup;
-
-protected:
-    void DefineUniqueKey() override;
 };

@@ -17,11 +17,6 @@ CRsOrp::CRsOrp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pCzNuts4 = AddLookup(&m_nCzNuts4Okres, QStringLiteral("nCzNuts4Okres"), std::make_unique<CRsCzNuts4>(pDatabase));
 }
 
-void CRsOrp::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazOrp"));
-}
-
 std::unique_ptr<CZyrRecordsetTransfer> CRsOrp::CreateTransfer()
 {
     return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.shared = {QStringLiteral("CzNuts")}});

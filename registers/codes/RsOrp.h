@@ -25,5 +25,4 @@ protected:
     // The classification belongs to no node: no node condition for it.
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     // A name is unique within its node.
-    void DefineUniqueKey() override;
 };

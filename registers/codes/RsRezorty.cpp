@@ -17,12 +17,6 @@ CRsRezorty::CRsRezorty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodRezortu"), &m_strKodRezortu);
 }
 
-void CRsRezorty::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeRezortu"));
-    AddUniqueRule(QStringLiteral("NazRezortu"));
-}
-
 QString CRsRezortyPlatny::GetBaseFilter() const
 {
     return CCodeListRules::ValidRowsFilter(CRsRezorty::GetBaseFilter(), GetSourceName());

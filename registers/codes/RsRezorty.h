@@ -19,7 +19,6 @@ public:
 
 protected:
     // Both the abbreviation and the name are unique within a node.
-    void DefineUniqueKey() override;
 };
 
 // The departments that are not cancelled, whatever other filter is set.

@@ -9,8 +9,3 @@ CRsSkp::CRsSkp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodSkp"), &m_strKodSkp);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("KodSkp"));
 }
-
-void CRsSkp::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("KodSkp"));
-}

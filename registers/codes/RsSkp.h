@@ -14,7 +14,4 @@ public:
     QString m_gSkp;
     QString m_strNazSkp;
     QString m_strKodSkp;
-
-protected:
-    void DefineUniqueKey() override;
 };

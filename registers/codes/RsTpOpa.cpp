@@ -32,11 +32,6 @@ CRsTpOpa::CRsTpOpa(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetLookupPolicy(EZyrLookupPolicy::Find);
 }
 
-void CRsTpOpa::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeTpOpa"));
-}
-
 void CRsTpOpa::SetDefaultValues()
 {
     CRsBase::SetDefaultValues();

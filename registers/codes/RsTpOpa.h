@@ -40,7 +40,6 @@ public:
     QString m_varIdeOper;
 
 protected:
-    void DefineUniqueKey() override;
     void SetDefaultValues() override;
     void OnRowChanged() override;
     void CalculateFields() override;

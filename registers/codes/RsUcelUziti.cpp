@@ -12,8 +12,3 @@ CRsUcelUziti::CRsUcelUziti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
     AddColumn(QStringLiteral("IdeTpkv"), &m_strIdeTpkv);
 }
-
-void CRsUcelUziti::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeUcelUziti"));
-}

@@ -15,7 +15,4 @@ public:
     QString m_strJeZruseno;
     QString m_strJeTpkv;
     QString m_strIdeTpkv;
-
-protected:
-    void DefineUniqueKey() override;
 };

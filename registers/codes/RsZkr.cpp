@@ -22,11 +22,6 @@ CRsZkr::CRsZkr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazZkr"), &m_strNazZkr);
 }
 
-void CRsZkr::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeZkr"));
-}
-
 QString CRsZkr::OwnNodeCondition()
 {
     return QStringLiteral("nUzlu = ") + QString::number(GetOwnNode());

@@ -23,9 +23,6 @@ public:
     QString m_strIdeZkr;
     QString m_strNazZkr;
 
-protected:
-    void DefineUniqueKey() override;
-
 private:
     QString OwnNodeCondition();
 };

@@ -142,8 +142,3 @@ void CRsSmlouvy::BeforeLookupSave()
     if (m_strIdeSmlouvy.isEmpty() && !m_strNazSmlouvy.isEmpty() && !ZyrIsSetKey(m_nSmlouvy))
         m_strIdeSmlouvy = NodeAutoIdentifier(*this, m_nUzlu, QStringLiteral("IdeSmlouvy"));
 }
-
-void CRsSmlouvy::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeSmlouvy"));
-}

@@ -72,5 +72,4 @@ protected:
     void OnRowChanged() override;
     void SetDefaultValues() override;
     bool BeforeSave() override;
-    void DefineUniqueKey() override;
 };

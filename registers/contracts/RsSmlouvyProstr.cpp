@@ -34,11 +34,6 @@ std::unique_ptr<CZyrRecordsetTransfer> CRsSmlouvyProstr::CreateTransfer()
     return std::make_unique<CRsBaseTransfer>(*this, CRsBaseTransfer::SRules{.parents = {QStringLiteral("Smlouvy")}});
 }
 
-void CRsSmlouvyProstr::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazProstrSml"));
-}
-
 long CRsSmlouvyProstr::CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
                                       const Ask& ask)
 {

@@ -43,5 +43,4 @@ protected:
     // Contract items carry no row numbers.
     void OnBeforeOpen() override {}
     void OnRowChanged() override { OnBeforeOpen(); }
-    void DefineUniqueKey() override;
 };

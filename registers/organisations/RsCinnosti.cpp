@@ -10,8 +10,3 @@ CRsCinnosti::CRsCinnosti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazCinnosti"), &m_strNazCinnosti);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazCinnosti"));
 }
-
-void CRsCinnosti::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazCinnosti"));
-}

@@ -16,5 +16,4 @@ public:
 
 protected:
     // The name within the node.
-    void DefineUniqueKey() override;
 };

@@ -34,11 +34,6 @@ void CRsFunkce::BeforeLookupSave()
         m_nOrgStrukt = *m_pUnitKey;
 }
 
-void CRsFunkce::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazFunkce"));
-}
-
 QString CRsFunkce::GetDeleteErrorText() const
 {
     return QStringLiteral("Došlo k chybě při pokusu o smazání funkce !\n\n");

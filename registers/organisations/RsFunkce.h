@@ -34,7 +34,6 @@ protected:
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void BeforeLookupSave() override;
     // The name within the node and unit.
-    void DefineUniqueKey() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void CalculateFields() override;

@@ -141,14 +141,14 @@ void CRsOrg::DefineUniqueKey()
 {
     // A row taken into a lookup stays that row, also a shared one without a node.
     if (GetMaster() && IsUsed() && !m_gOrg.isEmpty() && !m_bFoundByNameAlone)
-        CRsBase::DefineUniqueKey();
+        AddGuidKey();
     if (!m_bIdentifierKeyOff && !IsCollectingUnique()) {
         CZyrUniqFilter identifier(this);
         identifier.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
         identifier.AddText(&m_strIdeOrg, QStringLiteral("IdeOrg"));
         AddUniqueFilter(identifier);
     }
-    AddUniqueRule(QStringLiteral("NazOrg"));
+    CRsBase::DefineUniqueKey();
 }
 
 QString CRsOrg::GetDeleteErrorText() const

@@ -59,11 +59,6 @@ void CRsRes::AfterUpdate(bool saved)
         StoreIdentifierSeries(*this, QStringLiteral("Res"), m_nRes, m_strIdeRadyLevy, m_nIdeRadyMaxZnaku);
 }
 
-void CRsRes::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazRes"));
-}
-
 CRsResRight::CRsResRight(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}
 
 QString CRsResRight::GetBaseFilter() const

@@ -29,7 +29,6 @@ protected:
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void AfterUpdate(bool saved) override;
     // The name within the node.
-    void DefineUniqueKey() override;
 };
 
 // The solvers the user may write: only the one a user bound to a solver is bound to.

@@ -105,11 +105,6 @@ void CRsZpr::SetDefaultValues()
         m_strNazZpr = m_strPresetName;
 }
 
-void CRsZpr::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazZpr"));
-}
-
 CRsZprRight::CRsZprRight(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}
 
 QString CRsZprRight::GetBaseFilter() const

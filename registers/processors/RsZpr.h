@@ -49,7 +49,6 @@ protected:
     void AfterUpdate(bool saved) override;
     void SetDefaultValues() override;
     // The name within the node.
-    void DefineUniqueKey() override;
 
 private:
     QString m_strPresetName;

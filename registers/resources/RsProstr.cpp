@@ -314,7 +314,7 @@ bool CRsProstr::BeforeSave()
 
 void CRsProstr::DefineUniqueKey()
 {
-    AddUniqueRule(QStringLiteral("NazProstr"));
+    CRsBase::DefineUniqueKey();
     if (m_bNoUserCodeKey || IsCollectingUnique())
         return;
     CZyrUniqFilter userCode(this);

@@ -246,7 +246,7 @@ bool CRsSkupiny::BeforeSave()
 
 void CRsSkupiny::DefineUniqueKey()
 {
-    AddUniqueRule(QStringLiteral("IdeSkupiny"));
+    CRsBase::DefineUniqueKey();
     if (m_bIdentifierKeyOnly || IsCollectingUnique())
         return;
     CZyrUniqFilter name(this);

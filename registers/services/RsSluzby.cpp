@@ -22,7 +22,8 @@ CRsSluzby::CRsSluzby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nTypuSluzby"), &m_nTypuSluzby);
     AddColumn(QStringLiteral("nDocPopSluzby"), &m_nDocPopSluzby);
     AddColumn(QStringLiteral("UzivKod"), &m_strUzivKod);
-    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("UzivKod"));
+    // The user's code is no unique column of its own when the transfer collects them.
+    DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("UzivKod"), {}, EZyrImportMatch::Never);
     AddColumn(QStringLiteral("nMJ"), &m_nMJ);
     AddColumn(QStringLiteral("nSkp"), &m_nSkp);
     AddColumn(QStringLiteral("nNd"), &m_nNd);
@@ -54,15 +55,6 @@ std::unique_ptr<CZyrRecordsetTransfer> CRsSluzby::CreateTransfer()
         Transfer::ShapeKeys{},
         CRsBaseTransfer::ReferringTables{
             {.rows = &Transfer::RowsOf<CRsSluzbyPar>, .column = QStringLiteral("nSluzby")}});
-}
-
-void CRsSluzby::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazSluzby"));
-    // The user's code is no unique column of its own when the transfer collects them.
-    if (IsCollectingUnique())
-        return;
-    AddUniqueRule(QStringLiteral("UzivKod"));
 }
 
 void CRsSluzby::InitForDelete()

@@ -53,7 +53,6 @@ public:
 protected:
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
     void SetDefaultValues() override;
-    void DefineUniqueKey() override;
 
 private:
     bool m_bKeepKindEmpty = false;

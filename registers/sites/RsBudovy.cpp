@@ -183,6 +183,7 @@ bool CRsBudovy::BeforeSave()
 
 void CRsBudovy::DefineUniqueKey()
 {
-    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, QStringLiteral("NazBudovy"), &m_strIdeBudovy,
-                                QStringLiteral("IdeBudovy"), !m_bIdentifierCheckOff && !IsCollectingUnique());
+    CRsBase::DefineUniqueKey();
+    if (!m_bIdentifierCheckOff && !IsCollectingUnique())
+        AddNodeIdentifierKey(*this, &m_nUzlu, &m_strIdeBudovy, QStringLiteral("IdeBudovy"));
 }

@@ -107,11 +107,6 @@ bool CRsEvidSklady::BeforeSave()
     return true;
 }
 
-void CRsEvidSklady::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeEvidSkladu"));
-}
-
 void CRsEvidSklady::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();

@@ -48,7 +48,6 @@ protected:
     // A store saved without a symbol gets the next free one.
     bool BeforeSave() override;
     // The identifier within the node.
-    void DefineUniqueKey() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
 };

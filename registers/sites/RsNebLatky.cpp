@@ -13,8 +13,3 @@ CRsNebLatky::CRsNebLatky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("IdeNebez"), &m_strIdeNebez);
     AddColumn(QStringLiteral("NazTridy"), &m_strNazTridy);
 }
-
-void CRsNebLatky::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazNebLatky"));
-}

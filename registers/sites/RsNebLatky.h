@@ -18,7 +18,4 @@ public:
     QString m_strIdeTridy;
     QString m_strIdeNebez;
     QString m_strNazTridy;
-
-protected:
-    void DefineUniqueKey() override;
 };

@@ -62,8 +62,9 @@ bool CRsPracov::BeforeSave()
 
 void CRsPracov::DefineUniqueKey()
 {
-    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, QStringLiteral("NazPracov"), &m_strIdePracov,
-                                QStringLiteral("IdePracov"), !m_bIdentifierCheckOff && !IsCollectingUnique());
+    CRsBase::DefineUniqueKey();
+    if (!m_bIdentifierCheckOff && !IsCollectingUnique())
+        AddNodeIdentifierKey(*this, &m_nUzlu, &m_strIdePracov, QStringLiteral("IdePracov"));
 }
 
 void CRsPracov::InitForDelete()

@@ -116,8 +116,9 @@ bool CRsSklady::BeforeSave()
 
 void CRsSklady::DefineUniqueKey()
 {
-    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, QStringLiteral("NazSkladu"), &m_strIdeSkladu,
-                                QStringLiteral("IdeSkladu"), !m_bNameKeyOnly && !IsCollectingUnique());
+    CRsBase::DefineUniqueKey();
+    if (!m_bNameKeyOnly && !IsCollectingUnique())
+        AddNodeIdentifierKey(*this, &m_nUzlu, &m_strIdeSkladu, QStringLiteral("IdeSkladu"));
 }
 
 void CRsSklady::ClearTexts()

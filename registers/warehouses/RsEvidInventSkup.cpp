@@ -45,11 +45,6 @@ bool CRsEvidInventSkup::BeforeSave()
     return true;
 }
 
-void CRsEvidInventSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazEvidInventSkup"));
-}
-
 void CRsEvidInventSkup::ClearTexts()
 {
     m_varKodUctSkup.clear();

@@ -28,7 +28,6 @@ protected:
     // A group saved without a symbol takes that of its accounting group.
     bool BeforeSave() override;
     // The name within the node.
-    void DefineUniqueKey() override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
 

@@ -27,11 +27,6 @@ QString CRsKoefDopad::GetBaseFilter() const
     return GetSourceName() + QStringLiteral(".KodKoefDopad = ") + QString::number(m_nKind);
 }
 
-void CRsKoefDopad::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazKoefDopad"));
-}
-
 void CRsKoefDopad::SetDefaultValues()
 {
     CRsBase::SetDefaultValues();

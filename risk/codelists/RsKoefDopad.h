@@ -34,7 +34,6 @@ protected:
     // The kind of the recordset's rows: the pseudo-null for the plain recordset.
     explicit CRsKoefDopad(CZyrDatabase* pDatabase, long kind);
 
-    void DefineUniqueKey() override;
     // A new row takes the recordset's kind and the factor 1.
     void SetDefaultValues() override;
     void OnBeforeOpen() override;

@@ -12,11 +12,6 @@ CRsKoefSkup::CRsKoefSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PorKoefSkup"), &m_nPorKoefSkup);
 }
 
-void CRsKoefSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazKoefSkup"));
-}
-
 bool CRsKoefSkup::BeforeSave()
 {
     if (!CRsBase::BeforeSave())

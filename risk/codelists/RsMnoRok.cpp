@@ -11,8 +11,3 @@ CRsMnoRok::CRsMnoRok(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazMnoRok"));
     AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
 }
-
-void CRsMnoRok::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazMnoRok"));
-}

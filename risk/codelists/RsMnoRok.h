@@ -13,7 +13,4 @@ public:
     QString m_gMnoRok;
     QString m_strNazMnoRok;
     QString m_strMnoRok;
-
-protected:
-    void DefineUniqueKey() override;
 };

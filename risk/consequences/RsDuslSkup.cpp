@@ -12,11 +12,6 @@ CRsDuslSkup::CRsDuslSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PorDuslSkup"), &m_nPorDuslSkup);
 }
 
-void CRsDuslSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazDuslSkup"));
-}
-
 bool CRsDuslSkup::BeforeSave()
 {
     if (!CRsBase::BeforeSave())

@@ -32,11 +32,6 @@ void CRsDusledky::ClearLookupText()
     m_strNazDusledku.clear();
 }
 
-void CRsDusledky::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazDusledku"));
-}
-
 bool CRsDusledky::TrimsTrailingZeros(int nField) const
 {
     return RiskTrimsTrailingZeros(*this, nField, false);

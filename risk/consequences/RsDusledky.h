@@ -29,5 +29,4 @@ public:
 
 protected:
     std::unique_ptr<CZyrRecordsetTransfer> CreateTransfer() override;
-    void DefineUniqueKey() override;
 };

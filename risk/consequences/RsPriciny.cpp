@@ -29,8 +29,3 @@ void CRsPriciny::ClearLookupText()
 {
     m_strNazPriciny.clear();
 }
-
-void CRsPriciny::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazPriciny"));
-}

@@ -143,11 +143,6 @@ void CRsRizMista::SetDefaultValues()
         m_strNazRizMista = m_strPresetName;
 }
 
-void CRsRizMista::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazRizMista"));
-}
-
 bool CRsRizMista::TrimsTrailingZeros(int nField) const
 {
     return RiskTrimsTrailingZeros(*this, nField, true);

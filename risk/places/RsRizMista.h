@@ -77,7 +77,6 @@ protected:
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void SetDefaultValues() override;
-    void DefineUniqueKey() override;
 
 private:
     void ClearRowTexts();

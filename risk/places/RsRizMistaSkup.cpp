@@ -12,11 +12,6 @@ CRsRizMistaSkup::CRsRizMistaSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
     AddColumn(QStringLiteral("PorRizMistaSkup"), &m_nPorRizMistaSkup);
 }
 
-void CRsRizMistaSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazRizMistaSkup"));
-}
-
 bool CRsRizMistaSkup::BeforeSave()
 {
     if (!CRsBase::BeforeSave())

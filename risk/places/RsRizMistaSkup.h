@@ -14,6 +14,5 @@ public:
     long m_nPorRizMistaSkup = 0;
 
 protected:
-    void DefineUniqueKey() override;
     bool BeforeSave() override;
 };

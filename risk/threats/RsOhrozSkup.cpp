@@ -12,11 +12,6 @@ CRsOhrozSkup::CRsOhrozSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PorOhrozSkup"), &m_nPorOhrozSkup);
 }
 
-void CRsOhrozSkup::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazOhrozSkup"));
-}
-
 bool CRsOhrozSkup::BeforeSave()
 {
     if (!CRsBase::BeforeSave())

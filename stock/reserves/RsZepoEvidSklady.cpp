@@ -35,11 +35,6 @@ void CRsZepoEvidSklady::ClearLookupText()
     m_strIdeEvidSkladu.clear();
 }
 
-void CRsZepoEvidSklady::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("IdeEvidSkladu"));
-}
-
 void CRsZepoEvidSklady::InitForDelete()
 {
     CRsBase::InitForDelete();

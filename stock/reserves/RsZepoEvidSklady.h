@@ -22,7 +22,6 @@ public:
     QString m_gUzlu;
 
 protected:
-    void DefineUniqueKey() override;
     // Its pairing rows and its store states go with it.
     void InitForDelete() override;
 };

@@ -45,11 +45,6 @@ void CRsZepoProstr::ClearLookupText()
     m_strNazProstr.clear();
 }
 
-void CRsZepoProstr::DefineUniqueKey()
-{
-    AddUniqueRule(QStringLiteral("NazProstr"));
-}
-
 void CRsZepoProstr::InitForDelete()
 {
     CRsBase::InitForDelete();

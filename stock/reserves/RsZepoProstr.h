@@ -30,7 +30,6 @@ public:
     long m_nCntStavQel = 0;
 
 protected:
-    void DefineUniqueKey() override;
     // Its materials and every pairing row that names it go with it.
     void InitForDelete() override;
 };

@@ -1,14 +1,20 @@
 #include "app/seed/DefaultMapProfile.h"
 #include "app/seed/QelDb.h"
+#include "app/seed/QelModules.h"
 #include "app/seed/tests/SeedTestSupport.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/database/ZyrTableDdl.h"
 #include "framework/data/errors/ZyrMessageService.h"
+#include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/data/system/RsZyrTypy.h"
 #include "framework/platform/db/DbFaultInjection.h"
 #include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrProgressCallback.h"
+#include "product/core/QelTableRegistry.h"
+#include "product/core/RsUziv.h"
 #include "product/core/seed/SeedTypeTables.h"
 
 #include <QFile>
@@ -671,6 +677,66 @@ TEST_P(QelDbSeedTest, AFirstOpenThatFailsAnywhereLeavesTheDatabaseAsItWas)
     EXPECT_EQ(Initialised(), u"A"_s);
     EXPECT_EQ(TreeRows(Db()), ExpectedRows());
     EXPECT_NE(Value(u"SELECT COUNT(*) FROM MapPodkl"_s), u"0"_s);
+}
+
+// Each register's declared rule, by that declaration alone, is the lookup's search and the save's check: a stored
+// row is found by its typed text, and a second row of the text is refused by the save even without the index.
+TEST_P(QelDbSeedTest, EveryDeclaredUniqueRuleFindsATypedRowAndTheSaveRefusesADuplicate)
+{
+    QelRegisterModules();
+    ASSERT_TRUE(OpenAsApplication(ConnectString()));
+    CQelDb database;
+    database.OpenEx(ConnectString());
+    // The node of this installation, whose rows the registers save.
+    const long node = CRsUziv(&database).GetOwnNode();
+    ASSERT_GT(node, 0);
+    int rules = 0;
+    for (const CZyrRecordsetClass* table : QelRegisteredTables()) {
+        const std::unique_ptr<CZyrRecordset> probe = table->CreateObject(&database);
+        for (const CZyrUniqueRule& rule : probe->GetUniqueRules()) {
+            const QString name = probe->GetDefaultSQL();
+            SCOPED_TRACE((name + u'.' + rule.textColumn).toStdString());
+            ++rules;
+            const QString keyColumn = probe->GetKeyColumn();
+            const long key = Value(u"SELECT COALESCE(MAX(%1), 0) + 1 FROM %2"_s.arg(keyColumn, name)).toLong();
+            Exec(u"INSERT INTO %1 (%2, %3, %4) VALUES (%5, %6, 'q7')"_s
+                     .arg(name, keyColumn, rule.scopeColumn, rule.textColumn)
+                     .arg(key)
+                     .arg(node));
+            // Without the index only the save's own check can refuse the second row.
+            Exec(u"DROP INDEX %1"_s.arg(rule.IndexName(name)));
+            const auto typed = [&](CZyrRecordset& rows) {
+                for (const CZyrColumn& column : rows.GetColumns()) {
+                    if (column.name == rule.scopeColumn)
+                        *static_cast<long*>(column.member) = node;
+                    else if (rule.withinColumns.contains(column.name))
+                        *static_cast<long*>(column.member) = kPseudoNullLong;
+                    else if (column.name == rule.textColumn)
+                        *static_cast<QString*>(column.member) = u"Q7"_s;
+                }
+            };
+            const std::unique_ptr<CZyrRecordset> lookup = table->CreateObject(&database);
+            typed(*lookup);
+            lookup->SetUniqueCondition(QString());
+            lookup->DefineUniqueKey();
+            EXPECT_EQ(lookup->FindUniqueMatch(), key);
+
+            const std::unique_ptr<CZyrRecordset> second = table->CreateObject(&database);
+            ASSERT_TRUE(second->OpenEmpty());
+            second->AddNew();
+            typed(*second);
+            QString refusal;
+            try {
+                second->Update();
+            } catch (const CDBException& e) {
+                refusal = e.m_strError;
+            }
+            second->Close();
+            EXPECT_TRUE(refusal.contains(u"Q7"_s)) << refusal.toStdString();
+            EXPECT_EQ(Value(u"SELECT COUNT(*) FROM %1 WHERE UPPER(%2) = 'Q7'"_s.arg(name, rule.textColumn)), u"1"_s);
+        }
+    }
+    EXPECT_GT(rules, 0);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelDbSeedTest);

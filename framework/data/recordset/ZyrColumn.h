@@ -33,6 +33,13 @@ struct CZyrColumn
     int scale = 0;     // Numeric
 };
 
+// Whether an import that matches its rows by their collected values matches by the rule as well.
+enum class EZyrImportMatch
+{
+    ByRule,
+    Never
+};
+
 // A register's rule that a text is unique, without regard to case, among the rows of one value of
 // the scope column (a node) and of the keys within it (a parent row, when the rule has one); a row
 // without the text is bound by none. The save checks it to tell the
@@ -42,6 +49,7 @@ struct CZyrUniqueRule
     QString scopeColumn;
     QString textColumn;
     QStringList withinColumns{};
+    EZyrImportMatch importMatch = EZyrImportMatch::ByRule;
     // The scope and the keys within it, as the index and the report of duplicates list them.
     QStringList ScopeColumns() const { return QStringList{scopeColumn} + withinColumns; }
     // "UX_" table "_" the text's column: the name a refusal by the index gives.

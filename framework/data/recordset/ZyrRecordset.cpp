@@ -334,36 +334,14 @@ CZyrRecordset* CZyrRecordset::AttachLookup(long* fkValue, QString* fkText, const
     return m_d->m_lookups.back().get();
 }
 
-CZyrRecordset* CZyrRecordset::ReattachLookup(CZyrRecordset& attached, std::unique_ptr<CZyrRecordset> lookup)
+void CZyrRecordset::RequireLookupOfClass(const CZyrRecordset& attached, const std::type_info& type) const
 {
-    const auto place = std::ranges::find_if(m_d->m_lookups, [&](const auto& own) { return own.get() == &attached; });
-    if (place == m_d->m_lookups.end())
+    if (std::ranges::none_of(m_d->m_lookups, [&](const auto& own) { return own.get() == &attached; }))
         throw std::logic_error(std::string("not a lookup of this recordset: ") + typeid(attached).name());
-    // Another class would change what the register's lookup does.
-    if (const CZyrRecordset& made = *lookup; typeid(made) != typeid(attached))
-        throw std::logic_error(std::string("lookup replaced by another class: ") + typeid(attached).name() + " by " +
-                               typeid(made).name());
-    CZyrRecordsetPrivate& from = *attached.m_d;
-    CZyrRecordsetPrivate& to = *lookup->m_d;
-    to.m_pFkValue = from.m_pFkValue;
-    to.m_pFkText = from.m_pFkText;
-    to.m_strFkColumn = from.m_strFkColumn;
-    to.m_pMaster = this;
-    to.m_bUsed = from.m_bUsed;
-    to.m_eLookupPolicy = from.m_eLookupPolicy;
-    if (from.m_bInitialized)
-        lookup->Initialize();
-    lookup->CopyLookupState(attached);
-    for (CZyrLookupLink* link : from.m_lookupLinks) {
-        link->m_pLookup = lookup.get();
-        to.m_lookupLinks.push_back(link);
-    }
-    from.m_lookupLinks.clear();
-    if (m_d->m_pParentLookup == &attached)
-        m_d->m_pParentLookup = lookup.get();
-    attached.Close();
-    *place = std::move(lookup);
-    return place->get();
+    // A derived class taken for the attached one would do what the register's lookup does not.
+    if (typeid(attached) != type)
+        throw std::logic_error(std::string("lookup taken as another class: ") + typeid(attached).name() + " as " +
+                               type.name());
 }
 
 CZyrRecordset* CZyrRecordset::AttachDetail(const QString& masterColumn, const QString& detailColumn,

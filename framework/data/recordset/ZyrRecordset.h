@@ -198,13 +198,13 @@ public:
     {
         return static_cast<T*>(AttachLookup(fkMember, nullptr, fkColumn, std::move(lookup)));
     }
-    // The lookup attached here made again, on this recordset's database, by a caller that names its
-    // class T: the lookup of a module above this recordset's, which its register could attach only by
-    // class name. The new one, of the same class, takes the attached one's column, use, policy, alias
-    // and its own lookups' use, and every handle on it (the register's too); the attached one is deleted.
-    template <typename T> T* ReplaceLookup(CZyrRecordset& attached)
+    // The lookup attached here as its class T, which the caller names: the lookup of a module above this
+    // recordset's, which its register could attach only by class name. Throws std::logic_error for a recordset
+    // that is no lookup of this one or whose class is not exactly T.
+    template <typename T> T* LookupAs(CZyrRecordset& attached)
     {
-        return static_cast<T*>(ReattachLookup(attached, std::make_unique<T>(GetDatabase())));
+        RequireLookupOfClass(attached, typeid(T));
+        return static_cast<T*>(&attached);
     }
     // A lookup whose foreign key holds the referenced row's GUID.
     template <typename T> T* AddTextLookup(QString* fkMember, const QString& fkColumn, std::unique_ptr<T> lookup)
@@ -521,13 +521,15 @@ public:
     virtual void ClearLookupText() {}
 
     // ---- Unique keys.
+    // Every declared rule, each an alternative, or the GUID where none is declared. An override adds what is no rule
+    // and calls this for the rules.
     virtual void DefineUniqueKey();
+    // The GUID as the unique key; a new row gets its GUID here.
+    void AddGuidKey();
     void AddUniqueFilter(CZyrUniqFilter& filter);
     // The register's unique rules as the constructor declared them: the schema makes an index of each.
     const std::vector<CZyrUniqueRule>& GetUniqueRules() const;
     const std::vector<QStringList>& GetSortIndexes() const;
-    // The declared rule of the text column as one alternative of the unique key.
-    void AddUniqueRule(const QString& textColumn);
     // Declares the column by which users name a row, its identifier: a lookup takes the row of a typed identifier
     // before a row that another alternative of the unique key names (its name), which it looks up only when no row
     // holds the identifier.
@@ -654,9 +656,9 @@ protected:
     void AddColumn(const QString& name, CLongBinary* member);
     void AddTableOnlyColumn(const QString& name, int length = kZyrTextLength);
     // The text of the column unique among the rows of one value of the scope column and of the key
-    // columns within it (CZyrUniqueRule).
-    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn,
-                           const QStringList& withinColumns = {});
+    // columns within it (CZyrUniqueRule): the index, the save's check and the lookup's search.
+    void DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn, const QStringList& withinColumns = {},
+                           EZyrImportMatch importMatch = EZyrImportMatch::ByRule);
     // An index of the columns in turn, which a sort read as ordered parts seeks (ReadSortThrough).
     void DeclareSortIndex(const QStringList& columns);
 
@@ -720,7 +722,7 @@ protected:
 private:
     CZyrRecordset* AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
                                 std::unique_ptr<CZyrRecordset> lookup);
-    CZyrRecordset* ReattachLookup(CZyrRecordset& attached, std::unique_ptr<CZyrRecordset> lookup);
+    void RequireLookupOfClass(const CZyrRecordset& attached, const std::type_info& type) const;
     CZyrRecordset* AttachDetail(const QString& masterColumn, const QString& detailColumn, const QString& joinCondition,
                                 const QString& relationName, std::unique_ptr<CZyrRecordset> detail);
     CZyrRecordset* AttachChild(const QString& masterColumn, const QString& relationName, bool merged,

@@ -299,7 +299,7 @@ bool CZyrRecordset::Update()
             classCondition = m_d->m_strUniqueCondition;
             classBound = m_d->m_uniqueBound;
             m_d->m_strUniqueCondition.clear();
-            CZyrRecordset::DefineUniqueKey();
+            AddGuidKey();
             checkDuplicates = !classCondition.isEmpty() && classCondition != m_d->m_strUniqueCondition;
         }
         // Where the save's own check holds a rule, no other writer of the table numbers, checks and writes between

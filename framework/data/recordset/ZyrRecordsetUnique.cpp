@@ -30,6 +30,29 @@ void SyncBound(CZyrRecordsetPrivate& d)
 
 void CZyrRecordset::DefineUniqueKey()
 {
+    if (m_d->m_uniqueRules.empty()) {
+        AddGuidKey();
+        return;
+    }
+    const auto member = [this](const QString& column) {
+        const auto found = std::ranges::find(m_d->m_columns, column, &CZyrColumn::name);
+        if (found == m_d->m_columns.end())
+            ZyrThrowDbError(QStringLiteral("Sloupec %1 tabulky %2 není deklarován !").arg(column, GetDefaultSQL()));
+        return found->member;
+    };
+    for (const CZyrUniqueRule& rule : m_d->m_uniqueRules) {
+        if (IsCollectingUnique() && rule.importMatch == EZyrImportMatch::Never)
+            continue;
+        CZyrUniqFilter filter(this);
+        for (const QString& scope : rule.ScopeColumns())
+            filter.AddKey(static_cast<long*>(member(scope)), scope, true);
+        filter.AddText(static_cast<QString*>(member(rule.textColumn)), rule.textColumn);
+        AddUniqueFilter(filter);
+    }
+}
+
+void CZyrRecordset::AddGuidKey()
+{
     if (!m_d->m_pGuid)
         return;
     if (m_d->m_pGuid->isEmpty() && IsFieldDirty(nullptr))
@@ -80,9 +103,9 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
 }
 
 void CZyrRecordset::DeclareUniqueRule(const QString& scopeColumn, const QString& textColumn,
-                                      const QStringList& withinColumns)
+                                      const QStringList& withinColumns, EZyrImportMatch importMatch)
 {
-    m_d->m_uniqueRules.push_back(CZyrUniqueRule{scopeColumn, textColumn, withinColumns});
+    m_d->m_uniqueRules.push_back(CZyrUniqueRule{scopeColumn, textColumn, withinColumns, importMatch});
 }
 
 void CZyrRecordset::SetIdentifierColumn(const QString& column)
@@ -106,25 +129,6 @@ void CZyrRecordset::DeclareSortIndex(const QStringList& columns)
 const std::vector<QStringList>& CZyrRecordset::GetSortIndexes() const
 {
     return m_d->m_sortIndexes;
-}
-
-void CZyrRecordset::AddUniqueRule(const QString& textColumn)
-{
-    const auto rule = std::ranges::find(m_d->m_uniqueRules, textColumn, &CZyrUniqueRule::textColumn);
-    const auto member = [this](const QString& column) {
-        const auto found = std::ranges::find(m_d->m_columns, column, &CZyrColumn::name);
-        if (found == m_d->m_columns.end())
-            ZyrThrowDbError(QStringLiteral("Sloupec %1 tabulky %2 není deklarován !").arg(column, GetDefaultSQL()));
-        return found->member;
-    };
-    if (rule == m_d->m_uniqueRules.end())
-        ZyrThrowDbError(QStringLiteral("Pravidlo jedinečnosti sloupce %1 tabulky %2 není deklarováno !")
-                            .arg(textColumn, GetDefaultSQL()));
-    CZyrUniqFilter filter(this);
-    for (const QString& scope : rule->ScopeColumns())
-        filter.AddKey(static_cast<long*>(member(scope)), scope, true);
-    filter.AddText(static_cast<QString*>(member(rule->textColumn)), rule->textColumn);
-    AddUniqueFilter(filter);
 }
 
 const CZyrUniqueRule* CZyrRecordset::RefusedRule(const CDBException& e) const

@@ -270,12 +270,12 @@ public:
     CZyrLookup<CZyrRecordset> m_pOrg;
 };
 
-TEST_P(ZyrRecordsetSaveTest, ALookupMadeAgainByItsClassTakesThePlaceHandleAndStateOfTheAttachedOne)
+TEST_P(ZyrRecordsetSaveTest, ALookupTakenAsItsClassIsTheAttachedOneWithItsPlaceUseAndState)
 {
     CRsOsobyOfAnyOrg rs(&ZyrDb());
     rs.Initialize();
     rs.m_pOrg->SetUsed();
-    CRsOrgSaved* org = rs.ReplaceLookup<CRsOrgSaved>(*rs.m_pOrg);
+    CRsOrgSaved* org = rs.LookupAs<CRsOrgSaved>(*rs.m_pOrg);
     ASSERT_NE(org, nullptr);
     EXPECT_EQ(rs.m_pOrg.get(), org);
     EXPECT_EQ(rs.FindLookup(QStringLiteral("nOrg")), org);
@@ -304,8 +304,8 @@ TEST_P(ZyrRecordsetSaveTest, ALookupMadeAgainByItsClassTakesThePlaceHandleAndSta
 
     // Another class, or a recordset that is not this one's lookup, is refused and leaves the lookup.
     CRsOsobyOfAnyOrg other(&ZyrDb());
-    EXPECT_THROW(other.ReplaceLookup<CRsFixOrg>(*other.m_pOrg), std::logic_error);
-    EXPECT_THROW(other.ReplaceLookup<CRsOrgSaved>(*rs.m_pOrg), std::logic_error);
+    EXPECT_THROW(other.LookupAs<CRsFixOrg>(*other.m_pOrg), std::logic_error);
+    EXPECT_THROW(other.LookupAs<CRsOrgSaved>(*rs.m_pOrg), std::logic_error);
     EXPECT_EQ(rs.m_pOrg.get(), org);
     EXPECT_NE(other.m_pOrg.get(), nullptr);
     EXPECT_EQ(other.GetLookups().size(), 1U);

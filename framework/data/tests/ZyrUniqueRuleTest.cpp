@@ -32,11 +32,6 @@ public:
         SetColumnCaption(u"NazRuled"_s, u"Název"_s);
         SetColumnCaption(u"IdeRuled"_s, u"Zkratka"_s);
     }
-    void DefineUniqueKey() override
-    {
-        AddUniqueRule(u"IdeRuled"_s);
-        AddUniqueRule(u"NazRuled"_s);
-    }
     // A new row of the node with the name; the refusal's text, empty when it was saved.
     QString Save(const QString& name, long node = 1)
     {

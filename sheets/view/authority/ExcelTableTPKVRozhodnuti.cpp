@@ -69,7 +69,7 @@ std::unique_ptr<CRsEvidPlanVyd> CExcelTableTPKVRozhodnuti::CreateSet()
 
     m_pResources = std::make_unique<CRsAnZdroje>(database);
     CRsAnZdroje& resources = *m_pResources;
-    m_pGroup = resources.ReplaceLookup<CRsEvidInventSkup>(*resources.m_pEvidInventSkup);
+    m_pGroup = resources.LookupAs<CRsEvidInventSkup>(*resources.m_pEvidInventSkup);
     resources.Initialize();
     for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
              resources.m_pUcelUziti, m_pGroup, resources.m_pEvidSklady, resources.m_pSmlouvy, resources.m_pOrg,

@@ -48,7 +48,7 @@ void CExcelTableTPKVZdroje::UseStockLookups(CRsAnZdroje& set)
     UseFoundOrMade(*store.m_pDruhZasob);
     UseFoundOrMade(*store.m_pRezorty);
     store.RemoveUnusedLookups();
-    m_pGroup = set.ReplaceLookup<CRsEvidInventSkup>(*set.m_pEvidInventSkup);
+    m_pGroup = set.LookupAs<CRsEvidInventSkup>(*set.m_pEvidInventSkup);
     UseFoundOrMade(*m_pGroup);
 }
 

@@ -34,7 +34,7 @@ std::unique_ptr<CRsSpoje> CExcelTableQelOsobySpoje::CreateSet()
 {
     auto set = NewSet();
     ShowContactKind(*set);
-    m_pPerson = set->ReplaceLookup<CRsOsoby>(*set->m_pOsoby);
+    m_pPerson = set->LookupAs<CRsOsoby>(*set->m_pOsoby);
     UseFoundOrMade(*m_pPerson);
     UseOrgByName(*m_pPerson->m_pOrg);
     m_pPerson->RemoveUnusedLookups();

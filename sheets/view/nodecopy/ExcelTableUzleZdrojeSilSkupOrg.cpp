@@ -109,7 +109,7 @@ void UsePersonLookups(CRsOsoby& person)
 // The unit with its documents and its workplace, which the register attaches by class name.
 CRsPracov& UseUnitLookups(CRsOrgStrukt& unit)
 {
-    CRsPracov& workplace = *unit.ReplaceLookup<CRsPracov>(*unit.m_pPracov);
+    CRsPracov& workplace = *unit.LookupAs<CRsPracov>(*unit.m_pPracov);
     UseLookups(unit, {unit.m_pDocPusobnost, unit.m_pDocUkoly, &workplace});
     return workplace;
 }

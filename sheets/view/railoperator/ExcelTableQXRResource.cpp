@@ -73,7 +73,7 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQXRResource::NewResourceRecordset(
     }
     store.RemoveUnusedLookups();
     recordStore.RemoveUnusedLookups();
-    m_pGroup = set->ReplaceLookup<CRsEvidInventSkup>(*set->m_pEvidInventSkup);
+    m_pGroup = set->LookupAs<CRsEvidInventSkup>(*set->m_pEvidInventSkup);
     UseFoundAndUpdated(*m_pGroup);
     set->RemoveUnusedLookups();
     m_strKindCondition = set->GetBaseFilter();

@@ -35,7 +35,7 @@ void CExcelTableOhrozeniBase::UseThreat(CRsOhrozeni& threat)
 
 void CExcelTableOhrozeniBase::UseMeasure(CZyrRecordset& rows, CZyrRecordset& measure)
 {
-    m_pMeasure = rows.ReplaceLookup<CRsOpaKp>(measure);
+    m_pMeasure = rows.LookupAs<CRsOpaKp>(measure);
     CRsAnPrj& plan = *m_pMeasure;
     plan.SetUsed();
     plan.Initialize();

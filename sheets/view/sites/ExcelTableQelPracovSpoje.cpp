@@ -26,7 +26,7 @@ std::unique_ptr<CRsSpoje> CExcelTableQelPracovSpoje::CreateSet()
 {
     auto set = NewSet();
     ShowContactKind(*set);
-    m_pWorkplace = set->ReplaceLookup<CRsPracov>(*set->m_pPracov);
+    m_pWorkplace = set->LookupAs<CRsPracov>(*set->m_pPracov);
     UseFoundOrMade(*m_pWorkplace);
     m_pWorkplace->RemoveUnusedLookups();
     set->RemoveUnusedLookups();

@@ -142,7 +142,7 @@ std::unique_ptr<CRsEvidDoklPol> CExcelTableQelEvidDokl::CreateSet()
          std::initializer_list<CZyrRecordset*>{means.m_pMJ, means.m_pCzCpa, means.m_pSkp, means.m_pNd, means.m_pNomen})
         UseFoundOrMade(*code);
     UseOrgByName(*resource.m_pOrg);
-    m_pItemGroup = resource.ReplaceLookup<CRsEvidInventSkup>(*resource.m_pEvidInventSkup);
+    m_pItemGroup = resource.LookupAs<CRsEvidInventSkup>(*resource.m_pEvidInventSkup);
     UseFoundOrMade(*m_pItemGroup);
     set->RemoveUnusedLookups();
 
@@ -155,7 +155,7 @@ std::unique_ptr<CRsEvidDoklPol> CExcelTableQelEvidDokl::CreateSet()
     }
     m_pDocuments->RemoveUnusedLookups();
     m_pResources = std::make_unique<CRsAnZdroje>(database);
-    m_pFoundGroup = m_pResources->ReplaceLookup<CRsEvidInventSkup>(*m_pResources->m_pEvidInventSkup);
+    m_pFoundGroup = m_pResources->LookupAs<CRsEvidInventSkup>(*m_pResources->m_pEvidInventSkup);
     m_pResources->Initialize();
     for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{m_pResources->m_pEvidSklady, m_pFoundGroup}) {
         lookup->SetUsed();

@@ -53,7 +53,7 @@ std::unique_ptr<CRsAnZdrojeProstr> CExcelTableQelEvidZepoStav::CreateSet()
     for (CZyrRecordset* code :
          std::initializer_list<CZyrRecordset*>{means.m_pNomen, means.m_pMJ, means.m_pCzCpa, means.m_pSkp, means.m_pNd})
         UseFoundOrMade(*code);
-    m_pGroup = set->ReplaceLookup<CRsEvidInventSkup>(*set->m_pEvidInventSkup);
+    m_pGroup = set->LookupAs<CRsEvidInventSkup>(*set->m_pEvidInventSkup);
     UseFoundOrMade(*m_pGroup);
     UseOrgByName(*set->m_pOrg);
     set->RemoveUnusedLookups();

@@ -42,7 +42,7 @@ std::unique_ptr<CRsOrgStrukt> CExcelTableQelOrgStrukt::CreateSet()
     auto set = NewSet();
     set->SetAutoRootUnit(true);
     UseOrgByName(*set->m_pOrg);
-    m_pWorkplace = set->ReplaceLookup<CRsPracov>(*set->m_pPracov);
+    m_pWorkplace = set->LookupAs<CRsPracov>(*set->m_pPracov);
     UseFoundOrMade(*m_pWorkplace);
     m_pWorkplace->RemoveUnusedLookups();
     set->RemoveUnusedLookups();
