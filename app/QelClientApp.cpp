@@ -6,7 +6,6 @@
 #include "app/QelDocManager.h"
 #include "app/QelListViewCaptions.h"
 #include "app/QelShellRegistration.h"
-#include "app/QelTableCaptions.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ZyrTemplateFrame.h"
 #include "exchange/crypto/ZyrTargetFile.h"
@@ -31,6 +30,7 @@
 #include "product/core/QelZyrUser.h"
 #include "product/core/RsUziv.h"
 #include "product/core/UzivPassword.h"
+#include "product/entity/QelTableCaptions.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -210,11 +210,13 @@ QString CQelClientApp::GetAppTitle() const
 
 QString CQelClientApp::GetTableCaption(const QString& table, const QString& column) const
 {
+    QelRegisterShell();
     return QelTableCaption(table, column);
 }
 
 QString CQelClientApp::GetRecordsetCaption(const CZyrRecordset& recordset) const
 {
+    QelRegisterShell();
     return QelRecordsetCaption(recordset);
 }
 

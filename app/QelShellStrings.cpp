@@ -1,12 +1,12 @@
 #include "app/QelShellStrings.h"
 
 #include "app/QelShellRegistration.h"
-#include "app/QelTableCaptions.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellCaptionIds.h"
 #include "app/ShellCommandIds.h"
 #include "app/ShellTemplateIds.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "product/entity/QelTableCaptions.h"
 
 #include <QHash>
 #include <span>
@@ -112,5 +112,5 @@ QString QelShellFormat(int nId, const QString& arg1, const QString& arg2)
 QString QelTemplateString(int nTemplateId, int nLine)
 {
     QelRegisterShell();
-    return ZyrUiString(nTemplateId).split(u'\n').value(nLine);
+    return QelTemplateLine(nTemplateId, nLine);
 }

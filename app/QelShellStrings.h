@@ -1,6 +1,7 @@
 #pragma once
 
 #include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelTemplateRow.h"
 
 #include <QString>
 
@@ -21,9 +22,5 @@ void QelAddShellStrings();
 QString QelShellString(int nId);
 QString QelShellFormat(int nId, const QString& arg1, const QString& arg2 = QString());
 
-// The lines of a template's string: the window title, the document name and the help page.
-inline constexpr int kTemplateTitleLine = 0;
-inline constexpr int kTemplateNameLine = 2;
-inline constexpr int kTemplateHelpLine = 3;
 // One line of the template's string; empty when the template has none or the line is missing.
 QString QelTemplateString(int nTemplateId, int nLine);

@@ -4,7 +4,6 @@
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "product/core/ids/QelMenuIds.h"
-#include "product/entity/QelTreeSectionItems.h"
 
 namespace {
 
@@ -105,9 +104,4 @@ std::vector<std::span<const SQelTemplateRow>> QelTemplateRows()
     for (const SQelModuleTemplates& module : AllRows())
         rows.push_back(module.templates);
     return rows;
-}
-
-const char16_t* QelTemplateCaption(const SQelTemplateRow& row)
-{
-    return row.caption ? row.caption : QelTreeSectionCaptionOf(row.id);
 }

@@ -13,5 +13,3 @@ void QelRegisterTemplates(CZyrClientDocManager& manager);
 
 // The view template rows of the shell and of each module, in the order they are registered.
 std::vector<std::span<const SQelTemplateRow>> QelTemplateRows();
-// The template's own title, else the caption of the section's item that opens it; null when neither is.
-const char16_t* QelTemplateCaption(const SQelTemplateRow& row);

@@ -44,3 +44,13 @@ const std::vector<SQelModuleTemplates>& QelRegisteredTemplateRows()
 {
     return Modules();
 }
+
+const char16_t* QelTemplateCaption(const SQelTemplateRow& row)
+{
+    return row.caption ? row.caption : QelTreeSectionCaptionOf(row.id);
+}
+
+QString QelTemplateLine(int templateId, int line)
+{
+    return ZyrUiString(templateId).split(u'\n').value(line);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <span>
 #include <vector>
 
@@ -67,3 +68,14 @@ struct SQelModuleTemplates
 // both registrants. The report rows with a title enter their list report sets and titles at once.
 void QelRegisterTemplateRows(std::span<const SQelTemplateRow> templates, std::span<const SQelReportRow> reports);
 const std::vector<SQelModuleTemplates>& QelRegisteredTemplateRows();
+
+// The template's own title, else the caption of the section's item that opens it; null when neither is.
+const char16_t* QelTemplateCaption(const SQelTemplateRow& row);
+
+// The lines of a template's string: the window title, the document name and the help page.
+inline constexpr int kTemplateTitleLine = 0;
+inline constexpr int kTemplateNameLine = 2;
+inline constexpr int kTemplateHelpLine = 3;
+// One line of the template's string as the string table holds it now; empty when the template has none or the line
+// is missing.
+QString QelTemplateLine(int templateId, int line);

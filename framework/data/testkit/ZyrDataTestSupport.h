@@ -136,6 +136,14 @@ public:
     bool IsAccessDenied(long rightCode, long rightRecord) const override;
     QString GetWindowsAccount() const override;
     QString DecryptPassword(const QString& text) override { return m_decrypt ? m_decrypt(text) : QString(); }
+    QString GetTableCaption(const QString& table, const QString& column) const override
+    {
+        return m_tableCaption ? m_tableCaption(table, column) : CZyrDataApp::GetTableCaption(table, column);
+    }
+    QString GetRecordsetCaption(const CZyrRecordset& recordset) const override
+    {
+        return m_recordsetCaption ? m_recordsetCaption(recordset) : CZyrDataApp::GetRecordsetCaption(recordset);
+    }
     CTestCore& TestCore() { return static_cast<CTestCore&>(*GetCore()); }
     QString LogPath() const { return m_strLogPath; }
 
@@ -147,6 +155,10 @@ public:
     std::optional<QString> m_strWindowsAccount;
     // The installation's deciphering of settings passwords; none by default.
     std::function<QString(const QString&)> m_decrypt;
+    // The registers' names of tables and of recordsets' rows as the program gives them, set by a test kit of a layer
+    // that knows the registers; the tables' own names when not set.
+    std::function<QString(const QString& table, const QString& column)> m_tableCaption;
+    std::function<QString(const CZyrRecordset& recordset)> m_recordsetCaption;
 
 protected:
     std::unique_ptr<CZyrCore> CreateCore() override;

@@ -3,6 +3,7 @@
 #include "framework/data/recordset/ZyrConditionFit.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
+#include "product/entity/QelTableCaptions.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@ void SeededEntityTest::SetUp()
         return;
     m_boxes.m_pRecorder = &Product().m_messages;
     Product().SetMessageService(&m_boxes);
+    // Messages name tables by the registers the user knows, as in the running program.
+    Product().m_tableCaption = QelTableCaption;
+    Product().m_recordsetCaption = QelRecordsetCaption;
 }
 
 void SeededEntityTest::TearDown()

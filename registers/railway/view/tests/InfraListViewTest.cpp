@@ -415,7 +415,7 @@ TEST_P(InfraListViewTest, APointThatASectionNamesIsNotDeleted)
         QStringList left;
     } cases[] = {
         {1,
-         {u"Záznam nelze vymazat, protože na něj odkazuje záznam tabulky 'InfraUseky'\u00a0!"_s},
+         {u"Záznam nelze vymazat, protože na něj odkazuje záznam tabulky 'Traťové úseky'\u00a0!"_s},
          {u"Brno"_s, u"Kolín"_s, u"Praha"_s}},
         {2, {}, {u"Brno"_s, u"Praha"_s}},
     };

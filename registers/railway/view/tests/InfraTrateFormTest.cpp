@@ -96,7 +96,8 @@ TEST_P(InfraTrateFormTest, TheSectionsAreListedAndKeepTheirLine)
         form->window()->grab().save(folder + u"/1090.png"_s);
     m_boxes.m_answer = EZyrAnswer::Yes;
     const QStringList texts = Run(form, kCmdDelete);
-    EXPECT_TRUE(texts.contains(u"Záznam nelze vymazat, protože na něj odkazuje záznam tabulky 'InfraUseky'\u00a0!"_s))
+    EXPECT_TRUE(
+        texts.contains(u"Záznam nelze vymazat, protože na něj odkazuje záznam tabulky 'Traťové úseky'\u00a0!"_s))
         << texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraTrate"_s), QStringList{u"1"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraUseky WHERE nInfraTrate = 1"_s), QStringList{u"2"_s});

@@ -85,7 +85,7 @@ TEST_P(SpravceSoubListTest, AFileThatARecordKeepsIsNotDeletedAndTheBoxNamesTheTa
     list->SetCurrentRow(RowOf(list, 5));
     ZyrSendCommand(list, kCmdDelete);
     ASSERT_EQ(m_boxes.m_texts.size(), 2) << m_boxes.m_texts.join(u"\n---\n"_s).toStdString();
-    EXPECT_TRUE(m_boxes.m_texts[1].startsWith(ZyrFormatString(kStrReferencedRow, u"Smlouvy"_s)))
+    EXPECT_TRUE(m_boxes.m_texts[1].startsWith(ZyrFormatString(kStrReferencedRow, u"Katalog smluv"_s)))
         << m_boxes.m_texts[1].toStdString();
     EXPECT_NE(RowOf(list, 5), -1);
     EXPECT_EQ(Rows(u"SELECT nSoub FROM Smlouvy WHERE nSmlouvy = 1"_s), QStringList{u"5"_s});

@@ -261,7 +261,8 @@ TEST_P(StockEventViewTest, TheListNamesTheKindAndADeleteTakesTheEventsRowsUnless
     m_boxes.m_texts.clear();
     list->SetCurrentRow(RowOf(*list, 20));
     ZyrSendCommand(list, kCmdDelete);
-    EXPECT_TRUE(Boxes().contains(ZyrFormatString(kStrReferencedRow, u"EvidDokl"_s))) << Boxes().toStdString();
+    EXPECT_TRUE(Boxes().contains(ZyrFormatString(kStrReferencedRow, u"Předávací protokoly"_s)))
+        << Boxes().toStdString();
     EXPECT_NE(RowOf(*list, 20), -1);
     EXPECT_EQ(Rows(u"SELECT nUdal FROM Udal WHERE nUdal = 20"_s), QStringList{u"20"_s});
 }

@@ -101,7 +101,7 @@ TEST_P(ZepoRefFormsTest, ANewMeansNeedsItsCodesAndANameOfItsOwn)
     ::Type(*form, kIdeCzCpa, u"C"_s);
     ::Type(*form, kNazProstr, u"Deka"_s);
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_TRUE(Boxes().contains(u"ZepoProstr"_s)) << Boxes().toStdString();
+    EXPECT_TRUE(Boxes().contains(u"V tabulce Referenční katalog prostředků již existuje"_s)) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZepoProstr"_s), QStringList{u"2"_s});
 
     m_boxes.m_texts.clear();

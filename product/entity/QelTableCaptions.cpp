@@ -1,17 +1,15 @@
-#include "app/QelTableCaptions.h"
+#include "product/entity/QelTableCaptions.h"
 
-#include "app/QelShellStrings.h"
-#include "app/QelTemplateRegistration.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeSectionItems.h"
 
 #include <QHash>
 #include <QMutex>
 #include <functional>
 #include <map>
-#include <span>
 #include <typeindex>
 
 namespace {
@@ -43,12 +41,12 @@ void ForEachNamedRecordset(const std::function<void(const QString& recordset, co
         return row.treeItem || QelTreeSectionCaptionOf(row.id) ? QelTemplateCaption(row) : nullptr;
     };
     for (const bool treeTitles : {true, false}) {
-        for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
-            for (const SQelTemplateRow& row : rows) {
+        for (const SQelModuleTemplates& module : QelRegisteredTemplateRows()) {
+            for (const SQelTemplateRow& row : module.templates) {
                 if (!row.recordset || (treeTitles ? !treeTitle(row) : !IsList(row.registration)))
                     continue;
                 const QString caption =
-                    treeTitles ? QString::fromUtf16(treeTitle(row)) : QelTemplateString(row.id, kTemplateNameLine);
+                    treeTitles ? QString::fromUtf16(treeTitle(row)) : QelTemplateLine(row.id, kTemplateNameLine);
                 if (!caption.isEmpty())
                     take(QString::fromUtf16(row.recordset), caption);
             }
@@ -120,13 +118,12 @@ QString QelTableOfRecordsetClass(const QString& recordset)
 QString QelTableCaption(const QString& table, const QString& column)
 {
     if (const int templateId = QelReferringRegister(table, column); templateId != 0) {
-        for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
-            for (const SQelTemplateRow& row : rows) {
+        for (const SQelModuleTemplates& module : QelRegisteredTemplateRows()) {
+            for (const SQelTemplateRow& row : module.templates) {
                 if (row.id != templateId)
                     continue;
                 const char16_t* title = QelTemplateCaption(row);
-                const QString caption =
-                    title ? QString::fromUtf16(title) : QelTemplateString(row.id, kTemplateNameLine);
+                const QString caption = title ? QString::fromUtf16(title) : QelTemplateLine(row.id, kTemplateNameLine);
                 if (!caption.isEmpty())
                     return caption;
             }
