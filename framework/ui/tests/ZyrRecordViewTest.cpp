@@ -13,6 +13,7 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPointer>
 #include <map>
@@ -153,6 +154,49 @@ TEST_P(ZyrRecordViewTest, SavingAnEditReloadsAndSelectsTheRowInTheMasterList)
     EXPECT_EQ(m_pList->GetCellText(0, 5), "Řehoř Dvořák 0001");
     EXPECT_EQ(m_pList->GetCurrentRow(), 0);
     EXPECT_EQ(m_pList->GetCurrentKey(), 1);
+}
+
+// The form keeps its record by key whichever place the list's order gives it after a save, a reload or a sort: the
+// list follows the form, and what is typed next goes into that record alone.
+TEST_P(ZyrRecordViewTest, TheFormKeepsItsRecordWhenASaveOrASortMovesItsRowInTheList)
+{
+    CFixtureForm* form = OpenForm(3);
+    ASSERT_NE(form, nullptr);
+    emit m_pList->horizontalHeader()->sectionClicked(0);
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdSortAscending));
+    QApplication::processEvents();
+    const long shown = form->GetRecordset()->GetKey();
+    const QStringList others = Rows(QStringLiteral("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby <> %1 "
+                                                   "ORDER BY nOsoby")
+                                        .arg(shown));
+    const auto holdsItsRecord = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(form->GetRecordset()->GetKey(), shown);
+        EXPECT_EQ(m_pList->GetCurrentKey(), shown);
+        EXPECT_EQ(m_pList->GetRowKey(form->GetMasterRow()), shown);
+    };
+    holdsItsRecord("sorted");
+    const int before = form->GetMasterRow();
+    Retype(form, CFixtureForm::kPrijmeni, "Zeman");
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    QApplication::processEvents();
+    EXPECT_NE(m_pList->FindRowByKey(shown), before) << "the save moved the row in the sorted list";
+    EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Zeman");
+    holdsItsRecord("saved");
+    Retype(form, CFixtureForm::kJmeno, "Eliška");
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    holdsItsRecord("saved again");
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdReload));
+    holdsItsRecord("reloaded");
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdSortDescending));
+    QApplication::processEvents();
+    holdsItsRecord("sorted down");
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Prijmeni, Jmeno FROM Osoby WHERE nOsoby = %1").arg(shown)),
+              QStringList({"Zeman|Eliška"}));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby <> %1 ORDER BY nOsoby").arg(shown)),
+        others)
+        << "no other record changed";
 }
 
 TEST_P(ZyrRecordViewTest, ANewRecordIsSavedWithTheNextKeyAndSelectedInTheList)
@@ -804,6 +848,55 @@ TEST_P(ZyrRecordViewAloneTest, AFormBesideItsListFollowsTheRowAndKeepsTheFocusWh
     EXPECT_EQ(Messages().m_boxes.back().text, "Nejdříve uložte nebo obnovte editovaný záznam!");
     EXPECT_NE(QApplication::focusWidget(), list);
     EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form);
+}
+
+// A form above its list that lists the rows again after its save, as a code list's does.
+class CReloadingFixtureForm : public CFixtureForm
+{
+protected:
+    void OnAfterSave() override
+    {
+        CFixtureForm::OnAfterSave();
+        GetDocument()->GetListView()->Reload();
+    }
+};
+
+// A save that moves the record's row in the sorted list beside the form leaves the form on its record, the list on
+// that row, and the next typing goes into that record.
+TEST_P(ZyrRecordViewAloneTest, AFormAboveItsListKeepsItsRecordWhenItsSaveMovesTheRow)
+{
+    CreateFixture(3);
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormListFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* list = new CFixtureList;
+    auto* form = new CReloadingFixtureForm;
+    frame->resize(800, 700);
+    frame->show();
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb()), true));
+    document->SetReadOnlyTemplate(false);
+    emit list->horizontalHeader()->sectionClicked(0);
+    ASSERT_TRUE(ZyrSendCommand(list, kCmdSortAscending));
+    QApplication::processEvents();
+    list->SelectRow(0);
+    const long shown = form->GetRecordset()->GetKey();
+    ASSERT_EQ(list->GetCurrentKey(), shown);
+    auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kJmeno));
+    surname->selectAll();
+    TypeInto(surname, "Zeman");
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    QApplication::processEvents();
+    EXPECT_NE(list->FindRowByKey(shown), 0) << "the save moved the row";
+    EXPECT_EQ(form->GetRecordset()->GetKey(), shown);
+    EXPECT_EQ(list->GetCurrentKey(), shown);
+    EXPECT_EQ(surname->text(), "Zeman");
+    name->selectAll();
+    TypeInto(name, "Eliška");
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE Prijmeni = 'Zeman' OR "
+                                  "Jmeno = 'Eliška'")),
+              QStringList({QStringLiteral("%1|Zeman|Eliška").arg(shown)}));
 }
 
 TEST_P(ZyrRecordViewAloneTest, OnlyAFormThatAsksForItHasTheFormatBarAndItsMenuInItsFrame)
