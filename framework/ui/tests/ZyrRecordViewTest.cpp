@@ -199,6 +199,74 @@ TEST_P(ZyrRecordViewTest, TheFormKeepsItsRecordWhenASaveOrASortMovesItsRowInTheL
         << "no other record changed";
 }
 
+// The persons' form with fields that take no typing.
+class CReadOnlyFixtureForm : public CZyrRecordView
+{
+public:
+    CReadOnlyFixtureForm() : CZyrRecordView(CFixtureForm::kTemplate, CFixtureForm::kPrijmeni)
+    {
+        SetLayout(
+            {{.id = CFixtureForm::kPrijmeni, .field = ZyrReadOnlyField, .column = "Prijmeni", .label = "Příjmení:"},
+             {.id = CFixtureForm::kJmeno, .field = ZyrReadOnlyField, .column = "Jmeno", .label = "Jméno:"}});
+    }
+};
+
+// A list whose edition adds no rows, though it has an add window: its New is grey.
+class CFixtureListWithoutAdding : public CFixtureList
+{
+public:
+    bool CanAddNew() override { return false; }
+};
+
+// A form whose list offers no New, or whose every field is read-only, offers neither New nor, on a new record,
+// Save: no empty row can be stored through it.
+TEST_P(ZyrRecordViewTest, AFormThatMayNotAddOffersNeitherNewNorSave)
+{
+    const struct
+    {
+        const char* title;
+        std::function<CZyrRecordView*()> open;
+    } cases[] = {
+        {"its list offers no New",
+         [this]() -> CZyrRecordView* {
+             CreateFixture(3);
+             auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+             CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+             auto* list = new CFixtureListWithoutAdding;
+             frame->show();
+             EXPECT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+             EXPECT_TRUE(ZyrSendCommand(list, kCmdDetail));
+             QApplication::processEvents();
+             return Manager().m_pLastForm;
+         }},
+        {"no field takes typing",
+         [this]() -> CZyrRecordView* {
+             CreateFixture(3);
+             auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+             CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+             auto* form = new CReadOnlyFixtureForm;
+             frame->show();
+             EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+             return form;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        CZyrRecordView* form = c.open();
+        ASSERT_NE(form, nullptr);
+        const QStringList before = Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby");
+        EXPECT_FALSE(form->IsCommandEnabled(kCmdNew));
+        EXPECT_FALSE(ZyrSendCommand(form, kCmdNew));
+        ASSERT_TRUE(form->AddNewRecord()) << "as a window opened to start a new record does";
+        EXPECT_FALSE(form->IsCommandEnabled(kCmdSave));
+        EXPECT_FALSE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_EQ(Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby"), before) << "no row was stored";
+        DeleteFrames();
+        ZyrDb().ExecuteSQL(QStringLiteral("DROP TABLE Osoby"));
+        ZyrDb().ExecuteSQL(QStringLiteral("DROP TABLE Org"));
+    }
+}
+
 TEST_P(ZyrRecordViewTest, ANewRecordIsSavedWithTheNextKeyAndSelectedInTheList)
 {
     CFixtureForm* form = OpenForm(3);
