@@ -32,7 +32,7 @@ void CZyrRecordset::DefineUniqueKey()
 {
     if (!m_d->m_pGuid)
         return;
-    if (m_d->m_pGuid->isEmpty() && IsFieldDirty(nullptr))
+    if (m_d->m_pGuid->isEmpty() && IsFieldDirty(nullptr) && !m_d->m_bNoFreshGuid)
         *m_d->m_pGuid = NewGuidString();
     AddUniqueText(m_d->m_pGuid, m_d->m_strGuidColumn);
 }

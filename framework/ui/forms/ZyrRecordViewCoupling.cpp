@@ -336,7 +336,10 @@ CZyrListView* ListBesideForm(const CZyrFrameWnd* frame)
 
 bool CZyrRecordView::NotifyAfterSave()
 {
-    const long key = m_eState == kNew ? m_nNewRowKey : GetCurrentKey();
+    // The record the form holds, wherever the list's order has put its row by now: the list follows the form.
+    const long key = m_eState == kNew                                 ? m_nNewRowKey
+                     : HoldsRecord() && ZyrIsSetKey(m_pSet->GetKey()) ? m_pSet->GetKey()
+                                                                      : GetCurrentKey();
     const bool keyed = key != 0 && key != kPseudoNullLong;
     const CZyrFrameWnd* frame = GetParentFrame();
     if (auto* owner = frame ? dynamic_cast<CZyrFrameWnd*>(frame->GetOwnerFrame()) : nullptr) {
