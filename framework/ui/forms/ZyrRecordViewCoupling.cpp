@@ -369,6 +369,9 @@ bool CZyrRecordView::NotifyAfterSave()
             return false;
         list->SetKeyToSelect(key);
         ZyrSendCommand(list, kCmdSelectRow);
+        // The form's place in the list is its record's row, wherever the list's order has put it.
+        if (const int row = list->FindRowByKey(key); row >= 0)
+            m_nMasterRow = row;
     }
     return true;
 }

@@ -958,6 +958,7 @@ TEST_P(ZyrRecordViewAloneTest, AFormAboveItsListKeepsItsRecordWhenItsSaveMovesTh
     EXPECT_NE(list->FindRowByKey(shown), 0) << "the save moved the row";
     EXPECT_EQ(form->GetRecordset()->GetKey(), shown);
     EXPECT_EQ(list->GetCurrentKey(), shown);
+    EXPECT_EQ(form->GetCurrentKey(), shown) << "the form's row of its list is its record's";
     EXPECT_EQ(surname->text(), "Zeman");
     name->selectAll();
     TypeInto(name, "Eliška");
@@ -965,6 +966,14 @@ TEST_P(ZyrRecordViewAloneTest, AFormAboveItsListKeepsItsRecordWhenItsSaveMovesTh
     EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE Prijmeni = 'Zeman' OR "
                                   "Jmeno = 'Eliška'")),
               QStringList({QStringLiteral("%1|Zeman|Eliška").arg(shown)}));
+    // A sort that moves the row moves neither the form nor the list off the record.
+    const int place = list->FindRowByKey(shown);
+    ASSERT_TRUE(ZyrSendCommand(list, kCmdSortDescending));
+    QApplication::processEvents();
+    EXPECT_NE(list->FindRowByKey(shown), place) << "the sort moved the row";
+    EXPECT_EQ(form->GetRecordset()->GetKey(), shown);
+    EXPECT_EQ(list->GetCurrentKey(), shown);
+    EXPECT_EQ(form->GetCurrentKey(), shown);
 }
 
 TEST_P(ZyrRecordViewAloneTest, OnlyAFormThatAsksForItHasTheFormatBarAndItsMenuInItsFrame)
