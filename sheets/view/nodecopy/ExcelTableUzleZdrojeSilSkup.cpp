@@ -353,6 +353,8 @@ void CExcelTableUzleZdrojeSilSkup::AddOrgPersonsAsResources(int mode)
     if (mode == 1)
         filter += QStringLiteral(" AND OrgKontakt IS NOT NULL");
     persons.SetFilter(filter);
+    // Numbered in the order the persons were entered, whatever order the database keeps its rows in.
+    persons.SetOrderBy(QStringLiteral("nOsoby"));
     if (!persons.Open())
         ZyrThrowDbError(TableOpenFailure(QStringLiteral("Osoby")));
     std::vector<long> keys;
