@@ -49,9 +49,6 @@ bool CRsAnZdrojeSkup::BeforeSave()
 
 void CRsAnZdrojeSkup::DefineUniqueKey()
 {
-    // A group a layer names is known by its name: without one the layer names no group, and a save of it adds none.
-    if (GetMaster() && m_strNazAnZdrojeSkup.isEmpty())
-        return;
     CRsBase::DefineUniqueKey();
     CZyrUniqFilter group(this);
     group.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);

@@ -305,10 +305,6 @@ void CRsAnPrj::ApplyDefaults()
 
 bool CRsAnPrj::CanUpdate()
 {
-    // A stored project its master names and nobody changed is that row as it is: the recordset's kind and defaults
-    // would make its identifier name no row, and the save would copy it.
-    if (GetMaster() && IsUsed() && ZyrIsSetKey(GetKey()) && IsRowUnchanged())
-        return true;
     ApplyDefaults();
     if (const long code = GetKindCode(); code != m_nKodReseni)
         m_nKodReseni = code;

@@ -83,8 +83,10 @@ void CQelDb::FillBuildingAddressTypes(CSeedRun& run)
     }
     for (long row = 1; !buildings.IsEOF(); ++row) {
         ShowRow(run.progress, kBuildingsText, QStringLiteral("Budova"), row, count);
-        // A building of another node is not saved: its node keeps the address as it has it.
+        // A building of another node is not saved: its node keeps the address as it has it. The kind is written
+        // as a change of the address: a lookup row left as it was read is linked, never written again.
         buildings.Edit();
+        buildings.m_pAdresy->m_nTypuAdresy = GetTypeKey(CRsAdresy::kBuildingAddressGuid);
         buildings.Update();
         buildings.MoveNextRow();
         if (run.progress)

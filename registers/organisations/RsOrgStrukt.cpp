@@ -313,10 +313,6 @@ bool CRsOrgStrukt::TakeParentOfNamedUnit()
 void CRsOrgStrukt::BeforeLookupSave()
 {
     CRsBase::BeforeLookupSave();
-    // A stored unit that nothing changed stays where it is: a root hung under a root would name no row, and the
-    // master's save would copy it.
-    if (ZyrIsSetKey(GetKey()) && IsRowUnchanged())
-        return;
     // As a lookup the unit is saved even when no root can be found or made; a typed name that only a unit deeper in
     // the organisation holds is that unit, found under its own parent.
     if (m_bAutoRootUnit && HasNoParent() && !TakeParentOfNamedUnit())

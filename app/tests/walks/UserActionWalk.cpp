@@ -5,6 +5,7 @@
 #include "app/tests/walks/ViewWalk.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundColumn.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -362,7 +363,9 @@ private:
 
     // After a refused save: the field mended with a text or number of the walk's own saves, where the record took a
     // save before; else the edit is undone. Either way the form shows its stored row again.
-    void Mend(const QPointer<CZyrEdit>& edit, const QString& what, bool number)
+    // A field the record left empty, mended, may start a row of the record's own rows (a profile's file): the form
+    // then asks for the field that names that row, which is its answer, not a refused mend.
+    void Mend(const QPointer<CZyrEdit>& edit, const QString& what, bool number, bool wasEmpty = false)
     {
         if (!m_form || m_form->GetState() == CZyrRecordView::kBrowse)
             return;
@@ -370,7 +373,12 @@ private:
         if (m_savable.contains(m_form->GetRecordset()->GetKey()) && edit && edit->isEnabled() && !edit->isReadOnly()) {
             TypeInto(edit, number ? u"7"_s : OwnText(edit, u"Oprava"_s));
             m_steps << u"mend %1"_s.arg(FieldName(edit));
-            if (!Save(u"the field mended after %1"_s.arg(what), {}) && m_form)
+            const QStringList required = ZyrUiString(kStrFieldRequired).split(u"%1"_s);
+            const auto asksForItsName = [&] {
+                return wasEmpty && m_told.size() == 1 && required.size() == 2 &&
+                       m_told.front().startsWith(required.front()) && m_told.front().endsWith(required.back());
+            };
+            if (!Save(u"the field mended after %1"_s.arg(what), {}) && m_form && !asksForItsName())
                 Fault(u"the save of a mended field refused"_s,
                       u"%1, first: %2; then: %3"_s.arg(what, refusal.join(u" | "_s), m_told.join(u" | "_s)));
         }
@@ -463,6 +471,7 @@ private:
     void TypeFraction(const QPointer<CZyrEdit>& edit)
     {
         m_steps << u"type 12,7 into %1"_s.arg(FieldName(edit));
+        const bool wasEmpty = edit && ZyrGetWindowText(edit).trimmed().isEmpty();
         TypeInto(edit, u"12,7"_s);
         if (!edit || !m_form || !ZyrGetWindowText(edit).contains(u',')) {
             if (m_form && m_form->GetState() != CZyrRecordView::kBrowse)
@@ -473,7 +482,7 @@ private:
             Fault(u"a fraction saved in a field of whole numbers"_s, edit ? ZyrGetWindowText(edit) : QString());
             return;
         }
-        Mend(edit, u"a fraction"_s, true);
+        Mend(edit, u"a fraction"_s, true, wasEmpty);
     }
 
     // Names no row holds, typed into one lookup or two in turn and saved: each is stored in a new row and shown,

@@ -395,6 +395,11 @@ public:
     // A used lookup saved on behalf of its master: the referenced row is found, inserted or
     // written as the lookup's flags allow, and its key goes into the master's foreign key.
     virtual bool UpdateAsLookup();
+    // A lookup whose master links a stored row that nobody changed, nor any row it links in turn.
+    bool IsStoredLookupLeftAlone() const;
+    // Nothing typed into the lookup names a row: the columns that identify its rows are empty, or it has none
+    // and no GUID of a stored row. A GUID the save would make up identifies only where no column does.
+    bool IdentifiesNoRow();
     // Inserts the lookup's values as a new row; its key, or 0 when nothing was written.
     virtual long InsertAsLookupRow();
     // A text recordset child is saved with its master (CZyrRecordsetTxt).

@@ -202,6 +202,8 @@ struct CZyrRecordsetPrivate
     QHash<QString, QString> m_columnCaptions;
     const void* m_pProbe = nullptr;
     bool m_bProbeHit = false;
+    // While a lookup asks whether anything identifies its row: a GUID the save would make up is no identity.
+    bool m_bNoFreshGuid = false;
     const CZyrColumnValues* m_pUniqueValues = nullptr;
 
     const CZyrClock* m_pClock = nullptr;

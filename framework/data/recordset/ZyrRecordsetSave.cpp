@@ -272,6 +272,21 @@ bool CZyrRecordset::Update()
     if (m_d->m_bCopyMode && !PrepareCopy())
         return false;
     const bool asLookup = m_d->m_pMaster && m_d->m_bUsed;
+    // Decided before any hook of the class may change the row: a stored row left alone is linked as it is,
+    // neither written again nor copied.
+    if (asLookup && IsStoredLookupLeftAlone()) {
+        m_d->m_nReplacedKey = 0;
+        // The rows it links are left alone too, and their own rows saved with them.
+        for (const auto& lookup : m_d->m_lookups) {
+            if (lookup->m_d->m_bUsed)
+                lookup->Update();
+        }
+        CancelUpdate();
+        SetLookupKey(GetKey());
+        SaveFamily(false);
+        RefreshComputed();
+        return true;
+    }
     // A row of another node is never written, and what was typed stays for the caller to show.
     if (!asLookup && m_nEditMode != noMode && !IsOwnRow())
         return false;
@@ -384,15 +399,17 @@ bool CZyrRecordset::UpdateAsLookup()
     m_d->m_strUniqueCondition.clear();
     m_d->m_identifierAlternative.reset();
     BeforeLookupSave();
-    DefineUniqueKey();
 
-    // Nothing identifies a row: the lookup's fields are empty and the reference is dropped.
-    if (m_d->m_strUniqueCondition.isEmpty()) {
+    // Nothing identifies a row: the reference is dropped, and no row is made for it.
+    if (IdentifiesNoRow()) {
         UnlinkLookup(false);
         if (m_d->m_pKey && oldKey != m_nNullKey)
             m_d->m_nReplacedKey = oldKey;
         return true;
     }
+    m_d->m_strUniqueCondition.clear();
+    m_d->m_identifierAlternative.reset();
+    DefineUniqueKey();
 
     long key = *m_d->m_pFkValue;
     if ((key == m_nNullKey || !IsLookupUpdate()) && IsLookupFind()) {
@@ -477,6 +494,42 @@ long CZyrRecordset::OtherWritersRow(const CDBException& refusal)
     DefineUniqueKey();
     const long found = FindLookupMatch();
     return found == 0 ? m_nNullKey : found;
+}
+
+bool CZyrRecordset::IsStoredLookupLeftAlone() const
+{
+    if (!m_d->m_pFkValue || !m_d->m_pKey || !ZyrIsSetKey(GetKey()) || *m_d->m_pFkValue != GetKey() || !IsRowUnchanged())
+        return false;
+    // A row it links may be new or changed, and with it the reference this row holds.
+    return std::ranges::all_of(m_d->m_lookups, [](const std::unique_ptr<CZyrRecordset>& lookup) {
+        if (!lookup->m_d->m_bUsed || !lookup->m_d->m_pFkValue)
+            return true;
+        if (lookup->IsStoredLookupLeftAlone())
+            return true;
+        return !ZyrIsSetKey(*lookup->m_d->m_pFkValue) && !lookup->IsAdding() && lookup->IsRowUnchanged();
+    });
+}
+
+bool CZyrRecordset::IdentifiesNoRow()
+{
+    {
+        const QScopedValueRollback noFreshGuid(m_d->m_bNoFreshGuid, true);
+        m_d->m_strUniqueCondition.clear();
+        DefineUniqueKey();
+    }
+    const bool named = !m_d->m_strUniqueCondition.isEmpty();
+    m_d->m_strUniqueCondition.clear();
+    m_d->m_identifierAlternative.reset();
+    if (named)
+        return false;
+    if (!HasGuidColumn())
+        return true;
+    return std::ranges::any_of(m_d->m_columns, [this](const CZyrColumn& column) {
+        if (column.member == m_d->m_pKey || column.member == m_d->m_pGuid)
+            return false;
+        const QScopedValueRollback noFreshGuid(m_d->m_bNoFreshGuid, true);
+        return BuildUniqueFilter(column.member);
+    });
 }
 
 long CZyrRecordset::InsertAsLookupRow()

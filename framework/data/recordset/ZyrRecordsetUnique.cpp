@@ -55,7 +55,7 @@ void CZyrRecordset::AddGuidKey()
 {
     if (!m_d->m_pGuid)
         return;
-    if (m_d->m_pGuid->isEmpty() && IsFieldDirty(nullptr))
+    if (m_d->m_pGuid->isEmpty() && IsFieldDirty(nullptr) && !m_d->m_bNoFreshGuid)
         *m_d->m_pGuid = NewGuidString();
     AddUniqueText(m_d->m_pGuid, m_d->m_strGuidColumn);
 }

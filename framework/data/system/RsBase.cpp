@@ -143,6 +143,9 @@ bool CRsBase::BeforeSave()
         m_w_del = kAllowed;
     if (m_w_upd.isEmpty())
         m_w_upd = kAllowed;
+    // A row whose values are what it holds is not written: a new change time would send it in the next transfer.
+    if (IsRowUnchanged())
+        return true;
     m_w_datupd = GetClock().Now();
     const CZyrCore* core = ZyrAppCore();
     const QString login = core ? core->GetUserName() : QString();

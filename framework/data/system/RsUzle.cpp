@@ -137,7 +137,8 @@ QString CRsUzle::GetBaseFilter() const
 void CRsUzle::SetDefaultValues()
 {
     CRsBase::SetDefaultValues();
-    if (CZyrParamGlobal* parameters = ZyrAppParamGlobal())
+    // The node a new record names is the own one; a new node is a node of its own, which its save gives a GUID.
+    if (CZyrParamGlobal* parameters = ZyrAppParamGlobal(); parameters && GetMaster())
         m_gUzlu = parameters->GetOwnNodeGuid();
     m_nKodUrceniTpkv = kDefaultDesignation;
 }

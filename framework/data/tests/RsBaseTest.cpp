@@ -152,16 +152,33 @@ TEST_P(RsBaseTest, ANewRowGetsItsKeyGuidNodeAndAuditColumns)
     }
 }
 
+// A save that changes a value refreshes the change columns; one that changes none writes nothing, so that the next
+// transfer does not send the row as changed.
 TEST_P(RsBaseTest, ALaterSaveRefreshesTheChangeColumnsAndKeepsTheInsertColumns)
 {
     App().TestCore().m_strUserName = QStringLiteral("novak");
-    CRsBudovy rs(&ZyrDb());
-    rs.SetClock(&m_clock);
-    ASSERT_TRUE(rs.OpenAt(1));
-    rs.Edit();
-    rs.m_strIdeBudovy = QStringLiteral("B001a");
-    ASSERT_TRUE(rs.Update());
-    EXPECT_EQ(Audit(1), QStringList({"7|N|A|novak|zakladatel|2024-01-31 13:45:00|2020-03-04 05:06:07"}));
+    const struct
+    {
+        const char* title;
+        QString identifier;
+        QString audit;
+    } cases[] = {
+        {"a changed value", "B001a", "7|N|A|novak|zakladatel|2024-01-31 13:45:00|2020-03-04 05:06:07"},
+        {"the same value again", "B001", "7|N|A|spravce|zakladatel|2020-03-04 05:06:07|2020-03-04 05:06:07"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ZyrDb().BeginTrans();
+        CRsBudovy rs(&ZyrDb());
+        rs.SetClock(&m_clock);
+        ASSERT_TRUE(rs.OpenAt(1));
+        rs.Edit();
+        rs.m_strIdeBudovy = c.identifier;
+        ASSERT_TRUE(rs.Update());
+        EXPECT_EQ(Audit(1), QStringList({c.audit}));
+        rs.Close();
+        ZyrDb().Rollback();
+    }
 }
 
 TEST_P(RsBaseTest, OfTwoUsersWhoSaveOneFieldTheSecondIsRefusedAndDifferentFieldsBothStay)

@@ -222,16 +222,16 @@ TEST_P(RsUzleTest, ThisInstallationsNodeMadeFromItsGuidIsNamedAfterTheInstallati
     }
 }
 
-TEST_P(RsUzleTest, ANewRowStartsAsTheOwnNodeAndANamelessNodeIsNamedOnSave)
+// A new node is a node of its own: it starts without the own node's GUID, which would make it a row that can never
+// be saved, and gets a GUID of its own.
+TEST_P(RsUzleTest, ANewRowIsANodeOfItsOwnAndANamelessNodeIsNamedOnSave)
 {
     CRsUzle nodes(&ZyrDb());
     nodes.SetEmptyFilter();
     ASSERT_TRUE(nodes.Open());
     nodes.AddNew();
-    EXPECT_EQ(nodes.m_gUzlu, kOwnGuid);
+    EXPECT_TRUE(nodes.m_gUzlu.isEmpty());
     EXPECT_EQ(nodes.m_nKodUrceniTpkv, 1);
-    // The own node's GUID is taken: the duplicate check refuses the row until another is entered.
-    EXPECT_THROW(nodes.Update(), CDBException);
     struct Case
     {
         const char* title;

@@ -244,6 +244,122 @@ TEST_P(ZyrRecordsetSaveTest, ALookupFindsInsertsUpdatesOrDropsTheReferencedRow)
     }
 }
 
+// An organisation lookup whose class fills in its own values before the row is saved, as registers give their kinds
+// and defaults: a default name for a new row, and a code marked by the register. Its rows are known by their GUID
+// too, as the registers' are.
+class CRsOrgFilledIn : public CZyrDynCreate<CRsOrgFilledIn, CRsOrgSaved>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    void DefineUniqueKey() override
+    {
+        CZyrRecordset::DefineUniqueKey();
+        CRsOrgSaved::DefineUniqueKey();
+    }
+    void SetDefaultValues() override
+    {
+        CRsOrgSaved::SetDefaultValues();
+        m_strNazOrg = QStringLiteral("Bez názvu");
+    }
+    void BeforeLookupSave() override
+    {
+        CRsOrgSaved::BeforeLookupSave();
+        if (!m_strIdeOrg.isEmpty() && !m_strIdeOrg.startsWith(u'K'))
+            m_strIdeOrg.prepend(u'K');
+    }
+};
+
+// A person with that organisation.
+class CRsOsobyFilledInOrg : public CZyrDynCreate<CRsOsobyFilledInOrg>
+{
+public:
+    explicit CRsOsobyFilledInOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Osoby"));
+        SetGenerateKey();
+        AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddGuidColumn(QStringLiteral("gOsoby"), &m_gOsoby, 36);
+        AddColumn(QStringLiteral("IdeOsoby"), &m_strIdeOsoby, 20);
+        AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+        m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgFilledIn>(pDatabase));
+    }
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter code(this);
+        code.AddText(&m_strIdeOsoby, QStringLiteral("IdeOsoby"));
+        AddUniqueFilter(code);
+    }
+
+    long m_nOsoby = 0;
+    QString m_gOsoby;
+    QString m_strIdeOsoby;
+    QString m_strPrijmeni;
+    long m_nOrg = 0;
+    CZyrLookup<CRsOrgFilledIn> m_pOrg;
+};
+
+// A lookup that names no row links nothing and adds nothing; a stored row that nobody changed is linked as it is,
+// neither written again nor copied, whatever the lookup's class would put into it.
+TEST_P(ZyrRecordsetSaveTest, ALookupLinksNothingForNothingAndLeavesAStoredRowThatNobodyChanged)
+{
+    struct Case
+    {
+        const char* title;
+        EZyrLookupPolicy policy;
+        long person; // 0: a new person
+        std::function<void(CRsOsobyFilledInOrg&)> type;
+        QString personOrg;
+        QStringList orgs;
+    };
+    const QStringList stored = {"1|ORG1|Krajský úřad", "2|ORG2|Hasiči a syn"};
+    const auto surname = [](CRsOsobyFilledInOrg& rs) { rs.m_strPrijmeni = QStringLiteral("Nováková"); };
+    const std::vector<Case> cases = {
+        {"a stored row left alone is not copied", EZyrLookupPolicy::FindOrInsert, 2, surname, "2", stored},
+        {"a stored row left alone is not written", EZyrLookupPolicy::FindOrInsertAndUpdate, 2, surname, "2", stored},
+        {"a stored row of the master's own left alone is not written", EZyrLookupPolicy::OwnedFindOrInsertAndUpdate, 2,
+         surname, "2", stored},
+        {"a new lookup with its defaults alone adds nothing", EZyrLookupPolicy::FindOrInsert, 0, surname, "<NULL>",
+         stored},
+        {"a new lookup without its code adds nothing", EZyrLookupPolicy::FindOrInsertAndUpdate, 0,
+         [](CRsOsobyFilledInOrg& rs) { rs.m_pOrg->m_strNazOrg = QStringLiteral("Hasiči"); }, "<NULL>", stored},
+        {"a new lookup with its code is added", EZyrLookupPolicy::FindOrInsert, 0,
+         [](CRsOsobyFilledInOrg& rs) { rs.m_pOrg->m_strIdeOrg = QStringLiteral("ORG7"); }, "3",
+         stored + QStringList({"3|KORG7|Bez názvu"})},
+        {"a stored row changed is written",
+         EZyrLookupPolicy::FindOrInsertAndUpdate,
+         2,
+         [](CRsOsobyFilledInOrg& rs) { rs.m_pOrg->m_strNazOrg = QStringLiteral("Hasiči"); },
+         "2",
+         {"1|ORG1|Krajský úřad", "2|KORG2|Hasiči"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ZyrDb().BeginTrans();
+        CRsOsobyFilledInOrg rs(&ZyrDb());
+        rs.m_pOrg->SetLookupPolicy(c.policy);
+        rs.Initialize();
+        rs.m_pOrg->SetUsed();
+        rs.RemoveUnusedLookups();
+        rs.SetKeyFilter(c.person);
+        ASSERT_TRUE(rs.Open());
+        if (c.person == 0) {
+            rs.AddNew();
+            rs.m_strIdeOsoby = QStringLiteral("OS009");
+        } else {
+            rs.Edit();
+        }
+        c.type(rs);
+        EXPECT_TRUE(rs.Update());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg FROM Osoby WHERE IdeOsoby = '%1'")
+                           .arg(c.person == 0 ? QStringLiteral("OS009") : QStringLiteral("OS002"))),
+                  QStringList({c.personOrg}));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg, IdeOrg, NazOrg FROM Org ORDER BY nOrg")), c.orgs);
+        rs.Close();
+        ZyrDb().Rollback();
+    }
+}
+
 // A person whose organisation the register attaches as a recordset of a class it does not name, as a
 // register attaches a table of a module above its own, and gives it an alias and a policy.
 class CRsOsobyOfAnyOrg : public CZyrDynCreate<CRsOsobyOfAnyOrg>

@@ -96,6 +96,8 @@ public:
     void SetFreeFlag(bool on) { m_bFree = on; }
     void SetEditableOnlyNew(bool on) { m_bEditableOnlyNew = on; }
     void SetEditable(bool on) { m_bEditable = on; }
+    // The field takes typing on a record the form may edit: not read-only by its declaration or the form's choice.
+    bool IsDeclaredEditable() const { return m_bEditable; }
     void SetRemember(bool on) { m_bRemember = on; }
     void SetClearable(bool on) { m_bClearable = on; }
     void SetTablePrefix(const QString& prefix) { m_strTablePrefix = prefix; }

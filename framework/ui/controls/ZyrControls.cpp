@@ -1,5 +1,7 @@
 #include "framework/ui/controls/ZyrControls.h"
 
+#include "framework/ui/forms/ZyrDataExchange.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -191,11 +194,24 @@ void ZyrShowReadOnly(QWidget& edit, bool bReadOnly)
     edit.setPalette(colours);
 }
 
-void ZyrCutBeyondLimit(QTextDocument& document, int position, int added, int nLimit)
+void ZyrCutBeyondLimit(QWidget& control, QTextDocument& document, int position, int added, int nLimit)
 {
     const int excess = document.characterCount() - 1 - nLimit;
     if (excess <= 0 || added <= 0)
         return;
+    if (added > 1 && document.isUndoRedoEnabled()) {
+        // Undone once the edit that added it has ended: the text it replaced comes back with it.
+        QMetaObject::invokeMethod(
+            &control,
+            [edit = QPointer<QWidget>(&control), text = QPointer<QTextDocument>(&document), nLimit] {
+                if (!edit || !text)
+                    return;
+                text->undo();
+                ZyrWarnTooLong(edit, nLimit);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     QTextCursor cut(&document);
     const int end = position + added;
     cut.setPosition(std::max(position, end - excess));

@@ -43,5 +43,6 @@ bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other);
 // An edit that takes no typing shows the window's ground instead of the white of a field to type into.
 void ZyrShowReadOnly(QWidget& edit, bool bReadOnly);
 
-// Cuts what an edit at the position added beyond the document's limit of characters.
-void ZyrCutBeyondLimit(QTextDocument& document, int position, int added, int nLimit);
+// What an edit at the position added beyond the document's limit of characters: a typed character is cut, which
+// stops the typing; a pasted or dropped text is refused whole, with the length message, and the edit undone.
+void ZyrCutBeyondLimit(QWidget& control, QTextDocument& document, int position, int added, int nLimit);

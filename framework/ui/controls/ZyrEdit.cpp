@@ -1,10 +1,16 @@
 #include "framework/ui/controls/ZyrEdit.h"
 
 #include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
+#include <memory>
 
 CZyrEdit::CZyrEdit(const QString& columnName, QWidget* parent) : QLineEdit(parent), CZyrBoundEdit(columnName)
 {
@@ -55,6 +61,42 @@ bool CZyrEdit::event(QEvent* event)
     if (event->type() == QEvent::ReadOnlyChange)
         ZyrShowReadOnly(*this, isReadOnly());
     return QLineEdit::event(event);
+}
+
+void CZyrEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) && RefusesPaste()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CZyrEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        disconnect(action, nullptr, this, nullptr);
+        connect(action, &QAction::triggered, this, [this] {
+            if (!RefusesPaste())
+                paste();
+        });
+    }
+    menu->exec(event->globalPos());
+}
+
+bool CZyrEdit::RefusesPaste()
+{
+    constexpr int kNoLimit = 32767;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (isReadOnly() || maxLength() >= kNoLimit || !clipboard)
+        return false;
+    if (text().size() - selectedText().size() + clipboard->text().size() <= maxLength())
+        return false;
+    ZyrWarnTooLong(this, maxLength());
+    return true;
 }
 
 void CZyrEdit::focusOutEvent(QFocusEvent* event)

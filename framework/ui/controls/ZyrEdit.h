@@ -28,7 +28,13 @@ protected:
 
     bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // A text pasted beyond the field's limit is refused whole with the length message: the edit would keep only
+    // the part that fits, without a word.
+    bool RefusesPaste();
+
     int m_nNaturalChars = 0;
 };

@@ -104,7 +104,7 @@ void CZyrEditTxt::SetWindowText(const QString& text)
 void CZyrEditTxt::OnContentsChange(int position, int added)
 {
     if (!m_bLoading)
-        ZyrCutBeyondLimit(*document(), position, added, m_nTextLimit);
+        ZyrCutBeyondLimit(*this, *document(), position, added, m_nTextLimit);
 }
 
 bool CZyrEditTxt::event(QEvent* event)

@@ -168,9 +168,7 @@ void RefuseBeyondLength(CDataExchange* pDX, const QWidget* control, const QStrin
     const int length = column->length > 0 ? column->length : kZyrTextLength;
     if (text.size() <= length)
         return;
-    const QString name = ZyrFieldName(control);
-    ZyrWarn(name.isEmpty() ? ZyrUiFormatString(kStrTooLong, QString::number(length))
-                           : ZyrUiFormatString(kStrTooLongField, name, QString::number(length)));
+    ZyrWarnTooLong(control, length);
     pDX->Fail();
 }
 
@@ -245,6 +243,13 @@ void ZyrWarnFieldValue(int nWithName, int nWithoutName, int nCaptionId, const QW
 {
     const QString name = nCaptionId != 0 ? ZyrUiString(nCaptionId) : ZyrFieldName(control);
     ZyrWarn(name.isEmpty() ? ZyrUiString(nWithoutName) : ZyrUiFormatString(nWithName, name));
+}
+
+void ZyrWarnTooLong(const QWidget* control, int length)
+{
+    const QString name = ZyrFieldName(control);
+    ZyrWarn(name.isEmpty() ? ZyrUiFormatString(kStrTooLong, QString::number(length))
+                           : ZyrUiFormatString(kStrTooLongField, name, QString::number(length)));
 }
 
 bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member)

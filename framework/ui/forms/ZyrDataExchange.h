@@ -66,6 +66,8 @@ QString ZyrFieldName(const QWidget* control);
 // Refuses the control's value with the message that names its field, by the caption id or else by the control's
 // label, or with the message without a name when it has neither.
 void ZyrWarnFieldValue(int nWithName, int nWithoutName, int nCaptionId, const QWidget* control);
+// Refuses a text longer than the control's field takes, by the field's name and the length.
+void ZyrWarnTooLong(const QWidget* control, int length);
 
 // Whether the number of the recordset's member is shown without its trailing zeros, as the recordset says for its
 // field; no for no recordset.

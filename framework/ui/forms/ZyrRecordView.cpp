@@ -250,6 +250,13 @@ void CZyrRecordView::NameRecordColumns()
             if (m_pSet->GetColumnCaption(key) == key)
                 m_pSet->SetColumnCaption(key, name);
         }
+        // A row of the record's own rows that the form edits in its fields refuses a duplicate by their names too.
+        for (const auto* rows : {&m_pSet->GetSubRecords(), &m_pSet->GetDetails()}) {
+            for (const auto& row : *rows) {
+                if (source.compare(row->GetSourceName(), Qt::CaseInsensitive) == 0)
+                    row->SetColumnCaption(column, name);
+            }
+        }
     }
 }
 
@@ -390,6 +397,28 @@ int CZyrRecordView::GetReportTemplateId() const
 bool CZyrRecordView::HoldsRecord() const
 {
     return m_pSet && m_pSet->IsOpen() && !(m_pSet->IsEOF() && m_pSet->IsBOF());
+}
+
+bool CZyrRecordView::MayAddRecord()
+{
+    if (IsReadOnlyDocument() || !CanAddNew() || IsReadOnlyForUser() || !HasFieldThatTakesTyping())
+        return false;
+    // The form adds the rows of the list it goes along: what that list may not add, the form may not either. A
+    // list without a New of its own leaves it to the form.
+    CZyrListView* rows = IsListDriven() ? m_pMasterList.data() : GetListBeside();
+    return !rows || !rows->HasOwnNew() || rows->IsCommandEnabled(kCmdNew);
+}
+
+bool CZyrRecordView::HasFieldThatTakesTyping() const
+{
+    // Rows typed into a list of the form's own rows are typing too; a form of no bound fields types in its own way.
+    if (!m_detailLists.empty() || m_fieldControls.empty())
+        return true;
+    // What the field takes on the row shown (another node's row takes none) says nothing of a new record.
+    return std::ranges::any_of(m_fieldControls, [](CZyrFieldControl* control) {
+        const auto* edit = dynamic_cast<const CZyrBoundEdit*>(control);
+        return !edit || edit->IsDeclaredEditable();
+    });
 }
 
 bool CZyrRecordView::IsReadOnlyDocument() const

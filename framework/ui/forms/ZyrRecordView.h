@@ -245,6 +245,9 @@ private:
     CZyrTreeView* GetCallerTree() const;
     bool HoldsRecord() const;
     bool IsReadOnlyDocument() const;
+    // The form may enter a record: it may add, the list it goes along offers New, and a field of it takes typing.
+    bool MayAddRecord();
+    bool HasFieldThatTakesTyping() const;
     bool OnDetailCommand(int nId);
     // "Použít" of a detail on the parent's row: the chosen values into the row, shown by the parent.
     bool UseInParent();
@@ -269,6 +272,8 @@ private:
     // True when the user asks to try a locked row again.
     bool ShowDatabaseError(const CDBException& e) const;
     bool SaveOnce();
+    // The checks before the writes, as one piece of work that a refusal undoes.
+    bool CheckRecord();
     // A save that another user's change of a written field refused: said so, the typed values
     // kept, and the record read again when the user asks.
     // The record with what its lookups and details add; false: nothing to write.

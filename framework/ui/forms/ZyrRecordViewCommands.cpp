@@ -139,7 +139,7 @@ bool CZyrRecordView::OnUpdateCommand(CZyrCmdUI& cmdUI)
     const bool browse = m_eState == kBrowse;
     switch (nId) {
     case kCmdNew:
-        cmdUI.Enable(browse && !IsReadOnlyDocument() && CanAddNew() && !IsReadOnlyForUser());
+        cmdUI.Enable(browse && MayAddRecord());
         return true;
     case kCmdBeginEdit: {
         bool enable;
@@ -154,7 +154,9 @@ bool CZyrRecordView::OnUpdateCommand(CZyrCmdUI& cmdUI)
         return true;
     }
     case kCmdSave:
-        cmdUI.Enable(!browse && !IsReadOnlyDocument() && IsEditable() && !IsReadOnlyForUser());
+        // A new record that the form may not add is no record to save.
+        cmdUI.Enable(!browse && !IsReadOnlyDocument() && IsEditable() && !IsReadOnlyForUser() &&
+                     (m_eState != kNew || MayAddRecord()));
         return true;
     case kCmdRefresh:
         cmdUI.Enable(HoldsRecord());

@@ -336,7 +336,10 @@ CZyrListView* ListBesideForm(const CZyrFrameWnd* frame)
 
 bool CZyrRecordView::NotifyAfterSave()
 {
-    const long key = m_eState == kNew ? m_nNewRowKey : GetCurrentKey();
+    // The record the form holds, wherever the list's order has put its row by now: the list follows the form.
+    const long key = m_eState == kNew                                 ? m_nNewRowKey
+                     : HoldsRecord() && ZyrIsSetKey(m_pSet->GetKey()) ? m_pSet->GetKey()
+                                                                      : GetCurrentKey();
     const bool keyed = key != 0 && key != kPseudoNullLong;
     const CZyrFrameWnd* frame = GetParentFrame();
     if (auto* owner = frame ? dynamic_cast<CZyrFrameWnd*>(frame->GetOwnerFrame()) : nullptr) {
@@ -366,6 +369,9 @@ bool CZyrRecordView::NotifyAfterSave()
             return false;
         list->SetKeyToSelect(key);
         ZyrSendCommand(list, kCmdSelectRow);
+        // The form's place in the list is its record's row, wherever the list's order has put it.
+        if (const int row = list->FindRowByKey(key); row >= 0)
+            m_nMasterRow = row;
     }
     return true;
 }

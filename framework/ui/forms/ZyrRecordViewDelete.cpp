@@ -16,12 +16,27 @@ bool CZyrRecordView::DeleteRecord()
     bool deleted;
     {
         const CZyrWaitCursor wait;
-        deleted = m_pMasterList ? DeleteListRow(close) : DeleteCurrent();
+        // A form beside its own list goes along that list, whichever list opened it.
+        deleted = m_pMasterList && !GetListBeside() ? DeleteListRow(close) : DeleteCurrent();
     }
-    if (!deleted)
+    // The form stays on the record the delete left it on, or on the one the database kept, and the list it goes
+    // along on that record's row, wherever the list's order puts it once listed again.
+    const auto keepListOnRecord = [&] {
+        CZyrListView* rows = IsListDriven() ? m_pMasterList.data() : GetListBeside();
+        if (!rows || close || !HoldsRecord())
+            return;
+        if (const int row = rows->FindRowByKey(m_pSet->GetKey()); row >= 0) {
+            rows->SelectRow(row);
+            m_nMasterRow = row;
+        }
+    };
+    if (!deleted) {
+        keepListOnRecord();
         return false;
+    }
     CZyrListView::ReloadListsAfterDelete(*m_pSet, m_pMasterList);
     OnAfterSave();
+    keepListOnRecord();
     const CZyrFrameWnd* frame = GetParentFrame();
     if (close || (frame && frame->m_bCloseAfterDelete))
         CloseFrame();

@@ -1,12 +1,21 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/recordset/ZyrRecordset.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/db/DbException.h"
+#include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrControls.h"
+#include "framework/ui/controls/ZyrFieldControl.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
+
+#include <QPointer>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,10 +30,46 @@ bool CZyrRecordView::SaveRecord()
     if (const CZyrDatabase* database = m_pSet->GetDatabase(); database && database->IsSqlServer())
         m_nRetryBudget = m_nRetrySetting = 0;
     const CZyrWaitCursor wait;
-    if (m_bValidateOnSave && (!UpdateFormData(true) || !ValidateRecord()))
+    if (m_bValidateOnSave && !CheckRecord())
         return false;
     m_bValidateOnSave = false;
     return SaveOnce();
+}
+
+bool CZyrRecordView::CheckRecord()
+{
+    // A check may find or make a row for a field (a command's work joins the transaction): a refused save leaves
+    // none of it, nor the texts it showed of it in the fields, so that the save goes through once the refused
+    // field is mended.
+    std::optional<CZyrTransactionScope> checks;
+    try {
+        if (CZyrDatabase* database = m_pSet->GetDatabase(); database && database->IsOpen())
+            checks.emplace(*database);
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e);
+        return false;
+    }
+    std::vector<std::pair<QPointer<QWidget>, QString>> shown;
+    for (CZyrFieldControl* control : m_fieldControls) {
+        if (auto* field = dynamic_cast<QWidget*>(control); field && dynamic_cast<CZyrBoundEdit*>(control))
+            shown.emplace_back(field, ZyrGetWindowText(field));
+    }
+    if (!UpdateFormData(true) || !ValidateRecord()) {
+        checks.reset();
+        for (const auto& [field, text] : shown) {
+            if (field && ZyrGetWindowText(field) != text)
+                ZyrSetWindowText(field, text);
+        }
+        return false;
+    }
+    try {
+        if (checks)
+            checks->Commit();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e);
+        return false;
+    }
+    return true;
 }
 
 // The save after the data exchange: a database error there is retried silently while the retry

@@ -243,6 +243,9 @@ public:
     bool IsPicker() const { return m_bPicker; }
     bool HasFormInFrame() const;
     bool IsDetailOfForm() const;
+    // The list has a New of its own (an add window, the form in its frame, the form it is a list of): whether its
+    // New is offered says whether its rows may be added.
+    bool HasOwnNew() const;
     CZyrRecordset* GetMasterRecordset() const;
     void SetCurrentRow(int nRow);
     void SelectRow(int nRow);

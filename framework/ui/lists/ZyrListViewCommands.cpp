@@ -211,7 +211,12 @@ bool CZyrListView::CanDelete()
 
 bool CZyrListView::CanAddNew()
 {
-    return !m_bOnlyDetailFrame && (m_nNewTemplateId > 0 || HasFormInFrame() || IsDetailOfForm());
+    return !m_bOnlyDetailFrame && HasOwnNew();
+}
+
+bool CZyrListView::HasOwnNew() const
+{
+    return m_nNewTemplateId > 0 || HasFormInFrame() || IsDetailOfForm();
 }
 
 bool CZyrListView::CanOpenDetail()

@@ -164,7 +164,12 @@ void CZyrListView::SortByColumn(int nCommand)
         return;
     }
     m_nSortCommand = nCommand;
+    const long current = m_nCurrentKey;
     ZyrSendCommand(this, kCmdReload);
+    // Where a form goes along the list beside it, the row it stood on stays current at its new place, as a click
+    // chooses it: the form keeps its record.
+    if (const int row = FindRowByKey(current); HasFormInFrame() && row >= 0 && row != m_nCurrentRow)
+        SelectRow(row);
 }
 
 void CZyrListView::HideColumn()

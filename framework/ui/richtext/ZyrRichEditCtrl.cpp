@@ -162,7 +162,7 @@ void CZyrRichEditCtrl::OnTextChanged()
 void CZyrRichEditCtrl::OnContentsChange(int position, int, int added)
 {
     if (!m_bLoading)
-        ZyrCutBeyondLimit(*document(), position, added, kTextLimit);
+        ZyrCutBeyondLimit(*this, *document(), position, added, kTextLimit);
 }
 
 bool CZyrRichEditCtrl::event(QEvent* event)

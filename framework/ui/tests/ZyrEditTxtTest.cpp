@@ -13,6 +13,7 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 
 namespace {
@@ -179,7 +180,13 @@ TEST_P(ZyrEditTxtTest, AMultiLineEditOfATextColumnStoresWhatIsTyped)
     description->setFocus();
     description->selectAll();
     description->insertPlainText(QString(50, u'ř'));
-    EXPECT_EQ(description->toPlainText(), QString(40, u'ř')) << "no more than the column holds";
+    QApplication::processEvents();
+    EXPECT_EQ(description->toPlainText(), "Předmět\ndruhý řádek") << "a longer text pasted is refused whole";
+    ASSERT_FALSE(Messages().m_boxes.empty());
+    EXPECT_EQ(Messages().m_boxes.back().text, "Do pole \"Popis\" lze zadat nejvýše 40 znaků !");
+    description->selectAll();
+    TypeInto(description, QString(45, u'ř'));
+    EXPECT_EQ(description->toPlainText(), QString(40, u'ř')) << "typing stops where the column ends";
 }
 
 TEST_P(ZyrEditTxtTest, ClearingEmptiesOnlyItsOwnFieldAndARequiredTextIsRefusedEmpty)
@@ -217,9 +224,37 @@ TEST_P(ZyrEditTxtTest, TheUserCannotEnterMoreThanTheTextLimit)
     while (lines.size() < CZyrEditTxt::kTextLimit + 50)
         lines += line;
     text->setFocus();
+    text->insertPlainText(lines.left(CZyrEditTxt::kTextLimit));
+    EXPECT_EQ(text->document()->characterCount() - 1, CZyrEditTxt::kTextLimit) << "a text of the limit is taken";
+    text->selectAll();
     text->insertPlainText(lines);
-    EXPECT_EQ(text->document()->characterCount() - 1, CZyrEditTxt::kTextLimit);
-    EXPECT_EQ(text->toPlainText(), lines.left(CZyrEditTxt::kTextLimit));
+    QApplication::processEvents();
+    EXPECT_EQ(text->toPlainText(), lines.left(CZyrEditTxt::kTextLimit)) << "a longer one is refused, never cut";
+    ASSERT_FALSE(Messages().m_boxes.empty());
+    EXPECT_EQ(Messages().m_boxes.back().text,
+              QStringLiteral("Do pole \"Text poznámky\" lze zadat nejvýše %1 znaků !").arg(CZyrEditTxt::kTextLimit));
+}
+
+// A text pasted into a line edit beyond its column's length is refused whole with the length message.
+TEST_P(ZyrEditTxtTest, ATextPastedBeyondTheLengthOfALineEditIsRefusedWhole)
+{
+    CZyrEdit* name = OpenForm()->Name();
+    name->setFocus();
+    const auto paste = [name](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(name, &press);
+    };
+    name->selectAll();
+    paste(QString(60, u'ž'));
+    EXPECT_EQ(name->text(), "Zpráva");
+    ASSERT_FALSE(Messages().m_boxes.empty());
+    EXPECT_EQ(Messages().m_boxes.back().text, "Do pole \"Název\" lze zadat nejvýše 50 znaků !");
+    Messages().m_boxes.clear();
+    name->selectAll();
+    paste(QString(50, u'ž'));
+    EXPECT_EQ(name->text(), QString(50, u'ž')) << "a text that fits is pasted";
+    EXPECT_TRUE(Messages().m_boxes.empty());
 }
 
 TEST_P(ZyrEditTxtTest, ADependentLongTextAndRichTextAreClearedWhenTheirEditChanges)

@@ -13,6 +13,7 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPointer>
 #include <map>
@@ -153,6 +154,117 @@ TEST_P(ZyrRecordViewTest, SavingAnEditReloadsAndSelectsTheRowInTheMasterList)
     EXPECT_EQ(m_pList->GetCellText(0, 5), "Řehoř Dvořák 0001");
     EXPECT_EQ(m_pList->GetCurrentRow(), 0);
     EXPECT_EQ(m_pList->GetCurrentKey(), 1);
+}
+
+// The form keeps its record by key whichever place the list's order gives it after a save, a reload or a sort: the
+// list follows the form, and what is typed next goes into that record alone.
+TEST_P(ZyrRecordViewTest, TheFormKeepsItsRecordWhenASaveOrASortMovesItsRowInTheList)
+{
+    CFixtureForm* form = OpenForm(3);
+    ASSERT_NE(form, nullptr);
+    emit m_pList->horizontalHeader()->sectionClicked(0);
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdSortAscending));
+    QApplication::processEvents();
+    const long shown = form->GetRecordset()->GetKey();
+    const QStringList others = Rows(QStringLiteral("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby <> %1 "
+                                                   "ORDER BY nOsoby")
+                                        .arg(shown));
+    const auto holdsItsRecord = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(form->GetRecordset()->GetKey(), shown);
+        EXPECT_EQ(m_pList->GetCurrentKey(), shown);
+        EXPECT_EQ(m_pList->GetRowKey(form->GetMasterRow()), shown);
+    };
+    holdsItsRecord("sorted");
+    const int before = form->GetMasterRow();
+    Retype(form, CFixtureForm::kPrijmeni, "Zeman");
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    QApplication::processEvents();
+    EXPECT_NE(m_pList->FindRowByKey(shown), before) << "the save moved the row in the sorted list";
+    EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Zeman");
+    holdsItsRecord("saved");
+    Retype(form, CFixtureForm::kJmeno, "Eliška");
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    holdsItsRecord("saved again");
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdReload));
+    holdsItsRecord("reloaded");
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdSortDescending));
+    QApplication::processEvents();
+    holdsItsRecord("sorted down");
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Prijmeni, Jmeno FROM Osoby WHERE nOsoby = %1").arg(shown)),
+              QStringList({"Zeman|Eliška"}));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby <> %1 ORDER BY nOsoby").arg(shown)),
+        others)
+        << "no other record changed";
+}
+
+// The persons' form with fields that take no typing.
+class CReadOnlyFixtureForm : public CZyrRecordView
+{
+public:
+    CReadOnlyFixtureForm() : CZyrRecordView(CFixtureForm::kTemplate, CFixtureForm::kPrijmeni)
+    {
+        SetLayout(
+            {{.id = CFixtureForm::kPrijmeni, .field = ZyrReadOnlyField, .column = "Prijmeni", .label = "Příjmení:"},
+             {.id = CFixtureForm::kJmeno, .field = ZyrReadOnlyField, .column = "Jmeno", .label = "Jméno:"}});
+    }
+};
+
+// A list whose edition adds no rows, though it has an add window: its New is grey.
+class CFixtureListWithoutAdding : public CFixtureList
+{
+public:
+    bool CanAddNew() override { return false; }
+};
+
+// A form whose list offers no New, or whose every field is read-only, offers neither New nor, on a new record,
+// Save: no empty row can be stored through it.
+TEST_P(ZyrRecordViewTest, AFormThatMayNotAddOffersNeitherNewNorSave)
+{
+    const struct
+    {
+        const char* title;
+        std::function<CZyrRecordView*()> open;
+    } cases[] = {
+        {"its list offers no New",
+         [this]() -> CZyrRecordView* {
+             CreateFixture(3);
+             auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+             CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+             auto* list = new CFixtureListWithoutAdding;
+             frame->show();
+             EXPECT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+             EXPECT_TRUE(ZyrSendCommand(list, kCmdDetail));
+             QApplication::processEvents();
+             return Manager().m_pLastForm;
+         }},
+        {"no field takes typing",
+         [this]() -> CZyrRecordView* {
+             CreateFixture(3);
+             auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+             CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+             auto* form = new CReadOnlyFixtureForm;
+             frame->show();
+             EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+             return form;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        CZyrRecordView* form = c.open();
+        ASSERT_NE(form, nullptr);
+        const QStringList before = Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby");
+        EXPECT_FALSE(form->IsCommandEnabled(kCmdNew));
+        EXPECT_FALSE(ZyrSendCommand(form, kCmdNew));
+        ASSERT_TRUE(form->AddNewRecord()) << "as a window opened to start a new record does";
+        EXPECT_FALSE(form->IsCommandEnabled(kCmdSave));
+        EXPECT_FALSE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_EQ(Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby"), before) << "no row was stored";
+        DeleteFrames();
+        ZyrDb().ExecuteSQL(QStringLiteral("DROP TABLE Osoby"));
+        ZyrDb().ExecuteSQL(QStringLiteral("DROP TABLE Org"));
+    }
 }
 
 TEST_P(ZyrRecordViewTest, ANewRecordIsSavedWithTheNextKeyAndSelectedInTheList)
@@ -804,6 +916,64 @@ TEST_P(ZyrRecordViewAloneTest, AFormBesideItsListFollowsTheRowAndKeepsTheFocusWh
     EXPECT_EQ(Messages().m_boxes.back().text, "Nejdříve uložte nebo obnovte editovaný záznam!");
     EXPECT_NE(QApplication::focusWidget(), list);
     EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form);
+}
+
+// A form above its list that lists the rows again after its save, as a code list's does.
+class CReloadingFixtureForm : public CFixtureForm
+{
+protected:
+    void OnAfterSave() override
+    {
+        CFixtureForm::OnAfterSave();
+        GetDocument()->GetListView()->Reload();
+    }
+};
+
+// A save that moves the record's row in the sorted list beside the form leaves the form on its record, the list on
+// that row, and the next typing goes into that record.
+TEST_P(ZyrRecordViewAloneTest, AFormAboveItsListKeepsItsRecordWhenItsSaveMovesTheRow)
+{
+    CreateFixture(3);
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormListFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* list = new CFixtureList;
+    auto* form = new CReloadingFixtureForm;
+    frame->resize(800, 700);
+    frame->show();
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb()), true));
+    document->SetReadOnlyTemplate(false);
+    emit list->horizontalHeader()->sectionClicked(0);
+    ASSERT_TRUE(ZyrSendCommand(list, kCmdSortAscending));
+    QApplication::processEvents();
+    list->SelectRow(0);
+    const long shown = form->GetRecordset()->GetKey();
+    ASSERT_EQ(list->GetCurrentKey(), shown);
+    auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kJmeno));
+    surname->selectAll();
+    TypeInto(surname, "Zeman");
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    QApplication::processEvents();
+    EXPECT_NE(list->FindRowByKey(shown), 0) << "the save moved the row";
+    EXPECT_EQ(form->GetRecordset()->GetKey(), shown);
+    EXPECT_EQ(list->GetCurrentKey(), shown);
+    EXPECT_EQ(form->GetCurrentKey(), shown) << "the form's row of its list is its record's";
+    EXPECT_EQ(surname->text(), "Zeman");
+    name->selectAll();
+    TypeInto(name, "Eliška");
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE Prijmeni = 'Zeman' OR "
+                                  "Jmeno = 'Eliška'")),
+              QStringList({QStringLiteral("%1|Zeman|Eliška").arg(shown)}));
+    // A sort that moves the row moves neither the form nor the list off the record.
+    const int place = list->FindRowByKey(shown);
+    ASSERT_TRUE(ZyrSendCommand(list, kCmdSortDescending));
+    QApplication::processEvents();
+    EXPECT_NE(list->FindRowByKey(shown), place) << "the sort moved the row";
+    EXPECT_EQ(form->GetRecordset()->GetKey(), shown);
+    EXPECT_EQ(list->GetCurrentKey(), shown);
+    EXPECT_EQ(form->GetCurrentKey(), shown);
 }
 
 TEST_P(ZyrRecordViewAloneTest, OnlyAFormThatAsksForItHasTheFormatBarAndItsMenuInItsFrame)

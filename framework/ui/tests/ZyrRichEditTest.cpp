@@ -11,6 +11,7 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -198,12 +199,24 @@ TEST_P(ZyrRichEditTest, TheUserCannotEnterMoreThanTheTextLimit)
     CDocumentForm* form = OpenForm(1);
     CZyrRichEditCtrl* text = form->Text();
     text->setFocus();
-    text->insertPlainText(QString(CZyrRichEditCtrl::kTextLimit - 3, u'a'));
+    // In lines, as a long text is: one line of all of it would take long to lay out.
+    QString lines;
+    while (lines.size() < CZyrRichEditCtrl::kTextLimit - 3)
+        lines += QString(99, u'a') + u'\n';
+    text->insertPlainText(lines.left(CZyrRichEditCtrl::kTextLimit - 3));
     EXPECT_EQ(text->document()->characterCount() - 1, CZyrRichEditCtrl::kTextLimit - 3);
     text->moveCursor(QTextCursor::Start);
     text->insertPlainText(QStringLiteral("123456"));
+    QApplication::processEvents();
+    EXPECT_EQ(text->document()->characterCount() - 1, CZyrRichEditCtrl::kTextLimit - 3)
+        << "a pasted text that does not fit is refused whole, never cut";
+    EXPECT_TRUE(text->toPlainText().startsWith("aaa"));
+    for (const QChar c : QStringLiteral("123456")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(text, &press);
+    }
     EXPECT_EQ(text->document()->characterCount() - 1, CZyrRichEditCtrl::kTextLimit);
-    EXPECT_TRUE(text->toPlainText().startsWith("123a")) << "what did not fit is cut where it was typed";
+    EXPECT_TRUE(text->toPlainText().startsWith("123a")) << "typing stops where the limit is";
 }
 
 // In a form that saves on its own, Ctrl+S saves also while the caret stands in the text, and Enter there breaks the

@@ -301,6 +301,10 @@ TEST_P(DrawingsTest, TheDrawingFormSavesANewGroupAndRefusesAnIncompleteCentreOrL
                    "s.nMapZakrSkup = z.nMapZakrSkup"_s),
               QStringList{u"Sesuv|003|Nová skupina|%1"_s.arg(m_nOwnNode)});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakr"_s), QStringList{u"4"_s});
+    // The background layer left empty names no profile, and none is made for it.
+    EXPECT_EQ(Rows(u"SELECT nMapPodkl FROM MapZakr WHERE NazZakr = 'Sesuv'"_s), QStringList{u"<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapPodkl WHERE NazMapPodkl IS NULL OR NazMapPodkl = ''"_s),
+              QStringList{u"0"_s});
 }
 
 // Layers copied from the memory into a drawing that has the name and the name with "*" become

@@ -390,7 +390,8 @@ TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAnd
         {"Písek", "t", "3", nullptr},
         {"Cement", "", "", nullptr},
         {"", "ks", "", "Název prostředku"},
-        {"Písek", "kg", "", "Záznam nebyl uložen, protože je nepovoleně duplicitní"},
+        // Refused by the field's name and the value, never by the column's.
+        {"Písek", "kg", "", "Název prostředku = Písek"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

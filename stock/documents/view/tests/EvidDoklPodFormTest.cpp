@@ -199,6 +199,32 @@ TEST_P(EvidDoklPodFormTest, ATransferThatCannotBeMadeIsRefusedAndNothingIsStored
     }
 }
 
+// R5 has no counter item in S2 and G1: a save refused after its check made one leaves none, and the form saves
+// once the refused field is mended, making the item then.
+TEST_P(EvidDoklPodFormTest, ARefusedTransferLeavesNoTargetItemItMadeAndSavesOnceMended)
+{
+    auto* form = NewTransfer(u"S2"_s, u"G1"_s, false, 34);
+    ASSERT_NE(form, nullptr) << Boxes().toStdString();
+    ZyrSetWindowText(form->GetControl(kIdeAnZdroje2), QString());
+    const QStringList items = Rows(u"SELECT nAnZdroje, IdeAnZdroje FROM AnZdroje ORDER BY nAnZdroje"_s);
+    m_boxes.m_texts.clear();
+    EXPECT_FALSE(form->SaveRecord());
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Zvolte, zda ochraňovatel předáva nebo přebírá!\n"_s});
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje, IdeAnZdroje FROM AnZdroje ORDER BY nAnZdroje"_s), items)
+        << "the refused save made no item";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl"_s), QStringList{u"1"_s});
+    auto* custodian = dynamic_cast<CZyrButton*>(form->GetControl(kJeOchr1));
+    ASSERT_NE(custodian, nullptr);
+    custodian->setChecked(true);
+    m_boxes.m_texts.clear();
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje WHERE IdeAnZdroje = 'R5-AC'"_s), QStringList{u"1"_s});
+    EXPECT_EQ(Rows(u"SELECT Dst.nAnZdroje FROM EvidDoklPolVaz JOIN EvidDoklPol Src ON Src.nEvidDoklPol = "
+                   "EvidDoklPolVaz.nEvidDoklPolOd JOIN EvidDoklPol Dst ON Dst.nEvidDoklPol = "
+                   "EvidDoklPolVaz.nEvidDoklPolDo WHERE Src.nAnZdroje = 34"_s),
+              Rows(u"SELECT nAnZdroje FROM AnZdroje WHERE IdeAnZdroje = 'R5-AC'"_s));
+}
+
 // The source given while the target store and group are the source's offers no target item; a target
 // store chosen later finds the item there.
 TEST_P(EvidDoklPodFormTest, AChangedTargetStoreFindsItsOwnTargetItem)
