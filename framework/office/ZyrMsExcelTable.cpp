@@ -4,7 +4,6 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsWord.h"
-#include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/lists/ZyrListModel.h"
 #include "framework/ui/lists/ZyrListView.h"
 
@@ -258,10 +257,8 @@ void CZyrMsExcelTable::ExportRows()
     int row = 0;
     while (!m_pRecordset->IsEOF()) {
         BeforeExportRow();
-        // A list's row is known by its first field, the key, as the list reads it.
-        const auto place = m_rowOrder.empty()
-                               ? places.cend()
-                               : places.constFind(CZyrRecordset::TextToLong(m_pRecordset->GetFieldText(0, true, true)));
+        // A row order comes with its list, which knows each row by the key it gave it.
+        const auto place = m_rowOrder.empty() ? places.cend() : places.constFind(m_pListView->RowKeyOf(m_pRecordset));
         if (m_rowOrder.empty() ? CheckSelection(row) : place != places.cend()) {
             ++m_nExportedRows;
             const QString number = QString::number((m_rowOrder.empty() ? m_nExportedRows : *place + 1) + 1);
@@ -305,9 +302,8 @@ bool CZyrMsExcelTable::ExportList(CZyrListView& list)
     CZyrMsExcel excel;
     CZyrMsExcelTable table(&excel);
     table.SetListView(&list);
-    // A list without keys of its rows (each row's key the pseudo-null, one row's too) keeps the order it reads them in.
-    if (std::ranges::find(order, kPseudoNullLong) == order.end() &&
-        QSet<long>(order.begin(), order.end()).size() == qsizetype(order.size()))
+    // A list without keys of its rows keeps the order it reads them in.
+    if (QSet<long>(order.begin(), order.end()).size() == qsizetype(order.size()))
         table.SetRowOrder(std::move(order));
     table.SetTypedDates(true);
     const bool exported = table.Export();

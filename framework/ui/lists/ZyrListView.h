@@ -238,6 +238,8 @@ public:
     long GetCurrentKey() const { return m_nCurrentKey; }
     int GetRowCount() const;
     long GetRowKey(int nRow) const;
+    // The key the list gives the recordset's current row, as it gives it to the row it fills.
+    long RowKeyOf(CZyrRecordset* pSet);
     QString GetCellText(int nRow, int nColumn) const;
     // Opened to pick: Enter and a double click return the row to the caller.
     bool IsPicker() const { return m_bPicker; }
@@ -358,6 +360,7 @@ private:
     void WriteCell(CZyrRecordset* pSet, int nFieldIndex, int nColumn, int nRow, bool bInsert);
     // The row key of the key column's text, set on the recordset's key member too.
     long TakeRowKey(CZyrRecordset* pSet, const QString& keyText);
+    long KeyOfText(const QString& keyText) const;
     std::unique_ptr<CZyrRecordset> NewRecordsetLikeList() const;
     // The recordset that deletes a row: prepared for the cascade, with the list's right.
     std::unique_ptr<CZyrRecordset> NewRecordsetForDelete() const;

@@ -81,9 +81,19 @@ void CZyrListView::FillRows()
     GetListModel()->AppendRows(std::move(batch));
 }
 
+long CZyrListView::KeyOfText(const QString& keyText) const
+{
+    return m_strKeyColumn.isEmpty() ? kPseudoNullLong : keyText.toLong();
+}
+
+long CZyrListView::RowKeyOf(CZyrRecordset* pSet)
+{
+    return KeyOfText(FormatCell(pSet, m_fieldIndexes[0], 0));
+}
+
 long CZyrListView::TakeRowKey(CZyrRecordset* pSet, const QString& keyText)
 {
-    const long key = m_strKeyColumn.isEmpty() ? kPseudoNullLong : keyText.toLong();
+    const long key = KeyOfText(keyText);
     if (long* member = pSet->GetKeyMember())
         *member = key;
     return key;
