@@ -522,13 +522,14 @@ bool CZyrRecordset::IdentifiesNoRow()
     m_d->m_identifierAlternative.reset();
     if (named)
         return false;
-    if (!HasGuidColumn())
+    const QScopedValueRollback noFreshGuid(m_d->m_bNoFreshGuid, true);
+    // A class keys its row by a GUID it makes up only once something of the row is there (an address by its parts):
+    // before that nothing identifies it.
+    if (!HasGuidColumn() || !BuildUniqueFilter(m_d->m_pGuid))
         return true;
+    // Known by values that are empty now: the made-up GUID is no identity.
     return std::ranges::any_of(m_d->m_columns, [this](const CZyrColumn& column) {
-        if (column.member == m_d->m_pKey || column.member == m_d->m_pGuid)
-            return false;
-        const QScopedValueRollback noFreshGuid(m_d->m_bNoFreshGuid, true);
-        return BuildUniqueFilter(column.member);
+        return column.member != m_d->m_pKey && column.member != m_d->m_pGuid && BuildUniqueFilter(column.member);
     });
 }
 

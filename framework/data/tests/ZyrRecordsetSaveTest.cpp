@@ -239,6 +239,8 @@ TEST_P(ZyrRecordsetSaveTest, ALookupFindsInsertsUpdatesOrDropsTheReferencedRow)
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg FROM Osoby WHERE nOsoby = 2")), QStringList({c.personOrg}));
         EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg, IdeOrg, NazOrg FROM Org ORDER BY nOrg")), c.orgs);
+        // Saved or left alone, the lookup is not left adding: the next row starts from it.
+        EXPECT_FALSE(rs.m_pOrg->IsAdding());
         rs.Close();
         ZyrDb().Rollback();
     }
@@ -253,6 +255,12 @@ public:
     using CZyrDynCreate::CZyrDynCreate;
     void DefineUniqueKey() override
     {
+        // As an address: known by its GUID alone, and only once something of its own is there.
+        if (m_bKnownByGuidAlone) {
+            if (!m_strIdeOrg.isEmpty())
+                CZyrRecordset::DefineUniqueKey();
+            return;
+        }
         CZyrRecordset::DefineUniqueKey();
         CRsOrgSaved::DefineUniqueKey();
     }
@@ -261,6 +269,7 @@ public:
         CRsOrgSaved::SetDefaultValues();
         m_strNazOrg = QStringLiteral("Bez názvu");
     }
+    bool m_bKnownByGuidAlone = false;
     void BeforeLookupSave() override
     {
         CRsOrgSaved::BeforeLookupSave();
@@ -326,6 +335,18 @@ TEST_P(ZyrRecordsetSaveTest, ALookupLinksNothingForNothingAndLeavesAStoredRowTha
         {"a new lookup with its code is added", EZyrLookupPolicy::FindOrInsert, 0,
          [](CRsOsobyFilledInOrg& rs) { rs.m_pOrg->m_strIdeOrg = QStringLiteral("ORG7"); }, "3",
          stored + QStringList({"3|KORG7|Bez názvu"})},
+        {"a new lookup known by its GUID alone adds nothing while nothing is typed", EZyrLookupPolicy::FindOrInsert, 0,
+         [&surname](CRsOsobyFilledInOrg& rs) {
+             rs.m_pOrg->m_bKnownByGuidAlone = true;
+             surname(rs);
+         },
+         "<NULL>", stored},
+        {"a new lookup known by its GUID alone is added once its own value is typed", EZyrLookupPolicy::FindOrInsert, 0,
+         [](CRsOsobyFilledInOrg& rs) {
+             rs.m_pOrg->m_bKnownByGuidAlone = true;
+             rs.m_pOrg->m_strIdeOrg = QStringLiteral("ORG7");
+         },
+         "3", stored + QStringList({"3|KORG7|Bez názvu"})},
         {"a stored row changed is written",
          EZyrLookupPolicy::FindOrInsertAndUpdate,
          2,
@@ -355,6 +376,8 @@ TEST_P(ZyrRecordsetSaveTest, ALookupLinksNothingForNothingAndLeavesAStoredRowTha
                            .arg(c.person == 0 ? QStringLiteral("OS009") : QStringLiteral("OS002"))),
                   QStringList({c.personOrg}));
         EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg, IdeOrg, NazOrg FROM Org ORDER BY nOrg")), c.orgs);
+        // Saved or left alone, the lookup is not left adding: the next row starts from it.
+        EXPECT_FALSE(rs.m_pOrg->IsAdding());
         rs.Close();
         ZyrDb().Rollback();
     }
