@@ -51,6 +51,7 @@ CRsOrgStrukt::CRsOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocPusobnost = AddLookup(&m_nDocPusobnost, QStringLiteral("nDocPusobnost"), std::make_unique<CRsDoc>(pDatabase));
     m_pDocUkoly = AddLookup(&m_nDocUkoly, QStringLiteral("nDocUkoly"), std::make_unique<CRsDoc>(pDatabase));
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    DeclareSortIndex(kOrgSortIndex);
     // The workplaces are a table of a module above this one.
     m_pPracov = QelAddLookupOfClass(*this, &m_nPracov, QStringLiteral("nPracov"), QStringLiteral("CRsPracov"));
     if (m_pPracov)

@@ -27,6 +27,9 @@ class CRsOrgStrukt : public CZyrDynCreate<CRsOrgStrukt, CRsBase>
 {
 public:
     static inline const QString kRootUnitName = QStringLiteral("Struktura organizace");
+    // A node's units of each organisation in outline order, for the lists sorted through the organisation.
+    static inline const QStringList kOrgSortIndex = {QStringLiteral("nUzlu"), QStringLiteral("nOrg"),
+                                                     QStringLiteral("WbsOrgStrukt")};
 
     static constexpr int kIndentWidth = 4;
 

@@ -84,6 +84,7 @@ bool COrgStruktList::AcceptRecord(CRsOrgStrukt& units)
     }
     units.AddFilter(QStringLiteral("OrgStrukt.nOrgStruktVys IS NOT NULL"));
     units.SetSort(QStringLiteral("OrgStrukt.nUzlu, NazOrg, WbsOrgStrukt"));
+    units.ReadSortThrough(*units.m_pOrg, {QStringLiteral("NazOrg")}, CRsOrgStrukt::kOrgSortIndex);
     if (GetExtraColumnsFlag()) {
         units.SetIndentWidth(kFullIndentWidth);
         units.PrepareHelperSets();

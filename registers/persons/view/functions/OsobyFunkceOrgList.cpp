@@ -2,6 +2,7 @@
 
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/structure/FunkceList.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/addressbook/OsobyListing.h"
@@ -32,6 +33,8 @@ bool COsobyFunkceOrgList::AcceptRecord(CRsOsoby& persons)
     // The address book's preparation is not this list's: its hook is not called.
     JoinOsobyBasics(persons);
     persons.SetSort(QStringLiteral("OsobyFunkce.nUzlu, Prijmeni, Jmeno, NazOrg, NazFunkce"));
+    // The own order leads with the assignment's node; a sort the user picks by the organisation goes through it.
+    persons.ReadSortThrough(*persons.m_pOrg, {QStringLiteral("NazOrg")}, CRsOsoby::kOrgSortIndex);
     JoinOsobyFunctions(persons, QStringLiteral("Osoby_nOsobyFunkce_Mf")).RemoveUnusedLookups();
     return true;
 }

@@ -1,11 +1,18 @@
+#include "framework/data/database/ZyrTableDdl.h"
 #include "framework/data/recordset/ZyrSelect.h"
 #include "product/entity/testkit/RegisterViewTest.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/structure/OrgStruktList.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/OsobyList.h"
+#include "registers/persons/view/functions/OsobyFunkceOrgList.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrList.h"
+
+#include <functional>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -14,7 +21,8 @@ using namespace Qt::StringLiterals;
 
 // The lists whose sort leads through a joined table, on rows that part it every way: without the
 // joined row, of a joined row without a name, of two joined rows of one name (one of another node),
-// of equal names, without a node, and of another node, which the node's list leaves out.
+// of equal names, without a node, and of another node, which the node's list leaves out; a person
+// of two functions gives two rows of one sort value.
 class OrderedPartsListViewTest : public RegisterViewTest
 {
 protected:
@@ -25,29 +33,51 @@ protected:
             return;
         const QString own = QString::number(m_nOwnNode);
         const QString other = QString::number(m_nOwnNode + 1);
-        for (const QString& sql : {
-                 u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (10, 'O10', 'Beta', %1), "
-                 "(11, 'O11', 'Alfa', %1), (12, 'O12', 'Alfa', %2), (13, 'O13', NULL, %1), (14, 'O14', 'Čáp', %1)"_s,
-                 u"INSERT INTO Osoby (nOsoby, gOsoby, IdeOsoby, Prijmeni, Jmeno, nOrg, nUzlu) VALUES "
-                 "(30, 'P30', 'I30', 'Novák', 'Jan', 10, %1), (31, 'P31', 'I31', 'Novák', 'Jan', 10, %1), "
-                 "(32, 'P32', 'I32', 'Novák', 'Jan', NULL, %1), (33, 'P33', 'I33', 'Novák', 'Jan', NULL, NULL), "
-                 "(34, 'P34', 'I34', 'Adam', 'Eva', 11, %1), (35, 'P35', 'I35', 'Adam', 'Eva', 12, %1), "
-                 "(36, 'P36', 'I36', 'Zeman', NULL, 13, %1), (37, 'P37', 'I37', 'Černý', 'Petr', NULL, %1), "
-                 "(38, 'P38', 'I38', 'Bílý', 'Ivo', 10, %2), (39, 'P39', 'I39', 'Dvořák', 'Karel', 11, NULL), "
-                 "(40, 'P40', 'I40', 'Cibulka', 'Jan', 14, %1), (41, 'P41', 'I41', NULL, 'Xaver', 10, %1), "
-                 "(42, 'P42', 'I42', 'Adam', 'Eva', NULL, NULL)"_s,
-                 // Items of one name within a node, as a database from before the rule was held keeps them.
-                 u"DROP INDEX UX_Prostr_NazProstr"_s,
-                 u"INSERT INTO Typy (nTypu, gTypu, NazTypu) VALUES (9001, 'T9001', 'Vybavení'), "
-                 "(9002, 'T9002', 'Vybavení'), (9003, 'T9003', NULL)"_s,
-                 u"INSERT INTO Prostr (nProstr, gProstr, NazProstr, nTypuProstr, JeZruseno, nUzlu) VALUES "
-                 "(20, 'M20', 'Deka', 9001, 'N', %1), (21, 'M21', 'Deka', 9001, 'N', %1), "
-                 "(22, 'M22', 'Deka', 9002, 'N', %1), (23, 'M23', 'Deka', NULL, 'N', %1), "
-                 "(24, 'M24', 'Deka', NULL, 'N', NULL), (25, 'M25', 'Lano', 9003, 'N', %1), "
-                 "(26, 'M26', 'Áčko', 9001, 'N', %2), (27, 'M27', 'Člun', 9002, 'N', NULL), "
-                 "(28, 'M28', NULL, 9001, 'N', %1), (29, 'M29', 'Bedna', NULL, 'N', %1)"_s,
-             })
+        for (
+            const QString& sql : {
+                u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (10, 'O10', 'Beta', %1), "
+                "(11, 'O11', 'Alfa', %1), (12, 'O12', 'Alfa', %2), (13, 'O13', NULL, %1), (14, 'O14', 'Čáp', %1)"_s,
+                u"INSERT INTO Osoby (nOsoby, gOsoby, IdeOsoby, Prijmeni, Jmeno, nOrg, nUzlu) VALUES "
+                "(30, 'P30', 'I30', 'Novák', 'Jan', 10, %1), (31, 'P31', 'I31', 'Novák', 'Jan', 10, %1), "
+                "(32, 'P32', 'I32', 'Novák', 'Jan', NULL, %1), (33, 'P33', 'I33', 'Novák', 'Jan', NULL, NULL), "
+                "(34, 'P34', 'I34', 'Adam', 'Eva', 11, %1), (35, 'P35', 'I35', 'Adam', 'Eva', 12, %1), "
+                "(36, 'P36', 'I36', 'Zeman', NULL, 13, %1), (37, 'P37', 'I37', 'Černý', 'Petr', NULL, %1), "
+                "(38, 'P38', 'I38', 'Bílý', 'Ivo', 10, %2), (39, 'P39', 'I39', 'Dvořák', 'Karel', 11, NULL), "
+                "(40, 'P40', 'I40', 'Cibulka', 'Jan', 14, %1), (41, 'P41', 'I41', NULL, 'Xaver', 10, %1), "
+                "(42, 'P42', 'I42', 'Adam', 'Eva', NULL, NULL)"_s,
+                // Items of one name within a node, as a database from before the rule was held keeps them.
+                u"DROP INDEX UX_Prostr_NazProstr"_s,
+                u"INSERT INTO Typy (nTypu, gTypu, NazTypu) VALUES (9001, 'T9001', 'Vybavení'), "
+                "(9002, 'T9002', 'Vybavení'), (9003, 'T9003', NULL)"_s,
+                u"INSERT INTO Prostr (nProstr, gProstr, NazProstr, nTypuProstr, JeZruseno, nUzlu) VALUES "
+                "(20, 'M20', 'Deka', 9001, 'N', %1), (21, 'M21', 'Deka', 9001, 'N', %1), "
+                "(22, 'M22', 'Deka', 9002, 'N', %1), (23, 'M23', 'Deka', NULL, 'N', %1), "
+                "(24, 'M24', 'Deka', NULL, 'N', NULL), (25, 'M25', 'Lano', 9003, 'N', %1), "
+                "(26, 'M26', 'Áčko', 9001, 'N', %2), (27, 'M27', 'Člun', 9002, 'N', NULL), "
+                "(28, 'M28', NULL, 9001, 'N', %1), (29, 'M29', 'Bedna', NULL, 'N', %1)"_s,
+                // Units below one root (which the list leaves out): of equal outlines, without an outline, of
+                // no organisation, of the nameless one, of both organisations of one name, of no node.
+                u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, IdeOrgStrukt, NazOrgStrukt, WbsOrgStrukt, nOrg, "
+                "nOrgStruktVys, nUzlu) VALUES (50, 'U50', 'U50', 'Kořen', '1', 10, NULL, %1), "
+                "(51, 'U51', 'U51', 'Sklad', '1.1', 10, 50, %1), (52, 'U52', 'U52', 'Dílna', '1.1', 10, 50, %1), "
+                "(53, 'U53', 'U53', 'Sklad', '1.2', 11, 50, %1), (54, 'U54', 'U54', 'Sklad', '1.1', 12, 50, %1), "
+                "(55, 'U55', 'U55', 'Sklad', '2', NULL, 50, %1), (56, 'U56', 'U56', 'Sklad', '1', 13, 50, %1), "
+                "(57, 'U57', 'U57', 'Sklad', NULL, 10, 50, %1), (58, 'U58', 'U58', 'Sklad', '1.1', 11, 50, %2), "
+                "(59, 'U59', 'U59', 'Sklad', '1.10', 14, 50, NULL), (60, 'U60', 'U60', 'Sklad', '1', NULL, 50, NULL)"_s,
+                u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, nOrgStrukt, nUzlu) VALUES "
+                "(70, 'F70', 'Ředitel', 51, %1), (71, 'F71', 'Zástupce', 53, %1), (72, 'F72', NULL, 51, %1)"_s,
+                u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nOsoby, nFunkce, JeHlavni, nUzlu) VALUES "
+                "(80, 'A80', 30, 70, 'A', %1), (81, 'A81', 30, 71, 'N', %1), (82, 'A82', 34, 70, 'A', %1), "
+                "(83, 'A83', 35, 72, 'A', NULL), (84, 'A84', 37, 70, 'A', %2), (85, 'A85', 36, 71, 'N', %1)"_s,
+            })
             Db().ExecuteSQL(QString(sql).replace(u"%1"_s, own).replace(u"%2"_s, other));
+    }
+    template <typename List, typename Recordset> CZyrListView* OpenSorted(int templateId)
+    {
+        // Each list spends the node of its context.
+        Param().SetCurNode(m_nOwnNode);
+        auto* list = new List;
+        return Open(list, templateId, std::make_unique<Recordset>()) ? list : nullptr;
     }
     // The rows of the statement with the columns of the plain one alone: the ordered parts add their sort's.
     QStringList RowsOf(const QString& statement, qsizetype columns)
@@ -57,17 +87,74 @@ protected:
             row = row.section(u'|', 0, int(columns) - 1);
         return rows;
     }
-    // For each sort, the list's statement as the list reads it against the plain one, every row and column.
-    void ExpectPlainRows(CZyrListView& list, const QStringList& sorts)
-    {
-        CZyrRecordset& rows = *list.GetRecordset();
-        const DbmsKind kind = ZyrDb().Kind();
-        for (const QString& sort : sorts) {
+};
+
+// A list sorted through a joined table: how it opens, the rows it holds, the sorts read as ordered parts (first, ""
+// the list's own), those read as written, and where given, the order of one column's cells in the list's own sort.
+struct SOrderedList
+{
+    const char* name = nullptr;
+    std::function<CZyrListView*()> open{};
+    qsizetype rows = 0;
+    QStringList partsSorts{};
+    QStringList plainSorts{};
+    QString column{};
+    QString cells{};
+};
+
+TEST_P(OrderedPartsListViewTest, EveryListSortedThroughAJoinedTableReadsTheRowsOfThePlainStatementInItsOrder)
+{
+    const SOrderedList lists[] = {
+        {.name = "persons",
+         .open = [this] { return OpenSorted<COsobyList, CRsOsoby>(kTplOsobyList); },
+         .rows = 12,
+         .partsSorts = {QString(), u"NazOrg, Prijmeni, Jmeno"_s, u"NazOrg, Prijmeni, Jmeno DESC"_s,
+                        u"NazOrg DESC, Prijmeni, Jmeno"_s},
+         // A sort that begins with a column of the persons' own comes by that column's index.
+         .plainSorts = {u"IdeOsoby, Prijmeni, Jmeno, NazOrg"_s},
+         // The node's rows and those without a node, by organisation (none first), surname, name and key.
+         .column = u"IdeOsoby"_s,
+         .cells = u"I42 I33 I39 I37 I32 I36 I34 I35 I41 I30 I31 I40"_s},
+        {.name = "means",
+         .open = [this] { return OpenSorted<CProstrList, CRsProstr>(kTplProstrList); },
+         .rows = 9,
+         .partsSorts = {QString(), u"Typy.NazTypu, Prostr.NazProstr"_s, u"Typy.NazTypu DESC, Prostr.NazProstr"_s,
+                        u"Prostr.nUzlu DESC, Typy.NazTypu, Prostr.NazProstr DESC"_s}},
+        {.name = "units",
+         .open = [this] { return OpenSorted<COrgStruktList, CRsOrgStrukt>(kTplOrgStruktList); },
+         .rows = 9,
+         .partsSorts = {QString(), u"NazOrg, WbsOrgStrukt DESC"_s, u"NazOrg DESC"_s,
+                        u"OrgStrukt.nUzlu DESC, NazOrg, WbsOrgStrukt"_s},
+         .plainSorts = {u"WbsOrgStrukt, NazOrg"_s},
+         // Without a node first, by organisation (none first), outline and key.
+         .column = u"IdeOrgStrukt"_s,
+         .cells = u"U60 U59 U56 U55 U54 U53 U57 U51 U52"_s},
+        {.name = "persons' functions",
+         .open = [this] { return OpenSorted<COsobyFunkceOrgList, CRsOsoby>(kTplOsobyFunkceOrgList); },
+         .rows = 13,
+         .partsSorts = {u"NazOrg"_s, u"NazOrg DESC, Prijmeni"_s},
+         // Its own order leads with the assignment's node, a detail's column.
+         .plainSorts = {u"OsobyFunkce.nUzlu, Prijmeni, Jmeno, NazOrg, NazFunkce"_s}},
+    };
+    const DbmsKind kind = ZyrDb().Kind();
+    for (const SOrderedList& entry : lists) {
+        SCOPED_TRACE(entry.name);
+        CZyrListView* list = entry.open();
+        ASSERT_NE(list, nullptr);
+        list->LoadAllRows();
+        if (!entry.column.isEmpty()) {
+            EXPECT_EQ(Cells(*list, {entry.column}).join(u' '), entry.cells);
+        }
+        CZyrRecordset& rows = *list->GetRecordset();
+        const auto sortBy = [&](const QString& sort) {
+            if (sort.isEmpty())
+                return true;
+            rows.SetOrderBy(sort);
+            return rows.Requery();
+        };
+        for (const QString& sort : entry.partsSorts) {
             SCOPED_TRACE(sort.toStdString());
-            if (!sort.isEmpty()) {
-                rows.SetOrderBy(sort);
-                ASSERT_TRUE(rows.Requery());
-            }
+            ASSERT_TRUE(sortBy(sort));
             const CZyrSelect& select = rows.GetSelect();
             const QString plain = select.RenderPlain(kind);
             const QString parts = select.Render(kind);
@@ -78,39 +165,32 @@ protected:
                 EXPECT_EQ(parts, plain);
             EXPECT_EQ(rows.m_strSQL, parts);
             const QStringList expected = Rows(plain);
-            ASSERT_EQ(expected.size(), m_nRows);
+            ASSERT_EQ(expected.size(), entry.rows);
             EXPECT_EQ(RowsOf(parts, expected.front().count(u'|') + 1), expected);
         }
+        for (const QString& sort : entry.plainSorts) {
+            SCOPED_TRACE(sort.toStdString());
+            ASSERT_TRUE(sortBy(sort));
+            EXPECT_EQ(rows.m_strSQL, rows.GetSelect().RenderPlain(kind));
+        }
     }
-    long m_nRows = 0;
-};
-
-TEST_P(OrderedPartsListViewTest, APersonsListReadsTheRowsOfThePlainStatementInItsOrder)
-{
-    Param().SetCurNode(m_nOwnNode);
-    auto* list = new COsobyList;
-    ASSERT_TRUE(Open(list, kTplOsobyList, std::make_unique<CRsOsoby>()));
-    list->LoadAllRows();
-    // The node's rows and those without a node, by organisation (none first), surname, name and key.
-    EXPECT_EQ(Cells(*list, {u"IdeOsoby"_s}).join(u' '), u"I42 I33 I39 I37 I32 I36 I34 I35 I41 I30 I31 I40"_s);
-    m_nRows = 12;
-    ExpectPlainRows(*list, {QString(), u"NazOrg, Prijmeni, Jmeno"_s, u"NazOrg, Prijmeni, Jmeno DESC"_s,
-                            u"NazOrg DESC, Prijmeni, Jmeno"_s});
-    // A sort that begins with a column of the persons' own comes by that column's index.
-    CZyrRecordset& rows = *list->GetRecordset();
-    rows.SetOrderBy(u"IdeOsoby, Prijmeni, Jmeno, NazOrg"_s);
-    ASSERT_TRUE(rows.Requery());
-    EXPECT_EQ(rows.m_strSQL, rows.GetSelect().RenderPlain(ZyrDb().Kind()));
 }
 
-TEST_P(OrderedPartsListViewTest, TheMeansCatalogueReadsTheRowsOfThePlainStatementInItsOrder)
+// A database made before the lists read these sorts as ordered parts gains their indexes at its completion.
+TEST_P(OrderedPartsListViewTest, TheCompletionMakesTheSortIndexesADatabaseLacks)
 {
-    Param().SetCurNode(m_nOwnNode);
-    auto* list = new CProstrList;
-    ASSERT_TRUE(Open(list, kTplProstrList, std::make_unique<CRsProstr>()));
-    m_nRows = 9;
-    ExpectPlainRows(*list, {QString(), u"Typy.NazTypu, Prostr.NazProstr"_s, u"Typy.NazTypu DESC, Prostr.NazProstr"_s,
-                            u"Prostr.nUzlu DESC, Typy.NazTypu, Prostr.NazProstr DESC"_s});
+    const QStringList indexes{SortIndexName(u"Osoby"_s, CRsOsoby::kOrgSortIndex),
+                              SortIndexName(u"Prostr"_s, CRsProstr::kTypeSortIndex),
+                              SortIndexName(u"OrgStrukt"_s, CRsOrgStrukt::kOrgSortIndex)};
+    const QString catalog =
+        IsSqlite()
+            ? u"SELECT name FROM sqlite_master WHERE type = 'index' AND name = '%1'"_s
+            : u"SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() AND indexname = lower('%1')"_s;
+    for (const QString& index : indexes)
+        Exec(u"DROP INDEX "_s + index);
+    ASSERT_TRUE(Product().GetDatabase()->CreateMissingTables());
+    for (const QString& index : indexes)
+        EXPECT_EQ(Rows(catalog.arg(index)).size(), 1) << index.toStdString();
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrderedPartsListViewTest);
