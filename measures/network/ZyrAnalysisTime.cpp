@@ -104,6 +104,7 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     (to->m_lastIn ? to->m_lastIn->m_nextIn : to->m_firstIn) = edge;
     to->m_lastIn = edge;
     ++to->m_inCount;
+    Grown();
     return edge;
 }
 
@@ -113,8 +114,33 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
     if (!node) {
         node = &m_nodes.emplace_back(key, int(m_nodes.size()), &m_nodeTimes);
         m_nodeIndex.Insert(key, node);
+        Grown();
     }
     return node;
+}
+
+void CZyrAnalysisTime::PrepareWork()
+{
+    // The peaks that Check and Compute reach in each range, from the arrays they take there, each
+    // with room for its alignment, for the network as it stands and as many more of each kind as
+    // come before the next preparing, so that the last ones added are prepared for too.
+    const auto bytes = [](size_t count, size_t size) { return count * size + 64 + CZyrWorkArena::kGap; };
+    const size_t nodes = m_nodes.size() + kPrepareEvery;
+    const size_t edges = m_edgeEnds.size() + kPrepareEvery;
+    const size_t needs = m_needCount + kPrepareEvery;
+    const size_t events = m_eventCount + 2 * kPrepareEvery;
+    const size_t check = bytes(nodes, sizeof(quint32)) * 2;
+    const size_t passes = bytes(edges, sizeof(Span)) + bytes(edges, sizeof(EdgeTimes)) +
+                          bytes(nodes, sizeof(qint32)) * 3 + bytes(nodes, sizeof(bool));
+    const size_t course = bytes(events, sizeof(Moment)) + bytes(m_resources.size(), sizeof(RunningValues));
+    const size_t compute = bytes(needs, sizeof(Change)) + bytes(events, sizeof(Moment)) + std::max(passes, course);
+    m_work.Prepare(std::max(check, compute));
+    m_layoutWork.Prepare(bytes(nodes + 2, sizeof(quint32)) + bytes(edges, sizeof(quint32)) * 2 +
+                         bytes(nodes, sizeof(quint32)));
+    m_nodeTimes.Prepare(nodes);
+    m_events.m_records.Prepare(events);
+    m_events.m_requirements.Prepare(needs);
+    m_spareRequirements.Prepare(needs);
 }
 
 CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
@@ -288,7 +314,7 @@ void CZyrAnalysisTime::Compute()
     moments.requirements.swap(m_spareRequirements);
     moments.requirements.clear();
     moments.changes = m_work.Take<Change>(m_needCount);
-    moments.moments = m_work.Take<Moment>(2 * m_needCount);
+    moments.moments = m_work.Take<Moment>(m_eventCount);
     Digits digits;
     {
         const CZyrWorkArena::Scope passes(m_work);

@@ -6,6 +6,7 @@
 #include "measures/network/ZyrBlockRuns.h"
 #include "measures/network/ZyrKeyIndex.h"
 #include "measures/network/ZyrWorkArena.h"
+#include "measures/network/ZyrWorkTable.h"
 
 #include <deque>
 #include <memory>
@@ -40,6 +41,8 @@ public:
         auto* need = new (m_blockRuns.Allocate(sizeof(Need), alignof(Need))) Need(resource, edge);
         edge->AddNeed(CZyrAnalysisEdgeNeed::Owner(need));
         ++m_needCount;
+        m_eventCount += need->IsOneShot() ? 1 : 2;
+        Grown();
         return need;
     }
     // The resource of the key, created with initial state 0 when it is new.
@@ -79,6 +82,16 @@ private:
     };
 
     CZyrAnalysisNode* FindOrAddNode(int key);
+    // Counts a node, an edge or a requirement added; every so many the working arrays and tables
+    // are prepared for the network as it stands, so that the first computation touches no new
+    // memory and each huge page is faulted in once, while the network grows into it.
+    void Grown()
+    {
+        if (++m_added % kPrepareEvery == 0)
+            PrepareWork();
+    }
+    static constexpr size_t kPrepareEvery = size_t(1) << 14;
+    void PrepareWork();
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
     // Orders the nodes behind the start node, each after all its predecessors; waiting holds each
@@ -148,7 +161,7 @@ private:
         quint32 resource;
     };
     // The requirements by index, each one's change, and the moments to be sorted; the last two
-    // in the working arrays, room for two moments a requirement.
+    // in the working arrays, room for the moments of every requirement.
     struct Moments
     {
         CZyrAnalysisEvents::Requirements requirements;
@@ -208,7 +221,8 @@ private:
     void ComputeResources(Moments& moments);
 
     CZyrAnalysis* m_model;
-    // Where Check and Compute take their working arrays, round after round.
+    // Where Check and Compute take their working arrays, round after round; this range, the
+    // layout's and the tables of the results are faulted in while the network is built (Grown).
     CZyrWorkArena m_work;
     CZyrAnalysisNode* m_startNode = nullptr;
     // The network as Check lays it out for the passes: the outgoing edges of node n (by its index
@@ -237,15 +251,19 @@ private:
     CZyrBlockRuns m_edgeRuns;
     Edges m_edges{Edges::allocator_type(&m_edgeRuns)};
     // The indexes of each edge's from and to node, in the order of adding, for Check to read
-    // without visiting the nodes and edges themselves.
+    // without visiting the nodes and edges themselves; grown in place, so that no copy is made and
+    // no memory touched twice while the network is built.
     struct Ends
     {
         quint32 from;
         quint32 to;
     };
-    std::vector<Ends> m_edgeEnds;
+    CZyrWorkTable<Ends> m_edgeEnds;
     std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
     size_t m_needCount = 0;
+    // Two for a requirement that holds a quantity, one for a one-shot change.
+    size_t m_eventCount = 0;
+    size_t m_added = 0;
     CZyrKeyIndex<CZyrAnalysisNode> m_nodeIndex;
     CZyrKeyIndex<CZyrAnalysisEdge> m_edgeIndex;
     CZyrKeyIndex<CZyrAnalysisResource> m_resourceIndex;

@@ -6,9 +6,11 @@
 #include "measures/network/tests/NetworkFixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <unistd.h>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -455,6 +457,47 @@ TEST(ZyrAnalysisTimeComputeTest, TheOrderOfAddingEdgesAndRequirementsChangesNoRe
         }
         EXPECT_EQ(actual.GetEvents().size(), expected.GetEvents().size());
     }
+}
+
+// The pages this process holds in memory.
+size_t ResidentPages()
+{
+    size_t size = 0;
+    size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident;
+}
+
+// A network prepares its working arrays and tables while it is built: its first computation
+// brings no new memory in, where the arrays of this one span several huge pages.
+TEST(ZyrAnalysisTimeComputeTest, TheFirstComputationOfABuiltNetworkBringsInNoNewMemory)
+{
+    constexpr int kChains = 2'000;
+    constexpr int kTasks = 60;
+    constexpr int kStart = 1;
+    constexpr int kEnd = 2;
+    CZyrAnalysisCpm model;
+    model.AddMainPrj(kMainPrj, kStart, kEnd, 1.0, 0);
+    model.AddResource(1)->SetInitialState(5);
+    int edgeKey = 0;
+    int nodeKey = kEnd;
+    for (int chain = 0; chain < kChains; ++chain) {
+        int from = kStart;
+        for (int task = 0; task < kTasks; ++task) {
+            const int to = task + 1 == kTasks ? kEnd : ++nodeKey;
+            model.AddEdge(++edgeKey, from, to, kMainPrj)->SetDuration(10 + task);
+            model.AddEdgeNeed(edgeKey, 1, task % 2, 1)->SetQuantity(1);
+            from = to;
+        }
+    }
+    const size_t before = ResidentPages();
+    model.Check();
+    model.Compute();
+    const size_t grown = ResidentPages() - before;
+    const CZyrAnalysisTime& time = *model.GetTime();
+    EXPECT_EQ(time.FindNode(kEnd)->GetEarliest(), qint64(kTasks) * (kTasks + 19) / 2);
+    EXPECT_EQ(time.GetEvents().size(), size_t(kChains) * kTasks * 3 / 2);
+    EXPECT_LT(grown * size_t(sysconf(_SC_PAGESIZE)), size_t(1) << 20);
 }
 
 } // namespace ZYR_UNITY_ID
