@@ -40,9 +40,7 @@ public:
     {
         auto* need = new (m_blockRuns.Allocate(sizeof(Need), alignof(Need))) Need(resource, edge);
         edge->AddNeed(CZyrAnalysisEdgeNeed::Owner(need));
-        ++m_needCount;
-        m_eventCount += need->IsOneShot() ? 1 : 2;
-        Grown();
+        AddNeedValues(edge, need);
         return need;
     }
     // The resource of the key, created with initial state 0 when it is new.
@@ -82,6 +80,9 @@ private:
     };
 
     CZyrAnalysisNode* FindOrAddNode(int key);
+    // Gives a requirement just appended to the edge its values, chained behind the edge's others,
+    // and counts it, so that Compute knows how many events to make room for.
+    void AddNeedValues(CZyrAnalysisEdge* edge, CZyrAnalysisEdgeNeed* need);
     // Counts a node, an edge or a requirement added; every so many the working arrays and tables
     // are prepared for the network as it stands, so that the first computation touches no new
     // memory and each huge page is faulted in once, while the network grows into it.
@@ -123,14 +124,15 @@ private:
         // Whether the start, the finish and the arrival fit the plan's range.
         bool Fit(qint64 fromEarliest) const;
     };
-    static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge)
+    static EdgeTimes TimesOf(const CZyrAnalysisEdgeValues& edge)
     {
-        const bool fixed = edge.HasFixedStart();
-        const bool delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery;
-        return {.totalAndMarks = edge.GetTotalTime() * EdgeTimes::kMarks + (fixed ? EdgeTimes::kFixed : 0) +
-                                 (delivery ? EdgeTimes::kDelivery : 0),
-                .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
-                .duration = edge.GetDuration()};
+        const bool fixed = edge.fixedStart != CZyrAnalysisEdgeValues::kNoFixedStart;
+        const bool delivery = edge.kind == CZyrAnalysisEdge::kKindDelivery;
+        const qint64 total = qint64(edge.delay) + edge.duration + edge.reserve;
+        return {.totalAndMarks =
+                    total * EdgeTimes::kMarks + (fixed ? EdgeTimes::kFixed : 0) + (delivery ? EdgeTimes::kDelivery : 0),
+                .offset = fixed ? edge.fixedStart : edge.delay,
+                .duration = edge.duration};
     }
     // An edge's start and finish as the forward pass finds them.
     struct Span
@@ -169,9 +171,9 @@ private:
         Moment* moments = nullptr;
         size_t count = 0;
     };
-    // One walk over the edges that Check laid out, in the order of adding, so that what was set
-    // after Check counts: gathers their times in the order of the layout, counts every task in its
-    // project and collects the requirements and their moments. A moment holds its edge's place
+    // One walk over the values of the edges and their requirements, in the order of adding, so
+    // that what was set after Check counts: gathers the edges' times in the order of the layout,
+    // counts every task in its project and collects the requirements and their moments. A moment holds its edge's place
     // until the forward pass gives it its time.
     const EdgeTimes* WalkEdges(Moments& moments);
     // How the moments are sorted: by time and kind above the lowest the edges' times allow, a digit
@@ -239,6 +241,10 @@ private:
     CZyrAnalysisEvents m_events;
     // The events' table of requirements before the last, kept for the next round to fill.
     CZyrAnalysisEvents::Requirements m_spareRequirements;
+    // The values of the edges and of the requirements, in the order of adding; grown in place, so
+    // that each keeps the address its edge or requirement holds.
+    CZyrWorkTable<CZyrAnalysisEdgeValues> m_edgeValues;
+    CZyrWorkTable<CZyrAnalysisNeedValues> m_needValues;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
     // node blocks and the requirements lie in runs of their own, which go after them.
     CZyrBlockRuns m_blockRuns;
