@@ -6,11 +6,10 @@
 #include "measures/network/tests/NetworkFixture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
-#include <unistd.h>
+#include <sys/resource.h>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -459,20 +458,20 @@ TEST(ZyrAnalysisTimeComputeTest, TheOrderOfAddingEdgesAndRequirementsChangesNoRe
     }
 }
 
-// The pages this process holds in memory.
-size_t ResidentPages()
+// The page faults this process has taken so far.
+long PageFaults()
 {
-    size_t size = 0;
-    size_t resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }
 
 // A network prepares its working arrays and tables while it is built: its first computation
-// brings no new memory in, where the arrays of this one span several huge pages.
+// takes no more page faults than the second, where the arrays of this one span some twenty huge
+// pages (faults rather than resident pages, which the kernel's collapsing of pages may raise).
 TEST(ZyrAnalysisTimeComputeTest, TheFirstComputationOfABuiltNetworkBringsInNoNewMemory)
 {
-    constexpr int kChains = 2'000;
+    constexpr int kChains = 4'000;
     constexpr int kTasks = 60;
     constexpr int kStart = 1;
     constexpr int kEnd = 2;
@@ -490,14 +489,19 @@ TEST(ZyrAnalysisTimeComputeTest, TheFirstComputationOfABuiltNetworkBringsInNoNew
             from = to;
         }
     }
-    const size_t before = ResidentPages();
-    model.Check();
-    model.Compute();
-    const size_t grown = ResidentPages() - before;
+    // The second computation meets no new memory either way: what the first meets beyond it is
+    // the memory it brought in.
+    long faults[2] = {};
+    for (long& taken : faults) {
+        const long before = PageFaults();
+        model.Check();
+        model.Compute();
+        taken = PageFaults() - before;
+    }
     const CZyrAnalysisTime& time = *model.GetTime();
     EXPECT_EQ(time.FindNode(kEnd)->GetEarliest(), qint64(kTasks) * (kTasks + 19) / 2);
     EXPECT_EQ(time.GetEvents().size(), size_t(kChains) * kTasks * 3 / 2);
-    EXPECT_LT(grown * size_t(sysconf(_SC_PAGESIZE)), size_t(1) << 20);
+    EXPECT_LE(faults[0], faults[1] + 2) << faults[1];
 }
 
 } // namespace ZYR_UNITY_ID
