@@ -6,11 +6,12 @@
 // shapes that strain the passes are networks of their own of 100,000 (one long chain, a run of
 // zero-time links behind a delivery edge, parallel tasks between two nodes), each set beside the
 // measure-shaped network of that size. Every round is a process of its own, the networks in turn,
-// five rounds of each: the build is the first touch of the network's memory and the first Check
-// plus Compute that of the computation's, so both are cold and compare alike; the rounds of Check
-// plus Compute after the first are the warm figures, beside them. The first process of the largest
-// network meets the machine's first touch of its pages, given against the warm median. Given a number of tasks,
-// it runs that size alone in its own process (for a profiler). With "--database" and a number of
+// five rounds of each: the build is the first touch of the network's memory, the working arrays
+// of the computation included, which the network faults in as it grows, and the first Check plus
+// Compute is the cold round; the rounds of Check plus Compute after the first are the warm figures,
+// beside them. The first process of the largest network, which meets the machine's first touch of
+// its pages, is given against the warm median. Given a number of tasks, it runs that size alone in
+// its own process (for a profiler). With "--database" and a number of
 // tasks it stores a measure of that size in a new SQLite file and times loading, computing and
 // writing its plans.
 #include "BenchLoad.h"
@@ -51,7 +52,7 @@ constexpr int kMainPrj = 1;
 struct Result
 {
     double buildSeconds;
-    // The first round, the computation's first touch of its memory.
+    // The first round of the computation after the build.
     double checkSeconds;
     double computeSeconds;
     // The median of the warm rounds after it.

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 
-CZyrAnalysisEdge::CZyrAnalysisEdge(int key, CZyrAnalysisNode* from, CZyrAnalysisNode* to, CZyrAnalysisPrj* prj)
-    : m_key(key), m_from(from), m_to(to), m_prj(prj)
+CZyrAnalysisEdge::CZyrAnalysisEdge(int key, CZyrAnalysisNode* from, CZyrAnalysisNode* to,
+                                   CZyrAnalysisEdgeValues* values)
+    : m_key(key), m_from(from), m_to(to), m_values(values)
 {
 }
 
@@ -14,7 +15,7 @@ CZyrAnalysisEdge::~CZyrAnalysisEdge() = default;
 
 void CZyrAnalysisEdge::SetDuration(int seconds)
 {
-    m_duration = m_intensityDependent ? int(m_prj->GetFactor() * seconds) : seconds;
+    m_values->duration = m_intensityDependent ? int(GetPrj()->GetFactor() * seconds) : seconds;
 }
 
 qint64 CZyrAnalysisEdge::GetIndependentFloat() const

@@ -16,7 +16,7 @@ double CZyrAnalysisEdgeNeed::GetFactor() const
 
 void CZyrAnalysisEdgeNeed::SetQuantity(double quantity)
 {
-    m_quantity = m_quantityScaled ? quantity * GetFactor() : quantity;
+    m_values->quantity = m_quantityScaled ? quantity * GetFactor() : quantity;
 }
 
 void CZyrAnalysisEdgeNeed::SetNeedTime(int seconds)

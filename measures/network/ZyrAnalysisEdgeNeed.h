@@ -1,9 +1,26 @@
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 
 class CZyrAnalysisEdge;
+class CZyrAnalysisEdgeNeed;
 class CZyrAnalysisResource;
+
+// The values of a requirement that a computation reads, in a table of the network in the order of
+// adding, so that the walk over the edges reads these 32 bytes a requirement instead of the
+// requirement itself; the requirement reads and sets its quantity through them.
+struct CZyrAnalysisNeedValues
+{
+    CZyrAnalysisEdgeNeed* need;
+    double quantity;
+    // The resource's index in the network.
+    quint32 resource;
+    // The edge's next requirement by position in the table, or none.
+    quint32 next;
+    qint32 sign;
+    bool oneShot;
+};
 
 // One requirement of a task on a resource. Its times only lengthen the task; the resource takes
 // its changes at the task's start and finish.
@@ -26,7 +43,7 @@ public:
     void SetKey(int key) { m_key = key; }
     bool IsOneShot() const { return m_oneShot; }
     int GetSign() const { return m_sign; }
-    double GetQuantity() const { return m_quantity; }
+    double GetQuantity() const { return m_values->quantity; }
     int GetNeedTime() const { return m_needTime; }
     int GetOffset() const { return m_offset; }
     int GetTail() const { return m_tail; }
@@ -48,8 +65,9 @@ protected:
                          int offset);
 
 private:
-    // The edge chains its requirements.
+    // The edge chains its requirements; the network gives each its values.
     friend class CZyrAnalysisEdge;
+    friend class CZyrAnalysisTime;
 
     double GetFactor() const;
     // Lengthens the task to hold offset, need time and tail.
@@ -58,7 +76,7 @@ private:
     // The flags after the numbers, so that a requirement fills one cache line of 64 bytes.
     CZyrAnalysisResource* m_resource;
     CZyrAnalysisEdge* m_edge;
-    double m_quantity = 0;
+    CZyrAnalysisNeedValues* m_values = nullptr;
     int m_sign;
     int m_needTime;
     int m_offset;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "measures/network/ZyrAnalysisEvent.h"
-#include "measures/network/ZyrBlockRuns.h"
+#include "measures/network/ZyrWorkTable.h"
 
 #include <QtGlobal>
 #include <cstddef>
 #include <iterator>
-#include <vector>
 
 class CZyrAnalysisEdgeNeed;
 
@@ -78,8 +77,8 @@ private:
     // The network fills both tables as it computes.
     friend class CZyrAnalysisTime;
 
-    using Requirements = std::vector<Requirement, CZyrBlockRuns::Table<Requirement>>;
+    using Requirements = CZyrWorkTable<Requirement>;
     // By index, in the order of adding.
     Requirements m_requirements;
-    std::vector<Record, CZyrBlockRuns::Table<Record>> m_records;
+    CZyrWorkTable<Record> m_records;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "measures/network/ZyrAnalysisEdgeChain.h"
-#include "measures/network/ZyrBlockRuns.h"
+#include "measures/network/ZyrWorkTable.h"
 
 #include <QtGlobal>
-#include <vector>
 
 class CZyrAnalysisEdge;
 using CZyrAnalysisEdges = CZyrAnalysisEdgeChain<CZyrAnalysisEdge>;
@@ -17,7 +16,7 @@ struct CZyrAnalysisNodeTimes
     qint32 latest = 0;
     qint64 startShift = 0;
 };
-using CZyrAnalysisNodeTimesTable = std::vector<CZyrAnalysisNodeTimes, CZyrBlockRuns::Table<CZyrAnalysisNodeTimes>>;
+using CZyrAnalysisNodeTimesTable = CZyrWorkTable<CZyrAnalysisNodeTimes>;
 
 // One node of a network. Its times lie in the network's table of node times, by the node's
 // position, so that a computation writes them in one narrow sweep instead of visiting each node.

@@ -44,38 +44,9 @@ quint32 EventCode(int kind, quint32 index)
     return (quint32(kind) << kIndexBits) | index;
 }
 
-// Asks for both cache lines an object may lie across.
-template <typename T> void FetchWhole(const T* object)
-{
-    __builtin_prefetch(object);
-    __builtin_prefetch(reinterpret_cast<const char*>(object) + sizeof(T) - 1);
-}
-
-// The processor's own reading ahead stops at the end of each page: the walks over the edges ask
-// for the edge this many places ahead, and for its requirements half as many, far enough for a
-// read from memory to arrive on a network of a million tasks.
-constexpr size_t kEdgesAhead = 32;
-
 // The passes follow the order of the nodes through their indexes: what a node reads is asked for
 // this many places ahead, its slots' start twice as far.
 constexpr size_t kNodesAhead = 16;
-
-// Runs a number of places ahead of a walk over the items, one step for each of the walk's.
-template <typename Items> class Lookahead
-{
-public:
-    Lookahead(const Items& items, size_t distance)
-        : m_at(items.begin() + std::ptrdiff_t(std::min(distance, items.size()))), m_end(items.end())
-    {
-    }
-
-    // The item ahead, or none once past the end.
-    const typename Items::value_type* Next() { return m_at == m_end ? nullptr : &*m_at++; }
-
-private:
-    typename Items::const_iterator m_at;
-    typename Items::const_iterator m_end;
-};
 
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 {
@@ -95,7 +66,10 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
                                     QStringLiteral("Hrana %1 je vložena více než jednou.").arg(key));
     CZyrAnalysisNode* from = FindOrAddNode(fromNodeKey);
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
-    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj);
+    CZyrAnalysisEdgeValues values;
+    values.prj = prj;
+    m_edgeValues.push_back(values);
+    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, &m_edgeValues[m_edgeValues.size() - 1]);
     m_edgeIndex.Insert(key, edge);
     m_edgeEnds.push_back({quint32(from->m_index), quint32(to->m_index)});
     (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
@@ -104,6 +78,7 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     (to->m_lastIn ? to->m_lastIn->m_nextIn : to->m_firstIn) = edge;
     to->m_lastIn = edge;
     ++to->m_inCount;
+    Grown();
     return edge;
 }
 
@@ -113,8 +88,52 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
     if (!node) {
         node = &m_nodes.emplace_back(key, int(m_nodes.size()), &m_nodeTimes);
         m_nodeIndex.Insert(key, node);
+        Grown();
     }
     return node;
+}
+
+void CZyrAnalysisTime::AddNeedValues(CZyrAnalysisEdge* edge, CZyrAnalysisEdgeNeed* need)
+{
+    const auto index = quint32(m_needValues.size());
+    m_needValues.push_back({.need = need,
+                            .quantity = 0,
+                            .resource = need->GetResource()->m_index,
+                            .next = CZyrAnalysisEdgeValues::kNoNeed,
+                            .sign = need->GetSign(),
+                            .oneShot = need->IsOneShot()});
+    need->m_values = &m_needValues[index];
+    CZyrAnalysisEdgeValues& values = *edge->m_values;
+    (values.lastNeed == CZyrAnalysisEdgeValues::kNoNeed ? values.firstNeed : m_needValues[values.lastNeed].next) =
+        index;
+    values.lastNeed = index;
+    ++m_needCount;
+    m_eventCount += need->IsOneShot() ? 1 : 2;
+    Grown();
+}
+
+void CZyrAnalysisTime::PrepareWork()
+{
+    // The peaks that Check and Compute reach in each range, from the arrays they take there, each
+    // with room for its alignment, for the network as it stands and as many more of each kind as
+    // come before the next preparing, so that the last ones added are prepared for too.
+    const auto bytes = [](size_t count, size_t size) { return count * size + 64 + CZyrWorkArena::kGap; };
+    const size_t nodes = m_nodes.size() + kPrepareEvery;
+    const size_t edges = m_edgeEnds.size() + kPrepareEvery;
+    const size_t needs = m_needCount + kPrepareEvery;
+    const size_t events = m_eventCount + 2 * kPrepareEvery;
+    const size_t check = bytes(nodes, sizeof(quint32)) * 2;
+    const size_t passes = bytes(edges, sizeof(Span)) + bytes(edges, sizeof(EdgeTimes)) +
+                          bytes(nodes, sizeof(qint32)) * 3 + bytes(nodes, sizeof(bool));
+    const size_t course = bytes(events, sizeof(Moment)) + bytes(m_resources.size(), sizeof(RunningValues));
+    const size_t compute = bytes(needs, sizeof(Change)) + bytes(events, sizeof(Moment)) + std::max(passes, course);
+    m_work.Prepare(std::max(check, compute));
+    m_layoutWork.Prepare(bytes(nodes + 2, sizeof(quint32)) + bytes(edges, sizeof(quint32)) * 2 +
+                         bytes(nodes, sizeof(quint32)));
+    m_nodeTimes.Prepare(nodes);
+    m_events.m_records.Prepare(events);
+    m_events.m_requirements.Prepare(needs);
+    m_spareRequirements.Prepare(needs);
 }
 
 CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
@@ -288,7 +307,7 @@ void CZyrAnalysisTime::Compute()
     moments.requirements.swap(m_spareRequirements);
     moments.requirements.clear();
     moments.changes = m_work.Take<Change>(m_needCount);
-    moments.moments = m_work.Take<Moment>(2 * m_needCount);
+    moments.moments = m_work.Take<Moment>(m_eventCount);
     Digits digits;
     {
         const CZyrWorkArena::Scope passes(m_work);
@@ -362,7 +381,7 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const qint32* earl
     // that a walk over each node's incoming edges meets first.
     for (const CZyrAnalysisNode* node : GetOrderedNodes()) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            if (!TimesOf(*edge).Fit(earliest[size_t(edge->GetFrom()->m_index)]))
+            if (!TimesOf(*edge->m_values).Fit(earliest[size_t(edge->GetFrom()->m_index)]))
                 return edge;
         }
     }
@@ -434,25 +453,21 @@ const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
     moments.requirements.reserve(m_needCount);
     Moment* moment = moments.moments;
     quint32 index = 0;
-    Lookahead edgesAhead(m_edges, kEdgesAhead);
-    // The requirements of an edge already fetched, halfway there.
-    Lookahead needsAhead(m_edges, kEdgesAhead / 2);
-    auto at = m_edges.begin();
-    for (const quint32 slot : m_placeOfEdge) {
-        if (const CZyrAnalysisEdge* next = edgesAhead.Next())
-            FetchWhole(next);
-        if (const CZyrAnalysisEdge* next = needsAhead.Next(); next && next->GetFirstNeed())
-            FetchWhole(next->GetFirstNeed());
-        const CZyrAnalysisEdge& edge = *at++;
+    const CZyrAnalysisEdgeValues* const edges = m_edgeValues.data();
+    const CZyrAnalysisNeedValues* const needs = m_needValues.data();
+    for (size_t at = 0; at < m_placeOfEdge.size(); ++at) {
+        const quint32 slot = m_placeOfEdge[at];
+        const CZyrAnalysisEdgeValues& edge = edges[at];
         times[slot] = TimesOf(edge);
-        if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
-            edge.GetPrj()->CountTask(edge.GetState());
+        if (edge.kind == CZyrAnalysisEdge::kKindTask)
+            edge.prj->CountTask(edge.state);
         const quint64 place = quint64(slot) << 32;
-        for (CZyrAnalysisEdgeNeed* need = edge.GetFirstNeed(); need; need = need->GetNext(), ++index) {
-            const double quantity = need->GetSign() * need->GetQuantity();
-            moments.requirements.push_back({.need = need, .signedQuantity = quantity});
-            moments.changes[index] = {.signedQuantity = quantity, .resource = need->GetResource()->m_index};
-            if (need->IsOneShot()) {
+        for (quint32 next = edge.firstNeed; next != CZyrAnalysisEdgeValues::kNoNeed; next = needs[next].next, ++index) {
+            const CZyrAnalysisNeedValues& need = needs[next];
+            const double quantity = need.sign * need.quantity;
+            moments.requirements.push_back({.need = need.need, .signedQuantity = quantity});
+            moments.changes[index] = {.signedQuantity = quantity, .resource = need.resource};
+            if (need.oneShot) {
                 *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot)};
             } else {
                 *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index)};

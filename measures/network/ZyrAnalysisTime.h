@@ -6,6 +6,7 @@
 #include "measures/network/ZyrBlockRuns.h"
 #include "measures/network/ZyrKeyIndex.h"
 #include "measures/network/ZyrWorkArena.h"
+#include "measures/network/ZyrWorkTable.h"
 
 #include <deque>
 #include <memory>
@@ -39,7 +40,7 @@ public:
     {
         auto* need = new (m_blockRuns.Allocate(sizeof(Need), alignof(Need))) Need(resource, edge);
         edge->AddNeed(CZyrAnalysisEdgeNeed::Owner(need));
-        ++m_needCount;
+        AddNeedValues(edge, need);
         return need;
     }
     // The resource of the key, created with initial state 0 when it is new.
@@ -79,6 +80,19 @@ private:
     };
 
     CZyrAnalysisNode* FindOrAddNode(int key);
+    // Gives a requirement just appended to the edge its values, chained behind the edge's others,
+    // and counts it, so that Compute knows how many events to make room for.
+    void AddNeedValues(CZyrAnalysisEdge* edge, CZyrAnalysisEdgeNeed* need);
+    // Counts a node, an edge or a requirement added; every so many the working arrays and tables
+    // are prepared for the network as it stands, so that the first computation touches no new
+    // memory and each huge page is faulted in once, while the network grows into it.
+    void Grown()
+    {
+        if (++m_added % kPrepareEvery == 0)
+            PrepareWork();
+    }
+    static constexpr size_t kPrepareEvery = size_t(1) << 14;
+    void PrepareWork();
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
     // Orders the nodes behind the start node, each after all its predecessors; waiting holds each
@@ -110,14 +124,15 @@ private:
         // Whether the start, the finish and the arrival fit the plan's range.
         bool Fit(qint64 fromEarliest) const;
     };
-    static EdgeTimes TimesOf(const CZyrAnalysisEdge& edge)
+    static EdgeTimes TimesOf(const CZyrAnalysisEdgeValues& edge)
     {
-        const bool fixed = edge.HasFixedStart();
-        const bool delivery = edge.GetKind() == CZyrAnalysisEdge::kKindDelivery;
-        return {.totalAndMarks = edge.GetTotalTime() * EdgeTimes::kMarks + (fixed ? EdgeTimes::kFixed : 0) +
-                                 (delivery ? EdgeTimes::kDelivery : 0),
-                .offset = fixed ? edge.GetFixedStart() : edge.GetDelay(),
-                .duration = edge.GetDuration()};
+        const bool fixed = edge.fixedStart != CZyrAnalysisEdgeValues::kNoFixedStart;
+        const bool delivery = edge.kind == CZyrAnalysisEdge::kKindDelivery;
+        const qint64 total = qint64(edge.delay) + edge.duration + edge.reserve;
+        return {.totalAndMarks =
+                    total * EdgeTimes::kMarks + (fixed ? EdgeTimes::kFixed : 0) + (delivery ? EdgeTimes::kDelivery : 0),
+                .offset = fixed ? edge.fixedStart : edge.delay,
+                .duration = edge.duration};
     }
     // An edge's start and finish as the forward pass finds them.
     struct Span
@@ -148,7 +163,7 @@ private:
         quint32 resource;
     };
     // The requirements by index, each one's change, and the moments to be sorted; the last two
-    // in the working arrays, room for two moments a requirement.
+    // in the working arrays, room for the moments of every requirement.
     struct Moments
     {
         CZyrAnalysisEvents::Requirements requirements;
@@ -156,9 +171,9 @@ private:
         Moment* moments = nullptr;
         size_t count = 0;
     };
-    // One walk over the edges that Check laid out, in the order of adding, so that what was set
-    // after Check counts: gathers their times in the order of the layout, counts every task in its
-    // project and collects the requirements and their moments. A moment holds its edge's place
+    // One walk over the values of the edges and their requirements, in the order of adding, so
+    // that what was set after Check counts: gathers the edges' times in the order of the layout,
+    // counts every task in its project and collects the requirements and their moments. A moment holds its edge's place
     // until the forward pass gives it its time.
     const EdgeTimes* WalkEdges(Moments& moments);
     // How the moments are sorted: by time and kind above the lowest the edges' times allow, a digit
@@ -208,7 +223,8 @@ private:
     void ComputeResources(Moments& moments);
 
     CZyrAnalysis* m_model;
-    // Where Check and Compute take their working arrays, round after round.
+    // Where Check and Compute take their working arrays, round after round; this range, the
+    // layout's and the tables of the results are faulted in while the network is built (Grown).
     CZyrWorkArena m_work;
     CZyrAnalysisNode* m_startNode = nullptr;
     // The network as Check lays it out for the passes: the outgoing edges of node n (by its index
@@ -225,6 +241,10 @@ private:
     CZyrAnalysisEvents m_events;
     // The events' table of requirements before the last, kept for the next round to fill.
     CZyrAnalysisEvents::Requirements m_spareRequirements;
+    // The values of the edges and of the requirements, in the order of adding; grown in place, so
+    // that each keeps the address its edge or requirement holds.
+    CZyrWorkTable<CZyrAnalysisEdgeValues> m_edgeValues;
+    CZyrWorkTable<CZyrAnalysisNeedValues> m_needValues;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
     // node blocks and the requirements lie in runs of their own, which go after them.
     CZyrBlockRuns m_blockRuns;
@@ -237,15 +257,19 @@ private:
     CZyrBlockRuns m_edgeRuns;
     Edges m_edges{Edges::allocator_type(&m_edgeRuns)};
     // The indexes of each edge's from and to node, in the order of adding, for Check to read
-    // without visiting the nodes and edges themselves.
+    // without visiting the nodes and edges themselves; grown in place, so that no copy is made and
+    // no memory touched twice while the network is built.
     struct Ends
     {
         quint32 from;
         quint32 to;
     };
-    std::vector<Ends> m_edgeEnds;
+    CZyrWorkTable<Ends> m_edgeEnds;
     std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
     size_t m_needCount = 0;
+    // Two for a requirement that holds a quantity, one for a one-shot change.
+    size_t m_eventCount = 0;
+    size_t m_added = 0;
     CZyrKeyIndex<CZyrAnalysisNode> m_nodeIndex;
     CZyrKeyIndex<CZyrAnalysisEdge> m_edgeIndex;
     CZyrKeyIndex<CZyrAnalysisResource> m_resourceIndex;

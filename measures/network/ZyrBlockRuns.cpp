@@ -5,19 +5,6 @@
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
-namespace {
-
-// A table of half a huge page or more takes huge pages: the part of the last page it leaves unused
-// costs less than the first touch of small pages would.
-constexpr size_t kLeastHugeTable = CZyrBlockRuns::kHugePage / 2;
-
-size_t HugeLength(size_t bytes)
-{
-    return (bytes + CZyrBlockRuns::kHugePage - 1) & ~(CZyrBlockRuns::kHugePage - 1);
-}
-
-} // namespace
-
 CZyrBlockRuns::~CZyrBlockRuns()
 {
     // The address checker keeps its marks past an unmapping: the next mapping there starts clean.
@@ -39,6 +26,7 @@ void* CZyrBlockRuns::Allocate(size_t bytes, size_t alignment)
     char* const start = MapAligned(length, PROT_READ | PROT_WRITE, 0);
     if (!start)
         throw std::bad_alloc();
+    madvise(start, length, MADV_HUGEPAGE);
     // Under the address checker the run's free part stays poisoned until a block is cut from it.
     ASAN_POISON_MEMORY_REGION(start + bytes, length - bytes);
     m_runs.push_back({start, length});
@@ -59,26 +47,6 @@ char* CZyrBlockRuns::MapAligned(size_t length, int protection, int flags)
         munmap(start, before);
     munmap(start + before + length, kHugePage - before);
     return start + before;
-}
-
-void* CZyrBlockRuns::AllocateTable(size_t bytes)
-{
-    if (bytes < kLeastHugeTable)
-        return ::operator new(bytes);
-    const size_t length = HugeLength(bytes);
-    char* const start = MapAligned(length, PROT_READ | PROT_WRITE, 0);
-    if (!start)
-        throw std::bad_alloc();
-    madvise(start, length, MADV_HUGEPAGE);
-    return start;
-}
-
-void CZyrBlockRuns::FreeTable(void* table, size_t bytes) noexcept
-{
-    if (bytes < kLeastHugeTable)
-        ::operator delete(table);
-    else
-        munmap(table, HugeLength(bytes));
 }
 
 void CZyrBlockRuns::GiveBack(void* block, size_t bytes) noexcept

@@ -2,9 +2,11 @@
 
 #include "measures/network/ZyrBlockRuns.h"
 
+#include <algorithm>
 #include <new>
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
+#include <utility>
 
 namespace {
 
@@ -31,7 +33,7 @@ CZyrWorkArena::~CZyrWorkArena()
     }
 }
 
-void* CZyrWorkArena::TakeBytes(size_t bytes)
+void CZyrWorkArena::Reserve()
 {
     for (size_t reserved = kMostReserved; !m_base && reserved >= kLeastReserved; reserved /= 2) {
         m_base = CZyrBlockRuns::MapAligned(reserved, PROT_NONE, MAP_NORESERVE);
@@ -39,22 +41,56 @@ void* CZyrWorkArena::TakeBytes(size_t bytes)
     }
     if (!m_base)
         throw std::bad_alloc();
-    const size_t at = RoundUp(m_top, kAlignment);
-    const size_t top = at + bytes + kGap;
+}
+
+void CZyrWorkArena::Commit(size_t top)
+{
     if (top > m_reserved)
         throw std::bad_alloc();
-    if (top > m_committed) {
-        // The pages are advised before anything touches them, so that they are faulted in whole.
-        const size_t committed = RoundUp(top, kHugePage);
-        if (mprotect(m_base + m_committed, committed - m_committed, PROT_READ | PROT_WRITE) != 0)
-            throw std::bad_alloc();
-        madvise(m_base + m_committed, committed - m_committed, MADV_HUGEPAGE);
-        ASAN_POISON_MEMORY_REGION(m_base + m_committed, committed - m_committed);
-        m_committed = committed;
-    }
+    if (top <= m_committed)
+        return;
+    // The pages are advised before anything touches them, so that they are faulted in whole.
+    const size_t committed = RoundUp(top, kHugePage);
+    if (mprotect(m_base + m_committed, committed - m_committed, PROT_READ | PROT_WRITE) != 0)
+        throw std::bad_alloc();
+    madvise(m_base + m_committed, committed - m_committed, MADV_HUGEPAGE);
+    ASAN_POISON_MEMORY_REGION(m_base + m_committed, committed - m_committed);
+    m_committed = committed;
+}
+
+void* CZyrWorkArena::TakeBytes(size_t bytes)
+{
+    Reserve();
+    const size_t at = RoundUp(m_top, kAlignment);
+    const size_t top = at + bytes + kGap;
+    Commit(top);
     ASAN_UNPOISON_MEMORY_REGION(m_base + at, bytes);
     m_top = top;
     return m_base + at;
+}
+
+void CZyrWorkArena::Prepare(size_t bytes)
+{
+    if (bytes <= m_prepared)
+        return;
+    Reserve();
+    // What the range cannot hold is refused by the round that takes it, not by the preparing.
+    bytes = std::min(bytes, m_reserved);
+    Commit(bytes);
+    // Faulting in leaves the contents and the address checker's marks as they are; a kernel that
+    // cannot do it leaves the pages to the first round.
+    const size_t prepared = RoundUp(bytes, kHugePage);
+    madvise(m_base + m_prepared, prepared - m_prepared, MADV_POPULATE_WRITE);
+    m_prepared = prepared;
+}
+
+void CZyrWorkArena::Swap(CZyrWorkArena& other) noexcept
+{
+    std::swap(m_base, other.m_base);
+    std::swap(m_reserved, other.m_reserved);
+    std::swap(m_committed, other.m_committed);
+    std::swap(m_prepared, other.m_prepared);
+    std::swap(m_top, other.m_top);
 }
 
 void CZyrWorkArena::GiveBackTo(size_t top)

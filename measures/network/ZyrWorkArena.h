@@ -48,6 +48,15 @@ public:
     // without a scope.
     void Clear() { GiveBackTo(0); }
 
+    // Makes the range up to the bytes usable and faults its pages in now, so that the rounds that
+    // take it later touch no new memory: a network does this while it is built, where the first
+    // touch of a huge page fresh from the host cost a computation of a million tasks several times
+    // its own time.
+    void Prepare(size_t bytes);
+
+    // Exchanges the ranges of two arenas with what was taken from each.
+    void Swap(CZyrWorkArena& other) noexcept;
+
     // The range made usable so far.
     size_t GetCommitted() const { return m_committed; }
 
@@ -64,9 +73,14 @@ private:
 
     void* TakeBytes(size_t bytes);
     void GiveBackTo(size_t top);
+    void Reserve();
+    // Makes the range up to top usable, on huge pages where the kernel has them.
+    void Commit(size_t top);
 
     char* m_base = nullptr;
     size_t m_reserved = 0;
     size_t m_committed = 0;
+    // The part of the usable range faulted in by Prepare.
+    size_t m_prepared = 0;
     size_t m_top = 0;
 };

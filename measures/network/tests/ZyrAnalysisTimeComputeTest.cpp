@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 namespace ZYR_UNITY_ID {
@@ -455,6 +456,52 @@ TEST(ZyrAnalysisTimeComputeTest, TheOrderOfAddingEdgesAndRequirementsChangesNoRe
         }
         EXPECT_EQ(actual.GetEvents().size(), expected.GetEvents().size());
     }
+}
+
+// The page faults this process has taken so far.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// A network prepares its working arrays and tables while it is built: its first computation
+// takes no more page faults than the second, where the arrays of this one span some twenty huge
+// pages (faults rather than resident pages, which the kernel's collapsing of pages may raise).
+TEST(ZyrAnalysisTimeComputeTest, TheFirstComputationOfABuiltNetworkBringsInNoNewMemory)
+{
+    constexpr int kChains = 4'000;
+    constexpr int kTasks = 60;
+    constexpr int kStart = 1;
+    constexpr int kEnd = 2;
+    CZyrAnalysisCpm model;
+    model.AddMainPrj(kMainPrj, kStart, kEnd, 1.0, 0);
+    model.AddResource(1)->SetInitialState(5);
+    int edgeKey = 0;
+    int nodeKey = kEnd;
+    for (int chain = 0; chain < kChains; ++chain) {
+        int from = kStart;
+        for (int task = 0; task < kTasks; ++task) {
+            const int to = task + 1 == kTasks ? kEnd : ++nodeKey;
+            model.AddEdge(++edgeKey, from, to, kMainPrj)->SetDuration(10 + task);
+            model.AddEdgeNeed(edgeKey, 1, task % 2, 1)->SetQuantity(1);
+            from = to;
+        }
+    }
+    // The second computation meets no new memory either way: what the first meets beyond it is
+    // the memory it brought in.
+    long faults[2] = {};
+    for (long& taken : faults) {
+        const long before = PageFaults();
+        model.Check();
+        model.Compute();
+        taken = PageFaults() - before;
+    }
+    const CZyrAnalysisTime& time = *model.GetTime();
+    EXPECT_EQ(time.FindNode(kEnd)->GetEarliest(), qint64(kTasks) * (kTasks + 19) / 2);
+    EXPECT_EQ(time.GetEvents().size(), size_t(kChains) * kTasks * 3 / 2);
+    EXPECT_LE(faults[0], faults[1] + 2) << faults[1];
 }
 
 } // namespace ZYR_UNITY_ID

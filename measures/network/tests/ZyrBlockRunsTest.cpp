@@ -60,42 +60,5 @@ TEST(ZyrBlockRunsTest, BlocksAreAlignedApartAndKeepTheirContents)
     }
 }
 
-// Tables on either side of the size that takes huge pages keep what was written into them as
-// they grow across it and are given back by the road they came by; a table on huge pages starts
-// on one.
-TEST(ZyrBlockRunsTest, TablesOfEverySizeKeepTheirContentsAsTheyGrow)
-{
-    constexpr size_t kWords = CZyrBlockRuns::kHugePage / sizeof(std::uint32_t);
-    struct Case
-    {
-        const char* name;
-        size_t first;
-        size_t grown;
-    };
-    const Case cases[] = {
-        {"small", 10, 100},
-        {"small to just below half a huge page", 10, kWords / 2 - 1},
-        {"small to half a huge page", 10, kWords / 2},
-        {"huge pages to more of them", kWords + 3, 3 * kWords},
-    };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        std::vector<std::uint32_t, CZyrBlockRuns::Table<std::uint32_t>> table;
-        for (const size_t size : {testCase.first, testCase.grown}) {
-            const size_t before = table.size();
-            table.resize(size);
-            for (size_t index = before; index < size; ++index)
-                table[index] = std::uint32_t(index * 7 + 1);
-            bool whole = true;
-            for (size_t index = 0; index < size; ++index)
-                whole = whole && table[index] == std::uint32_t(index * 7 + 1);
-            EXPECT_TRUE(whole) << size;
-            if (size * sizeof(std::uint32_t) >= CZyrBlockRuns::kHugePage / 2) {
-                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(table.data()) % CZyrBlockRuns::kHugePage, 0U) << size;
-            }
-        }
-    }
-}
-
 } // namespace ZYR_UNITY_ID
 } // namespace

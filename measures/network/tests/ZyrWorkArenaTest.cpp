@@ -1,11 +1,14 @@
 #include "measures/network/ZyrWorkArena.h"
 
+#include "measures/network/ZyrWorkTable.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,6 +119,93 @@ TEST(ZyrWorkArenaTest, InnerScopeGivesBackOnlyItsOwn)
     auto* const next = arena.Take<unsigned char>(10);
     EXPECT_EQ(next, inner);
     EXPECT_TRUE(std::all_of(kept, kept + 1000, [](std::uint64_t value) { return value == 42U; }));
+}
+
+// How many of the pages from start on, over the bytes, are in memory.
+size_t ResidentPages(const void* start, size_t bytes)
+{
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((bytes + page - 1) / page);
+    EXPECT_EQ(mincore(const_cast<void*>(start), bytes, resident.data()), 0);
+    return size_t(
+        std::count_if(resident.begin(), resident.end(), [](unsigned char state) { return (state & 1) != 0; }));
+}
+
+// A prepared range is in memory before any round takes it, and the round that takes it makes
+// nothing more usable; an unprepared range stays out of memory until it is written.
+TEST(ZyrWorkArenaTest, APreparedRangeIsInMemoryBeforeTheFirstTake)
+{
+    constexpr size_t kBytes = (size_t(3) << 21) + 5;
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t pages = (kBytes + page - 1) / page;
+    CZyrWorkArena prepared;
+    prepared.Prepare(kBytes);
+    const size_t committed = prepared.GetCommitted();
+    EXPECT_GE(committed, kBytes);
+    const CZyrWorkArena::Scope round(prepared);
+    const unsigned char* const start = prepared.Take<unsigned char>(kBytes);
+    EXPECT_EQ(prepared.GetCommitted(), committed);
+    EXPECT_EQ(ResidentPages(start, kBytes), pages);
+    CZyrWorkArena plain;
+    const CZyrWorkArena::Scope plainRound(plain);
+    EXPECT_EQ(ResidentPages(plain.Take<unsigned char>(kBytes), kBytes), 0U);
+}
+
+// A table grows in place, keeping its rows: by single rows and by resizes across huge pages,
+// after a clear and once prepared; a resize gives new rows their initial value, as a vector does,
+// and two tables exchange their rows whole.
+TEST(ZyrWorkArenaTest, ATableGrowsInPlaceKeepingItsRows)
+{
+    constexpr size_t kWords = (size_t(2) << 20) / sizeof(std::uint32_t);
+    struct Case
+    {
+        const char* name;
+        size_t prepared;
+        std::vector<size_t> sizes;
+    };
+    const Case cases[] = {
+        {"small", 0, {10, 100}},
+        {"across a huge page", 0, {10, kWords + 1, 3 * kWords}},
+        {"prepared, then beyond it", 2 * kWords, {kWords, 4 * kWords}},
+        {"smaller again", 0, {kWords, 5, 2 * kWords}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        CZyrWorkTable<std::uint32_t> table;
+        table.Prepare(testCase.prepared);
+        const std::uint32_t* first = nullptr;
+        for (const size_t size : testCase.sizes) {
+            const size_t before = std::min(table.size(), size);
+            table.resize(size);
+            first = first ? first : table.data();
+            EXPECT_EQ(table.data(), first) << size;
+            bool cleared = true;
+            for (size_t index = before; index < size; ++index) {
+                cleared = cleared && table[index] == 0;
+                table[index] = std::uint32_t(index * 7 + 1);
+            }
+            EXPECT_TRUE(cleared) << size;
+            bool whole = true;
+            for (size_t index = 0; index < size; ++index)
+                whole = whole && table[index] == std::uint32_t(index * 7 + 1);
+            EXPECT_TRUE(whole) << size;
+        }
+        const size_t size = table.size();
+        table.clear();
+        for (size_t index = 0; index < size + kWords / 2; ++index)
+            table.push_back(std::uint32_t(index * 3));
+        EXPECT_EQ(table.data(), first);
+        CZyrWorkTable<std::uint32_t> other;
+        other.push_back(9);
+        table.swap(other);
+        ASSERT_EQ(table.size(), 1U);
+        EXPECT_EQ(table[0], 9U);
+        ASSERT_EQ(other.size(), size + kWords / 2);
+        bool whole = true;
+        for (size_t index = 0; index < other.size(); ++index)
+            whole = whole && other[index] == std::uint32_t(index * 3);
+        EXPECT_TRUE(whole);
+    }
 }
 
 // Where the process may not reserve the arena's usual range (a limit on its address space, a
