@@ -1,5 +1,7 @@
 #include "app/seed/QelModules.h"
 
+#include "codelists/CodeListsTables.h"
+#include "codelists/view/CodeListsRegister.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
@@ -40,8 +42,6 @@
 #include "query/view/QueryModule.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
-#include "registers/codes/CodeListsTables.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contactexport/view/ContactExportModule.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/view/ContractsRegister.h"

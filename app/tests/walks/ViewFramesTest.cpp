@@ -10,6 +10,8 @@
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WalkModules.h"
 #include "app/tests/walks/WholeControls.h"
+#include "codelists/view/CodeListsControlIds.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -44,8 +46,6 @@
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/ZyrIcons.h"
 #include "product/entity/fields/QelEdit.h"
-#include "registers/codes/view/CodeListsControlIds.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 
 #include <QApplication>
 #include <QHeaderView>
