@@ -26,7 +26,7 @@
 
 void QelRegisterCodeListsTables()
 {
-    const CZyrRegistrant registrant(QStringLiteral("registers/codes"));
+    const CZyrRegistrant registrant(QStringLiteral("codelists"));
     if (registrant.IsRepeated())
         return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsCzNuts>());

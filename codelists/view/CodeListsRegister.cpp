@@ -108,7 +108,7 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 
 void QelRegisterCodeListsRegister()
 {
-    const CZyrRegistrant registrant(QStringLiteral("registers/codes"));
+    const CZyrRegistrant registrant(QStringLiteral("codelists"));
     if (registrant.IsRepeated())
         return;
     QelRegisterCodeListsTables();

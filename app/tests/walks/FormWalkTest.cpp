@@ -568,7 +568,7 @@ const QStringList kKeepingFirstRows = {u"registers/persons"_s,
                                        u"registers/processors"_s,
                                        u"registers/warehouses"_s,
                                        u"registers/services"_s,
-                                       u"registers/codes"_s,
+                                       u"codelists"_s,
                                        u"measures"_s,
                                        u"plan"_s,
                                        u"exchange"_s};

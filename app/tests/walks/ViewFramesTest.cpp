@@ -266,10 +266,9 @@ class ViewFramesWalkTest : public ViewFramesTest
 // The modules whose windows show no list.
 const QStringList kWithoutLists = {u"registers/processors"_s};
 // The modules whose forms have no "O ... více" button.
-const QStringList kWithoutMoreButtons = {u"app"_s, u"registers/services"_s, u"registers/codes"_s, u"plan"_s,
-                                         u"exchange"_s};
+const QStringList kWithoutMoreButtons = {u"app"_s, u"registers/services"_s, u"codelists"_s, u"plan"_s, u"exchange"_s};
 // The modules whose forms have no "..." button.
-const QStringList kWithoutPickers = {u"app"_s, u"registers/codes"_s, u"plan"_s, u"exchange"_s};
+const QStringList kWithoutPickers = {u"app"_s, u"codelists"_s, u"plan"_s, u"exchange"_s};
 
 TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
 {
