@@ -120,11 +120,13 @@ TEST(ZyrXlsSheetsTest, AStreamOutOfShapeIsRefusedByItsOwnCheckWithItsReasonAndPo
     const SForged shortRow = withRecord(1, Record(0x0208, U16(0) + U16(0)));
     const SForged rowTwice = withRecord(2, Row(0, 0, 1));
     const QByteArray oneRk = U16(0) + U32(42 << 2 | 0x02);
-    const SForged shortRun = withRecord(2, Record(0x00BD, U16(0) + U16(0)));
+    // A run of no cells, whose last column is the one before its first: only its length refuses it.
+    const SForged shortRun = withRecord(2, Record(0x00BD, U16(0) + U16(1) + U16(0)));
     const SForged brokenRun = withRecord(2, Record(0x00BD, Place(0, 0).left(4) + oneRk + QByteArray(3, 0) + U16(0)));
     const SForged runEndsElsewhere = withRecord(2, Record(0x00BD, Place(0, 0).left(4) + oneRk + U16(5)));
     const auto shortCell = [&](quint16 type, const QByteArray& data) { return withRecord(2, Record(type, data)); };
-    const SForged noFormat = shortCell(0x0203, U16(0) + U16(0));
+    // A blank cell, which holds nothing after its format.
+    const SForged noFormat = shortCell(0x0201, U16(0) + U16(0));
     const SForged numberWithoutValue = shortCell(0x0203, Place(0, 0) + U32(0));
     const SForged rkWithoutValue = shortCell(0x027E, Place(0, 0) + U16(0));
     const SForged sharedWithoutIndex = shortCell(0x00FD, Place(0, 0) + U16(0));
