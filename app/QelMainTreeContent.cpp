@@ -80,21 +80,22 @@ void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QStri
     auto fill = [&node](EQelTreeBranch place) {
         return [place, &node](QTreeWidgetItem* branch) { QelFillTreeBranch(place, branch, node); };
     };
+    auto addDispatcher = [&](bool expand) {
+        addBranch(kItemDispecer, QStringLiteral("Dispečer"), expand,
+                  [this, &node](QTreeWidgetItem* i) { AddDispatcherItems(i, node); });
+    };
     if (m_edition.IsTpkvEdition()) {
         if (designation == 0 || designation == 3) {
             addBranch(kItemZepo, QStringLiteral("Zepo"), true, fill(kBranchZepo));
             addBranch(kItemBortek, QStringLiteral("Bortek"), true, fill(kBranchBortek));
             addBranch(kItemReferencniKatalogy, QStringLiteral("Referenční katalogy"), true,
                       fill(kBranchReferenceCatalogues));
-            addBranch(kItemDispecer, QStringLiteral("Dispečer"), true,
-                      [this, &node](QTreeWidgetItem* i) { AddDispatcherItems(i, node); });
+            addDispatcher(true);
         } else if (designation == 5) {
-            addBranch(kItemDispecer, QStringLiteral("Dispečer"), true,
-                      [this, &node](QTreeWidgetItem* i) { AddDispatcherItems(i, node); });
+            addDispatcher(true);
         }
     } else if (m_edition.HasDispatcherBranch() || m_edition.HasActivationFeatures()) {
-        addBranch(kItemDispecer, QStringLiteral("Dispečer"), false,
-                  [this, &node](QTreeWidgetItem* i) { AddDispatcherItems(i, node); });
+        addDispatcher(false);
     }
 
     if (isOwnNode) {

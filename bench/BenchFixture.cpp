@@ -1,11 +1,11 @@
 #include "BenchFixture.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "mapengine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/QelParam.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"

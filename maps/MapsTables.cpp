@@ -1,5 +1,6 @@
 #include "maps/MapsTables.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
@@ -16,7 +17,6 @@
 #include "maps/RsShpObr.h"
 #include "maps/RsShpZdroje.h"
 #include "product/core/QelTableRegistry.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"

@@ -1,10 +1,10 @@
 #include "maps/RsShpObr.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "mapengine/objects/RsShp.h"
 #include "product/core/QelNodeKeys.h"
-#include "registers/codes/RsObr.h"
 
 CRsShpObr::CRsShpObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,12 +1,12 @@
 #include "measures/KatListExchange.h"
 
+#include "codelists/RsAnPrjSkup.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/RsTxt.h"
-#include "registers/codes/RsAnPrjSkup.h"
 
 void ZyrUseKatListMeasureLookups(CRsOpaKp& measures)
 {

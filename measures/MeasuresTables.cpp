@@ -1,5 +1,6 @@
 #include "measures/MeasuresTables.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
@@ -21,7 +22,6 @@
 #include "measures/forms/RsTxt.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/processors/ProcessorsTables.h"

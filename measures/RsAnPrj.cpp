@@ -1,5 +1,6 @@
 #include "measures/RsAnPrj.h"
 
+#include "codelists/RsAnPrjSkup.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/system/RsBaseTransfer.h"
@@ -25,7 +26,6 @@
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsAnPrjSkup.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsRes.h"

@@ -1,5 +1,6 @@
 #include "measures/RsAnPrjStru.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
@@ -13,7 +14,6 @@
 #include "measures/structure/TrDelAnPrj.h"
 #include "measures/structure/TrDelPrjLink.h"
 #include "measures/structure/TrRelaChangeSingle.h"
-#include "registers/codes/RsMJ.h"
 
 #include <optional>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "measures/RsUdalObr.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "measures/RsUdal.h"
 #include "product/core/QelNodeKeys.h"
-#include "registers/codes/RsObr.h"
 
 CRsUdalObr::CRsUdalObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,5 +1,7 @@
 #include "measures/TrExportKatList.h"
 
+#include "codelists/RsAnPrjSkup.h"
+#include "codelists/RsZkr.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
@@ -13,8 +15,6 @@
 #include "measures/RsOpa.h"
 #include "measures/forms/RsTxt.h"
 #include "product/core/QelParam.h"
-#include "registers/codes/RsAnPrjSkup.h"
-#include "registers/codes/RsZkr.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "measures/TrImportKatList.h"
 
+#include "codelists/RsAnPrjSkup.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/database/ZyrOpenDataSource.h"
 #include "framework/util/ZyrFieldMemo.h"
@@ -9,7 +10,6 @@
 #include "measures/RsKataList.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/RsTxt.h"
-#include "registers/codes/RsAnPrjSkup.h"
 #include "registers/processors/RsZpr.h"
 
 namespace {

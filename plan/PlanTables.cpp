@@ -1,5 +1,6 @@
 #include "plan/PlanTables.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
@@ -9,7 +10,6 @@
 #include "plan/RsKpObj.h"
 #include "plan/overview/RsKpTab.h"
 #include "product/core/QelTableRegistry.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"

@@ -1,12 +1,12 @@
 #include "plan/RsKpData.h"
 
+#include "codelists/RsTpOpa.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "mapengine/drawings/RsMapZakr.h"
 #include "measures/RsOpa.h"
 #include "plan/PlanNumbering.h"
 #include "plan/RsKpObj.h"
 #include "product/core/KodEnums.h"
-#include "registers/codes/RsTpOpa.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

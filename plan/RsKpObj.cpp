@@ -1,5 +1,6 @@
 #include "plan/RsKpObj.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
@@ -18,7 +19,6 @@
 #include "product/core/RsDoc.h"
 #include "product/core/RsSoub.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsObr.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsSkupiny.h"

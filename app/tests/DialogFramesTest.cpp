@@ -408,8 +408,7 @@ protected:
 };
 
 // The modules that have no dialog or page of their own yet.
-const QStringList kWithoutDialogs = {u"registers/processors"_s, u"registers/services"_s, u"registers/codes"_s,
-                                     u"measures"_s};
+const QStringList kWithoutDialogs = {u"registers/processors"_s, u"registers/services"_s, u"codelists"_s, u"measures"_s};
 
 TEST_P(DialogFramesTest, EveryDialogAndWizardPageOpensWholeAtItsFirstSize)
 {

@@ -2,6 +2,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/AppTestSupport.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/report/ZyrReportFrame.h"
@@ -20,9 +21,8 @@
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelMenuIds.h"
+#include "query/view/codelists/WizQDzCodes.h"
 #include "query/view/pages/WizQOpen.h"
-#include "query/view/registers/WizQDzCodes.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QApplication>

@@ -160,7 +160,7 @@ TEST_F(QelDocManagerTest, EveryModuleOfTheProgramRunsTheCommandClassesItOwns)
         {"maps", u"CTrWizMapZakr"},
         {"notify", u"CTrCopyHlas"},
         {"exchange", u"CTrWizPren"},
-        {"registers/codes", u"CTrTpOpaFromDoc"},
+        {"codelists", u"CTrTpOpaFromDoc"},
         {"measures", u"CTrImportKatList"},
         {"measures", u"CTrExportKatList"},
         {"registers/railway", u"CTrInterniQXRInfra"},

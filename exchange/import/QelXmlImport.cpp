@@ -1,5 +1,6 @@
 #include "exchange/import/QelXmlImport.h"
 
+#include "codelists/RsObr.h"
 #include "exchange/QelExportIdentity.h"
 #include "exchange/ZyrTransferStep.h"
 #include "framework/data/ZyrDataApp.h"
@@ -18,7 +19,6 @@
 #include "product/core/QelParam.h"
 #include "product/core/RsTypy.h"
 #include "product/core/RsUziv.h"
-#include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 

@@ -1,5 +1,6 @@
 #include "exchange/update/ExchangeTables.h"
 
+#include "codelists/CodeListsTables.h"
 #include "exchange/update/RsZyrUpd.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -8,7 +9,6 @@
 #include "measures/MeasuresTables.h"
 #include "plan/PlanTables.h"
 #include "product/core/QelTableRegistry.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"

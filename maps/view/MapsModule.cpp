@@ -1,5 +1,6 @@
 #include "maps/view/MapsModule.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -58,7 +59,6 @@
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/railway/view/RailwayRegister.h"
 #include "registers/resources/ResourcesTables.h"

@@ -1,11 +1,11 @@
 #include "measures/view/Abbreviations.h"
 
+#include "codelists/RsZkr.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjRoz.h"
 #include "product/entity/bases/BaseForm.h"
-#include "registers/codes/RsZkr.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 
 void QelShowAbbreviations(CBaseForm& form, CRsAnPrj& project)
 {

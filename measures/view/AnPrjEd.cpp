@@ -1,5 +1,6 @@
 #include "measures/view/AnPrjEd.h"
 
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrRadio.h"
@@ -9,7 +10,6 @@
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 
 namespace {
 

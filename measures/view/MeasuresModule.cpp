@@ -1,5 +1,6 @@
 #include "measures/view/MeasuresModule.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrAccelTable.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -51,7 +52,6 @@
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/ZyrIcons.h"
 #include "product/entity/bases/RtQel.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/view/ProcessorsRegister.h"

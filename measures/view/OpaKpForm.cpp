@@ -1,5 +1,6 @@
 #include "measures/view/OpaKpForm.h"
 
+#include "codelists/view/measures/AnPrjSkupCb.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEditLong.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
@@ -13,7 +14,6 @@
 #include "product/entity/fields/QelEditMember.h"
 #include "product/entity/fields/QelEditMemberDates.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/view/measures/AnPrjSkupCb.h"
 
 namespace {
 

@@ -1,5 +1,9 @@
 #include "measures/view/OpaKpKlForm.h"
 
+#include "codelists/RsTpOpa.h"
+#include "codelists/RsZkr.h"
+#include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/abbreviations/ZkrCb.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/controls/ZyrEditTxt.h"
@@ -14,10 +18,6 @@
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsTpOpa.h"
-#include "registers/codes/RsZkr.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/abbreviations/ZkrCb.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "measures/view/OpaKpSlozkaKlForm.h"
 
+#include "codelists/RsZkr.h"
+#include "codelists/view/abbreviations/ZkrCb.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/forms/RsTxt.h"
@@ -11,8 +13,6 @@
 #include "measures/view/OpaKpKlForm.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/RsZkr.h"
-#include "registers/codes/view/abbreviations/ZkrCb.h"
 
 namespace {
 

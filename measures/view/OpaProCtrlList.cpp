@@ -1,10 +1,10 @@
 #include "measures/view/OpaProCtrlList.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsMJ.h"
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/threats/JoinLookups.h"
 

@@ -1,5 +1,7 @@
 #include "measures/view/OpaProForm.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/view/units/MJCb.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -27,8 +29,6 @@
 #include "product/entity/fields/QelEdit.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/view/units/MJCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 

@@ -1,5 +1,6 @@
 #include "measures/view/OpatreniList.h"
 
+#include "codelists/RsAnPrjSkup.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -18,7 +19,6 @@
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsAnPrjSkup.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

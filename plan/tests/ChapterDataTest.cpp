@@ -1,3 +1,4 @@
+#include "codelists/RsTpOpa.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "mapengine/drawings/RsMapZakr.h"
 #include "measures/RsAnPrj.h"
@@ -5,7 +6,6 @@
 #include "plan/RsKpObj.h"
 #include "product/core/testkit/DeleteAsList.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/codes/RsTpOpa.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

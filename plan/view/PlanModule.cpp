@@ -1,5 +1,7 @@
 #include "plan/view/PlanModule.h"
 
+#include "codelists/CodeListsTables.h"
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -58,8 +60,6 @@
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/CodeListsTables.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"

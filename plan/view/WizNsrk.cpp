@@ -1,5 +1,6 @@
 #include "plan/view/WizNsrk.h"
 
+#include "codelists/RsAnPrjSkup.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -11,7 +12,6 @@
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
-#include "registers/codes/RsAnPrjSkup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

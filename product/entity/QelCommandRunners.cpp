@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistry.h"
 #include "product/entity/QelEntityCaptions.h"
+#include "product/entity/QelTreeSectionItems.h"
 
 #include <utility>
 
@@ -34,6 +35,9 @@ void QelRegisterRoutedCommands(std::span<const CQelRoutedCommand> commands)
     SRoutedCommands& routed = RoutedCommands();
     for (const CQelRoutedCommand& command : commands) {
         routed.registrants.Claim(command.id);
+        // The item that starts the command is the main tree's, as a template row's or a section item's is.
+        if (command.treeItem)
+            QelTreeItemRegistrants().Claim(int(command.treeItem));
         routed.commands.push_back(command);
     }
 }

@@ -41,7 +41,8 @@ struct SQelTemplateRow
     int menu = 0;                            // the frame menu when not the operation's own
     int flag = 0;                            // the template's flag
     // The template's title when it is not the caption of the section's item that opens it (a section's item declares
-    // what it opens), and the data of the main-tree item of a module's branch that opens it, 0: none.
+    // what it opens), and the data of the main-tree item of a module's branch that opens it, 0: none; such an item
+    // takes the title as its caption (QelAddOpeningTreeItem).
     const char16_t* caption = nullptr;
     int treeItem = 0;
 };

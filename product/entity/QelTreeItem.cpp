@@ -1,8 +1,10 @@
 #include "product/entity/QelTreeItem.h"
 
+#include "product/entity/QelTemplateRow.h"
 #include "product/entity/ZyrIcons.h"
 
 #include <QTreeWidgetItem>
+#include <stdexcept>
 
 namespace {
 
@@ -24,6 +26,24 @@ void QelAddTreeItems(QTreeWidgetItem* parent, std::initializer_list<SQelTreeEntr
 {
     for (const SQelTreeEntry& entry : entries)
         QelAddTreeItem(parent, QString::fromUtf16(entry.caption), entry.kind, entry.id);
+}
+
+QTreeWidgetItem* QelAddOpeningTreeItem(QTreeWidgetItem* parent, long id, int kind)
+{
+    for (const SQelModuleTemplates& module : QelRegisteredTemplateRows()) {
+        for (const SQelTemplateRow& row : module.templates) {
+            if (row.treeItem == id && row.caption)
+                return QelAddTreeItem(parent, QString::fromUtf16(row.caption), kind, id);
+        }
+    }
+    throw std::runtime_error(
+        QStringLiteral("Položku %1 hlavního stromu neotevírá žádná šablona s popiskem.").arg(id).toStdString());
+}
+
+void QelAddOpeningTreeItems(QTreeWidgetItem* parent, std::initializer_list<SQelOpeningTreeEntry> entries)
+{
+    for (const SQelOpeningTreeEntry& entry : entries)
+        QelAddOpeningTreeItem(parent, entry.id, entry.kind);
 }
 
 QList<CQelShellContext::CTreeItem> QelTreeItemChain(const QTreeWidgetItem* item)

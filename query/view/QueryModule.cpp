@@ -1,10 +1,10 @@
 #include "query/view/QueryModule.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/entity/QelSearchEntry.h"
 #include "query/view/pages/WizQOpen.h"
-#include "registers/codes/view/CodeListsRegister.h"
 
 namespace {
 

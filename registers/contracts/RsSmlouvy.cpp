@@ -1,5 +1,6 @@
 #include "registers/contracts/RsSmlouvy.h"
 
+#include "codelists/NodeIdentifier.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -7,7 +8,6 @@
 #include "product/core/RsDoc.h"
 #include "product/core/RsSoub.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/NodeIdentifier.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgPrij.h"

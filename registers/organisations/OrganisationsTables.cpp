@@ -1,10 +1,10 @@
 #include "registers/organisations/OrganisationsTables.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsFunkce.h"

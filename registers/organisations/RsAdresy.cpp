@@ -1,11 +1,11 @@
 #include "registers/organisations/RsAdresy.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/ComposedText.h"
 
 namespace {

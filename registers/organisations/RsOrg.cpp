@@ -1,5 +1,6 @@
 #include "registers/organisations/RsOrg.h"
 
+#include "codelists/NodeIdentifier.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
@@ -10,7 +11,6 @@
 #include "product/core/RsTypy.h"
 #include "product/core/RsTypyBranch.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"

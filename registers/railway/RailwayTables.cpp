@@ -1,12 +1,12 @@
 #include "registers/railway/RailwayTables.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/data/recordset/ZyrRenamedColumns.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/railway/infra/RsInfraDopravny.h"
 #include "registers/railway/infra/RsInfraKoleje.h"

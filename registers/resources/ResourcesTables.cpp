@@ -1,10 +1,10 @@
 #include "registers/resources/ResourcesTables.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelTableRegistry.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/organisations/OrganisationsTables.h"

@@ -1,5 +1,7 @@
 #include "registers/resources/RsAnZdroje.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/RsUcelUziti.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
@@ -9,8 +11,6 @@
 #include "product/core/QelHigherTables.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsDoc.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

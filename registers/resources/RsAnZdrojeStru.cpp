@@ -1,7 +1,7 @@
 #include "registers/resources/RsAnZdrojeStru.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
-#include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 
 CRsAnZdrojeStru::CRsAnZdrojeStru(CZyrDatabase* pDatabase) : CRsAnZdrojeStru(pDatabase, true) {}

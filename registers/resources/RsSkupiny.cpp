@@ -1,11 +1,11 @@
 #include "registers/resources/RsSkupiny.h"
 
+#include "codelists/NodeIdentifier.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/KodEnums.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypyBranch.h"
-#include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/resources/RsAnZdroje.h"

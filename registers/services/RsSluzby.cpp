@@ -1,15 +1,15 @@
 #include "registers/services/RsSluzby.h"
 
+#include "codelists/RsCzCpa.h"
+#include "codelists/RsMJ.h"
+#include "codelists/RsNd.h"
+#include "codelists/RsSkp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "product/core/RsDoc.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsCzCpa.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsNd.h"
-#include "registers/codes/RsSkp.h"
 #include "registers/services/RsSluzbyPar.h"
 
 CRsSluzby::CRsSluzby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

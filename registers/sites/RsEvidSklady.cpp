@@ -1,11 +1,11 @@
 #include "registers/sites/RsEvidSklady.h"
 
+#include "codelists/RsDruhZasob.h"
+#include "codelists/RsRezorty.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/system/RsBaseTransfer.h"
-#include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"

@@ -1,10 +1,10 @@
 #include "registers/sites/RsPracov.h"
 
+#include "codelists/NodeIdentifier.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "mapengine/objects/RsShp.h"
 #include "product/core/RsDoc.h"
-#include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsSpoje.h"

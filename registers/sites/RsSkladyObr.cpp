@@ -1,9 +1,9 @@
 #include "registers/sites/RsSkladyObr.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "product/core/QelNodeKeys.h"
-#include "registers/codes/RsObr.h"
 #include "registers/sites/RsSklady.h"
 
 CRsSkladyObr::CRsSkladyObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

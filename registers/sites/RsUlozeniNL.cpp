@@ -1,9 +1,9 @@
 #include "registers/sites/RsUlozeniNL.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/system/RsBaseTransfer.h"
 #include "framework/platform/values/PseudoNull.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
 

@@ -1,5 +1,6 @@
 #include "risk/view/RiskModule.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrProgress.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
@@ -18,7 +19,6 @@
 #include "product/entity/QelTreeSectionItems.h"
 #include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"

@@ -1,11 +1,11 @@
 #include "sheets/view/SheetsModule.h"
 
+#include "codelists/CodeListsTables.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "exchange/update/ExchangeTables.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"

@@ -1,5 +1,6 @@
 #include "stock/operations/TrEvidDoklZpr.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
@@ -8,7 +9,6 @@
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelParam.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,5 +1,6 @@
 #include "stock/view/StockCb.h"
 
+#include "codelists/RsRezorty.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
@@ -8,7 +9,6 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "codelists/RsDruhZasob.h"
+#include "codelists/view/departments/RezortyCb.h"
 #include "product/entity/fields/NazTypuCb.h"
-#include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/view/departments/RezortyCb.h"
 #include "registers/organisations/view/addressbook/OrgCb.h"
 #include "registers/processors/RsRes.h"
 #include "registers/resources/view/catalogue/ProstrCb.h"

@@ -1,5 +1,6 @@
 #include "stock/view/StockModule.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "exchange/update/ExchangeTables.h"
 #include "exchange/update/QelUpdateFileStore.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -28,7 +29,6 @@
 #include "product/entity/ZyrIcons.h"
 #include "product/entity/bases/BaseList.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"

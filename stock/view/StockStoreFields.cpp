@@ -1,9 +1,9 @@
 #include "stock/view/StockStoreFields.h"
 
+#include "codelists/view/classifications/CodeEd.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "stock/view/StockCb.h"
 
 std::vector<CZyrControlDecl> StockStoreFields()

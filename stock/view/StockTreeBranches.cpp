@@ -77,43 +77,39 @@ void AddStockYearItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
 
 void AddStockItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
 {
-    auto withDocuments = [&](long id, const char16_t* caption, long documentsId, const char16_t* documentsCaption) {
-        QTreeWidgetItem* kind = QelAddTreeItem(item, QString::fromUtf16(caption), kTreeRegister, id);
-        QelAddTreeItem(kind, QString::fromUtf16(documentsCaption), kTreeRegister, documentsId);
+    auto withDocuments = [&](long id, long documentsId) {
+        QTreeWidgetItem* kind = QelAddOpeningTreeItem(item, id, kTreeRegister);
+        QelAddOpeningTreeItem(kind, documentsId, kTreeRegister);
         AddStockYearItems(kind, node);
     };
     if (CQelParam::IsQmtDesignation(node.designation)) {
-        QelAddTreeItems(item, {{kItemUcetniPolozkyQmt, u"Účetní položky QMT", kTreeRegister}});
+        QelAddOpeningTreeItem(item, kItemUcetniPolozkyQmt, kTreeRegister);
         QTreeWidgetItem* plans = QelAddTreeItem(item, QStringLiteral("Plány QMT"), kTreeRegister, kItemPlany);
         QelAddTreeItems(plans, {{kItemPlanPrijmu, u"Plán příjmů QMT", kTreeRegister},
                                 {kItemPlanVydeju, u"Plán výdejů QMT", kTreeRegister}});
-        withDocuments(kItemPrijmyQmt, u"Příjmy QMT", kItemPrijmyQmtPoDokladech, u"Příjmy QMT po dokladech");
-        withDocuments(kItemVydejeQmt, u"Výdeje QMT", kItemVydejeQmtPoDokladech, u"Výdeje QMT po dokladech");
-        QelAddTreeItems(item, {{kItemObratyQmt, u"Obraty QMT", kTreeRegister}});
+        withDocuments(kItemPrijmyQmt, kItemPrijmyQmtPoDokladech);
+        withDocuments(kItemVydejeQmt, kItemVydejeQmtPoDokladech);
+        QelAddOpeningTreeItem(item, kItemObratyQmt, kTreeRegister);
     } else {
-        QelAddTreeItems(item, {{kItemUcetniPolozky, u"Účetní položky", kTreeRegister}});
+        QelAddOpeningTreeItem(item, kItemUcetniPolozky, kTreeRegister);
         if (node.edition->IsTpkvEdition()) {
             QTreeWidgetItem* plans = QelAddTreeItem(item, QStringLiteral("Plány"), kTreeRegister, kItemPlany);
-            QelAddTreeItems(plans, {{kItemPlanPrijmu, u"Plán příjmů", kTreeRegister},
-                                    {kItemPlanVydeju, u"Plán výdejů", kTreeRegister}});
+            QelAddOpeningTreeItems(plans, {{kItemPlanPrijmu, kTreeRegister}, {kItemPlanVydeju, kTreeRegister}});
         }
-        withDocuments(kItemPrijmy, u"Příjmy", kItemPrijmyPoDokladech, u"Příjmy po dokladech");
-        withDocuments(kItemVydeje, u"Výdeje", kItemVydejePoDokladech, u"Výdeje po dokladech");
-        withDocuments(kItemPrevody, u"Převody", kItemPrevodyPoDokladech, u"Převody po dokladech");
-        withDocuments(kItemPredavaciProtokoly, u"Předávací protokoly", kItemPredavaciProtokolyPoDokladech,
-                      u"Předávací protokoly po dokladech");
+        withDocuments(kItemPrijmy, kItemPrijmyPoDokladech);
+        withDocuments(kItemVydeje, kItemVydejePoDokladech);
+        withDocuments(kItemPrevody, kItemPrevodyPoDokladech);
+        withDocuments(kItemPredavaciProtokoly, kItemPredavaciProtokolyPoDokladech);
     }
-    QelAddTreeItems(item, {{kItemInventury, u"Inventury", kTreeRegister},
-                           {kItemDruhyZasob, u"Druhy zásob", kTreeCodeList},
-                           {kItemRezorty, u"Rezorty", kTreeCodeList}});
+    QelAddOpeningTreeItems(
+        item, {{kItemInventury, kTreeRegister}, {kItemDruhyZasob, kTreeCodeList}, {kItemRezorty, kTreeCodeList}});
     if (CQelParam::IsQmtDesignation(node.designation))
-        QelAddTreeItems(item, {{kItemEvidencniSkladyQmt, u"Evidenční sklady QMT", kTreeCodeList}});
+        QelAddOpeningTreeItem(item, kItemEvidencniSkladyQmt, kTreeCodeList);
     else
-        QelAddTreeItems(item, {{kItemEvidencniSklady, u"Evidenční sklady", kTreeCodeList}});
-    QelAddTreeItems(item, {{kItemInventurniSkupiny, u"Inventurní skupiny", kTreeCodeList},
-                           {kItemKrizoveSituace, u"Krizové situace", kTreeCodeList}});
+        QelAddOpeningTreeItem(item, kItemEvidencniSklady, kTreeCodeList);
+    QelAddOpeningTreeItems(item, {{kItemInventurniSkupiny, kTreeCodeList}, {kItemKrizoveSituace, kTreeCodeList}});
     if (IsOwnNode(node.key))
-        QelAddTreeItems(item, {{kItemSoubory, u"Soubory", kTreeRegister}});
+        QelAddOpeningTreeItem(item, kItemSoubory, kTreeRegister);
 }
 
 // The headquarters (designation 5) and a branch (4) of the logistics department.
@@ -121,69 +117,69 @@ void AddZukaStockItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
 {
     if (node.designation == 5) {
         if (IsOwnNode(node.key))
-            QelAddTreeItems(item, {{kItemPozadavkyOss, u"Požadavky OSS", kTreeRegister},
-                                   {kItemPolozkyPozadavkuOss, u"Položky požadavků OSS", kTreeRegister}});
-        QelAddTreeItems(item, {{kItemNaskladnovaciPrikazy, u"Naskladňovací příkazy", kTreeRegister},
-                               {kItemVyskladnovaciPrikazy, u"Vyskladňovací příkazy", kTreeRegister},
-                               {kItemPovoleniVstupu, u"Povolení ke vstupu", kTreeRegister}});
+            QelAddOpeningTreeItems(item,
+                                   {{kItemPozadavkyOss, kTreeRegister}, {kItemPolozkyPozadavkuOss, kTreeRegister}});
+        QelAddOpeningTreeItems(item, {{kItemNaskladnovaciPrikazy, kTreeRegister},
+                                      {kItemVyskladnovaciPrikazy, kTreeRegister},
+                                      {kItemPovoleniVstupu, kTreeRegister}});
         item->setExpanded(true);
     } else if (node.designation == 4) {
-        QelAddTreeItems(item, {{kItemNaskladneni, u"Naskladnění", kTreeRegister},
-                               {kItemNaskladnenePolozky, u"Naskladněné položky", kTreeRegister},
-                               {kItemVyskladneni, u"Vyskladnění", kTreeRegister},
-                               {kItemVyskladnenePolozky, u"Vyskladněné položky", kTreeRegister},
-                               {kItemSkladoveObraty, u"Skladové obraty", kTreeRegister},
-                               {kItemInventuryZuka, u"Inventury ZUKA", kTreeRegister},
-                               {kItemNaskladnovaciPrikazy, u"Naskladňovací příkazy", kTreeCodeList},
-                               {kItemVyskladnovaciPrikazy, u"Vyskladňovací příkazy", kTreeCodeList},
-                               {kItemPovoleniVstupu, u"Povolení ke vstupu", kTreeCodeList}});
+        QelAddOpeningTreeItems(item, {{kItemNaskladneni, kTreeRegister},
+                                      {kItemNaskladnenePolozky, kTreeRegister},
+                                      {kItemVyskladneni, kTreeRegister},
+                                      {kItemVyskladnenePolozky, kTreeRegister},
+                                      {kItemSkladoveObraty, kTreeRegister},
+                                      {kItemInventuryZuka, kTreeRegister},
+                                      {kItemNaskladnovaciPrikazy, kTreeCodeList},
+                                      {kItemVyskladnovaciPrikazy, kTreeCodeList},
+                                      {kItemPovoleniVstupu, kTreeCodeList}});
         item->setExpanded(true);
     }
 }
 
 void AddZepoItems(QTreeWidgetItem* item, const SQelTreeBranchKey&)
 {
-    QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Import z Zepo"), kTreeGroup, kItemImportZepo),
-                    {{kItemProvestImportDatZepo, u"Provést import dat z Zepo", kTreeRegister},
-                     {kItemUcetniPolozkyZepo, u"Účetní položky Zepo", kTreeRegister},
-                     {kItemProstredkyZepo, u"Prostředky Zepo", kTreeRegister},
-                     {kItemProstredkyPlanPrijmu, u"Prostředky pro plán příjmů", kTreeRegister}});
-    QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Kontrola na Zepo"), kTreeGroup, kItemKontrolaZepo),
-                    {{kItemProvestKontroluDatZepo, u"Provést kontrolu dat na Zepo", kTreeRegister},
-                     {kItemStatistikaChyb, u"Statistika chyb", kTreeRegister},
-                     {kItemChybyKataloguZepo, u"Chyby v katalogu Zepo", kTreeRegister},
-                     {kItemChybyEvidencnichSkladech, u"Chyby v evidenčních skladech", kTreeRegister},
-                     {kItemChybyKataloguProstredku, u"Chyby v katalogu prostředků", kTreeRegister},
-                     {kItemChybyUcetnichStavech, u"Chyby v účetních stavech", kTreeRegister},
-                     {kItemChybyPodleOchranovatelu, u"Chyby podle ochraňovatelů", kTreeRegister},
-                     {kItemProtokolyChybOchranovatele, u"Protokoly chyb pro ochraňovatele", kTreeRegister}});
-    QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Export do Zepo"), kTreeGroup, kItemExportZepo),
-                    {{kItemPripraveneDoklady, u"Připravené doklady", kTreeRegister},
-                     {kItemNezpusobileDoklady, u"Nezpůsobilé doklady", kTreeRegister},
-                     {kItemOdeslaneDoklady, u"Odeslané doklady", kTreeRegister},
-                     {kItemVsechnyDoklady, u"Všechny doklady", kTreeRegister}});
+    QTreeWidgetItem* import = QelAddTreeItem(item, QStringLiteral("Import z Zepo"), kTreeGroup, kItemImportZepo);
+    QelAddTreeItems(import, {{kItemProvestImportDatZepo, u"Provést import dat z Zepo", kTreeRegister}});
+    QelAddOpeningTreeItems(import, {{kItemUcetniPolozkyZepo, kTreeRegister},
+                                    {kItemProstredkyZepo, kTreeRegister},
+                                    {kItemProstredkyPlanPrijmu, kTreeRegister}});
+    QTreeWidgetItem* check = QelAddTreeItem(item, QStringLiteral("Kontrola na Zepo"), kTreeGroup, kItemKontrolaZepo);
+    QelAddTreeItems(check, {{kItemProvestKontroluDatZepo, u"Provést kontrolu dat na Zepo", kTreeRegister}});
+    QelAddOpeningTreeItems(check, {{kItemStatistikaChyb, kTreeRegister},
+                                   {kItemChybyKataloguZepo, kTreeRegister},
+                                   {kItemChybyEvidencnichSkladech, kTreeRegister},
+                                   {kItemChybyKataloguProstredku, kTreeRegister},
+                                   {kItemChybyUcetnichStavech, kTreeRegister},
+                                   {kItemChybyPodleOchranovatelu, kTreeRegister}});
+    QelAddTreeItems(check, {{kItemProtokolyChybOchranovatele, u"Protokoly chyb pro ochraňovatele", kTreeRegister}});
+    QelAddOpeningTreeItems(QelAddTreeItem(item, QStringLiteral("Export do Zepo"), kTreeGroup, kItemExportZepo),
+                           {{kItemPripraveneDoklady, kTreeRegister},
+                            {kItemNezpusobileDoklady, kTreeRegister},
+                            {kItemOdeslaneDoklady, kTreeRegister},
+                            {kItemVsechnyDoklady, kTreeRegister}});
 }
 
 void AddBortekItems(QTreeWidgetItem* item, const SQelTreeBranchKey&)
 {
-    QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Import z Bortek"), kTreeGroup, kItemImportBortek),
-                    {{kItemRozhodnutiBortek, u"Rozhodnutí z Bortek", kTreeRegister}});
-    QelAddTreeItems(QelAddTreeItem(item, QStringLiteral("Export do Bortek"), kTreeGroup, kItemExportBortek),
-                    {{kItemDenniZmenyMnozstvi, u"Denní změny množství", kTreeRegister}});
+    QelAddOpeningTreeItem(QelAddTreeItem(item, QStringLiteral("Import z Bortek"), kTreeGroup, kItemImportBortek),
+                          kItemRozhodnutiBortek, kTreeRegister);
+    QelAddOpeningTreeItem(QelAddTreeItem(item, QStringLiteral("Export do Bortek"), kTreeGroup, kItemExportBortek),
+                          kItemDenniZmenyMnozstvi, kTreeRegister);
 }
 
 void AddReferenceCatalogueItems(QTreeWidgetItem* item, const SQelTreeBranchKey&)
 {
-    QelAddTreeItems(
+    QelAddOpeningTreeItems(
         QelAddTreeItem(item, QStringLiteral("Referenční katalogy TPKV"), kTreeGroup, kItemReferencniKatalogyTpkv),
-        {{kItemReferencniEvidencniSklady, u"Referenční evidenční sklady", kTreeRegister},
-         {kItemReferencniKatalogProstredku, u"Referenční katalog prostředků", kTreeRegister},
-         {kItemVazebniKatalogZepoProstredku, u"Vazební katalog Zepo prostředků", kTreeRegister}});
-    QelAddTreeItems(
-        QelAddTreeItem(item, QStringLiteral("Referenční katalogy ochraňovatelů"), kTreeGroup,
-                       kItemReferencniKatalogyOchranovatelu),
-        {{kItemRefKatalogProstredkuOchranovatelu, u"Referenční katalog prostředků ochraňovatelů", kTreeRegister},
-         {kItemVytvoritXlsKatalogyOchranovatele, u"Vytvořit XLS katalogy pro ochraňovatele", kTreeRegister}});
+        {{kItemReferencniEvidencniSklady, kTreeRegister},
+         {kItemReferencniKatalogProstredku, kTreeRegister},
+         {kItemVazebniKatalogZepoProstredku, kTreeRegister}});
+    QTreeWidgetItem* protectors = QelAddTreeItem(item, QStringLiteral("Referenční katalogy ochraňovatelů"), kTreeGroup,
+                                                 kItemReferencniKatalogyOchranovatelu);
+    QelAddOpeningTreeItem(protectors, kItemRefKatalogProstredkuOchranovatelu, kTreeRegister);
+    QelAddTreeItems(protectors, {{kItemVytvoritXlsKatalogyOchranovatele, u"Vytvořit XLS katalogy pro ochraňovatele",
+                                  kTreeRegister}});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/seed/QelModules.h"
 
+#include "codelists/CodeListsTables.h"
+#include "codelists/view/CodeListsRegister.h"
 #include "exchange/view/ExchangeModule.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
@@ -40,8 +42,6 @@
 #include "query/view/QueryModule.h"
 #include "query/view/pages/WizQOpen.h"
 #include "query/view/pages/WizQPage.h"
-#include "registers/codes/CodeListsTables.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contactexport/view/ContactExportModule.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/view/ContractsRegister.h"
@@ -375,6 +375,24 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
          [] {
              return std::ranges::count_if(QelRegisteredRoutedCommands(),
                                           [](const CQelRoutedCommand& command) { return command.id == kProbeId; }) == 1;
+         }},
+        {"a routed command's item with a branch item's data",
+         [] {
+             static constexpr SQelTemplateRow kOpened[] = {{.registration = R::ListTemplate,
+                                                            .id = kProbeId + 5,
+                                                            .caption = u"Větev",
+                                                            .treeItem = kProbeTreeItem + 5}};
+             QelRegisterTemplateRows(kOpened, {});
+         },
+         [] {
+             const CQelRoutedCommand started[] = {
+                 {kProbeId + 6, CQelRoutedCommand::Standard, u"Druhý", u"CTrDruhy", kProbeTreeItem + 5}};
+             QelRegisterRoutedCommands(started);
+         },
+         refused.arg(u"položky hlavního stromu"_s, QString::number(kProbeTreeItem + 5)),
+         [] {
+             return std::ranges::none_of(QelRegisteredRoutedCommands(),
+                                         [](const CQelRoutedCommand& command) { return command.id == kProbeId + 6; });
          }},
         {"texts", [] { ZyrAddStringTable(kFirstText); }, [] { ZyrAddStringTable(kSecondText); },
          refused.arg(u"textu"_s, id), [] { return ZyrUiString(kProbeId) == u"První"_s; }},

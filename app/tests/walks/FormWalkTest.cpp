@@ -14,6 +14,7 @@
 #include "app/tests/walks/UserActionWalk.h"
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WholeControls.h"
+#include "codelists/RsObr.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/database/ZyrTableInfo.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -43,7 +44,6 @@
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
 #include "product/entity/fields/QelEditMember.h"
-#include "registers/codes/RsObr.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "risk/consequences/RsDusledky.h"
@@ -568,7 +568,7 @@ const QStringList kKeepingFirstRows = {u"registers/persons"_s,
                                        u"registers/processors"_s,
                                        u"registers/warehouses"_s,
                                        u"registers/services"_s,
-                                       u"registers/codes"_s,
+                                       u"codelists"_s,
                                        u"measures"_s,
                                        u"plan"_s,
                                        u"exchange"_s};

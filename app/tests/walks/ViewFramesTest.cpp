@@ -10,6 +10,8 @@
 #include "app/tests/walks/ViewWalk.h"
 #include "app/tests/walks/WalkModules.h"
 #include "app/tests/walks/WholeControls.h"
+#include "codelists/view/CodeListsControlIds.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "exchange/view/ExchangeControlIds.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/recordset/ZyrRecordset.h"
@@ -44,8 +46,6 @@
 #include "product/core/ZyrClassRegistry.h"
 #include "product/entity/ZyrIcons.h"
 #include "product/entity/fields/QelEdit.h"
-#include "registers/codes/view/CodeListsControlIds.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -266,10 +266,9 @@ class ViewFramesWalkTest : public ViewFramesTest
 // The modules whose windows show no list.
 const QStringList kWithoutLists = {u"registers/processors"_s};
 // The modules whose forms have no "O ... více" button.
-const QStringList kWithoutMoreButtons = {u"app"_s, u"registers/services"_s, u"registers/codes"_s, u"plan"_s,
-                                         u"exchange"_s};
+const QStringList kWithoutMoreButtons = {u"app"_s, u"registers/services"_s, u"codelists"_s, u"plan"_s, u"exchange"_s};
 // The modules whose forms have no "..." button.
-const QStringList kWithoutPickers = {u"app"_s, u"registers/codes"_s, u"plan"_s, u"exchange"_s};
+const QStringList kWithoutPickers = {u"app"_s, u"codelists"_s, u"plan"_s, u"exchange"_s};
 
 TEST_P(ViewFramesWalkTest, EveryFormAndListOpensWholeAtItsFirstSize)
 {

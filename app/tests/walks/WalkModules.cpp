@@ -23,7 +23,7 @@ QString RegistrantOf(const SQelTemplateRow& row)
 {
     const QString again = u"walks"_s;
     const QString refusal = RegistrationRefusal(again, [&row] { QelRegisterTemplateRows({&row, 1}, {}); });
-    // "Dvojí registrace šablony 1150: registers/codes a walks."
+    // "Dvojí registrace šablony 1150: codelists a walks."
     const QString end = u" a "_s + again + u'.';
     return refusal.endsWith(end) ? refusal.section(u": "_s, 1).chopped(end.size()) : QString();
 }
@@ -42,7 +42,7 @@ const QStringList& WalkModuleNames()
         u"registers/contracts"_s,
         u"registers/services"_s,
         u"registers/resources"_s,
-        u"registers/codes"_s,
+        u"codelists"_s,
         u"registers/railway"_s,
         u"risk"_s,
         u"measures"_s,

@@ -45,6 +45,13 @@ TEST(ZyrCompoundFileTest, AContainerCutInsideItsSectorsIsRefusedWithoutAReadPast
     const qsizetype root = (qsizetype(Word(cells, 0x30)) + 1) * 512;
     const qsizetype workbook = root + 128;
     ASSERT_EQ(Word(cells, workbook, 2), u'W');
+    // The workbook is a small stream, kept in the root's mini stream of 37 sectors of 64 bytes.
+    ASSERT_LT(Word(cells, workbook + 0x78), 4096u);
+    ASSERT_EQ(Word(cells, root + 0x78), 2368u);
+    // A file whose 110 allocation sectors are named by the header (109) and one sector of the list after it.
+    const QByteArray listed = ReadAll(kCorpus + QStringLiteral("cut-last-difat-sector.xls"));
+    ASSERT_EQ(Word(listed, 0x2C), 110u);
+    ASSERT_EQ(Word(listed, 0x48), 1u);
     const struct
     {
         const char* name;
@@ -60,6 +67,29 @@ TEST(ZyrCompoundFileTest, AContainerCutInsideItsSectorsIsRefusedWithoutAReadPast
         {"a signature of another format", WithWord(cells, 0, 0x04034B50), u"soubor nemá podpis složeného souboru"_s, 0},
         {"more allocation sectors than the file has", WithWord(cells, 0x2C, 1000),
          u"hlavička udává více sektorů tabulky přidělení, než soubor má"_s, 0x2C},
+        {"more sectors of the allocation list than the file has", WithWord(cells, 0x48, 1000),
+         u"hlavička udává více sektorů tabulky přidělení, než soubor má"_s, 0x2C},
+        {"sectors of another size", WithWord(cells, 0x1E, 10, 2),
+         u"hlavička udává velikosti sektorů, které formát nezná"_s, 0x1E},
+        {"small streams' sectors of another size", WithWord(cells, 0x20, 7, 2),
+         u"hlavička udává velikosti sektorů, které formát nezná"_s, 0x1E},
+        {"another bound of the small streams", WithWord(cells, 0x38, 2048),
+         u"hlavička udává velikosti sektorů, které formát nezná"_s, 0x1E},
+        {"the allocation list starting past the file's end", WithWord(listed, 0x44, 118),
+         u"seznam sektorů tabulky přidělení ukazuje za konec souboru"_s, 0x44},
+        {"an allocation list shorter than the header says", WithWord(listed, 0x48, 0),
+         u"seznam sektorů tabulky přidělení je kratší, než hlavička udává"_s, 0x2C},
+        {"a directory of no sector", WithWord(cells, 0x30, 0xFFFFFFFE), u"adresář nemá ani jednu položku"_s, 0x30},
+        {"a first entry that is not the root", WithWord(cells, root + 0x42, 2, 1),
+         u"položka adresáře 0 je neznámého druhu"_s, root + 0x42},
+        {"a name longer than its field", WithWord(cells, workbook + 0x40, 66, 2),
+         u"délka názvu položky adresáře 1 neodpovídá jejímu poli"_s, workbook + 0x40},
+        {"a stream without a name", WithWord(cells, workbook + 0x40, 0, 2),
+         u"délka názvu položky adresáře 1 neodpovídá jejímu poli"_s, workbook + 0x40},
+        {"a root stream longer than the file", WithWord(cells, root + 0x78, 0x7FFFFFFF),
+         u"kořenový proud je podle adresáře delší než soubor"_s, root + 0x78},
+        {"a small stream past the root's mini stream", WithWord(cells, workbook + 0x74, 40),
+         u"malý proud leží za koncem kořenového proudu"_s, workbook + 0x74},
         {"an allocation sector past the file's end", WithWord(cells, 0x4C, 11),
          u"sektor tabulky přidělení leží za koncem souboru"_s, 0x4C},
         {"more small streams' sectors than the file has", WithWord(cells, 0x40, 1000),

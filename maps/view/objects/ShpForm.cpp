@@ -1,5 +1,7 @@
 #include "maps/view/objects/ShpForm.h"
 
+#include "codelists/RsObr.h"
+#include "codelists/view/pictures/ObrEd.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -35,8 +37,6 @@
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/fields/CodeListCb.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/RsObr.h"
-#include "registers/codes/view/pictures/ObrEd.h"
 #include "risk/view/threats/WizMapOsoby.h"
 
 #include <QApplication>

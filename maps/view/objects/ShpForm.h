@@ -1,8 +1,8 @@
 #pragma once
 
+#include "codelists/view/pictures/PictureTabsForm.h"
 #include "maps/RsShpQel.h"
 #include "product/entity/bases/EntityForm.h"
-#include "registers/codes/view/pictures/PictureTabsForm.h"
 
 #include <QUrl>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "maps/view/objects/ShpObrListCtrl.h"
 
+#include "codelists/RsObr.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsObr.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "maps/view/styles/MapObrForm.h"
 
+#include "codelists/view/pictures/PictureFileName.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrPictureView.h"
@@ -10,7 +11,6 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelFileRowsImport.h"
-#include "registers/codes/view/pictures/PictureFileName.h"
 
 #include <QFile>
 #include <QFileInfo>

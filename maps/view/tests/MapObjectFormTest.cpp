@@ -1,3 +1,4 @@
+#include "codelists/RsObr.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/CaseObject.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -22,7 +23,6 @@
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/ViewTestKit.h"
-#include "registers/codes/RsObr.h"
 #include "risk/testkit/RiskTestProgress.h"
 #include "risk/view/threats/WizMapOsoby.h"
 

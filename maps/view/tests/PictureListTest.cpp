@@ -1,11 +1,11 @@
+#include "codelists/RsObr.h"
+#include "codelists/view/CodeListsCommandIds.h"
+#include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/pictures/ObrList.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
-#include "registers/codes/RsObr.h"
-#include "registers/codes/view/CodeListsCommandIds.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/pictures/ObrList.h"
 
 #include <QBuffer>
 #include <QDir>

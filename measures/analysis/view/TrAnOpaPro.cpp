@@ -1,5 +1,6 @@
 #include "measures/analysis/view/TrAnOpaPro.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/util/ZyrNumber.h"
@@ -11,7 +12,6 @@
 #include "measures/network/ZyrAnalysisEdgeNeed.h"
 #include "measures/network/ZyrAnalysisResource.h"
 #include "measures/network/ZyrAnalysisTime.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsSklady.h"

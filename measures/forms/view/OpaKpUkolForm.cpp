@@ -1,5 +1,6 @@
 #include "measures/forms/view/OpaKpUkolForm.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -19,7 +20,6 @@
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

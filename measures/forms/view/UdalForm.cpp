@@ -1,5 +1,8 @@
 #include "measures/forms/view/UdalForm.h"
 
+#include "codelists/RsObr.h"
+#include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/pictures/ObrEd.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -31,9 +34,6 @@
 #include "product/entity/fields/NazTypuCb.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelShownRadio.h"
-#include "registers/codes/RsObr.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/pictures/ObrEd.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/view/NazOrgZprEd.h"

@@ -1,9 +1,9 @@
 #include "measures/forms/view/UdalObrListCtrl.h"
 
+#include "codelists/RsObr.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsObr.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "measures/plans/view/AnVystBilList.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresCaptionIds.h"
@@ -8,7 +9,6 @@
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

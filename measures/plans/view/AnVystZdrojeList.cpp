@@ -1,5 +1,6 @@
 #include "measures/plans/view/AnVystZdrojeList.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
@@ -10,7 +11,6 @@
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,5 +1,6 @@
 #include "measures/tree/view/OpaKpTree.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/errors/ZyrLogFailure.h"
@@ -22,7 +23,6 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

@@ -1,3 +1,6 @@
+#include "codelists/RsTpOpa.h"
+#include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/abbreviations/ZkrCb.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -11,9 +14,6 @@
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/OpenRecorder.h"
-#include "registers/codes/RsTpOpa.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/abbreviations/ZkrCb.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,5 +1,6 @@
 #include "notify/mobile/view/MobileModule.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/data/recordset/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -18,7 +19,6 @@
 #include "notify/mobile/view/ZdrojeSkupMobilList.h"
 #include "notify/view/NotifyModule.h"
 #include "product/core/ZyrClassRegistry.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/PersonsTables.h"

@@ -1,5 +1,6 @@
 #include "notify/mobile/view/ZdrojeMobilForm.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
@@ -20,7 +21,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

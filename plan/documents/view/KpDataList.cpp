@@ -1,5 +1,7 @@
 #include "plan/documents/view/KpDataList.h"
 
+#include "codelists/RsOrp.h"
+#include "codelists/RsTpOpa.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "mapengine/drawings/RsMapZakr.h"
 #include "measures/RsAnPrj.h"
@@ -8,8 +10,6 @@
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/codes/RsTpOpa.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"

@@ -1,5 +1,6 @@
 #include "plan/forms/view/KpObjDeclForm.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -25,7 +26,6 @@
 #include "product/entity/fields/QelEditMember.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsObr.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,12 +1,12 @@
 #include "plan/forms/view/KpObjNsrkForms.h"
 
+#include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/measures/AnPrjSkupCb.h"
 #include "plan/view/PlanControlIds.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/QelComboBoxMember.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/measures/AnPrjSkupCb.h"
 
 #include <QLabel>
 

@@ -1,5 +1,8 @@
 #include "plan/forms/view/KpObjObrForm.h"
 
+#include "codelists/RsObr.h"
+#include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/pictures/ObrEd.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrButton.h"
@@ -12,9 +15,6 @@
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/QelEditMember.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/RsObr.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/pictures/ObrEd.h"
 
 namespace {
 

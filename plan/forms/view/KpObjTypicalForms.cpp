@@ -1,5 +1,7 @@
 #include "plan/forms/view/KpObjTypicalForms.h"
 
+#include "codelists/RsTpOpa.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -19,8 +21,6 @@
 #include "product/entity/fields/NazTypuCb.h"
 #include "product/entity/fields/QelEditMember.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/RsTpOpa.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "plan/forms/view/KpObjZdrojeForms.h"
 
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "plan/documents/view/KodSestavy.h"
 #include "plan/view/PlanControlIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {

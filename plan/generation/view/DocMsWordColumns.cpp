@@ -1,11 +1,11 @@
 #include "plan/generation/view/DocMsWordColumns.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/ZyrLongBinaryFile.h"
 #include "product/core/RsDoc.h"
-#include "registers/codes/RsObr.h"
 
 #include <QFile>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "plan/generation/view/PlanGenerationModule.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
@@ -8,7 +9,6 @@
 #include "plan/view/PlanModule.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelCommandRunners.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"

@@ -1,3 +1,4 @@
+#include "codelists/RsObr.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/errors/ZyrDbError.h"
@@ -18,7 +19,6 @@
 #include "plan/overview/view/TabBuilder.h"
 #include "plan/overview/view/TabFieldNameCb.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsObr.h"
 
 #include <QFile>
 #include <QScopeGuard>

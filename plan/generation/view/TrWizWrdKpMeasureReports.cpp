@@ -1,3 +1,4 @@
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
@@ -10,7 +11,6 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"

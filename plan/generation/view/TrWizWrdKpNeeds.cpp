@@ -1,3 +1,4 @@
+#include "codelists/RsMJ.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/util/ZyrNumber.h"
 #include "plan/RsKpObj.h"
@@ -7,7 +8,6 @@
 #include "plan/generation/view/WrdKpGuard.h"
 #include "product/core/KodEnums.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrgDod.h"
 #include "registers/organisations/RsOrgStrukt.h"

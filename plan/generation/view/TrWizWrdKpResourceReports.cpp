@@ -1,3 +1,4 @@
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsWord.h"
 #include "plan/RsKpObj.h"
@@ -5,7 +6,6 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpChapterRows.h"
 #include "plan/generation/view/WrdKpResourceTerms.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"

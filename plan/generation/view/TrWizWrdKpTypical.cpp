@@ -1,3 +1,4 @@
+#include "codelists/RsTpOpa.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -9,7 +10,6 @@
 #include "plan/generation/view/WtKpDoc.h"
 #include "product/core/QelContactKinds.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsTpOpa.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsSpoje.h"

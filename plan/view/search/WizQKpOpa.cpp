@@ -1,5 +1,7 @@
 #include "plan/view/search/WizQKpOpa.h"
 
+#include "codelists/RsAnPrjSkup.h"
+#include "codelists/view/municipalities/CodeListQueryCb.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/PlanControlIds.h"
@@ -8,8 +10,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/RsAnPrjSkup.h"
-#include "registers/codes/view/municipalities/CodeListQueryCb.h"
 
 #include <QRadioButton>
 

@@ -1,6 +1,7 @@
 #include "product/entity/QelTreeSectionItems.h"
 
 #include "product/core/QelClientVersion.h"
+#include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/testkit/TreeOutline.h"
 
@@ -55,6 +56,34 @@ TEST(QelTreeSectionItemsTest, TheSectionsItemsOfEveryModuleStandByTheirPlaceAndT
             EXPECT_EQ(QelTreeItemKind(group->child(i)),
                       group->child(i)->text(0) == u"Čtvrtá"_s ? kTreeCodeList : kTreeRegister);
     }
+}
+
+// An item a module's branch places takes its caption from the row of the template it opens, where the caption is
+// declared once; an item no row opens is refused, naming it.
+TEST(QelTreeSectionItemsTest, AnItemABranchPlacesTakesTheCaptionOfTheTemplateItOpens)
+{
+    static constexpr SQelTemplateRow kRows[] = {
+        {.registration = EQelRegistration::ListTemplate,
+         .id = 9201,
+         .view = u"CSondaList",
+         .caption = u"Sonda",
+         .treeItem = 9301},
+        {.registration = EQelRegistration::FormTemplate, .id = 9202, .view = u"CSondaForm"},
+    };
+    QelRegisterTemplateRows(kRows, {});
+    QTreeWidget tree;
+    auto* group = new QTreeWidgetItem(&tree, QStringList(u"Skupina"_s));
+    QelAddOpeningTreeItems(group, {{9301, kTreeCodeList}});
+    EXPECT_EQ(TreeOutline(group), u"Sonda"_s);
+    EXPECT_EQ(QelTreeItemKind(group->child(0)), kTreeCodeList);
+    EXPECT_EQ(QelTreeItemData(group->child(0)), 9301);
+    try {
+        QelAddOpeningTreeItem(group, 9302, kTreeRegister);
+        ADD_FAILURE() << "an item no template opens was added";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), u"Položku 9302 hlavního stromu neotevírá žádná šablona s popiskem."_s);
+    }
+    EXPECT_EQ(group->childCount(), 1);
 }
 
 } // namespace ZYR_UNITY_ID

@@ -5,8 +5,8 @@
 #include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/ids/QelCommandIds.h"
-#include "query/view/registers/WizQDzCodes.h"
-#include "query/view/registers/WizQObce.h"
+#include "query/view/codelists/WizQDzCodes.h"
+#include "query/view/codelists/WizQObce.h"
 
 #include <algorithm>
 #include <map>

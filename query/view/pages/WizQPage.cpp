@@ -1,5 +1,7 @@
 #include "query/view/pages/WizQPage.h"
 
+#include "codelists/RsOrp.h"
+#include "codelists/view/municipalities/CodeListQueryCb.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
@@ -24,8 +26,6 @@
 #include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
 #include "query/view/pages/WizQOpen.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/codes/view/municipalities/CodeListQueryCb.h"
 
 #include <QCheckBox>
 #include <QLabel>

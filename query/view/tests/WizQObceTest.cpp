@@ -1,12 +1,12 @@
-#include "query/view/registers/WizQObce.h"
+#include "query/view/codelists/WizQObce.h"
 
+#include "codelists/RsObce.h"
+#include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/municipalities/ObceList.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "query/view/QueryControlIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
-#include "registers/codes/RsObce.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/municipalities/ObceList.h"
 
 #include <functional>
 

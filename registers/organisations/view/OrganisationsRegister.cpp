@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrganisationsRegister.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -13,7 +14,6 @@
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"

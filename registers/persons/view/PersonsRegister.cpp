@@ -1,5 +1,6 @@
 #include "registers/persons/view/PersonsRegister.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -11,7 +12,6 @@
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/persons/RsOsobyVojak.h"

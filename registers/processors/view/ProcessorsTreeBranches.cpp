@@ -43,19 +43,17 @@ void AddOwnerItems(QTreeWidgetItem* parent, const QString& className, const QStr
 void AddProcessorItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
 {
     const bool tpkv = node.edition->IsTpkvEdition();
-    AddOwnerItems(
-        item, QStringLiteral("CRsZpr"), QStringLiteral("NazZpr"), QStringLiteral("PorZpr"), QStringLiteral("Zpr"),
-        node.key, kTreeProcessor, [tpkv](QTreeWidgetItem* processor, long key) {
-            QelAddTreeItems(processor, {{kItemZpracovatel, u"Zpracovatel", kTreeRegister}});
-            if (tpkv)
-                return;
-            QelAddTreeItems(processor, {{kItemOhrozeni, u"Ohrožení", kTreeRegister},
-                                        {kItemOpatreni, u"Opatření", kTreeRegister},
-                                        {kItemProveditelnostOpatreni, u"Proveditelnost opatření", kTreeRegister}});
-            QelFillTreeBranch(kBranchProcessorDocuments,
-                              QelAddTreeItem(processor, QStringLiteral("Dokumenty"), kTreeDocuments, kItemDokumenty),
-                              {.key = key});
-        });
+    AddOwnerItems(item, QStringLiteral("CRsZpr"), QStringLiteral("NazZpr"), QStringLiteral("PorZpr"),
+                  QStringLiteral("Zpr"), node.key, kTreeProcessor, [tpkv](QTreeWidgetItem* processor, long key) {
+                      QelAddOpeningTreeItem(processor, kItemZpracovatel, kTreeRegister);
+                      if (tpkv)
+                          return;
+                      QelAddOpeningTreeItems(processor, {{kItemOhrozeni, kTreeRegister},
+                                                         {kItemOpatreni, kTreeRegister},
+                                                         {kItemProveditelnostOpatreni, kTreeRegister}});
+                      QelFillTreeBranch(kBranchProcessorDocuments,
+                                        QelAddOpeningTreeItem(processor, kItemDokumenty, kTreeDocuments), {.key = key});
+                  });
 }
 
 void AddSolverItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
@@ -63,11 +61,10 @@ void AddSolverItems(QTreeWidgetItem* item, const SQelTreeBranchKey& node)
     const bool tpkv = node.edition->IsTpkvEdition();
     AddOwnerItems(item, QStringLiteral("CRsRes"), QStringLiteral("NazRes"), QStringLiteral("PorRes"),
                   QStringLiteral("Res"), node.key, kTreeSolver, [tpkv](QTreeWidgetItem* solver, long) {
-                      QelAddTreeItems(solver, {{kItemResitel, u"Řešitel", kTreeRegister}});
+                      QelAddOpeningTreeItem(solver, kItemResitel, kTreeRegister);
                       if (!tpkv) {
-                          QelAddTreeItems(solver,
-                                          {{kItemSimulovaneMU, u"Simulované mimořádné události", kTreeSimulatedEvents},
-                                           {kItemSkutecneMU, u"Skutečné mimořádné události", kTreeRealEvents}});
+                          QelAddOpeningTreeItems(
+                              solver, {{kItemSimulovaneMU, kTreeSimulatedEvents}, {kItemSkutecneMU, kTreeRealEvents}});
                       }
                   });
 }

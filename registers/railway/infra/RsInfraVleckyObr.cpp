@@ -1,8 +1,8 @@
 #include "registers/railway/infra/RsInfraVleckyObr.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/recordset/ZyrUniqFilter.h"
 #include "product/core/QelNodeKeys.h"
-#include "registers/codes/RsObr.h"
 #include "registers/railway/infra/RsInfraVlecky.h"
 
 CRsInfraVleckyObr::CRsInfraVleckyObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,5 +1,5 @@
+#include "codelists/RsObr.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/codes/RsObr.h"
 #include "registers/railway/infra/RsInfraVleckyObr.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "registers/railway/view/RailwayRegister.h"
 
+#include "codelists/CodeListsTables.h"
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -17,8 +19,6 @@
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/CodeListsTables.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"

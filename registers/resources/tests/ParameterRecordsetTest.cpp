@@ -1,7 +1,7 @@
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/recordset/ZyrRecordsetTransfer.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrPar.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // The lower registers' captions, which the resources' lists and forms name for the same columns.
-#include "registers/codes/view/CodeListsCaptionIds.h"
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/sites/view/SitesCaptionIds.h"
 

@@ -1,5 +1,6 @@
 #include "registers/resources/view/ResourcesRegister.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
@@ -15,7 +16,6 @@
 #include "product/entity/QelTreeSectionItems.h"
 #include "product/entity/ZyrIcons.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"

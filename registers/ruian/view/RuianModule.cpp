@@ -1,5 +1,6 @@
 #include "registers/ruian/view/RuianModule.h"
 
+#include "codelists/CodeListsTables.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrProgress.h"
 #include "framework/ui/docview/ZyrMenuRegistry.h"
@@ -8,7 +9,6 @@
 #include "product/core/ids/QelMenuIds.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
-#include "registers/codes/CodeListsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/ruian/view/RuianCaptionIds.h"
 #include "registers/ruian/view/RuianCommandIds.h"

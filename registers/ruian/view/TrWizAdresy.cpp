@@ -1,5 +1,6 @@
 #include "registers/ruian/view/TrWizAdresy.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/errors/ZyrDbError.h"
@@ -8,7 +9,6 @@
 #include "mapengine/objects/RsShpObj.h"
 #include "mapengine/objects/RsShpObjData.h"
 #include "mapengine/objects/RsShpSkup.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/ruian/RuianCodeLists.h"
 #include "registers/ruian/RuianRows.h"

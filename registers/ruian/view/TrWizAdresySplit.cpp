@@ -1,5 +1,8 @@
 #include "registers/ruian/view/TrWizAdresySplit.h"
 
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsObce.h"
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
@@ -7,9 +10,6 @@
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrFolders.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsObce.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/ruian/RuianCodeLists.h"
 #include "registers/ruian/RuianRows.h"
 

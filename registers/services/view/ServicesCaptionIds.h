@@ -1,7 +1,7 @@
 #pragma once
 
 // The code lists' captions, which the services' lists name as well.
-#include "registers/codes/view/CodeListsCaptionIds.h"
+#include "codelists/view/CodeListsCaptionIds.h"
 
 // Caption ids of the services module's columns and tab pages that its lists and forms name. A caption is named after
 // the column it heads.

@@ -1,5 +1,6 @@
 #include "registers/services/view/ServicesRegister.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/ZyrClassRegistry.h"
@@ -9,7 +10,6 @@
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
 #include "registers/services/ServicesTables.h"

@@ -1,13 +1,13 @@
 #include "registers/services/view/SluzbyList.h"
 
+#include "codelists/RsCzCpa.h"
+#include "codelists/RsMJ.h"
+#include "codelists/RsNd.h"
+#include "codelists/RsSkp.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsCzCpa.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsNd.h"
-#include "registers/codes/RsSkp.h"
 #include "registers/services/view/ServicesCaptionIds.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 

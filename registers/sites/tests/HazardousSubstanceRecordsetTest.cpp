@@ -1,7 +1,7 @@
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "product/core/testkit/RegisterRecordsetTest.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsUlozeniNL.h"

@@ -1,5 +1,8 @@
 #include "registers/sites/view/BudovyForm.h"
 
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsOrp.h"
+#include "codelists/view/municipalities/OrpCb.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -18,9 +21,6 @@
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/FixedTextCb.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/codes/view/municipalities/OrpCb.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/addressbook/NazOrgMajEd.h"

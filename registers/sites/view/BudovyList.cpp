@@ -1,5 +1,8 @@
 #include "registers/sites/view/BudovyList.h"
 
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsOrp.h"
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
@@ -9,9 +12,6 @@
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

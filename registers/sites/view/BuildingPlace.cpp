@@ -1,11 +1,11 @@
 #include "registers/sites/view/BuildingPlace.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "mapengine/objects/RsShp.h"
 #include "product/entity/fields/QelEditMember.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"

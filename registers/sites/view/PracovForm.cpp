@@ -1,5 +1,7 @@
 #include "registers/sites/view/PracovForm.h"
 
+#include "codelists/RsOrp.h"
+#include "codelists/view/classifications/CodeEd.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -20,8 +22,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/NazTypuCb.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"

@@ -1,5 +1,7 @@
 #include "registers/sites/view/PracovList.h"
 
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
@@ -11,8 +13,6 @@
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"

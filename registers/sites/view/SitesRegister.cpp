@@ -1,5 +1,6 @@
 #include "registers/sites/view/SitesRegister.h"
 
+#include "codelists/view/CodeListsRegister.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/view/MapEngineModule.h"
@@ -13,7 +14,6 @@
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
 #include "query/view/QueryModule.h"
-#include "registers/codes/view/CodeListsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/sites/RsNebLatky.h"

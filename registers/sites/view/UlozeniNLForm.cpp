@@ -1,5 +1,8 @@
 #include "registers/sites/view/UlozeniNLForm.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/view/CodeListsCaptionIds.h"
+#include "codelists/view/units/MJCb.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
@@ -7,9 +10,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
-#include "registers/codes/view/units/MJCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/sites/RsBudovy.h"

@@ -1,10 +1,10 @@
 #include "registers/sites/view/UlozeniNLList.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"

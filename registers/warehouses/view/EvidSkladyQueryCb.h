@@ -1,9 +1,9 @@
 #pragma once
 
+#include "codelists/RsDruhZasob.h"
+#include "codelists/RsRezorty.h"
+#include "codelists/view/municipalities/CodeListQueryCb.h"
 #include "product/entity/fields/QelQueryCombo.h"
-#include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/RsRezorty.h"
-#include "registers/codes/view/municipalities/CodeListQueryCb.h"
 #include "registers/sites/RsEvidSklady.h"
 
 // The departments of the record stores; each chosen one is put first in the edit with the

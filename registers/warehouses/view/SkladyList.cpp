@@ -1,5 +1,6 @@
 #include "registers/warehouses/view/SkladyList.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
@@ -13,7 +14,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelShowInMapParam.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"

@@ -1,8 +1,8 @@
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
 
+#include "codelists/RsObr.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsObr.h"
 
 namespace {
 

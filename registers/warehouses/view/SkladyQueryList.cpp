@@ -1,7 +1,7 @@
 #include "registers/warehouses/view/SkladyQueryList.h"
 
+#include "codelists/RsSkp.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsSkp.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsNebLatky.h"

@@ -1,5 +1,7 @@
 #include "registers/warehouses/view/ZasobyForm.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/view/units/MJCb.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -11,8 +13,6 @@
 #include "product/entity/bases/CodeListForm.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/view/units/MJCb.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgDod.h"

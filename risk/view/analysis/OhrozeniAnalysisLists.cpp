@@ -1,10 +1,10 @@
 #include "risk/view/analysis/OhrozeniAnalysisLists.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/bases/BaseList.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"

@@ -1,5 +1,6 @@
 #include "risk/view/places/RizMistaForm.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -26,7 +27,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"

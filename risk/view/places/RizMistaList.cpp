@@ -1,5 +1,6 @@
 #include "risk/view/places/RizMistaList.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "mapengine/objects/RsShp.h"
@@ -7,7 +8,6 @@
 #include "product/core/RsSoub.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"

@@ -1,9 +1,9 @@
 #include "risk/view/threats/OhrozDetailLists.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/bases/BaseList.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"
 #include "risk/codelists/RsKoefDopad.h"

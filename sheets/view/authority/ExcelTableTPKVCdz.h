@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsDruhZasob.h"
+#include "codelists/RsDruhZasob.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's kinds of stock ("TPKV_CDZ"), found by the authority's identifier, else by

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsMJ.h"
+#include "codelists/RsMJ.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's units of measure ("TPKV_CMJ"), found by their abbreviation.

@@ -1,8 +1,8 @@
 #include "sheets/view/authority/ExcelTableTPKVCnd.h"
 
+#include "codelists/RsRezorty.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/platform/values/PseudoNull.h"
-#include "registers/codes/RsRezorty.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsNd.h"
+#include "codelists/RsNd.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's necessary supplies ("TPKV_CND"), found by the authority's identifier, else by

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsUcelUziti.h"
+#include "codelists/RsUcelUziti.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The purposes of use of the authority's reserves ("TPKV_CPKW"), found by the authority's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsRezorty.h"
+#include "codelists/RsRezorty.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The authority's departments ("TPKV_CRST"), found by their abbreviation; they count as the

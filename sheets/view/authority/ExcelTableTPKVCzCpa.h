@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsCzCpa.h"
+#include "codelists/RsCzCpa.h"
 #include "sheets/view/authority/ExcelTableTPKV.h"
 
 // The CZ-CPA classification ("CZ-CPA"): every row of the node's copy comes from the sheet, found

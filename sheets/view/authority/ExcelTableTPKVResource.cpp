@@ -1,11 +1,11 @@
 #include "sheets/view/authority/ExcelTableTPKVResource.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/platform/values/PseudoNull.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/resources/RsAnZdroje.h"

@@ -1,8 +1,8 @@
 #include "sheets/view/authority/ExcelTableTPKVSoupravy.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/platform/values/PseudoNull.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 
 #include <QScopeGuard>

@@ -1,5 +1,7 @@
 #include "sheets/view/authority/ExcelTableTpkvContDokl.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/RsUcelUziti.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
@@ -12,8 +14,6 @@
 #include "framework/util/NumberText.h"
 #include "framework/util/TextHelpers.h"
 #include "product/core/KodEnums.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/organisations/RsAdresy.h"

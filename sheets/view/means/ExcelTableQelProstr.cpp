@@ -1,12 +1,12 @@
 #include "sheets/view/means/ExcelTableQelProstr.h"
 
+#include "codelists/RsCzCpa.h"
+#include "codelists/RsMJ.h"
+#include "codelists/RsNd.h"
+#include "codelists/RsNomen.h"
+#include "codelists/RsSkp.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsCzCpa.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsNd.h"
-#include "registers/codes/RsNomen.h"
-#include "registers/codes/RsSkp.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "sheets/view/means/ExcelTableQelProstrPar.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/util/ZyrNumber.h"
 #include "product/core/QelDbBase.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrPar.h"
 #include "sheets/view/base/ExcelExchange.h"

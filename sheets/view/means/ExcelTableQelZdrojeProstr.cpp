@@ -1,8 +1,8 @@
 #include "sheets/view/means/ExcelTableQelZdrojeProstr.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/RsUcelUziti.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsProstr.h"

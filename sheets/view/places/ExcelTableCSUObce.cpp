@@ -1,7 +1,7 @@
 #include "sheets/view/places/ExcelTableCSUObce.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsOrp.h"
 
 const CExcelTableCSUObce::Columns& CExcelTableCSUObce::GetColumns() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsObce.h"
+#include "codelists/RsObce.h"
 #include "sheets/view/base/ExcelSheetOf.h"
 
 // The statistical office's municipalities of the node, found by their name within their

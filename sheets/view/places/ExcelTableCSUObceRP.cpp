@@ -1,8 +1,8 @@
 #include "sheets/view/places/ExcelTableCSUObceRP.h"
 
+#include "codelists/RsCzNuts.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
 #include "framework/office/ZyrMsExcelColumn.h"
-#include "registers/codes/RsCzNuts.h"
 
 namespace {
 

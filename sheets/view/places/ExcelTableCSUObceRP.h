@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsOrp.h"
+#include "codelists/RsOrp.h"
 #include "sheets/view/base/ExcelSheetOf.h"
 
 class CRsCzNuts;

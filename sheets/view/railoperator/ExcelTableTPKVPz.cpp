@@ -1,5 +1,7 @@
 #include "sheets/view/railoperator/ExcelTableTPKVPz.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/RsSkp.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
@@ -11,8 +13,6 @@
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrNumber.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsSkp.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/sites/RsSklady.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsTpOpa.h"
+#include "codelists/RsTpOpa.h"
 #include "sheets/view/base/ExcelSheetOf.h"
 
 // The typical measures of the catalogue: found by the number in the own node (the new number

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/codes/RsZkr.h"
+#include "codelists/RsZkr.h"
 #include "sheets/view/base/ExcelSheetOf.h"
 
 // The abbreviations: found by the abbreviation in the own node (the new one renames), with the meaning.

@@ -1,8 +1,8 @@
 #include "sheets/view/sites/ExcelTableQelBudovy.h"
 
+#include "codelists/RsOrp.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "mapengine/objects/RsShp.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 

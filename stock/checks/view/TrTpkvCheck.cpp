@@ -1,5 +1,7 @@
 #include "stock/checks/view/TrTpkvCheck.h"
 
+#include "codelists/RsNd.h"
+#include "codelists/RsUcelUziti.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
@@ -16,8 +18,6 @@
 #include "framework/util/ZyrRtfFile.h"
 #include "product/core/KodEnums.h"
 #include "product/core/QelParam.h"
-#include "registers/codes/RsNd.h"
-#include "registers/codes/RsUcelUziti.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"

@@ -1,11 +1,11 @@
 #include "stock/documents/view/EvidDoklFormDecl.h"
 
+#include "codelists/view/classifications/CodeEd.h"
 #include "measures/view/MeasuresControlIds.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"

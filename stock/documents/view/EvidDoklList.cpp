@@ -1,5 +1,8 @@
 #include "stock/documents/view/EvidDoklList.h"
 
+#include "codelists/RsDruhZasob.h"
+#include "codelists/RsRezorty.h"
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
@@ -7,9 +10,6 @@
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/RsRezorty.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

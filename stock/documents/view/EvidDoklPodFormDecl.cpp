@@ -1,6 +1,6 @@
+#include "codelists/view/classifications/CodeEd.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/persons/view/PersonsControlIds.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/documents/view/EvidDoklFormDecl.h"

@@ -1,5 +1,6 @@
 #include "stock/documents/view/EvidDoklPolObratyList.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -9,7 +10,6 @@
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptions.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/services/view/ServicesCaptionIds.h"

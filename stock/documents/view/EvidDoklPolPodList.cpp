@@ -1,11 +1,11 @@
 #include "stock/documents/view/EvidDoklPolPodList.h"
 
+#include "codelists/RsRezorty.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
-#include "registers/codes/RsRezorty.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"

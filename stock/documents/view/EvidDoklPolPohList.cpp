@@ -1,5 +1,8 @@
 #include "stock/documents/view/EvidDoklPolPohList.h"
 
+#include "codelists/RsNd.h"
+#include "codelists/RsUcelUziti.h"
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
@@ -7,9 +10,6 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/RsNd.h"
-#include "registers/codes/RsUcelUziti.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"

@@ -1,5 +1,6 @@
 #include "stock/documents/view/EvidDoklPolPriList.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
@@ -7,7 +8,6 @@
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/services/view/ServicesCaptionIds.h"

@@ -1,7 +1,7 @@
+#include "codelists/view/classifications/CodeEd.h"
 #include "framework/ui/richtext/ZyrRichEditCtrl.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/persons/view/PersonsControlIds.h"
 #include "stock/documents/RsEvidDokl.h"

@@ -1,12 +1,12 @@
 #include "stock/documents/view/EvidStavPohShrList.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "stock/documents/view/EvidDoklPolPohList.h"
 #include "stock/documents/view/EvidDoklPolRows.h"

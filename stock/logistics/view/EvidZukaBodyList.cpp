@@ -1,9 +1,9 @@
 #include "stock/logistics/view/EvidZukaBodyList.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

@@ -1,5 +1,6 @@
 #include "stock/logistics/view/EvidZukaForm.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
@@ -12,7 +13,6 @@
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/QelNodeScope.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/resources/RsAnZdroje.h"

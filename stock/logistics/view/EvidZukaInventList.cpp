@@ -1,8 +1,8 @@
 #include "stock/logistics/view/EvidZukaInventList.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "stock/view/StockCaptionIds.h"

@@ -1,11 +1,11 @@
 #include "stock/logistics/view/EvidZukaPolList.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

@@ -1,5 +1,6 @@
 #include "stock/logistics/view/EvidZukaPozForm.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -16,7 +17,6 @@
 #include "product/entity/fields/QelEditMemberDates.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/view/PersonsControlIds.h"

@@ -1,5 +1,6 @@
 #include "stock/operations/view/EvidVydToPriDialog.h"
 
+#include "codelists/RsRezorty.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
@@ -8,7 +9,6 @@
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/core/KodEnums.h"
 #include "product/core/ids/QelControlIds.h"
-#include "registers/codes/RsRezorty.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/documents/RsEvidDokl.h"

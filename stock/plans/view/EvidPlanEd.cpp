@@ -1,11 +1,11 @@
 #include "stock/plans/view/EvidPlanEd.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/warehouses/view/WarehousesCaptionIds.h"
 #include "stock/view/StockControlIds.h"

@@ -1,12 +1,12 @@
 #include "stock/plans/view/EvidPlanFormDecl.h"
 
+#include "codelists/view/classifications/CodeEd.h"
 #include "framework/ui/controls/ZyrLinkedControls.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/NazTypuCb.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
 #include "registers/organisations/view/addressbook/OrgEd.h"
 #include "registers/organisations/view/structure/OrgStruktEd.h"

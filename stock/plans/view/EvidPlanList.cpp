@@ -1,5 +1,6 @@
 #include "stock/plans/view/EvidPlanList.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/data/system/RsUzle.h"
 #include "framework/data/transaction/ZyrTransactionCopy.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -15,7 +16,6 @@
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/QelParamCreate.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/services/view/ServicesCaptionIds.h"

@@ -1,5 +1,6 @@
 #include "stock/plans/view/EvidPlanProstrList.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/dialogs/ZyrProgress.h"
@@ -10,7 +11,6 @@
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelMenuIds.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/contracts/view/ContractsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/services/view/ServicesCaptionIds.h"

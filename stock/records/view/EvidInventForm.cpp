@@ -1,5 +1,6 @@
 #include "stock/records/view/EvidInventForm.h"
 
+#include "codelists/RsRezorty.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -11,7 +12,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/RsRezorty.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/operations/view/EvidUctSumDlg.h"

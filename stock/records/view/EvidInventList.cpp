@@ -1,11 +1,11 @@
 #include "stock/records/view/EvidInventList.h"
 
+#include "codelists/RsRezorty.h"
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsRezorty.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/sites/RsEvidSklady.h"
 #include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/view/StockCaptionIds.h"

@@ -1,5 +1,6 @@
 // The handover-protocol body of CTrEvidWrd2011: running text in Times New Roman, a block of lines
 // per item, the stored texts and the signature tables.
+#include "codelists/RsMJ.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/office/ZyrMsWord.h"
@@ -8,7 +9,6 @@
 #include "framework/util/ZyrBaseApp.h"
 #include "framework/util/ZyrLongBinaryFile.h"
 #include "measures/RsUdal.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"

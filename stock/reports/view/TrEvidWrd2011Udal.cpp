@@ -1,5 +1,6 @@
 // The inventory of stock events of CTrEvidWrd2011: per event the movements of the inventory's group,
 // summed by custodian, organisation, product and unit, and the recapitulation of the events.
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/data/errors/ZyrDbError.h"
@@ -7,7 +8,6 @@
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "measures/RsUdal.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/warehouses/RsEvidInventSkup.h"

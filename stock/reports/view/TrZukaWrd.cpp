@@ -1,5 +1,7 @@
 #include "stock/reports/view/TrZukaWrd.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/RsObr.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
@@ -12,8 +14,6 @@
 #include "framework/util/ZyrNumber.h"
 #include "product/core/KodEnums.h"
 #include "product/core/RsTypy.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"

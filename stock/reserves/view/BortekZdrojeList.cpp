@@ -1,11 +1,11 @@
 #include "stock/reserves/view/BortekZdrojeList.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelParamCreate.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "stock/view/StockCaptionIds.h"

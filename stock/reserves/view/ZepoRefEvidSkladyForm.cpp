@@ -1,11 +1,11 @@
 #include "stock/reserves/view/ZepoRefEvidSkladyForm.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/NazUzluGidCb.h"
 #include "product/entity/fields/QelEditMember.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/warehouses/view/EvidSkladyEd.h"
 #include "stock/reserves/view/ZepoRefOpen.h"

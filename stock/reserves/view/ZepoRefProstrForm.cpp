@@ -1,11 +1,11 @@
 #include "stock/reserves/view/ZepoRefProstrForm.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/QelEditMember.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/means/ZdrojeProstrEd.h"

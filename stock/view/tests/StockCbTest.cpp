@@ -1,5 +1,7 @@
 #include "stock/view/StockCb.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/RsRezorty.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
@@ -9,8 +11,6 @@
 #include "product/entity/QelEntityCaptions.h"
 #include "product/entity/fields/NazTypuCb.h"
 #include "product/entity/testkit/EntityTestSupport.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdroje.h"

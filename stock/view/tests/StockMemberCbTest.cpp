@@ -1,6 +1,6 @@
+#include "codelists/RsDruhZasob.h"
 #include "measures/RsUdal.h"
 #include "product/entity/testkit/ComboMemberTest.h"
-#include "registers/codes/RsDruhZasob.h"
 #include "registers/organisations/testkit/OrganisationComboRows.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/testkit/ProcessorComboRows.h"

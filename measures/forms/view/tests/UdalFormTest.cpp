@@ -1,5 +1,6 @@
 #include "measures/forms/view/UdalForm.h"
 
+#include "codelists/RsObr.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrPictureView.h"
@@ -15,7 +16,6 @@
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
-#include "registers/codes/RsObr.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

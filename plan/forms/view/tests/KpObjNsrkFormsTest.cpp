@@ -1,5 +1,6 @@
 #include "plan/forms/view/KpObjNsrkForms.h"
 
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -7,7 +8,6 @@
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/view/PlanControlIds.h"
 #include "product/core/ids/QelControlIds.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

@@ -1,5 +1,7 @@
 #include "plan/forms/view/KpObjObrForm.h"
 
+#include "codelists/RsObr.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrButton.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -8,8 +10,6 @@
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
 #include "plan/view/PlanControlIds.h"
 #include "product/core/ids/QelControlIds.h"
-#include "registers/codes/RsObr.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 
 #include <QBuffer>
 #include <QImage>

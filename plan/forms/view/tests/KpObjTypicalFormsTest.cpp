@@ -1,5 +1,7 @@
 #include "plan/forms/view/KpObjTypicalForms.h"
 
+#include "codelists/RsTpOpa.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -9,8 +11,6 @@
 #include "plan/view/PlanControlIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/testkit/ViewTestKit.h"
-#include "registers/codes/RsTpOpa.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
 #include <QAbstractButton>

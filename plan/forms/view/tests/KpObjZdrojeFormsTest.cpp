@@ -1,5 +1,6 @@
 #include "plan/forms/view/KpObjZdrojeForms.h"
 
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrButton.h"
@@ -14,7 +15,6 @@
 #include "plan/view/PlanControlIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

@@ -1,3 +1,4 @@
+#include "codelists/RsObr.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/database/ZyrDatabase.h"
@@ -6,7 +7,6 @@
 #include "framework/util/ZyrFolders.h"
 #include "plan/generation/view/tests/DataPartTestSupport.h"
 #include "product/entity/QelTemplateRow.h"
-#include "registers/codes/RsObr.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "plan/generation/view/word/KwKl.h"
 
+#include "codelists/RsZkr.h"
 #include "framework/office/ZyrMsWord.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjRoz.h"
@@ -10,7 +11,6 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
 #include "plan/generation/view/word/KwMeasureRows.h"
-#include "registers/codes/RsZkr.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "plan/generation/view/word/NsrkSelection.h"
 
+#include "codelists/RsAnPrjSkup.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
@@ -7,7 +8,6 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "product/core/QelParam.h"
-#include "registers/codes/RsAnPrjSkup.h"
 
 namespace {
 

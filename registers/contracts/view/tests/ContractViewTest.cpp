@@ -1,3 +1,4 @@
+#include "codelists/RsMJ.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -15,7 +16,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsControlIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"

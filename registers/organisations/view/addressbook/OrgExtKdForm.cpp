@@ -1,5 +1,8 @@
 #include "registers/organisations/view/addressbook/OrgExtKdForm.h"
 
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsOrp.h"
+#include "codelists/view/municipalities/OrpCb.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrComboBox.h"
@@ -17,9 +20,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/bases/BaseList.h"
 #include "product/entity/fields/QelComboBoxMember.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/codes/view/municipalities/OrpCb.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsSpoje.h"

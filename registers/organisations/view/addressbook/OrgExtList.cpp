@@ -1,5 +1,7 @@
 #include "registers/organisations/view/addressbook/OrgExtList.h"
 
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsOrp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
@@ -14,8 +16,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/QelShowInMapParam.h"
 #include "product/entity/bases/BaseForm.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsSpoje.h"

@@ -1,5 +1,8 @@
 #include "registers/persons/view/addressbook/OsobyForm.h"
 
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsOrp.h"
+#include "codelists/view/municipalities/OrpCb.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/recordset/ZyrLookupPolicy.h"
@@ -23,9 +26,6 @@
 #include "product/entity/bases/CodeListForm.h"
 #include "product/entity/fields/FixedTextCb.h"
 #include "product/entity/fields/NazTypuCb.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/codes/view/municipalities/OrpCb.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,5 +1,7 @@
 #include "registers/persons/view/addressbook/OsobyList.h"
 
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsOrp.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
@@ -7,8 +9,6 @@
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

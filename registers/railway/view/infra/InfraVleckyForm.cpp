@@ -1,5 +1,7 @@
 #include "registers/railway/view/infra/InfraVleckyForm.h"
 
+#include "codelists/RsObr.h"
+#include "codelists/view/pictures/ObrEd.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -18,8 +20,6 @@
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/RsObr.h"
-#include "registers/codes/view/pictures/ObrEd.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/railway/infra/RsInfraUseky.h"

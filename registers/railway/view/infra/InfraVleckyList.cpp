@@ -1,10 +1,10 @@
 #include "registers/railway/view/infra/InfraVleckyList.h"
 
+#include "codelists/RsObr.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsObr.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/railway/infra/RsInfraVleckyObr.h"
 #include "registers/railway/view/RailwayCaptionIds.h"

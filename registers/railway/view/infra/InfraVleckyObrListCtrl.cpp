@@ -1,8 +1,8 @@
 #include "registers/railway/view/infra/InfraVleckyObrListCtrl.h"
 
+#include "codelists/RsObr.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsObr.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 
 namespace {

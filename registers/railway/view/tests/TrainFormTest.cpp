@@ -1,3 +1,4 @@
+#include "codelists/view/CodeListsControlIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/lists/ZyrListView.h"
@@ -6,7 +7,6 @@
 #include "product/entity/testkit/OpenRecorder.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "product/entity/testkit/ViewTestKit.h"
-#include "registers/codes/view/CodeListsControlIds.h"
 #include "registers/railway/infra/RsInfraDopravny.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"

@@ -1,5 +1,8 @@
 #include "registers/railway/view/vlaky/VlakySpecVozyForm.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
+#include "codelists/view/CodeListsControlIds.h"
+#include "codelists/view/classifications/CodeEd.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrComboBoxWithN.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -11,9 +14,6 @@
 #include "product/entity/fields/CodeListCb.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
-#include "registers/codes/view/CodeListsControlIds.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/railway/infra/RsInfraDopravny.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayControlIds.h"

@@ -1,8 +1,8 @@
 #include "registers/railway/view/vlaky/VlakySpecVozyList.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/vlaky/RsVlakyVozy.h"
 

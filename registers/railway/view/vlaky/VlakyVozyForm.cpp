@@ -1,5 +1,7 @@
 #include "registers/railway/view/vlaky/VlakyVozyForm.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
+#include "codelists/view/classifications/CodeEd.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/core/QelParam.h"
@@ -7,8 +9,6 @@
 #include "product/entity/QelEntityCaptionIds.h"
 #include "product/entity/fields/CodeListCb.h"
 #include "product/entity/fields/QelEditMember.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayControlIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"

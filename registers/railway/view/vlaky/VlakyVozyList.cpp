@@ -1,9 +1,9 @@
 #include "registers/railway/view/vlaky/VlakyVozyList.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 

@@ -1,7 +1,7 @@
 #include "registers/railway/view/vlaky/VlakyVozyOrgList.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/vlaky/RsVlakyVozy.h"

@@ -1,9 +1,9 @@
 #include "registers/resources/view/catalogue/PickedMeansUnit.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "product/entity/fields/QelEditMember.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 
 std::optional<long> TakePickedMeansUnit(CRsProstr& shown, long nProstr, QWidget* unitControl)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "codelists/view/pictures/PictureTabsForm.h"
 #include "product/entity/bases/EntityForm.h"
-#include "registers/codes/view/pictures/PictureTabsForm.h"
 #include "registers/resources/RsProstr.h"
 
 class CProstrObrListCtrl;

@@ -1,8 +1,8 @@
 #include "registers/resources/view/catalogue/ProstrObrListCtrl.h"
 
+#include "codelists/RsObr.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/ids/QelCaptionIds.h"
-#include "registers/codes/RsObr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "registers/resources/view/forces/ZdrojeList.h"
 
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
+#include "codelists/RsCzNuts.h"
+#include "codelists/RsOrp.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"

@@ -1,11 +1,11 @@
 #include "registers/resources/view/means/ZdrojeProstrEd.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/view/CodeListsTemplateIds.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

@@ -1,5 +1,8 @@
 #include "registers/resources/view/means/ZdrojeProstrObrForm.h"
 
+#include "codelists/RsObr.h"
+#include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/pictures/ObrEd.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
@@ -9,9 +12,6 @@
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelControlIds.h"
 #include "product/entity/fields/QelField.h"
-#include "registers/codes/RsObr.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/codes/view/pictures/ObrEd.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

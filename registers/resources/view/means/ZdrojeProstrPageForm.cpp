@@ -1,5 +1,6 @@
 #include "registers/resources/view/means/ZdrojeProstrPageForm.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
@@ -8,7 +9,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesControlIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"

@@ -1,7 +1,7 @@
 #include "registers/resources/view/means/ZdrojeProstrZajTechList.h"
 
+#include "codelists/RsDruhZasob.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
-#include "registers/codes/RsDruhZasob.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
 #include "registers/resources/view/ResourcesCaptionIds.h"

@@ -1,5 +1,7 @@
 #include "registers/resources/view/processorrecords/PotrebyForm.h"
 
+#include "codelists/RsMJ.h"
+#include "codelists/view/units/MJCb.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
@@ -12,8 +14,6 @@
 #include "product/entity/fields/CodeListCb.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/codes/view/units/MJCb.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"

@@ -1,12 +1,12 @@
 #include "registers/resources/view/processorrecords/PotrebyList.h"
 
+#include "codelists/RsMJ.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/lists/ZyrListViewCol.h"
 #include "product/core/QelParam.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/entity/QelEntityCaptionIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"

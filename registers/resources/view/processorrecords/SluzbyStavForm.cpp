@@ -1,5 +1,7 @@
 #include "registers/resources/view/processorrecords/SluzbyStavForm.h"
 
+#include "codelists/view/CodeListsCaptionIds.h"
+#include "codelists/view/classifications/CodeEd.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
 #include "product/core/RsTypy.h"
 #include "product/core/ids/QelCaptionIds.h"
@@ -9,8 +11,6 @@
 #include "product/entity/fields/NazTypuCb.h"
 #include "product/entity/fields/QelField.h"
 #include "product/entity/fields/QelReadOnlyMember.h"
-#include "registers/codes/view/CodeListsCaptionIds.h"
-#include "registers/codes/view/classifications/CodeEd.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"

@@ -1,5 +1,6 @@
 #include "registers/resources/view/catalogue/TrQelWrdProstr.h"
 
+#include "codelists/RsObr.h"
 #include "framework/data/transaction/ZyrTransaction.h"
 #include "framework/office/tests/OfficeTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "product/core/RsDoc.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
-#include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesControlIds.h"

@@ -1,3 +1,4 @@
+#include "codelists/RsObr.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrEdit.h"
@@ -12,7 +13,6 @@
 #include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/EntityBaseTestSupport.h"
 #include "product/entity/testkit/ViewTestKit.h"
-#include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesControlIds.h"

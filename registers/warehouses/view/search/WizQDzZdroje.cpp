@@ -1,5 +1,7 @@
 #include "registers/warehouses/view/search/WizQDzZdroje.h"
 
+#include "codelists/RsDruhZasob.h"
+#include "codelists/RsRezorty.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/util/ZyrDateTime.h"
 #include "product/core/CodeListRules.h"
@@ -13,8 +15,6 @@
 #include "product/entity/fields/QelField.h"
 #include "query/view/QueryControlIds.h"
 #include "query/view/pages/KodPrehledu.h"
-#include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/RsRezorty.h"
 #include "registers/persons/view/search/WizQDzOsoby.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrQueryCb.h"

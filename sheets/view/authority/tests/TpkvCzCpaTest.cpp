@@ -1,4 +1,4 @@
-#include "registers/codes/RsCzCpa.h"
+#include "codelists/RsCzCpa.h"
 #include "sheets/view/authority/tests/TpkvCodeListTestSupport.h"
 
 namespace {

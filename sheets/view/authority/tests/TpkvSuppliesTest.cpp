@@ -1,5 +1,5 @@
+#include "codelists/RsNd.h"
 #include "framework/util/TextHelpers.h"
-#include "registers/codes/RsNd.h"
 #include "sheets/view/authority/tests/TpkvCodeListTestSupport.h"
 
 #include <QRegularExpression>

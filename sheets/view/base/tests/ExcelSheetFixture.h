@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codelists/RsMJ.h"
 #include "exchange/transfer/TrWizPren.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
@@ -7,7 +8,6 @@
 #include "framework/document/ZyrWorkbook.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/util/ZyrDateTime.h"
-#include "registers/codes/RsMJ.h"
 #include "sheets/view/base/ExcelExchange.h"
 #include "sheets/view/base/ExcelSheetOf.h"
 #include "sheets/view/base/ExcelTable.h"

@@ -1,6 +1,6 @@
+#include "codelists/RsTpOpa.h"
 #include "framework/platform/tests/support/TestTools.h"
 #include "framework/util/TextHelpers.h"
-#include "registers/codes/RsTpOpa.h"
 #include "sheets/view/base/tests/ExcelWorkbookTestSupport.h"
 
 namespace {
