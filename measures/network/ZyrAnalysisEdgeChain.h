@@ -46,7 +46,7 @@ public:
 
     Iterator begin() const { return Iterator(m_first, m_link); }
     Iterator end() const { return Iterator(nullptr, m_link); }
-    bool isEmpty() const { return m_count == 0; }
+    bool IsEmpty() const { return m_count == 0; }
     int size() const { return m_count; }
 
 private:

@@ -69,8 +69,8 @@ public:
     Iterator begin() const { return Iterator(this, 0); }
     Iterator end() const { return Iterator(this, m_records.size()); }
     size_t size() const { return m_records.size(); }
-    bool empty() const { return m_records.empty(); }
-    CZyrAnalysisEvent back() const { return At(m_records.size() - 1); }
+    bool IsEmpty() const { return m_records.empty(); }
+    CZyrAnalysisEvent Last() const { return At(m_records.size() - 1); }
     CZyrAnalysisEvent At(size_t index) const;
 
 private:

@@ -261,7 +261,7 @@ TEST(ZyrAnalysisTest, NodesListTheirEdgesInTheOrderOfAdding)
     EXPECT_EQ(keys(time.FindNode(1)->GetOutgoing()), (std::vector<int>{5, 3, 9}));
     EXPECT_EQ(keys(time.FindNode(2)->GetIncoming()), (std::vector<int>{5, 9}));
     EXPECT_EQ(keys(time.FindNode(3)->GetIncoming()), (std::vector<int>{3, 4}));
-    EXPECT_TRUE(time.FindNode(1)->GetIncoming().isEmpty());
+    EXPECT_TRUE(time.FindNode(1)->GetIncoming().IsEmpty());
 }
 
 } // namespace ZYR_UNITY_ID

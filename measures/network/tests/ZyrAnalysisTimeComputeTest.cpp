@@ -320,8 +320,8 @@ TEST(ZyrAnalysisTimeComputeTest, ResourcesFollowTheirEventsWithReturnsBeforeTaki
         for (const CZyrAnalysisEvent& event : model->GetTime()->GetEvents())
             events.emplace_back(event.time, event.kind);
         EXPECT_EQ(events, c.events) << c.name;
-        if (!model->GetTime()->GetEvents().empty()) {
-            EXPECT_DOUBLE_EQ(model->GetTime()->GetEvents().back().needTimeAfter, e.needTime) << c.name;
+        if (!model->GetTime()->GetEvents().IsEmpty()) {
+            EXPECT_DOUBLE_EQ(model->GetTime()->GetEvents().Last().needTimeAfter, e.needTime) << c.name;
         }
     }
 }
