@@ -67,10 +67,10 @@ public:
     };
 
     Iterator begin() const { return Iterator(this, 0); }
-    Iterator end() const { return Iterator(this, m_records.size()); }
-    size_t size() const { return m_records.size(); }
-    bool IsEmpty() const { return m_records.empty(); }
-    CZyrAnalysisEvent Last() const { return At(m_records.size() - 1); }
+    Iterator end() const { return Iterator(this, m_records.Size()); }
+    size_t size() const { return m_records.Size(); }
+    bool IsEmpty() const { return m_records.IsEmpty(); }
+    CZyrAnalysisEvent Last() const { return At(m_records.Size() - 1); }
     CZyrAnalysisEvent At(size_t index) const;
 
 private:

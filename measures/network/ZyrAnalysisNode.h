@@ -44,7 +44,7 @@ private:
     const CZyrAnalysisNodeTimes& Times() const
     {
         static constexpr CZyrAnalysisNodeTimes kNone;
-        return size_t(m_index) < m_times->size() ? (*m_times)[size_t(m_index)] : kNone;
+        return size_t(m_index) < m_times->Size() ? (*m_times)[size_t(m_index)] : kNone;
     }
 
     int m_key;

@@ -68,10 +68,10 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
     CZyrAnalysisEdgeValues values;
     values.prj = prj;
-    m_edgeValues.push_back(values);
-    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, &m_edgeValues[m_edgeValues.size() - 1]);
+    m_edgeValues.Append(values);
+    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, &m_edgeValues[m_edgeValues.Size() - 1]);
     m_edgeIndex.Insert(key, edge);
-    m_edgeEnds.push_back({quint32(from->m_index), quint32(to->m_index)});
+    m_edgeEnds.Append({quint32(from->m_index), quint32(to->m_index)});
     (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
     from->m_lastOut = edge;
     ++from->m_outCount;
@@ -95,13 +95,13 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
 
 void CZyrAnalysisTime::AddNeedValues(CZyrAnalysisEdge* edge, CZyrAnalysisEdgeNeed* need)
 {
-    const auto index = quint32(m_needValues.size());
-    m_needValues.push_back({.need = need,
-                            .quantity = 0,
-                            .resource = need->GetResource()->m_index,
-                            .next = CZyrAnalysisEdgeValues::kNoNeed,
-                            .sign = need->GetSign(),
-                            .oneShot = need->IsOneShot()});
+    const auto index = quint32(m_needValues.Size());
+    m_needValues.Append({.need = need,
+                         .quantity = 0,
+                         .resource = need->GetResource()->m_index,
+                         .next = CZyrAnalysisEdgeValues::kNoNeed,
+                         .sign = need->GetSign(),
+                         .oneShot = need->IsOneShot()});
     need->m_values = &m_needValues[index];
     CZyrAnalysisEdgeValues& values = *edge->m_values;
     (values.lastNeed == CZyrAnalysisEdgeValues::kNoNeed ? values.firstNeed : m_needValues[values.lastNeed].next) =
@@ -119,7 +119,7 @@ void CZyrAnalysisTime::PrepareWork()
     // come before the next preparing, so that the last ones added are prepared for too.
     const auto bytes = [](size_t count, size_t size) { return count * size + 64 + CZyrWorkArena::kGap; };
     const size_t nodes = m_nodes.size() + kPrepareEvery;
-    const size_t edges = m_edgeEnds.size() + kPrepareEvery;
+    const size_t edges = m_edgeEnds.Size() + kPrepareEvery;
     const size_t needs = m_needCount + kPrepareEvery;
     const size_t events = m_eventCount + 2 * kPrepareEvery;
     const size_t check = bytes(nodes, sizeof(quint32)) * 2;
@@ -166,7 +166,7 @@ void CZyrAnalysisTime::Check()
     m_startNode = nullptr;
     const CZyrWorkArena::Scope scope(m_work);
     const size_t nodeCount = m_nodes.size();
-    const size_t edgeCount = m_edgeEnds.size();
+    const size_t edgeCount = m_edgeEnds.Size();
     quint32* const waiting = m_work.Take<quint32>(nodeCount);
     m_layoutWork.Clear();
     // Node n's count of successors at n + 2: summed, its first slot lies at n + 1, and once its
@@ -300,12 +300,12 @@ void CZyrAnalysisTime::Compute()
     // first; those of the passes go back before the sort takes its own.
     const CZyrWorkArena::Scope round(m_work);
     // The table of node times is made whole here, not node by node as the network is built.
-    m_nodeTimes.resize(m_nodes.size());
+    m_nodeTimes.Resize(m_nodes.size());
     Moments moments;
     // The requirements go into the table that the round before last handed over, so that its
     // memory is not given back and faulted in again every round.
-    moments.requirements.swap(m_spareRequirements);
-    moments.requirements.clear();
+    moments.requirements.Swap(m_spareRequirements);
+    moments.requirements.Clear();
     moments.changes = m_work.Take<Change>(m_needCount);
     moments.moments = m_work.Take<Moment>(m_eventCount);
     Digits digits;
@@ -321,7 +321,7 @@ void CZyrAnalysisTime::Compute()
     ComputeProjectStates();
     SortMoments(moments, digits);
     ComputeResources(moments);
-    m_spareRequirements.swap(moments.requirements);
+    m_spareRequirements.Swap(moments.requirements);
 }
 
 // Inline, so that the forward pass asks it of every edge without a call.
@@ -435,7 +435,7 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
         firstRealStart[node] = qint32(first);
         delivering[node] = delivers;
     }
-    CZyrAnalysisNodeTimes* nodeTimes = m_nodeTimes.data();
+    CZyrAnalysisNodeTimes* nodeTimes = m_nodeTimes.Data();
     for (size_t node = 0; node < count; ++node) {
         const qint64 from = earliest[node];
         const qint64 first = firstRealStart[node];
@@ -450,11 +450,11 @@ const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
     for (const auto& prj : m_model->GetPrjs())
         prj->ResetTaskCounts();
     EdgeTimes* const times = m_work.Take<EdgeTimes>(m_placeOfEdge.size());
-    moments.requirements.reserve(m_needCount);
+    moments.requirements.Reserve(m_needCount);
     Moment* moment = moments.moments;
     quint32 index = 0;
-    const CZyrAnalysisEdgeValues* const edges = m_edgeValues.data();
-    const CZyrAnalysisNeedValues* const needs = m_needValues.data();
+    const CZyrAnalysisEdgeValues* const edges = m_edgeValues.Data();
+    const CZyrAnalysisNeedValues* const needs = m_needValues.Data();
     for (size_t at = 0; at < m_placeOfEdge.size(); ++at) {
         const quint32 slot = m_placeOfEdge[at];
         const CZyrAnalysisEdgeValues& edge = edges[at];
@@ -465,7 +465,7 @@ const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
         for (quint32 next = edge.firstNeed; next != CZyrAnalysisEdgeValues::kNoNeed; next = needs[next].next, ++index) {
             const CZyrAnalysisNeedValues& need = needs[next];
             const double quantity = need.sign * need.quantity;
-            moments.requirements.push_back({.need = need.need, .signedQuantity = quantity});
+            moments.requirements.Append({.need = need.need, .signedQuantity = quantity});
             moments.changes[index] = {.signedQuantity = quantity, .resource = need.resource};
             if (need.oneShot) {
                 *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot)};
@@ -577,9 +577,9 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
     }
     // Each event is created and applied at once, from its moment alone.
     auto& records = m_events.m_records;
-    records.clear();
+    records.Clear();
     const std::span<const Moment> course(moments.moments, moments.count);
-    records.reserve(course.size());
+    records.Reserve(course.size());
     // The requirements lie in the order of adding, the moments in that of the course:
     // each one's change is fetched well before its event is applied.
     constexpr size_t kAhead = 64;
@@ -613,11 +613,11 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         values.state += stateChange;
         values.need += needChange;
         values.needTime += needTime;
-        records.push_back({.code = code,
-                           .time = qint32(time),
-                           .stateAfter = values.state,
-                           .needAfter = values.need,
-                           .needTimeAfter = values.needTime});
+        records.Append({.code = code,
+                        .time = qint32(time),
+                        .stateAfter = values.state,
+                        .needAfter = values.need,
+                        .needTimeAfter = values.needTime});
         values.moment = moment;
     }
     for (size_t index = 0; index < m_resources.size(); ++index) {
@@ -634,5 +634,5 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         resource.m_minBalance = values.minBalance;
         resource.m_maxBalance = values.maxBalance;
     }
-    m_events.m_requirements.swap(moments.requirements);
+    m_events.m_requirements.Swap(moments.requirements);
 }

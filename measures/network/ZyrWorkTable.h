@@ -13,16 +13,16 @@
 template <typename T> class CZyrWorkTable
 {
 public:
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    const T* data() const { return m_rows; }
-    T* data() { return m_rows; }
+    size_t Size() const { return m_size; }
+    bool IsEmpty() const { return m_size == 0; }
+    const T* Data() const { return m_rows; }
+    T* Data() { return m_rows; }
     const T& operator[](size_t index) const { return m_rows[index]; }
     T& operator[](size_t index) { return m_rows[index]; }
     const T* begin() const { return m_rows; }
     const T* end() const { return m_rows + m_size; }
 
-    void reserve(size_t count)
+    void Reserve(size_t count)
     {
         if (count <= m_capacity)
             return;
@@ -31,20 +31,20 @@ public:
         m_rows = m_arena.Take<T>(count);
         m_capacity = count;
     }
-    void resize(size_t count)
+    void Resize(size_t count)
     {
-        reserve(count);
+        Reserve(count);
         std::fill(m_rows + std::min(m_size, count), m_rows + count, T{});
         m_size = count;
     }
-    void clear() { m_size = 0; }
-    void push_back(const T& row)
+    void Clear() { m_size = 0; }
+    void Append(const T& row)
     {
         if (m_size == m_capacity)
-            reserve(std::max<size_t>(16, 2 * m_capacity));
+            Reserve(std::max<size_t>(16, 2 * m_capacity));
         m_rows[m_size++] = row;
     }
-    void swap(CZyrWorkTable& other) noexcept
+    void Swap(CZyrWorkTable& other) noexcept
     {
         m_arena.Swap(other.m_arena);
         std::swap(m_rows, other.m_rows);

@@ -175,10 +175,10 @@ TEST(ZyrWorkArenaTest, ATableGrowsInPlaceKeepingItsRows)
         table.Prepare(testCase.prepared);
         const std::uint32_t* first = nullptr;
         for (const size_t size : testCase.sizes) {
-            const size_t before = std::min(table.size(), size);
-            table.resize(size);
-            first = first ? first : table.data();
-            EXPECT_EQ(table.data(), first) << size;
+            const size_t before = std::min(table.Size(), size);
+            table.Resize(size);
+            first = first ? first : table.Data();
+            EXPECT_EQ(table.Data(), first) << size;
             bool cleared = true;
             for (size_t index = before; index < size; ++index) {
                 cleared = cleared && table[index] == 0;
@@ -190,19 +190,19 @@ TEST(ZyrWorkArenaTest, ATableGrowsInPlaceKeepingItsRows)
                 whole = whole && table[index] == std::uint32_t(index * 7 + 1);
             EXPECT_TRUE(whole) << size;
         }
-        const size_t size = table.size();
-        table.clear();
+        const size_t size = table.Size();
+        table.Clear();
         for (size_t index = 0; index < size + kWords / 2; ++index)
-            table.push_back(std::uint32_t(index * 3));
-        EXPECT_EQ(table.data(), first);
+            table.Append(std::uint32_t(index * 3));
+        EXPECT_EQ(table.Data(), first);
         CZyrWorkTable<std::uint32_t> other;
-        other.push_back(9);
-        table.swap(other);
-        ASSERT_EQ(table.size(), 1U);
+        other.Append(9);
+        table.Swap(other);
+        ASSERT_EQ(table.Size(), 1U);
         EXPECT_EQ(table[0], 9U);
-        ASSERT_EQ(other.size(), size + kWords / 2);
+        ASSERT_EQ(other.Size(), size + kWords / 2);
         bool whole = true;
-        for (size_t index = 0; index < other.size(); ++index)
+        for (size_t index = 0; index < other.Size(); ++index)
             whole = whole && other[index] == std::uint32_t(index * 3);
         EXPECT_TRUE(whole);
     }
