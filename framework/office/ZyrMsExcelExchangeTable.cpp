@@ -4,6 +4,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/database/ZyrWritersLock.h"
 #include "framework/data/errors/ZyrDbError.h"
+#include "framework/data/errors/ZyrLogFailure.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
@@ -335,21 +336,18 @@ bool CZyrMsExcelExchangeTable::ImportRows()
     const int rows = m_sourceSheet.IsEmpty() ? 0 : m_sourceSheet.Model()->LastRow() - 1;
     CDbDeferredIndexes indexes(database, m_pRecordset->GetTableName(), memoSaves ? qMax(rows, 0) : 0,
                                CDbDeferredIndexes::kMinRows, CDbDeferredIndexes::EDeferred::NotUnique);
-    m_pTableMemo = std::make_unique<CZyrTableMemo>(*m_pRecordset);
+    m_pTableMemo = std::make_unique<CZyrTableMemo>(*m_pRecordset, memoSaves ? CZyrTableMemo::EServes::TableAndSource
+                                                                            : CZyrTableMemo::EServes::Given);
     if (memoSaves)
         m_pRecordset->SetTableMemo(m_pTableMemo.get());
-    const auto forget = qScopeGuard([this] {
-        for (const auto& [lookup, memo] : m_lookupMemos)
-            lookup->SetTableMemo(nullptr);
-        m_lookupMemos.clear();
-        m_ownLookupMemos.clear();
-        m_pRecordset->SetTableMemo(nullptr);
-        m_pTableMemo.reset();
-    });
-    for (CZyrRecordset* lookup : GetMemoLookups()) {
-        CZyrTableMemo* memo = LookupMemo(*lookup);
-        if (!memo)
-            memo = m_ownLookupMemos.emplace_back(std::make_unique<CZyrTableMemo>(*lookup)).get();
+    const auto forget = qScopeGuard([this] { ForgetMemos(); });
+    MakeLookupMemos(GetMemoLookups());
+    for (CZyrRecordset* lookup : GetMemoLookupsUnderAnotherName()) {
+        const auto sameTable = std::ranges::find(m_lookupMemos, lookup->GetTableName(),
+                                                 [](const auto& held) { return held.first->GetTableName(); });
+        if (sameTable == m_lookupMemos.end())
+            continue;
+        CZyrTableMemo* memo = sameTable->second;
         m_lookupMemos.emplace_back(lookup, memo);
         lookup->SetTableMemo(memo);
     }
@@ -365,6 +363,46 @@ bool CZyrMsExcelExchangeTable::ImportRows()
     indexes.Finish();
     sheet.Commit();
     return read;
+}
+
+void CZyrMsExcelExchangeTable::MakeLookupMemos(const std::vector<CZyrRecordset*>& sets)
+{
+    for (CZyrRecordset* lookup : sets) {
+        CZyrTableMemo* memo = LookupMemo(*lookup);
+        if (!memo)
+            memo = m_ownLookupMemos
+                       .emplace_back(std::make_unique<CZyrTableMemo>(*lookup, CZyrTableMemo::EServes::TableAndSource))
+                       .get();
+        m_lookupMemos.emplace_back(lookup, memo);
+        lookup->SetTableMemo(memo);
+    }
+}
+
+void CZyrMsExcelExchangeTable::ForgetMemos()
+{
+    for (const auto& [lookup, memo] : m_lookupMemos)
+        lookup->SetTableMemo(nullptr);
+    m_lookupMemos.clear();
+    m_ownLookupMemos.clear();
+    if (m_pTableMemo) {
+        m_pRecordset->SetTableMemo(nullptr);
+        m_pTableMemo.reset();
+    }
+}
+
+void CZyrMsExcelExchangeTable::WriteThroughMemos(const std::vector<CZyrRecordset*>& sets,
+                                                 const std::function<void()>& writes)
+{
+    CZyrTransactionScope written(*m_pExchange->GetDatabase(), {.snapshot = true});
+    const auto forget = qScopeGuard([this] { ForgetMemos(); });
+    MakeLookupMemos(sets);
+    try {
+        writes();
+    } catch (...) {
+        written.Commit();
+        throw;
+    }
+    written.Commit();
 }
 
 bool CZyrMsExcelExchangeTable::ImportEachRow()
@@ -581,15 +619,6 @@ std::optional<std::pair<CZyrMsExcelExchangeTable::EStep, QString>> CZyrMsExcelEx
                 UpdateRecord();
                 AfterRowStored();
                 scope.Commit();
-                // A record its save told the memo of is read already.
-                if (m_pTableMemo && !m_pTableMemo->IsUnsettled(m_pRecordset->GetKey()))
-                    m_pTableMemo->RowCommitted(m_pRecordset->GetKey());
-                for (const auto& [lookup, memo] : m_lookupMemos) {
-                    // The record names the row the lookup found or added, or none.
-                    if (const long* key = lookup->GetFkMember(); key && *key > 0 && *key != kPseudoNullLong)
-                        memo->RowCommitted(*key);
-                }
-                SettleWrittenRows(false);
             } catch (const CDBException& e) {
                 if (m_pRecordset->m_nEditMode != CRecordset::noMode)
                     m_pRecordset->CancelUpdate();
@@ -600,7 +629,31 @@ std::optional<std::pair<CZyrMsExcelExchangeTable::EStep, QString>> CZyrMsExcelEx
     // The rows the undone row wrote (or removed) before its commit are as they were again.
     if (failure)
         SettleWrittenRows(true);
+    else
+        TellCommittedRow();
     return failure;
+}
+
+void CZyrMsExcelExchangeTable::TellCommittedRow()
+{
+    try {
+        // A record its save told the memo of is read already.
+        if (m_pTableMemo && !m_pTableMemo->IsUnsettled(m_pRecordset->GetKey()))
+            m_pTableMemo->RowCommitted(m_pRecordset->GetKey());
+        for (const auto& [lookup, memo] : m_lookupMemos) {
+            // The record names the row the lookup found or added, or none.
+            if (const long* key = lookup->GetFkMember(); key && *key > 0 && *key != kPseudoNullLong)
+                memo->RowCommitted(*key);
+        }
+    } catch (const CDBException& e) {
+        // The row is committed: only what the memos answer next is in doubt, so they read the table again.
+        ZyrLogFailure("CZyrMsExcelExchangeTable::TellCommittedRow", e);
+        if (m_pTableMemo)
+            m_pTableMemo->Forget();
+        for (const auto& [lookup, memo] : m_lookupMemos)
+            memo->Forget();
+    }
+    SettleWrittenRows(false);
 }
 
 // ---- Copy.

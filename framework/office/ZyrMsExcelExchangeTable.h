@@ -4,6 +4,7 @@
 #include "framework/office/ZyrMsExcelTable.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -85,6 +86,9 @@ public:
     // sheet with a row match (or one that appends through memos) imports, each asks a memo of its
     // own table, as the recordset does; the recordsets of one table and source share one.
     virtual std::vector<CZyrRecordset*> GetMemoLookups() { return {}; }
+    // Memo lookups of a table that GetMemoLookups names under another source name, whose checks name no source:
+    // each asks the memo of that table's lookup, so that either finds at once the rows the other added.
+    virtual std::vector<CZyrRecordset*> GetMemoLookupsUnderAnotherName() { return {}; }
     // False for a sheet whose recordset's own unique checks and numbering ask the table's
     // statements (a memo would hold an entry per parent of them): its table keeps its indexes.
     virtual bool SavesThroughTheMemo() const { return true; }
@@ -123,8 +127,14 @@ public:
 
 protected:
     // The memo of the memo lookup of the recordset's table and source name (the lookup itself or
-    // another recordset of its class) while a sheet with a row match imports; null otherwise.
+    // another recordset of its class) while a sheet with a row match imports or WriteThroughMemos writes; null
+    // otherwise.
     CZyrTableMemo* LookupMemo(const CZyrRecordset& set) const;
+    // Runs the writes of a sheet that writes after reading all its rows in one snapshot transaction, the recordsets
+    // and every recordset of their tables and sources that the writes make asking and telling a memo of their table
+    // read once (those of one table and source share one), not a scan of the table for each write. What was
+    // written before a stop stays, as when each write commits on its own.
+    void WriteThroughMemos(const std::vector<CZyrRecordset*>& sets, const std::function<void()>& writes);
     // The memo of the sheet's own table while a sheet with a row match imports; null otherwise.
     CZyrTableMemo* TableMemo() const { return m_pTableMemo.get(); }
     // The row match taken for the row being imported, which its record condition may build on; null
@@ -175,6 +185,14 @@ private:
     std::optional<std::pair<EStep, QString>> TryRow();
     // How often the run's memos were forgotten for another writer's rows.
     int MemosForgotten() const;
+    // Gives each recordset the memo of its table and source, made where no earlier one is of them; each serves
+    // every recordset of them that the run makes.
+    void MakeLookupMemos(const std::vector<CZyrRecordset*>& sets);
+    // The run's memos are given back and deleted.
+    void ForgetMemos();
+    // The memos read the rows the committed row wrote; a failed read is logged and the memos read the table again,
+    // the row standing committed.
+    void TellCommittedRow();
     // Finds the row's record by the condition (or the alternative) and starts editing it, or adds
     // one; false when none was found and none may be added.
     bool FindRecord(const QString& condition, const QString& alternative);

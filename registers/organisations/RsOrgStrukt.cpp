@@ -235,9 +235,6 @@ bool CRsOrgStrukt::AttachToRootUnit()
         return false;
     CRsOrgStrukt roots(GetDatabase());
     roots.InitializeWithoutLookups();
-    // In a run that a memo of the table serves, a root made here takes the next key the memo knows
-    // and the memo learns it, as it learns the unit's own row.
-    ShareTableMemo(roots);
     roots.SetFilter(SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), m_nOrg) +
                     QStringLiteral(" AND nOrgStruktVys IS NULL"));
     if (!roots.Open())

@@ -642,8 +642,6 @@ public:
     static constexpr int kWaitRounds = 100;
 
 protected:
-    // A recordset of this table made for writes of this one's own: a run's memo serving this one serves it too.
-    void ShareTableMemo(CZyrRecordset& sameTable) const;
     // The column's texts among the rows of the condition, each with its number of rows (a NULL is none): from the
     // run's memo, else from the table, whose columns the condition names by the table's own name.
     std::vector<std::pair<QString, qsizetype>> HeldTextsWithin(const QString& condition, const QString& column);
@@ -725,6 +723,11 @@ protected:
     void UseAsParentLookup(CZyrRecordset* lookup);
 
 private:
+    // The memo the recordset was given, else the one that serves its table and source (CZyrTableMemo::EServes);
+    // null for none.
+    CZyrTableMemo* RunMemo() const;
+    // A recordset of this table made for writes of this one's own: the memo given this one serves it too.
+    void ShareTableMemo(CZyrRecordset& sameTable) const;
     CZyrRecordset* AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
                                 std::unique_ptr<CZyrRecordset> lookup);
     void RequireLookupOfClass(const CZyrRecordset& attached, const std::type_info& type) const;

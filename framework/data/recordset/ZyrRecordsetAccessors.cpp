@@ -1,5 +1,6 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
+#include "framework/data/recordset/ZyrTableMemo.h"
 
 // The accessors of the declaration, the relations, the modes and the fetch state, out of the header so
 // that the state can change behind it.
@@ -212,6 +213,18 @@ bool CZyrRecordset::IsCheckUnique() const
 void CZyrRecordset::SetTableMemo(CZyrTableMemo* memo)
 {
     m_d->m_pTableMemo = memo;
+}
+
+CZyrTableMemo* CZyrRecordset::RunMemo() const
+{
+    if (m_d->m_pTableMemo)
+        return m_d->m_pTableMemo;
+    // Asked many times for each row: the memo is looked for again only when the serving memos changed.
+    if (const std::uint64_t changes = CZyrTableMemo::ServingChanges(); changes != m_d->m_nServingChanges) {
+        m_d->m_pServingMemo = changes == 0 ? nullptr : CZyrTableMemo::ServingOf(*this);
+        m_d->m_nServingChanges = changes;
+    }
+    return m_d->m_pServingMemo;
 }
 
 void CZyrRecordset::ShareTableMemo(CZyrRecordset& sameTable) const

@@ -35,8 +35,8 @@ void CZyrRecordset::Delete()
         }
         if (otherDatabase)
             m_d->m_pZyrDatabase->AddDeletedKey(GetTableName(), key);
-        if (m_d->m_pTableMemo)
-            m_d->m_pTableMemo->RowWritten(key);
+        if (CZyrTableMemo* memo = RunMemo())
+            memo->RowWritten(key);
         DeleteOwnedLookups();
     }
     AfterDelete(ok);

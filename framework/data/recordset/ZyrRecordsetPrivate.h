@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -108,6 +109,9 @@ struct CZyrRecordsetPrivate
     bool m_bKeepValuesOnInsert = false;
     bool m_bCheckUnique = false;
     CZyrTableMemo* m_pTableMemo = nullptr;
+    // The memo that serves the table and source, as found at the memos' last change (CZyrTableMemo::ServingChanges).
+    CZyrTableMemo* m_pServingMemo = nullptr;
+    std::uint64_t m_nServingChanges = 0;
     bool m_bGenerateKey = false;
     bool m_bRowNotify = true;
     bool m_bReadOnly = false;

@@ -212,8 +212,8 @@ bool CZyrRecordset::WriteRow(const std::function<void()>& check)
             if (ZyrDbFailureOf(e) != EZyrDbFailure::Duplicate)
                 throw;
             // The row another writer stored meanwhile is not in the memo: its answers are read again.
-            if (m_d->m_pTableMemo)
-                m_d->m_pTableMemo->Forget();
+            if (CZyrTableMemo* memo = RunMemo())
+                memo->Forget();
             const CZyrUniqueRule* refused = RefusedRule(e);
             if (attempt < kWriteAttempts && TakeFreeValuesAgain(refused))
                 continue;
@@ -327,8 +327,8 @@ bool CZyrRecordset::Update()
                 AfterUpdate(false);
                 throw;
             }
-            if (writers->Waited() && m_d->m_pTableMemo)
-                m_d->m_pTableMemo->Forget();
+            if (CZyrTableMemo* memo = RunMemo(); memo && writers->Waited())
+                memo->Forget();
         }
         if (!BeforeSave()) {
             CancelUpdate();
@@ -361,8 +361,8 @@ bool CZyrRecordset::Update()
                     if (!m_d->m_bRowWritten)
                         m_nEditMode = noMode;
                     // The run's memo reads what the row holds now: the rest of its transaction sees it.
-                    else if (m_d->m_pTableMemo && GetKey() != m_nNullKey && GetKey() != 0)
-                        m_d->m_pTableMemo->RowWritten(GetKey());
+                    else if (CZyrTableMemo* memo = RunMemo(); memo && GetKey() != m_nNullKey && GetKey() != 0)
+                        memo->RowWritten(GetKey());
                 }
                 AfterUpdate(ok);
                 if (m_d->m_bCopyMode) {
@@ -427,8 +427,8 @@ bool CZyrRecordset::UpdateAsLookup()
         if (key == 0)
             return false;
         // Another lookup of the table may write a row of it before the master commits.
-        if (m_d->m_pTableMemo)
-            m_d->m_pTableMemo->RowWritten(key);
+        if (CZyrTableMemo* memo = RunMemo())
+            memo->RowWritten(key);
     } else if (!IsLookupUpdate()) {
         if (oldKey != m_nNullKey)
             m_d->m_nReplacedKey = oldKey;
@@ -467,8 +467,8 @@ bool CZyrRecordset::UpdateAsLookup()
                 m_d->m_bRowWritten = WriteRow();
                 if (!m_d->m_bRowWritten)
                     CancelUpdate();
-                else if (m_d->m_pTableMemo)
-                    m_d->m_pTableMemo->RowWritten(key);
+                else if (CZyrTableMemo* memo = RunMemo())
+                    memo->RowWritten(key);
                 AfterUpdate(m_d->m_bRowWritten);
             }
         } catch (CDBException& e) {
@@ -637,9 +637,9 @@ QString CZyrRecordset::SelectMaxTextOfLength(const QString& column, qsizetype le
 
 QString CZyrRecordset::SelectMaxTextWhere(const QString& column, const QString& condition)
 {
-    if (m_d->m_pTableMemo) {
+    if (CZyrTableMemo* memo = RunMemo()) {
         const std::optional<QString> largest =
-            m_d->m_pTableMemo->MaxText(SqlAnd(GetOpenBaseFilter(), condition), column, m_d->m_numberedParent);
+            memo->MaxText(SqlAnd(GetOpenBaseFilter(), condition), column, m_d->m_numberedParent);
         if (!largest)
             return QString();
         QString text = *largest;
@@ -665,9 +665,9 @@ QString CZyrRecordset::SelectMaxTextWhere(const QString& column, const QString& 
 
 long CZyrRecordset::SelectMaxNumber(const QString& column, bool withinBaseFilter, CZyrDatabase* pDatabase)
 {
-    if (m_d->m_pTableMemo && (!pDatabase || pDatabase == m_d->m_pZyrDatabase)) {
+    if (CZyrTableMemo* memo = RunMemo(); memo && (!pDatabase || pDatabase == m_d->m_pZyrDatabase)) {
         if (const std::optional<long> largest =
-                m_d->m_pTableMemo->MaxWholeNumber(withinBaseFilter ? GetOpenBaseFilter() : QString(), column))
+                memo->MaxWholeNumber(withinBaseFilter ? GetOpenBaseFilter() : QString(), column))
             return *largest;
     }
     CRecordset maximum(pDatabase ? pDatabase : m_d->m_pZyrDatabase);
@@ -708,7 +708,7 @@ QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const CZyr
                                             const QString& column, int minWidth)
 {
     const QString within = SqlAnd(condition, parent.column + QStringLiteral(" = ") + QString::number(parent.key));
-    if (!m_d->m_pTableMemo)
+    if (!RunMemo())
         return AutoIdentifierWithin(within, column, minWidth);
     const auto restore = qScopeGuard([&] { m_d->m_numberedParent.reset(); });
     m_d->m_numberedParent = parent;
@@ -772,8 +772,8 @@ QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const
     if (longer) {
         // Once for the recordset, or for the run where a memo serves the recordsets of its table, and
         // only for a number handed out.
-        const bool warned =
-            m_d->m_pTableMemo ? !m_d->m_pTableMemo->FirstLongerIdentifier() : m_d->m_bIdentifierGrewWarned;
+        CZyrTableMemo* memo = RunMemo();
+        const bool warned = memo ? !memo->FirstLongerIdentifier() : m_d->m_bIdentifierGrewWarned;
         if (!warned)
             ZyrShowMessage(EZyrMessage::Warning,
                            QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
@@ -836,11 +836,10 @@ void CZyrRecordset::ComputeOutlineNumber()
     } else {
         const QString parentOutline = ParentOutline(parentKey);
         // A memo of the table counts the parent's rows as the table holds them, without a scan for each row.
-        if (*m_d->m_pOrder == m_nNullKey)
+        if (CZyrTableMemo* memo = RunMemo(); *m_d->m_pOrder == m_nNullKey)
             *m_d->m_pOrder =
-                (m_d->m_pTableMemo
-                     ? long(m_d->m_pTableMemo->KeysOfNumber(QString(), m_d->m_strParentColumn, parentKey).size())
-                     : SelectCount(*this, m_d->m_strParentColumn + QLatin1Char('=') + QString::number(parentKey))) +
+                (memo ? long(memo->KeysOfNumber(QString(), m_d->m_strParentColumn, parentKey).size())
+                      : SelectCount(*this, m_d->m_strParentColumn + QLatin1Char('=') + QString::number(parentKey))) +
                 1;
         outline = parentOutline + QLatin1Char('.') +
                   QString::number(*m_d->m_pOrder).rightJustified(kOutlineOrderDigits, QLatin1Char('0'));

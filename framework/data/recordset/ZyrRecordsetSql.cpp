@@ -128,8 +128,8 @@ QString CZyrRecordset::GetAliasKeyword() const
 
 long CZyrRecordset::SelectMaxKey(CZyrDatabase* pDatabase)
 {
-    if (m_d->m_pTableMemo && (!pDatabase || pDatabase == m_d->m_pZyrDatabase))
-        return m_d->m_pTableMemo->MaxKey();
+    if (CZyrTableMemo* memo = RunMemo(); memo && (!pDatabase || pDatabase == m_d->m_pZyrDatabase))
+        return memo->MaxKey();
     return SelectMaxNumber(m_d->m_strKeyColumn, false, pDatabase);
 }
 
@@ -145,8 +145,8 @@ void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool
 std::vector<std::pair<QString, qsizetype>> CZyrRecordset::HeldTextsWithin(const QString& condition,
                                                                           const QString& column)
 {
-    if (m_d->m_pTableMemo)
-        return m_d->m_pTableMemo->HeldTexts(condition, column);
+    if (CZyrTableMemo* memo = RunMemo())
+        return memo->HeldTexts(condition, column);
     // The table by its own name, as a recordset of its own reads it: a lookup's alias is not the caller's.
     const CZyrSelect select{.columns = column,
                             .from = GetTableName() + GetAliasKeyword() + GetDefaultSQL(),
@@ -173,8 +173,8 @@ std::vector<std::pair<QString, qsizetype>> CZyrRecordset::HeldTextsWithin(const 
 
 bool CZyrRecordset::HoldsText(const QString& column, const QString& text) const
 {
-    if (m_d->m_pTableMemo)
-        return !m_d->m_pTableMemo->KeysOf(GetOpenBaseFilter(), column, text, m_d->m_numberedParent).empty();
+    if (CZyrTableMemo* memo = RunMemo())
+        return !memo->KeysOf(GetOpenBaseFilter(), column, text, m_d->m_numberedParent).empty();
     const CZyrSelect select{.columns = QStringLiteral("count(*)"),
                             .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
                             .where = SqlAnd(GetOpenBaseFilter(), SqlTextEquals(column, text))};

@@ -273,8 +273,8 @@ long CZyrRecordset::FindUniqueMatch(std::optional<long> except)
     std::vector<long> among;
     if (const CZyrRecordsetPrivate::SBoundCondition& bound = m_d->m_uniqueBound;
         bound.valid && bound.rendered == condition) {
-        if (m_d->m_pTableMemo) {
-            if (const std::optional<std::vector<long>> keys = MemoMatchKeys(*m_d->m_pTableMemo, bound, except)) {
+        if (CZyrTableMemo* memo = RunMemo()) {
+            if (const std::optional<std::vector<long>> keys = MemoMatchKeys(*memo, bound, except)) {
                 // Several rows: the first of them is the statement's order's to pick.
                 if (keys->empty())
                     return m_nNullKey;

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -96,22 +97,50 @@ QString CaseWhen(const QString& condition)
                                : QStringLiteral("CASE WHEN (") + condition + QLatin1Char(')');
 }
 
+// The memos that serve every recordset of their table and source, in the order they were made. A run and its
+// recordsets live on one thread.
+thread_local std::vector<CZyrTableMemo*> tServing;
+std::atomic<std::uint64_t> gServingChanges{0};
+
 } // namespace
 
-CZyrTableMemo::CZyrTableMemo(const CZyrRecordset& set)
+CZyrTableMemo::CZyrTableMemo(const CZyrRecordset& set, EServes serves)
     : m_pDatabase(set.GetDatabase()), m_strTable(set.GetDefaultSQL()), m_strQualifiedTable(set.GetTableName()),
       m_strKeyColumn(set.GetKeyColumn()), m_strFrom(set.GetTableName() + set.GetAliasKeyword() + set.GetSourceName()),
       m_strKey(set.GetSourceName() + QLatin1Char('.') + set.GetKeyColumn()),
-      m_strQualifier(set.GetSourceName() + QLatin1Char('.'))
+      m_strQualifier(set.GetSourceName() + QLatin1Char('.')), m_strSource(set.GetSourceName())
 {
     if (m_pDatabase)
         m_pDatabase->AddWriteWatch(this);
+    if (serves == EServes::TableAndSource) {
+        tServing.push_back(this);
+        ++gServingChanges;
+    }
 }
 
 CZyrTableMemo::~CZyrTableMemo()
 {
     if (m_pDatabase)
         m_pDatabase->RemoveWriteWatch(this);
+    if (std::erase(tServing, this) > 0)
+        ++gServingChanges;
+}
+
+std::uint64_t CZyrTableMemo::ServingChanges()
+{
+    return tServing.empty() ? 0 : gServingChanges.load(std::memory_order_relaxed);
+}
+
+CZyrTableMemo* CZyrTableMemo::ServingOf(const CZyrRecordset& set)
+{
+    if (tServing.empty())
+        return nullptr;
+    const auto found = std::ranges::find_if(tServing, [&set](const CZyrTableMemo* memo) {
+        return memo->m_pDatabase == set.GetDatabase() &&
+               memo->m_strTable.compare(set.GetDefaultSQL(), Qt::CaseInsensitive) == 0 &&
+               memo->m_strSource.compare(set.GetSourceName(), Qt::CaseInsensitive) == 0;
+    });
+    return found == tServing.end() ? nullptr : *found;
 }
 
 bool CZyrTableMemo::Watches(const QString& table) const

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -27,7 +28,17 @@ class CZyrRecordset;
 class CZyrTableMemo : public CZyrTableWriteWatch
 {
 public:
-    explicit CZyrTableMemo(const CZyrRecordset& set);
+    // Whom the memo serves: the recordsets it is given (CZyrRecordset::SetTableMemo), or besides them, while it
+    // lives, every recordset of its table and source on its database and thread that was given none, so that the
+    // rows a run's recordsets write beside the given ones (a unit's root, a receipt's new resource) are asked of it
+    // and told to it without a word from them.
+    enum class EServes
+    {
+        Given,
+        TableAndSource,
+    };
+
+    explicit CZyrTableMemo(const CZyrRecordset& set, EServes serves = EServes::Given);
     ~CZyrTableMemo() override;
     CZyrTableMemo(const CZyrTableMemo&) = delete;
     CZyrTableMemo& operator=(const CZyrTableMemo&) = delete;
@@ -70,9 +81,16 @@ public:
     bool IsUnsettled(long key) const;
     // The transaction of the rows written since the last end ended: an undone one gave them back.
     void WrittenRowsSettled(bool undone);
-    // The database refused a row for another writer's: every answer is read from the table again.
+    // Every answer is read from the table again: the database refused a row for another writer's, or a committed
+    // row could not be read.
     void Forget();
     int TimesForgotten() const { return m_nForgotten; }
+
+    // The memo that serves every recordset of the set's table and source (EServes::TableAndSource), the first made
+    // of several; null for none.
+    static CZyrTableMemo* ServingOf(const CZyrRecordset& set);
+    // A number that changes whenever a memo starts or stops serving (on any thread); 0 while none serves on this one.
+    static std::uint64_t ServingChanges();
 
     bool Watches(const QString& table) const override;
     void RowsToBeWritten(const QString& table, const QString& condition) override;
@@ -156,6 +174,7 @@ private:
     QString m_strKey;
     // The table's source name as conditions qualify its columns ("Org.").
     QString m_strQualifier;
+    QString m_strSource;
     std::map<STextEntry, STexts> m_texts;
     // The entry of each spelling asked: the plain form is made once for it.
     std::map<STextEntry, STexts*> m_spellings;

@@ -519,8 +519,9 @@ TEST_P(ZyrTableMemoTest, RowsWrittenBeforeTheCommitAreAnsweredUntilTheirTransact
 }
 
 // Rows written past the run's own saves, with no call that tells the memo: by the database's statement helpers, by
-// the delete of a recordset it serves, and by a save that writes other rows of its table (its parent's first outline,
-// the outlines of the rows below a row numbered anew). The memo answers each as the table holds it afterwards.
+// the delete of a recordset it serves, by another recordset of its table and source that the run makes, and by a
+// save that writes other rows of its table (its parent's first outline, the outlines of the rows below a row numbered
+// anew). The memo answers each as the table holds it afterwards.
 TEST_P(ZyrTableMemoTest, RowsWrittenBesideTheRunsOwnSavesAreAnsweredAsTheTableHoldsThem)
 {
     CreateTable(CRsFixOrgStrukt(&ZyrDb()));
@@ -531,7 +532,7 @@ TEST_P(ZyrTableMemoTest, RowsWrittenBesideTheRunsOwnSavesAreAnsweredAsTheTableHo
          "VALUES (1, 'G1', 'Kořen', NULL, NULL, NULL), (2, 'G2', 'Odbor', 1, 1, 'G1.00001'), "
          "(3, 'G3', 'Oddělení', 2, 1, 'G1.00001.00001')"_s);
     CRsMemo names(&ZyrDb());
-    CZyrTableMemo nameMemo(names);
+    CZyrTableMemo nameMemo(names, CZyrTableMemo::EServes::TableAndSource);
     names.SetTableMemo(&nameMemo);
     CRsFixOrgStrukt units(&ZyrDb());
     CZyrTableMemo unitMemo(units);
@@ -599,6 +600,19 @@ TEST_P(ZyrTableMemoTest, RowsWrittenBesideTheRunsOwnSavesAreAnsweredAsTheTableHo
              ASSERT_FALSE(names.IsEOF());
              names.Delete();
              names.Close();
+         }},
+        {"a row added by another recordset of the table and source, given no memo",
+         [&] {
+             CRsMemo other(&ZyrDb());
+             other.SetEmptyFilter();
+             ASSERT_TRUE(other.Open());
+             other.AddNew();
+             other.m_nMemo = 8;
+             other.m_nUzlu = 1;
+             other.m_strNazMemo = u"Beta"_s;
+             other.m_strIdeMemo = u"A10"_s;
+             ASSERT_TRUE(other.Update());
+             other.Close();
          }},
         {"a row whose save gives its parent its first outline",
          [&] {

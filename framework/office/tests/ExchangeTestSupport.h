@@ -145,10 +145,29 @@ public:
         return set;
     }
     QString GetExportOrderBy() override { return QStringLiteral("KodZkObec"); }
-    QString GetRecordCondition() override { return QStringLiteral("KodZkObec = ") + SqlTextLiteral(Value(0)); }
+    QString GetRecordCondition() override
+    {
+        return m_bMatchByCode ? CZyrMsExcelExchangeTable::GetRecordCondition()
+                              : QStringLiteral("KodZkObec = ") + SqlTextLiteral(Value(0));
+    }
     QString GetAlternativeRecordCondition() override
     {
-        return QStringLiteral("NazZkObec = ") + SqlTextLiteral(Value(1));
+        return m_bMatchByCode ? CZyrMsExcelExchangeTable::GetAlternativeRecordCondition()
+                              : QStringLiteral("NazZkObec = ") + SqlTextLiteral(Value(1));
+    }
+    // Found by the code alone from the memo of the table, which the base tells of each committed row (the save's
+    // own checks ask the table).
+    std::optional<SRowMatch> GetRowMatch() override
+    {
+        if (!m_bMatchByCode)
+            return std::nullopt;
+        return SRowMatch{.within = QString(), .column = QStringLiteral("KodZkObec"), .value = Value(0)};
+    }
+    bool SavesThroughTheMemo() const override { return !m_bMatchByCode; }
+    void AfterRowStored() override
+    {
+        if (m_afterRowStored)
+            m_afterRowStored(*this);
     }
     void StoreRow() override
     {
@@ -177,6 +196,9 @@ public:
     QString Value(size_t index) const { return m_columns.at(index)->GetValue(); }
     // What the copy saw of each row, in turn.
     std::vector<int> m_copied;
+    bool m_bMatchByCode = false;
+    // Runs in each row's transaction before its commit.
+    std::function<void(CZkObecTable&)> m_afterRowStored;
     void AfterRowCopied(int targetRow) override { m_copied.push_back(targetRow); }
 };
 

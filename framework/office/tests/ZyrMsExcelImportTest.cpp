@@ -311,6 +311,35 @@ TEST_P(ZyrMsExcelImportTest, TheTablesFlagsDecideHowRowsAreFoundAddedAskedAboutA
     }
 }
 
+// A row is reported as its commit said: when the memo cannot read the committed row back, the row stands imported,
+// the log names the failed read, and the memo reads the table again.
+TEST_P(ZyrMsExcelImportTest, ACommittedRowStandsImportedWhenTheMemoCannotReadItBack)
+{
+    QTemporaryDir folder;
+    CZyrWorkbook book;
+    CZyrWorksheet& obce = Sheet(book, QStringLiteral("Obce"));
+    TypeRow(obce, 1, {"Kód obce", "Název obce", "Kraj"});
+    TypeRow(obce, 2, {"'600001", "Nová", "CZ010"});
+    TypeRow(obce, 3, {"'600002", "Druhá", "CZ010"});
+    const QString file = Saved(book, folder.path(), QStringLiteral("obce.xlsx"));
+    m_configure = [this](CZkObecTable& table) {
+        table.m_bMatchByCode = true;
+        // The last row's transaction renames the column the memo reads, so that the read after its commit fails.
+        table.m_afterRowStored = [this](CZkObecTable& stored) {
+            if (stored.Value(0) == QStringLiteral("600002"))
+                ZyrDb().ExecuteSQL(QStringLiteral("ALTER TABLE ZkObec RENAME COLUMN KodZkObec TO KodObce"));
+        };
+    };
+    EXPECT_EQ(RunOn(file), QString());
+    EXPECT_EQ(m_strProtocol, QStringLiteral("Ze souboru '") + file +
+                                 QStringLiteral("' bylo načteno:\n\nList: 'Obce' počet řádků: 2 z 2\n"));
+    EXPECT_EQ(Questions(), QStringList());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT KodObce, NazZkObec FROM ZkObec ORDER BY KodObce")),
+              (QStringList{"500054|Akát", "554782|Praha", "600001|Nová", "600002|Druhá"}));
+    EXPECT_EQ(LogLines().filter(QStringLiteral("[CZyrMsExcelExchangeTable::TellCommittedRow]")).size(), 1)
+        << LogLines().join(u'\n').toStdString();
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMsExcelImportTest);
 
 } // namespace ZYR_UNITY_ID

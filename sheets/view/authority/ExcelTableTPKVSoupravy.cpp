@@ -5,8 +5,6 @@
 #include "framework/platform/values/PseudoNull.h"
 #include "registers/resources/RsProstr.h"
 
-#include <QScopeGuard>
-
 CExcelTableTPKVSoupravy::CExcelTableTPKVSoupravy(CExcelExchange* exchange, int tableNumber)
     : CExcelTpkvSheetOf(exchange, tableNumber)
 {
@@ -46,20 +44,17 @@ std::vector<CZyrRecordset*> CExcelTableTPKVSoupravy::GetMemoLookups()
     return {Set().m_pProstr.get()};
 }
 
-bool CExcelTableTPKVSoupravy::ImportRows()
-{
-    // The memo that Store lends the set's means lives only as long as the rows' import.
-    const auto forget = qScopeGuard([this] { Set().m_pProstrVys->SetTableMemo(nullptr); });
-    return CExcelTpkvSheetOf::ImportRows();
-}
-
-void CExcelTableTPKVSoupravy::Store(CRsProstrSoupr& set)
+std::vector<CZyrRecordset*> CExcelTableTPKVSoupravy::GetMemoLookupsUnderAnotherName()
 {
     // The set and the member are means of one catalogue under two source names, found by their
     // names alone (their checks name no source): one memo answers both and learns at once the means
     // either adds, so that the set finds the member its own row has just added, and each finds what
     // earlier rows added as the other.
-    set.m_pProstrVys->SetTableMemo(LookupMemo(*set.m_pProstr));
+    return {Set().m_pProstrVys.get()};
+}
+
+void CExcelTableTPKVSoupravy::Store(CRsProstrSoupr& set)
+{
     set.m_nProstrVys = kPseudoNullLong;
     set.m_pProstrVys->ClearLookupText();
     SetTrimmedText(set.m_pProstrVys->m_strNazProstr, Cell("NazevSoupravy"), *set.m_pProstrVys);

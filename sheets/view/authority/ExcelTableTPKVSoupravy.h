@@ -12,9 +12,10 @@ public:
 
     // Each row adds its member alone; the means are the catalogue's.
     bool AppendsThroughMemos() const override { return true; }
-    // The member's means. The set's means asks the same memo (see Store).
+    // The member's means.
     std::vector<CZyrRecordset*> GetMemoLookups() override;
-    bool ImportRows() override;
+    // The set's means, which asks the member's memo.
+    std::vector<CZyrRecordset*> GetMemoLookupsUnderAnotherName() override;
 
 protected:
     const Columns& GetColumns() const override;

@@ -7,7 +7,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
-#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/office/ZyrMsExcelColumn.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/values/PseudoNull.h"
@@ -26,8 +25,6 @@
 #include "sheets/view/base/ExcelExchange.h"
 #include "stock/documents/RsEvidDokl.h"
 #include "stock/operations/RsEvidDoklPol.h"
-
-#include <QScopeGuard>
 
 namespace {
 
@@ -289,26 +286,10 @@ void CExcelTableTpkvContDokl::AfterImport()
     CRsEvidDokl& document = *m_pNewDocument;
     // One snapshot for the document: its items find the means and check the means, resources and
     // items they add against the tables read once, not by a scan for each item.
-    CZyrTransactionScope written(*GetExchange()->GetDatabase(), {.snapshot = true});
-    m_pMeansMemo = std::make_unique<CZyrTableMemo>(*m_pMeans);
-    m_pResourcesMemo = std::make_unique<CZyrTableMemo>(*m_pResources);
-    m_pItemsMemo = std::make_unique<CZyrTableMemo>(Set());
-    Set().SetTableMemo(m_pItemsMemo.get());
-    const auto forget = qScopeGuard([this] {
-        Set().SetTableMemo(nullptr);
-        m_pItemsMemo.reset();
-        m_pResourcesMemo.reset();
-        m_pMeansMemo.reset();
-    });
-    try {
+    WriteThroughMemos({m_pMeans.get(), m_pResources.get(), &Set()}, [&] {
         SaveDocument(document);
         SaveItems(document);
-    } catch (...) {
-        // What was written before the stop stays, as when each write commits on its own.
-        written.Commit();
-        throw;
-    }
-    written.Commit();
+    });
 }
 
 void CExcelTableTpkvContDokl::CheckNumberIsNew()
@@ -419,8 +400,10 @@ long CExcelTableTpkvContDokl::FindMeans(const QString& name)
 {
     const QString node = MakeNodeCondition(*m_pMeans);
     const QString column = m_pMeans->GetSourceName() + QStringLiteral(".NazProstr");
-    if (const std::optional<long> key = m_pMeansMemo->OnlyKeyOf(node, column, name))
-        return *key;
+    if (CZyrTableMemo* memo = LookupMemo(*m_pMeans)) {
+        if (const std::optional<long> key = memo->OnlyKeyOf(node, column, name))
+            return *key;
+    }
     // Of several means of the name the statement's order picks the first.
     return FirstKey(*m_pMeans, SqlAnd(node, SqlTextEquals(column, name)));
 }
@@ -466,7 +449,6 @@ long CExcelTableTpkvContDokl::PrepareNewResource(const CContDoklRow& row, long m
 {
     CRsAnZdrojeProstr resource(GetExchange()->GetDatabase());
     resource.Initialize();
-    resource.SetTableMemo(m_pResourcesMemo.get());
     UseOrgByName(*resource.m_pOrg);
     resource.RemoveUnusedLookups();
     resource.SetEmptyFilter();
@@ -495,7 +477,6 @@ long CExcelTableTpkvContDokl::PrepareNewResource(const CContDoklRow& row, long m
     resource.AssignIdentifier();
     resource.m_strNazAnZdroje = row.name + QStringLiteral(" - ") + resource.m_strIdeAnZdroje;
     Save(resource);
-    m_pResourcesMemo->RowCommitted(resource.m_nAnZdroje);
     return resource.m_nAnZdroje;
 }
 
@@ -503,7 +484,6 @@ long CExcelTableTpkvContDokl::SaveNewMeans(const CContDoklRow& row)
 {
     CRsProstr means(GetExchange()->GetDatabase());
     means.Initialize();
-    means.SetTableMemo(m_pMeansMemo.get());
     UseFoundOrMade(*means.m_pMJ);
     if (!row.handlingUnit.isEmpty())
         UseFoundOrMade(*means.m_pMJMan);
@@ -524,7 +504,6 @@ long CExcelTableTpkvContDokl::SaveNewMeans(const CContDoklRow& row)
         means.m_strJeZaokrMJMan = QStringLiteral("A");
     means.m_strJkpov = row.jkpov;
     Save(means);
-    m_pMeansMemo->RowCommitted(means.m_nProstr);
     return means.m_nProstr;
 }
 
@@ -544,5 +523,4 @@ void CExcelTableTpkvContDokl::SaveItem(long document, long resource, const QStri
     item.m_strCenJednProd = price;
     set.SetFieldNull(&item.m_strCenJednProd, price.isEmpty());
     Save(set);
-    m_pItemsMemo->RowCommitted(item.m_nEvidDoklPol);
 }

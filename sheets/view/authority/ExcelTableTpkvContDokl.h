@@ -17,7 +17,6 @@ class CRsOrg;
 class CRsProstr;
 class CRsSmlouvy;
 class CRsSmlouvyProstr;
-class CZyrTableMemo;
 
 // A contracted storage firm's receipt or issue form, one printed document per workbook sheet
 // (title, header block, item table, sum line, footer block, then the next page), read by
@@ -123,9 +122,4 @@ private:
     std::unique_ptr<CRsSmlouvyProstr> m_pContractItems;
     std::unique_ptr<CRsSmlouvy> m_pContracts;
     long m_nContract = 0;
-    // While the document and its items are written: the catalogue, the resources and the items
-    // read once, which the new means, resources and items are told to.
-    std::unique_ptr<CZyrTableMemo> m_pMeansMemo;
-    std::unique_ptr<CZyrTableMemo> m_pResourcesMemo;
-    std::unique_ptr<CZyrTableMemo> m_pItemsMemo;
 };
