@@ -19,6 +19,8 @@
 #include "framework/ui/lists/ZyrListView.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -448,9 +450,13 @@ bool CZyrRecordView::HasFieldThatTakesTyping() const
     if (!m_detailLists.empty() || m_fieldControls.empty())
         return true;
     // What the field takes on the row shown (another node's row takes none) says nothing of a new record.
+    // A field the form never bound to a column takes typing as it was made: read-only, none.
     return std::ranges::any_of(m_fieldControls, [](CZyrFieldControl* control) {
         const auto* edit = dynamic_cast<const CZyrBoundEdit*>(control);
-        return !edit || edit->IsDeclaredEditable();
+        const auto* line = dynamic_cast<const QLineEdit*>(control);
+        const auto* plain = dynamic_cast<const QPlainTextEdit*>(control);
+        const bool madeReadOnly = line ? line->isReadOnly() : plain && plain->isReadOnly();
+        return !edit || (edit->IsDeclaredEditable() && (edit->IsBound() || !madeReadOnly));
     });
 }
 

@@ -199,15 +199,17 @@ TEST_P(ZyrRecordViewTest, TheFormKeepsItsRecordWhenASaveOrASortMovesItsRowInTheL
         << "no other record changed";
 }
 
-// The persons' form with fields that take no typing.
+// The persons' form with fields that take no typing: the surname and a second column, the first name or a computed
+// text that the recordset holds no column for.
 class CReadOnlyFixtureForm : public CZyrRecordView
 {
 public:
-    CReadOnlyFixtureForm() : CZyrRecordView(CFixtureForm::kTemplate, CFixtureForm::kPrijmeni)
+    explicit CReadOnlyFixtureForm(const char* second = "Jmeno")
+        : CZyrRecordView(CFixtureForm::kTemplate, CFixtureForm::kPrijmeni)
     {
         SetLayout(
             {{.id = CFixtureForm::kPrijmeni, .field = ZyrReadOnlyField, .column = "Prijmeni", .label = "Příjmení:"},
-             {.id = CFixtureForm::kJmeno, .field = ZyrReadOnlyField, .column = "Jmeno", .label = "Jméno:"}});
+             {.id = CFixtureForm::kJmeno, .field = ZyrReadOnlyField, .column = second, .label = "Jméno:"}});
     }
 };
 
@@ -222,6 +224,15 @@ public:
 // Save: no empty row can be stored through it.
 TEST_P(ZyrRecordViewTest, AFormThatMayNotAddOffersNeitherNewNorSave)
 {
+    // The form in a frame of its own, on the persons.
+    const auto openAlone = [this](CZyrRecordView* form) -> CZyrRecordView* {
+        CreateFixture(3);
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+        return form;
+    };
     const struct
     {
         const char* title;
@@ -239,16 +250,9 @@ TEST_P(ZyrRecordViewTest, AFormThatMayNotAddOffersNeitherNewNorSave)
              QApplication::processEvents();
              return Manager().m_pLastForm;
          }},
-        {"no field takes typing",
-         [this]() -> CZyrRecordView* {
-             CreateFixture(3);
-             auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
-             CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
-             auto* form = new CReadOnlyFixtureForm;
-             frame->show();
-             EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
-             return form;
-         }},
+        {"no field takes typing", [&] { return openAlone(new CReadOnlyFixtureForm); }},
+        {"no field takes typing, a computed one neither",
+         [&] { return openAlone(new CReadOnlyFixtureForm("varPopis")); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
