@@ -271,6 +271,44 @@ TEST_P(ZyrRecordViewTest, AFormThatMayNotAddOffersNeitherNewNorSave)
     }
 }
 
+// A form frame that keeps the templates it was titled as.
+class CTitledFrame : public CZyrFrameWnd
+{
+public:
+    CTitledFrame() : CZyrFrameWnd(kFormFrame) {}
+    void TitleAsTemplate(int nTemplateId) override { m_titles.push_back(nTemplateId); }
+    std::vector<int> m_titles;
+};
+
+// An add window's saved record titles it as the record's own window; its New then starts a record titled as new
+// again, and a save titles it as the record's once more.
+TEST_P(ZyrRecordViewTest, AnAddWindowsNewRecordAfterASaveIsTitledAsNewAgain)
+{
+    CreateFixture(2);
+    auto* frame = new CTitledFrame;
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* form = new CFixtureForm;
+    form->SetAddForm(true);
+    form->SetNewTemplateId(CFixtureForm::kAddTemplate);
+    frame->show();
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    QApplication::processEvents();
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(frame->m_titles, std::vector<int>());
+    for (const char* surname : {"Nová", "Další"}) {
+        SCOPED_TRACE(surname);
+        frame->m_titles.clear();
+        Retype(form, CFixtureForm::kPrijmeni, QString::fromUtf8(surname));
+        ASSERT_TRUE(form->SaveRecord());
+        EXPECT_EQ(frame->m_titles, std::vector<int>{CFixtureForm::kTemplate}) << "titled as the record's own";
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdNew));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+        EXPECT_EQ(frame->m_titles, (std::vector<int>{CFixtureForm::kTemplate, CFixtureForm::kAddTemplate}))
+            << "titled as new again";
+        EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), QString());
+    }
+}
+
 TEST_P(ZyrRecordViewTest, ANewRecordIsSavedWithTheNextKeyAndSelectedInTheList)
 {
     CFixtureForm* form = OpenForm(3);
