@@ -18,10 +18,51 @@
 #include "framework/ui/forms/ZyrEnlargeLayout.h"
 #include "framework/ui/lists/ZyrListView.h"
 
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <algorithm>
+
+namespace {
+
+// The caption of the group box or tab page of the container that shows the control, the nearest one; empty where
+// none does.
+QString ShownCaptionOf(const QWidget* control, const QWidget* container)
+{
+    for (const QWidget* widget = control; widget && widget != container; widget = widget->parentWidget()) {
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget); box && !box->title().trimmed().isEmpty())
+            return box->title().trimmed();
+        // A tab page stands in the tab widget's stack.
+        const QWidget* stack = widget->parentWidget();
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+            if (const int page = tabs->indexOf(const_cast<QWidget*>(widget)); page >= 0)
+                return tabs->tabText(page).remove(u'&').trimmed();
+        }
+    }
+    return QString();
+}
+
+// A row of the record's own rows (and of theirs) that the form edits in its fields refuses a duplicate by the fields'
+// names, and, where no register names its table, by the page or group that shows them: the caption of no column.
+void NameOwnRows(CZyrRecordset& owner, const QString& source, const QString& column, const QString& name,
+                 const QString& shown)
+{
+    for (const auto* rows : {&owner.GetSubRecords(), &owner.GetDetails()}) {
+        for (const auto& row : *rows) {
+            if (source.compare(row->GetSourceName(), Qt::CaseInsensitive) == 0) {
+                row->SetColumnCaption(column, name);
+                if (!shown.isEmpty())
+                    row->SetColumnCaption(QString(), shown);
+            }
+            NameOwnRows(*row, source, column, name, shown);
+        }
+    }
+}
+
+} // namespace
 
 CZyrRecordView* ZyrFindRecordView(const QWidget* widget)
 {
@@ -250,13 +291,7 @@ void CZyrRecordView::NameRecordColumns()
             if (m_pSet->GetColumnCaption(key) == key)
                 m_pSet->SetColumnCaption(key, name);
         }
-        // A row of the record's own rows that the form edits in its fields refuses a duplicate by their names too.
-        for (const auto* rows : {&m_pSet->GetSubRecords(), &m_pSet->GetDetails()}) {
-            for (const auto& row : *rows) {
-                if (source.compare(row->GetSourceName(), Qt::CaseInsensitive) == 0)
-                    row->SetColumnCaption(column, name);
-            }
-        }
+        NameOwnRows(*m_pSet, source, column, name, ShownCaptionOf(GetControl(declaration.id), m_pContent));
     }
 }
 
@@ -415,9 +450,13 @@ bool CZyrRecordView::HasFieldThatTakesTyping() const
     if (!m_detailLists.empty() || m_fieldControls.empty())
         return true;
     // What the field takes on the row shown (another node's row takes none) says nothing of a new record.
+    // A field the form never bound to a column takes typing as it was made: read-only, none.
     return std::ranges::any_of(m_fieldControls, [](CZyrFieldControl* control) {
         const auto* edit = dynamic_cast<const CZyrBoundEdit*>(control);
-        return !edit || edit->IsDeclaredEditable();
+        const auto* line = dynamic_cast<const QLineEdit*>(control);
+        const auto* plain = dynamic_cast<const QPlainTextEdit*>(control);
+        const bool madeReadOnly = line ? line->isReadOnly() : plain && plain->isReadOnly();
+        return !edit || (edit->IsDeclaredEditable() && (edit->IsBound() || !madeReadOnly));
     });
 }
 

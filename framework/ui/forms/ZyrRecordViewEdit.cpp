@@ -1,6 +1,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/db/DbException.h"
+#include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
@@ -29,6 +30,9 @@ bool CZyrRecordView::AddNewRecord()
     }
     m_eState = kNew;
     m_bEntered = false;
+    // An add window that its saved record titled as the record's own is titled as new again.
+    if (shown && m_bAddForm && m_nNewTemplateId > 0 && GetParentFrame())
+        GetParentFrame()->TitleAsTemplate(m_nNewTemplateId);
     if (IsDetailWithMasterSet())
         return GetParentForm()->BeginEdit();
     UpdateFormData(false);

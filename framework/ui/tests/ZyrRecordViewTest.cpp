@@ -199,15 +199,17 @@ TEST_P(ZyrRecordViewTest, TheFormKeepsItsRecordWhenASaveOrASortMovesItsRowInTheL
         << "no other record changed";
 }
 
-// The persons' form with fields that take no typing.
+// The persons' form with fields that take no typing: the surname and a second column, the first name or a computed
+// text that the recordset holds no column for.
 class CReadOnlyFixtureForm : public CZyrRecordView
 {
 public:
-    CReadOnlyFixtureForm() : CZyrRecordView(CFixtureForm::kTemplate, CFixtureForm::kPrijmeni)
+    explicit CReadOnlyFixtureForm(const char* second = "Jmeno")
+        : CZyrRecordView(CFixtureForm::kTemplate, CFixtureForm::kPrijmeni)
     {
         SetLayout(
             {{.id = CFixtureForm::kPrijmeni, .field = ZyrReadOnlyField, .column = "Prijmeni", .label = "Příjmení:"},
-             {.id = CFixtureForm::kJmeno, .field = ZyrReadOnlyField, .column = "Jmeno", .label = "Jméno:"}});
+             {.id = CFixtureForm::kJmeno, .field = ZyrReadOnlyField, .column = second, .label = "Jméno:"}});
     }
 };
 
@@ -222,6 +224,15 @@ public:
 // Save: no empty row can be stored through it.
 TEST_P(ZyrRecordViewTest, AFormThatMayNotAddOffersNeitherNewNorSave)
 {
+    // The form in a frame of its own, on the persons.
+    const auto openAlone = [this](CZyrRecordView* form) -> CZyrRecordView* {
+        CreateFixture(3);
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+        return form;
+    };
     const struct
     {
         const char* title;
@@ -239,16 +250,9 @@ TEST_P(ZyrRecordViewTest, AFormThatMayNotAddOffersNeitherNewNorSave)
              QApplication::processEvents();
              return Manager().m_pLastForm;
          }},
-        {"no field takes typing",
-         [this]() -> CZyrRecordView* {
-             CreateFixture(3);
-             auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
-             CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
-             auto* form = new CReadOnlyFixtureForm;
-             frame->show();
-             EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
-             return form;
-         }},
+        {"no field takes typing", [&] { return openAlone(new CReadOnlyFixtureForm); }},
+        {"no field takes typing, a computed one neither",
+         [&] { return openAlone(new CReadOnlyFixtureForm("varPopis")); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -264,6 +268,44 @@ TEST_P(ZyrRecordViewTest, AFormThatMayNotAddOffersNeitherNewNorSave)
         DeleteFrames();
         ZyrDb().ExecuteSQL(QStringLiteral("DROP TABLE Osoby"));
         ZyrDb().ExecuteSQL(QStringLiteral("DROP TABLE Org"));
+    }
+}
+
+// A form frame that keeps the templates it was titled as.
+class CTitledFrame : public CZyrFrameWnd
+{
+public:
+    CTitledFrame() : CZyrFrameWnd(kFormFrame) {}
+    void TitleAsTemplate(int nTemplateId) override { m_titles.push_back(nTemplateId); }
+    std::vector<int> m_titles;
+};
+
+// An add window's saved record titles it as the record's own window; its New then starts a record titled as new
+// again, and a save titles it as the record's once more.
+TEST_P(ZyrRecordViewTest, AnAddWindowsNewRecordAfterASaveIsTitledAsNewAgain)
+{
+    CreateFixture(2);
+    auto* frame = new CTitledFrame;
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* form = new CFixtureForm;
+    form->SetAddForm(true);
+    form->SetNewTemplateId(CFixtureForm::kAddTemplate);
+    frame->show();
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    QApplication::processEvents();
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(frame->m_titles, std::vector<int>());
+    for (const char* surname : {"Nová", "Další"}) {
+        SCOPED_TRACE(surname);
+        frame->m_titles.clear();
+        Retype(form, CFixtureForm::kPrijmeni, QString::fromUtf8(surname));
+        ASSERT_TRUE(form->SaveRecord());
+        EXPECT_EQ(frame->m_titles, std::vector<int>{CFixtureForm::kTemplate}) << "titled as the record's own";
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdNew));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+        EXPECT_EQ(frame->m_titles, (std::vector<int>{CFixtureForm::kTemplate, CFixtureForm::kAddTemplate}))
+            << "titled as new again";
+        EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), QString());
     }
 }
 

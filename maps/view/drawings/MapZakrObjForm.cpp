@@ -251,7 +251,6 @@ CMapZakrObjForm::CMapZakrObjForm()
                    {.id = kIdeShp,
                     .field = QelField<QE::IdeShp>,
                     .column = "Shp.IdeShp",
-                    .required = kCapNazShp,
                     .group = kZakresnyObjekt,
                     .follows = kNazShp,
                     .link = EZyrControlLink::Linked,

@@ -109,6 +109,7 @@ CShpForm::CShpForm()
                     .field = QelField<QL::KodMapObj>,
                     .column = "KodMapObj",
                     .label = "Typ mapového objektu:",
+                    .required = kCapKodMapObj,
                     .resize = EZyrResize::Right},
                    {.id = kNazShpSkup,
                     .field = QelField<QS::NazShpSkup>,

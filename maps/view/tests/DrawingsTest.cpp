@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <functional>
@@ -488,6 +489,59 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
     }
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrVrstvy"_s), QStringList{u"3"_s}) << "no layer made";
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Shp"_s), QStringList{u"4"_s}) << "no map object made";
+}
+
+// A map object's name typed for a new drawing object with its group left empty or chosen: a stored map object's name
+// links it, though the group chosen is not its own, and leaves it as it is; a name that no map object holds is refused
+// by the name's field as no row of its code list. The identifier's field asks for nothing of its own.
+TEST_P(DrawingsTest, AMapObjectsNameTypedForAnObjectLinksItsRowOrIsRefusedAsNoneOfTheCodeList)
+{
+    Db().ExecuteSQL(u"INSERT INTO ShpSkup (nShpSkup, gShpSkup, nUzlu, NazShpSkup) VALUES (51, 'G-SS-51', %1, "
+                    "'Vodní díla')"_s.arg(m_nOwnNode));
+    const QString shapes = u"SELECT nShp, nShpSkup, KodMapObj, NazShp, IdeShp FROM Shp ORDER BY nShp"_s;
+    const QStringList before = Rows(shapes);
+    const struct
+    {
+        const char* name;
+        QString group;
+        const char* linked; // nullptr: refused
+    } cases[] = {
+        {"Most", u"Vodní díla"_s, "41"},
+        {"Jez", QString(), "42"},
+        {"Studna", QString(), nullptr},
+        {"Propust", u"Vodní díla"_s, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetZakrFlag(11);
+        CMapZakrObjForm* form =
+            OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        auto* group = dynamic_cast<QComboBox*>(form->GetControl(kNazShpSkup));
+        ASSERT_TRUE(group);
+        if (!c.group.isEmpty()) {
+            group->setCurrentIndex(group->findText(c.group));
+            ASSERT_EQ(group->currentText(), c.group);
+        }
+        const QString name = QString::fromUtf8(c.name);
+        ::TypeAndCommit(*form, kNazShp, name);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazShp)), name);
+        if (c.linked) {
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+            EXPECT_EQ(Rows(u"SELECT nShp FROM MapZakrObj WHERE nMapZakrVrstvy = 11 AND NazZakrObj = '%1'"_s.arg(name)),
+                      QStringList{QString::fromUtf8(c.linked)});
+        } else {
+            EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+            EXPECT_EQ(Boxes(),
+                      u"Název mapového objektu s hodnotou \"%1\" není uveden v číselníku,\nzadejte tuto hodnotu "
+                      "do číselníku nebo číselník aktualizujte !"_s.arg(name));
+        }
+        m_frames.clear();
+    }
+    EXPECT_EQ(Rows(shapes), before) << "no map object made or changed";
 }
 
 // An object's "more" buttons open the form of its drawing and of its map object, found by what the

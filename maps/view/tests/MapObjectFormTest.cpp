@@ -289,6 +289,24 @@ TEST_P(MapObjectFormTest, APictureRowWithItsOrderAloneIsRefusedByThePicturesName
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ShpObr"_s), QStringList{u"0"_s});
 }
 
+// A map object is a point, a segment or an area, each listed and picked among its kind: one saved without its type
+// is refused by the type's name, and saves once the type is chosen.
+TEST_P(MapObjectFormTest, AMapObjectWithoutItsTypeIsRefusedByTheTypesName)
+{
+    CShpForm* form = OpenNew();
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    auto* kind = dynamic_cast<QComboBox*>(form->GetControl(kKodMapObj));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_EQ(kind->currentText(), QString()) << "no kind preset";
+    ::Type(*form, kNazShp, u"Bez typu"_s);
+    EXPECT_EQ(Save(form), u"Pole \"Typ mapového objektu\" není vyplněné !"_s);
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Shp"_s), QStringList{u"0"_s});
+    kind->setCurrentIndex(2);
+    EXPECT_EQ(Save(form), QString());
+    EXPECT_EQ(Rows(u"SELECT NazShp, KodMapObj FROM Shp"_s), QStringList{u"Bez typu|2"_s});
+}
+
 // The lists show their kind with their columns, the points with their WGS-84 position; with several
 // areas selected the map gets them all.
 TEST_P(MapObjectFormTest, TheListsShowTheirKindAndHandSelectedAreasToTheMap)

@@ -251,7 +251,11 @@ bool CEvidDoklForm::AddNewRecord()
     // A new document shows no department until its store is chosen.
     if (GetRecordset() && Record().m_pEvidSklady && Record().m_pEvidSklady->m_pRezorty)
         Record().m_pEvidSklady->m_pRezorty->m_strIdeRezortu.clear();
-    return CEntityForm::AddNewRecord();
+    if (!CEntityForm::AddNewRecord())
+        return false;
+    // The new document's item row starts without the means of the item the form showed.
+    ForgetPreviousMeans();
+    return true;
 }
 
 bool CEvidDoklForm::ValidateRecord()

@@ -65,6 +65,8 @@ private:
     // The item link and the target item with its account item, which a transfer's item carries.
     static void AttachTransferTarget(CRsEvidDoklPol& item);
     void NewItem();
+    // A new item row shows nothing of the means of the item shown before it.
+    void ForgetPreviousMeans();
     // The document written to the office program, an issue with the sale prices or without.
     void RunWord(bool salePrices);
     // The protocol saved, the receipt, issue or transfer of the command added to it, and the

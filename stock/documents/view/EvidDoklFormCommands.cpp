@@ -45,6 +45,11 @@ void CEvidDoklForm::NewItem()
     if (IsPosted() || !m_pItemList)
         return;
     ZyrSendCommand(m_pItemList, kCmdNew);
+    ForgetPreviousMeans();
+}
+
+void CEvidDoklForm::ForgetPreviousMeans()
+{
     if (!m_pItem || !m_pItem->IsAdding())
         return;
     // The means is only read with the account item, so the new row keeps the previous item's until one is chosen.

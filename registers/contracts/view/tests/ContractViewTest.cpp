@@ -390,8 +390,9 @@ TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAnd
         {"Písek", "t", "3", nullptr},
         {"Cement", "", "", nullptr},
         {"", "ks", "", "Název prostředku"},
-        // Refused by the field's name and the value, never by the column's.
-        {"Písek", "kg", "", "Název prostředku = Písek"},
+        // Refused by the page that shows the items, the field's name and the value, never by the table and column.
+        {"Písek", "kg", "",
+         "V tabulce Prostředky podle smlouvy již existuje záznam odpovídající podmínce: \"Název prostředku = Písek\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,6 +112,34 @@ TEST_P(EvidDoklPriFormTest, ANewReceiptStoresItsFirstItemOfItsStoreAndGroupAsInc
               QStringList{u"30|1"_s});
 }
 
+// "+" in the window of a receipt just saved starts a blank receipt: its item row shows nothing of the saved item,
+// the read-only fields of its means neither, and a means picked then shows its own.
+TEST_P(EvidDoklPriFormTest, TheNextNewReceiptShowsNothingOfTheItemSavedBefore)
+{
+    auto* form = Open<CEvidDoklPriFormAdd>(kTplEvidDoklPriFormAdd);
+    ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    UserChooses(form, kEvidSklad, u"S1"_s);
+    UserChooses(form, kInventSkup, u"G1"_s);
+    ASSERT_TRUE(Pick(*form, 30));
+    ASSERT_TRUE(form->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdNew));
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    for (const int id : {kIdeAnZdroje, kNazAnZdroje, kNazProstr, kIdeMJ, kJkpov}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Text(form, id), QString());
+    }
+    Grab(*form, u"1061-next-new"_s);
+    UserChooses(form, kEvidSklad, u"S2"_s);
+    UserChooses(form, kInventSkup, u"G1"_s);
+    ASSERT_TRUE(Pick(*form, 32));
+    EXPECT_EQ(Text(form, kNazAnZdroje), u"Lana"_s);
+    EXPECT_EQ(Text(form, kNazProstr), u"Deka"_s);
+    ASSERT_TRUE(form->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT d.nEvidSkladu, p.nAnZdroje FROM EvidDokl d JOIN EvidDoklPol p ON p.nEvidDokl = "
+                   "d.nEvidDokl WHERE d.nEvidDokl <> 100 ORDER BY d.nEvidDokl"_s),
+              (QStringList{u"10|30"_s, u"11|32"_s}));
+}
+
 TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStored)
 {
     const struct
