@@ -46,6 +46,8 @@ void CRsMapPodklZdroje::SetDefaultValues()
     m_strJeZobrazitPosl = kYes;
     if (m_nKodHistBody == kPseudoNullLong)
         m_nKodHistBody = kEveryHistoryPoint;
+    if (!m_strNewLayerGroup.isEmpty() && m_pAnZdrojeSkup && m_pAnZdrojeSkup->IsUsed())
+        m_pAnZdrojeSkup->m_strNazAnZdrojeSkup = m_strNewLayerGroup;
     ApplyDefaultStyle();
 }
 

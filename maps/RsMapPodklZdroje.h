@@ -22,6 +22,8 @@ public:
 
     // Whether a new layer's style gets the built-in position-layer style (the default).
     void SetApplyDefaultStyle(bool apply) { m_bApplyDefaultStyle = apply; }
+    // The group a new layer starts with, named in its group lookup; a stored layer keeps the group it has, or none.
+    void SetNewLayerGroup(const QString& name) { m_strNewLayerGroup = name; }
 
     long m_nMapPodklZdroje = 0;
     QString m_gMapPodklZdroje;
@@ -56,4 +58,5 @@ private:
     void ApplyDefaultStyle();
 
     bool m_bApplyDefaultStyle = true;
+    QString m_strNewLayerGroup;
 };

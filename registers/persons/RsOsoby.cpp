@@ -239,11 +239,14 @@ void CRsOsoby::DefineUniqueKey()
     unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     unique.AddKey(&m_nOrg, QStringLiteral("nOrg"), true);
     if (GetMaster() && IsUsed()) {
+        // A record names its person by the surname: without one it names nobody, whatever identifier or first name
+        // the row it named still holds, and its save links and adds no person.
+        const bool named = IsCollectingUnique() || !m_strPrijmeni.isEmpty();
         if (!m_strIdeOsoby.isEmpty()) {
-            unique.AddText(&m_strIdeOsoby, QStringLiteral("IdeOsoby"));
+            unique.AddText(&m_strIdeOsoby, QStringLiteral("IdeOsoby"), !named);
         } else {
             unique.AddText(&m_strPrijmeni, QStringLiteral("Prijmeni"));
-            unique.AddText(&m_strJmeno, QStringLiteral("Jmeno"));
+            unique.AddText(&m_strJmeno, QStringLiteral("Jmeno"), !named);
         }
     } else {
         unique.AddText(&m_strIdeOsoby, QStringLiteral("IdeOsoby"));

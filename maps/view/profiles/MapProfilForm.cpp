@@ -399,6 +399,7 @@ bool CMapProfilForm::PrepareRecord(CRsMapPodkl& profile)
         group->m_pAnZdrojeSkup->SetKindFilter(CRsAnZdrojeSkupMobily::kMobileKind);
         PrepareStyle(group->m_pMapAtrib, false);
         group->m_pMapAtrib->SetSourceName(kGroupStyle);
+        group->SetNewLayerGroup(kDefaultGroup);
         long* groupOwner = &group->m_nMapPodkl;
         m_pGroupRow = profile.AddSubRecord(groups, std::move(group), groupOwner, kNazAnZdrojeSkup);
         m_pGroupList = new CMapPodklZdrojeListCtrl(groups);
@@ -441,7 +442,6 @@ void CMapProfilForm::DoDataExchange(CDataExchange* pDX)
         if (!Text(this, kKodTypuDat).trimmed().isEmpty())
             DDV_Required(pDX, Text(this, kKodBarvyDat), kCapBarvaDat);
     }
-    ShowDefaultGroup();
 }
 
 void CMapProfilForm::CheckScaleRange(CDataExchange* pDX)
@@ -461,16 +461,6 @@ void CMapProfilForm::CheckScaleRange(CDataExchange* pDX)
         ZyrWarn(QStringLiteral("Měřítko Do nesmí být menší než měřítko Od !"));
         pDX->Fail();
     }
-}
-
-void CMapProfilForm::ShowDefaultGroup()
-{
-    // Only a layer being entered is offered the default group: a stored layer without a group keeps none, or its
-    // save would make the group and link it.
-    if (m_pGroupRow && ZyrIsSetKey(m_pGroupRow->m_nMapPodklZdroje))
-        return;
-    if (QWidget* group = GetControl(kNazAnZdrojeSkup); group && ZyrGetWindowText(group).isEmpty())
-        ZyrSetWindowText(group, kDefaultGroup);
 }
 
 bool CMapProfilForm::NeedsCodeListCheck(int nCtrlId)
@@ -598,7 +588,6 @@ void CMapProfilForm::OnSearchFiles()
     if (!files.Open())
         return;
     ZyrSetWindowText(GetControl(kNazSoub), paths.front());
-    ShowDefaultGroup();
     if (!UpdateFormData(true))
         return;
     if (auto* fields = dynamic_cast<CNazDbfPoleCb*>(GetControl(kNazDbfPole)))

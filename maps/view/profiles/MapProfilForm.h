@@ -22,7 +22,7 @@ class CRsMapPodklZdroje;
 class CMapProfilForm : public CEntityForm<CRsMapPodkl>
 {
 public:
-    // The group a layer gets when its group field is left empty.
+    // The group a new layer starts with.
     static inline const QString kDefaultGroup = QStringLiteral("_Implicitní skupina");
 
     // Chooses the files of the file search; the dialog when not set (tests set it).
@@ -63,7 +63,6 @@ private:
     CMapProfilForm(bool bProfile, int templateId, int newTemplateId);
     bool IsOwnProfile() const;
     std::vector<long> SelectedFileKeys() const;
-    void ShowDefaultGroup();
     // Both scale bounds set: the upper one above the lower one.
     void CheckScaleRange(CDataExchange* pDX);
     // Whether the profile of the file holds a file of its name (in any case) and scale range.
