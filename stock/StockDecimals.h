@@ -6,3 +6,6 @@
 inline constexpr int kStockQuantityDecimals = 5;
 inline constexpr int kStockPriceDecimals = 9;
 inline constexpr int kStockTotalDecimals = 2;
+// The decimals of a unit's conversion coefficient, which the register's sheets write and the reference catalogue
+// keeps as text.
+inline constexpr int kStockCoefficientDecimals = 4;

@@ -406,7 +406,13 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
          u"transaction 9999"_s,
          u"V programu nebyla nalezena požadovaná volba!"_s},
         {{u"imp"_s, u"a.nst"_s, u"tajne"_s, u"heslo"_s}, false, 1, u"imp a.nst ***** *****"_s, missingFile},
-        // No command to run: refused at once, never the main window waiting.
+        // No command to run: refused at once, never the main window waiting; the refusal is one whole sentence.
+        {{u"transaction"_s},
+         false,
+         1,
+         u"transaction"_s,
+         u"Příkazová řádka 'transaction' neurčuje platný příkaz: za slovem transaction musí následovat "
+         "číslo příkazu."_s},
         {{u"transaction"_s, u"abc"_s},
          false,
          1,

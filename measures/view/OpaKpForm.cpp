@@ -111,8 +111,8 @@ void COpaKpForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     if (IsSolverMode()) {
-        DDV_Required(pDX, ControlText(kDatZac), kCapDatumZacatku);
-        DDV_Required(pDX, ControlText(kDatZacHod), kCapCasZacatku);
+        DDV_Required(pDX, ControlText(kDatZac), kCapDatumZacatku, GetControl(kDatZac));
+        DDV_Required(pDX, ControlText(kDatZacHod), kCapCasZacatku, GetControl(kDatZacHod));
     }
     ValidateResponsibility(pDX, typed);
 }

@@ -142,13 +142,13 @@ void COpaKpFormBase::ValidateResponsibility(CDataExchange* pDX, const std::vecto
     const bool person = !(firstName + surname + ident).isEmpty();
     const bool personsOwnOrgEmpty = Record().m_pOsoby->m_pOrg->m_strNazOrg.isEmpty();
     if (!unit.isEmpty() || !function.isEmpty() || (person && personsOwnOrgEmpty))
-        DDV_Required(pDX, organisation, kCapNazOrg);
+        DDV_Required(pDX, organisation, kCapNazOrg, GetControl(kNazOrg));
     if (!function.isEmpty() || (surname.isEmpty() && !organisation.isEmpty()))
-        DDV_Required(pDX, unit, kCapNazOrgStrukt);
+        DDV_Required(pDX, unit, kCapNazOrgStrukt, GetControl(kNazOrgStrukt));
     if (!unit.isEmpty())
-        DDV_Required(pDX, function, kCapNazFunkce);
+        DDV_Required(pDX, function, kCapNazFunkce, GetControl(kNazFunkce));
     if (!firstName.isEmpty())
-        DDV_Required(pDX, surname, kCapPrijmeni);
+        DDV_Required(pDX, surname, kCapPrijmeni, GetControl(kPrijmeni));
 }
 
 bool COpaKpFormBase::ValidateRecord()

@@ -1,6 +1,7 @@
 #include "stock/reserves/RsZepoMat.h"
 
 #include "framework/data/recordset/ZyrUniqFilter.h"
+#include "stock/StockDecimals.h"
 #include "stock/reserves/RsZepoMatSpar.h"
 #include "stock/reserves/RsZepoProstr.h"
 #include "stock/reserves/RsZepoStav.h"
@@ -21,8 +22,8 @@ CRsZepoMat::CRsZepoMat(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Jkpov"), &m_strJkpov);
     AddColumn(QStringLiteral("IdeMJMan"), &m_strIdeMJMan);
     AddColumn(QStringLiteral("IdeMJPom"), &m_strIdeMJPom);
-    AddColumn(QStringLiteral("KoefMJMan"), &m_strKoefMJMan);
-    AddColumn(QStringLiteral("KoefMJPom"), &m_strKoefMJPom);
+    AddDecimalTextColumn(QStringLiteral("KoefMJMan"), &m_strKoefMJMan, kStockCoefficientDecimals);
+    AddDecimalTextColumn(QStringLiteral("KoefMJPom"), &m_strKoefMJPom, kStockCoefficientDecimals);
     AddColumn(QStringLiteral("IdeCzCpa"), &m_strIdeCzCpa);
     AddColumn(QStringLiteral("CntStav"), &m_nCntStav);
     AddColumn(QStringLiteral("JeRucne"), &m_strJeRucne);
@@ -91,9 +92,10 @@ void CRsZepoMat::OnBeforeOpen()
 
 bool CRsZepoMat::Differs(const QString& column)
 {
-    // Exact texts: case, blanks and the decimal sign count; NULL reads as empty.
-    return GetFieldTextByName(QStringLiteral("ZepoProstr.") + column) !=
-           GetFieldTextByName(QStringLiteral("ZepoMat.") + column);
+    // Exact texts as stored: case, blanks and the decimal sign count, a coefficient is not read as the number a list
+    // shows; NULL reads as empty.
+    return GetFieldTextByName(QStringLiteral("ZepoProstr.") + column, true) !=
+           GetFieldTextByName(QStringLiteral("ZepoMat.") + column, true);
 }
 
 void CRsZepoMat::OnRowChanged()

@@ -1,5 +1,6 @@
 #include "stock/reserves/RsZepoProstr.h"
 
+#include "stock/StockDecimals.h"
 #include "stock/reserves/RsZepoMat.h"
 #include "stock/reserves/RsZepoMatSpar.h"
 #include "stock/reserves/RsZepoProstrSpar.h"
@@ -19,8 +20,8 @@ CRsZepoProstr::CRsZepoProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Jkpov"), &m_strJkpov);
     AddColumn(QStringLiteral("IdeMJMan"), &m_strIdeMJMan);
     AddColumn(QStringLiteral("IdeMJPom"), &m_strIdeMJPom);
-    AddColumn(QStringLiteral("KoefMJMan"), &m_strKoefMJMan);
-    AddColumn(QStringLiteral("KoefMJPom"), &m_strKoefMJPom);
+    AddDecimalTextColumn(QStringLiteral("KoefMJMan"), &m_strKoefMJMan, kStockCoefficientDecimals);
+    AddDecimalTextColumn(QStringLiteral("KoefMJPom"), &m_strKoefMJPom, kStockCoefficientDecimals);
     AddColumn(QStringLiteral("IdeCzCpa"), &m_strIdeCzCpa);
     AddColumn(QStringLiteral("CntStavZepo"), &m_nCntStavZepo);
     AddColumn(QStringLiteral("CntStavQel"), &m_nCntStavQel);

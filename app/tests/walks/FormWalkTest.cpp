@@ -32,6 +32,7 @@
 #include "framework/ui/controls/ZyrEditLong.h"
 #include "framework/ui/controls/ZyrRadio.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
+#include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
@@ -450,8 +451,10 @@ std::vector<CZyrEdit*> OwnTextEdits(CZyrRecordView* form)
         auto* edit = dynamic_cast<CZyrEdit*>(widget);
         if (!edit || ZyrGetControlId(edit) <= 0 || !edit->isVisibleTo(form) || !edit->isEnabled() || edit->isReadOnly())
             continue;
+        // A text column that the table declares a decimal takes a number, not a text.
         const CZyrBoundColumn found = ZyrFindBoundColumn(form->GetRecordset(), edit->GetColumnName());
         if (found && found.pSet == form->GetRecordset() && found.pColumn->type == EZyrColumnType::Varchar &&
+            !found.pSet->DeclaredDecimals(found.pColumn->name) &&
             (edit->maxLength() <= 0 || edit->text().size() < edit->maxLength()))
             edits.push_back(edit);
     }
@@ -783,12 +786,16 @@ protected:
     // the list does not hold the row or opens no form of it.
     QPointer<CZyrRecordView> Reopen(int id, CZyrListView* list, const QPointer<CZyrRecordView>& form, long key)
     {
+        // A list that is its own detail opens the form of another table its own way (the custodians' pairings open
+        // their reference means by name): none of its rows has the form's key.
+        const bool ownRows =
+            !list->GetDocument() || list->GetDetailTemplateId() != list->GetDocument()->GetTemplateId();
         const QPointer<CZyrTemplateFrame> frame = FrameOf(form);
         Step(id, WalkClassOf(*form), u"close"_s, [&] {
             frame->close();
             delete frame.data();
         });
-        const int row = list->FindRowByKey(key);
+        const int row = ownRows ? list->FindRowByKey(key) : -1;
         if (row < 0)
             return nullptr;
         const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
@@ -1623,7 +1630,8 @@ TEST_P(FormWalkTest, DeletingAListsRowLeavesNoFormOnIt)
 }
 
 // Every list's New, and in its form each declared required field left empty while the others are filled: the save is
-// refused with the message that names the field, the form keeps its new record and nothing is written.
+// refused with the message that names the field as the form shows it, the form keeps its new record and nothing is
+// written.
 TEST_P(FormWalkTest, EveryRequiredFieldLeftEmptyRefusesTheSaveByItsName)
 {
     int refused = 0;
@@ -1655,7 +1663,7 @@ TEST_P(FormWalkTest, EveryRequiredFieldLeftEmptyRefusesTheSaveByItsName)
                 for (const auto& [other, otherCaption] : required) {
                     const CZyrControlDecl* follower = other ? form->FindDeclaration(ZyrGetControlId(other)) : nullptr;
                     if (other == control || (follower && follower->follows == ZyrGetControlId(control)))
-                        expected << u"Pole \"%1\" není vyplněné !"_s.arg(ZyrUiString(otherCaption));
+                        expected << u"Pole \"%1\" není vyplněné !"_s.arg(ZyrFieldName(other, otherCaption));
                 }
                 const Digest stored = TakeDigest();
                 m_boxes.m_shown.clear();

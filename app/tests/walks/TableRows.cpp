@@ -108,13 +108,13 @@ void FillColumn(CZyrDatabase& database, CRowKeys& keys, CZyrRecordset& row, cons
         if (!value.isEmpty())
             return;
         // Quantities and prices that a table keeps as decimal texts, which its lists compute with and show; a plan
-        // keeps its conversion factors so too.
+        // keeps its conversion factors so too, and a text the table declares a decimal is one.
         static const QStringList numberTexts = {
             u"Mno"_s,          u"CenJednPresn"_s, u"CenCelk"_s,       u"CenJednProd"_s, u"CenCelkProd"_s,
             u"CenJedn"_s,      u"MnoUct"_s,       u"MnoNyni"_s,       u"MnoPred"_s,     u"MnoUctZepo"_s,
             u"MnoUctZdroje"_s, u"CenCelkZepo"_s,  u"CenCelkZdroje"_s, u"MnoMan"_s,      u"MnoPom"_s};
         static const QStringList planFactors = {u"KoefMJMan"_s, u"KoefMJPom"_s};
-        if (numberTexts.contains(column.name, Qt::CaseInsensitive) ||
+        if (numberTexts.contains(column.name, Qt::CaseInsensitive) || row.DeclaredDecimals(column.name) ||
             (row.GetTableName().compare(u"EvidPlan"_s, Qt::CaseInsensitive) == 0 &&
              planFactors.contains(column.name, Qt::CaseInsensitive))) {
             value = DecimalOfRow(n, column.name);

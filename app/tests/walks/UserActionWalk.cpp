@@ -219,10 +219,11 @@ private:
         return nullptr;
     }
 
+    // A text column that its table declares a decimal sorts and is typed as a number too.
     static bool SortsAsNumber(const CZyrBoundColumn& bound)
     {
         return bound.pColumn->type == EZyrColumnType::Integer || bound.pColumn->type == EZyrColumnType::Numeric ||
-               bound.pColumn->type == EZyrColumnType::Double;
+               bound.pColumn->type == EZyrColumnType::Double || bound.pSet->DeclaredDecimals(bound.pColumn->name);
     }
 
     // The stored rows of the form's table other than the one of the key, their write times aside.

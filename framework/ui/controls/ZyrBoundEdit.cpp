@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -54,6 +55,18 @@ int SqlTypeOf(EZyrColumnType type)
 QString LastPart(const QString& column)
 {
     return column.mid(column.lastIndexOf(u'.') + 1);
+}
+
+// The places of a text column that its recordset declares a decimal number (SetFieldDecimals): the edit shows and
+// takes it as a number, as a list shows it; none for any other column.
+std::optional<int> DecimalTextPlaces(const CZyrRecordset* set, const CZyrColumn* column)
+{
+    if (!set || !column || column->type != EZyrColumnType::Varchar)
+        return std::nullopt;
+    const std::optional<int> declared = set->DeclaredDecimals(column->name);
+    if (declared == CZyrRecordset::kShownAsAmount)
+        return CZyrRecordset::kAmountDecimals;
+    return declared && *declared >= 0 ? declared : std::nullopt;
 }
 
 } // namespace
@@ -160,7 +173,7 @@ bool CZyrBoundEdit::CanCommit()
 
 void CZyrBoundEdit::ReportExisting()
 {
-    ZyrWarn(ZyrUiFormatString(kStrAlreadyExists, ZyrUiString(GetCaptionId()), u'"' + GetWindowText() + u'"'));
+    ZyrWarn(ZyrUiFormatString(kStrAlreadyExists, ZyrFieldName(GetEditWidget()), u'"' + GetWindowText() + u'"'));
     UpdateValue(false);
 }
 
@@ -220,13 +233,13 @@ void CZyrBoundEdit::ApplyEditableState()
 void CZyrBoundEdit::ValidateRequired(CDataExchange* pDX, int nCaptionId)
 {
     if (m_pValue && !IsFormExchangingOneControl())
-        DDV_Required(pDX, *static_cast<const QString*>(m_pValue), nCaptionId);
+        DDV_Required(pDX, *static_cast<const QString*>(m_pValue), nCaptionId, GetEditWidget());
 }
 
 void CZyrBoundEdit::ValidatePositive(CDataExchange* pDX, int nCaptionId)
 {
     if (m_pValue && !IsFormExchangingOneControl())
-        DDV_GreaterThanZero(pDX, *static_cast<const QString*>(m_pValue), nCaptionId);
+        DDV_GreaterThanZero(pDX, *static_cast<const QString*>(m_pValue), nCaptionId, GetEditWidget());
 }
 
 bool CZyrBoundEdit::UpdateValue(bool bSave)
@@ -364,7 +377,7 @@ bool CZyrBoundEdit::ValidateCodeListValue()
         return false;
     }
     if (m_bAutoAddToCodeList && IsFormLookup()) {
-        ZyrWarn(ZyrUiFormatString(kStrAddedToCodeList, ZyrUiString(GetCaptionId()), GetWindowText()));
+        ZyrWarn(ZyrUiFormatString(kStrAddedToCodeList, ZyrFieldName(GetEditWidget()), GetWindowText()));
         if (dynamic_cast<CZyrBoundEdit*>(QApplication::focusWidget()))
             GetEditWidget()->setFocus(Qt::OtherFocusReason);
     }
@@ -411,6 +424,8 @@ int CZyrBoundEdit::GetDecimals()
     const CZyrColumn* column = DeclaredColumn();
     if (column && column->type == EZyrColumnType::Numeric)
         m_nDecimals = column->scale;
+    else if (const std::optional<int> places = DecimalTextPlaces(m_pRecordset, column))
+        m_nDecimals = *places;
     return m_nDecimals;
 }
 
@@ -418,7 +433,7 @@ int CZyrBoundEdit::GetFieldType()
 {
     if (m_nFieldType == -1)
         if (const CZyrColumn* column = DeclaredColumn())
-            m_nFieldType = SqlTypeOf(column->type);
+            m_nFieldType = DecimalTextPlaces(m_pRecordset, column) ? kSqlDecimal : SqlTypeOf(column->type);
     return m_nFieldType;
 }
 
@@ -590,8 +605,7 @@ void CZyrBoundEdit::SetBoundFieldNull(void* pMember, bool null)
 
 void CZyrBoundEdit::ShowCaptionMessage(int nWithCaption, int nWithoutCaption, const QString& arg2) const
 {
-    // The edit is its widget too; the label beside it names it when it has no caption.
-    if (const QString name = ZyrFieldName(dynamic_cast<const QWidget*>(this)); !name.isEmpty())
+    if (const QString name = ZyrFieldName(GetEditWidget()); !name.isEmpty())
         ZyrWarn(ZyrUiFormatString(nWithCaption, name, arg2));
     else
         ZyrWarn(ZyrUiFormatString(nWithoutCaption, arg2));
@@ -646,7 +660,7 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     if (m_bEditableOnlyNew && !m_pRecordset->IsAdding()) {
-        ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+        ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrFieldName(GetEditWidget()) + u'"'));
         UpdateValue(false);
         return;
     }

@@ -143,7 +143,7 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
-    // The message with the field's name (its caption, else its label) as %1, or the one without when it has none.
+    // The message with the field's name (ZyrFieldName) as %1, or the one without when it has none.
     void ShowCaptionMessage(int nWithCaption, int nWithoutCaption, const QString& arg2 = QString()) const;
 
 protected:

@@ -166,7 +166,7 @@ bool CZyrComboBox::OnChanged()
 
 void CZyrComboBox::ReportExists()
 {
-    ZyrWarn(ZyrUiFormatString(kStrAlreadyExists, ZyrUiString(GetCaptionId()), u'"' + GetSelectedText() + u'"'));
+    ZyrWarn(ZyrUiFormatString(kStrAlreadyExists, ZyrFieldName(this), u'"' + GetSelectedText() + u'"'));
     UpdateValue(false);
 }
 
@@ -207,7 +207,7 @@ void CZyrComboBox::ValidateSelection(CDataExchange* pDX, int nCaptionId)
     QString text = GetSelectedText();
     if (text.isEmpty() && GetCurSel() >= 0)
         text = itemText(GetCurSel());
-    DDV_Required(pDX, text, nCaptionId);
+    DDV_Required(pDX, text, nCaptionId, this);
 }
 
 QString CZyrComboBox::GetListColumnText() const
@@ -586,7 +586,7 @@ void CZyrComboBox::OnEditTextChanged()
         ShowDependents(false);
         return;
     }
-    ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+    ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrFieldName(this) + u'"'));
     UpdateValue(false);
 }
 
@@ -627,7 +627,7 @@ void CZyrComboBox::OnSelected()
         Commit();
         return;
     }
-    ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+    ZyrWarn(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrFieldName(this) + u'"'));
     UpdateValue(false);
 }
 

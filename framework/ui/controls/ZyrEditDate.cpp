@@ -122,7 +122,7 @@ void CZyrEditDate::ValidateRequired(CDataExchange* pDX, int nCaptionId)
         empty = value.IsMaxDate();
     else if (m_bTimeOnly)
         empty = value.IsTimeZero() && text().isEmpty();
-    DDV_Required(pDX, empty ? QString() : value.Format(m_bDateOnly, m_bTimeOnly), nCaptionId);
+    DDV_Required(pDX, empty ? QString() : value.Format(m_bDateOnly, m_bTimeOnly), nCaptionId, this);
 }
 
 void CZyrEditDate::ClearValue()

@@ -102,7 +102,7 @@ bool CZyrEditLong::IsEmpty() const
 void CZyrEditLong::ValidateRequired(CDataExchange* pDX, int nCaptionId)
 {
     if (m_pValue && !IsFormExchangingOneControl())
-        DDV_Required(pDX, ValueText(), nCaptionId);
+        DDV_Required(pDX, ValueText(), nCaptionId, this);
 }
 
 // ---- Duration.

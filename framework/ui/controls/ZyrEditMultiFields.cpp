@@ -95,7 +95,7 @@ void CZyrEditMultiFields::DoMultiExchange(CDataExchange* pDX, CZyrRecordset* pSe
 void CZyrEditMultiFields::ValidateRequired(CDataExchange* pDX, int nCaptionId)
 {
     if (!IsFormExchangingOneControl())
-        DDV_Required(pDX, m_fields.GetText(), nCaptionId);
+        DDV_Required(pDX, m_fields.GetText(), nCaptionId, this);
 }
 
 void CZyrEditMultiFields::ClearValue()

@@ -76,7 +76,7 @@ void CZyrEditTxt::ValidateRequired(CDataExchange* pDX, int nCaptionId)
         return;
     QString text;
     GetLongBinaryText(*static_cast<const CLongBinary*>(m_pValue), text);
-    DDV_Required(pDX, text, nCaptionId);
+    DDV_Required(pDX, text, nCaptionId, GetEditWidget());
 }
 
 void CZyrEditTxt::ClearValue()

@@ -135,7 +135,7 @@ void CZyrEditUniv::ValidateRequired(CDataExchange* pDX, int nCaptionId)
         return;
     }
     if (m_pDate && !IsFormExchangingOneControl())
-        DDV_Required(pDX, m_pDate->IsMaxDate() ? QString() : m_pDate->Format(true), nCaptionId);
+        DDV_Required(pDX, m_pDate->IsMaxDate() ? QString() : m_pDate->Format(true), nCaptionId, this);
 }
 
 QString CZyrEditUniv::GetSearchCondition()

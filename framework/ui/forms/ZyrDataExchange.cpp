@@ -6,6 +6,7 @@
 #include "framework/platform/values/UserLocale.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
+#include "framework/ui/controls/ZyrComboBox.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/forms/ZyrFormBuilder.h"
@@ -219,29 +220,82 @@ void ExchangeDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset
     ZyrSetWindowText(control, number.Format(bDropZeros));
 }
 
+// A label's text as a message names the field: without its mnemonic, its trailing colon and the runs of blanks that
+// align it ("Datum obratů      od:").
+QString FoldedLabel(const QLabel& label)
+{
+    QString name = label.text().remove(u'&').simplified();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// Whether the folded label names its field by itself: begun in capital or digit by a word of two letters at least,
+// and no instruction. A lower-case label continues the one before it ("do:", "v:"), one begun by a lone letter says
+// where from or in what ("Z:", "Z organ.:") rather than what, and a label that tells the user what to do ("Zadejte
+// text zprávy:") is no name.
+bool NamesAField(const QString& name)
+{
+    const QString first = name.section(u' ', 0, 0);
+    return std::ranges::count_if(first, [](QChar c) { return c.isLetter(); }) >= 2 && !name.front().isLower() &&
+           !first.endsWith(QLatin1String("te"));
+}
+
+// The label the window shows beside the control, when it names that field alone: one that stands beside a box of
+// several fields, or whose text the window shows beside another field too ("PSČ:" of two addresses), does not. With
+// ownOnly false any label beside it, for a field that has no caption to fall back to.
+QString OwnLabel(const QWidget* control, bool ownOnly)
+{
+    const QList<QLabel*> labels = control->window()->findChildren<QLabel*>();
+    const auto beside = std::ranges::find_if(labels, [&](const QLabel* label) {
+        return label->buddy() && (label->buddy() == control || label->buddy()->isAncestorOf(control));
+    });
+    if (beside == labels.end() || (*beside)->isHidden())
+        return QString();
+    if (!ownOnly)
+        return FoldedLabel(**beside);
+    const QWidget* buddy = (*beside)->buddy();
+    if (buddy != control && std::ranges::count_if(buddy->findChildren<QWidget*>(), [](const QWidget* child) {
+                                return dynamic_cast<const CZyrFieldControl*>(child) != nullptr;
+                            }) > 1)
+        return QString();
+    const QString name = FoldedLabel(**beside);
+    if (!NamesAField(name))
+        return QString();
+    const bool shared = std::ranges::any_of(labels, [&](const QLabel* other) {
+        return other != *beside && other->buddy() && other->buddy() != buddy && !other->isHidden() &&
+               FoldedLabel(*other) == name;
+    });
+    return shared ? QString() : name;
+}
+
+int CaptionIdOf(const QWidget* control)
+{
+    if (const auto* edit = dynamic_cast<const CZyrBoundEdit*>(control))
+        return edit->GetCaptionId();
+    if (const auto* combo = dynamic_cast<const CZyrComboBox*>(control))
+        return combo->GetCaptionId();
+    return 0;
+}
+
 } // namespace
 
-QString ZyrFieldName(const QWidget* control)
+QString ZyrFieldName(const QWidget* control, int nCaptionId)
 {
-    if (const auto* edit = dynamic_cast<const CZyrBoundEdit*>(control); edit && edit->GetCaptionId() != 0)
-        return ZyrUiString(edit->GetCaptionId());
-    if (!control)
-        return QString();
-    for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
-        const QWidget* buddy = label->buddy();
-        if (buddy && (buddy == control || buddy->isAncestorOf(control))) {
-            QString name = label->text().remove(u'&').simplified();
-            if (name.endsWith(u':'))
-                name.chop(1);
-            return name.trimmed();
-        }
+    if (control) {
+        if (QString label = OwnLabel(control, true); !label.isEmpty())
+            return label;
     }
-    return QString();
+    if (nCaptionId == 0)
+        nCaptionId = CaptionIdOf(control);
+    if (nCaptionId != 0)
+        return ZyrUiString(nCaptionId);
+    return control ? OwnLabel(control, false) : QString();
 }
 
 void ZyrWarnFieldValue(int nWithName, int nWithoutName, int nCaptionId, const QWidget* control)
 {
-    const QString name = nCaptionId != 0 ? ZyrUiString(nCaptionId) : ZyrFieldName(control);
+    const QString name = ZyrFieldName(control, nCaptionId);
     ZyrWarn(name.isEmpty() ? ZyrUiString(nWithoutName) : ZyrUiFormatString(nWithName, name));
 }
 
@@ -409,7 +463,7 @@ void DDV_DeclaredRequired(CDataExchange* pDX, const std::vector<CZyrControlDecl>
         // The refusal takes the focus into the empty field, as an exchanged field's own check does.
         if (control && text.trimmed().isEmpty())
             pDX->PrepareCtrl(declaration.id);
-        DDV_Required(pDX, text, declaration.required);
+        DDV_Required(pDX, text, declaration.required, control);
     }
 }
 

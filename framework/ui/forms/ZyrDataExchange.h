@@ -60,11 +60,15 @@ inline constexpr char16_t kDeletedRowText[] = u"<Smazáno>";
 // empty text for an empty value. True when the control got one of them.
 bool ZyrShowPlaceholder(QWidget* control, const CRecordset* pSet, bool bEmptyValue);
 
-// The name that messages give the control's field: its caption, else the text of its label; empty for neither.
-// Runs of blanks that align a label ("Datum obratů      od:") are one blank in a message.
-QString ZyrFieldName(const QWidget* control);
-// Refuses the control's value with the message that names its field, by the caption id or else by the control's
-// label, or with the message without a name when it has neither.
+// The name that messages give the control's field, as the user sees it: the label the window shows beside it, without
+// its colon and with the blanks that align it folded ("Datum obratů      od:" is "Datum obratů od"); else the caption
+// given, else the control's own caption; empty for none. A label names its field only when it does so by itself: one
+// begun by a lone letter or in lower case ("Z:", "Z organ.:", "do:", "v:"), an instruction ("Zadejte text zprávy:"),
+// one beside a box of several fields and one whose text the window shows beside another field too ("PSČ:" of two
+// addresses) leave the field to its caption; a field without a caption keeps such a label all the same.
+QString ZyrFieldName(const QWidget* control, int nCaptionId = 0);
+// Refuses the control's value with the message that names its field (ZyrFieldName with the caption id), or with the
+// message without a name when it has none.
 void ZyrWarnFieldValue(int nWithName, int nWithoutName, int nCaptionId, const QWidget* control);
 // Refuses a text longer than the control's field takes, by the field's name and the length.
 void ZyrWarnTooLong(const QWidget* control, int length);
@@ -74,7 +78,7 @@ void ZyrWarnTooLong(const QWidget* control, int length);
 bool ZyrDropsTrailingZeros(const CRecordset* pSet, const void* member);
 
 // Whether the text typed into the control can be a number; when not, the box says so, naming the
-// control's field by its caption or by the label beside it.
+// control's field (ZyrFieldName).
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text);
 // Whether the number typed into the control can be kept in the recordset's member: a column of whole
 // numbers takes no fraction; when not, the box says so by the field's name.
@@ -117,12 +121,14 @@ void DDX_FieldCheckAN(CDataExchange* pDX, int nId, QString& value, CRecordset* p
 void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, CLongBinary& value, CRecordset* pSet);
 
 // ---- Checks of the save direction (they pass in the load direction).
-void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId);
+// An empty value is refused by the field's name: the control's (ZyrFieldName with the caption), the caption's without a
+// control.
+void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId, const QWidget* control = nullptr);
 // The declared required fields (CZyrControlDecl::required) of the controls in the container: the
 // first of them in the table's order whose control shows no text is refused as DDV_Required
 // refuses it.
 void DDV_DeclaredRequired(CDataExchange* pDX, const std::vector<CZyrControlDecl>& controls, const QWidget* container);
-void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionId);
+void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionId, const QWidget* control = nullptr);
 void DDV_MinLength(CDataExchange* pDX, const QString& value, int nMinimum);
 // Refuses a value outside min..max with message 61714 (integers) or 61715.
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long nMin, long nMax);

@@ -4,19 +4,21 @@
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrCurrency.h"
 
-void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId)
+void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId, const QWidget* control)
 {
     if (!pDX->m_bSaveAndValidate || !value.trimmed().isEmpty())
         return;
-    ZyrWarn(ZyrUiFormatString(kStrFieldRequired, ZyrUiString(nCaptionId)));
+    ZyrWarn(
+        ZyrUiFormatString(kStrFieldRequired, control ? ZyrFieldName(control, nCaptionId) : ZyrUiString(nCaptionId)));
     pDX->Fail();
 }
 
-void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionId)
+void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionId, const QWidget* control)
 {
     if (!pDX->m_bSaveAndValidate || StringToDouble(value) > 0)
         return;
-    ZyrWarn(ZyrUiFormatString(kStrGreaterThanZero, ZyrUiString(nCaptionId)));
+    ZyrWarn(
+        ZyrUiFormatString(kStrGreaterThanZero, control ? ZyrFieldName(control, nCaptionId) : ZyrUiString(nCaptionId)));
     pDX->Fail();
 }
 

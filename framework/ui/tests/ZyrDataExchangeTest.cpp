@@ -337,6 +337,68 @@ TEST_F(ZyrDataExchangeTest, ChecksOfTheSaveDirection)
     }
 }
 
+// A refused field is named as the window shows it: by the label beside it, its colon and aligning blanks folded, and
+// by its caption where the window shows no label that names it by itself.
+TEST_F(ZyrDataExchangeTest, AFieldIsNamedByItsOwnLabelElseByItsCaption)
+{
+    struct Case
+    {
+        const char* label;      // beside the named field; none for nullptr
+        const char* otherLabel; // beside another field of the window; none for nullptr
+        bool otherHidden;
+        bool inBoxOfTwo; // the label stands beside a box that holds the field and another one
+        QString name;
+    };
+    const Case cases[] = {
+        {"Název opatření:", nullptr, false, false, u"Název opatření"_s},
+        {"&Datum obratů      od: ", nullptr, false, false, u"Datum obratů od"_s},
+        {"MJ:", nullptr, false, false, u"MJ"_s},
+        {"do:", nullptr, false, false, u"Druh"_s},
+        {"Z:", nullptr, false, false, u"Druh"_s},
+        {"Z organ.:", nullptr, false, false, u"Druh"_s},
+        {"Ident. šabl.:", nullptr, false, false, u"Ident. šabl."_s},
+        {"Zadejte název přenášeného souboru:", nullptr, false, false, u"Druh"_s},
+        {"PSČ:", "PSČ:", false, false, u"Druh"_s},
+        {"PSČ:", "PSČ:", true, false, u"PSČ"_s},
+        {"Organizace:", nullptr, false, true, u"Druh"_s},
+        {nullptr, "Datum:", false, false, u"Druh"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label ? c.label : "no label") + " / " + (c.otherLabel ? c.otherLabel : "-"));
+        QWidget window;
+        auto* box = new QWidget(&window);
+        auto* field = new CZyrComboBox(QString(), true);
+        field->setParent(c.inBoxOfTwo ? box : &window);
+        ZyrSetControlId(field, kDropList);
+        auto* other = new CZyrComboBox(QString(), true);
+        other->setParent(c.inBoxOfTwo ? box : &window);
+        if (c.label)
+            (new QLabel(QString::fromUtf8(c.label), &window))->setBuddy(c.inBoxOfTwo ? box : field);
+        if (c.otherLabel) {
+            auto* label = new QLabel(QString::fromUtf8(c.otherLabel), &window);
+            label->setBuddy(other);
+            label->setHidden(c.otherHidden);
+        }
+        EXPECT_EQ(ZyrFieldName(field, kCapDruh), c.name);
+        m_app.m_messages.m_boxes.clear();
+        EXPECT_FALSE(ZyrRunDataExchange(
+            &window, true, [&](CDataExchange* pDX) { DDV_Required(pDX, field->currentText(), kCapDruh, field); }));
+        ASSERT_EQ(m_app.m_messages.m_boxes.size(), 1u);
+        EXPECT_EQ(m_app.m_messages.m_boxes[0].text, u"Pole \"%1\" není vyplněné !"_s.arg(c.name));
+    }
+    // A field without a caption keeps the label beside it, whichever.
+    {
+        QWidget window;
+        auto* field = new CZyrComboBox(QString(), true);
+        field->setParent(&window);
+        (new QLabel(u"do:"_s, &window))->setBuddy(field);
+        EXPECT_EQ(ZyrFieldName(field), u"do"_s);
+    }
+    // A value that no control shows is named by its caption.
+    EXPECT_FALSE(Run(true, [](CDataExchange* pDX) { DDV_Required(pDX, QString(), kCapDruh); }));
+    EXPECT_EQ(m_app.m_messages.m_boxes.back().text, u"Pole \"Druh\" není vyplněné !"_s);
+}
+
 // The declared required fields refuse a save in the table's order, each with its caption's message; a control
 // that is not declared required may stay empty.
 TEST_F(ZyrDataExchangeTest, TheFirstEmptyDeclaredRequiredFieldRefusesTheSave)

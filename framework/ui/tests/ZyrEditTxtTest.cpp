@@ -209,7 +209,7 @@ TEST_P(ZyrEditTxtTest, ClearingEmptiesOnlyItsOwnFieldAndARequiredTextIsRefusedEm
     EXPECT_TRUE(text->toPlainText().isEmpty());
     EXPECT_FALSE(ZyrSendCommand(form, kCmdSave) && form->GetState() == CZyrRecordView::kBrowse);
     ASSERT_FALSE(Messages().m_boxes.empty());
-    EXPECT_EQ(Messages().m_boxes.back().text, "Pole \"Text poznámky\" není vyplněné !");
+    EXPECT_EQ(Messages().m_boxes.back().text, "Pole \"Text\" není vyplněné !");
     text->SetRequired(false);
     ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Stored("TextPoz"), "<NULL>");
@@ -232,7 +232,7 @@ TEST_P(ZyrEditTxtTest, TheUserCannotEnterMoreThanTheTextLimit)
     EXPECT_EQ(text->toPlainText(), lines.left(CZyrEditTxt::kTextLimit)) << "a longer one is refused, never cut";
     ASSERT_FALSE(Messages().m_boxes.empty());
     EXPECT_EQ(Messages().m_boxes.back().text,
-              QStringLiteral("Do pole \"Text poznámky\" lze zadat nejvýše %1 znaků !").arg(CZyrEditTxt::kTextLimit));
+              QStringLiteral("Do pole \"Text\" lze zadat nejvýše %1 znaků !").arg(CZyrEditTxt::kTextLimit));
 }
 
 // A text pasted into a line edit beyond its column's length is refused whole with the length message.

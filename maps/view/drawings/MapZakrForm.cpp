@@ -302,9 +302,9 @@ void CMapZakrForm::DoDataExchange(CDataExchange* pDX)
         }
         // A layer is entered as soon as any of its fields holds text; then it needs its name, type and colour.
         if (layerTyped) {
-            DDV_Required(pDX, layerName, kCapNazZakrVrstvy);
-            DDV_Required(pDX, type, kCapKodTypuObj);
-            DDV_Required(pDX, colour, kCapBarva);
+            DDV_Required(pDX, layerName, kCapNazZakrVrstvy, GetControl(kNazZakrVrstvy));
+            DDV_Required(pDX, type, kCapKodTypuObj, GetControl(kKodTypuDat));
+            DDV_Required(pDX, colour, kCapBarva, GetControl(kKodBarvy));
         }
     }
 }

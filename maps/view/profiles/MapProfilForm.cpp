@@ -436,11 +436,11 @@ void CMapProfilForm::DoDataExchange(CDataExchange* pDX)
         for (const int id : {kNazSoub, kPorSoub, kPoznSoub, kMerOd, kMerDo})
             fileTyped = fileTyped || (GetControl(id) && !Text(this, id).trimmed().isEmpty());
         if (fileTyped)
-            DDV_Required(pDX, Text(this, kNazSoub), kCapNazSoub);
+            DDV_Required(pDX, Text(this, kNazSoub), kCapNazSoub, GetControl(kNazSoub));
         if (m_bProfile)
             CheckScaleRange(pDX);
         if (!Text(this, kKodTypuDat).trimmed().isEmpty())
-            DDV_Required(pDX, Text(this, kKodBarvyDat), kCapBarvaDat);
+            DDV_Required(pDX, Text(this, kKodBarvyDat), kCapBarvaDat, GetControl(kKodBarvyDat));
     }
 }
 

@@ -362,7 +362,7 @@ void COpaKpUkolForm::DoDataExchange(CDataExchange* pDX)
         return;
     const auto required = [&](int nId, int nCaptionId) {
         pDX->PrepareCtrl(nId);
-        DDV_Required(pDX, ControlText(nId), nCaptionId);
+        DDV_Required(pDX, ControlText(nId), nCaptionId, GetControl(nId));
     };
     required(kNazAnHrany, kCapNazAnHrany);
     required(kIdeAnHrany, kCapIdeAnHrany);

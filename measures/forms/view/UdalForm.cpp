@@ -304,7 +304,7 @@ void CUdalForm::DoDataExchange(CDataExchange* pDX)
     if (!GetRecordset())
         return;
     if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ControlText(kIdeObr).isEmpty())
-        DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
+        DDV_Required(pDX, ControlText(kNazObr), kCapNazObr, GetControl(kNazObr));
     // A named picture must have been loaded in the picture's own form before the save.
     if (m_pPicture && m_pPictureRow && m_pPictureRow->m_pObr) {
         m_picture = m_pPictureRow->m_pObr->m_DataObr.GetData();

@@ -163,7 +163,7 @@ TEST_P(MeasureFormTest, SavingRefusesAMissingNameIdentifierOrStart)
         QString message;
     } cases[] = {
         {"name", 0, kNazAnPrjHlv, u"Pole \"Opatření\" není vyplněné !"_s},
-        {"identifier", 0, kIdeAnPrjHlv, u"Pole \"Ident. opatření\" není vyplněné !"_s},
+        {"identifier", 0, kIdeAnPrjHlv, u"Pole \"Ident.\" není vyplněné !"_s},
         {"start date", 4, kDatZac, u"Pole \"Datum začátku\" není vyplněné !"_s},
         {"start time", 4, kDatZacHod, u"Pole \"Čas začátku\" není vyplněné !"_s},
     };
@@ -195,7 +195,9 @@ TEST_P(MeasureFormTest, TheResponsibilityFieldsRequireWhatTheyNeed)
         QString message = {}; // empty: the measure is saved
         QString saved = {};   // the function, the person and the person's organisation then
     } cases[] = {
-        {"an organisation alone needs a unit", {{kNazOrg, u"Hasiči"_s}}, u"Pole \"Název org.jedn.\" není vyplněné !"_s},
+        {"an organisation alone needs a unit",
+         {{kNazOrg, u"Hasiči"_s}},
+         u"Pole \"Název org. jednotky\" není vyplněné !"_s},
         {"a unit needs a function",
          {{kNazOrg, u"Hasiči"_s}, {kNazOrgStrukt, u"Výjezd"_s}},
          u"Pole \"Název funkce\" není vyplněné !"_s},

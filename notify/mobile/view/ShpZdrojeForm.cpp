@@ -76,16 +76,6 @@ bool CShpZdrojeForm::PrepareRecord(CRsShpZdroje& position)
     return true;
 }
 
-void CShpZdrojeForm::OnInitialUpdate()
-{
-    // The contacts are named as their labels read.
-    for (const int id : {kKodMobEmail, kKodMobSpoje}) {
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
-            edit->SetCaptionId(0);
-    }
-    CEntityForm::OnInitialUpdate();
-}
-
 bool CShpZdrojeForm::NeedsCodeListCheck(int nCtrlId)
 {
     // A resource is named first: the name is required, and a resource is not looked up without it.

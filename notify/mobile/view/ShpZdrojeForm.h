@@ -16,7 +16,6 @@ public:
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
 protected:
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnRecordShown() override;
     // The resource's fields are looked up as typed: a position names a registered resource.

@@ -462,13 +462,13 @@ void CZdrojeMobilForm::DoDataExchange(CDataExchange* pDX)
         return;
     // Any of the owner's fields names an owner, who then needs the organisation first.
     if (!(organisation + unit + function + firstName + surname).isEmpty())
-        DDV_Required(pDX, organisation, kCapNazOrg);
+        DDV_Required(pDX, organisation, kCapNazOrg, GetControl(kNazOrgMob));
     if (!function.isEmpty())
-        DDV_Required(pDX, unit, kCapNazOrgStrukt);
+        DDV_Required(pDX, unit, kCapNazOrgStrukt, GetControl(kNazOrgStruktMob));
     if (!firstName.isEmpty())
-        DDV_Required(pDX, surname, kCapPrijmeni);
+        DDV_Required(pDX, surname, kCapPrijmeni, GetControl(kPrijmeniMob));
     if (!forceIdentifier.isEmpty() && forceOrganisation.isEmpty())
-        DDV_Required(pDX, forceName, kCapNazAnZdroje);
+        DDV_Required(pDX, forceName, kCapNazAnZdroje, GetControl(kNazSilyZdr));
 }
 
 bool CZdrojeMobilForm::ValidateRecord()

@@ -435,9 +435,9 @@ void CHlasSitForm::DoDataExchange(CDataExchange* pDX)
     const QString surname = ControlText(kPrijmeni);
     // A person is typed by the surname: a first name or an identifier of no person needs it.
     if (!firstName.isEmpty() || !ControlText(kIdeOsoby).isEmpty())
-        DDV_Required(pDX, surname, kCapPrijmeni);
+        DDV_Required(pDX, surname, kCapPrijmeni, GetControl(kPrijmeni));
     if (!firstName.isEmpty() || !surname.isEmpty())
-        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg, GetControl(kNazOrg));
     // Both controls of a value hold the column: the one the definition's allowed values ask for is saved.
     RefreshAllowedValues();
     for (const int id : {m_bHasTexts ? kHodnParTextCb : kHodnParText, m_bHasNumbers ? kHodnParNumCb : kHodnParNum}) {

@@ -150,12 +150,9 @@ bool CVzdAktForm::PrepareRecord(CRsVzdAkt& activation)
 
 void CVzdAktForm::OnInitialUpdate()
 {
-    // The measure's fields stand under the label "Událost:" and are named so.
-    for (const auto& [id, caption] :
-         {std::pair{kNazAnPrj, kCapNazUdalostiVzd}, std::pair{kIdeAnPrj, kCapIdeUdalostiVzd}}) {
-        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
-            edit->SetCaptionId(caption);
-    }
+    // The measure's identifier stands beside its name under the label "Událost:", without a label of its own.
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(kIdeAnPrj)))
+        edit->SetCaptionId(kCapIdeUdalostiVzd);
     CEntityForm::OnInitialUpdate();
 }
 

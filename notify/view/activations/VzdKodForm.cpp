@@ -250,8 +250,8 @@ void CVzdKodResForm::DoDataExchange(CDataExchange* pDX)
         return;
     // The start is optional, but a date needs its time and a time its date.
     if (!ControlText(kDatZacRes).isEmpty() || !ControlText(kDatZacResHod).isEmpty()) {
-        DDV_Required(pDX, ControlText(kDatZacRes), kCapDatumZacRes);
-        DDV_Required(pDX, ControlText(kDatZacResHod), kCapCasZacRes);
+        DDV_Required(pDX, ControlText(kDatZacRes), kCapDatumZacRes, GetControl(kDatZacRes));
+        DDV_Required(pDX, ControlText(kDatZacResHod), kCapCasZacRes, GetControl(kDatZacResHod));
     }
 }
 

@@ -129,7 +129,7 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
     m_boxes.m_texts.clear();
     TypeAndCommit(*notification, kNazVzdKod, u"Poplach"_s);
     ZyrSendCommand(notification, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Ident. skupiny\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Skupina kriz. řízení\" není vyplněné !"_s});
     m_boxes.m_texts.clear();
     TypeAndCommit(*notification, kIdeSkupiny, u"KRIZ"_s);
     ZyrSendCommand(notification, kCmdSave);
@@ -143,8 +143,8 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
         QString time;
         QStringList boxes;
     } starts[] = {
-        {"only the date", u"01.02.2027"_s, QString(), {u"Pole \"Čas začátku řešení\" není vyplněné !"_s}},
-        {"only the time", QString(), u"10:30"_s, {u"Pole \"Datum začátku řešení\" není vyplněné !"_s}},
+        {"only the date", u"01.02.2027"_s, QString(), {u"Pole \"Čas začátku\" není vyplněné !"_s}},
+        {"only the time", QString(), u"10:30"_s, {u"Pole \"Datum začátku\" není vyplněné !"_s}},
         {"neither", QString(), QString(), {}},
     };
     auto* solution = Open<CRsVzdKodRes, CVzdKodResFormAdd>(kTplVzdKodResFormAdd, u"VzdKod.nVzdKod = 0"_s);
@@ -154,7 +154,7 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
     m_boxes.m_texts.clear();
     TypeAndCommit(*solution, kNazVzdKod, u"Odsun"_s);
     ZyrSendCommand(solution, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Postup\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název opatření\" není vyplněné !"_s});
     TypeAndCommit(*solution, kNazAnPrj, u"Evakuace"_s);
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
@@ -352,8 +352,8 @@ TEST_P(ActivationViewTest, ATypedCodeOrMeasureOfNoRowIsRefusedByTheFieldsName)
         QString code; // the activation's code after the save
     } cases[] = {
         {kNazVzdKod, u"Poplach"_s, {u"Název aktiv. kódu s hodnotou \"Poplach\""_s + notInList}, u"2"_s},
-        {kIdeVzdKod, u"999"_s, {u"Aktiv. kód s hodnotou \"999\""_s + notInList}, u"2"_s},
-        {kNazAnPrj, u"Povodeň"_s, {u"Název události s hodnotou \"Povodeň\""_s + notInList}, u"2"_s},
+        {kIdeVzdKod, u"999"_s, {u"Aktivační kód s hodnotou \"999\""_s + notInList}, u"2"_s},
+        {kNazAnPrj, u"Povodeň"_s, {u"Událost s hodnotou \"Povodeň\""_s + notInList}, u"2"_s},
         {kIdeAnPrj, u"X9"_s, {u"Ident. události s hodnotou \"X9\""_s + notInList}, u"2"_s},
         {kNazVzdKod, u"Svolání"_s, {}, u"1"_s},
     };

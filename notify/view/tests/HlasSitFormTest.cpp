@@ -187,7 +187,13 @@ TEST_P(HlasSitFormTest, TheNameIdentAndAPersonsSurnameAndOrganisationAreRequired
     } cases[] = {
         {"no name", {}, u"S01"_s, {}, {}, {}, {u"Pole \"Název hlášení\" není vyplněné !"_s}},
         {"no ident", u"Povodeň"_s, {}, {}, {}, {}, {u"Pole \"Ident. šabl.\" není vyplněné !"_s}},
-        {"a first name alone", u"Povodeň"_s, u"S01"_s, u"Jan"_s, {}, {}, {u"Pole \"Příjmení\" není vyplněné !"_s}},
+        {"a first name alone",
+         u"Povodeň"_s,
+         u"S01"_s,
+         u"Jan"_s,
+         {},
+         {},
+         {u"Pole \"Hlásí (příjmení a jméno)\" není vyplněné !"_s}},
         {"a surname without organisation",
          u"Povodeň"_s,
          u"S01"_s,
@@ -588,7 +594,7 @@ TEST_P(HlasSitFormTest, ATypedEventOrPersonOfNoRowIsRefusedAndAStoredPersonIsLin
           "číselník aktualizujte !"_s},
          u"<NULL>"_s,
          QString()},
-        {kIdeOsoby, u"OS9"_s, {u"Pole \"Příjmení\" není vyplněné !"_s}, u"<NULL>"_s, QString()},
+        {kIdeOsoby, u"OS9"_s, {u"Pole \"Hlásí (příjmení a jméno)\" není vyplněné !"_s}, u"<NULL>"_s, QString()},
         {kIdeOsoby, u"OS7"_s, {}, u"7"_s, u"Malý"_s},
     };
     for (const auto& c : cases) {
@@ -619,7 +625,8 @@ TEST_P(HlasSitFormTest, ANameOfNoPersonTypedOverTheReporterAddsThatPerson)
         QString added; // identifier, surname, first name and organisation of the person the report links
     } cases[] = {
         {kPrijmeni,
-         {u"Příjmení \"Nový\" dosud není uveden v číselníku !\n\n Při uložení bude automaticky do číselníku  "
+         {u"Hlásí (příjmení a jméno) \"Nový\" dosud není uveden v číselníku !\n\n Při uložení bude automaticky do "
+          u"číselníku  "
           "doplněn !"_s},
          u"001|Nový|<NULL>|21"_s},
         {kJmeno, {}, u"002|Novák|Nový|21"_s},

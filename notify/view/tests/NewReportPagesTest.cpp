@@ -163,7 +163,7 @@ TEST_P(NewReportPagesTest, TheTemplatePageMakesTheEventsReportFromTheTypedTempla
         QStringList boxes;
         QStringList created;
     } cases[] = {
-        {"", {u"Pole \"Ident. šabl.\" není vyplněné !"_s}, {}},
+        {"", {u"Pole \"Ident. šabl\" není vyplněné !"_s}, {}},
         {"S01", {}, {u"10|2|Povodeň"_s}},
     };
     for (const auto& c : cases) {

@@ -320,6 +320,6 @@ void CKpObjTabForm::DoDataExchange(CDataExchange* pDX)
         if (!filled)
             continue;
         for (const SKpCheck& check : kind.required)
-            DDV_Required(pDX, ControlText(check.control), check.captionId);
+            DDV_Required(pDX, ControlText(check.control), check.captionId, GetControl(check.control));
     }
 }

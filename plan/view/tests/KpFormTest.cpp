@@ -56,10 +56,12 @@ TEST_P(KpFormTest, ANewDocumentNeedsItsFieldsAndRefusesAVersionItsProcessorHasAl
         bool saved;
         QString boxes;
     } cases[] = {
-        {"no name", u"Město"_s, u"Odbor A"_s, QString(), u"2.0"_s, false, u"Pole \"Název KP\" není vyplněné !"_s},
-        {"no version", u"Město"_s, u"Odbor A"_s, u"Plán"_s, QString(), false, u"Pole \"Verze KP\" není vyplněné !"_s},
+        {"no name", u"Město"_s, u"Odbor A"_s, QString(), u"2.0"_s, false,
+         u"Pole \"Název dokumentu krizového plánování\" není vyplněné !"_s},
+        {"no version", u"Město"_s, u"Odbor A"_s, u"Plán"_s, QString(), false,
+         u"Pole \"Verze dokumentu krizového plánování\" není vyplněné !"_s},
         {"no organisation", QString(), u"Odbor A"_s, u"Plán"_s, u"2.0"_s, false,
-         u"Pole \"Název organizace\" není vyplněné !"_s},
+         u"Pole \"Název organizace zpracovatele dokumentu\" není vyplněné !"_s},
         {"the name and version of the processor's document", u"Město"_s, u"Odbor A"_s, u"Krizový plán"_s, u"1.0"_s,
          false, u"Záznam nebyl uložen, protože je nepovoleně duplicitní !"_s},
         {"another version", u"Město"_s, u"Odbor A"_s, u"Krizový plán"_s, u"2.0"_s, true, QString()},
@@ -97,7 +99,7 @@ TEST_P(KpFormTest, AnOrganisationTypedIsFoundOrAddedTheProcessorsNameWrittenAndT
         {"an organisation not yet known",
          kNazOrg,
          u"Kraj Vysočina"_s,
-         {u"Název organizace \"Kraj Vysočina\" dosud není uveden v číselníku !"_s},
+         {u"Název organizace zpracovatele dokumentu \"Kraj Vysočina\" dosud není uveden v číselníku !"_s},
          {u"30|Odbor A|Kraj Vysočina"_s},
          {u"Město"_s, u"Kraj Vysočina"_s}},
         {"a known organisation", kNazOrg, u"Město"_s, {}, {u"30|Odbor A|Město"_s}, {u"Město"_s, u"Kraj Vysočina"_s}},

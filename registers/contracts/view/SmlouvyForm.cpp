@@ -385,13 +385,13 @@ void CSmlouvyForm::DoDataExchange(CDataExchange* pDX)
         return;
     // A named responsible person needs the organisation of the side.
     if (!ControlText(kOsobyPosk).isEmpty())
-        DDV_Required(pDX, ControlText(kOrgPosk), QE::NazOrgPosk.captionId);
+        DDV_Required(pDX, ControlText(kOrgPosk), QE::NazOrgPosk.captionId, GetControl(kOrgPosk));
     if (!ControlText(kOsobyPrij).isEmpty())
-        DDV_Required(pDX, ControlText(kOrgPrij), QE::NazOrgPrij.captionId);
+        DDV_Required(pDX, ControlText(kOrgPrij), QE::NazOrgPrij.captionId, GetControl(kOrgPrij));
     // An item with a unit or a price needs the name of its means.
     for (const int id : {kIdeMJSml, kCenIndexSml, kCenJednNakSml, kCenJednProdSml}) {
         if (!ControlText(id).isEmpty()) {
-            DDV_Required(pDX, ControlText(kNazProstrSml), kCapNazProstr);
+            DDV_Required(pDX, ControlText(kNazProstrSml), kCapNazProstr, GetControl(kNazProstrSml));
             break;
         }
     }

@@ -204,7 +204,7 @@ void CZpridentForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
     if (!ControlText(kJmeno).isEmpty())
-        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni, GetControl(kPrijmeni));
 }
 
 void CZpridentForm::OnBeginEdit()

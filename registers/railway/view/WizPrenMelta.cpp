@@ -97,13 +97,14 @@ void CWizPrenMeltaPar::DoDataExchange(CDataExchange* pDX)
     }
     DDX_FieldText(pDX, kFileName, m_strFileName, nullptr);
     if (NeedsValidation())
-        DDV_Required(pDX, m_strFileName, kCapNazevSouboru);
+        DDV_Required(pDX, m_strFileName, kCapNazevSouboru, GetControl(kFileName));
     DDX_FieldText(pDX, kCestaSouboru, m_strFolder, nullptr);
     if (NeedsValidation())
-        DDV_Required(pDX, m_strFolder, kCapCestaSouboru);
+        DDV_Required(pDX, m_strFolder, kCapCestaSouboru, GetControl(kCestaSouboru));
     DDX_FieldDateTime(pDX, kDatPocatkuGvd, m_start, nullptr, kCapDatPocatkuGvd, true, false);
     if (NeedsValidation())
-        DDV_Required(pDX, m_start.IsNullDate() ? QString() : m_start.FormatDate(), kCapDatPocatkuGvd);
+        DDV_Required(pDX, m_start.IsNullDate() ? QString() : m_start.FormatDate(), kCapDatPocatkuGvd,
+                     GetControl(kDatPocatkuGvd));
 }
 
 bool CWizPrenMeltaPar::OnCommand(int nId, qintptr argument)

@@ -210,7 +210,7 @@ void CSluzbyForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     if (value && !value->text().isEmpty())
-        DDV_Required(pDX, kind ? kind->currentText() : QString(), kCapParametr);
+        DDV_Required(pDX, kind ? kind->currentText() : QString(), kCapParametr, kind);
 }
 
 bool CSluzbyForm::NeedsCodeListCheck(int nCtrlId)

@@ -403,9 +403,9 @@ void CBudovyForm::DoDataExchange(CDataExchange* pDX)
         return;
     }
     if (!ControlText(kPrijmeni).isEmpty())
-        DDV_Required(pDX, ControlText(kNazOrgZpr), kCapNazOrgZpr);
+        DDV_Required(pDX, ControlText(kNazOrgZpr), kCapNazOrgZpr, GetControl(kNazOrgZpr));
     if (!ControlText(kJmeno).isEmpty())
-        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni, GetControl(kPrijmeni));
 }
 
 bool CBudovyForm::ValidateRecord()

@@ -32,7 +32,7 @@ void CMnoRokForm::DoDataExchange(CDataExchange* pDX)
 {
     CCodeListForm::DoDataExchange(pDX);
     if (pDX->m_bSaveAndValidate && GetRecordset())
-        DDV_GreaterThanZero(pDX, Record().m_strMnoRok, kCapMnoRok);
+        DDV_GreaterThanZero(pDX, Record().m_strMnoRok, kCapMnoRok, GetControl(kMnoRok));
 }
 
 CMnoRokFormAdd::CMnoRokFormAdd()
@@ -72,7 +72,7 @@ void CKoefDopadForm::DoDataExchange(CDataExchange* pDX)
 {
     CCodeListForm::DoDataExchange(pDX);
     if (pDX->m_bSaveAndValidate && GetRecordset())
-        DDV_GreaterThanZero(pDX, Record().m_strKoefDopad, kCapKoefDopad);
+        DDV_GreaterThanZero(pDX, Record().m_strKoefDopad, kCapKoefDopad, GetControl(kKoefDopad));
 }
 
 CKoefDopadFormAdd::CKoefDopadFormAdd()

@@ -347,7 +347,7 @@ void CRizMistaForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     if (!ControlText(kJmeno).isEmpty())
-        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni, GetControl(kPrijmeni));
 }
 
 bool CRizMistaForm::NeedsCodeListCheck(int nCtrlId)

@@ -68,7 +68,7 @@ TEST_P(RiskGradingFormsViewTest, TheCoefficientFormRefusesWhatCannotGradeAndTheL
     ASSERT_NE(coefficient, nullptr);
     StartNew(coefficient);
     ::Type(*coefficient, kRescueMeasures, u"Dvojnásobek"_s);
-    EXPECT_EQ(Save(coefficient), u"Pole \"Typ koeficientu\" není vyplněné !"_s);
+    EXPECT_EQ(Save(coefficient), u"Pole \"Typ\" není vyplněné !"_s);
     auto* kind = dynamic_cast<QComboBox*>(coefficient->GetControl(kKodKoefDopad));
     ASSERT_NE(kind, nullptr);
     kind->setCurrentIndex(kind->findText(u"Násobící"_s));

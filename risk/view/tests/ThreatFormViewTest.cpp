@@ -228,12 +228,8 @@ TEST_P(ThreatFormViewTest, ASaveIsRefusedForAnyHalfOfAPair)
         int typed;
         const char* caption;
     } cases[] = {
-        {kIdeZachOpa, "Název záchranného opatření"},
-        {kIdeAnPrj, "Název preventivního o opatření"},
-        {kNazAnPrj, "Název příčiny"},
-        {kIdeLikvOpa, "Název likvidačního opatření"},
-        {kNazLikvOpa, "Název důsledku"},
-        {kJmeno, "Příjmení"},
+        {kIdeZachOpa, "Název záchranného opatření"}, {kIdeAnPrj, "Název prev. opatř."}, {kNazAnPrj, "Název příčiny"},
+        {kIdeLikvOpa, "Název likv. opatř."},         {kNazLikvOpa, "Název důsledku"},   {kJmeno, "Příjmení"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);

@@ -454,17 +454,17 @@ void COhrozeniForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     if (!ControlText(kIdeZachOpa).isEmpty())
-        DDV_Required(pDX, ControlText(kNazZachOpa), kCapNazZachOpatreni);
+        DDV_Required(pDX, ControlText(kNazZachOpa), kCapNazZachOpatreni, GetControl(kNazZachOpa));
     if (!ControlText(kIdeAnPrj).isEmpty())
-        DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazPrevOpatreni);
+        DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazPrevOpatreni, GetControl(kNazAnPrj));
     if (!ControlText(kNazAnPrj).isEmpty())
-        DDV_Required(pDX, ControlText(kNazPriciny), kCapNazPriciny);
+        DDV_Required(pDX, ControlText(kNazPriciny), kCapNazPriciny, GetControl(kNazPriciny));
     if (!ControlText(kIdeLikvOpa).isEmpty())
-        DDV_Required(pDX, ControlText(kNazLikvOpa), kCapNazLikvOpatreni);
+        DDV_Required(pDX, ControlText(kNazLikvOpa), kCapNazLikvOpatreni, GetControl(kNazLikvOpa));
     if (!ControlText(kNazLikvOpa).isEmpty())
-        DDV_Required(pDX, ControlText(kNazDusledku), kCapNazDusledku);
+        DDV_Required(pDX, ControlText(kNazDusledku), kCapNazDusledku, GetControl(kNazDusledku));
     if (!ControlText(kJmeno).isEmpty())
-        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni, GetControl(kPrijmeni));
 }
 
 void COhrozeniForm::UpdateControlStates()

@@ -404,17 +404,17 @@ void CEvidDoklForm::CheckItem(CDataExchange* pDX)
         const QString value = text(id);
         if (value.isEmpty())
             pDX->PrepareCtrl(id);
-        DDV_Required(pDX, value, caption);
+        DDV_Required(pDX, value, caption, GetControl(id));
     }
 }
 
 void CEvidDoklForm::CheckHandoverItem(CDataExchange* pDX)
 {
     const auto text = [this](int id) { return ZyrGetWindowText(GetControl(id)).trimmed(); };
-    const auto require = [pDX](int id, const QString& value, int caption) {
+    const auto require = [this, pDX](int id, const QString& value, int caption) {
         if (value.isEmpty())
             pDX->PrepareCtrl(id);
-        DDV_Required(pDX, value, caption);
+        DDV_Required(pDX, value, caption, GetControl(id));
         return !value.isEmpty();
     };
     if (!text(kIdeAnZdroje).isEmpty() && text(kNazProstr).isEmpty() &&

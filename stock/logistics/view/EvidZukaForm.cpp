@@ -132,7 +132,7 @@ void CEvidZukaForm::RequireInOrder(CDataExchange* pDX, std::initializer_list<int
         return;
     for (const auto& [id, caption] : required) {
         pDX->PrepareCtrl(id);
-        DDV_Required(pDX, text(id), caption);
+        DDV_Required(pDX, text(id), caption, GetControl(id));
     }
 }
 

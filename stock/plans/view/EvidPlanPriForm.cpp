@@ -17,19 +17,19 @@ void CEvidPlanPriForm::DoDataExchange(CDataExchange* pDX)
     CEvidPlanForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, ControlText(kGidUzlu), kCapGidUzluPlan);
-    DDV_Required(pDX, ControlText(kNazProstr), kCapNazProstr);
-    DDV_Required(pDX, ControlText(kIdeMJ), kCapIdeMJ);
+    DDV_Required(pDX, ControlText(kGidUzlu), kCapGidUzluPlan, GetControl(kGidUzlu));
+    DDV_Required(pDX, ControlText(kNazProstr), kCapNazProstr, GetControl(kNazProstr));
+    DDV_Required(pDX, ControlText(kIdeMJ), kCapIdeMJ, GetControl(kIdeMJ));
     // A plan of no resource describes the one its receipt will make.
     const bool newResource = ControlText(kIdeAnZdroje).isEmpty();
     if (newResource) {
-        DDV_Required(pDX, ControlText(kInventSkup), kCapNazEvidInventSkup);
-        DDV_Required(pDX, ControlText(kEvidSklad), kCapIdeEvidSkladu);
-        DDV_Required(pDX, ControlText(kCenIndex), kCapCenIndexPlan);
+        DDV_Required(pDX, ControlText(kInventSkup), kCapNazEvidInventSkup, GetControl(kInventSkup));
+        DDV_Required(pDX, ControlText(kEvidSklad), kCapIdeEvidSkladu, GetControl(kEvidSklad));
+        DDV_Required(pDX, ControlText(kCenIndex), kCapCenIndexPlan, GetControl(kCenIndex));
     }
-    DDV_Required(pDX, ControlText(kMnoPlan), kCapMno);
+    DDV_Required(pDX, ControlText(kMnoPlan), kCapMno, GetControl(kMnoPlan));
     if (newResource)
-        DDV_Required(pDX, ControlText(kCenJednPresn), kCapCenJednPresn);
+        DDV_Required(pDX, ControlText(kCenJednPresn), kCapCenJednPresn, GetControl(kCenJednPresn));
 }
 
 void CEvidPlanPriForm::OpenZepoMaterials()

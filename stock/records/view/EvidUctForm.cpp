@@ -413,11 +413,11 @@ void CEvidUctForm::DoDataExchange(CDataExchange* pDX)
     const QString type = ZyrGetWindowText(GetControl(kTypProstr));
     // A card without any means is a resource by its name alone.
     if (!material.isEmpty() || !type.isEmpty() || !ZyrGetWindowText(GetControl(kIdeMJ)).isEmpty()) {
-        DDV_Required(pDX, material, kCapNazProstr);
-        DDV_Required(pDX, type, kCapTypProstr);
+        DDV_Required(pDX, material, kCapNazProstr, GetControl(kNazProstr));
+        DDV_Required(pDX, type, kCapTypProstr, GetControl(kTypProstr));
     }
     // The documents' items take the card by its resource name, so it has one even with a means.
-    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
+    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje, GetControl(kNazAnZdroje));
 }
 
 bool CEvidUctForm::SaveRecord()

@@ -167,13 +167,13 @@ void CEvidUdalForm::DoDataExchange(CDataExchange* pDX)
                        !ControlText(kNazAnPrj).isEmpty() || (kind && !kind->IsUnchecked());
     if (!named)
         return;
-    DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrgRes);
-    DDV_Required(pDX, ControlText(kNazRes), kCapNazRes);
+    DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrgRes, GetControl(kNazOrg));
+    DDV_Required(pDX, ControlText(kNazRes), kCapNazRes, GetControl(kNazRes));
     if (kind) {
         pDX->PrepareCtrl(kSimulovana);
         kind->ValidateState(pDX, kCapNazKodReseniTyp);
     }
-    DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazUdalosti);
+    DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazUdalosti, GetControl(kNazAnPrj));
 }
 
 bool CEvidUdalForm::NeedsCodeListCheck(int nCtrlId)

@@ -17,8 +17,6 @@
 #include "stock/view/StockFormParts.h"
 #include "stock/view/StockTemplateIds.h"
 
-#include <QRegularExpression>
-
 CZepoRefProstrForm::CZepoRefProstrForm()
     : CEntityForm({
           .templateId = kTplZepoRefProstrForm,
@@ -108,24 +106,6 @@ bool CZepoRefProstrForm::PrepareRecord(CRsZepoProstr& means)
 {
     means.Initialize();
     means.m_strPendingJeRucne = QStringLiteral("A");
-    return true;
-}
-
-bool CZepoRefProstrForm::ValidateRecord()
-{
-    if (!CEntityForm::ValidateRecord())
-        return false;
-    // The coefficients are kept as texts, which the comparison with the custodians reads as numbers.
-    static const QRegularExpression number(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    for (const auto& [coefficient, label] : {std::pair{&Record().m_strKoefMJMan, "Man. přep. koef."},
-                                             std::pair{&Record().m_strKoefMJPom, "Pom. přep. koef."}}) {
-        const QString text = coefficient->trimmed();
-        if (!text.isEmpty() && !number.match(text).hasMatch()) {
-            ZyrWarn(QStringLiteral("Pole \"") + QString::fromUtf8(label) + QStringLiteral("\" musí obsahovat číslo !"));
-            return false;
-        }
-        *coefficient = QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
-    }
     return true;
 }
 

@@ -12,8 +12,6 @@ public:
 
     bool PrepareRecord(CRsZepoProstr& means) override;
     bool OnCommand(int nId, qintptr argument) override;
-    // A coefficient that is no number is refused; a decimal comma is kept as a point.
-    bool ValidateRecord() override;
 };
 
 // The reference means form opened on a new means.

@@ -90,10 +90,10 @@ TEST_P(MimUdalFormTest, ASolutionNeedsItsSolverNameAndIdentifier)
         int cleared;
         QString message;
     } cases[] = {
-        {"organisation", kNazOrg, u"Pole \"Název organizace řešitele\" není vyplněné !"_s},
-        {"solver", kNazRes, u"Pole \"Název řešitele\" není vyplněné !"_s},
-        {"name", kNazAnPrj, u"Pole \"Název řešení mimořádné události\" není vyplněné !"_s},
-        {"identifier", kIdeAnPrj, u"Pole \"Ident. řeš. mim. udál.\" není vyplněné !"_s},
+        {"organisation", kNazOrg, u"Pole \"Název organizace řešící mimořádnou událost\" není vyplněné !"_s},
+        {"solver", kNazRes, u"Pole \"Název řešitele mimořádné události\" není vyplněné !"_s},
+        {"name", kNazAnPrj, u"Pole \"Název řešení události\" není vyplněné !"_s},
+        {"identifier", kIdeAnPrj, u"Pole \"Ident. řešení události\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -218,7 +218,7 @@ TEST_P(TaskFormTest, AForceChangedOnItsPageIsSavedThoughItIsAlsoTheForceInAction
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"5"_s});
+    EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"5.00000"_s});
 }
 
 TEST_P(TaskFormTest, AnAboutButtonOpensTheFormOfTheRowItsFieldShowsAndNothingForAnEmptyField)
@@ -406,7 +406,7 @@ TEST_P(TaskFormTest, APickedResourceIsNeededOnceAndSavedAsANewRequirementOfTheTa
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nAnZdroje, KodAnHranyPoz, Mno FROM AnHranyPoz WHERE nAnHrany = 31"_s),
-              QStringList{u"41|1|1"_s});
+              QStringList{u"41|1|1.00000"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"4"_s}) << "the resource is found, not added";
 }
 

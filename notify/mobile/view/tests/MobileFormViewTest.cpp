@@ -80,7 +80,7 @@ TEST_P(MobileFormViewTest, SavingIsRefusedInTheOrderOfTheChecksEachNamingItsCapt
          u"Pole \"Název org.jedn.\" není vyplněné !"_s},
         {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kNazOrgMob, u"Hasiči"_s}, {kJmenoMob, u"Jan"_s}},
          u"Pole \"Příjmení\" není vyplněné !"_s},
-        {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kIdeSily, u"S1"_s}}, u"Pole \"Název zdroje\" není vyplněné !"_s},
+        {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kIdeSily, u"S1"_s}}, u"Pole \"Název zdr.\" není vyplněné !"_s},
     };
     for (const Case& c : cases) {
         F* form = Open<CZdrojeMobilFormAdd>(QString(), kTplZdrojeMobilFormAdd);

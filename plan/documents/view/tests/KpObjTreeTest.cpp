@@ -563,9 +563,9 @@ TEST_P(KpObjTreeTest, ThePropertiesRefuseAnEmptyRequiredFieldByItsName)
         QString message;
     };
     const Case cases[] = {
-        {kNazKp, u"Pole \"Název KP\" není vyplněné !"_s},
-        {kIdeVerKp, u"Pole \"Verze KP\" není vyplněné !"_s},
-        {kNazKpObj, u"Pole \"Název kapitoly dokumentu\" není vyplněné !"_s},
+        {kNazKp, u"Pole \"Název dokumentu\" není vyplněné !"_s},
+        {kIdeVerKp, u"Pole \"Verze dokumentu krizového plánování\" není vyplněné !"_s},
+        {kNazKpObj, u"Pole \"Název kapitoly\" není vyplněné !"_s},
     };
     CKpObjTree* tree = Open(50, 30, m_nOwnNode);
     ASSERT_NE(tree, nullptr);

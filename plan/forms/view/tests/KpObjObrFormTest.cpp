@@ -75,7 +75,7 @@ TEST_P(KpObjObrFormTest, ThePictureChapterChecksItsSizeOnlyWhenGivenOrResizedAnd
         {true, false, u"1000"_s, false, u"999"_s},
         {true, true, u"0"_s, false, u"999"_s},
         // Without a picture its declared name is refused first.
-        {false, false, QString(), false, u"Pole \"Název obrázku\" není vyplněné !"_s},
+        {false, false, QString(), false, u"Pole \"Název\" není vyplněné !"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size.toStdString() + (c.resize ? " resize" : "") + (c.picked ? "" : " no picture"));

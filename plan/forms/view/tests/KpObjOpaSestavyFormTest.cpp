@@ -50,8 +50,7 @@ TEST_P(KpObjOpaSestavyFormTest, TheReportChapterNeedsAMeasureAndAProcedureBrings
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
-    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název řeš. opatření"_s))
-        << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název opatření"_s)) << m_boxes.m_texts.join(u'|').toStdString();
 
     // A procedure of measure 201 brings the measure along.
     CRsAnVystPrj step;

@@ -132,7 +132,7 @@ TEST_P(KpObjOrgFormsTest, TheOrganisationDataChapterWritesTheLinkedOrganisationA
     UserTypes(form, kIco, u"5"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts.value(0), u"Pole \"Název organizace\" není vyplněné !"_s);
+    EXPECT_EQ(m_boxes.m_texts.value(0), u"Pole \"Název\" není vyplněné !"_s);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"1"_s});
 
     // A name not yet in the register adds the organisation with its data.

@@ -100,7 +100,7 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagChapterRefusesAMissingGroupOrFontAndACol
         QString message;
     };
     const Case cases[] = {
-        {"no group", false, u"2"_s, true, u"Pole \"Ident. skupiny\" není vyplněné !"_s},
+        {"no group", false, u"2"_s, true, u"Pole \"Skupina kriz.řízení\" není vyplněné !"_s},
         {"ten columns", true, u"10"_s, true, u"Vložte prosím celé číslo mezi 1 a 9."_s},
         {"no columns", true, u"0"_s, true, u"Vložte prosím celé číslo mezi 1 a 9."_s},
         {"no font", true, u"3"_s, false, u"Pole \"Písmo\" není vyplněné !"_s},

@@ -247,9 +247,9 @@ void COrgStruktForm::DoDataExchange(CDataExchange* pDX)
     // A unit keeps its organisation; a new one takes the context organisation.
     const long organisation = Record().m_nOrg;
     if (organisation <= 0 || organisation == kPseudoNullLong)
-        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg, GetControl(kNazOrg));
     if (!function.isEmpty())
-        DDV_Required(pDX, function, kCapNazFunkce);
+        DDV_Required(pDX, function, kCapNazFunkce, GetControl(kNazFunkce));
 }
 
 void COrgStruktForm::UpdateControlStates()

@@ -88,7 +88,8 @@ TEST_P(ActivityContactFormViewTest, ANewContactBelongsToTheContextOrganisationAn
 
     // Without a number nothing is saved.
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Spojení"_s)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Číslo (adresa) spojení"_s))
+        << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"0"_s});
 
     ::Type(*form, kKodSpoje, u"950111222"_s);

@@ -408,7 +408,8 @@ TEST_P(OrgMemberTest, ABoundEditTakesOverOneMatchOfItsNodeOpensTheLookupForSever
     Retype(org, u"Krajské ř"_s);
     ZyrSendCommand(org, kCmdCommit);
     ASSERT_EQ(m_boxes.m_texts.size(), 1);
-    EXPECT_TRUE(m_boxes.m_texts[0].contains(u"Název organizace"_s)) << m_boxes.m_texts[0].toStdString();
+    EXPECT_TRUE(m_boxes.m_texts[0].startsWith(u"Organizace s hodnotou \"Krajské ř\""_s))
+        << m_boxes.m_texts[0].toStdString();
     EXPECT_EQ(org->text(), u"Krajské ř"_s);
     EXPECT_EQ(m_recorder->m_opened.size(), 1u);
 }

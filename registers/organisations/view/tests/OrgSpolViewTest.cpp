@@ -73,7 +73,7 @@ TEST_P(OrgSpolViewTest, ACooperationLinksAKnownOrganisationAddsAnUnknownOneAndNe
     ASSERT_NE(form, nullptr);
     m_boxes.m_texts.clear();
     AddCooperation(form, QString());
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název spolupracující organizace\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Spolupracující\" není vyplněné !"_s});
     EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
     ZyrSendCommand(form, kCmdCancelEdit);
 
@@ -244,8 +244,7 @@ TEST_P(OrgSpolViewTest, WithoutAnOrganisationTheFormTakesTheOneTheUserNames)
             EXPECT_EQ(stored, QStringList{QString::fromUtf8(c.organisation)});
         } else {
             ASSERT_FALSE(m_boxes.m_texts.isEmpty()) << form->GetState() << stored.join(u'|').toStdString();
-            EXPECT_TRUE(m_boxes.m_texts.first().contains(u"Název organizace"_s))
-                << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_TRUE(m_boxes.m_texts.first().contains(u"Organizace"_s)) << m_boxes.m_texts.join(u'|').toStdString();
             EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
             ZyrSendCommand(form, kCmdCancelEdit);
         }

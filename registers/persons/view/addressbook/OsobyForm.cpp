@@ -561,10 +561,10 @@ void COsobyForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
     if (!contact.isEmpty())
-        DDV_Required(pDX, contact, kCapKodSpoje);
+        DDV_Required(pDX, contact, kCapKodSpoje, GetControl(kKodSpoje));
     if (!IsFunctionRowEmpty()) {
-        DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt);
-        DDV_Required(pDX, ControlText(kNazFunkce), kCapNazFunkce);
+        DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt, GetControl(kNazOrgStrukt));
+        DDV_Required(pDX, ControlText(kNazFunkce), kCapNazFunkce, GetControl(kNazFunkce));
     }
 }
 

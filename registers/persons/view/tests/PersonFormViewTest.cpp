@@ -256,11 +256,12 @@ TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
                     "(22, 'S22', 11, NULL, 'Rada', %1), (23, 'S23', 11, 22, 'Odbor dopravy', %1)"_s.arg(m_nOwnNode));
     const QString counts = u"SELECT (SELECT COUNT(*) FROM OrgStrukt), (SELECT COUNT(*) FROM Funkce), "
                            "(SELECT COUNT(*) FROM Osoby)"_s;
-    const auto unitNotFound = [](const QString& unit) {
-        return u"Název org.jedn. s hodnotou \"%1\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
-               "číselník aktualizujte !"_s.arg(unit);
+    // Left, the field names the unit by its label; saved, the function row's lookup refuses it by its caption.
+    const auto unitNotFound = [](const QString& unit, const QString& name = u"Název org. jednotky"_s) {
+        return u"%1 s hodnotou \"%2\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
+               "číselník aktualizujte !"_s.arg(name, unit);
     };
-    const QString unitMissing = unitNotFound(u"Vedení"_s);
+    const QString unitMissing = unitNotFound(u"Vedení"_s, u"Název org.jedn."_s);
     const QString functionMissing = u"Název funkce s hodnotou \"starosta\" není uveden v číselníku,\nzadejte "
                                     "tuto hodnotu do číselníku nebo číselník aktualizujte !"_s;
     const struct
@@ -273,10 +274,10 @@ TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
     } cases[] = {
         {"Obecní úřad Lhota", "Vedení", "starosta", false, unitMissing},
         {"Krajský úřad", "Vedení", "starosta", false, unitMissing},
-        {"Krajský úřad", "Vedení", "", true, unitMissing},
+        {"Krajský úřad", "Vedení", "", true, unitNotFound(u"Vedení"_s)},
         {"Krajský úřad", "Úřad", "", true, unitNotFound(u"Úřad"_s)},
         {"Krajský úřad", "Odbor dopravy", "", true, unitNotFound(u"Odbor dopravy"_s)},
-        {"Krajský úřad", "Odbor dopravy", "Referent", false, unitNotFound(u"Odbor dopravy"_s)},
+        {"Krajský úřad", "Odbor dopravy", "Referent", false, unitNotFound(u"Odbor dopravy"_s, u"Název org.jedn."_s)},
         {"Krajský úřad", "Odbor krizového řízení", "starosta", false, functionMissing},
         {"Krajský úřad", "Odbor krizového řízení", "starosta", true, functionMissing},
     };
@@ -328,7 +329,7 @@ TEST_P(PersonFormViewTest, RequiredFieldsKeepTheFormInEditingWithTheData)
     } cases[] = {
         {"", "", "", false, "Pole \"Příjmení\" není vyplněné !"},
         {"Nová", "   ", "", false, "Pole \"Spojení\" není vyplněné !"},
-        {"Nová", "", "", true, "Pole \"Název org.jedn.\" není vyplněné !"},
+        {"Nová", "", "", true, "Pole \"Název org. jednotky\" není vyplněné !"},
         {"Nová", "", "Odbor krizového řízení", false, "Pole \"Název funkce\" není vyplněné !"},
     };
     for (const auto& c : cases) {
@@ -526,12 +527,12 @@ TEST_P(PersonFormViewTest, AnOrganisationNameOfNoOrganisationIsAddedForANewPerso
         {"a new person",
          false,
          u"Obecní úřad 'Horní' Lhota"_s,
-         {ZyrUiFormatString(kStrAddedToCodeList, ZyrUiString(kCapNazOrg), u"Obecní úřad 'Horní' Lhota"_s)},
+         {ZyrUiFormatString(kStrAddedToCodeList, u"Organizace"_s, u"Obecní úřad 'Horní' Lhota"_s)},
          {u"Obecní úřad 'Horní' Lhota"_s}},
         {"a stored person",
          true,
          u"Hasičský sbor Dolní Lhota"_s,
-         {ZyrUiFormatString(kStrFixedAfterSave, u"\"%1\""_s.arg(ZyrUiString(kCapNazOrg)))},
+         {ZyrUiFormatString(kStrFixedAfterSave, u"\"Organizace\""_s)},
          {u"Krajský úřad"_s}},
     };
     for (const auto& test : cases) {

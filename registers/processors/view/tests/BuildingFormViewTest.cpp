@@ -94,8 +94,8 @@ TEST_P(BuildingFormViewTest, APersonNeedsASurnameAndASurnameNeedsTheProcessorOrg
         const char* firstName;
         const char* message;
     } cases[] = {
-        {"Hasiči", "", "Jan", "Pole \"Příjmení\" není vyplněné !"},
-        {"", "Novák", "", "Pole \"Název organizace zpracovatele\" není vyplněné !"},
+        {"Hasiči", "", "Jan", "Pole \"Příjmení komp.osoby zpr.\" není vyplněné !"},
+        {"", "Novák", "", "Pole \"Organizace zpracovatele\" není vyplněné !"},
     };
     for (const auto& c : cases) {
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 1"_s);

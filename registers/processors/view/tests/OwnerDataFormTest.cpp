@@ -210,7 +210,7 @@ TEST_P(OwnerDataFormTest, TheProcessorFormRefusesAnEmptyNameAndKeepsItsOrganisat
     ZyrSendCommand(form, kCmdBeginEdit);
     Edit(form, kNazZpr)->setText(QString());
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Oddělení zpracovatele\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zpracovatele\" není vyplněné !"_s});
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
     Edit(form, kNazZpr)->setText(u"Odbor bezpečnosti"_s);
     Edit(form, kIdeRadyMaxZnaku)->setText(u"16"_s);
@@ -378,7 +378,7 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormRequiresTheNameAndASurnameForAFir
         QString firstName;
         QString message;
     } cases[] = {
-        {QString(), QString(), u"Pole \"Oddělení zpracovatele\" není vyplněné !"_s},
+        {QString(), QString(), u"Pole \"Název zpracovatele\" není vyplněné !"_s},
         {u"Odbor bezpečnosti"_s, u"Jan"_s, u"Pole \"Příjmení\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {

@@ -284,7 +284,8 @@ void CInfraVleckyForm::DoDataExchange(CDataExchange* pDX)
         if (!ControlText(kPorInfraVleckySoub).trimmed().isEmpty() ||
             !ControlText(kPoznInfraVleckySoub).trimmed().isEmpty()) {
             pDX->PrepareCtrl(kNazInfraVleckySoub);
-            DDV_Required(pDX, ControlText(kNazInfraVleckySoub).trimmed(), kCapNazInfraVleckySoub);
+            DDV_Required(pDX, ControlText(kNazInfraVleckySoub).trimmed(), kCapNazInfraVleckySoub,
+                         GetControl(kNazInfraVleckySoub));
         }
     }
     ExchangePictures(pDX);

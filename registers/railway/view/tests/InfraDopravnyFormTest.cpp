@@ -73,8 +73,8 @@ TEST_P(InfraDopravnyFormTest, ANewPointNeedsItsFourFieldsAndKeepsItsTrack)
         QString text;
         QString refusal;
     } steps[] = {
-        {kNazTarifni, u"Tarif"_s, u"Pole \"Evid.číslo\" není vyplněné !"_s},
-        {kIdeDopravny, u"54321"_s, u"Pole \"Název dopr. bodu\" není vyplněné !"_s},
+        {kNazTarifni, u"Tarif"_s, u"Pole \"Evid číslo\" není vyplněné !"_s},
+        {kIdeDopravny, u"54321"_s, u"Pole \"Název dopravny\" není vyplněné !"_s},
         {kNazDopravny, u"Lhota"_s, u"Pole \"Obvod\" není vyplněné !"_s},
         {kKodObvodu, u"O7"_s, u"Pole \"Správa\" není vyplněné !"_s},
     };

@@ -56,9 +56,9 @@ TEST_P(InfraTrateFormTest, ANewLineNeedsItsNumberAndName)
     CInfraTrateForm* form = OpenLine(kTplInfraTrateFormAdd, 0);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Číslo tratě\" není vyplněné !"_s});
+    EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Číslo\" není vyplněné !"_s});
     Type(form, kIdeTrate, u"012"_s);
-    EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Název tratě\" není vyplněné !"_s});
+    EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Název\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraTrate"_s), QStringList{u"1"_s});
     Type(form, kNazTrate, u"Kolín - Pardubice"_s);
     auto* gauge = dynamic_cast<QComboBox*>(form->GetControl(kRozchodTrate));
@@ -79,7 +79,7 @@ TEST_P(InfraTrateFormTest, ShowInMapOfALineThatCannotBeSavedOpensNothing)
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     ZyrSendCommand(form, kCmdBeginEdit);
     Type(form, kNazTrate, QString());
-    EXPECT_EQ(Run(form, kCmdShowInMap), QStringList{u"Pole \"Název tratě\" není vyplněné !"_s});
+    EXPECT_EQ(Run(form, kCmdShowInMap), QStringList{u"Pole \"Název\" není vyplněné !"_s});
     EXPECT_EQ(ShownInMap(recorder), QString());
     EXPECT_EQ(Rows(u"SELECT NazTrate FROM InfraTrate"_s), QStringList{u"Praha - Kolín"_s});
 }

@@ -46,7 +46,7 @@ TEST_P(InfraUsekyFormTest, ANewSectionNeedsItsNumberAndBothEnds)
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Číslo úseku\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Číslo\" není vyplněné !"_s});
     auto* number = dynamic_cast<QLineEdit*>(form->GetControl(kIdeUseku));
     ASSERT_NE(number, nullptr);
     number->setText(u"012"_s);

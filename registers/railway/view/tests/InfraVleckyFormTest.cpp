@@ -123,9 +123,9 @@ TEST_P(InfraVleckyFormTest, ANewSidingNeedsItsNumberAndNameAndKeepsItsOwnerPictu
     CInfraVleckyForm* form = OpenSiding<CInfraVleckyFormAdd>(kTplInfraVleckyFormAdd, 0);
     ASSERT_NE(form, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
-    EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Číslo vlečky\" není vyplněné !"_s});
+    EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Číslo\" není vyplněné !"_s});
     Type(form, kIdeVlecky, u"V2"_s);
-    EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Název vlečky\" není vyplněné !"_s});
+    EXPECT_EQ(Run(form, kCmdSave), QStringList{u"Pole \"Název\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM InfraVlecky"_s), QStringList{u"1"_s});
     Type(form, kNazVlecky, u"Vlečka pily"_s);
 
@@ -139,7 +139,7 @@ TEST_P(InfraVleckyFormTest, ANewSidingNeedsItsNumberAndNameAndKeepsItsOwnerPictu
     }
     ZyrSendCommand(owner, kCmdCommit);
     EXPECT_EQ(m_boxes.m_texts,
-              QStringList{u"Název organizace \"Pila Hořice\" dosud není uveden v číselníku !\n\n Při uložení bude "
+              QStringList{u"Vlastník vlečky \"Pila Hořice\" dosud není uveden v číselníku !\n\n Při uložení bude "
                           "automaticky do číselníku  doplněn !"_s});
     // The user organisation is not checked against the organisations: it is added on save unannounced.
     Type(form, kNazOrgUziv, u"Dráhy Hořice"_s);

@@ -466,7 +466,7 @@ void CVlakyForm::DoDataExchange(CDataExchange* pDX)
     const auto require = [this, pDX](std::initializer_list<std::pair<int, int>> fields) {
         for (const auto& [id, caption] : fields) {
             pDX->PrepareCtrl(id);
-            DDV_Required(pDX, ZyrGetWindowText(GetControl(id)), caption);
+            DDV_Required(pDX, ZyrGetWindowText(GetControl(id)), caption, GetControl(id));
         }
     };
     const auto range = [this, pDX](int id, long low, long high) {

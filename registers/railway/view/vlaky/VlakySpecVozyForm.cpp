@@ -140,7 +140,7 @@ void CVlakySpecVozyForm::DoDataExchange(CDataExchange* pDX)
     // The kind is asked for before the series.
     for (const auto& [id, caption] : {std::pair{kDruhVozu, kCapDruhVozu}, std::pair{kIdeRadyVozu, kCapIdeRadyVozu}}) {
         pDX->PrepareCtrl(id);
-        DDV_Required(pDX, ZyrGetWindowText(GetControl(id)), caption);
+        DDV_Required(pDX, ZyrGetWindowText(GetControl(id)), caption, GetControl(id));
     }
 }
 

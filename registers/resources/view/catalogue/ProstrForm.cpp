@@ -413,14 +413,14 @@ void CProstrForm::DoDataExchange(CDataExchange* pDX)
         return;
     if (pDX->m_bSaveAndValidate && !IsSingleControlExchange()) {
         if (!ControlText(kHodnPar).isEmpty())
-            DDV_Required(pDX, ControlText(kNazTypuPar), kCapParametr);
+            DDV_Required(pDX, ControlText(kNazTypuPar), kCapParametr, GetControl(kNazTypuPar));
         CheckPictureNames(pDX);
         // A set element is named, counted and measured, or not given at all.
         if (!ControlText(kNazPrvku).isEmpty() || !ControlText(kMnoPrvku).isEmpty() ||
             !ControlText(kIdeMJPrvku).isEmpty()) {
-            DDV_Required(pDX, ControlText(kNazPrvku), kCapNazPrvku);
-            DDV_Required(pDX, ControlText(kMnoPrvku), kCapMnozstvi);
-            DDV_Required(pDX, ControlText(kIdeMJPrvku), kCapIdeMJ);
+            DDV_Required(pDX, ControlText(kNazPrvku), kCapNazPrvku, GetControl(kNazPrvku));
+            DDV_Required(pDX, ControlText(kMnoPrvku), kCapMnozstvi, GetControl(kMnoPrvku));
+            DDV_Required(pDX, ControlText(kIdeMJPrvku), kCapIdeMJ, GetControl(kIdeMJPrvku));
         }
     }
     ExchangePictures(pDX);

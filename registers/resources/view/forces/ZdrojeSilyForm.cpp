@@ -208,13 +208,13 @@ void CZdrojeSilyForm::DoDataExchange(CDataExchange* pDX)
         return;
     // Any of the owner's fields names an owner, who then needs the organisation first.
     if (!(organisation + unit + function + firstName + surname).isEmpty())
-        DDV_Required(pDX, organisation, kCapNazOrg);
+        DDV_Required(pDX, organisation, kCapNazOrg, GetControl(kNazOrg));
     if (!function.isEmpty())
-        DDV_Required(pDX, unit, kCapNazOrgStrukt);
+        DDV_Required(pDX, unit, kCapNazOrgStrukt, GetControl(kNazOrgStrukt));
     if (!firstName.isEmpty())
-        DDV_Required(pDX, surname, kCapPrijmeni);
+        DDV_Required(pDX, surname, kCapPrijmeni, GetControl(kPrijmeni));
     if (organisation.isEmpty())
-        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje, GetControl(kNazAnZdroje));
     // A force of one person counts one person at most.
     if (surname.isEmpty())
         return;

@@ -437,10 +437,10 @@ void CZdrojeProstrForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
     if (!ControlText(kNazOrgStrukt).isEmpty())
-        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg, GetControl(kNazOrg));
     // A form without the resource's name identifies it by its catalogue item alone.
     if (GetControl(kNazAnZdroje) && ControlText(kNazProstr).isEmpty())
-        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje, GetControl(kNazAnZdroje));
 }
 
 void CZdrojeProstrForm::OnRecordShown()

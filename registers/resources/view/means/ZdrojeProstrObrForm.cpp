@@ -120,7 +120,7 @@ void CZdrojeProstrObrForm::DoDataExchange(CDataExchange* pDX)
         return;
     const QString name = ZyrGetWindowText(GetControl(kNazObr2));
     if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ZyrGetWindowText(GetControl(kIdeObr2)).isEmpty())
-        DDV_Required(pDX, name, kCapNazObr);
+        DDV_Required(pDX, name, kCapNazObr, GetControl(kNazObr2));
     // A named picture must have been loaded in the picture's own form before the save.
     if (m_pPicture && m_pPictureRow && m_pPictureRow->m_pObr) {
         m_picture = m_pPictureRow->m_pObr->m_DataObr.GetData();

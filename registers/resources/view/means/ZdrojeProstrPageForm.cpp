@@ -127,5 +127,5 @@ void CZdrojeProstrPageForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     // A resource without a catalogue item is known by its name.
     if (pDX->m_bSaveAndValidate && !ShowsIdentAndNote() && ZyrGetWindowText(GetControl(kNazProstr)).isEmpty())
-        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
+        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje, GetControl(kNazAnZdroje));
 }

@@ -107,7 +107,7 @@ void CZdrojeProstrParForm::DoDataExchange(CDataExchange* pDX)
         value && value->IsAttached() && !IsSingleControlExchange())
         value->Exchange(pDX);
     if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ZyrGetWindowText(GetControl(kHodnPar)).isEmpty())
-        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazTypuPar)), kCapParametr);
+        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazTypuPar)), kCapParametr, GetControl(kNazTypuPar));
 }
 
 bool CZdrojeProstrParForm::OnCommand(int nId, qintptr argument)

@@ -207,11 +207,11 @@ void CZdrojeSluzbyForm::DoDataExchange(CDataExchange* pDX)
         return;
     // A type or a service name names the service, which then needs both.
     if (!(service + type).isEmpty()) {
-        DDV_Required(pDX, service, kCapNazSluzby);
-        DDV_Required(pDX, type, kCapTypSluzby);
+        DDV_Required(pDX, service, kCapNazSluzby, GetControl(kNazSluzby));
+        DDV_Required(pDX, type, kCapTypSluzby, GetControl(kTypSluzby));
     }
     if (service.isEmpty())
-        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje, GetControl(kNazAnZdroje));
 }
 
 bool CZdrojeSluzbyForm::ValidateRecord()

@@ -234,7 +234,7 @@ TEST_P(ForcesViewTest, SavingChecksTheOwnerTheNameAndTheCountsOfOnePerson)
         {"first name alone", {{kJmeno, u"Jan"_s}}, u"Pole \"Název organizace\" není vyplněné !"_s},
         {"function without unit",
          {{kNazOrg, u"Hasiči"_s}, {kNazFunkce, u"Velitel"_s}},
-         u"Pole \"Název org.jedn.\" není vyplněné !"_s},
+         u"Pole \"Název org. jednotky\" není vyplněné !"_s},
         {"first name with organisation",
          {{kNazOrg, u"Hasiči"_s}, {kJmeno, u"Jan"_s}},
          u"Pole \"Příjmení\" není vyplněné !"_s},

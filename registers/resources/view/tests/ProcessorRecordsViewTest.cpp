@@ -193,7 +193,7 @@ TEST_P(ProcessorRecordsViewTest, AServiceStateNeedsItsFieldsAndStandsOncePerProc
     CheckRequiredAndDuplicate(
         [this] { return Open<CRsSluzbyStav, CSluzbyStavFormAdd>(kTplSluzbyStavFormAdd, 2, u"nUzlu = 0"_s); },
         {
-            {kNazOrgStrukt, u"Sklad"_s, u"Název org.jedn."_s},
+            {kNazOrgStrukt, u"Sklad"_s, u"Org. jednotka zpracovatele"_s},
             {kNazOrgDod, u"Dopravce"_s, u"Dodavatel služby"_s},
             {kNazSluzby, u"Přeprava"_s, u"Název služby"_s},
         },
@@ -206,9 +206,9 @@ TEST_P(ProcessorRecordsViewTest, ANeedNeedsItsFieldsAndStandsOncePerProcessorIte
     CheckRequiredAndDuplicate(
         [this] { return Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 2, u"nUzlu = 0"_s); },
         {
-            {kNazOrgStrukt, u"Sklad"_s, u"Název org.jedn."_s},
+            {kNazOrgStrukt, u"Sklad"_s, u"Org. jednotka zpracovatele"_s},
             {kNazProstr, u"Stan"_s, u"Název prostředku"_s},
-            {kMnoNezbytne, u"5"_s, u"Množství (nezbytné)"_s},
+            {kMnoNezbytne, u"5"_s, u"Nezbytné (spotřebovávané) množství"_s},
             {kIdeMJPotreby, u"ks"_s, u"MJ"_s},
         },
         u"SELECT nZpr, nProstr, nOrgDodav, CAST(MnoNezbytne AS INTEGER) FROM Potreby"_s, {u"2|2|<NULL>|5"_s});
@@ -364,7 +364,8 @@ TEST_P(ProcessorRecordsViewTest, AnItemRetypedAfterARefusedSaveIsTheOneSaved)
           {kIdeMJPotreby, u"ks"_s},
           {kNazOrg, u"Dopravce"_s}},
          {{kNazProstr, u"Stan"_s}, {kNazOrg, u"Nová firma"_s}},
-         {u"Dodavatel \"Nová firma\" dosud není uveden v číselníku !\n\n Při uložení bude automaticky do číselníku  "
+         {u"Organizace dodavatele \"Nová firma\" dosud není uveden v číselníku !\n\n Při uložení bude automaticky do "
+          u"číselníku  "
           "doplněn !"_s},
          u"SELECT p.nProstr, o.NazOrg FROM Potreby p JOIN Org o ON o.nOrg = p.nOrgDodav ORDER BY p.nPotreby"_s,
          {u"1|Dopravce"_s, u"2|Nová firma"_s}},

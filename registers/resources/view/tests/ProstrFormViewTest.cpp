@@ -165,7 +165,8 @@ TEST_P(ProstrFormViewTest, ANewItemIsSavedWithItsUnitParameterPictureAndSetEleme
     const QString key = item.first().section(u'|', 0, 0);
     EXPECT_EQ(item.first().section(u'|', 1), u"ks"_s);
     EXPECT_EQ(Rows(u"SELECT nObr FROM ProstrObr WHERE nProstr = %1"_s.arg(key)), QStringList{u"50"_s});
-    EXPECT_EQ(Rows(u"SELECT nProstr, Mno FROM ProstrSoupr WHERE nProstrVys = %1"_s.arg(key)), QStringList{u"22|3"_s});
+    EXPECT_EQ(Rows(u"SELECT nProstr, Mno FROM ProstrSoupr WHERE nProstrVys = %1"_s.arg(key)),
+              QStringList{u"22|3.00000"_s});
 }
 
 // A new item typed with its name and unit only: its parameter, picture and set element rows stay
@@ -349,7 +350,7 @@ TEST_P(ProstrFormViewTest, ASetElementTypedByItsNameBringsItsUnit)
                                         name + u"'"_s);
         if (c.refusal.isEmpty()) {
             EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-            EXPECT_EQ(stored, QStringList{u"2|"_s + QString::fromUtf8(c.unit)});
+            EXPECT_EQ(stored, QStringList{u"2.00000|"_s + QString::fromUtf8(c.unit)});
         } else {
             ASSERT_FALSE(m_boxes.m_texts.isEmpty());
             EXPECT_EQ(m_boxes.m_texts.first(), c.refusal) << m_boxes.m_texts.join(u'|').toStdString();

@@ -125,7 +125,7 @@ TEST_P(HazardousSubstanceViewTest, APickedWarehouseBringsItsBuildingAndProcessor
     ASSERT_TRUE(quantity);
     quantity->setText(QString());
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Množství uložené neb. látky"_s))
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Pole \"Množství\" není vyplněné !"_s))
         << m_boxes.m_texts.join(u'|').toStdString();
     quantity->setText(u"3,25"_s);
     m_boxes.m_texts.clear();

@@ -166,7 +166,8 @@ TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotW
 
     ZyrSendCommand(form, kSpojeniOrgExtKd);
     EXPECT_TRUE(m_recorder->m_opened.empty());
-    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název organizace"_s)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Pole \"Název\" není vyplněné !"_s))
+        << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"1"_s});
 
     ::Type(*form, kNazOrg, u"Záchranka"_s);

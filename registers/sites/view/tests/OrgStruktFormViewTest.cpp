@@ -101,7 +101,7 @@ TEST_P(OrgStruktFormViewTest, ANewUnitWithoutANameOpensNeitherItsTasksNorItsList
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kUkoly);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název org.jedn.\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název org.j.\" není vyplněné !"_s});
     for (const int id : {kZdrojeSil, kSmlouvy, kSeznamPracovniku})
         ZyrSendCommand(form, id);
     EXPECT_TRUE(m_recorder->m_opened.empty());

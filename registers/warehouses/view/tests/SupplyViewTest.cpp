@@ -127,7 +127,7 @@ TEST_P(SupplyViewTest, PickedWarehouseAndMeansBringTheirBuildingTypeAndUnitAndAQ
     ASSERT_TRUE(quantity);
     quantity->setText(QString());
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_TRUE(m_boxes.m_texts.contains(u"Pole \"Disponibilní množství prostředku\" není vyplněné !"_s))
+    EXPECT_TRUE(m_boxes.m_texts.contains(u"Pole \"Disponibilní množství (zásoba)\" není vyplněné !"_s))
         << m_boxes.m_texts.join(u'|').toStdString();
     quantity->setText(u"2 palety"_s);
     m_boxes.m_texts.clear();

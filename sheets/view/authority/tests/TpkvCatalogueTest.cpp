@@ -156,10 +156,10 @@ TEST_P(TpkvCatalogueTest, TheExportWritesOneCustodiansPairedReferenceMeansByNode
         }
         lines << cells.join(u',');
     }
-    // Only the custodian's pairings with a reference means, by the pairing's name.
+    // Only the custodian's pairings with a reference means, by the pairing's name; a coefficient is a number cell.
     EXPECT_EQ(lines, (QStringList{u"KOD_CZCPA,SKP_1,JKPOV,NAZEV,NAZEV_NOVY,MJ,KOD_CPKW,KOD_CND,MAN_MJ,POM_MJ,"
                                   "KOEF_MAN_MJ,KOEF_POM_MJ"_s,
-                                  u"01.2,,200,Stan,,m,,,,,,"_s, u"01.1,,100,Deka,,ks,,,,,2.5,"_s, u",,,,,,,,,,,"_s}));
+                                  u"01.2,,200,Stan,,m,,,,,,"_s, u"01.1,,100,Deka,,ks,,,,,2,5,"_s, u",,,,,,,,,,,"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TpkvCatalogueTest);

@@ -46,9 +46,9 @@ protected:
         Db().ExecuteSQL(u"UPDATE Uzle SET PorUzlu = 1 WHERE nUzlu = %1"_s.arg(m_nOtherNode));
         const QString own = Rows(u"SELECT gUzlu FROM Uzle WHERE nUzlu = "_s + QString::number(m_nOwnNode)).value(0);
         const QString other = Rows(u"SELECT gUzlu FROM Uzle WHERE nUzlu = "_s + QString::number(m_nOtherNode)).value(0);
-        Exec(u"INSERT INTO ZepoProstr (nZepoProstr, gZepoProstr, nUzlu, NazProstr, IdeMJ, Jkpov, IdeCzCpa) VALUES "
-             "(1, 'G-P-1', #, 'Deka', 'ks', '100', '01.1'), (2, 'G-P-2', #, 'Stan', 'm', '200', '01.2'), "
-             "(3, 'G-P-3', #, 'Lano', 'm', '300', '01.3')"_s);
+        Exec(u"INSERT INTO ZepoProstr (nZepoProstr, gZepoProstr, nUzlu, NazProstr, IdeMJ, Jkpov, IdeCzCpa, KoefMJMan) "
+             "VALUES (1, 'G-P-1', #, 'Deka', 'ks', '100', '01.1', '12.7000'), "
+             "(2, 'G-P-2', #, 'Stan', 'm', '200', '01.2', NULL), (3, 'G-P-3', #, 'Lano', 'm', '300', '01.3', NULL)"_s);
         Exec(u"INSERT INTO ZepoProstrSpar (nZepoProstrSpar, gZepoProstrSpar, nUzlu, gUzluSpar, NazProstr, "
              "nZepoProstr) VALUES (10, 'G-PS-10', #, '"_s +
              other + u"', 'b-deka', 1), (11, 'G-PS-11', #, '"_s + other + u"', 'a-stan', 2), (12, 'G-PS-12', #, '"_s +
@@ -126,7 +126,9 @@ TEST_P(ZepoProstrXlsTest, AllNodesGetAWorkbookEachWithTheirOwnPairedMeans)
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Byly úspěšně vytvořeny XLS katalogy věcných prostředků pro ochraňovatele "
                                            "!\n\nPočet vytvořených XLS katalogů: "_s +
                                            QString::number(nodes)});
-    EXPECT_EQ(Catalogue(files[0]), (QStringList{kHeads, u"01.2,,200,Stan,,m,,,,,,"_s, u"01.1,,100,Deka,,ks,,,,,,"_s}));
+    // A coefficient is one number cell, which the authority reads back with its decimal point.
+    EXPECT_EQ(Catalogue(files[0]),
+              (QStringList{kHeads, u"01.2,,200,Stan,,m,,,,,,"_s, u"01.1,,100,Deka,,ks,,,,,12.7,"_s}));
     EXPECT_EQ(Catalogue(files[1]), (QStringList{kHeads, u"01.3,,300,Lano,,m,,,,,,"_s}));
 }
 

@@ -156,7 +156,7 @@ TEST_P(EvidDoklPriFormTest, AnItemTheHeaderDoesNotTakeIsRefusedAndNothingIsStore
         {u"S1"_s, 0, u"R'9"_s, QString(),
          u"Pro nový zdroj 'R'9'\nvyplňte účetní údaje pomocí volby 'O účetní pol. více'"_s},
         // A quantity typed makes the row an item, which needs its account item.
-        {QString(), 0, QString(), u"5"_s, u"Pole \"Název zdroje\" není vyplněné !"_s},
+        {QString(), 0, QString(), u"5"_s, u"Pole \"Název zdr.\" není vyplněné !"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());

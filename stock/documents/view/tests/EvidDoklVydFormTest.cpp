@@ -162,7 +162,7 @@ TEST_P(EvidDoklVydFormTest, AnItemWithoutANameIsRefusedAndNothingIsStored)
     ZyrSetWindowText(form->GetControl(kMnoProstr), u"3"_s);
     m_boxes.m_texts.clear();
     EXPECT_FALSE(form->SaveRecord());
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdr.\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDokl"_s), QStringList{u"2"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidDoklPol"_s), QStringList{u"2"_s});
 }

@@ -62,7 +62,7 @@ TEST_P(EvidZukaVprikFormTest, OnTheManagersNodeAnOrderNeedsItsRequestAndTakesThe
     ASSERT_NE(form, nullptr) << Boxes().toStdString();
     ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
     ::Type(*form, kIdeEvidDokl, u"V-9"_s);
-    ExpectRefused(*form, u"Pole \"Ident.pož.\" není vyplněné !"_s);
+    ExpectRefused(*form, u"Pole \"Ident. požad. OSS\" není vyplněné !"_s);
 
     ::Type(*form, kIdePozOss, u"P-1"_s);
     // A quantity alone asks for the means first, a means for its resource: an order never makes one.

@@ -175,7 +175,7 @@ TEST_P(TrEvidVydToPreTest, AnEmptyOrUnknownIdentifierChangesNothing)
         QString typed;
         QString box;
     } cases[] = {
-        {"empty", QString(), u"Pole \"Ident.výdeje\" není vyplněné !"_s},
+        {"empty", QString(), u"Pole \"Ident. výdeje\" není vyplněné !"_s},
         {"a receipt's", u"P-1"_s, u"Výdejový doklad P-1 nebyl nalezen !"_s},
         {"another node's, with an apostrophe", u"X'1"_s, u"Výdejový doklad X'1 nebyl nalezen !"_s},
     };

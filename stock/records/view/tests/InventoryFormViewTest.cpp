@@ -197,7 +197,7 @@ TEST_P(InventoryFormViewTest, ANewInventoryIsNamedDatedAndNeedsItsGroup)
     EXPECT_EQ(Text(form, kPocPolStr), u"15"_s);
     EXPECT_EQ(Text(form, kDatEvidInvent), today.Format(true));
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název inventurní skupiny\" není vyplněné !"_s});
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Inventurní skupina\" není vyplněné !"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidInvent"_s), QStringList{u"5"_s});
 }
 

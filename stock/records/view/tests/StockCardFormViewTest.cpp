@@ -328,7 +328,7 @@ TEST_P(StockCardFormViewTest, TheDocumentButtonsOpenTheListsOfTheSavedCard)
 TEST_P(StockCardFormViewTest, LettersInAPriceAreRefusedByName)
 {
     for (const auto& [id, caption] : {std::pair{kCenJedn, u"Cena / MJ"_s}, std::pair{kCenUctCelk, u"Cena účetní"_s},
-                                      std::pair{kCenStavCelk, u"Cena akt."_s}}) {
+                                      std::pair{kCenStavCelk, u"Cena aktuální"_s}}) {
         SCOPED_TRACE(id);
         m_frames.clear();
         m_boxes.m_texts.clear();

@@ -94,7 +94,7 @@ TEST_P(ZepoRefFormsTest, ANewMeansNeedsItsCodesAndANameOfItsOwn)
                                    std::pair{kKodSkp, u"S"_s}, std::pair{kIdeNd, u"N"_s}, std::pair{kJkpov, u"J"_s}})
         ::Type(*form, id, text);
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(Boxes(), u"Pole \"CZ-CPA\" není vyplněné !"_s);
+    EXPECT_EQ(Boxes(), u"Pole \"Kód CZ-CPA\" není vyplněné !"_s);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZepoProstr"_s), QStringList{u"2"_s});
 
     m_boxes.m_texts.clear();
@@ -111,20 +111,29 @@ TEST_P(ZepoRefFormsTest, ANewMeansNeedsItsCodesAndANameOfItsOwn)
     EXPECT_EQ(Rows(u"SELECT JeRucne FROM ZepoProstr WHERE NazProstr = 'Stan'"_s), QStringList{u"A"_s});
 }
 
-TEST_P(ZepoRefFormsTest, ACoefficientThatIsNoNumberIsRefusedAndADecimalCommaIsKeptAsAPoint)
+// A coefficient is a number kept as the register's plain text: the form shows it with the decimal comma, as every
+// decimal shows, and stores what is typed as the plain text of four places; a text that is no number is refused by the
+// field's label.
+TEST_P(ZepoRefFormsTest, ACoefficientShowsWithTheCommaAndIsKeptAsThePlainTextOfFourPlaces)
 {
+    Db().ExecuteSQL(u"UPDATE ZepoProstr SET KoefMJMan = '12.7000', KoefMJPom = '2.5' WHERE nZepoProstr = 1"_s);
     auto* form = Open<CRsZepoProstr, CZepoRefProstrForm>(kTplZepoRefProstrForm, u"ZepoProstr.nZepoProstr = 1"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
+    EXPECT_EQ(Text(form, kKoefMJMan), u"12,7"_s);
+    EXPECT_EQ(Text(form, kKoefMJPom), u"2,5"_s);
     const struct
     {
         int id;
         QString typed;
         QString refusal;
         QString stored;
+        QString shown;
     } cases[] = {
-        {kKoefMJMan, u"abc"_s, u"Pole \"Man. přep. koef.\" musí obsahovat číslo !"_s, u"<NULL>|<NULL>"_s},
-        {kKoefMJPom, u"1,2,3"_s, u"Pole \"Pom. přep. koef.\" musí obsahovat číslo !"_s, u"<NULL>|<NULL>"_s},
-        {kKoefMJMan, u"0,5"_s, QString(), u"0.5|<NULL>"_s},
+        {kKoefMJMan, u"abc"_s, u"Do pole \"Man. přep. koef.\" byla zadána nesprávná hodnota !"_s, u"12.7000|2.5"_s,
+         u"abc"_s},
+        // A second decimal separator ends the number, as in every decimal field.
+        {kKoefMJPom, u"1,2,3"_s, QString(), u"<NULL>|1.2000"_s, u"1,2"_s},
+        {kKoefMJMan, u"0,5"_s, QString(), u"0.5000|<NULL>"_s, u"0,5"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -137,6 +146,9 @@ TEST_P(ZepoRefFormsTest, ACoefficientThatIsNoNumberIsRefusedAndADecimalCommaIsKe
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(Boxes(), c.refusal);
         EXPECT_EQ(Rows(u"SELECT KoefMJMan, KoefMJPom FROM ZepoProstr WHERE nZepoProstr = 1"_s), QStringList{c.stored});
+        EXPECT_EQ(Text(form, c.id), c.shown);
+        if (!c.refusal.isEmpty())
+            ZyrSendCommand(form, kCmdCancelEdit);
     }
 }
 

@@ -44,18 +44,22 @@ TEST_P(ZepoRefListsTest, TheReferenceStoresListNewestIdentifiersFirstWithTheMark
               (QStringList{u"Ručně? 55"_s, u"Název uzlu ochraňovatele 500"_s}));
 }
 
+// The coefficients, kept as plain texts, show as every decimal does, with the comma; where the register's text differs
+// from the reference's, the material is flagged, however alike they show.
 TEST_P(ZepoRefListsTest, TheMaterialsShowBothSidesAndWhereTheyDifferButTakeNoNewRow)
 {
-    Exec(u"INSERT INTO ZepoProstr (nZepoProstr, gZepoProstr, nUzlu, NazProstr, IdeMJ) VALUES "
-         "(1, 'G-P-1', #, 'Deka', 'ks')"_s);
-    Exec(u"INSERT INTO ZepoMat (nZepoMat, gZepoMat, nUzlu, nZepoProstr, NazProstr, IdeMJ) VALUES "
-         "(10, 'G-M-10', #, 1, 'A Deka', 'ks'), (11, 'G-M-11', #, 1, 'Deka', 'kg')"_s);
+    Exec(u"INSERT INTO ZepoProstr (nZepoProstr, gZepoProstr, nUzlu, NazProstr, IdeMJ, KoefMJMan) VALUES "
+         "(1, 'G-P-1', #, 'Deka', 'ks', '12.7000')"_s);
+    Exec(u"INSERT INTO ZepoMat (nZepoMat, gZepoMat, nUzlu, nZepoProstr, NazProstr, IdeMJ, KoefMJMan) VALUES "
+         "(10, 'G-M-10', #, 1, 'A Deka', 'ks', '12.7000'), (11, 'G-M-11', #, 1, 'Deka', 'ks', '12.7')"_s);
     auto* list = OpenView<CRsZepoMat>(new CZepoRefMatList, kTplZepoRefMatList);
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->CanAddNew());
     EXPECT_EQ(ListColumnTexts(list, "varJeRozdilNaz"), (QStringList{u"*"_s, QString()}));
     EXPECT_EQ(ListColumnTexts(list, "varJeRozdilJiny"), (QStringList{QString(), u"*"_s}));
     EXPECT_EQ(ListColumnTexts(list, "ZepoProstr.IdeMJ"), (QStringList{u"ks"_s, u"ks"_s}));
+    EXPECT_EQ(ListColumnTexts(list, "ZepoProstr.KoefMJMan"), (QStringList{u"12,7"_s, u"12,7"_s}));
+    EXPECT_EQ(ListColumnTexts(list, "ZepoMat.KoefMJMan"), (QStringList{u"12,7"_s, u"12,7"_s}));
 }
 
 // Three pairs: both sides, no custodian means, and no reference means.
