@@ -28,6 +28,23 @@ struct CZyrRecordsetPrivate;
 struct CZyrShownColumn;
 class CZyrRecordsetTransfer;
 
+// What a save may change in a recordset, its lookups and its own rows: their edit buffers and what the save handed
+// out (keys, numbers). Taken before a save and put back once its transaction is undone, the next save starts where
+// the undone one started.
+class CZyrSaveState
+{
+public:
+    CZyrSaveState();
+    ~CZyrSaveState();
+    CZyrSaveState(CZyrSaveState&&) noexcept;
+    CZyrSaveState& operator=(CZyrSaveState&&) noexcept;
+
+private:
+    friend class CZyrRecordset;
+    struct SRecordset;
+    std::vector<SRecordset> m_recordsets;
+};
+
 // How a dependant that a delete attaches takes part in it.
 enum class EZyrDependant
 {
@@ -350,6 +367,12 @@ public:
     void AddNew() override;
     void Edit() override;
     bool Update() override;
+    // Update as one unit of work: a failure anywhere undoes what the save wrote before it (a lookup's new row, a row
+    // it renamed), and the recordset, its lookups and its own rows stand again as they stood before, so that the
+    // next Update, once the refused value is mended, writes it all anew. Throws what Update throws.
+    bool UpdateAsOneUnit();
+    CZyrSaveState TakeSaveState();
+    void PutSaveState(const CZyrSaveState& state);
     // AddNew that marks the record as added by the form's own command.
     virtual void AddNewMarked();
     bool IsAddNewMarked() const;

@@ -8,6 +8,7 @@
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 #include "framework/data/recordset/ZyrRowValues.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
+#include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/util/TextHelpers.h"
 
 #include <QScopeGuard>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -196,6 +198,80 @@ QString* CZyrRecordset::NumberedMember() const
         return nullptr;
     auto* member = static_cast<QString*>(column->member);
     return *member == numbering->given ? member : nullptr;
+}
+
+// What a save may change in one recordset of a record's family.
+struct CZyrSaveState::SRecordset
+{
+    CZyrRecordset* set;
+    CRecordset::SEditState buffer;
+    long keyGiven;
+    long replacedKey;
+    long copySourceKey;
+    bool keyGenerated;
+    bool rowWritten;
+    bool copyMode;
+    bool addNewMarked;
+    std::optional<CZyrRecordsetPrivate::SNumbering> numbering;
+};
+
+CZyrSaveState::CZyrSaveState() = default;
+CZyrSaveState::~CZyrSaveState() = default;
+CZyrSaveState::CZyrSaveState(CZyrSaveState&&) noexcept = default;
+CZyrSaveState& CZyrSaveState::operator=(CZyrSaveState&&) noexcept = default;
+
+CZyrSaveState CZyrRecordset::TakeSaveState()
+{
+    CZyrSaveState state;
+    const std::function<void(CZyrRecordset&)> take = [&state, &take](CZyrRecordset& set) {
+        const CZyrRecordsetPrivate& d = *set.m_d;
+        state.m_recordsets.push_back({&set, set.TakeEditState(), d.m_nKeyGiven, d.m_nReplacedKey, d.m_nCopySourceKey,
+                                      d.m_bKeyGenerated, d.m_bRowWritten, d.m_bCopyMode, d.m_bAddNewMarked,
+                                      d.m_numbering});
+        for (const auto* rows : {&d.m_lookups, &d.m_subRecords, &d.m_details, &d.m_children}) {
+            for (const auto& row : *rows)
+                take(*row);
+        }
+    };
+    take(*this);
+    return state;
+}
+
+void CZyrRecordset::PutSaveState(const CZyrSaveState& state)
+{
+    for (const CZyrSaveState::SRecordset& was : state.m_recordsets) {
+        CZyrRecordsetPrivate& d = *was.set->m_d;
+        was.set->PutEditState(was.buffer);
+        d.m_nKeyGiven = was.keyGiven;
+        d.m_nReplacedKey = was.replacedKey;
+        d.m_nCopySourceKey = was.copySourceKey;
+        d.m_bKeyGenerated = was.keyGenerated;
+        d.m_bRowWritten = was.rowWritten;
+        d.m_bCopyMode = was.copyMode;
+        d.m_bAddNewMarked = was.addNewMarked;
+        d.m_numbering = was.numbering;
+        // A memo told of the rows the undone writes made would answer by them.
+        if (d.m_pTableMemo)
+            d.m_pTableMemo->Forget();
+    }
+}
+
+bool CZyrRecordset::UpdateAsOneUnit()
+{
+    CZyrDatabase* database = m_d->m_pZyrDatabase;
+    if (!database || !database->IsOpen())
+        return Update();
+    const CZyrSaveState before = TakeSaveState();
+    CZyrTransactionScope unit(*database);
+    try {
+        const bool written = Update();
+        unit.Commit();
+        return written;
+    } catch (...) {
+        unit.Rollback();
+        PutSaveState(before);
+        throw;
+    }
 }
 
 bool CZyrRecordset::WriteRow(const std::function<void()>& check)
@@ -438,7 +514,10 @@ bool CZyrRecordset::UpdateAsLookup()
         if (key != GetKey())
             ReopenAtKey(key);
     } else {
-        if (m_nEditMode == addnew) {
+        // A row picked into the edit of the row linked before is the picked one, written as an edit of it.
+        const SqlValue edited = m_nEditMode == edit ? TakeEditState().rowKey : SqlValue();
+        const bool editsAnotherRow = std::holds_alternative<qint64>(edited) && std::get<qint64>(edited) != key;
+        if (m_nEditMode == addnew || editsAnotherRow) {
             // A stored row in a lookup that was being added is that row, written as an edit of it,
             // never inserted: a row picked for a new master with all the lookup holds now, a row
             // that the typed values identify with what was typed.

@@ -8,6 +8,8 @@
 namespace {
 namespace ZYR_UNITY_ID {
 
+using namespace Qt::StringLiterals;
+
 // The fixture's tables with the save settings of the domain recordsets: generated keys and, for
 // persons, the duplicate check of the unique key.
 class CRsOrgSaved : public CZyrDynCreate<CRsOrgSaved, CRsFixOrg>
@@ -470,6 +472,78 @@ TEST_P(ZyrRecordsetSaveTest, ADuplicateOfTheUniqueKeyIsRefusedBeforeTheRowIsWrit
     }
     EXPECT_TRUE(rs.IsEditing()); // what was typed stays
     EXPECT_EQ(Rows(QStringLiteral("SELECT IdeOsoby FROM Osoby WHERE nOsoby = 1")), QStringList({"OS001"}));
+}
+
+// A save that the database refuses at a write after its lookup made a new organisation: the organisation goes with
+// the refusal, whether the person's own row or its supplement after it was refused, and the recordsets stand as the
+// user left them, so that the save of the mended value stores the person and the organisation once.
+TEST_P(ZyrRecordsetSaveTest, AWriteTheDatabaseRefusesUndoesTheLookupsNewRowAndTheMendedSaveStoresItOnce)
+{
+    const struct
+    {
+        const char* title;
+        long person; // 0: a new person
+        const char* index;
+        QString refused;
+        QString mended;
+        std::function<QString&(CRsOsobySaved&)> field;
+        QString stored;
+    } cases[] = {
+        {"a stored person's surname", 2, "CREATE UNIQUE INDEX UX_Osoby_Prijmeni ON Osoby (Prijmeni)", u"Svoboda"_s,
+         u"Svobodová"_s, [](CRsOsobySaved& rs) -> QString& { return rs.m_strPrijmeni; }, u"2|Svobodová|ORG7"_s},
+        {"a new person's surname", 0, "CREATE UNIQUE INDEX UX_Osoby_Prijmeni ON Osoby (Prijmeni)", u"Novák"_s,
+         u"Nováček"_s, [](CRsOsobySaved& rs) -> QString& { return rs.m_strPrijmeni; }, u"4|Nováček|ORG7"_s},
+        {"a new person's supplement, refused after the person was written", 0,
+         "CREATE UNIQUE INDEX UX_OsobyDopl_PoznOsoby ON OsobyDopl (PoznOsoby)", u"poznámka k Novákovi"_s,
+         u"poznámka k Dvořákovi"_s, [](CRsOsobySaved& rs) -> QString& { return rs.m_pDopl->m_strPoznOsoby; },
+         u"4|Dvořák|ORG7"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Exec(QString::fromUtf8(c.index));
+        const QString persons =
+            u"SELECT o.nOsoby, o.Prijmeni, g.IdeOrg FROM Osoby o LEFT JOIN Org g ON g.nOrg = o.nOrg "
+            "ORDER BY o.nOsoby"_s;
+        const QStringList personsBefore = Rows(persons);
+        const QStringList orgsBefore = Rows(u"SELECT nOrg, IdeOrg FROM Org ORDER BY nOrg"_s);
+        const QStringList supplementsBefore = Rows(u"SELECT nOsoby, PoznOsoby FROM OsobyDopl ORDER BY 1"_s);
+        CRsOsobySaved rs(&ZyrDb());
+        rs.m_pOrg->SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+        ASSERT_TRUE(rs.OpenFor(c.person));
+        if (c.person == 0) {
+            rs.AddNew();
+            rs.m_strIdeOsoby = u"OS004"_s;
+            rs.m_strPrijmeni = u"Dvořák"_s;
+        } else {
+            rs.Edit();
+        }
+        rs.m_nOrg = kPseudoNullLong;
+        rs.m_pOrg->m_strIdeOrg = u"ORG7"_s;
+        c.field(rs) = c.refused;
+        EXPECT_THROW(rs.UpdateAsOneUnit(), CDBException);
+        EXPECT_EQ(Rows(persons), personsBefore);
+        EXPECT_EQ(Rows(u"SELECT nOrg, IdeOrg FROM Org ORDER BY nOrg"_s), orgsBefore);
+        EXPECT_EQ(Rows(u"SELECT nOsoby, PoznOsoby FROM OsobyDopl ORDER BY 1"_s), supplementsBefore);
+        EXPECT_EQ(rs.m_pOrg->m_strIdeOrg, u"ORG7"_s);
+
+        c.field(rs) = c.mended;
+        ASSERT_NO_THROW(rs.UpdateAsOneUnit());
+        const QString key = c.stored.section(u'|', 0, 0);
+        EXPECT_EQ(Rows(u"SELECT o.nOsoby, o.Prijmeni, g.IdeOrg FROM Osoby o JOIN Org g ON g.nOrg = o.nOrg "
+                       "WHERE o.nOsoby = "_s +
+                       key),
+                  QStringList{c.stored});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org WHERE IdeOrg = 'ORG7'"_s), QStringList{u"1"_s});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby"_s),
+                  QStringList{QString::number(personsBefore.size() + (c.person == 0 ? 1 : 0))});
+        rs.Close();
+        Exec(u"DROP INDEX %1"_s.arg(QString::fromUtf8(c.index).section(u' ', 3, 3)));
+        Exec(u"DELETE FROM OsobyDopl WHERE nOsoby = 4"_s);
+        Exec(u"DELETE FROM Spoje WHERE nOsoby = 4"_s);
+        Exec(u"DELETE FROM Osoby WHERE nOsoby = 4"_s);
+        Exec(u"UPDATE Osoby SET Prijmeni = 'O''Brien', nOrg = 2 WHERE nOsoby = 2"_s);
+        Exec(u"DELETE FROM Org WHERE IdeOrg = 'ORG7'"_s);
+    }
 }
 
 // A recordset whose rows all belong to another node.

@@ -70,8 +70,22 @@ public:
         m_bNull = m_bStoredNull;
     }
     bool DiffersFromStored() const override { return Value().GetData() != m_stored; }
+    std::any TakeValues() const override { return SValues{Value().GetData(), m_stored, m_bStoredNull}; }
+    void PutValues(const std::any& values) override
+    {
+        const auto& taken = std::any_cast<const SValues&>(values);
+        Value().SetData(taken.value);
+        m_stored = taken.stored;
+        m_bStoredNull = taken.storedNull;
+    }
 
 private:
+    struct SValues
+    {
+        QByteArray value;
+        QByteArray stored;
+        bool storedNull;
+    };
     CLongBinary& Value() const { return *static_cast<CLongBinary*>(Member()); }
 
     QByteArray m_stored;

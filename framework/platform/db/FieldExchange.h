@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <any>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     virtual void Store() = 0;
     virtual void Restore() = 0;
     virtual bool DiffersFromStored() const = 0;
+    // The member and the copy a cancel puts back, taken as they are and put back as taken.
+    virtual std::any TakeValues() const = 0;
+    virtual void PutValues(const std::any& values) = 0;
 
     bool m_bNull = true;   // the column was NULL, or the caller set the field NULL
     bool m_bDirty = false; // the caller marked the field changed
@@ -69,11 +73,25 @@ public:
         m_bNull = m_bStoredNull;
     }
     bool DiffersFromStored() const override { return !(Value() == m_stored) || IsNullForWrite(false) != m_bStoredNull; }
+    std::any TakeValues() const override { return SValues{Value(), m_stored, m_bStoredNull}; }
+    void PutValues(const std::any& values) override
+    {
+        const auto& taken = std::any_cast<const SValues&>(values);
+        Value() = taken.value;
+        m_stored = taken.stored;
+        m_bStoredNull = taken.storedNull;
+    }
 
 protected:
     T& Value() const { return *static_cast<T*>(Member()); }
 
 private:
+    struct SValues
+    {
+        T value;
+        T stored;
+        bool storedNull;
+    };
     T m_stored{};
     bool m_bStoredNull = true;
 };

@@ -458,6 +458,36 @@ void CRecordset::CancelUpdate()
     m_nEditMode = noMode;
 }
 
+CRecordset::SEditState CRecordset::TakeEditState() const
+{
+    SEditState state;
+    state.editMode = m_nEditMode;
+    state.rowKey = m_rowKey;
+    state.fields.reserve(m_fields.size());
+    for (const auto& field : m_fields)
+        state.fields.push_back(
+            {field->Member(), field->TakeValues(), field->m_bNull, field->m_bDirty, field->m_fetched});
+    return state;
+}
+
+void CRecordset::PutEditState(const SEditState& state)
+{
+    if (state.fields.size() != m_fields.size() ||
+        !std::ranges::equal(state.fields, m_fields, {}, &SEditState::SField::member,
+                            [](const auto& field) { return field->Member(); }))
+        return;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        CRecordsetField& field = *m_fields[i];
+        const SEditState::SField& taken = state.fields[i];
+        field.PutValues(taken.values);
+        field.m_bNull = taken.null;
+        field.m_bDirty = taken.dirty;
+        field.m_fetched = taken.fetched;
+    }
+    m_nEditMode = state.editMode;
+    m_rowKey = state.rowKey;
+}
+
 CRecordsetField* CRecordset::KeyField() const
 {
     const QString key = GetRowKeyColumn();

@@ -5,6 +5,7 @@
 #include "framework/platform/odbc/OdbcStatement.h"
 
 #include <QString>
+#include <any>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -124,6 +125,27 @@ public:
     // After such a refusal the edit keeps what was typed, and its next Update compares the fields
     // it changes with the row as it is now.
     void CompareWithRowAsItIsNow();
+
+    // The edit buffer as it stands: each field's member, the copy a cancel puts back, its flags and what the row held
+    // as read, with the edit mode and the key of the row an UPDATE names. Put back once a transaction that held the
+    // recordset's writes is undone, the next Update writes again what the undone one wrote; the current row stays
+    // the one the recordset moved to meanwhile. A recordset that binds other fields by then is left as it is.
+    struct SEditState
+    {
+        struct SField
+        {
+            const void* member = nullptr;
+            std::any values;
+            bool null = true;
+            bool dirty = false;
+            std::optional<SqlValue> fetched;
+        };
+        std::vector<SField> fields;
+        int editMode = noMode;
+        SqlValue rowKey;
+    };
+    SEditState TakeEditState() const;
+    void PutEditState(const SEditState& state);
 
     // Whether the row is no new one and every field still holds what was read, or what the edit started from: an
     // Update of it would write nothing.

@@ -217,6 +217,7 @@ void CZyrBoundEdit::ClearValue()
         return;
     static_cast<QString*>(m_pValue)->clear();
     SetBoundFieldNull(m_pValue, true);
+    m_bToldAdded = false;
 }
 
 bool CZyrBoundEdit::FollowCondition(CZyrBoundEdit*)
@@ -273,6 +274,7 @@ void CZyrBoundEdit::DoFieldExchange(CDataExchange* pDX, QString* pValue, CZyrRec
         if (*pValue != m_strShown) {
             OnValueShown(*pValue, pDX);
             m_strShown = *pValue;
+            m_bToldAdded = false;
         }
         if (pSet != m_pRecordset)
             m_bTakenFromList = true;
@@ -378,6 +380,7 @@ bool CZyrBoundEdit::ValidateCodeListValue()
     }
     if (m_bAutoAddToCodeList && IsFormLookup()) {
         ZyrWarn(ZyrUiFormatString(kStrAddedToCodeList, ZyrFieldName(GetEditWidget()), GetWindowText()));
+        m_bToldAdded = true;
         if (dynamic_cast<CZyrBoundEdit*>(QApplication::focusWidget()))
             GetEditWidget()->setFocus(Qt::OtherFocusReason);
     }
@@ -531,7 +534,22 @@ bool CZyrBoundEdit::IsLockedOut() const
 
 bool CZyrBoundEdit::FillLinked(bool bSave)
 {
-    return IsLockedOut() || m_linked.Update(bSave);
+    if (IsLockedOut())
+        return true;
+    if (!m_linked.Update(bSave))
+        return false;
+    // A name to be added that follows this field is added where the field points now.
+    for (CZyrBoundEdit* edit : m_linked.edits) {
+        if (!bSave && edit->IsAttached() && edit->HoldsNameToBeAdded() && !edit->CommitValue())
+            return false;
+    }
+    return true;
+}
+
+bool CZyrBoundEdit::HoldsNameToBeAdded() const
+{
+    const long* key = m_pRecordset ? m_pRecordset->GetKeyMember() : nullptr;
+    return m_bToldAdded && IsFormLookup() && !IsEmpty() && (!key || !ZyrIsSetKey(*key));
 }
 
 void CZyrBoundEdit::ClearLinked()
@@ -650,6 +668,7 @@ void CZyrBoundEdit::OnChange()
             return;
         }
     }
+    m_bToldAdded = false;
     if (!m_pRecordset || m_bFree) {
         ClearDependents();
         UpdateDependents(false);

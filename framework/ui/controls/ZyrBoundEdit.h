@@ -122,6 +122,9 @@ public:
     void ValidateLongRange(CDataExchange* pDX, long nMin, long nMax);
     void RestoreRememberedValue();
 
+    // The field names a row that its lookup does not hold, and the form told the user that the save adds it: a
+    // change of the field it follows leaves it as typed, and the save adds it where the field it follows points.
+    bool HoldsNameToBeAdded() const;
     bool IsAttached() const { return m_bAttached; }
     bool IsModified() const override { return m_bModified; }
     bool IsFree() const { return m_bFree; }
@@ -195,6 +198,8 @@ private:
     bool m_bCodeListOnly = false;
     bool m_bRemember = false;
     bool m_bAutoAddToCodeList = false;
+    // The form told that the save adds the name the field shows.
+    bool m_bToldAdded = false;
     bool m_bLookupPending = false;
     bool m_bLookupEnabled = true;
     bool m_bTakenFromList = false;

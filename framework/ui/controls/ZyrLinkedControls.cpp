@@ -28,8 +28,9 @@ bool CZyrLinkedControls::Update(bool bSave) const
 
 void CZyrLinkedControls::Clear() const
 {
+    // A name typed that the form told the save adds is the user's, not a text of the row the field followed.
     for (CZyrBoundEdit* edit : edits) {
-        if (edit->IsAttached())
+        if (edit->IsAttached() && !edit->HoldsNameToBeAdded())
             edit->ClearValue();
     }
     for (CZyrRichEditCtrl* edit : richEdits) {

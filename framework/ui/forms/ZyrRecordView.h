@@ -17,6 +17,7 @@ class CZyrListView;
 class CZyrTreeView;
 struct CZyrParamCreate;
 class CZyrRecordset;
+class CZyrSaveState;
 class CZyrTabCtrl;
 class QScrollArea;
 class QTabWidget;
@@ -272,6 +273,7 @@ private:
     // True when the user asks to try a locked row again.
     bool ShowDatabaseError(const CDBException& e) const;
     bool SaveOnce();
+    void PutBackSaveStart();
     // The checks before the writes, as one piece of work that a refusal undoes.
     bool CheckRecord();
     // A save that another user's change of a written field refused: said so, the typed values
@@ -334,6 +336,8 @@ private:
     bool m_bPassingToParent = false;
     bool m_bSkipDetailCommit = false;
     bool m_bValidateOnSave = true;
+    // The record's recordsets as the save found them, before its checks: a refused save puts them back.
+    std::unique_ptr<CZyrSaveState> m_pSaveStart;
     bool m_bCommitAccepted = false;
     bool m_bOnFirstRecord = true;
     // A control committed a value since the new record started.

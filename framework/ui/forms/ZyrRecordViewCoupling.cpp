@@ -506,7 +506,7 @@ bool CZyrRecordView::OnMove(int nCommand)
             // A new record is saved by the move and stays shown.
             if (!UpdateFormData(true))
                 return false;
-            m_pSet->Update();
+            WriteRecord();
             m_pSet->Requery();
             UpdateFormData(false);
             m_eState = kBrowse;

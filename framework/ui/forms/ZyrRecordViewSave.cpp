@@ -30,10 +30,22 @@ bool CZyrRecordView::SaveRecord()
     if (const CZyrDatabase* database = m_pSet->GetDatabase(); database && database->IsSqlServer())
         m_nRetryBudget = m_nRetrySetting = 0;
     const CZyrWaitCursor wait;
-    if (m_bValidateOnSave && !CheckRecord())
-        return false;
+    if (m_bValidateOnSave) {
+        m_pSaveStart = std::make_unique<CZyrSaveState>(m_pSet->TakeSaveState());
+        if (!CheckRecord()) {
+            PutBackSaveStart();
+            return false;
+        }
+    }
     m_bValidateOnSave = false;
     return SaveOnce();
+}
+
+void CZyrRecordView::PutBackSaveStart()
+{
+    // The checks' steps (an item row left out, a lookup's texts cleared) are taken again by the next save.
+    if (const std::unique_ptr<CZyrSaveState> start = std::move(m_pSaveStart); start && m_pSet)
+        m_pSet->PutSaveState(*start);
 }
 
 bool CZyrRecordView::CheckRecord()
@@ -87,6 +99,7 @@ bool CZyrRecordView::SaveOnce()
             // The row of another node was not written; its edit stays pending.
             ZyrWarn(QString::fromUtf8(kForeignRowNotSaved));
             m_bValidateOnSave = true;
+            PutBackSaveStart();
             return false;
         }
         if (m_eState == kNew) {
@@ -134,21 +147,16 @@ bool CZyrRecordView::SaveOnce()
             --m_nRetryBudget;
             return SaveOnce();
         }
+        // The refused write left the record and its lookups as they stood before it: a retry writes them again,
+        // the next save checks and writes them as they stood before its checks.
         if (ShowDatabaseError(e))
             return SaveOnce();
-        if (saved == kEdit) {
-            try {
-                m_pSet->CancelUpdate();
-                m_pSet->Move(0);
-                m_pSet->Edit();
-            } catch (const CDBException& again) {
-                ShowDatabaseError(again);
-            }
-        }
         m_nRetryBudget = m_nRetrySetting;
         m_bValidateOnSave = true;
+        PutBackSaveStart();
         return false;
     }
+    m_pSaveStart.reset();
     m_nRetryBudget = -1;
     m_eState = kBrowse;
     UpdateFormData(false);
@@ -164,9 +172,10 @@ bool CZyrRecordView::SaveOnce()
 bool CZyrRecordView::WriteRecord()
 {
     // A lookup's new row (an address typed into an organisation) is written before the record: a
-    // save that another user's change refuses is refused before anything is written.
+    // save that another user's change refuses is refused before anything is written, and one that the database
+    // refuses later undoes it.
     m_pSet->RequireUnchanged();
-    return m_pSet->Update();
+    return m_pSet->UpdateAsOneUnit();
 }
 
 bool CZyrRecordView::RefuseConflictingSave(const QString& text)

@@ -1,6 +1,8 @@
 #include "codelists/RsMJ.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/tests/support/TestTools.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
@@ -23,6 +25,7 @@
 #include "registers/contracts/view/SmlouvyList.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/contracts/view/SmlouvyProstrListCtrl.h"
+#include "registers/persons/view/PersonsCaptionIds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +38,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <array>
 #include <sys/stat.h>
 
 namespace {
@@ -462,6 +466,43 @@ TEST_P(ContractViewTest, ASaveOfAStoredContractLeavesTheUnitsOfItsSidesAsTheyAre
         EXPECT_EQ(Rows(u"SELECT NazSmlouvy, nOrgStruktPosk, nOrgStruktPrij FROM Smlouvy WHERE nSmlouvy = 1"_s),
                   QStringList{u"Dodávky páry|%1|%1"_s.arg(c.unit)});
         EXPECT_EQ(Rows(units), before);
+    }
+}
+
+// The receiver's responsible person, a name of no person, is told on leaving the field that the save adds it; the
+// receiver organisation, a name of no organisation, typed after it or before it, the save adds both and the contract
+// names them: the person typed stays in its field while the organisation is typed.
+TEST_P(ContractViewTest, AResponsiblePersonToldAsAddedIsAddedWhicheverOfTheSidesFieldsIsTypedFirst)
+{
+    const struct
+    {
+        const char* name;
+        bool personFirst;
+    } cases[] = {{"the person first", true}, {"the organisation first", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString organisation = c.personFirst ? u"Vodárny 'Jih'"_s : u"Vodárny 'Sever'"_s;
+        const QString person = c.personFirst ? u"Dvořák"_s : u"Dvořáková"_s;
+        CSmlouvyForm* form = OpenContract(1);
+        ASSERT_NE(form, nullptr);
+        m_boxes.m_texts.clear();
+        const std::pair<int, QString> personField = {kOsobyPrij, person};
+        const std::pair<int, QString> organisationField = {kOrgPrij, organisation};
+        for (const auto& [id, text] :
+             c.personFirst ? std::array{personField, organisationField} : std::array{organisationField, personField})
+            TypeAndCommit(*form, id, text);
+        EXPECT_TRUE(
+            m_boxes.m_texts.contains(ZyrUiFormatString(kStrAddedToCodeList, ZyrUiString(kCapOsobaPrijemce), person)))
+            << Boxes().toStdString();
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kOsobyPrij)), person);
+        ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+        EXPECT_EQ(Rows(u"SELECT o.NazOrg, p.Prijmeni FROM Smlouvy s JOIN Org o ON o.nOrg = s.nOrgPrij "
+                       "JOIN Osoby p ON p.nOsoby = s.nOsobyPrij WHERE s.nSmlouvy = 1"_s),
+                  QStringList{organisation + u'|' + person});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE Prijmeni = %1"_s.arg(SqlTextLiteral(person))),
+                  QStringList{u"1"_s});
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(kOsobyPrij)), person);
+        form->window()->close();
     }
 }
 
