@@ -499,6 +499,9 @@ public:
     // own name.
     void SetColumnCaption(const QString& column, const QString& caption);
     QString GetColumnCaption(const QString& column) const;
+    // The name a form shows rows of a table no register names under (the page or group that holds their fields):
+    // a refused duplicate names the rows by it.
+    void SetShownCaption(const QString& caption);
     // The normalised SQL type (60 money, 4 integer for numeric(10,0)); a pseudo-column's type for
     // a negative index.
     int GetFieldSqlType(int nIndex) const;

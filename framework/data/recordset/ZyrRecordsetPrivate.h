@@ -204,6 +204,7 @@ struct CZyrRecordsetPrivate
     // alternatives are left out.
     const void* m_pUntold = nullptr;
     QHash<QString, QString> m_columnCaptions;
+    QString m_strShownCaption;
     const void* m_pProbe = nullptr;
     bool m_bProbeHit = false;
     // While a lookup asks whether anything identifies its row: a GUID the save would make up is no identity.

@@ -340,13 +340,18 @@ QString CZyrRecordset::DescribeUniqueKey()
 
 void CZyrRecordset::ReportDuplicate()
 {
-    // Rows of a table that no register names are named as the form shows them: the caption it gave no column.
+    // Rows of a table that no register names are named as the form shows them.
     QString caption = ZyrRecordsetCaption(*this);
-    if (const QString shown = m_d->m_columnCaptions.value(QString()); caption == GetDefaultSQL() && !shown.isEmpty())
-        caption = shown;
+    if (caption == GetDefaultSQL() && !m_d->m_strShownCaption.isEmpty())
+        caption = m_d->m_strShownCaption;
     // The description shortens each value itself: cut as a whole it could lose a field.
     throw CDBException(SqlReturn::Error, QStringLiteral("23000"), 0,
                        ZyrLoadString(kStrDuplicateRecord).arg(caption, DescribeUniqueKey()));
+}
+
+void CZyrRecordset::SetShownCaption(const QString& caption)
+{
+    m_d->m_strShownCaption = caption;
 }
 
 void CZyrRecordset::SetColumnCaption(const QString& column, const QString& caption)

@@ -46,7 +46,7 @@ QString ShownCaptionOf(const QWidget* control, const QWidget* container)
 }
 
 // A row of the record's own rows (and of theirs) that the form edits in its fields refuses a duplicate by the fields'
-// names, and, where no register names its table, by the page or group that shows them: the caption of no column.
+// names, and, where no register names its table, by the page or group that shows them.
 void NameOwnRows(CZyrRecordset& owner, const QString& source, const QString& column, const QString& name,
                  const QString& shown)
 {
@@ -55,7 +55,7 @@ void NameOwnRows(CZyrRecordset& owner, const QString& source, const QString& col
             if (source.compare(row->GetSourceName(), Qt::CaseInsensitive) == 0) {
                 row->SetColumnCaption(column, name);
                 if (!shown.isEmpty())
-                    row->SetColumnCaption(QString(), shown);
+                    row->SetShownCaption(shown);
             }
             NameOwnRows(*row, source, column, name, shown);
         }
