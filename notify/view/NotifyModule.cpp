@@ -192,6 +192,13 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "notify/view/NotifyTreeItems.inc"
 };
 
+// The search menu's entries of the situation reports, below the events.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchEvents, 70},
+    {kPlaceSearchEvents, 80, kQryHlasSit, u"Situační &hlášení"},
+    {kPlaceSearchEvents, 90, kQryHlasPar, u"Situační h&lášení s parametry"},
+};
+
 } // namespace
 
 void QelRegisterNotifyModule()
@@ -199,6 +206,7 @@ void QelRegisterNotifyModule()
     const CZyrRegistrant registrant(QStringLiteral("notify"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterOrganisationsTables();
     QelRegisterPersonsRegister();
     QelRegisterSitesTables();

@@ -124,6 +124,14 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "risk/view/RiskTreeItems.inc"
 };
 
+// The search menu's entries of the risks: the places, causes and consequences.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchRisks, 20},
+    {kPlaceSearchRisks, 30, kQryDzRizMista, u"&Místa vzniku"},
+    {kPlaceSearchRisks, 40, kQryDzPriciny, u"&Příčiny"},
+    {kPlaceSearchRisks, 50, kQryDzDusledky, u"&Důsledky"},
+};
+
 } // namespace
 
 void QelRegisterRiskModule()
@@ -131,6 +139,7 @@ void QelRegisterRiskModule()
     const CZyrRegistrant registrant(QStringLiteral("risk"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterMapEngineView();
     QelRegisterCodeListsTables();
     QelRegisterQueryModule();
