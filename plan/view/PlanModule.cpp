@@ -46,6 +46,7 @@
 #include "plan/view/PlanFrames.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/PlanTreeBranches.h"
+#include "plan/view/PlanTreeItemIds.h"
 #include "plan/view/TrWizInsKp.h"
 #include "plan/view/TrWizNsrk.h"
 #include "plan/view/search/PlanSearchPages.h"

@@ -38,6 +38,7 @@
 #include "risk/view/RiskCommandIds.h"
 #include "risk/view/RiskFrames.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/RiskTreeItemIds.h"
 #include "risk/view/analysis/OhrozeniAnalysisLists.h"
 #include "risk/view/analysis/RiskNodeCommands.h"
 #include "risk/view/codelists/RiskCodeListForms.h"

@@ -118,6 +118,7 @@
 #include "stock/view/StockFrames.h"
 #include "stock/view/StockTemplateIds.h"
 #include "stock/view/StockTreeBranches.h"
+#include "stock/view/StockTreeItemIds.h"
 #include "stock/view/WizQEvidZuka.h"
 
 namespace {
