@@ -42,71 +42,29 @@ CZyrMenu ListMenu()
                                                 {Sep(), Cmd(kCmdReload, u"Znovu načíst záznamy\tF5")}))};
 }
 
-CZyrMenu MainSearch(bool tpkv)
-{
-    const CZyrMenuItem contacts =
-        Popup(u"Kon&takty", {Cmd(kQryDzOrg, u"&Organizace"), Cmd(kQryDzOsoby, u"O&soby"), Sep(),
-                             Cmd(kQryDzCinnosti, u"Č&innosti"), Cmd(kQryDzOrgStrukt, u"Organizační struktury")});
-    if (tpkv) {
-        return Join(
-            ZyrMenuEntries(kPlaceSearchNodes),
-            {Sep(), contacts,
-             Popup(u"&Prostory", {Cmd(kQryKpBudovy, u"&Budovy a areály"), Cmd(kQryDzSklady, u"&Sklady"), Sep(),
-                                  Cmd(kQryObce, u"Obce")}),
-             Popup(u"K&atalogy", {Cmd(kQryDzObr, u"&Obrázky"), Cmd(kQryDzProstr, u"&Věcné prostředky"), Sep(),
-                                  Cmd(kQryDzMJ, u"Mě&rné jednotky")}),
-             Popup(u"&Zdroje", {Cmd(kQryDzZdrojeProstr, u"Zdroje &věcných prostředků")}),
-             Popup(u"&Evidenci",
-                   {Cmd(kQryEvidDoklPrijmy, u"&Příjmy"), Cmd(kQryEvidDoklVydeje, u"&Výdeje"),
-                    Cmd(kQryEvidDoklPrevody, u"Př&evody"), Cmd(kQryEvidDoklProtokoly, u"Pře&dávací protokoly")}),
-             Popup(u"&Evidenci QMT",
-                   {Cmd(kQryEvidDoklPrijmyQmt, u"&Příjmy QMT"), Cmd(kQryEvidDoklVydejeQmt, u"&Výdeje QMT"),
-                    Cmd(kQryEvidDoklObratyQmt, u"&Obraty QMT")}),
-             Popup(u"&Evidenci ZUKA",
-                   {Cmd(kQryEvidZukaPoz, u"&Požadavky OSS"), Cmd(kQryEvidZukaPozPol, u"P&oložky požadavků OSS"),
-                    Cmd(kQryEvidZukaNaskl, u"Položky &naskladnění"), Cmd(kQryEvidZukaVyskl, u"Položky &vyskladnění"),
-                    Cmd(kQryEvidZukaObraty, u"&Skladové obraty")}),
-             Sep(), Cmd(kCmdExit, u"&Konec")});
-    }
-    return Join(
-        ZyrMenuEntries(kPlaceSearchNodes),
-        {Sep(), contacts,
-         Popup(u"&Prostory", {Cmd(kQryKpBudovy, u"&Budovy a areály"), Cmd(kQryDzSklady, u"&Sklady"),
-                              Cmd(kQryDzPracov, u"&Pracoviště"), Sep(), Cmd(kQryObce, u"Obce")}),
-         Popup(u"K&atalogy",
-               {Cmd(kQryDzObr, u"&Obrázky"), Cmd(kQryDzProstr, u"&Věcné prostředky"), Cmd(kQryDzSluzby, u"&Služby"),
-                Cmd(kQryDzSmlouvy, u"S&mlouvy"), Sep(), Cmd(kQryDzMJ, u"Mě&rné jednotky")}),
-         Popup(u"&Zdroje",
-               {Cmd(kQryDzZdrojeSily, u"Zdroje &sil"), Cmd(kQryDzZdrojeProstr, u"Zdroje &věcných prostředků"),
-                Cmd(kQryDzZdrojeSluzby, u"Zdroje s&lužeb"), Sep(), Cmd(kQrySkupiny, u"Skupiny &krizového řízení")}),
-         Popup(u"Ž&eleznice", {Cmd(kQryInfraDopravny, u"Dopravny"), Cmd(kQryInfraUseky, u"Traťové úseky"),
-                               Cmd(kQryInfraTunely, u"Železniční tunely"), Cmd(kQryInfraMosty, u"Železniční mosty"),
-                               Cmd(kQryInfraTrate, u"Tratě"), Cmd(kQryInfraVlecky, u"Vlečky")}),
-         Popup(u"&Mapy", {Cmd(kQryMapPodkl, u"&Mapové profily"), Cmd(kQryMapShpBody, u"&Body"),
-                          Cmd(kQryMapShpUseky, u"Ú&seky"), Cmd(kQryMapShpPlochy, u"P&lochy"), Sep(),
-                          Cmd(kQryShpSkup, u"S&kupiny mapových objektů"), Cmd(kQryMapZakrSkup, u"Sk&upiny zákresů")}),
-         Sep(),
-         Popup(u"&Rizika", {Cmd(kQryKpOhrozeni, u"&Ohrožení"), Sep(), Cmd(kQryDzRizMista, u"&Místa vzniku"),
-                            Cmd(kQryDzPriciny, u"&Příčiny"), Cmd(kQryDzDusledky, u"&Důsledky")}),
-         Popup(u"&Opatření",
-               {Cmd(kQryKpOpa, u"Př&ehled opatření"), Sep(), Cmd(kQryKpOpaSlozky, u"P&ostupy"),
-                Cmd(kQryKpOpaUkoly, u"Ú&koly"), Cmd(kQryKpOpaSily, u"&Síly"), Cmd(kQryKpOpaProstr, u"&Prostředky")}),
-         Popup(u"M&imořádné události",
-               {Cmd(kQryMuRes, u"Př&ehled událostí"), Sep(), Cmd(kQryMuResSlozky, u"P&ostupy"),
-                Cmd(kQryMuResUkoly, u"Ú&koly"), Cmd(kQryMuResSily, u"&Síly"), Cmd(kQryMuResProstr, u"&Prostředky"),
-                Sep(), Cmd(kQryHlasSit, u"Situační &hlášení"), Cmd(kQryHlasPar, u"Situační h&lášení s parametry")}),
-         Sep(), Popup(u"&Dokumenty krizového plánování", ZyrMenuEntries(kPlaceSearchPlanDocuments)), Sep(),
-         Cmd(kCmdExit, u"&Konec")});
-}
-
 CZyrMenuItem MainOptions()
 {
     return Popup(u"&Možnosti", {Cmd(kCmdRememberPositions, u"Zapamatovat si pozice &oken a nastavení přehledů"),
                                 Cmd(kCmdStatusBar, u"Zobrazit lištu se &stavem")});
 }
 
-// The shell's own entries of the tools menus, among the modules'.
+// The shell's own entries of the search and tools menus, among the modules': the search menu's groups that several
+// modules fill, its dividers and its end.
 constexpr SZyrMenuEntry kShellMenuEntries[] = {
+    {kPlaceSearch, 20},
+    {.place = kPlaceSearch, .order = 30, .text = u"Kon&takty", .popup = kPlaceSearchContacts},
+    {.place = kPlaceSearch, .order = 40, .text = u"&Prostory", .popup = kPlaceSearchPremises},
+    {.place = kPlaceSearch, .order = 50, .text = u"K&atalogy", .popup = kPlaceSearchCatalogues},
+    {.place = kPlaceSearch, .order = 60, .text = u"&Zdroje", .popup = kPlaceSearchResources},
+    {.place = kPlaceSearch, .order = 120, .variants = kMenuVariantFull},
+    {.place = kPlaceSearch, .order = 130, .text = u"&Rizika", .popup = kPlaceSearchRisks, .variants = kMenuVariantFull},
+    {.place = kPlaceSearch,
+     .order = 150,
+     .text = u"M&imořádné události",
+     .popup = kPlaceSearchEvents,
+     .variants = kMenuVariantFull},
+    {kPlaceSearch, 180},
+    {kPlaceSearch, 190, kCmdExit, u"&Konec"},
     {kPlaceToolsHead, 10, kCmdEmptyDatabase, u"&Vymazat všechny záznamy"},
     {kPlaceToolsHead, 30, kCmdWizCreasql, u"Vytvořit QELZYR na MS SQL"},
     {kPlaceToolsTpkv, 40},
@@ -127,13 +85,14 @@ CZyrMenu MainMenu(bool tpkv)
     const CZyrMenuItem help = Cmd(kCmdHelp, u"Nápo&věda pro QELZYR\tF1");
     const CZyrMenuItem about = Cmd(kCmdAbout, u"&O aplikaci QELZYR ...");
     if (tpkv) {
-        return {Popup(u"Vyhled&at", MainSearch(true)), MainOptions(), Popup(u"&Nástroje", MainTools(true)),
+        return {Popup(u"Vyhled&at", ZyrMenuEntries(kPlaceSearch, kMenuVariantTpkv)), MainOptions(),
+                Popup(u"&Nástroje", MainTools(true)),
                 Popup(u"Nápo&věda", {help, Sep(), Cmd(kCmdGuidelineTpkvQmt, u"Metodika TPKV &QMT"),
                                      Cmd(kCmdGuidelineTpkvZuka, u"Metodika TPKV ZUK&A"),
                                      Cmd(kCmdGuidelineTpkvFull, u"Metodika TPKV &kompletní"),
                                      Cmd(kCmdGuidelineTpkvShort, u"Metodika TPKV &stručná"), Sep(), about})};
     }
-    return {Popup(u"Vyhled&at", MainSearch(false)),
+    return {Popup(u"Vyhled&at", ZyrMenuEntries(kPlaceSearch, kMenuVariantFull)),
             Popup(u"V&ložit", {Cmd(kCmdInsertPlanDocument, u"&Dokument krizového plánování"),
                                Cmd(kCmdWordDocument, u"Dokument MS &Word"), Sep(),
                                Cmd(kCmdInsertEvent, u"&Mimořádnou událost a její řešení"),

@@ -5,10 +5,10 @@
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "registers/organisations/view/OrganisationsControlIds.h"
+#include "registers/organisations/view/OrganisationsTreeItemIds.h"
 #include "registers/organisations/view/addressbook/OrgExtKdForm.h"
 #include "registers/organisations/view/cooperation/OrgSpolForm.h"
 

@@ -14,8 +14,8 @@
 #include "framework/util/ZyrFolders.h"
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "stock/view/StockTreeItemIds.h"
 
 #include <QApplication>
 #include <QDir>

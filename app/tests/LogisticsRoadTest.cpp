@@ -13,7 +13,6 @@
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/testkit/ViewTestKit.h"
 #include "stock/logistics/view/EvidZukaInventList.h"
@@ -21,6 +20,7 @@
 #include "stock/logistics/view/EvidZukaObratyList.h"
 #include "stock/view/StockControlIds.h"
 #include "stock/view/StockTemplateIds.h"
+#include "stock/view/StockTreeItemIds.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -13,10 +13,10 @@
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "product/core/ids/QelCommandIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/core/testkit/ClassStandIn.h"
 #include "product/entity/QelTreeItem.h"
 #include "stock/view/StockTemplateIds.h"
+#include "stock/view/StockTreeItemIds.h"
 
 #include <QApplication>
 #include <QMenu>

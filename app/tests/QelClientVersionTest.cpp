@@ -1,11 +1,14 @@
 #include "app/QelMainTreeContent.h"
 #include "app/QelZyrVersion.h"
 #include "app/ShellCommandIds.h"
+#include "app/ShellTreeItemIds.h"
 #include "product/core/ids/QelMenuIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/OrganisationsTreeItemIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/processors/view/ProcessorsTreeItemIds.h"
 #include "stock/view/StockTemplateIds.h"
+#include "stock/view/StockTreeItemIds.h"
 
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>

@@ -24,6 +24,7 @@
 #include "stock/records/view/EvidSkladyList.h"
 #include "stock/records/view/EvidUctList.h"
 #include "stock/view/StockTemplateIds.h"
+#include "stock/view/StockTreeItemIds.h"
 
 #include <QTreeWidgetItem>
 

@@ -30,6 +30,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "stock/view/StockTreeItemIds.h"
 
 #include <QApplication>
 #include <QListWidget>

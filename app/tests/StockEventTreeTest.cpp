@@ -7,10 +7,10 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "product/core/QelParam.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "stock/records/view/EvidUdalForm.h"
 #include "stock/records/view/EvidUdalList.h"
 #include "stock/view/StockTemplateIds.h"
+#include "stock/view/StockTreeItemIds.h"
 
 namespace {
 namespace ZYR_UNITY_ID {

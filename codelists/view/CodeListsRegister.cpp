@@ -19,6 +19,7 @@
 #include "codelists/view/CodeListsCommandIds.h"
 #include "codelists/view/CodeListsFrames.h"
 #include "codelists/view/CodeListsTemplateIds.h"
+#include "codelists/view/CodeListsTreeItemIds.h"
 #include "codelists/view/abbreviations/ZkrForm.h"
 #include "codelists/view/abbreviations/ZkrList.h"
 #include "codelists/view/classifications/CzCpaForm.h"
@@ -53,6 +54,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRunners.h"
@@ -104,6 +106,16 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "codelists/view/CodeListsTreeItems.inc"
 };
 
+// The search menu's entries of the code lists: the municipalities among the premises, the pictures and the units
+// among the catalogues.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchPremises, 40},
+    {kPlaceSearchPremises, 50, kQryObce, u"Obce"},
+    {kPlaceSearchCatalogues, 10, kQryDzObr, u"&Obrázky"},
+    {kPlaceSearchCatalogues, 50},
+    {kPlaceSearchCatalogues, 60, kQryDzMJ, u"Mě&rné jednotky"},
+};
+
 } // namespace
 
 void QelRegisterCodeListsRegister()
@@ -111,6 +123,7 @@ void QelRegisterCodeListsRegister()
     const CZyrRegistrant registrant(QStringLiteral("codelists"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterCodeListsTables();
     RegisterMenus();
     QelRegisterCodeListsFrames();

@@ -83,7 +83,7 @@ bool AskKeyPairPassword(QObject* parent, QString& password)
 
 // The main window's entries of the exchange: its node list, the database's upkeep, the keys and the FTP transfers.
 constexpr SZyrMenuEntry kMenuEntries[] = {
-    {kPlaceSearchNodes, 10, kTplUzleFormList, u"&Uzly"},
+    {kPlaceSearch, 10, kTplUzleFormList, u"&Uzly"},
     {kPlaceToolsHead, 20, kCmdDeleteDeletedHistory, u"Odstranit historii smazaných záznamů"},
     {kPlaceToolsHead, 40, kCmdEncryptPassword, u"Zašifrovat heslo do databáze"},
     {kPlaceToolsHead, 50, kCmdRepairDatabase, u"Opravit a zkomprimovat databázi"},

@@ -17,6 +17,7 @@
 #include "maps/view/MapsCommandIds.h"
 #include "maps/view/MapsFrames.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "maps/view/MapsTreeItemIds.h"
 #include "maps/view/drawings/MapZakrForm.h"
 #include "maps/view/drawings/MapZakrList.h"
 #include "maps/view/drawings/MapZakrObjForm.h"
@@ -52,7 +53,6 @@
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelTemplateRow.h"
@@ -132,6 +132,18 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "maps/view/MapsTreeItems.inc"
 };
 
+// The search menu's popup of the maps.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {.place = kPlaceSearch, .order = 80, .text = u"&Mapy", .popup = kPlaceSearchMaps, .variants = kMenuVariantFull},
+    {kPlaceSearchMaps, 10, kQryMapPodkl, u"&Mapové profily"},
+    {kPlaceSearchMaps, 20, kQryMapShpBody, u"&Body"},
+    {kPlaceSearchMaps, 30, kQryMapShpUseky, u"Ú&seky"},
+    {kPlaceSearchMaps, 40, kQryMapShpPlochy, u"P&lochy"},
+    {kPlaceSearchMaps, 50},
+    {kPlaceSearchMaps, 60, kQryShpSkup, u"S&kupiny mapových objektů"},
+    {kPlaceSearchMaps, 70, kQryMapZakrSkup, u"Sk&upiny zákresů"},
+};
+
 } // namespace
 
 void QelRegisterMapsModule()
@@ -139,6 +151,7 @@ void QelRegisterMapsModule()
     const CZyrRegistrant registrant(QStringLiteral("maps"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterMapEngineView();
     QelRegisterCodeListsRegister();
     QelRegisterOrganisationsRegister();

@@ -33,6 +33,7 @@
 #include "notify/view/NotifyCommandIds.h"
 #include "notify/view/NotifyFrames.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/NotifyTreeItemIds.h"
 #include "notify/view/activations/VzdAktForm.h"
 #include "notify/view/activations/VzdAktList.h"
 #include "notify/view/activations/VzdKodForm.h"
@@ -50,7 +51,6 @@
 #include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelParamCreate.h"
@@ -192,6 +192,13 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "notify/view/NotifyTreeItems.inc"
 };
 
+// The search menu's entries of the situation reports, below the events.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchEvents, 70},
+    {kPlaceSearchEvents, 80, kQryHlasSit, u"Situační &hlášení"},
+    {kPlaceSearchEvents, 90, kQryHlasPar, u"Situační h&lášení s parametry"},
+};
+
 } // namespace
 
 void QelRegisterNotifyModule()
@@ -199,6 +206,7 @@ void QelRegisterNotifyModule()
     const CZyrRegistrant registrant(QStringLiteral("notify"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterOrganisationsTables();
     QelRegisterPersonsRegister();
     QelRegisterSitesTables();

@@ -46,6 +46,7 @@
 #include "plan/view/PlanFrames.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "plan/view/PlanTreeBranches.h"
+#include "plan/view/PlanTreeItemIds.h"
 #include "plan/view/TrWizInsKp.h"
 #include "plan/view/TrWizNsrk.h"
 #include "plan/view/search/PlanSearchPages.h"
@@ -148,11 +149,37 @@ void RegisterMenus()
                                      Cmd(kTplKpList, u"Otevřít přehled dokumentů")});
 }
 
-// The main window's entries of the planning: its documents and chapters searched, the measure cards read in.
+// The main window's entries of the planning: its documents, chapters, buildings, threats, measures and events
+// searched, the measure cards read in.
 constexpr SZyrMenuEntry kMenuEntries[] = {
     {kPlaceSearchPlanDocuments, 10, kTplKpVseList, u"&Přehled dokumentů"},
     {kPlaceSearchPlanDocuments, 20, kQryKpObj, u"&Kapitoly dokumentů"},
     {kPlaceToolsEnd, 40, kCmdInsertNsrkCards, u"Vložit karty opatření NSRK"},
+    {kPlaceSearchPremises, 10, kQryKpBudovy, u"&Budovy a areály"},
+    {kPlaceSearchRisks, 10, kQryKpOhrozeni, u"&Ohrožení"},
+    {.place = kPlaceSearch,
+     .order = 140,
+     .text = u"&Opatření",
+     .popup = kPlaceSearchMeasures,
+     .variants = kMenuVariantFull},
+    {kPlaceSearchMeasures, 10, kQryKpOpa, u"Př&ehled opatření"},
+    {kPlaceSearchMeasures, 20},
+    {kPlaceSearchMeasures, 30, kQryKpOpaSlozky, u"P&ostupy"},
+    {kPlaceSearchMeasures, 40, kQryKpOpaUkoly, u"Ú&koly"},
+    {kPlaceSearchMeasures, 50, kQryKpOpaSily, u"&Síly"},
+    {kPlaceSearchMeasures, 60, kQryKpOpaProstr, u"&Prostředky"},
+    {kPlaceSearchEvents, 10, kQryMuRes, u"Př&ehled událostí"},
+    {kPlaceSearchEvents, 20},
+    {kPlaceSearchEvents, 30, kQryMuResSlozky, u"P&ostupy"},
+    {kPlaceSearchEvents, 40, kQryMuResUkoly, u"Ú&koly"},
+    {kPlaceSearchEvents, 50, kQryMuResSily, u"&Síly"},
+    {kPlaceSearchEvents, 60, kQryMuResProstr, u"&Prostředky"},
+    {.place = kPlaceSearch, .order = 160, .variants = kMenuVariantFull},
+    {.place = kPlaceSearch,
+     .order = 170,
+     .text = u"&Dokumenty krizového plánování",
+     .popup = kPlaceSearchPlanDocuments,
+     .variants = kMenuVariantFull},
 };
 
 } // namespace

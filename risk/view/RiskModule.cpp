@@ -38,6 +38,7 @@
 #include "risk/view/RiskCommandIds.h"
 #include "risk/view/RiskFrames.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/RiskTreeItemIds.h"
 #include "risk/view/analysis/OhrozeniAnalysisLists.h"
 #include "risk/view/analysis/RiskNodeCommands.h"
 #include "risk/view/codelists/RiskCodeListForms.h"
@@ -124,6 +125,14 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "risk/view/RiskTreeItems.inc"
 };
 
+// The search menu's entries of the risks: the places, causes and consequences.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchRisks, 20},
+    {kPlaceSearchRisks, 30, kQryDzRizMista, u"&Místa vzniku"},
+    {kPlaceSearchRisks, 40, kQryDzPriciny, u"&Příčiny"},
+    {kPlaceSearchRisks, 50, kQryDzDusledky, u"&Důsledky"},
+};
+
 } // namespace
 
 void QelRegisterRiskModule()
@@ -131,6 +140,7 @@ void QelRegisterRiskModule()
     const CZyrRegistrant registrant(QStringLiteral("risk"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterMapEngineView();
     QelRegisterCodeListsTables();
     QelRegisterQueryModule();

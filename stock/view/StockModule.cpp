@@ -118,6 +118,7 @@
 #include "stock/view/StockFrames.h"
 #include "stock/view/StockTemplateIds.h"
 #include "stock/view/StockTreeBranches.h"
+#include "stock/view/StockTreeItemIds.h"
 #include "stock/view/WizQEvidZuka.h"
 
 namespace {
@@ -288,13 +289,41 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "stock/view/StockTreeItems.inc"
 };
 
-// The main window's entries of the stock: its checks and the inventory of the TPKV edition.
+// The main window's entries of the stock: its checks, the inventory of the TPKV edition and that edition's popups
+// of the evidence searched.
 constexpr SZyrMenuEntry kMenuEntries[] = {
     {kPlaceTools, 60},
     {kPlaceTools, 70, kCmdLastChangeCheck, u"Zkontrolovat data na poslední změnu"},
     {kPlaceToolsTpkv, 10},
     {kPlaceToolsTpkv, 20, kCmdMassInventory, u"Hromadná inventura"},
     {kPlaceToolsTpkv, 30, kCmdDeleteZeroAccountItems, u"Odstranit nulové účetní položky"},
+    {.place = kPlaceSearch,
+     .order = 90,
+     .text = u"&Evidenci",
+     .popup = kPlaceSearchEvidence,
+     .variants = kMenuVariantTpkv},
+    {.place = kPlaceSearch,
+     .order = 100,
+     .text = u"&Evidenci QMT",
+     .popup = kPlaceSearchEvidenceQmt,
+     .variants = kMenuVariantTpkv},
+    {.place = kPlaceSearch,
+     .order = 110,
+     .text = u"&Evidenci ZUKA",
+     .popup = kPlaceSearchEvidenceZuka,
+     .variants = kMenuVariantTpkv},
+    {kPlaceSearchEvidence, 10, kQryEvidDoklPrijmy, u"&Příjmy"},
+    {kPlaceSearchEvidence, 20, kQryEvidDoklVydeje, u"&Výdeje"},
+    {kPlaceSearchEvidence, 30, kQryEvidDoklPrevody, u"Př&evody"},
+    {kPlaceSearchEvidence, 40, kQryEvidDoklProtokoly, u"Pře&dávací protokoly"},
+    {kPlaceSearchEvidenceQmt, 10, kQryEvidDoklPrijmyQmt, u"&Příjmy QMT"},
+    {kPlaceSearchEvidenceQmt, 20, kQryEvidDoklVydejeQmt, u"&Výdeje QMT"},
+    {kPlaceSearchEvidenceQmt, 30, kQryEvidDoklObratyQmt, u"&Obraty QMT"},
+    {kPlaceSearchEvidenceZuka, 10, kQryEvidZukaPoz, u"&Požadavky OSS"},
+    {kPlaceSearchEvidenceZuka, 20, kQryEvidZukaPozPol, u"P&oložky požadavků OSS"},
+    {kPlaceSearchEvidenceZuka, 30, kQryEvidZukaNaskl, u"Položky &naskladnění"},
+    {kPlaceSearchEvidenceZuka, 40, kQryEvidZukaVyskl, u"Položky &vyskladnění"},
+    {kPlaceSearchEvidenceZuka, 50, kQryEvidZukaObraty, u"&Skladové obraty"},
 };
 
 } // namespace

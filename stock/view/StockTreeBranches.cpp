@@ -9,6 +9,7 @@
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTreeBranches.h"
 #include "product/entity/QelTreeItem.h"
+#include "stock/view/StockTreeItemIds.h"
 
 #include <QTreeWidgetItem>
 #include <memory>

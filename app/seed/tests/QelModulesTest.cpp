@@ -317,6 +317,8 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
     constexpr int kProbePlace = 903;
     static constexpr SZyrMenuEntry kFirstEntry[] = {{kProbePlace, 10, kProbeId, u"První"}};
     static constexpr SZyrMenuEntry kSecondEntry[] = {{kProbePlace, 10, kProbeId + 1, u"Druhá"}};
+    static constexpr SZyrMenuEntry kFirstCommand[] = {{kProbePlace, 20, kProbeId + 2, u"První"}};
+    static constexpr SZyrMenuEntry kSecondCommand[] = {{kProbePlace, 30, kProbeId + 2, u"Druhá"}};
     const auto adjust = [](int n) { return [n](CZyrRecordset&, const CZyrRecordset&) { Made() = n; }; };
     const QString refused = u"Dvojí registrace %1 %2: registers/persons a registers/sites."_s;
     const QString id = QString::number(kProbeId);
@@ -361,6 +363,13 @@ TEST(QelModulesTest, EachRegistryOfIdsRefusesAnIdRegisteredAgainNamingBothRegist
          [] {
              const CZyrMenu entries = ZyrMenuEntries(kProbePlace);
              return entries.size() == 1 && entries[0].id == kProbeId;
+         }},
+        {"commands of a menu", [] { ZyrRegisterMenuEntries(kFirstCommand); },
+         [] { ZyrRegisterMenuEntries(kSecondCommand); },
+         refused.arg(u"příkazu nabídky"_s, QString::number(kProbeId + 2)),
+         [] {
+             const CZyrMenu entries = ZyrMenuEntries(kProbePlace);
+             return entries.size() == 2 && entries[1].id == kProbeId + 2 && entries[1].text == u"První"_s;
          }},
         {"routed commands",
          [] {

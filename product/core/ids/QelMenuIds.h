@@ -36,8 +36,21 @@ inline constexpr int kMenuProcessor = 127;
 inline constexpr int kMenuDocuments = 132;
 
 // The places of the main window's menus whose entries the shell and the modules give (ZyrRegisterMenuEntries).
-inline constexpr int kPlaceSearchNodes = 1;         // the search menu's first entries
-inline constexpr int kPlaceSearchPlanDocuments = 2; // the search menu's popup of the planning documents
+// The search menu, and its popups: the shell's groups that several modules fill, and the modules' own.
+inline constexpr int kPlaceSearch = 1;
+inline constexpr int kPlaceSearchPlanDocuments = 2;
+inline constexpr int kPlaceSearchContacts = 8;
+inline constexpr int kPlaceSearchPremises = 9;
+inline constexpr int kPlaceSearchCatalogues = 10;
+inline constexpr int kPlaceSearchResources = 11;
+inline constexpr int kPlaceSearchRailway = 12;
+inline constexpr int kPlaceSearchMaps = 13;
+inline constexpr int kPlaceSearchRisks = 14;
+inline constexpr int kPlaceSearchMeasures = 15;
+inline constexpr int kPlaceSearchEvents = 16;
+inline constexpr int kPlaceSearchEvidence = 17;
+inline constexpr int kPlaceSearchEvidenceQmt = 18;
+inline constexpr int kPlaceSearchEvidenceZuka = 19;
 // The tools menu: its head, its middle in the full editions or in the TPKV edition, the transfers, and the end
 // in the full editions.
 inline constexpr int kPlaceToolsHead = 3;
@@ -45,6 +58,9 @@ inline constexpr int kPlaceTools = 4;
 inline constexpr int kPlaceToolsTpkv = 5;
 inline constexpr int kPlaceToolsTransfer = 6;
 inline constexpr int kPlaceToolsEnd = 7;
+// The editions a main-menu entry shows in (SZyrMenuEntry::variants): the full ones and the TPKV one.
+inline constexpr unsigned kMenuVariantFull = 1;
+inline constexpr unsigned kMenuVariantTpkv = 2;
 
 // The frames' toolbars by layout.
 inline constexpr int kToolBarForm = 20000;

@@ -1,13 +1,15 @@
 #include "registers/contracts/view/ContractsRegister.h"
 
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
@@ -17,6 +19,7 @@
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/contracts/view/ContractsFrames.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/ContractsTreeItemIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
 #include "registers/contracts/view/search/WizQDzSmlouvy.h"
@@ -44,6 +47,17 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "registers/contracts/view/ContractsTreeItems.inc"
 };
 
+// The search menu's entries of the contracts: the organisations' activities and the contracts.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchContacts, 30},
+    {kPlaceSearchContacts, 40, kQryDzCinnosti, u"Č&innosti"},
+    {.place = kPlaceSearchCatalogues,
+     .order = 40,
+     .id = kQryDzSmlouvy,
+     .text = u"S&mlouvy",
+     .variants = kMenuVariantFull},
+};
+
 } // namespace
 
 void QelRegisterContractsRegister()
@@ -51,6 +65,7 @@ void QelRegisterContractsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/contracts"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();

@@ -3,13 +3,14 @@
 #include "codelists/view/CodeListsRegister.h"
 #include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/view/MapEngineModule.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
@@ -23,6 +24,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/OrganisationsTreeItemIds.h"
 #include "registers/organisations/view/activities/CinnostiForm.h"
 #include "registers/organisations/view/activities/CinnostiList.h"
 #include "registers/organisations/view/addressbook/OrgExtKdForm.h"
@@ -65,6 +67,12 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "registers/organisations/view/OrganisationsTreeItems.inc"
 };
 
+// The search menu's entries of the organisations: the address book and the structures.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchContacts, 10, kQryDzOrg, u"&Organizace"},
+    {kPlaceSearchContacts, 50, kQryDzOrgStrukt, u"Organizační struktury"},
+};
+
 } // namespace
 
 void QelRegisterOrganisationsRegister()
@@ -72,6 +80,7 @@ void QelRegisterOrganisationsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/organisations"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterMapEngineView();
     QelRegisterCodeListsRegister();
     QelRegisterQueryModule();

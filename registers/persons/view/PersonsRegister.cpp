@@ -3,11 +3,13 @@
 #include "codelists/view/CodeListsRegister.h"
 #include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
@@ -16,6 +18,7 @@
 #include "registers/persons/PersonsTables.h"
 #include "registers/persons/RsOsobyVojak.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/PersonsTreeItemIds.h"
 #include "registers/persons/view/addressbook/NazOrgOsobyList.h"
 #include "registers/persons/view/addressbook/OsobyBezpForm.h"
 #include "registers/persons/view/addressbook/OsobyForm.h"
@@ -53,6 +56,11 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "registers/persons/view/PersonsTreeItems.inc"
 };
 
+// The search menu's entry of the persons.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchContacts, 20, kQryDzOsoby, u"O&soby"},
+};
+
 } // namespace
 
 void QelRegisterPersonsRegister()
@@ -60,6 +68,7 @@ void QelRegisterPersonsRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/persons"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterCodeListsRegister();
     QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();

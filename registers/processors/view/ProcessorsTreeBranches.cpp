@@ -7,6 +7,7 @@
 #include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTreeBranches.h"
 #include "product/entity/QelTreeItem.h"
+#include "registers/processors/view/ProcessorsTreeItemIds.h"
 
 #include <QTreeWidgetItem>
 #include <functional>

@@ -8,9 +8,9 @@
 #include "mapengine/view/MapEngineModule.h"
 #include "product/core/QelClientVersion.h"
 #include "product/core/ZyrClassRegistry.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelCommandRequest.h"
 #include "product/entity/QelCommandRunners.h"
 #include "product/entity/QelEntityCaptionIds.h"
@@ -36,6 +36,7 @@
 #include "registers/railway/view/RailwayCaptionIds.h"
 #include "registers/railway/view/RailwayCommandIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/railway/view/RailwayTreeItemIds.h"
 #include "registers/railway/view/WizPrenMelta.h"
 #include "registers/railway/view/infra/InfraDopravnyForm.h"
 #include "registers/railway/view/infra/InfraDopravnyList.h"
@@ -131,9 +132,20 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "registers/railway/view/RailwayTreeItems.inc"
 };
 
-// The main window's entry of the register: the exchange with the train system.
+// The main window's entries of the register: its infrastructure searched, the exchange with the train system.
 constexpr SZyrMenuEntry kMenuEntries[] = {
     {kPlaceToolsEnd, 60, kCmdExportMelta, u"Přenos požadavků na krizové vlaky a jízdních řádů mezi QEL a IS MELTA"},
+    {.place = kPlaceSearch,
+     .order = 70,
+     .text = u"Ž&eleznice",
+     .popup = kPlaceSearchRailway,
+     .variants = kMenuVariantFull},
+    {kPlaceSearchRailway, 10, kQryInfraDopravny, u"Dopravny"},
+    {kPlaceSearchRailway, 20, kQryInfraUseky, u"Traťové úseky"},
+    {kPlaceSearchRailway, 30, kQryInfraTunely, u"Železniční tunely"},
+    {kPlaceSearchRailway, 40, kQryInfraMosty, u"Železniční mosty"},
+    {kPlaceSearchRailway, 50, kQryInfraTrate, u"Tratě"},
+    {kPlaceSearchRailway, 60, kQryInfraVlecky, u"Vlečky"},
 };
 
 } // namespace

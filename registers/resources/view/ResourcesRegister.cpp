@@ -8,9 +8,9 @@
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
 #include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
@@ -29,6 +29,7 @@
 #include "registers/resources/view/ResourcesCommandIds.h"
 #include "registers/resources/view/ResourcesFrames.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ResourcesTreeItemIds.h"
 #include "registers/resources/view/catalogue/ProstrForm.h"
 #include "registers/resources/view/catalogue/ProstrList.h"
 #include "registers/resources/view/forces/MobilSilyList.h"
@@ -94,6 +95,22 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "registers/resources/view/ResourcesTreeItems.inc"
 };
 
+// The search menu's entries of the resources: the catalogues and the crisis management groups.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchCatalogues, 20, kQryDzProstr, u"&Věcné prostředky"},
+    {.place = kPlaceSearchCatalogues,
+     .order = 30,
+     .id = kQryDzSluzby,
+     .text = u"&Služby",
+     .variants = kMenuVariantFull},
+    {.place = kPlaceSearchResources, .order = 40, .variants = kMenuVariantFull},
+    {.place = kPlaceSearchResources,
+     .order = 50,
+     .id = kQrySkupiny,
+     .text = u"Skupiny &krizového řízení",
+     .variants = kMenuVariantFull},
+};
+
 } // namespace
 
 void QelRegisterResourcesRegister()
@@ -101,6 +118,7 @@ void QelRegisterResourcesRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/resources"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterCodeListsRegister();
     QelRegisterQueryModule();
     QelRegisterOrganisationsRegister();

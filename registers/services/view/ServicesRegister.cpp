@@ -6,7 +6,6 @@
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
@@ -14,6 +13,7 @@
 #include "registers/services/RsSluzbyPar.h"
 #include "registers/services/ServicesTables.h"
 #include "registers/services/view/ServicesTemplateIds.h"
+#include "registers/services/view/ServicesTreeItemIds.h"
 #include "registers/services/view/SluzbyForm.h"
 #include "registers/services/view/SluzbyList.h"
 

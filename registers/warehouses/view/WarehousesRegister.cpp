@@ -2,13 +2,15 @@
 
 #include "codelists/view/CodeListsRegister.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/docview/ZyrMenuRegistry.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "mapengine/view/MapEngineModule.h"
 #include "product/core/QelParam.h"
 #include "product/core/ZyrClassRegistry.h"
 #include "product/core/ids/QelCaptionIds.h"
+#include "product/core/ids/QelCommandIds.h"
+#include "product/core/ids/QelMenuIds.h"
 #include "product/core/ids/QelTemplateIds.h"
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/QelTemplateRow.h"
 #include "product/entity/QelTreeItem.h"
 #include "product/entity/QelTreeSectionItems.h"
@@ -26,6 +28,7 @@
 #include "registers/warehouses/view/SkladyList.h"
 #include "registers/warehouses/view/SkladyQueryList.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
+#include "registers/warehouses/view/WarehousesTreeItemIds.h"
 #include "registers/warehouses/view/ZasobyForm.h"
 #include "registers/warehouses/view/ZasobyList.h"
 #include "registers/warehouses/view/search/WarehousesSearchPages.h"
@@ -50,6 +53,27 @@ constexpr SQelTreeSectionItem kTreeItems[] = {
 #include "registers/warehouses/view/WarehousesTreeItems.inc"
 };
 
+// The search menu's entries of the warehouses: the warehouses, workplaces and resources.
+constexpr SZyrMenuEntry kMenuEntries[] = {
+    {kPlaceSearchPremises, 20, kQryDzSklady, u"&Sklady"},
+    {.place = kPlaceSearchPremises,
+     .order = 30,
+     .id = kQryDzPracov,
+     .text = u"&Pracoviště",
+     .variants = kMenuVariantFull},
+    {.place = kPlaceSearchResources,
+     .order = 10,
+     .id = kQryDzZdrojeSily,
+     .text = u"Zdroje &sil",
+     .variants = kMenuVariantFull},
+    {kPlaceSearchResources, 20, kQryDzZdrojeProstr, u"Zdroje &věcných prostředků"},
+    {.place = kPlaceSearchResources,
+     .order = 30,
+     .id = kQryDzZdrojeSluzby,
+     .text = u"Zdroje s&lužeb",
+     .variants = kMenuVariantFull},
+};
+
 } // namespace
 
 void QelRegisterWarehousesRegister()
@@ -57,6 +81,7 @@ void QelRegisterWarehousesRegister()
     const CZyrRegistrant registrant(QStringLiteral("registers/warehouses"));
     if (registrant.IsRepeated())
         return;
+    ZyrRegisterMenuEntries(kMenuEntries);
     QelRegisterMapEngineView();
     QelRegisterCodeListsRegister();
     QelRegisterQueryModule();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "product/core/ids/QelTreeItemIds.h"
 #include "product/entity/bases/EntityList.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/view/ResourcesTreeItemIds.h"
 
 // The means resources of a node with the columns of the node's role: the basic overview or one
 // row per resource parameter. It puts a resource into memory for a copy, and in the TPKV edition,

@@ -1,0 +1,5 @@
+#pragma once
+
+// The item data of the main-tree items of the warehouses, named after their captions; a template row or a
+// tree item names the item that opens its template.
+inline constexpr long kItemSklady = 2562;
