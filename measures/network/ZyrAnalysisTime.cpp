@@ -66,9 +66,9 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     CZyrAnalysisNode* from = FindOrAddNode(fromNodeKey);
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
     CZyrAnalysisEdgeValues values;
-    values.prj = prj;
+    values.prj = prj->GetIndex();
     m_edgeValues.Append(values);
-    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, &m_edgeValues[m_edgeValues.Size() - 1]);
+    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj, &m_edgeValues[m_edgeValues.Size() - 1]);
     m_edgeIndex.Insert(key, edge);
     m_edgeEnds.Append({quint32(from->m_index), quint32(to->m_index)});
     (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
@@ -102,10 +102,11 @@ void CZyrAnalysisTime::AddNeedValues(CZyrAnalysisEdge* edge, CZyrAnalysisEdgeNee
     need->m_values = &m_needValues[index];
     m_needs.Append(need);
     m_needResources.Append(need->GetResource()->m_index);
-    CZyrAnalysisEdgeValues& values = *edge->m_values;
-    (values.lastNeed == CZyrAnalysisEdgeValues::kNoNeed ? values.firstNeed : m_needValues[values.lastNeed].next) =
-        index;
-    values.lastNeed = index;
+    // A task has a few requirements at most: finding the last one costs less than keeping it.
+    quint32* last = &edge->m_values->firstNeed;
+    while (*last != CZyrAnalysisEdgeValues::kNoNeed)
+        last = &m_needValues[*last].next;
+    *last = index;
     ++m_needCount;
     m_eventCount += need->IsOneShot() ? 1 : 2;
     Grown();
@@ -126,7 +127,8 @@ void CZyrAnalysisTime::PrepareWork()
     const size_t passes = bytes(edges, sizeof(Span)) + bytes(edges, sizeof(EdgeTimes)) +
                           bytes(nodes, sizeof(qint32)) * 3 + bytes(nodes, sizeof(bool));
     const size_t course = bytes(events, sizeof(Moment)) + bytes(m_resources.size(), sizeof(RunningValues));
-    const size_t compute = bytes(events, sizeof(Moment)) + std::max(passes, course);
+    const size_t compute = bytes(m_model->GetPrjs().size() + kPrepareEvery, sizeof(CZyrAnalysisTaskCounts)) +
+                           bytes(events, sizeof(Moment)) + std::max(passes, course);
     m_work.Prepare(std::max(check, compute));
     m_layoutWork.Prepare(bytes(nodes + 2, sizeof(quint32)) + bytes(edges, sizeof(quint32)) * 2 +
                          bytes(nodes, sizeof(quint32)));
@@ -333,17 +335,20 @@ void CZyrAnalysisTime::Compute()
     moments.quantities.Swap(m_spareQuantities);
     moments.quantities.ResizeForOverwrite(m_needCount);
     moments.moments = m_work.Take<Moment>(m_eventCount);
+    const size_t prjCount = m_model->GetPrjs().size();
+    CZyrAnalysisTaskCounts* const taskCounts = m_work.Take<CZyrAnalysisTaskCounts>(prjCount);
+    std::fill_n(taskCounts, prjCount, CZyrAnalysisTaskCounts{});
     Digits digits;
     {
         const CZyrWorkArena::Scope passes(m_work);
         Span* const spans = m_work.Take<Span>(m_placeOfEdge.size());
         Span bounds{};
-        const EdgeTimes* const times = WalkEdges(moments);
+        const EdgeTimes* const times = WalkEdges(moments, taskCounts);
         BackwardPass(times, ForwardPass(times, spans, bounds));
         digits = Digits(bounds);
         TimeMoments(moments, spans, digits);
     }
-    ComputeProjectStates();
+    ComputeProjectStates(taskCounts);
     SortMoments(moments, digits);
     ComputeResources(moments);
     m_spareQuantities.Swap(moments.quantities);
@@ -454,10 +459,8 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
     }
 }
 
-const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
+const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments, CZyrAnalysisTaskCounts* taskCounts)
 {
-    for (const auto& prj : m_model->GetPrjs())
-        prj->ResetTaskCounts();
     EdgeTimes* const times = m_work.Take<EdgeTimes>(m_placeOfEdge.size());
     double* const quantities = moments.quantities.Data();
     Moment* moment = moments.moments;
@@ -468,7 +471,7 @@ const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
         const CZyrAnalysisEdgeValues& edge = edges[at];
         times[slot] = TimesOf(edge);
         if (edge.kind == CZyrAnalysisEdge::kKindTask)
-            edge.prj->CountTask(edge.state);
+            taskCounts[edge.prj].Count(edge.state);
         const quint64 place = quint64(slot) << 32;
         for (quint32 index = edge.firstNeed; index != CZyrAnalysisEdgeValues::kNoNeed; index = needs[index].next) {
             const CZyrAnalysisNeedValues& need = needs[index];
@@ -508,16 +511,18 @@ void CZyrAnalysisTime::TimeMoments(Moments& moments, const Span* spans, Digits& 
     }
 }
 
-void CZyrAnalysisTime::ComputeProjectStates()
+void CZyrAnalysisTime::ComputeProjectStates(CZyrAnalysisTaskCounts* taskCounts)
 {
     // Every project passes its counts up to its parent, walking from the last project added, as a
-    // child is always added after its parent.
+    // child is always added after its parent; each project is visited once, to take its counts.
     const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& prjs = m_model->GetPrjs();
     for (auto prj = prjs.rbegin(); prj != prjs.rend(); ++prj) {
-        if (CZyrAnalysisPrj* parent = ParentOf(prj->get()))
-            parent->AddTaskCounts(**prj);
+        const CZyrAnalysisTaskCounts& counts = taskCounts[(*prj)->GetIndex()];
+        if (const CZyrAnalysisPrj* parent = ParentOf(prj->get()))
+            taskCounts[parent->GetIndex()].Add(counts);
+        (*prj)->SetTaskCounts(counts);
         // A project with no task anywhere below keeps the state read from its row.
-        if ((*prj)->GetTaskCount() > 0)
+        if (counts.tasks > 0)
             (*prj)->DeriveState();
     }
 }

@@ -18,6 +18,7 @@ class CZyrAnalysis;
 class CZyrAnalysisEdgeNeed;
 class CZyrAnalysisPrj;
 class CZyrAnalysisResource;
+struct CZyrAnalysisTaskCounts;
 
 // The network of a model: nodes, edges and resources, kept in the order they were added so that
 // every walk over them is repeatable, and found by key through key indexes.
@@ -168,11 +169,12 @@ private:
     };
     // One walk over the values of the edges and their requirements, in the order of adding, so
     // that what was set after Check counts: gathers the edges' times in the order of the layout,
-    // counts every task in its project and takes every requirement's quantity and its moments, in
-    // the order of the edges, so that a sort that keeps that order leaves ties in it. A moment
-    // holds its edge's place until the forward pass gives it its time, and names its requirement by
-    // its place in the table of their values, which the course reads again.
-    const EdgeTimes* WalkEdges(Moments& moments);
+    // counts every task in its project's counts (by the project's index, so that the walk reads
+    // no project) and takes every requirement's quantity and its moments, in the order of the
+    // edges, so that a sort that keeps that order leaves ties in it. A moment holds its edge's place
+    // until the forward pass gives it its time, and names its requirement by its place in the table
+    // of their values, which the course reads again.
+    const EdgeTimes* WalkEdges(Moments& moments, CZyrAnalysisTaskCounts* taskCounts);
     // How the moments are sorted: by time and kind above the lowest the edges' times allow, a digit
     // a sweep, with each sweep's count of moments of every digit value after that value's place.
     struct Digits
@@ -190,8 +192,9 @@ private:
     };
     // Gives every moment its time, the start or the finish of its edge, and counts its digits.
     static void TimeMoments(Moments& moments, const Span* spans, Digits& digits);
-    // Passes the task counts up the project tree and derives the projects' states.
-    void ComputeProjectStates();
+    // Passes the task counts up the project tree, gives each project its own and derives the
+    // projects' states.
+    void ComputeProjectStates(CZyrAnalysisTaskCounts* taskCounts);
     // Orders the moments as the course takes them; the order may end in working arrays of its own.
     void SortMoments(Moments& moments, Digits& digits);
     // A resource's values while the course is applied, side by side by resource number, so that
