@@ -515,15 +515,22 @@ void CZyrAnalysisTime::ComputeProjectStates(CZyrAnalysisTaskCounts* taskCounts)
 {
     // Every project passes its counts up to its parent, walking from the last project added, as a
     // child is always added after its parent; each project is visited once, to take its counts.
+    // The projects and their places in the tree lie apart: each is asked for a few projects ahead.
+    constexpr size_t kAhead = 8;
     const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& prjs = m_model->GetPrjs();
-    for (auto prj = prjs.rbegin(); prj != prjs.rend(); ++prj) {
-        const CZyrAnalysisTaskCounts& counts = taskCounts[(*prj)->GetIndex()];
-        if (const CZyrAnalysisPrj* parent = ParentOf(prj->get()))
+    for (size_t index = prjs.size(); index-- > 0;) {
+        if (index >= 2 * kAhead)
+            __builtin_prefetch(prjs[index - 2 * kAhead].get(), 1);
+        if (index >= kAhead)
+            __builtin_prefetch(prjs[index - kAhead]->GetStru());
+        CZyrAnalysisPrj& prj = *prjs[index];
+        const CZyrAnalysisTaskCounts& counts = taskCounts[index];
+        if (const CZyrAnalysisPrj* parent = ParentOf(&prj))
             taskCounts[parent->GetIndex()].Add(counts);
-        (*prj)->SetTaskCounts(counts);
+        prj.SetTaskCounts(counts);
         // A project with no task anywhere below keeps the state read from its row.
         if (counts.tasks > 0)
-            (*prj)->DeriveState();
+            prj.DeriveState();
     }
 }
 
