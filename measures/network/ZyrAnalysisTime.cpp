@@ -279,7 +279,8 @@ void CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting,
     // is ordered in one run and lies in neighbouring places, and of the successors a node makes
     // ready the first added goes first, so that a network added procedure by procedure is ordered
     // nearly as it was added and the passes that follow the order read the values of its edges,
-    // kept in the order of adding, nearly in sequence.
+    // kept in the order of adding, nearly in sequence (a refusal still names its edge in the
+    // order found before, RefusalOrder).
     // Every node but the end is ready once at most, so neither list outgrows the nodes.
     // The order mostly follows the slots, so the counts that the slots a little further on
     // lower are asked for ahead.
@@ -396,16 +397,58 @@ const qint32* CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans,
     return earliest;
 }
 
+std::vector<const CZyrAnalysisNode*> CZyrAnalysisTime::RefusalOrder() const
+{
+    std::vector<int> waiting(m_nodes.size());
+    for (const CZyrAnalysisNode& node : m_nodes)
+        waiting[size_t(node.m_index)] = node.m_inCount;
+    const CZyrAnalysisNode* const end = &m_nodes[m_order.back()];
+    std::vector<const CZyrAnalysisNode*> order;
+    std::vector<const CZyrAnalysisNode*> ready = {m_startNode};
+    while (!ready.empty()) {
+        const CZyrAnalysisNode* const node = ready.back();
+        ready.pop_back();
+        order.push_back(node);
+        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
+            if (--waiting[size_t(edge->GetTo()->m_index)] == 0 && edge->GetTo() != end)
+                ready.push_back(edge->GetTo());
+        }
+    }
+    order.push_back(end);
+    return order;
+}
+
+std::vector<quint32> CZyrAnalysisTime::PlacesOfNodes() const
+{
+    std::vector<quint32> places(m_order.size());
+    for (quint32 place = 0; place < quint32(m_order.size()); ++place)
+        places[m_order[place]] = place;
+    return places;
+}
+
 const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const qint32* earliest) const
 {
     // The times before the first node with such an edge are whole, so the edge named is the one
     // that a walk over each node's incoming edges meets first.
-    std::vector<quint32> placeOfNode(m_order.size());
-    for (quint32 place = 0; place < quint32(m_order.size()); ++place)
-        placeOfNode[m_order[place]] = place;
-    for (const CZyrAnalysisNode* node : GetOrderedNodes()) {
+    const std::vector<quint32> places = PlacesOfNodes();
+    for (const CZyrAnalysisNode* node : RefusalOrder()) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            if (!TimesOf(*edge->m_values).Fit(earliest[placeOfNode[size_t(edge->GetFrom()->m_index)]]))
+            if (!TimesOf(*edge->m_values).Fit(earliest[places[size_t(edge->GetFrom()->m_index)]]))
+                return edge;
+        }
+    }
+    return nullptr;
+}
+
+const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstLatestOutOfRange(const qint32* latest) const
+{
+    // The nodes met before the first such edge, from the end back, and every node behind them have
+    // none, so their latest times are whole, whatever order the pass took.
+    const std::vector<quint32> places = PlacesOfNodes();
+    const std::vector<const CZyrAnalysisNode*> order = RefusalOrder();
+    for (size_t place = order.size() - 1; place-- > 0;) {
+        for (const CZyrAnalysisEdge* edge : order[place]->GetOutgoing()) {
+            if (!FitsPlan(latest[places[size_t(edge->GetTo()->m_index)]] - TimesOf(*edge->m_values).Total()))
                 return edge;
         }
     }
@@ -415,7 +458,8 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const qint32* earl
 void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earliest)
 {
     // From the end back: each node's latest time and the first start of a real successor, looking
-    // through links of no time, computed once per node as every successor comes later in the order.
+    // through links of no time, computed once per node as every successor comes later in the order;
+    // a latest start that does not fit the plan is refused once the pass is through.
     const size_t count = m_order.size();
     const size_t endPlace = count - 1;
     const qint64 endTime = earliest[endPlace];
@@ -426,6 +470,7 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
     latest[endPlace] = qint32(endTime);
     firstRealStart[endPlace] = qint32(endTime);
     delivering[endPlace] = false;
+    bool outOfRange = false;
     for (size_t place = endPlace; place-- > 0;) {
         const qint64 from = earliest[place];
         qint64 last = endTime;
@@ -435,9 +480,10 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
             const EdgeTimes& edge = times[slot];
             const quint32 to = m_outTo[slot];
             const qint64 before = latest[to] - edge.Total();
-            if (!FitsPlan(before))
-                RefuseTime(&m_edges[size_t(std::find(m_placeOfEdge.begin(), m_placeOfEdge.end(), slot) -
-                                           m_placeOfEdge.begin())]);
+            if (!FitsPlan(before)) {
+                outOfRange = true;
+                continue;
+            }
             last = std::min(last, before);
             if (edge.IsDelivery()) {
                 delivers = true;
@@ -449,6 +495,8 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
         firstRealStart[place] = qint32(first);
         delivering[place] = delivers;
     }
+    if (outOfRange)
+        RefuseTime(FindFirstLatestOutOfRange(latest));
     CZyrAnalysisNodeTimes* nodeTimes = m_nodeTimes.Data();
     for (size_t place = 0; place < count; ++place) {
         const qint64 from = earliest[place];

@@ -148,9 +148,18 @@ private:
     // each edge's start and finish, in the order of the layout, and bounds the earliest and the
     // latest of them all.
     const qint32* ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds);
-    // The first edge whose times leave the plan's range, in the order of the nodes and each
-    // node's incoming edges.
+    // The order a refusal names an edge by: as Check found it before the passes took a node's
+    // successors first added first (the latest ready node first, a node's successors last added
+    // first), so that a network with several edges beyond the plan's range names the same one.
+    std::vector<const CZyrAnalysisNode*> RefusalOrder() const;
+    // Each node's place in the order found, by its index.
+    std::vector<quint32> PlacesOfNodes() const;
+    // The first edge whose times leave the plan's range, in the refusals' order of the nodes and
+    // each node's incoming edges; earliest by the nodes' places.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const qint32* earliest) const;
+    // The first edge whose latest start leaves the range, from the end back in the refusals' order
+    // and each node's outgoing edges; latest by the nodes' places.
+    const CZyrAnalysisEdge* FindFirstLatestOutOfRange(const qint32* latest) const;
     // Puts the earliest and latest times and the start shifts into the table of node times.
     void BackwardPass(const EdgeTimes* times, const qint32* earliest);
     // The place of an event in the course as one number (time, kind and the index of its
