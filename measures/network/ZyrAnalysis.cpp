@@ -94,6 +94,7 @@ CZyrAnalysisPrj* CZyrAnalysis::InsertPrj(int key, int startNodeKey, int endNodeK
 {
     m_prjs.push_back(std::make_unique<CZyrAnalysisPrj>(key, startNodeKey, endNodeKey, intensity, measureGroup));
     CZyrAnalysisPrj* prj = m_prjs.back().get();
+    prj->m_index = quint32(m_prjs.size() - 1);
     m_prjIndex.Insert(key, prj);
     return prj;
 }

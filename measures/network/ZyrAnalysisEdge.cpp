@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-CZyrAnalysisEdge::CZyrAnalysisEdge(int key, CZyrAnalysisNode* from, CZyrAnalysisNode* to,
+CZyrAnalysisEdge::CZyrAnalysisEdge(int key, CZyrAnalysisNode* from, CZyrAnalysisNode* to, CZyrAnalysisPrj* prj,
                                    CZyrAnalysisEdgeValues* values)
-    : m_key(key), m_from(from), m_to(to), m_values(values)
+    : m_key(key), m_from(from), m_to(to), m_prj(prj), m_values(values)
 {
 }
 

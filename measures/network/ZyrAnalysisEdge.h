@@ -9,24 +9,24 @@
 class CZyrAnalysisPrj;
 
 // The values of an edge that a computation reads, in a table of the network by the edge's
-// position, so that the walk over the edges reads these 40 bytes an edge in one stream instead of
+// position, so that the walk over the edges reads these 32 bytes an edge in one stream instead of
 // the edges themselves; the edge reads and sets its own through them.
 struct CZyrAnalysisEdgeValues
 {
     static constexpr quint32 kNoNeed = ~quint32(0);
     static constexpr int kNoFixedStart = -1;
 
-    CZyrAnalysisPrj* prj = nullptr;
+    // The project's place among the model's projects.
+    quint32 prj = 0;
     int kind = 0;
     int state = 0;
     int duration = 0;
     int delay = 0;
     int reserve = 0;
     int fixedStart = kNoFixedStart;
-    // The edge's first and last requirement by position in the network's table of their values,
-    // each leading to the next.
+    // The edge's first requirement by position in the network's table of their values, each
+    // leading to the next.
     quint32 firstNeed = kNoNeed;
-    quint32 lastNeed = kNoNeed;
 };
 
 // One task or link of a network. Its start, finish and floats are derived on each call from the
@@ -37,13 +37,14 @@ public:
     static constexpr int kKindTask = 0;
     static constexpr int kKindDelivery = 1;
 
-    CZyrAnalysisEdge(int key, CZyrAnalysisNode* from, CZyrAnalysisNode* to, CZyrAnalysisEdgeValues* values);
+    CZyrAnalysisEdge(int key, CZyrAnalysisNode* from, CZyrAnalysisNode* to, CZyrAnalysisPrj* prj,
+                     CZyrAnalysisEdgeValues* values);
     ~CZyrAnalysisEdge();
 
     int GetKey() const { return m_key; }
     CZyrAnalysisNode* GetFrom() const { return m_from; }
     CZyrAnalysisNode* GetTo() const { return m_to; }
-    CZyrAnalysisPrj* GetPrj() const { return m_values->prj; }
+    CZyrAnalysisPrj* GetPrj() const { return m_prj; }
 
     int GetKind() const { return m_values->kind; }
     void SetKind(int kind) { m_values->kind = kind; }
@@ -90,6 +91,7 @@ private:
     bool m_intensityDependent = false;
     CZyrAnalysisNode* m_from;
     CZyrAnalysisNode* m_to;
+    CZyrAnalysisPrj* m_prj;
     CZyrAnalysisEdgeValues* m_values;
     // The requirements chained through themselves: most tasks have one, which then needs no list.
     CZyrAnalysisEdgeNeed::Owner m_firstNeed;

@@ -7,18 +7,16 @@ class CZyrAnalysisEdge;
 class CZyrAnalysisEdgeNeed;
 class CZyrAnalysisResource;
 
-// The values of a requirement that a computation reads, in a table of the network in the order of
-// adding, so that the walk over the edges reads these 32 bytes a requirement instead of the
-// requirement itself; the requirement reads and sets its quantity through them.
+// The values of a requirement that the walk over the edges reads, in a table of the network in the
+// order of adding, so that it reads these 16 bytes a requirement instead of the requirement
+// itself; the requirement reads and sets its quantity through them.
 struct CZyrAnalysisNeedValues
 {
-    CZyrAnalysisEdgeNeed* need;
     double quantity;
-    // The resource's index in the network.
-    quint32 resource;
     // The edge's next requirement by position in the table, or none.
     quint32 next;
-    qint32 sign;
+    // The sign is +1 or -1 (a kind of requirement gives it): the quantity is taken negated or not.
+    bool negative;
     bool oneShot;
 };
 

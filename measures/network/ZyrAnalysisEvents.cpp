@@ -5,14 +5,15 @@
 CZyrAnalysisEvent CZyrAnalysisEvents::At(size_t index) const
 {
     const Record& record = m_records[index];
-    const Requirement& requirement = m_requirements[record.code & kIndexMask];
+    const size_t requirement = record.code & kIndexMask;
+    CZyrAnalysisEdgeNeed* const need = (*m_needs)[requirement];
     const int kind = int(record.code >> kKindBit);
     const bool oneShot = (record.code & kOneShot) != 0;
-    const double quantity = requirement.signedQuantity;
+    const double quantity = m_quantities[requirement];
     // A one-shot change moves the state, any other the need: up at the start, down at the finish.
     return {.time = record.time,
-            .edge = requirement.need->GetEdge(),
-            .need = requirement.need,
+            .edge = need->GetEdge(),
+            .need = need,
             .kind = kind,
             .stateChange = oneShot ? quantity : 0,
             .stateAfter = record.stateAfter,

@@ -10,18 +10,12 @@
 class CZyrAnalysisEdgeNeed;
 
 // The events of the last computation in the order of the course. Each is kept in 32 bytes (its
-// requirement's index with its kind, its time and the resource's values after it) and handed out
-// whole: its edge and its changes follow from the requirement, so they are not stored per event.
+// requirement's place in the network's table with its kind, its time and the resource's values
+// after it) and handed out whole: its edge and its changes follow from the requirement, so they are
+// not stored per event.
 class CZyrAnalysisEvents
 {
 public:
-    // The requirement of an event and its signed quantity as the computation took it.
-    struct Requirement
-    {
-        CZyrAnalysisEdgeNeed* need;
-        double signedQuantity;
-    };
-
     // An event's code: the kind in the top bit, below it the mark of a one-shot change, then the
     // index of the requirement.
     static constexpr int kKindBit = 31;
@@ -77,8 +71,10 @@ private:
     // The network fills both tables as it computes.
     friend class CZyrAnalysisTime;
 
-    using Requirements = CZyrWorkTable<Requirement>;
-    // By index, in the order of adding.
-    Requirements m_requirements;
+    // The signed quantity of every requirement as the computation took it, by the requirement's
+    // place in the network's table of their values, which gives its requirement.
+    using Quantities = CZyrWorkTable<double>;
+    Quantities m_quantities;
+    const CZyrWorkTable<CZyrAnalysisEdgeNeed*>* m_needs = nullptr;
     CZyrWorkTable<Record> m_records;
 };

@@ -8,13 +8,13 @@
 class CZyrAnalysisEdge;
 using CZyrAnalysisEdges = CZyrAnalysisEdgeChain<CZyrAnalysisEdge>;
 
-// A node's times after a computation. The computation refuses a time beyond 32 bits; a start
-// shift is a difference of two such times.
+// A node's times after a computation, twelve bytes a node. The computation refuses a time beyond
+// 32 bits; a start shift is a later such time less an earlier one, so it fits 32 bits unsigned.
 struct CZyrAnalysisNodeTimes
 {
     qint32 earliest = 0;
     qint32 latest = 0;
-    qint64 startShift = 0;
+    quint32 startShift = 0;
 };
 using CZyrAnalysisNodeTimesTable = CZyrWorkTable<CZyrAnalysisNodeTimes>;
 
@@ -31,7 +31,7 @@ public:
     int GetKey() const { return m_key; }
     qint64 GetEarliest() const { return Times().earliest; }
     qint64 GetLatest() const { return Times().latest; }
-    qint64 GetStartShift() const { return Times().startShift; }
+    qint64 GetStartShift() const { return qint64(Times().startShift); }
     CZyrAnalysisEdges GetIncoming() const;
     CZyrAnalysisEdges GetOutgoing() const;
 

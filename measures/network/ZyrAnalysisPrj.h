@@ -1,6 +1,35 @@
 #pragma once
 
+#include <QtGlobal>
+
 class CZyrAnalysisPrjStru;
+
+// The tasks of a project's subtree: how many, how many of them active or done, how many done.
+struct CZyrAnalysisTaskCounts
+{
+    static constexpr int kStateActive = 1;
+    static constexpr int kStateDone = 2;
+
+    int tasks = 0;
+    int active = 0;
+    int done = 0;
+
+    // Counts one task in the given state; inline, as the walk over the edges counts every task.
+    void Count(int taskState)
+    {
+        ++tasks;
+        if (taskState == kStateActive || taskState == kStateDone)
+            ++active;
+        if (taskState == kStateDone)
+            ++done;
+    }
+    void Add(const CZyrAnalysisTaskCounts& child)
+    {
+        tasks += child.tasks;
+        active += child.active;
+        done += child.done;
+    }
+};
 
 // One project of a network (the main project, a procedure, a linked measure) with the fulfilment
 // state computed from the tasks of its subtree.
@@ -14,6 +43,8 @@ public:
     int GetEndNodeKey() const { return m_endNodeKey; }
     double GetIntensity() const { return m_intensity; }
     int GetMeasureGroup() const { return m_measureGroup; }
+    // The project's place among the model's projects, by which a computation counts its tasks.
+    quint32 GetIndex() const { return m_index; }
     CZyrAnalysisPrjStru* GetStru() const { return m_stru; }
 
     // The factor of the project's place in the tree; 1 for a project refused a place.
@@ -25,14 +56,11 @@ public:
     int GetStoredState() const { return m_storedState; }
     bool IsStateUnchanged() const { return m_state == m_storedState; }
 
-    int GetTaskCount() const { return m_taskCount; }
-    int GetActiveCount() const { return m_activeCount; }
-    int GetDoneCount() const { return m_doneCount; }
-    void ResetTaskCounts();
-    // Counts one task of the project's own in the given state.
-    void CountTask(int taskState);
-    // Adds the counts of a child project, which holds those of its whole subtree.
-    void AddTaskCounts(const CZyrAnalysisPrj& child);
+    int GetTaskCount() const { return m_counts.tasks; }
+    int GetActiveCount() const { return m_counts.active; }
+    int GetDoneCount() const { return m_counts.done; }
+    // The counts of the tasks of the whole subtree.
+    void SetTaskCounts(const CZyrAnalysisTaskCounts& counts) { m_counts = counts; }
     // Done when every task of the subtree is done, active when any is active or done.
     void DeriveState();
 
@@ -46,9 +74,8 @@ private:
     int m_endNodeKey;
     double m_intensity;
     CZyrAnalysisPrjStru* m_stru = nullptr;
+    quint32 m_index = 0;
     int m_state = 0;
     int m_storedState = 0;
-    int m_taskCount = 0;
-    int m_activeCount = 0;
-    int m_doneCount = 0;
+    CZyrAnalysisTaskCounts m_counts;
 };

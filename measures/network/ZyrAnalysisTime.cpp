@@ -44,10 +44,6 @@ quint32 EventCode(int kind, quint32 index)
     return (quint32(kind) << kIndexBits) | index;
 }
 
-// The passes follow the order of the nodes through their indexes: what a node reads is asked for
-// this many places ahead, its slots' start twice as far.
-constexpr size_t kNodesAhead = 16;
-
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 {
     return prj->GetStru() ? prj->GetStru()->GetParent() : nullptr;
@@ -55,7 +51,10 @@ CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
 
 } // namespace
 
-CZyrAnalysisTime::CZyrAnalysisTime(CZyrAnalysis* model) : m_model(model) {}
+CZyrAnalysisTime::CZyrAnalysisTime(CZyrAnalysis* model) : m_model(model)
+{
+    m_events.m_needs = &m_needs;
+}
 
 CZyrAnalysisTime::~CZyrAnalysisTime() = default;
 
@@ -67,9 +66,9 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     CZyrAnalysisNode* from = FindOrAddNode(fromNodeKey);
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
     CZyrAnalysisEdgeValues values;
-    values.prj = prj;
+    values.prj = prj->GetIndex();
     m_edgeValues.Append(values);
-    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, &m_edgeValues[m_edgeValues.Size() - 1]);
+    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj, &m_edgeValues[m_edgeValues.Size() - 1]);
     m_edgeIndex.Insert(key, edge);
     m_edgeEnds.Append({quint32(from->m_index), quint32(to->m_index)});
     (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
@@ -96,17 +95,18 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
 void CZyrAnalysisTime::AddNeedValues(CZyrAnalysisEdge* edge, CZyrAnalysisEdgeNeed* need)
 {
     const auto index = quint32(m_needValues.Size());
-    m_needValues.Append({.need = need,
-                         .quantity = 0,
-                         .resource = need->GetResource()->m_index,
+    m_needValues.Append({.quantity = 0,
                          .next = CZyrAnalysisEdgeValues::kNoNeed,
-                         .sign = need->GetSign(),
+                         .negative = need->GetSign() < 0,
                          .oneShot = need->IsOneShot()});
     need->m_values = &m_needValues[index];
-    CZyrAnalysisEdgeValues& values = *edge->m_values;
-    (values.lastNeed == CZyrAnalysisEdgeValues::kNoNeed ? values.firstNeed : m_needValues[values.lastNeed].next) =
-        index;
-    values.lastNeed = index;
+    m_needs.Append(need);
+    m_needResources.Append(need->GetResource()->m_index);
+    // A task has a few requirements at most: finding the last one costs less than keeping it.
+    quint32* last = &edge->m_values->firstNeed;
+    while (*last != CZyrAnalysisEdgeValues::kNoNeed)
+        last = &m_needValues[*last].next;
+    *last = index;
     ++m_needCount;
     m_eventCount += need->IsOneShot() ? 1 : 2;
     Grown();
@@ -122,18 +122,20 @@ void CZyrAnalysisTime::PrepareWork()
     const size_t edges = m_edgeEnds.Size() + kPrepareEvery;
     const size_t needs = m_needCount + kPrepareEvery;
     const size_t events = m_eventCount + 2 * kPrepareEvery;
-    const size_t check = bytes(nodes, sizeof(quint32)) * 2;
+    const size_t check =
+        bytes(nodes + 2, sizeof(quint32)) + bytes(edges, sizeof(quint32)) + bytes(nodes, sizeof(quint32)) * 3;
     const size_t passes = bytes(edges, sizeof(Span)) + bytes(edges, sizeof(EdgeTimes)) +
                           bytes(nodes, sizeof(qint32)) * 3 + bytes(nodes, sizeof(bool));
     const size_t course = bytes(events, sizeof(Moment)) + bytes(m_resources.size(), sizeof(RunningValues));
-    const size_t compute = bytes(needs, sizeof(Change)) + bytes(events, sizeof(Moment)) + std::max(passes, course);
+    const size_t compute = bytes(m_model->GetPrjs().size() + kPrepareEvery, sizeof(CZyrAnalysisTaskCounts)) +
+                           bytes(events, sizeof(Moment)) + std::max(passes, course);
     m_work.Prepare(std::max(check, compute));
     m_layoutWork.Prepare(bytes(nodes + 2, sizeof(quint32)) + bytes(edges, sizeof(quint32)) * 2 +
                          bytes(nodes, sizeof(quint32)));
     m_nodeTimes.Prepare(nodes);
     m_events.m_records.Prepare(events);
-    m_events.m_requirements.Prepare(needs);
-    m_spareRequirements.Prepare(needs);
+    m_events.m_quantities.Prepare(needs);
+    m_spareQuantities.Prepare(needs);
 }
 
 CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
@@ -171,7 +173,7 @@ void CZyrAnalysisTime::Check()
     m_layoutWork.Clear();
     // Node n's count of successors at n + 2: summed, its first slot lies at n + 1, and once its
     // slots are filled, the next node's first slot does, so that no copy moves them back.
-    quint32* const firstOut = m_layoutWork.Take<quint32>(nodeCount + 2);
+    quint32* const firstOut = m_work.Take<quint32>(nodeCount + 2);
     std::fill_n(waiting, nodeCount, 0);
     std::fill_n(firstOut, nodeCount + 2, 0);
     for (const Ends& ends : m_edgeEnds) {
@@ -194,21 +196,43 @@ void CZyrAnalysisTime::Check()
     m_startNode = CheckTerminal(Terminal::kStart, starts);
     CZyrAnalysisNode* end = CheckTerminal(Terminal::kEnd, ends);
 
-    // The outgoing edges of each node side by side, by the node's index, so that the ordering and
-    // the passes read arrays; filling moves each node's start at n + 1 on to the next node's. The
-    // order mostly follows the order of adding, so the passes that follow it through the nodes'
-    // indexes still read these arrays nearly in sequence.
+    // The outgoing edges of each node side by side, by the node's index, for the ordering; filling
+    // moves each node's start at n + 1 on to the next node's.
+    quint32* const outTo = m_work.Take<quint32>(edgeCount);
+    for (const Ends& edge : m_edgeEnds)
+        outTo[firstOut[edge.from + 1]++] = edge.to;
+    OrderNodes(end, waiting, std::span<const quint32>(firstOut, nodeCount + 1),
+               std::span<const quint32>(outTo, edgeCount));
+    LayOutInOrder(std::span<const quint32>(firstOut, nodeCount + 1));
+}
+
+void CZyrAnalysisTime::LayOutInOrder(std::span<const quint32> firstOutOfNode)
+{
+    // The same layout again by the nodes' places in the order: place p's first slot at p + 1 until
+    // its slots are filled, each node's edges in the order of adding, as they were by its index.
+    const size_t nodeCount = m_order.size();
+    const size_t edgeCount = m_edgeEnds.Size();
+    quint32* const placeOfNode = m_work.Take<quint32>(nodeCount);
+    quint32* const firstOut = m_layoutWork.Take<quint32>(nodeCount + 1);
+    quint32 summed = 0;
+    firstOut[0] = 0;
+    for (quint32 place = 0; place < quint32(nodeCount); ++place) {
+        const quint32 node = m_order[place];
+        placeOfNode[node] = place;
+        firstOut[place + 1] = summed;
+        summed += firstOutOfNode[node + 1] - firstOutOfNode[node];
+    }
     quint32* const outTo = m_layoutWork.Take<quint32>(edgeCount);
     quint32* const placeOfEdge = m_layoutWork.Take<quint32>(edgeCount);
     for (quint32 edge = 0; edge < quint32(edgeCount); ++edge) {
-        const quint32 slot = firstOut[m_edgeEnds[edge].from + 1]++;
-        outTo[slot] = m_edgeEnds[edge].to;
+        const Ends& ends = m_edgeEnds[edge];
+        const quint32 slot = firstOut[placeOfNode[ends.from] + 1]++;
+        outTo[slot] = placeOfNode[ends.to];
         placeOfEdge[edge] = slot;
     }
     m_firstOut = {firstOut, nodeCount + 1};
     m_outTo = {outTo, edgeCount};
     m_placeOfEdge = {placeOfEdge, edgeCount};
-    OrderNodes(end, waiting);
 }
 
 CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candidates& candidates) const
@@ -247,11 +271,16 @@ CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candi
     return candidates.node;
 }
 
-void CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting)
+void CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting, std::span<const quint32> firstOut,
+                                  std::span<const quint32> outTo)
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
-    // is ordered in one run and lies in neighbouring places.
+    // is ordered in one run and lies in neighbouring places, and of the successors a node makes
+    // ready the first added goes first, so that a network added procedure by procedure is ordered
+    // nearly as it was added and the passes that follow the order read the values of its edges,
+    // kept in the order of adding, nearly in sequence (a refusal still names its edge in the
+    // order found before, RefusalOrder).
     // Every node but the end is ready once at most, so neither list outgrows the nodes.
     // The order mostly follows the slots, so the counts that the slots a little further on
     // lower are asked for ahead.
@@ -266,10 +295,10 @@ void CZyrAnalysisTime::OrderNodes(const CZyrAnalysisNode* end, quint32* waiting)
     while (readyCount > 0) {
         const quint32 node = ready[--readyCount];
         order[placed++] = node;
-        for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
-            if (slot + kSlotsAhead < m_outTo.size())
-                __builtin_prefetch(&waiting[m_outTo[slot + kSlotsAhead]], 1);
-            const quint32 to = m_outTo[slot];
+        for (quint32 slot = firstOut[node + 1]; slot-- > firstOut[node];) {
+            if (slot + kSlotsAhead < outTo.size())
+                __builtin_prefetch(&waiting[outTo[slot + kSlotsAhead]], 1);
+            const quint32 to = outTo[slot];
             if (--waiting[to] == 0 && to != endIndex)
                 ready[readyCount++] = to;
         }
@@ -302,26 +331,28 @@ void CZyrAnalysisTime::Compute()
     // The table of node times is made whole here, not node by node as the network is built.
     m_nodeTimes.Resize(m_nodes.size());
     Moments moments;
-    // The requirements go into the table that the round before last handed over, so that its
-    // memory is not given back and faulted in again every round.
-    moments.requirements.Swap(m_spareRequirements);
-    moments.requirements.Clear();
-    moments.changes = m_work.Take<Change>(m_needCount);
+    // The quantities go into the table that the round before last handed over, so that its
+    // memory is not given back and faulted in again every round; the walk writes every row.
+    moments.quantities.Swap(m_spareQuantities);
+    moments.quantities.ResizeForOverwrite(m_needCount);
     moments.moments = m_work.Take<Moment>(m_eventCount);
+    const size_t prjCount = m_model->GetPrjs().size();
+    CZyrAnalysisTaskCounts* const taskCounts = m_work.Take<CZyrAnalysisTaskCounts>(prjCount);
+    std::fill_n(taskCounts, prjCount, CZyrAnalysisTaskCounts{});
     Digits digits;
     {
         const CZyrWorkArena::Scope passes(m_work);
         Span* const spans = m_work.Take<Span>(m_placeOfEdge.size());
         Span bounds{};
-        const EdgeTimes* const times = WalkEdges(moments);
+        const EdgeTimes* const times = WalkEdges(moments, taskCounts);
         BackwardPass(times, ForwardPass(times, spans, bounds));
         digits = Digits(bounds);
         TimeMoments(moments, spans, digits);
     }
-    ComputeProjectStates();
+    ComputeProjectStates(taskCounts);
     SortMoments(moments, digits);
     ComputeResources(moments);
-    m_spareRequirements.Swap(moments.requirements);
+    m_spareQuantities.Swap(moments.quantities);
 }
 
 // Inline, so that the forward pass asks it of every edge without a call.
@@ -335,7 +366,8 @@ const qint32* CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans,
 {
     // Each node passes its time on along its outgoing edges once it has its own, which is when
     // every node before it has passed theirs. The times that fit are kept in 32 bits, as the plan
-    // holds them; a time that does not is refused once the pass is through.
+    // holds them; a time that does not is refused once the pass is through. The layout follows the
+    // order, so the pass reads and writes its arrays in sequence.
     const size_t count = m_order.size();
     qint32* const earliest = m_work.Take<qint32>(count);
     std::fill_n(earliest, count, 0);
@@ -343,18 +375,8 @@ const qint32* CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans,
     qint32 first = std::numeric_limits<qint32>::max();
     qint32 last = std::numeric_limits<qint32>::min();
     for (size_t place = 0; place < count; ++place) {
-        if (place + 2 * kNodesAhead < count)
-            __builtin_prefetch(&m_firstOut[m_order[place + 2 * kNodesAhead]]);
-        if (place + kNodesAhead < count) {
-            const quint32 ahead = m_order[place + kNodesAhead];
-            __builtin_prefetch(&earliest[ahead]);
-            __builtin_prefetch(&times[m_firstOut[ahead]]);
-            __builtin_prefetch(&m_outTo[m_firstOut[ahead]]);
-            __builtin_prefetch(&spans[m_firstOut[ahead]], 1);
-        }
-        const quint32 node = m_order[place];
-        const qint64 from = earliest[node];
-        for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
+        const qint64 from = earliest[place];
+        for (quint32 slot = m_firstOut[place]; slot < m_firstOut[place + 1]; ++slot) {
             const EdgeTimes& edge = times[slot];
             if (!edge.Fit(from)) {
                 outOfRange = true;
@@ -375,13 +397,58 @@ const qint32* CZyrAnalysisTime::ForwardPass(const EdgeTimes* times, Span* spans,
     return earliest;
 }
 
+std::vector<const CZyrAnalysisNode*> CZyrAnalysisTime::RefusalOrder() const
+{
+    std::vector<int> waiting(m_nodes.size());
+    for (const CZyrAnalysisNode& node : m_nodes)
+        waiting[size_t(node.m_index)] = node.m_inCount;
+    const CZyrAnalysisNode* const end = &m_nodes[m_order.back()];
+    std::vector<const CZyrAnalysisNode*> order;
+    std::vector<const CZyrAnalysisNode*> ready = {m_startNode};
+    while (!ready.empty()) {
+        const CZyrAnalysisNode* const node = ready.back();
+        ready.pop_back();
+        order.push_back(node);
+        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
+            if (--waiting[size_t(edge->GetTo()->m_index)] == 0 && edge->GetTo() != end)
+                ready.push_back(edge->GetTo());
+        }
+    }
+    order.push_back(end);
+    return order;
+}
+
+std::vector<quint32> CZyrAnalysisTime::PlacesOfNodes() const
+{
+    std::vector<quint32> places(m_order.size());
+    for (quint32 place = 0; place < quint32(m_order.size()); ++place)
+        places[m_order[place]] = place;
+    return places;
+}
+
 const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const qint32* earliest) const
 {
     // The times before the first node with such an edge are whole, so the edge named is the one
     // that a walk over each node's incoming edges meets first.
-    for (const CZyrAnalysisNode* node : GetOrderedNodes()) {
+    const std::vector<quint32> places = PlacesOfNodes();
+    for (const CZyrAnalysisNode* node : RefusalOrder()) {
         for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
-            if (!TimesOf(*edge->m_values).Fit(earliest[size_t(edge->GetFrom()->m_index)]))
+            if (!TimesOf(*edge->m_values).Fit(earliest[places[size_t(edge->GetFrom()->m_index)]]))
+                return edge;
+        }
+    }
+    return nullptr;
+}
+
+const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstLatestOutOfRange(const qint32* latest) const
+{
+    // The nodes met before the first such edge, from the end back, and every node behind them have
+    // none, so their latest times are whole, whatever order the pass took.
+    const std::vector<quint32> places = PlacesOfNodes();
+    const std::vector<const CZyrAnalysisNode*> order = RefusalOrder();
+    for (size_t place = order.size() - 1; place-- > 0;) {
+        for (const CZyrAnalysisEdge* edge : order[place]->GetOutgoing()) {
+            if (!FitsPlan(latest[places[size_t(edge->GetTo()->m_index)]] - TimesOf(*edge->m_values).Total()))
                 return edge;
         }
     }
@@ -391,39 +458,32 @@ const CZyrAnalysisEdge* CZyrAnalysisTime::FindFirstOutOfRange(const qint32* earl
 void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earliest)
 {
     // From the end back: each node's latest time and the first start of a real successor, looking
-    // through links of no time, computed once per node as every successor comes later in the order.
+    // through links of no time, computed once per node as every successor comes later in the order;
+    // a latest start that does not fit the plan is refused once the pass is through.
     const size_t count = m_order.size();
-    const quint32 endNode = m_order.back();
-    const qint64 endTime = earliest[endNode];
+    const size_t endPlace = count - 1;
+    const qint64 endTime = earliest[endPlace];
     const CZyrWorkArena::Scope scope(m_work);
     qint32* const latest = m_work.Take<qint32>(count);
     qint32* const firstRealStart = m_work.Take<qint32>(count);
     bool* const delivering = m_work.Take<bool>(count);
-    latest[endNode] = qint32(endTime);
-    firstRealStart[endNode] = qint32(endTime);
-    delivering[endNode] = false;
-    for (size_t place = count - 1; place-- > 0;) {
-        if (place >= 2 * kNodesAhead)
-            __builtin_prefetch(&m_firstOut[m_order[place - 2 * kNodesAhead]]);
-        if (place >= kNodesAhead) {
-            const quint32 ahead = m_order[place - kNodesAhead];
-            __builtin_prefetch(&earliest[ahead]);
-            __builtin_prefetch(&latest[ahead], 1);
-            __builtin_prefetch(&times[m_firstOut[ahead]]);
-            __builtin_prefetch(&m_outTo[m_firstOut[ahead]]);
-        }
-        const quint32 node = m_order[place];
-        const qint64 from = earliest[node];
+    latest[endPlace] = qint32(endTime);
+    firstRealStart[endPlace] = qint32(endTime);
+    delivering[endPlace] = false;
+    bool outOfRange = false;
+    for (size_t place = endPlace; place-- > 0;) {
+        const qint64 from = earliest[place];
         qint64 last = endTime;
         qint64 first = endTime;
         bool delivers = false;
-        for (quint32 slot = m_firstOut[node]; slot < m_firstOut[node + 1]; ++slot) {
+        for (quint32 slot = m_firstOut[place]; slot < m_firstOut[place + 1]; ++slot) {
             const EdgeTimes& edge = times[slot];
             const quint32 to = m_outTo[slot];
             const qint64 before = latest[to] - edge.Total();
-            if (!FitsPlan(before))
-                RefuseTime(&m_edges[size_t(std::find(m_placeOfEdge.begin(), m_placeOfEdge.end(), slot) -
-                                           m_placeOfEdge.begin())]);
+            if (!FitsPlan(before)) {
+                outOfRange = true;
+                continue;
+            }
             last = std::min(last, before);
             if (edge.IsDelivery()) {
                 delivers = true;
@@ -431,28 +491,27 @@ void CZyrAnalysisTime::BackwardPass(const EdgeTimes* times, const qint32* earlie
             }
             first = std::min(first, edge.Total() != 0 ? edge.StartAfter(from) : qint64(firstRealStart[to]));
         }
-        latest[node] = qint32(last);
-        firstRealStart[node] = qint32(first);
-        delivering[node] = delivers;
+        latest[place] = qint32(last);
+        firstRealStart[place] = qint32(first);
+        delivering[place] = delivers;
     }
+    if (outOfRange)
+        RefuseTime(FindFirstLatestOutOfRange(latest));
     CZyrAnalysisNodeTimes* nodeTimes = m_nodeTimes.Data();
-    for (size_t node = 0; node < count; ++node) {
-        const qint64 from = earliest[node];
-        const qint64 first = firstRealStart[node];
-        nodeTimes[node] = {.earliest = qint32(from),
-                           .latest = latest[node],
-                           .startShift = delivering[node] && from < first ? first - from : 0};
+    for (size_t place = 0; place < count; ++place) {
+        const qint64 from = earliest[place];
+        const qint64 first = firstRealStart[place];
+        nodeTimes[m_order[place]] = {.earliest = qint32(from),
+                                     .latest = latest[place],
+                                     .startShift = delivering[place] && from < first ? quint32(first - from) : 0};
     }
 }
 
-const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
+const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments, CZyrAnalysisTaskCounts* taskCounts)
 {
-    for (const auto& prj : m_model->GetPrjs())
-        prj->ResetTaskCounts();
     EdgeTimes* const times = m_work.Take<EdgeTimes>(m_placeOfEdge.size());
-    moments.requirements.Reserve(m_needCount);
+    double* const quantities = moments.quantities.Data();
     Moment* moment = moments.moments;
-    quint32 index = 0;
     const CZyrAnalysisEdgeValues* const edges = m_edgeValues.Data();
     const CZyrAnalysisNeedValues* const needs = m_needValues.Data();
     for (size_t at = 0; at < m_placeOfEdge.size(); ++at) {
@@ -460,13 +519,11 @@ const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
         const CZyrAnalysisEdgeValues& edge = edges[at];
         times[slot] = TimesOf(edge);
         if (edge.kind == CZyrAnalysisEdge::kKindTask)
-            edge.prj->CountTask(edge.state);
+            taskCounts[edge.prj].Count(edge.state);
         const quint64 place = quint64(slot) << 32;
-        for (quint32 next = edge.firstNeed; next != CZyrAnalysisEdgeValues::kNoNeed; next = needs[next].next, ++index) {
-            const CZyrAnalysisNeedValues& need = needs[next];
-            const double quantity = need.sign * need.quantity;
-            moments.requirements.Append({.need = need.need, .signedQuantity = quantity});
-            moments.changes[index] = {.signedQuantity = quantity, .resource = need.resource};
+        for (quint32 index = edge.firstNeed; index != CZyrAnalysisEdgeValues::kNoNeed; index = needs[index].next) {
+            const CZyrAnalysisNeedValues& need = needs[index];
+            quantities[index] = need.negative ? -need.quantity : need.quantity;
             if (need.oneShot) {
                 *moment++ = {place | EventCode(CZyrAnalysisEvent::kKindStart, index | CZyrAnalysisEvents::kOneShot)};
             } else {
@@ -481,10 +538,10 @@ const CZyrAnalysisTime::EdgeTimes* CZyrAnalysisTime::WalkEdges(Moments& moments)
 
 void CZyrAnalysisTime::TimeMoments(Moments& moments, const Span* spans, Digits& digits)
 {
-    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
-    // its kind (returns before takings) and the index of its requirement in the order of adding, so
-    // that ties keep that order.
-    // The moments lie in the order of adding, their edges' spans in that of the layout: each
+    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass)
+    // and its kind (returns before takings); the place of its requirement below them is not sorted
+    // by, so that ties keep the order of the edges the walk made them in.
+    // The moments lie in the order of the edges, their edges' spans in that of the layout: each
     // moment's span is asked for a number of moments ahead.
     constexpr size_t kAhead = 128;
     Moment* const all = moments.moments;
@@ -502,17 +559,26 @@ void CZyrAnalysisTime::TimeMoments(Moments& moments, const Span* spans, Digits& 
     }
 }
 
-void CZyrAnalysisTime::ComputeProjectStates()
+void CZyrAnalysisTime::ComputeProjectStates(CZyrAnalysisTaskCounts* taskCounts)
 {
     // Every project passes its counts up to its parent, walking from the last project added, as a
-    // child is always added after its parent.
+    // child is always added after its parent; each project is visited once, to take its counts.
+    // The projects and their places in the tree lie apart: each is asked for a few projects ahead.
+    constexpr size_t kAhead = 8;
     const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& prjs = m_model->GetPrjs();
-    for (auto prj = prjs.rbegin(); prj != prjs.rend(); ++prj) {
-        if (CZyrAnalysisPrj* parent = ParentOf(prj->get()))
-            parent->AddTaskCounts(**prj);
+    for (size_t index = prjs.size(); index-- > 0;) {
+        if (index >= 2 * kAhead)
+            __builtin_prefetch(prjs[index - 2 * kAhead].get(), 1);
+        if (index >= kAhead)
+            __builtin_prefetch(prjs[index - kAhead]->GetStru());
+        CZyrAnalysisPrj& prj = *prjs[index];
+        const CZyrAnalysisTaskCounts& counts = taskCounts[index];
+        if (const CZyrAnalysisPrj* parent = ParentOf(&prj))
+            taskCounts[parent->GetIndex()].Add(counts);
+        prj.SetTaskCounts(counts);
         // A project with no task anywhere below keeps the state read from its row.
-        if ((*prj)->GetTaskCount() > 0)
-            (*prj)->DeriveState();
+        if (counts.tasks > 0)
+            prj.DeriveState();
     }
 }
 
@@ -536,7 +602,7 @@ CZyrAnalysisTime::Digits::Digits(const Span& bounds)
 
 void CZyrAnalysisTime::SortMoments(Moments& moments, Digits& digits)
 {
-    // The moments come in the order of their requirements, so sorting by time and kind alone, a
+    // The moments come in the order of the edges' requirements, so sorting by time and kind alone, a
     // digit at a time from the lowest and each round keeping the order of the one before, leaves
     // ties in that order: no comparisons, a few sweeps whatever the times.
     if (moments.count < 2 || digits.sweeps == 0)
@@ -580,20 +646,26 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
     records.Clear();
     const std::span<const Moment> course(moments.moments, moments.count);
     records.Reserve(course.size());
-    // The requirements lie in the order of adding, the moments in that of the course:
-    // each one's change is fetched well before its event is applied.
+    // The requirements lie in the order of adding, the moments in that of the course: each one's
+    // quantity and resource are fetched well before its event is applied, from two narrow tables
+    // by the requirement's place.
     constexpr size_t kAhead = 64;
-    const Change* changes = moments.changes;
+    const double* const quantities = moments.quantities.Data();
+    const quint32* const resources = m_needResources.Data();
     for (size_t i = 0; i < course.size(); ++i) {
-        if (i + kAhead < course.size())
-            __builtin_prefetch(&changes[course[i + kAhead].order & CZyrAnalysisEvents::kIndexMask]);
+        if (i + kAhead < course.size()) {
+            const quint64 ahead = course[i + kAhead].order & CZyrAnalysisEvents::kIndexMask;
+            __builtin_prefetch(&quantities[ahead]);
+            __builtin_prefetch(&resources[ahead]);
+        }
         const quint64 order = course[i].order;
         const auto code = quint32(order);
         const qint64 time = qint64(order >> 32) + std::numeric_limits<qint32>::min();
         const int kind = int(code >> CZyrAnalysisEvents::kKindBit);
         const quint64 moment = order >> CZyrAnalysisEvents::kKindBit;
-        const Change& change = changes[code & CZyrAnalysisEvents::kIndexMask];
-        RunningValues& values = running[change.resource];
+        const quint32 requirement = code & CZyrAnalysisEvents::kIndexMask;
+        const double signedQuantity = quantities[requirement];
+        RunningValues& values = running[resources[requirement]];
         // The extremes are taken once all events of one moment and kind are applied: the tasks
         // that start together change the resource at one instant, whatever order they were added in.
         if (values.moment != RunningValues::kNoMoment && values.moment != moment)
@@ -605,10 +677,10 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         double needTime = 0;
         if (needChanges) {
             needTime = double(time - values.needChangeTime) * values.need;
-            needChange = kind == CZyrAnalysisEvent::kKindStart ? change.signedQuantity : -change.signedQuantity;
+            needChange = kind == CZyrAnalysisEvent::kKindStart ? signedQuantity : -signedQuantity;
             values.needChangeTime = time;
         } else {
-            stateChange = change.signedQuantity;
+            stateChange = signedQuantity;
         }
         values.state += stateChange;
         values.need += needChange;
@@ -634,5 +706,5 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         resource.m_minBalance = values.minBalance;
         resource.m_maxBalance = values.maxBalance;
     }
-    m_events.m_requirements.Swap(moments.requirements);
+    m_events.m_quantities.Swap(moments.quantities);
 }

@@ -18,6 +18,7 @@ class CZyrAnalysis;
 class CZyrAnalysisEdgeNeed;
 class CZyrAnalysisPrj;
 class CZyrAnalysisResource;
+struct CZyrAnalysisTaskCounts;
 
 // The network of a model: nodes, edges and resources, kept in the order they were added so that
 // every walk over them is repeatable, and found by key through key indexes.
@@ -96,8 +97,11 @@ private:
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
     // Orders the nodes behind the start node, each after all its predecessors; waiting holds each
-    // node's count of incoming edges.
-    void OrderNodes(const CZyrAnalysisNode* end, quint32* waiting);
+    // node's count of incoming edges, firstOut and outTo the outgoing edges by the nodes' indexes.
+    void OrderNodes(const CZyrAnalysisNode* end, quint32* waiting, std::span<const quint32> firstOut,
+                    std::span<const quint32> outTo);
+    // Lays the network out for the passes by the nodes' places in the order found.
+    void LayOutInOrder(std::span<const quint32> firstOutOfNode);
     // An edge's times as the passes read them, gathered side by side in the order of the layout:
     // sixteen bytes, the two marks in the low bits of the total time, so that the three sweeps
     // over them read a third less. Without initial values, so that an array of them is not
@@ -144,9 +148,18 @@ private:
     // each edge's start and finish, in the order of the layout, and bounds the earliest and the
     // latest of them all.
     const qint32* ForwardPass(const EdgeTimes* times, Span* spans, Span& bounds);
-    // The first edge whose times leave the plan's range, in the order of the nodes and each
-    // node's incoming edges.
+    // The order a refusal names an edge by: as Check found it before the passes took a node's
+    // successors first added first (the latest ready node first, a node's successors last added
+    // first), so that a network with several edges beyond the plan's range names the same one.
+    std::vector<const CZyrAnalysisNode*> RefusalOrder() const;
+    // Each node's place in the order found, by its index.
+    std::vector<quint32> PlacesOfNodes() const;
+    // The first edge whose times leave the plan's range, in the refusals' order of the nodes and
+    // each node's incoming edges; earliest by the nodes' places.
     const CZyrAnalysisEdge* FindFirstOutOfRange(const qint32* earliest) const;
+    // The first edge whose latest start leaves the range, from the end back in the refusals' order
+    // and each node's outgoing edges; latest by the nodes' places.
+    const CZyrAnalysisEdge* FindFirstLatestOutOfRange(const qint32* latest) const;
     // Puts the earliest and latest times and the start shifts into the table of node times.
     void BackwardPass(const EdgeTimes* times, const qint32* earliest);
     // The place of an event in the course as one number (time, kind and the index of its
@@ -155,27 +168,22 @@ private:
     {
         quint64 order;
     };
-    // What a requirement applies at its start and the index of its resource, side by side, so
-    // that the course fetches both with one read ahead.
-    struct Change
-    {
-        double signedQuantity;
-        quint32 resource;
-    };
-    // The requirements by index, each one's change, and the moments to be sorted; the last two
-    // in the working arrays, room for the moments of every requirement.
+    // The signed quantity of every requirement, by its place in the table of their values, and the
+    // moments to be sorted, in the working arrays, room for the moments of every requirement.
     struct Moments
     {
-        CZyrAnalysisEvents::Requirements requirements;
-        Change* changes = nullptr;
+        CZyrAnalysisEvents::Quantities quantities;
         Moment* moments = nullptr;
         size_t count = 0;
     };
     // One walk over the values of the edges and their requirements, in the order of adding, so
     // that what was set after Check counts: gathers the edges' times in the order of the layout,
-    // counts every task in its project and collects the requirements and their moments. A moment holds its edge's place
-    // until the forward pass gives it its time.
-    const EdgeTimes* WalkEdges(Moments& moments);
+    // counts every task in its project's counts (by the project's index, so that the walk reads
+    // no project) and takes every requirement's quantity and its moments, in the order of the
+    // edges, so that a sort that keeps that order leaves ties in it. A moment holds its edge's place
+    // until the forward pass gives it its time, and names its requirement by its place in the table
+    // of their values, which the course reads again.
+    const EdgeTimes* WalkEdges(Moments& moments, CZyrAnalysisTaskCounts* taskCounts);
     // How the moments are sorted: by time and kind above the lowest the edges' times allow, a digit
     // a sweep, with each sweep's count of moments of every digit value after that value's place.
     struct Digits
@@ -193,8 +201,9 @@ private:
     };
     // Gives every moment its time, the start or the finish of its edge, and counts its digits.
     static void TimeMoments(Moments& moments, const Span* spans, Digits& digits);
-    // Passes the task counts up the project tree and derives the projects' states.
-    void ComputeProjectStates();
+    // Passes the task counts up the project tree, gives each project its own and derives the
+    // projects' states.
+    void ComputeProjectStates(CZyrAnalysisTaskCounts* taskCounts);
     // Orders the moments as the course takes them; the order may end in working arrays of its own.
     void SortMoments(Moments& moments, Digits& digits);
     // A resource's values while the course is applied, side by side by resource number, so that
@@ -219,7 +228,7 @@ private:
         void TakeExtremes();
     };
     // Creates the events in the order of the course and applies each to its resource; the
-    // requirements move into the events' table, and the table they replace into the moments.
+    // quantities move into the events' table, and the table they replace into the moments.
     void ComputeResources(Moments& moments);
 
     CZyrAnalysis* m_model;
@@ -227,10 +236,11 @@ private:
     // layout's and the tables of the results are faulted in while the network is built (Grown).
     CZyrWorkArena m_work;
     CZyrAnalysisNode* m_startNode = nullptr;
-    // The network as Check lays it out for the passes: the outgoing edges of node n (by its index
-    // in m_nodes) in the places from m_firstOut[n] to m_firstOut[n + 1], with the index of each
-    // one's to node in m_outTo, and the nodes' indexes in the order Check found, so that each pass
-    // sweeps arrays; m_placeOfEdge gives each edge's place, by its index in m_edges. They lie on
+    // The network as Check lays it out for the passes: the nodes' indexes in the order Check found
+    // (the node at place p is m_nodes[m_order[p]]), the outgoing edges of the node at place p in
+    // the slots from m_firstOut[p] to m_firstOut[p + 1], with the place of each one's to node in
+    // m_outTo, so that each pass sweeps its arrays in sequence, whatever order the nodes were added
+    // in; m_placeOfEdge gives each edge's slot, by its index in m_edges. They lie on
     // huge pages of their own range, which each Check takes again: the first touch of small pages
     // cost a large network's Check a fifth of its time.
     CZyrWorkArena m_layoutWork;
@@ -239,12 +249,16 @@ private:
     std::span<const quint32> m_outTo;
     std::span<const quint32> m_placeOfEdge;
     CZyrAnalysisEvents m_events;
-    // The events' table of requirements before the last, kept for the next round to fill.
-    CZyrAnalysisEvents::Requirements m_spareRequirements;
+    // The events' table of quantities before the last, kept for the next round to fill.
+    CZyrAnalysisEvents::Quantities m_spareQuantities;
     // The values of the edges and of the requirements, in the order of adding; grown in place, so
     // that each keeps the address its edge or requirement holds.
     CZyrWorkTable<CZyrAnalysisEdgeValues> m_edgeValues;
     CZyrWorkTable<CZyrAnalysisNeedValues> m_needValues;
+    // Each requirement and the index of its resource, by the requirement's place in m_needValues:
+    // the events name the requirement, the course reads the resource beside the quantities.
+    CZyrWorkTable<CZyrAnalysisEdgeNeed*> m_needs;
+    CZyrWorkTable<quint32> m_needResources;
     // Nodes and edges lie in blocks in the order of adding, so that they keep their addresses; the
     // node blocks and the requirements lie in runs of their own, which go after them.
     CZyrBlockRuns m_blockRuns;

@@ -2,10 +2,14 @@
 
 #include "measures/network/ZyrBlockRuns.h"
 
+#include <QtGlobal>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -20,6 +24,33 @@ constexpr size_t kLeastReserved = size_t(1) << 30;
 size_t RoundUp(size_t value, size_t step)
 {
     return (value + step - 1) / step * step;
+}
+
+// Writes every page of the range back as it stands, so that the kernel faults each in; out of the
+// address checker's sight, as the range is still poisoned.
+__attribute__((no_sanitize_address)) void TouchPages(char* start, size_t length)
+{
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    for (size_t at = 0; at < length; at += page) {
+        volatile char* const byte = start + at;
+        *byte = *byte;
+    }
+}
+
+// Faults the range in leaving its contents and the address checker's marks as they are. A kernel
+// that does not know the advice (before 5.14) has the pages touched one by one instead; a kernel
+// that refuses it otherwise (no memory to give now) leaves them to the first round that writes
+// them, which goes to the program's log, where the program's handler takes critical messages.
+void FaultIn(char* start, size_t length)
+{
+    if (madvise(start, length, MADV_POPULATE_WRITE) == 0)
+        return;
+    const int error = errno;
+    if (error == EINVAL) {
+        TouchPages(start, length);
+        return;
+    }
+    qCritical("The network's working range of %zu bytes was not faulted in ahead: %s", length, std::strerror(error));
 }
 
 } // namespace
@@ -77,10 +108,8 @@ void CZyrWorkArena::Prepare(size_t bytes)
     // What the range cannot hold is refused by the round that takes it, not by the preparing.
     bytes = std::min(bytes, m_reserved);
     Commit(bytes);
-    // Faulting in leaves the contents and the address checker's marks as they are; a kernel that
-    // cannot do it leaves the pages to the first round.
     const size_t prepared = RoundUp(bytes, kHugePage);
-    madvise(m_base + m_prepared, prepared - m_prepared, MADV_POPULATE_WRITE);
+    FaultIn(m_base + m_prepared, prepared - m_prepared);
     m_prepared = prepared;
 }
 

@@ -37,6 +37,12 @@ public:
         std::fill(m_rows + std::min(m_size, count), m_rows + count, T{});
         m_size = count;
     }
+    // For a table whose rows are all written before any is read: new rows are left as they are.
+    void ResizeForOverwrite(size_t count)
+    {
+        Reserve(count);
+        m_size = count;
+    }
     void Clear() { m_size = 0; }
     void Append(const T& row)
     {

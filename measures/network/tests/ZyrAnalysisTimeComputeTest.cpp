@@ -140,6 +140,26 @@ TEST(ZyrAnalysisTimeComputeTest, TimesBeyondThePlanRangeAreRefusedNamingTheEdge)
           {.key = 22, .from = 2, .to = 3, .duration = kLong, .fixedStart = 0},
           {.key = 23, .from = 3, .to = 4, .duration = kLong, .fixedStart = 0}},
          "Vypočtený čas hrany 21 přesahuje rozsah plánu."},
+        // Edges beyond the range in two branches: the one named is the first in the order found
+        // with a node's successors taken last added first, whatever order the passes follow.
+        {"earliest times of two branches",
+         {{.key = 41, .from = 1, .to = 2, .duration = 10},
+          {.key = 42, .from = 1, .to = 3, .duration = 10},
+          {.key = 43, .from = 2, .to = 4, .duration = std::numeric_limits<int>::max()},
+          {.key = 44, .from = 3, .to = 5, .duration = std::numeric_limits<int>::max()},
+          {.key = 45, .from = 4, .to = 9, .duration = 10},
+          {.key = 46, .from = 5, .to = 9, .duration = 10}},
+         "Vypočtený čas hrany 44 přesahuje rozsah plánu."},
+        {"latest times of two branches",
+         {{.key = 51, .from = 1, .to = 2, .duration = 10},
+          {.key = 52, .from = 2, .to = 3, .duration = kLong},
+          {.key = 53, .from = 3, .to = 4, .duration = kLong, .fixedStart = 0},
+          {.key = 54, .from = 4, .to = 9, .duration = kLong, .fixedStart = 0},
+          {.key = 55, .from = 1, .to = 5, .duration = 10},
+          {.key = 56, .from = 5, .to = 6, .duration = kLong},
+          {.key = 57, .from = 6, .to = 7, .duration = kLong, .fixedStart = 0},
+          {.key = 58, .from = 7, .to = 9, .duration = kLong, .fixedStart = 0}},
+         "Vypočtený čas hrany 52 přesahuje rozsah plánu."},
     };
     for (const Case& c : cases) {
         auto model = MakeNetwork(1, c.edges.back().to, c.edges);

@@ -10,15 +10,17 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <tuple>
+#include <utility>
 
 namespace {
 namespace ZYR_UNITY_ID {
 
-// The engine's passes against a computation written straight from the definitions: times relaxed
-// over all edges until nothing changes, the first real start by recursion, the events sorted by
-// comparison and applied moment by moment, and cycles found by peeling off nodes without
-// predecessors.
+// The engine's passes against a computation written straight from the definitions: times and the
+// first real start relaxed over all edges until nothing changes (forward for the earliest times,
+// backward for the others, so that a long chain takes two sweeps), the events sorted by comparison
+// and applied moment by moment, and cycles found by peeling off nodes without predecessors.
 
 struct Requirement
 {
@@ -104,6 +106,8 @@ Network MakeNetwork(std::mt19937& random, const Shape& shape)
         const int from = pick(0, last - 1);
         addEdge(from, pick(from + 1, last));
     }
+    // The requirements are added in an order of their own, not in their edges'.
+    std::shuffle(network.requirements.begin(), network.requirements.end(), random);
     network.startNode = network.keys.front();
     network.endNode = network.keys.back();
     const int middle = shape.nodes / 2;
@@ -230,30 +234,38 @@ Result ReferenceCompute(const Network& network)
         latest[key] = endTime;
     for (bool changed = true; changed;) {
         changed = false;
-        for (const EdgeSpec& e : network.edges) {
-            if (latest[e.to] - total(e) < latest[e.from]) {
-                latest[e.from] = latest[e.to] - total(e);
+        for (auto e = network.edges.rbegin(); e != network.edges.rend(); ++e) {
+            if (latest[e->to] - total(*e) < latest[e->from]) {
+                latest[e->from] = latest[e->to] - total(*e);
                 changed = true;
             }
         }
     }
+    // The first start of a real successor, looking through links of no time past deliveries.
     std::map<int, qint64> firstRealStart;
-    std::function<qint64(int)> realStart = [&](int node) {
-        if (const auto found = firstRealStart.find(node); found != firstRealStart.end())
-            return found->second;
-        qint64 first = endTime;
-        for (const EdgeSpec& e : network.edges) {
-            if (e.from == node && e.kind != CZyrAnalysisEdge::kKindDelivery)
-                first = std::min(first, total(e) != 0 ? startOf(e) : realStart(e.to));
+    for (int key : network.keys)
+        firstRealStart[key] = endTime;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto e = network.edges.rbegin(); e != network.edges.rend(); ++e) {
+            if (e->kind == CZyrAnalysisEdge::kKindDelivery)
+                continue;
+            const qint64 first = total(*e) != 0 ? startOf(*e) : firstRealStart[e->to];
+            if (first < firstRealStart[e->from]) {
+                firstRealStart[e->from] = first;
+                changed = true;
+            }
         }
-        return firstRealStart[node] = first;
-    };
+    }
+    std::set<int> delivering;
+    for (const EdgeSpec& e : network.edges) {
+        if (e.kind == CZyrAnalysisEdge::kKindDelivery)
+            delivering.insert(e.from);
+    }
     Result result;
     for (int key : network.keys) {
-        bool delivers = false;
-        for (const EdgeSpec& e : network.edges)
-            delivers = delivers || (e.from == key && e.kind == CZyrAnalysisEdge::kKindDelivery);
-        const qint64 first = key == end ? 0 : realStart(key);
+        const bool delivers = delivering.contains(key);
+        const qint64 first = key == end ? 0 : firstRealStart[key];
         const qint64 shift = key != end && delivers && earliest[key] < first ? first - earliest[key] : 0;
         result.nodes[key] = {earliest[key], latest[key], shift};
     }
@@ -268,15 +280,16 @@ Result ReferenceCompute(const Network& network)
         const EdgeSpec* edge;
         const Requirement* requirement;
     };
+    std::map<int, std::vector<const Requirement*>> requirementsOfEdge;
+    for (const Requirement& r : network.requirements)
+        requirementsOfEdge[r.edge].push_back(&r);
     std::vector<Moment> moments;
     int index = 0;
     for (const EdgeSpec& e : network.edges) {
-        for (const Requirement& r : network.requirements) {
-            if (r.edge != e.key)
-                continue;
-            moments.push_back({startOf(e), CZyrAnalysisEvent::kKindStart, index, &e, &r});
-            if (r.oneShot == 0)
-                moments.push_back({startOf(e) + e.duration, CZyrAnalysisEvent::kKindFinish, index, &e, &r});
+        for (const Requirement* r : requirementsOfEdge[e.key]) {
+            moments.push_back({startOf(e), CZyrAnalysisEvent::kKindStart, index, &e, r});
+            if (r->oneShot == 0)
+                moments.push_back({startOf(e) + e.duration, CZyrAnalysisEvent::kKindFinish, index, &e, r});
             ++index;
         }
     }
@@ -370,6 +383,17 @@ Result EngineResult(const CZyrAnalysisTime& time)
     return result;
 }
 
+void ExpectTheDefinitions(const Network& network, CZyrAnalysisCpm& model, const char* name)
+{
+    const Result expected = ReferenceCompute(network);
+    const Result actual = EngineResult(*model.GetTime());
+    EXPECT_EQ(actual.nodes, expected.nodes) << name;
+    ASSERT_EQ(actual.events.size(), expected.events.size()) << name;
+    for (size_t i = 0; i < expected.events.size(); ++i)
+        ASSERT_EQ(actual.events[i], expected.events[i]) << name << ", event " << i;
+    EXPECT_EQ(actual.resources, expected.resources) << name;
+}
+
 TEST(ZyrAnalysisTimeReferenceTest, PassesAndEventsMatchTheDefinitionsOnRandomNetworks)
 {
     struct Case
@@ -429,14 +453,88 @@ TEST(ZyrAnalysisTimeReferenceTest, PassesAndEventsMatchTheDefinitionsOnRandomNet
                 }
             }
             model->Compute();
-            const Result expected = ReferenceCompute(network);
-            const Result actual = EngineResult(*model->GetTime());
-            EXPECT_EQ(actual.nodes, expected.nodes) << c.name;
-            ASSERT_EQ(actual.events.size(), expected.events.size()) << c.name;
-            for (size_t i = 0; i < expected.events.size(); ++i)
-                EXPECT_EQ(actual.events[i], expected.events[i]) << c.name << ", event " << i;
-            EXPECT_EQ(actual.resources, expected.resources) << c.name;
+            ExpectTheDefinitions(network, *model, c.name);
         }
+    }
+}
+
+// The shapes that strain the passes, each of 100,000 tasks or links, with requirements added in an
+// order of their own: one long chain, a run of zero-time links behind a delivery, and parallel
+// tasks between two nodes.
+TEST(ZyrAnalysisTimeReferenceTest, TheStrainingShapesMatchTheDefinitions)
+{
+    constexpr int kSize = 100'000;
+    constexpr int kStart = 1;
+    constexpr int kEnd = 2;
+    enum class Strain
+    {
+        kChain,
+        kZeroLinks,
+        kParallel,
+    };
+    const std::pair<const char*, Strain> cases[] = {
+        {"one long chain", Strain::kChain},
+        {"a run of zero-time links", Strain::kZeroLinks},
+        {"parallel tasks between two nodes", Strain::kParallel},
+    };
+    std::mt19937 random(29);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (const auto& [name, strain] : cases) {
+        Network network;
+        network.startNode = kStart;
+        network.endNode = kEnd;
+        network.keys = {kStart, kEnd};
+        for (int resource = 0; resource < kResources; ++resource)
+            network.stocks.push_back(double(pick(0, 30)));
+        const auto addTask = [&](int from, int to, int kind) {
+            EdgeSpec spec{.key = int(network.edges.size()) + 1, .from = from, .to = to};
+            spec.duration = pick(0, 100);
+            spec.delay = pick(-3, 10);
+            spec.reserve = pick(-2, 5);
+            spec.kind = kind;
+            spec.fixedStart = pick(0, 49) == 0 ? pick(0, 500) : -1;
+            spec.state = pick(0, 2);
+            network.edges.push_back(spec);
+            network.requirements.push_back(
+                {spec.key, pick(1, kResources), pick(0, 1), pick(0, 1) == 0 ? 1 : -1, double(pick(1, 6))});
+        };
+        const auto addNode = [&] {
+            network.keys.push_back(network.keys.back() + 1);
+            return network.keys.back();
+        };
+        switch (strain) {
+        case Strain::kChain: {
+            int from = kStart;
+            for (int task = 0; task < kSize; ++task) {
+                const int to = task + 1 == kSize ? kEnd : addNode();
+                addTask(from, to, pick(0, 19) == 0 ? int(CZyrAnalysisEdge::kKindDelivery) : 0);
+                from = to;
+            }
+            break;
+        }
+        case Strain::kZeroLinks: {
+            const int delivery = addNode();
+            addTask(kStart, delivery, CZyrAnalysisEdge::kKindTask);
+            addTask(delivery, kEnd, CZyrAnalysisEdge::kKindDelivery);
+            int from = delivery;
+            for (int link = 0; link < kSize; ++link) {
+                const int to = addNode();
+                network.edges.push_back({.key = int(network.edges.size()) + 1, .from = from, .to = to, .kind = 3});
+                from = to;
+            }
+            addTask(from, kEnd, CZyrAnalysisEdge::kKindTask);
+            break;
+        }
+        case Strain::kParallel:
+            for (int task = 0; task < kSize; ++task)
+                addTask(kStart, kEnd, CZyrAnalysisEdge::kKindTask);
+            break;
+        }
+        std::shuffle(network.requirements.begin(), network.requirements.end(), random);
+        auto model = Build(network);
+        model->Check();
+        model->Compute();
+        ExpectTheDefinitions(network, *model, name);
     }
 }
 
