@@ -958,6 +958,44 @@ TEST_P(ZyrRecordViewAloneTest, AFailedSaveIsRetriedOnceSilentlyThenShown)
     }
 }
 
+// A form opened on its one row by a name keeps that row by its key once a save renames it: an undo, a refresh and a
+// reload read it again, and the next typing is saved into it.
+TEST_P(ZyrRecordViewAloneTest, AFormOpenedByANameKeepsItsRowOnceASaveRenamesIt)
+{
+    CreateFixture(3);
+    const std::vector<std::pair<const char*, int>> rereads = {
+        {"an undo", kCmdCancelEdit}, {"a refresh", kCmdRefresh}, {"a reload", kCmdReload}};
+    int renamed = 0;
+    for (const auto& [step, command] : rereads) {
+        SCOPED_TRACE(step);
+        CRsFixOsoby* persons = nullptr;
+        const QString surnameNow = renamed == 0 ? QStringLiteral("Černý 0002") : QStringLiteral("Nový %1").arg(renamed);
+        CFixtureForm* form = OpenAlone(QStringLiteral("Osoby.Prijmeni = '%1'").arg(surnameNow), persons);
+        ASSERT_EQ(persons->GetKey(), 2);
+        auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+        auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kJmeno));
+        surname->selectAll();
+        TypeInto(surname, QStringLiteral("Nový %1").arg(++renamed));
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        if (command == kCmdCancelEdit) {
+            name->selectAll();
+            TypeInto(name, "Zpět");
+            ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+        }
+        ZyrSendCommand(form, command);
+        EXPECT_EQ(persons->GetKey(), 2);
+        EXPECT_FALSE(persons->IsEOF()) << "the form holds its row";
+        EXPECT_EQ(surname->text(), QStringLiteral("Nový %1").arg(renamed));
+        name->selectAll();
+        TypeInto(name, step);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "the form takes typing";
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_EQ(Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby = 2"),
+                  QStringList({QStringLiteral("2|Nový %1|%2").arg(renamed).arg(QString::fromUtf8(step))}));
+    }
+}
+
 TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOneUnlessTheRecordsetCannotReopen)
 {
     CreateFixture(3);
