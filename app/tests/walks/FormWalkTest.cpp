@@ -175,10 +175,12 @@ template <typename Rs> long AddCopyOfRow(Rs& rows, const std::function<void(Rs&)
 // impact may be typed for it), the second unit hangs under a root of its organisation (a function row takes no root
 // and no other organisation's unit), a force and a mobile unit stand among the resources (a mobile resource's force
 // is one, a mobile group's member the other), a force of one person counts one, a drawn object with a degree of
-// disruption is disrupted, a plan's measure stands among the measures (an activation code's is one), and each event
-// is solved by a solution.
+// disruption is disrupted, a plan's measure stands among the measures (an activation code's is one), each event is
+// solved by a solution, and the means for the plans are reserves (the plan receipt's means list shows those alone
+// until asked for all).
 void AddWhatUsersStore(CZyrDatabase& database)
 {
+    database.ExecuteSQL(u"UPDATE EvidPlanProstr SET NazEvidInventSkup = '01. PKW - účelové disponibilní - u'"_s);
     CRsObr pictures(&database);
     pictures.InitializeWithoutLookups();
     ASSERT_TRUE(pictures.Open());

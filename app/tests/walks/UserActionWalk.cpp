@@ -5,7 +5,6 @@
 #include "app/tests/walks/ViewWalk.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/recordset/ZyrRecordset.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundColumn.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -25,6 +24,7 @@
 #include <QTest>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -362,24 +362,19 @@ private:
         return true;
     }
 
-    // After a refused save: the field mended with a text or number of the walk's own saves, where the record took a
-    // save before; else the edit is undone. Either way the form shows its stored row again.
-    // A field the record left empty, mended, may start a row of the record's own rows (a profile's file): the form
-    // then asks for the field that names that row, which is its answer, not a refused mend.
-    void Mend(const QPointer<CZyrEdit>& edit, const QString& what, bool number, bool wasEmpty = false)
+    // After a refused save: the field mended saves, where the record took a save before; else the edit is undone.
+    // Either way the form shows its stored row again. A text is mended with one of the walk's own; a number with what
+    // the field showed before the step, which the record held: a number of the walk's own may be one a sibling holds
+    // in a column unique by value (a risk band's yearly level), or one outside the field's range (a flag of 0 or 1).
+    void Mend(const QPointer<CZyrEdit>& edit, const QString& what, const std::optional<QString>& numberBefore = {})
     {
         if (!m_form || m_form->GetState() == CZyrRecordView::kBrowse)
             return;
         const QStringList refusal = m_told;
         if (m_savable.contains(m_form->GetRecordset()->GetKey()) && edit && edit->isEnabled() && !edit->isReadOnly()) {
-            TypeInto(edit, number ? u"7"_s : OwnText(edit, u"Oprava"_s));
+            TypeInto(edit, numberBefore ? *numberBefore : OwnText(edit, u"Oprava"_s));
             m_steps << u"mend %1"_s.arg(FieldName(edit));
-            const QStringList required = ZyrUiString(kStrFieldRequired).split(u"%1"_s);
-            const auto asksForItsName = [&] {
-                return wasEmpty && m_told.size() == 1 && required.size() == 2 &&
-                       m_told.front().startsWith(required.front()) && m_told.front().endsWith(required.back());
-            };
-            if (!Save(u"the field mended after %1"_s.arg(what), {}) && m_form && !asksForItsName())
+            if (!Save(u"the field mended after %1"_s.arg(what), {}) && m_form)
                 Fault(u"the save of a mended field refused"_s,
                       u"%1, first: %2; then: %3"_s.arg(what, refusal.join(u" | "_s), m_told.join(u" | "_s)));
         }
@@ -398,7 +393,7 @@ private:
         m_steps << u"type %1 into %2"_s.arg(text, FieldName(edit));
         TypeInto(edit, text);
         if (!Save(u"a text"_s, {}))
-            Mend(edit, u"a text"_s, false);
+            Mend(edit, u"a text"_s);
         else if (edit && ZyrGetWindowText(edit) != text)
             Fault(u"the save of a text shows another"_s,
                   u"%1 typed %2, shows %3"_s.arg(FieldName(edit), text, ZyrGetWindowText(edit)));
@@ -434,7 +429,7 @@ private:
         m_steps << u"type the sibling's %1 into %2"_s.arg(text, FieldName(edit));
         TypeInto(edit, text);
         if (!Save(u"a sibling's text"_s, {}))
-            Mend(edit, u"a sibling's text"_s, false);
+            Mend(edit, u"a sibling's text"_s);
     }
 
     // A text longer than the field pasted into it: refused by its length, never cut without a word.
@@ -465,14 +460,14 @@ private:
                 Fault(u"a paste longer than its field saved"_s, m_told.join(u" | "_s));
             return;
         }
-        Mend(edit, u"a paste"_s, false);
+        Mend(edit, u"a paste"_s);
     }
 
     // A fraction with the decimal comma in a field of whole numbers: refused, and the field mended saves.
     void TypeFraction(const QPointer<CZyrEdit>& edit)
     {
         m_steps << u"type 12,7 into %1"_s.arg(FieldName(edit));
-        const bool wasEmpty = edit && ZyrGetWindowText(edit).trimmed().isEmpty();
+        const QString before = ZyrGetWindowText(edit);
         TypeInto(edit, u"12,7"_s);
         if (!edit || !m_form || !ZyrGetWindowText(edit).contains(u',')) {
             if (m_form && m_form->GetState() != CZyrRecordView::kBrowse)
@@ -483,7 +478,7 @@ private:
             Fault(u"a fraction saved in a field of whole numbers"_s, edit ? ZyrGetWindowText(edit) : QString());
             return;
         }
-        Mend(edit, u"a fraction"_s, true, wasEmpty);
+        Mend(edit, u"a fraction"_s, before);
     }
 
     // Names no row holds, typed into one lookup or two in turn and saved: each is stored in a new row and shown,
@@ -514,7 +509,7 @@ private:
             return;
         const Digest before = m_stored;
         if (!Save(u"unknown names"_s, allowed)) {
-            Mend(nullptr, u"unknown names"_s, false);
+            Mend(nullptr, u"unknown names"_s);
             return;
         }
         const std::map<QString, SWalkTableRows> changes = WalkTableChanges(before, m_stored);
@@ -543,7 +538,7 @@ private:
         m_steps << u"empty %1"_s.arg(FieldName(name.edit));
         TypeInto(name.edit, QString());
         if (m_form && m_form->GetState() != CZyrRecordView::kBrowse && !Save(u"an empty lookup"_s, {}))
-            Mend(nullptr, u"an empty lookup"_s, false);
+            Mend(nullptr, u"an empty lookup"_s);
     }
 
     // A value of the column the list sorts by that moves the record to the other end of the list, saved: the form
@@ -554,9 +549,10 @@ private:
         const bool number = SortsAsNumber(ZyrFindBoundColumn(m_form->GetRecordset(), edit->GetColumnName()));
         const QString text = number ? (first ? u"99"_s : u"0"_s) : OwnText(edit, first ? u"zz"_s : u"00"_s);
         m_steps << u"type %1 into the sort column's %2"_s.arg(text, FieldName(edit));
+        const QString before = ZyrGetWindowText(edit);
         TypeInto(edit, text);
         if (!Save(u"the sort column"_s, {}))
-            Mend(edit, u"the sort column"_s, number);
+            Mend(edit, u"the sort column"_s, number ? std::optional(before) : std::nullopt);
     }
 
     // A record move: the form shows the record of the key it moved to, another where it moved by one.

@@ -440,7 +440,7 @@ bool CZyrRecordView::MayAddRecord()
         return false;
     // The form adds the rows of the list it goes along: what that list may not add, the form may not either. A
     // list without a New of its own leaves it to the form.
-    CZyrListView* rows = IsListDriven() ? m_pMasterList.data() : GetListBeside();
+    CZyrListView* rows = GetFollowedList();
     return !rows || !rows->HasOwnNew() || rows->IsCommandEnabled(kCmdNew);
 }
 

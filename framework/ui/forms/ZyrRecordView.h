@@ -242,6 +242,12 @@ private:
     void OpenAddWindow();
     // The list that a form above it in one frame shows the rows of; null for other forms.
     CZyrListView* GetListBeside() const;
+    // A re-read that no longer finds the one row the form shows (a save of its changed what the form was opened on:
+    // a name) reads that row again by its key.
+    void KeepOneRowByKey(long nKey);
+    // The list whose rows the form goes along, its place in it held as its master row: the master list it follows,
+    // or the list beside it, whichever list opened it; null for a form that goes along no list.
+    CZyrListView* GetFollowedList() const;
     // The tree that opened the form, which it moves along; none when no tree opened it.
     CZyrTreeView* GetCallerTree() const;
     bool HoldsRecord() const;

@@ -140,10 +140,15 @@ CZyrListView* CZyrRecordView::GetListBeside() const
     return document && !document->IsHeaderForm() ? GetListInFrame() : nullptr;
 }
 
-long CZyrRecordView::GetCurrentKey() const
+CZyrListView* CZyrRecordView::GetFollowedList() const
 {
     // A form beside its list in one frame shows the list's row, though it is not list-driven.
-    const CZyrListView* rows = IsListDriven() ? m_pMasterList.data() : GetListBeside();
+    return IsListDriven() ? m_pMasterList.data() : GetListBeside();
+}
+
+long CZyrRecordView::GetCurrentKey() const
+{
+    const CZyrListView* rows = GetFollowedList();
     if (!rows || (m_bPickMode && m_bAddForm))
         return m_pSet ? m_pSet->GetKey() : 0;
     return m_nMasterRow >= 0 ? rows->GetRowKey(m_nMasterRow) : 0;
@@ -151,9 +156,10 @@ long CZyrRecordView::GetCurrentKey() const
 
 void CZyrRecordView::FindRowInMaster()
 {
-    if (!m_pMasterList || !m_pSet)
+    const CZyrListView* rows = GetFollowedList();
+    if (!rows || !m_pSet)
         return;
-    if (const int row = m_pMasterList->FindRowByKey(m_pSet->GetKey()); row >= 0)
+    if (const int row = rows->FindRowByKey(m_pSet->GetKey()); row >= 0)
         m_nMasterRow = row;
 }
 
@@ -369,10 +375,16 @@ bool CZyrRecordView::NotifyAfterSave()
             return false;
         list->SetKeyToSelect(key);
         ZyrSendCommand(list, kCmdSelectRow);
-        // The form's place in the list is its record's row, wherever the list's order has put it.
-        if (const int row = list->FindRowByKey(key); row >= 0)
-            m_nMasterRow = row;
     }
+    // A form beside its own list goes along that list, whichever list opened it: that list shows the saved row too.
+    CZyrListView* followed = GetFollowedList();
+    if (followed && followed != list && keyed) {
+        followed->SetKeyToSelect(key);
+        ZyrSendCommand(followed, kCmdSelectRow);
+    }
+    // The form's place in the list it goes along is its record's row, wherever the list's order has put it.
+    if (const int row = followed && keyed ? followed->FindRowByKey(key) : -1; row >= 0)
+        m_nMasterRow = row;
     return true;
 }
 

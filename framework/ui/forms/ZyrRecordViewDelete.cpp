@@ -22,7 +22,7 @@ bool CZyrRecordView::DeleteRecord()
     // The form stays on the record the delete left it on, or on the one the database kept, and the list it goes
     // along on that record's row, wherever the list's order puts it once listed again.
     const auto keepListOnRecord = [&] {
-        CZyrListView* rows = IsListDriven() ? m_pMasterList.data() : GetListBeside();
+        CZyrListView* rows = GetFollowedList();
         if (!rows || close || !HoldsRecord())
             return;
         if (const int row = rows->FindRowByKey(m_pSet->GetKey()); row >= 0) {

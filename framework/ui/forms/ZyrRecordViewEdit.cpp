@@ -1,6 +1,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/db/DbException.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
 #include "framework/ui/forms/ZyrRecordView.h"
@@ -105,14 +106,25 @@ bool CZyrRecordView::CancelEdit(bool bNoNotify)
         SendToControls(kCmdRefill);
         return AddNewRecord();
     }
+    const long key = m_eState == kNew ? 0 : m_pSet->GetKey();
     try {
         m_pSet->Move(0);
+        KeepOneRowByKey(key);
     } catch (const CDBException& e) {
         ShowDatabaseError(e);
         return false;
     }
     m_eState = kBrowse;
     return RefreshControls(bNoNotify);
+}
+
+void CZyrRecordView::KeepOneRowByKey(long nKey)
+{
+    if (!m_bOneRowShown || IsDetail() || !ZyrIsSetKey(nKey) || !m_pSet->IsOpen() ||
+        (HoldsRecord() && m_pSet->GetKey() == nKey))
+        return;
+    m_pSet->SetKeyFilter(nKey);
+    m_pSet->Requery();
 }
 
 bool CZyrRecordView::RefreshControls(bool bNoNotify)
@@ -132,8 +144,10 @@ bool CZyrRecordView::Requery(bool bToLast)
     {
         const CZyrWaitCursor wait;
         try {
+            const long key = m_pSet->GetKey();
             if (!m_pSet->Requery())
                 return false;
+            KeepOneRowByKey(key);
             if (bToLast && !m_bAddForm && !m_pSet->IsEOF())
                 m_pSet->MoveLast();
         } catch (const CDBException& e) {

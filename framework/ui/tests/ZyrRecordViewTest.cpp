@@ -8,6 +8,7 @@
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
+#include "framework/ui/docview/ZyrParamCreate.h"
 #include "framework/ui/richtext/ZyrFormatBar.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
@@ -16,10 +17,25 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPointer>
+#include <functional>
 #include <map>
 
 namespace {
 namespace ZYR_UNITY_ID {
+
+// The form above its list in one frame, both on the fixture's persons, the frame owned by the request's caller's
+// frame: the document the two share.
+CZyrDocument* OpenFormAboveList(CZyrDatabase& database, CFixtureList* list, CZyrRecordView* form,
+                                const CZyrParamCreate& request = CZyrParamCreate(), int nTemplateId = 0)
+{
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormListFrame, request.m_pCallerFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, nTemplateId));
+    frame->resize(800, 700);
+    frame->show();
+    EXPECT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&database)));
+    EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&database), true));
+    return document;
+}
 
 class ZyrRecordViewTest : public UiDatabaseTest
 {
@@ -197,6 +213,57 @@ TEST_P(ZyrRecordViewTest, TheFormKeepsItsRecordWhenASaveOrASortMovesItsRowInTheL
         Rows(QStringLiteral("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby <> %1 ORDER BY nOsoby").arg(shown)),
         others)
         << "no other record changed";
+}
+
+// A form above a list of its own, opened from another list that sorts the rows otherwise, goes along the list beside
+// it: after a new record's save, a save that moves its row and a sort of the list it came from, its row of that list
+// is its record's, and the list beside it shows that row.
+TEST_P(ZyrRecordViewTest, AFormAboveItsListOpenedFromAnotherKeepsItsRowInTheListBesideIt)
+{
+    CreateFixture(3);
+    CZyrFrameWnd* listFrame = OpenList(m_pList);
+    emit m_pList->horizontalHeader()->sectionClicked(0);
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdSortDescending));
+    QApplication::processEvents();
+    CZyrParamCreate request;
+    request.m_pCallerView = m_pList;
+    request.m_pCallerFrame = listFrame;
+    auto* beside = new CFixtureList;
+    auto* form = new CFixtureForm;
+    OpenFormAboveList(ZyrDb(), beside, form, request, CFixtureForm::kTemplate)->SetReadOnlyTemplate(false);
+    ASSERT_EQ(form->GetMasterList(), m_pList);
+    struct Case
+    {
+        const char* step;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"a new record saved",
+         [&] {
+             ASSERT_TRUE(ZyrSendCommand(form, kCmdNew));
+             ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+             TypeInto(Edit(form, CFixtureForm::kPrijmeni), "Adámek 0004");
+             TypeInto(Edit(form, CFixtureForm::kJmeno), "Ivana");
+             ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+         }},
+        {"a save that moves its row",
+         [&] {
+             Retype(form, CFixtureForm::kPrijmeni, "Zeman 0004");
+             ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+         }},
+        {"the list it came from sorted", [&] { ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdSortAscending)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        c.act();
+        QApplication::processEvents();
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        const long key = form->GetRecordset()->GetKey();
+        EXPECT_EQ(key, 4);
+        EXPECT_EQ(form->GetCurrentKey(), key) << "the form's row of its list is its record's";
+        EXPECT_EQ(beside->GetCurrentKey(), key);
+    }
+    EXPECT_EQ(Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby > 3"), QStringList({"4|Zeman 0004|Ivana"}));
 }
 
 // The persons' form with fields that take no typing: the surname and a second column, the first name or a computed
@@ -891,6 +958,44 @@ TEST_P(ZyrRecordViewAloneTest, AFailedSaveIsRetriedOnceSilentlyThenShown)
     }
 }
 
+// A form opened on its one row by a name keeps that row by its key once a save renames it: an undo, a refresh and a
+// reload read it again, and the next typing is saved into it.
+TEST_P(ZyrRecordViewAloneTest, AFormOpenedByANameKeepsItsRowOnceASaveRenamesIt)
+{
+    CreateFixture(3);
+    const std::vector<std::pair<const char*, int>> rereads = {
+        {"an undo", kCmdCancelEdit}, {"a refresh", kCmdRefresh}, {"a reload", kCmdReload}};
+    int renamed = 0;
+    for (const auto& [step, command] : rereads) {
+        SCOPED_TRACE(step);
+        CRsFixOsoby* persons = nullptr;
+        const QString surnameNow = renamed == 0 ? QStringLiteral("Černý 0002") : QStringLiteral("Nový %1").arg(renamed);
+        CFixtureForm* form = OpenAlone(QStringLiteral("Osoby.Prijmeni = '%1'").arg(surnameNow), persons);
+        ASSERT_EQ(persons->GetKey(), 2);
+        auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+        auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kJmeno));
+        surname->selectAll();
+        TypeInto(surname, QStringLiteral("Nový %1").arg(++renamed));
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        if (command == kCmdCancelEdit) {
+            name->selectAll();
+            TypeInto(name, "Zpět");
+            ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+        }
+        ZyrSendCommand(form, command);
+        EXPECT_EQ(persons->GetKey(), 2);
+        EXPECT_FALSE(persons->IsEOF()) << "the form holds its row";
+        EXPECT_EQ(surname->text(), QStringLiteral("Nový %1").arg(renamed));
+        name->selectAll();
+        TypeInto(name, step);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "the form takes typing";
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_EQ(Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby = 2"),
+                  QStringList({QStringLiteral("2|Nový %1|%2").arg(renamed).arg(QString::fromUtf8(step))}));
+    }
+}
+
 TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOneUnlessTheRecordsetCannotReopen)
 {
     CreateFixture(3);
@@ -935,21 +1040,16 @@ TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOneUnlessTheRecord
 TEST_P(ZyrRecordViewAloneTest, AFormBesideItsListFollowsTheRowAndKeepsTheFocusWhileNew)
 {
     CreateFixture(3);
-    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormListFrame);
-    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
     auto* list = new CFixtureList;
     auto* form = new CFixtureForm;
-    frame->resize(800, 700);
-    frame->show();
-    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
-    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb()), true));
+    OpenFormAboveList(ZyrDb(), list, form);
     auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
     EXPECT_EQ(surname->text(), "Dvořák 0001");
     ZyrSendCommand(list, kCmdRecordNext);
     EXPECT_EQ(surname->text(), "Černý 0002");
     EXPECT_FALSE(form->IsCommandEnabled(kCmdBeginEdit)) << "the form beside its list is read-only";
 
-    QApplication::setActiveWindow(frame);
+    QApplication::setActiveWindow(form->GetParentFrame());
     EXPECT_TRUE(ZyrSendCommand(list, kCmdNew));
     EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
     surname->setFocus();
@@ -976,15 +1076,9 @@ protected:
 TEST_P(ZyrRecordViewAloneTest, AFormAboveItsListKeepsItsRecordWhenItsSaveMovesTheRow)
 {
     CreateFixture(3);
-    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormListFrame);
-    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
     auto* list = new CFixtureList;
     auto* form = new CReloadingFixtureForm;
-    frame->resize(800, 700);
-    frame->show();
-    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
-    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb()), true));
-    document->SetReadOnlyTemplate(false);
+    OpenFormAboveList(ZyrDb(), list, form)->SetReadOnlyTemplate(false);
     emit list->horizontalHeader()->sectionClicked(0);
     ASSERT_TRUE(ZyrSendCommand(list, kCmdSortAscending));
     QApplication::processEvents();
