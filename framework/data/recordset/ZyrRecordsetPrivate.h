@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -204,6 +205,8 @@ struct CZyrRecordsetPrivate
     // alternatives are left out.
     const void* m_pUntold = nullptr;
     QHash<QString, QString> m_columnCaptions;
+    // The members the user typed into since the form started its record or edit (MarkTyped).
+    std::set<void*> m_typed;
     const void* m_pProbe = nullptr;
     bool m_bProbeHit = false;
     // While a lookup asks whether anything identifies its row: a GUID the save would make up is no identity.
