@@ -504,8 +504,8 @@ public:
     QString GetColumnCaption(const QString& column) const;
     // The user typed the member's value into a field of the form, which tells it so: a row of the record's own rows
     // that nothing identifies, skipped by the save as long as nothing was typed into it, is refused then by the field
-    // that would identify it. The form forgets what was typed (here, in the lookups and in the own rows) when it
-    // starts another record or edit.
+    // that would identify it. The form forgets what was typed (here, in the lookups and in the own rows) as its
+    // record is shown again: a new record or an edit begins, or the edit is dropped or saved.
     void MarkTyped(void* member);
     void ForgetTyped();
     // The normalised SQL type (60 money, 4 integer for numeric(10,0)); a pseudo-column's type for

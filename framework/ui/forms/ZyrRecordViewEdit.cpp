@@ -102,6 +102,8 @@ bool CZyrRecordView::CancelEdit(bool bNoNotify)
 {
     if (!m_pSet)
         return false;
+    // What was typed is dropped with the edit.
+    m_pSet->ForgetTyped();
     if (m_eState == kNew && !IsDetail() && !HoldsRecord()) {
         // No row to go back to: the new record starts again empty.
         m_pSet->CancelUpdate();

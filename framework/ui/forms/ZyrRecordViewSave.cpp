@@ -170,6 +170,7 @@ bool CZyrRecordView::SaveOnce()
     m_pSaveStart.reset();
     m_nRetryBudget = -1;
     m_eState = kBrowse;
+    m_pSet->ForgetTyped();
     UpdateFormData(false);
     if (saved == kPasted)
         ScrollDetailLists();
