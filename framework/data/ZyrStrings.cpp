@@ -9,6 +9,7 @@ namespace {
 const QHash<int, QString>& Strings()
 {
     static const QHash<int, QString> strings = {
+        {kStrFieldRequired, QStringLiteral("Pole \"%1\" není vyplněné !")},
         {kStrLookupInsertDenied, QStringLiteral("Není povoleno přidat záznam do číselníku pro tabulku: '")},
         // Two blanks before the exclamation mark, as the resource has them.
         {kStrNotApplicationDatabase,

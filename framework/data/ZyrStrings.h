@@ -4,6 +4,7 @@
 #include <QString>
 
 // The framework's message texts (string resources 20300-20370), filled with %1 and %2.
+inline constexpr int kStrFieldRequired = 20300;
 inline constexpr int kStrLookupInsertDenied = 20307;
 inline constexpr int kStrNotApplicationDatabase = 20323;
 inline constexpr int kStrDatabaseNameMismatch = 20324;

@@ -9,7 +9,6 @@ namespace {
 QHash<int, QString>& Strings()
 {
     static QHash<int, QString> strings = {
-        {kStrFieldRequired, QStringLiteral("Pole \"%1\" není vyplněné !")},
         {kStrFixedAfterSave,
          QStringLiteral("Pole %1 nelze opravovat, jeho hodnotu lze měnit jen před uložením nového záznamu!")},
         {kStrDeleteTreeNode, QStringLiteral("Přejete si opravdu celý záznam vymazat?")},

@@ -8,7 +8,6 @@
 
 // The user-interface framework's messages (string resources with the system's ids) and the
 // caption strings that lists and forms name by id.
-inline constexpr int kStrFieldRequired = 20300;
 inline constexpr int kStrFixedAfterSave = 20301;
 inline constexpr int kStrDeleteTreeNode = 20303;
 inline constexpr int kStrDeleteListRow = 20304;

@@ -11,6 +11,7 @@
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/docview/ZyrCommandTarget.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
 #include "framework/ui/testkit/FindChildOfClass.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <iostream>
@@ -80,6 +82,16 @@ struct SLookupName
     QString column;
 };
 
+// A row of the record's own rows that the form edits in its fields: the text fields that name it, the fields of its
+// other texts, and the names of all its fields that name it (a kind chosen in a combo box too).
+struct SOwnRowFields
+{
+    std::vector<QPointer<CZyrEdit>> names;
+    std::vector<QPointer<CZyrEdit>> others;
+    QString table;
+    QStringList naming;
+};
+
 class CUserActions
 {
 public:
@@ -99,6 +111,15 @@ public:
         m_stored = m_hooks.digest();
         for (; result.steps < steps && m_form && m_form->GetState() == CZyrRecordView::kBrowse; ++result.steps)
             Step();
+        // Last, each row of the record's own rows is typed into without its name: the seeds' steps before stay as
+        // they were.
+        const std::vector<SOwnRowFields> rows = m_form && steps > 0 ? OwnRowFields() : std::vector<SOwnRowFields>();
+        for (const SOwnRowFields& row : rows) {
+            if (!m_form || m_form->GetState() != CZyrRecordView::kBrowse)
+                break;
+            TypeWithoutItsName(row);
+            ++result.steps;
+        }
         result.faults = m_faults;
         return result;
     }
@@ -191,6 +212,72 @@ private:
             names.push_back({edit, bound.pSet->GetTableName(), bound.pColumn->name});
         }
         return names;
+    }
+
+    // Whether the field shows once its tab page is the current one.
+    bool ShownOnItsPage(const QWidget* field) const
+    {
+        const QTabWidget* tabs = m_form->GetTabs();
+        for (const QWidget* widget = field; widget && widget != m_form->GetContent(); widget = widget->parentWidget()) {
+            if (tabs && tabs->indexOf(const_cast<QWidget*>(widget)) >= 0)
+                return true;
+            if (widget->isHidden())
+                return false;
+        }
+        return true;
+    }
+
+    // The tab page of the field comes forward, as a user clicks its tab.
+    void ShowPageOf(const QWidget* field) const
+    {
+        QTabWidget* tabs = m_form->GetTabs();
+        for (int page = 0; tabs && page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(field))
+                tabs->setCurrentIndex(page);
+        }
+    }
+
+    // The rows of the record's own rows (a sub-record, a detail) whose text fields the form shows: one that names the
+    // row and others that do not. A lookup's field names a row of another table and is left to the lookups' steps.
+    std::vector<SOwnRowFields> OwnRowFields() const
+    {
+        const std::vector<QPointer<CZyrEdit>> lookups = WalkLookupFields(m_form);
+        std::map<CZyrRecordset*, std::pair<std::vector<QPointer<CZyrEdit>>, std::vector<QPointer<CZyrEdit>>>> bySet;
+        std::vector<CZyrRecordset*> order;
+        for (CZyrEdit* edit : FindChildrenOfClass<CZyrEdit>(m_form->GetContent())) {
+            const int id = ZyrGetControlId(edit);
+            if (id <= 0 || m_form->GetControl(id) != edit || !ShownOnItsPage(edit) || !edit->isEnabled() ||
+                edit->isReadOnly() || !edit->IsBound() || edit->IsNumeric() || edit->TakesOnlyNumbers() ||
+                edit->echoMode() != QLineEdit::Normal ||
+                std::ranges::find(lookups, QPointer<CZyrEdit>(edit)) != lookups.end())
+                continue;
+            const CZyrBoundColumn bound = ZyrFindBoundColumn(m_form->GetRecordset(), edit->GetColumnName());
+            if (!bound || bound.pColumn->type != EZyrColumnType::Varchar ||
+                !(bound.pSet->IsSubRecord() || bound.pSet->IsDetail()) || bound.pSet->IsReadOnly())
+                continue;
+            if (!bySet.contains(bound.pSet))
+                order.push_back(bound.pSet);
+            auto& [names, others] = bySet[bound.pSet];
+            (bound.pSet->BuildUniqueFilter(bound.Member()) ? names : others).emplace_back(edit);
+        }
+        std::vector<SOwnRowFields> rows;
+        for (CZyrRecordset* set : order) {
+            const auto& [names, others] = bySet.at(set);
+            if (names.empty() || others.empty())
+                continue;
+            QStringList naming;
+            for (QWidget* widget : m_form->GetContent()->findChildren<QWidget*>()) {
+                const int id = ZyrGetControlId(widget);
+                const CZyrControlDecl* declared = id > 0 ? m_form->FindDeclaration(id) : nullptr;
+                const CZyrBoundColumn bound = declared && m_form->GetControl(id) == widget
+                                                  ? ZyrFindBoundColumn(m_form->GetRecordset(), declared->column)
+                                                  : CZyrBoundColumn();
+                if (bound && bound.pSet == set && set->BuildUniqueFilter(bound.Member()))
+                    naming << ZyrFieldName(widget);
+            }
+            rows.push_back({names, others, set->GetTableName(), naming});
+        }
+        return rows;
     }
 
     // The own field of a text or number column that the list sorts its rows by, the first of the sort that the form
@@ -528,6 +615,52 @@ private:
                 Fault(u"a name typed new not shown after the save"_s,
                       u"%1: %2, shows %3"_s.arg(FieldName(name.edit), text, ZyrGetWindowText(name.edit)));
         }
+    }
+
+    // A text typed into a row of the record's own rows, the field that names the row emptied: the save is refused
+    // naming that field, and goes through once it is filled; or it stores a row that holds what was typed. What was
+    // typed is never dropped without a word.
+    void TypeWithoutItsName(const SOwnRowFields& row)
+    {
+        const QPointer<CZyrEdit> name = Choose(row.names);
+        const QPointer<CZyrEdit> other = Choose(row.others);
+        if (!name || !other)
+            return;
+        ShowPageOf(name);
+        const QString text = OwnText(other, u"Řádek"_s);
+        m_steps << u"empty %1, type %2 into %3"_s.arg(FieldName(name), text, FieldName(other));
+        TypeInto(name, QString());
+        TypeInto(other, text);
+        if (!m_form || m_form->GetState() == CZyrRecordView::kBrowse)
+            return;
+        const Digest before = m_stored;
+        const auto asks = [this](const QString& field) {
+            return m_told.contains(ZyrUiFormatString(kStrFieldRequired, field));
+        };
+        if (!Save(u"a row without its name"_s, {})) {
+            if (!std::ranges::any_of(row.naming, asks))
+                Fault(u"a row typed into without its name refused not naming it"_s,
+                      u"%1 empty, %2 typed; fields that name it: %3; told: %4"_s.arg(
+                          FieldName(name), FieldName(other), row.naming.join(u", "_s), m_told.join(u" | "_s)));
+            // The field asked for is mended where it is a text field; a kind to choose is left to the undo.
+            const auto asked = std::ranges::find_if(
+                row.names, [&](const QPointer<CZyrEdit>& field) { return field && asks(ZyrFieldName(field)); });
+            Mend(asked == row.names.end() ? QPointer<CZyrEdit>() : *asked, u"a row without its name"_s, false);
+            return;
+        }
+        // A stored text reads as its literal, quotes doubled.
+        const QString literal = QString(text).replace(u"'"_s, u"''"_s);
+        bool stored = false;
+        for (const auto& [table, rows] : WalkTableChanges(before, m_stored)) {
+            stored = stored || (table.compare(row.table, Qt::CaseInsensitive) == 0 &&
+                                std::ranges::any_of(rows.added, [&](const QString& added) {
+                                    return added.contains(text) || added.contains(literal);
+                                }));
+        }
+        if (!stored)
+            Fault(u"a row typed into without its name saved without what was typed"_s,
+                  u"%1 empty, %2 typed %3; told: %4"_s.arg(FieldName(name), FieldName(other), text,
+                                                           m_told.join(u" | "_s)));
     }
 
     // A lookup's name emptied and saved: the record links nothing, and no row without a name is stored.

@@ -25,6 +25,7 @@ struct SUserActionsResult
 // it shows, and a save keeps the record it saved. Nothing is stored but by a save or a delete; a save changes no row
 // but the record's, its own rows' and those of the lookups typed into, and stores no row of a lookup without its
 // name; a name typed new and saved is stored; a refused save changes nothing, and the save of the field mended goes
-// through.
+// through. Last, into each row of the record's own rows a text is typed with the field that names the row emptied: the
+// save is refused naming that field, or stores a row holding the text.
 SUserActionsResult WalkUserActions(const QPointer<CZyrRecordView>& form, const QPointer<CZyrListView>& list,
                                    std::uint64_t seed, int steps, const SFormWalkHooks& hooks);

@@ -1,11 +1,18 @@
 #include "framework/data/errors/ZyrDbError.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrStrings.h"
 #include "framework/data/errors/ZyrDbErrorText.h"
 
 CDBException ZyrDbError(const QString& text)
 {
     return CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, text);
+}
+
+CZyrFieldRequired::CZyrFieldRequired(const QString& caption, const void* member)
+    : CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, ZyrFormatString(kStrFieldRequired, caption)),
+      m_pMember(member)
+{
 }
 
 void ZyrThrowDbError(const QString& text)

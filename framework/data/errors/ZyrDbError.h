@@ -6,6 +6,16 @@
 
 // The database exception that the framework raises with a text of its own for the user.
 CDBException ZyrDbError(const QString& text);
+
+// A save refused because a field that identifies a row is empty ("Pole "…" není vyplněné !" naming it by its caption):
+// the form that shows the member puts the focus into its field.
+class CZyrFieldRequired : public CDBException
+{
+public:
+    CZyrFieldRequired(const QString& caption, const void* member);
+
+    const void* m_pMember;
+};
 // Throws ZyrDbError of the text. An empty text is the caller's fault, which would leave the user a failure without a
 // reason: the internal error "Interní chyba: chyba databáze bez popisu" is thrown instead.
 [[noreturn]] void ZyrThrowDbError(const QString& text);

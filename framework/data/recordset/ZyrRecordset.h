@@ -423,6 +423,9 @@ public:
     // Nothing typed into the lookup names a row: the columns that identify its rows are empty, or it has none
     // and no GUID of a stored row. A GUID the save would make up identifies only where no column does.
     bool IdentifiesNoRow();
+    // A sub-record or detail that nothing identifies, with a value the user typed: refused by the first field that
+    // identifies its rows and is empty, named as the form names it (CZyrFieldRequired). Nothing typed: nothing to say.
+    void RefuseTypedWithoutIdentity();
     // Inserts the lookup's values as a new row; its key, or 0 when nothing was written.
     virtual long InsertAsLookupRow();
     // A text recordset child is saved with its master (CZyrRecordsetTxt).
@@ -502,6 +505,12 @@ public:
     // The name a form shows rows of a table no register names under (the page or group that holds their fields):
     // a refused duplicate names the rows by it.
     void SetShownCaption(const QString& caption);
+    // The user typed the member's value into a field of the form, which tells it so: a row of the record's own rows
+    // that nothing identifies, skipped by the save as long as nothing was typed into it, is refused then by the field
+    // that would identify it. The form forgets what was typed (here, in the lookups and in the own rows) as its
+    // record is shown again: a new record or an edit begins, or the edit is dropped or saved.
+    void MarkTyped(void* member);
+    void ForgetTyped();
     // The normalised SQL type (60 money, 4 integer for numeric(10,0)); a pseudo-column's type for
     // a negative index.
     int GetFieldSqlType(int nIndex) const;

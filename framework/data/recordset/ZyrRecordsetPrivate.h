@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -205,6 +206,8 @@ struct CZyrRecordsetPrivate
     const void* m_pUntold = nullptr;
     QHash<QString, QString> m_columnCaptions;
     QString m_strShownCaption;
+    // The members the user typed into since the form started its record or edit (MarkTyped).
+    std::set<void*> m_typed;
     const void* m_pProbe = nullptr;
     bool m_bProbeHit = false;
     // While a lookup asks whether anything identifies its row: a GUID the save would make up is no identity.

@@ -413,9 +413,18 @@ bool CZyrRecordset::Update()
                 m_d->m_bCopyMode) {
                 m_d->m_strUniqueCondition.clear();
                 DefineUniqueKey();
-                // A sub-record or detail with nothing that identifies it has nothing to write.
-                if ((m_d->m_bIsSubRecord || m_d->m_bIsDetail) && m_d->m_strUniqueCondition.isEmpty())
+                // A sub-record or detail with nothing that identifies it has nothing to write, unless the user typed
+                // into it: what was typed is not dropped without a word.
+                if ((m_d->m_bIsSubRecord || m_d->m_bIsDetail) && m_d->m_strUniqueCondition.isEmpty()) {
+                    try {
+                        RefuseTypedWithoutIdentity();
+                    } catch (CDBException&) {
+                        GiveBackTakenValues();
+                        AfterUpdate(false);
+                        throw;
+                    }
                     m_nEditMode = noMode;
+                }
             }
             const QString rowCondition = m_d->m_strUniqueCondition;
             const CZyrRecordsetPrivate::SBoundCondition rowBound = m_d->m_uniqueBound;
@@ -463,6 +472,34 @@ bool CZyrRecordset::Update()
         return true;
     DeleteReplacedLookupRows();
     return familyOk;
+}
+
+void CZyrRecordset::MarkTyped(void* member)
+{
+    m_d->m_typed.insert(member);
+}
+
+void CZyrRecordset::ForgetTyped()
+{
+    m_d->m_typed.clear();
+    for (const auto* rows : {&m_d->m_lookups, &m_d->m_subRecords, &m_d->m_details}) {
+        for (const auto& row : *rows)
+            row->ForgetTyped();
+    }
+}
+
+void CZyrRecordset::RefuseTypedWithoutIdentity()
+{
+    // A field emptied is no value typed.
+    if (std::ranges::none_of(m_d->m_typed, [this](void* member) { return !IsFieldNull(member); }))
+        return;
+    // Only a field the form shows can be filled: a column it names.
+    for (const CZyrColumn& column : m_d->m_columns) {
+        if (column.member != m_d->m_pKey && column.member != m_d->m_pGuid && column.member != m_pMasterKey &&
+            m_d->m_columnCaptions.contains(column.name.toLower()) && IsFieldNull(column.member) &&
+            BuildUniqueFilter(column.member))
+            throw CZyrFieldRequired(GetColumnCaption(column.name), column.member);
+    }
 }
 
 bool CZyrRecordset::UpdateAsLookup()

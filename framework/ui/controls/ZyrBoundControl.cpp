@@ -62,7 +62,7 @@ void CZyrBoundControl::Commit()
     if (!accepted)
         GetControlWidget()->setFocus(Qt::OtherFocusReason);
     else if (m_pForm)
-        m_pForm->AfterControlCommitted();
+        m_pForm->AfterControlCommitted(m_bound.pSet, m_bound.Member());
     m_bCommitting = false;
 }
 

@@ -734,7 +734,7 @@ void CZyrBoundEdit::OnCommit()
                     accepted = CommitValue() && UpdateValue(true) && FillLinked(false);
             }
             if (accepted)
-                view->AfterControlCommitted();
+                view->AfterControlCommitted(m_pRecordset, m_pValue);
         }
         accepted = accepted && CanCommit() && (!view || view->OnControlCommitted(m_nCtrlId)) && !m_bLookupPending;
         if (accepted) {

@@ -642,7 +642,7 @@ void CZyrComboBox::Commit()
         if (accepted && view) {
             if (view->NeedsCodeListCheck(m_nCtrlId))
                 CheckUniqueMatch();
-            view->AfterControlCommitted();
+            view->AfterControlCommitted(m_pFormSet, m_pValue);
         }
         accepted = accepted && OnChanged() && (!view || view->OnControlCommitted(m_nCtrlId));
         if (accepted) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDBException;
+class CZyrFieldRequired;
 class CDataExchange;
 class CZyrEnlargeControl;
 class CZyrFieldControl;
@@ -194,8 +195,9 @@ public:
     // when the user answers Yes; false when that save failed and the frame stays open.
     bool SaveBeforeClose();
     void RefreshFromList(CZyrListView* pList);
-    // After a control committed: parent forms up the detail chain show their controls again.
-    void AfterControlCommitted();
+    // After a control committed what the user typed into the member of the recordset (none for a free control): the
+    // save knows it was typed, and parent forms up the detail chain show their controls again.
+    void AfterControlCommitted(CZyrRecordset* pSet, void* member);
     bool IsSingleControlExchange() const { return m_nExchangeControl > 0 && m_pExchangeValue; }
     int GetExchangeControl() const { return m_nExchangeControl; }
     void SetExchangeTarget(QWidget* pControl) { m_pExchangeTarget = pControl; }
@@ -287,6 +289,8 @@ private:
     // The record with what its lookups and details add; false: nothing to write.
     bool WriteRecord();
     bool RefuseConflictingSave(const QString& text);
+    // A row of the record's own rows typed into without the field that identifies it: the field named, and focused.
+    bool RefuseRequiredField(const CZyrFieldRequired& refusal);
     // The dialog data exchange alone, this form being the lock-out window.
     bool UpdateData(bool bSave);
     void CloseFrame();

@@ -315,9 +315,11 @@ void CZyrRecordView::RefreshOwnedWindows()
         ZyrSendCommand(frame, kCmdDetailRefresh);
 }
 
-void CZyrRecordView::AfterControlCommitted()
+void CZyrRecordView::AfterControlCommitted(CZyrRecordset* pSet, void* member)
 {
     m_bEntered = true;
+    if (pSet && member)
+        pSet->MarkTyped(member);
     RefreshOwnedWindows();
     for (CZyrRecordView* parent = IsDetail() ? GetParentForm() : nullptr; parent;
          parent = parent->IsDetail() ? parent->GetParentForm() : nullptr)

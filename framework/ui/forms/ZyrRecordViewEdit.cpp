@@ -31,6 +31,7 @@ bool CZyrRecordView::AddNewRecord()
     }
     m_eState = kNew;
     m_bEntered = false;
+    m_pSet->ForgetTyped();
     // An add window that its saved record titled as the record's own is titled as new again.
     if (shown && m_bAddForm && m_nNewTemplateId > 0 && GetParentFrame())
         GetParentFrame()->TitleAsTemplate(m_nNewTemplateId);
@@ -84,6 +85,9 @@ bool CZyrRecordView::BeginEdit()
     }
     if (!m_pSet || !m_pSet->CanUpdate() || m_pSet->IsDeleted())
         return false;
+    // An edit begun on a shown record starts with nothing typed.
+    if (m_eState == kBrowse)
+        m_pSet->ForgetTyped();
     try {
         m_pSet->Edit();
     } catch (const CDBException& e) {
@@ -99,6 +103,8 @@ bool CZyrRecordView::CancelEdit(bool bNoNotify)
 {
     if (!m_pSet)
         return false;
+    // What was typed is dropped with the edit.
+    m_pSet->ForgetTyped();
     if (m_eState == kNew && !IsDetail() && !HoldsRecord()) {
         // No row to go back to: the new record starts again empty.
         m_pSet->CancelUpdate();

@@ -1,8 +1,10 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/database/ZyrDatabase.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/db/DbException.h"
+#include "framework/ui/controls/ZyrBoundColumn.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrFieldControl.h"
@@ -60,6 +62,13 @@ bool CZyrRecordView::CheckRecord()
     } catch (const CDBException& e) {
         ShowDatabaseError(e);
         return false;
+    }
+    // A field typed into and not left yet was typed too.
+    for (const CZyrFieldControl* control : m_fieldControls) {
+        if (!control->IsModified())
+            continue;
+        if (const CZyrBoundColumn bound = ZyrFindBoundColumn(m_pSet, control->GetColumnName()))
+            bound.pSet->MarkTyped(bound.Member());
     }
     std::vector<std::pair<QPointer<QWidget>, QString>> shown;
     for (CZyrFieldControl* control : m_fieldControls) {
@@ -143,6 +152,8 @@ bool CZyrRecordView::SaveOnce()
     } catch (const CDBException& e) {
         if (e.m_strSqlState == CRecordset::kUpdateConflictState)
             return RefuseConflictingSave(e.m_strError);
+        if (const auto* required = dynamic_cast<const CZyrFieldRequired*>(&e))
+            return RefuseRequiredField(*required);
         if (m_nRetryBudget != 0) {
             --m_nRetryBudget;
             return SaveOnce();
@@ -159,6 +170,7 @@ bool CZyrRecordView::SaveOnce()
     m_pSaveStart.reset();
     m_nRetryBudget = -1;
     m_eState = kBrowse;
+    m_pSet->ForgetTyped();
     UpdateFormData(false);
     if (saved == kPasted)
         ScrollDetailLists();
@@ -176,6 +188,23 @@ bool CZyrRecordView::WriteRecord()
     // refuses later undoes it.
     m_pSet->RequireUnchanged();
     return m_pSet->UpdateAsOneUnit();
+}
+
+bool CZyrRecordView::RefuseRequiredField(const CZyrFieldRequired& refusal)
+{
+    // The refused write left the record as its checks found it: the next save checks it again.
+    m_nRetryBudget = m_nRetrySetting;
+    m_bValidateOnSave = true;
+    PutBackSaveStart();
+    ZyrWarn(refusal.m_strError);
+    for (const CZyrFieldControl* control : m_fieldControls) {
+        if (const CZyrBoundColumn bound = ZyrFindBoundColumn(m_pSet, control->GetColumnName());
+            bound && bound.Member() == refusal.m_pMember) {
+            FocusControl(control->GetControlId());
+            break;
+        }
+    }
+    return false;
 }
 
 bool CZyrRecordView::RefuseConflictingSave(const QString& text)

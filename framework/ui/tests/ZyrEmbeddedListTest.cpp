@@ -7,6 +7,7 @@
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ public:
         AddKeyColumn(QStringLiteral("nSpoje"), &m_nSpoje);
         AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
         AddColumn(QStringLiteral("KodSpoje"), &m_strKodSpoje, 50);
+        AddColumn(QStringLiteral("Poznamka"), &m_strPoznamka, 50);
     }
     // An untouched new row names no number and is not written.
     void DefineUniqueKey() override
@@ -44,6 +46,7 @@ public:
     long m_nSpoje = 0;
     long m_nOsoby = 0;
     QString m_strKodSpoje;
+    QString m_strPoznamka;
 };
 
 class CKontaktyList : public CZyrListView
@@ -54,13 +57,14 @@ public:
 };
 
 // A person with his contacts on the second tab page: the list in place of control kList, the
-// contact's number in the row control kKodSpoje.
+// contact's number, which names the row, in the row control kKodSpoje, its note in kPoznamka.
 class CKontaktyForm : public CZyrRecordView
 {
 public:
     static constexpr int kPrijmeni = 7001;
     static constexpr int kKodSpoje = 7011;
     static constexpr int kList = 7012;
+    static constexpr int kPoznamka = 7013;
 
     CKontaktyForm() : CZyrRecordView(CFixtureForm::kTemplate, kPrijmeni)
     {
@@ -70,6 +74,7 @@ public:
                     .label = "Příjmení:",
                     .required = kCapPrijmeni},
                    {.id = kKodSpoje, .field = ZyrEditField, .column = "Spoje.KodSpoje", .label = "Spojení:", .tab = 1},
+                   {.id = kPoznamka, .field = ZyrEditField, .column = "Spoje.Poznamka", .label = "Poznámka:", .tab = 1},
                    {.id = kList, .field = ZyrListPlaceField, .tab = 1}},
                   {}, {{.captionId = 0, .caption = "Osoba"}, {.captionId = 0, .caption = "Spojení"}});
     }
@@ -88,7 +93,16 @@ public:
         return true;
     }
 
+    // A form's own value in the row at every save, as forms fill columns of their rows from what they show.
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CZyrRecordView::DoDataExchange(pDX);
+        if (pDX->m_bSaveAndValidate && !m_strOwnNote.isEmpty())
+            m_pRow->m_strPoznamka = m_strOwnNote;
+    }
+
     CRsFixKontakty* m_pRow = nullptr;
+    QString m_strOwnNote;
     CKontaktyList* m_pList = nullptr;
 };
 
@@ -106,8 +120,9 @@ protected:
         CreateFixture(2);
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         ZyrDb().ExecuteSQL(CreateTableStatement(CRsFixKontakty(&ZyrDb()), dialect));
-        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Spoje VALUES (1, 1, '111 222 333'), (2, 1, 'novak@kraj.cz'), "
-                                          "(3, 2, '999 888 777')"));
+        ZyrDb().ExecuteSQL(QStringLiteral(
+            "INSERT INTO Spoje (nSpoje, nOsoby, KodSpoje) VALUES (1, 1, '111 222 333'), (2, 1, 'novak@kraj.cz'), "
+            "(3, 2, '999 888 777')"));
     }
 
     // The form of the persons of the filter in a form frame of its own.
@@ -291,6 +306,86 @@ TEST_P(ZyrEmbeddedListTest, NewOnAShownPersonListsNoneOfHisContactsAndSavesOnlyT
               QStringList({"1|1|111 222 333", "2|1|novak@kraj.cz", "3|2|999 888 777"}));
     EXPECT_EQ(Rows("SELECT nOsoby, KodSpoje FROM Spoje WHERE nSpoje > 3"), QStringList({key[0] + "|777 000 111"}));
     EXPECT_EQ(ListedNumbers(form), QStringList({"777 000 111"}));
+}
+
+TEST_P(ZyrEmbeddedListTest, ARowTypedIntoWithoutItsNumberIsRefusedByTheNumber)
+{
+    // Each case renames the person and types into a new row, or into the stored row 3 with its number emptied.
+    const struct
+    {
+        const char* name;
+        bool stored;
+        const char* number;
+        const char* note;
+        const char* ownNote;
+        bool saved;
+        QStringList rows;
+    } cases[] = {
+        {"the note alone", false, nullptr, "volat večer", nullptr, false, {"3|2|999 888 777|<NULL>"}},
+        {"nothing typed into the row", false, nullptr, nullptr, nullptr, true, {"3|2|999 888 777|<NULL>"}},
+        {"the form's own note, nothing typed",
+         false,
+         nullptr,
+         nullptr,
+         "z formuláře",
+         true,
+         {"3|2|999 888 777|<NULL>"}},
+        {"the number and the note",
+         false,
+         "602 111 222",
+         "volat večer",
+         nullptr,
+         true,
+         {"3|2|999 888 777|<NULL>", "4|2|602 111 222|volat večer"}},
+        {"a stored row's number emptied, its note typed",
+         true,
+         "",
+         "volat večer",
+         nullptr,
+         false,
+         {"3|2|999 888 777|<NULL>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZyrDb().ExecuteSQL(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
+        ZyrDb().ExecuteSQL(QStringLiteral("UPDATE Osoby SET Prijmeni = 'Dvořák' WHERE nOsoby = 2"));
+        Messages().m_boxes.clear();
+        CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 2"));
+        ASSERT_NE(form, nullptr);
+        form->m_strOwnNote = c.ownNote ? QString::fromUtf8(c.ownNote) : QString();
+        if (!c.stored) {
+            ASSERT_TRUE(ZyrSendCommand(form->m_pList, kCmdNew));
+        }
+        UserTypes(form, CKontaktyForm::kPrijmeni, "Dvořáková");
+        form->GetTabs()->setCurrentIndex(1);
+        if (c.number)
+            UserTypes(form, CKontaktyForm::kKodSpoje, QString::fromUtf8(c.number));
+        if (c.note)
+            UserTypes(form, CKontaktyForm::kPoznamka, QString::fromUtf8(c.note));
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+        const QStringList rows = Rows("SELECT nSpoje, nOsoby, KodSpoje, Poznamka FROM Spoje WHERE nOsoby = 2 "
+                                      "ORDER BY nSpoje");
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(Rows("SELECT Prijmeni FROM Osoby WHERE nOsoby = 2"), QStringList({c.saved ? "Dvořáková" : "Dvořák"}))
+            << "a refused save writes nothing";
+        if (c.saved) {
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+            EXPECT_TRUE(Messages().m_boxes.empty());
+            continue;
+        }
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_EQ(Messages().m_boxes.size(), 1u);
+        EXPECT_EQ(Messages().m_boxes.empty() ? QString() : Messages().m_boxes[0].text,
+                  "Pole \"Spojení\" není vyplněné !");
+        EXPECT_EQ(QApplication::focusWidget(), Edit(form, CKontaktyForm::kKodSpoje));
+        // The number typed, the save goes through with what was typed.
+        UserTypes(form, CKontaktyForm::kKodSpoje, "603 000 111");
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_EQ(Rows("SELECT Prijmeni FROM Osoby WHERE nOsoby = 2"), QStringList({"Dvořáková"}));
+        EXPECT_EQ(Rows("SELECT KodSpoje, Poznamka FROM Spoje WHERE nOsoby = 2 AND KodSpoje = '603 000 111'"),
+                  QStringList({"603 000 111|volat večer"}));
+    }
 }
 
 TEST_P(ZyrEmbeddedListTest, DeletingARowOfTheListPutsTheNextOneIntoTheRowControls)

@@ -70,7 +70,7 @@ TEST(ZyrUiRegistriesTest, AStringOfTheFrameworkIsRefusedToAModuleNamingTheFramew
         QString refusal;
     };
     const Case cases[] = {
-        {kStrFieldRequired, u"Dvojí registrace textu %1: framework/ui a registers/persons."_s.arg(kStrFieldRequired)},
+        {kStrFixedAfterSave, u"Dvojí registrace textu %1: framework/ui a registers/persons."_s.arg(kStrFixedAfterSave)},
         {kStrLookupInsertDenied,
          u"Dvojí registrace textu %1: framework/data a registers/persons."_s.arg(kStrLookupInsertDenied)},
     };
