@@ -571,7 +571,7 @@ bool CZyrBoundEdit::HoldsNameToBeAdded() const
 
 bool CZyrBoundEdit::HoldsTypedText() const
 {
-    return m_bTyped && IsFormLookup() && !IsEmpty();
+    return m_bTyped && IsFormLookup() && !GetWindowText().isEmpty();
 }
 
 void CZyrBoundEdit::ClearLinked()

@@ -116,28 +116,30 @@ TEST_P(ZyrEditLookupTest, AFirstNameTypedBeforeTheSurnameIsSavedWithTheNewPerson
     CreateFixture(4);
     ZyrDb().ExecuteSQL(
         CreateTableStatement(CRsUkol(&ZyrDb()), IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    // The task's person has no first name: the field's text alone holds what is typed before it is committed.
+    ZyrDb().ExecuteSQL(QStringLiteral("UPDATE Osoby SET Jmeno = NULL WHERE nOsoby = 2"));
     ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Ukol VALUES (1, 2)"));
     std::vector<std::unique_ptr<CZyrFrameWnd>> frames;
     CUkolForm* form = OpenInFrame<CRsUkol>(frames, new CUkolForm, 0, QStringLiteral("Ukol.nUkol=1"));
     ASSERT_TRUE(form);
     CZyrEdit* surname = form->Edit(kPrijmeni);
     CZyrEdit* first = form->Edit(kJmeno);
-    ASSERT_EQ(first->text(), QStringLiteral("Petr"));
+    ASSERT_EQ(first->text(), QString());
     const struct
     {
         bool committed;
         const char* surname;
         const char* first;
-    } cases[] = {{true, "Nová", "Olga"}, {false, "Malá", "Věra"}};
+    } cases[] = {{false, "Malá", "Věra"}, {true, "Nová", "Olga"}};
     for (const auto& typed : cases) {
         SCOPED_TRACE(typed.committed ? "committed" : "not committed");
         const QString name = QString::fromUtf8(typed.first);
         first->setFocus();
         first->selectAll();
         TypeInto(first, name);
+        // Left for the surname, the first name commits; typed into without the focus, it holds it uncommitted.
         if (typed.committed)
-            ZyrSendCommand(first, kCmdCommit);
-        surname->setFocus();
+            surname->setFocus();
         surname->selectAll();
         TypeInto(surname, QString::fromUtf8(typed.surname));
         EXPECT_EQ(first->text(), name);
