@@ -28,6 +28,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -173,8 +174,15 @@ private:
         return edit->maxLength() > 0 && edit->maxLength() < text.size() ? text.right(edit->maxLength()) : text;
     }
 
+    // Typed as a user types: the click into the field makes its window the active one, so that the field left
+    // before loses the focus and commits what was typed into it.
     static void TypeInto(CZyrEdit* edit, const QString& text)
     {
+        if (QWidget* window = edit->window(); window != QApplication::activeWindow()) {
+            window->activateWindow();
+            // A window the platform does not activate is typed into all the same.
+            std::ignore = QTest::qWaitForWindowActive(window, 200);
+        }
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
