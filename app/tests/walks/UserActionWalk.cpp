@@ -29,6 +29,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -193,8 +194,15 @@ private:
         return edit->maxLength() > 0 && edit->maxLength() < text.size() ? text.right(edit->maxLength()) : text;
     }
 
+    // Typed as a user types: the click into the field makes its window the active one, so that the field left
+    // before loses the focus and commits what was typed into it.
     static void TypeInto(CZyrEdit* edit, const QString& text)
     {
+        if (QWidget* window = edit->window(); window != QApplication::activeWindow()) {
+            window->activateWindow();
+            // A window the platform does not activate is typed into all the same.
+            std::ignore = QTest::qWaitForWindowActive(window, 200);
+        }
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
@@ -585,12 +593,30 @@ private:
             if (name.edit->maxLength() > 0)
                 text = text.left(name.edit->maxLength());
             m_steps << u"type the unknown %1 into %2"_s.arg(text, FieldName(name.edit));
+            m_hooks.told();
             TypeInto(name.edit, text);
+            // A field fixed once its record is stored refuses each key by its name and keeps the stored name: no
+            // name was typed new. A field that drops the keys without a word is a name dropped all the same.
+            if (QStringList told = m_hooks.told();
+                name.edit && ZyrGetWindowText(name.edit) != text && !told.isEmpty()) {
+                told.removeDuplicates();
+                if (told.size() != 1 || !told.front().contains(ZyrFieldName(name.edit)))
+                    Fault(u"an unknown name refused at input without naming the field"_s,
+                          u"%1: %2; told: %3"_s.arg(FieldName(name.edit), text, told.join(u" | "_s)));
+                m_steps.back() += u" (refused)"_s;
+                continue;
+            }
             typed.emplace_back(name, text);
             const CZyrBoundColumn bound = ZyrFindBoundColumn(m_form->GetRecordset(), name.edit->GetColumnName());
             for (const CZyrRecordset* set = bound.pSet; set && set != m_form->GetRecordset(); set = set->GetMaster())
                 allowed.insert(set->GetTableName());
             allowed.insert(name.table);
+        }
+        if (typed.empty() && m_form && m_form->GetState() != CZyrRecordView::kBrowse) {
+            m_steps << u"undo"_s;
+            m_hooks.cancel(m_form);
+            ExpectChangedOnly(u"undo"_s, {});
+            ExpectShowsItsRow(u"undo"_s);
         }
         if (typed.empty() || !m_form || m_form->GetState() == CZyrRecordView::kBrowse)
             return;

@@ -218,6 +218,7 @@ void CZyrBoundEdit::ClearValue()
     static_cast<QString*>(m_pValue)->clear();
     SetBoundFieldNull(m_pValue, true);
     m_bToldAdded = false;
+    m_bTyped = false;
 }
 
 bool CZyrBoundEdit::FollowCondition(CZyrBoundEdit*)
@@ -266,11 +267,27 @@ void CZyrBoundEdit::ExchangeValue(CDataExchange* pDX, void* pValue, CZyrRecordse
     DoFieldExchange(pDX, static_cast<QString*>(pValue), pSet);
 }
 
+namespace {
+
+// The record the set hangs on, or the set itself, is edited or added.
+bool IsTopRecordEdited(const CZyrRecordset& set)
+{
+    const CZyrRecordset* record = &set;
+    while (record->GetMaster())
+        record = record->GetMaster();
+    return record->IsEditing() || record->IsAdding();
+}
+
+} // namespace
+
 void CZyrBoundEdit::DoFieldExchange(CDataExchange* pDX, QString* pValue, CZyrRecordset* pSet)
 {
     ApplyEditableState();
     const bool save = pDX->m_bSaveAndValidate;
     if (!save) {
+        // Another value shown, or the record's edit ended: the text is the stored row's.
+        if (*pValue != GetWindowText() || !m_pRecordset || !IsTopRecordEdited(*m_pRecordset))
+            m_bTyped = false;
         if (*pValue != m_strShown) {
             OnValueShown(*pValue, pDX);
             m_strShown = *pValue;
@@ -552,6 +569,11 @@ bool CZyrBoundEdit::HoldsNameToBeAdded() const
     return m_bToldAdded && IsFormLookup() && !IsEmpty() && (!key || !ZyrIsSetKey(*key));
 }
 
+bool CZyrBoundEdit::HoldsTypedText() const
+{
+    return m_bTyped && IsFormLookup() && !GetWindowText().isEmpty();
+}
+
 void CZyrBoundEdit::ClearLinked()
 {
     m_linked.Clear();
@@ -643,10 +665,7 @@ namespace {
 // puts in the lookup (a pick) is no typing: it stays linked as it was put in.
 bool IsRecordEdited(const CZyrRecordset& lookup, bool typed)
 {
-    const CZyrRecordset* record = &lookup;
-    while (record->GetMaster())
-        record = record->GetMaster();
-    return typed && (lookup.IsEditing() || record->IsEditing() || record->IsAdding());
+    return typed && (lookup.IsEditing() || IsTopRecordEdited(lookup));
 }
 
 } // namespace
@@ -704,6 +723,7 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     m_bModified = true;
+    m_bTyped = typed;
 }
 
 void CZyrBoundEdit::OnCommit()

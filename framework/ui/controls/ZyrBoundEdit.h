@@ -125,6 +125,9 @@ public:
     // The field names a row that its lookup does not hold, and the form told the user that the save adds it: a
     // change of the field it follows leaves it as typed, and the save adds it where the field it follows points.
     bool HoldsNameToBeAdded() const;
+    // The field of a lookup shows what its user typed since the record was shown: a change of the field it follows
+    // leaves it as typed, as it is no text of the row that field named before.
+    bool HoldsTypedText() const;
     bool IsAttached() const { return m_bAttached; }
     bool IsModified() const override { return m_bModified; }
     bool IsFree() const { return m_bFree; }
@@ -200,6 +203,8 @@ private:
     bool m_bAutoAddToCodeList = false;
     // The form told that the save adds the name the field shows.
     bool m_bToldAdded = false;
+    // The user typed the text the field shows; the record's own value shown in its place ends it.
+    bool m_bTyped = false;
     bool m_bLookupPending = false;
     bool m_bLookupEnabled = true;
     bool m_bTakenFromList = false;

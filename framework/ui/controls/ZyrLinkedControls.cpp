@@ -7,8 +7,9 @@
 
 bool CZyrLinkedControls::Update(bool bSave) const
 {
+    // A text its user typed stays as typed, committed or not yet.
     for (CZyrBoundEdit* edit : edits) {
-        if (edit->IsAttached() && !edit->UpdateValue(bSave))
+        if (edit->IsAttached() && !(!bSave && edit->HoldsTypedText()) && !edit->UpdateValue(bSave))
             return false;
     }
     for (CZyrRichEditCtrl* edit : richEdits) {
@@ -28,9 +29,9 @@ bool CZyrLinkedControls::Update(bool bSave) const
 
 void CZyrLinkedControls::Clear() const
 {
-    // A name typed that the form told the save adds is the user's, not a text of the row the field followed.
+    // A name typed, told to be added or not, is the user's, not a text of the row the field followed.
     for (CZyrBoundEdit* edit : edits) {
-        if (edit->IsAttached() && !edit->HoldsNameToBeAdded())
+        if (edit->IsAttached() && !edit->HoldsNameToBeAdded() && !edit->HoldsTypedText())
             edit->ClearValue();
     }
     for (CZyrRichEditCtrl* edit : richEdits) {

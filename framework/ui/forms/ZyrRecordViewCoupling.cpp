@@ -282,9 +282,12 @@ bool CZyrRecordView::UpdateFormData(bool bSave)
     }
     if (!m_bSkipDetailCommit && !CommitDetailForms())
         return false;
-    // The control being typed in commits first; a refusal (20428) clears the answer.
+    // The control being typed in commits first; a refusal (20428) clears the answer. It is the form's own focus
+    // child also where the save comes while another window is active: its checks would be skipped otherwise.
     m_bCommitAccepted = true;
     QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        focus = focusWidget();
     if (focus && isAncestorOf(focus)) {
         ZyrSendCommand(focus, kCmdCommit);
         if (m_bCommitAccepted && focus->parentWidget())

@@ -221,6 +221,34 @@ TEST_P(ZyrEditCodeListTest, AFieldLeftWithAMatchingNameLetsTheFocusGoWhereTheUse
     }
 }
 
+TEST_P(ZyrEditCodeListTest, ANameOfNoRowSavedFromTheFieldIsRefusedWhicheverWindowIsActive)
+{
+    // The user types a name the code list lacks and saves at once, the focus still in the field: from the form's
+    // own window, or while another window is the active one (its toolbar, another form).
+    CCodeListForm* form = OpenForm();
+    COrgEdit* org = form->Org();
+    QWidget other;
+    for (const bool formActive : {true, false}) {
+        SCOPED_TRACE(formActive ? "the form's window active" : "another window active");
+        QWidget* active = formActive ? form->window() : &other;
+        active->show();
+        active->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+        Messages().m_boxes.clear();
+        Retype(org, "Obecní úřad");
+        ZyrSendCommand(form, kCmdSave);
+        ASSERT_EQ(Messages().m_boxes.size(), 1u);
+        EXPECT_EQ(Messages().m_boxes[0].text, "Organizace s hodnotou \"Obecní úřad\" není uveden v číselníku,\n"
+                                              "zadejte tuto hodnotu do číselníku nebo číselník aktualizujte !");
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse) << "the save is refused";
+        EXPECT_EQ(org->text(), "Obecní úřad") << "the text stays for another try";
+        EXPECT_EQ(Rows("SELECT nOrg FROM Osoby WHERE nOsoby = 2"), QStringList({"1"}));
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM Org"), QStringList({"3"}));
+        ZyrSendCommand(form, kCmdCancelEdit);
+        EXPECT_EQ(org->text(), "Krajský úřad");
+    }
+}
+
 TEST_P(ZyrEditCodeListTest, AnEditMadeUneditableBeforeItsBindingStaysReadOnly)
 {
     CCodeListForm* form = OpenForm();
