@@ -671,7 +671,7 @@ private:
             // The field asked for is mended where it is a text field; a kind to choose is left to the undo.
             const auto asked = std::ranges::find_if(
                 row.names, [&](const QPointer<CZyrEdit>& field) { return field && asks(ZyrFieldName(field)); });
-            Mend(asked == row.names.end() ? QPointer<CZyrEdit>() : *asked, u"a row without its name"_s, false);
+            Mend(asked == row.names.end() ? QPointer<CZyrEdit>() : *asked, u"a row without its name"_s);
             return;
         }
         // A stored text reads as its literal, quotes doubled.
