@@ -423,6 +423,9 @@ public:
     // Nothing typed into the lookup names a row: the columns that identify its rows are empty, or it has none
     // and no GUID of a stored row. A GUID the save would make up identifies only where no column does.
     bool IdentifiesNoRow();
+    // The user released the lookup from the row it showed and emptied what they typed: what that row left in it
+    // names nothing.
+    bool IsReleasedAndEmptied() const;
     // Inserts the lookup's values as a new row; its key, or 0 when nothing was written.
     virtual long InsertAsLookupRow();
     // A text recordset child is saved with its master (CZyrRecordsetTxt).

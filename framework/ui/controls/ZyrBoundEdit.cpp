@@ -685,25 +685,40 @@ void CZyrBoundEdit::OnChange()
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
     const bool typed = !GetRecordView() || !GetRecordView()->IsProgrammaticExchange();
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed)) {
-        // The linked row's other texts no longer describe what the field names.
-        m_pRecordset->ClearLookupText();
-        // Saving relinks the lookup by its unique key instead of renaming the linked row; the row's
-        // GUID goes with its key, or the key's GUID alternative would find the old row again.
-        if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind()) {
-            *key = kPseudoNullLong;
-            if (QString* guid = m_pRecordset->GetGuidMember())
-                guid->clear();
-        }
-    }
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed))
+        ReleaseLookupRow();
     ClearDependents();
     UpdateDependents(false);
+    // A field of another lookup that followed this one now shows nothing of the row it showed: that row's name,
+    // identifier and parent no longer link it, or the save would find or copy that row by what is left.
+    if (typed) {
+        for (CZyrBoundEdit* dependent : m_dependents.edits) {
+            CZyrRecordset* other = dependent->m_pRecordset;
+            if (other && other != m_pRecordset && dependent->IsAttached() && dependent->m_pValue &&
+                dependent->IsFormLookup() && static_cast<const QString*>(dependent->m_pValue)->isEmpty() &&
+                IsRecordEdited(*other, true))
+                dependent->ReleaseLookupRow();
+        }
+    }
     m_bTakenFromList = false;
     if (!OnChanged()) {
         UpdateValue(false);
         return;
     }
     m_bModified = true;
+}
+
+void CZyrBoundEdit::ReleaseLookupRow()
+{
+    // The linked row's other texts no longer describe what the field names.
+    m_pRecordset->ClearLookupText();
+    // Saving relinks the lookup by its unique key instead of renaming the linked row; the row's
+    // GUID goes with its key, or the key's GUID alternative would find the old row again.
+    if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind()) {
+        *key = kPseudoNullLong;
+        if (QString* guid = m_pRecordset->GetGuidMember())
+            guid->clear();
+    }
 }
 
 void CZyrBoundEdit::OnCommit()

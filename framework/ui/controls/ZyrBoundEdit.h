@@ -194,6 +194,8 @@ private:
     const CZyrColumn* DeclaredColumn() const;
     bool IsLockedOut() const;
     bool IsFormLookup() const;
+    // The lookup lets go of the row it showed: saving links the row that what is typed names, or none.
+    void ReleaseLookupRow();
 
     bool m_bCodeListOnly = false;
     bool m_bRemember = false;

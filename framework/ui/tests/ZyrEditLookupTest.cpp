@@ -60,6 +60,92 @@ TEST_P(ZyrEditLookupTest, TypingIntoTheFieldThatNamesAnEditedLookupEmptiesItsTex
     }
 }
 
+// A unit of an organisation, known by its name; as a lookup it is found or added.
+class CRsUnitShown : public CZyrDynCreate<CRsUnitShown>
+{
+public:
+    explicit CRsUnitShown(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Jednotky"));
+        AddKeyColumn(QStringLiteral("nJed"), &m_nJed);
+        AddColumn(QStringLiteral("IdeJed"), &m_strIdeJed, 20);
+        AddColumn(QStringLiteral("NazJed"), &m_strNazJed, 100);
+        SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    }
+    void DefineUniqueKey() override
+    {
+        for (QString* text : {&m_strNazJed, &m_strIdeJed}) {
+            CZyrUniqFilter unique(this);
+            unique.AddText(text, text == &m_strNazJed ? QStringLiteral("NazJed") : QStringLiteral("IdeJed"));
+            AddUniqueFilter(unique);
+        }
+    }
+    long m_nJed = 0;
+    QString m_strIdeJed;
+    QString m_strNazJed;
+};
+
+// A person's place: the organisation and its unit, two lookups.
+class CRsPlaceShown : public CZyrDynCreate<CRsPlaceShown>
+{
+public:
+    explicit CRsPlaceShown(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Mista"));
+        AddKeyColumn(QStringLiteral("nMista"), &m_nMista);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+        AddColumn(QStringLiteral("nJed"), &m_nJed);
+        m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgShown>(pDatabase));
+        m_pUnit = AddLookup(&m_nJed, QStringLiteral("nJed"), std::make_unique<CRsUnitShown>(pDatabase));
+    }
+    long m_nMista = 0;
+    long m_nOrg = 0;
+    long m_nJed = 0;
+    CRsOrgShown* m_pOrg;
+    CRsUnitShown* m_pUnit;
+};
+
+// The unit's field follows the organisation's and is emptied as another organisation is typed: the unit lets go of
+// the row it showed, so the save links no unit and copies none by the code that row left in the lookup.
+TEST_P(ZyrEditLookupTest, ALookupsFieldEmptiedAsAnotherIsTypedLinksNothingAndCopiesNothing)
+{
+    CreateFixture(1);
+    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+    {
+        CRsPlaceShown place(&ZyrDb());
+        ZyrDb().ExecuteSQL(CreateTableStatement(*place.m_pUnit, dialect));
+        ZyrDb().ExecuteSQL(CreateTableStatement(place, dialect));
+    }
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Jednotky VALUES (1, 'J1', 'Odbor krizového řízení')"));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista VALUES (1, 1, 1)"));
+    for (const bool follows : {false, true}) {
+        SCOPED_TRACE(follows);
+        ZyrDb().BeginTrans();
+        CRsPlaceShown place(&ZyrDb());
+        place.Initialize();
+        place.m_pOrg->SetUsed();
+        place.m_pUnit->SetUsed();
+        place.SetKeyFilter(1);
+        ASSERT_TRUE(place.Open() && !place.IsEOF());
+        place.Edit();
+        QWidget form;
+        CZyrEdit org(QStringLiteral("NazOrg"), &form);
+        CZyrEdit unit(QStringLiteral("NazJed"), &form);
+        ASSERT_TRUE(org.Bind(&form, kNazOrg, &place.m_pOrg->m_strNazOrg, place.m_pOrg));
+        ASSERT_TRUE(unit.Bind(&form, kNazOrg + 1, &place.m_pUnit->m_strNazJed, place.m_pUnit));
+        org.SetStartsEdit(true);
+        if (follows)
+            org.AddDependentEdit(&unit);
+        TypeInto(&org, QStringLiteral("Hasičský záchranný sbor"));
+        EXPECT_TRUE(place.Update());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nJed FROM Mista")),
+                  QStringList({follows ? QStringLiteral("<NULL>") : QStringLiteral("1")}));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Jednotky")), QStringList({"1|J1|Odbor krizového řízení"}));
+        place.Close();
+        ZyrDb().Rollback();
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrEditLookupTest);
 
 } // namespace ZYR_UNITY_ID
