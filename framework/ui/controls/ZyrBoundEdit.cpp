@@ -555,6 +555,7 @@ bool CZyrBoundEdit::HoldsNameToBeAdded() const
 void CZyrBoundEdit::ClearLinked()
 {
     m_linked.Clear();
+    ReleaseEmptiedFollowers(m_linked);
 }
 
 bool CZyrBoundEdit::ClearAndFillLinked()
@@ -566,6 +567,7 @@ bool CZyrBoundEdit::ClearAndFillLinked()
 void CZyrBoundEdit::ClearDependents()
 {
     m_dependents.Clear();
+    ReleaseEmptiedFollowers(m_dependents);
 }
 
 bool CZyrBoundEdit::UpdateDependents(bool bSave)
@@ -684,22 +686,16 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
+    // A field that only picks a row of its list picks none when emptied: the row it showed is not renamed to nothing.
+    const bool noPick = m_bCodeListOnly && GetWindowText().isEmpty();
     const bool typed = !GetRecordView() || !GetRecordView()->IsProgrammaticExchange();
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed))
+    if ((m_bStartsEdit || keyColumn || noPick) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed)) {
         ReleaseLookupRow();
+        if (noPick)
+            ClearPickedRow();
+    }
     ClearDependents();
     UpdateDependents(false);
-    // A field of another lookup that followed this one now shows nothing of the row it showed: that row's name,
-    // identifier and parent no longer link it, or the save would find or copy that row by what is left.
-    if (typed) {
-        for (CZyrBoundEdit* dependent : m_dependents.edits) {
-            CZyrRecordset* other = dependent->m_pRecordset;
-            if (other && other != m_pRecordset && dependent->IsAttached() && dependent->m_pValue &&
-                dependent->IsFormLookup() && static_cast<const QString*>(dependent->m_pValue)->isEmpty() &&
-                IsRecordEdited(*other, true))
-                dependent->ReleaseLookupRow();
-        }
-    }
     m_bTakenFromList = false;
     if (!OnChanged()) {
         UpdateValue(false);
@@ -718,6 +714,33 @@ void CZyrBoundEdit::ReleaseLookupRow()
         *key = kPseudoNullLong;
         if (QString* guid = m_pRecordset->GetGuidMember())
             guid->clear();
+    }
+}
+
+void CZyrBoundEdit::ClearPickedRow()
+{
+    // The other fields of the row picked no longer show it: what the form asks of the pick is asked again.
+    for (QWidget* child : m_pParent->findChildren<QWidget*>()) {
+        auto* field = dynamic_cast<CZyrBoundEdit*>(child);
+        if (field && field != this && field->m_pRecordset == m_pRecordset && field->IsAttached() && !field->m_bFree) {
+            field->ClearValue();
+            field->UpdateValue(false);
+        }
+    }
+}
+
+void CZyrBoundEdit::ReleaseEmptiedFollowers(const CZyrLinkedControls& followers)
+{
+    if (GetRecordView() && GetRecordView()->IsProgrammaticExchange())
+        return;
+    // A field of another lookup that followed this one now shows nothing of the row it showed: that row's name,
+    // identifier and parent no longer link it, or the save would find or copy that row by what is left.
+    for (CZyrBoundEdit* follower : followers.edits) {
+        CZyrRecordset* other = follower->m_pRecordset;
+        if (other && other != m_pRecordset && follower->IsAttached() && follower->m_pValue && !follower->m_bFree &&
+            follower->IsFormLookup() && static_cast<const QString*>(follower->m_pValue)->isEmpty() &&
+            IsRecordEdited(*other, true))
+            follower->ReleaseLookupRow();
     }
 }
 

@@ -196,6 +196,8 @@ private:
     bool IsFormLookup() const;
     // The lookup lets go of the row it showed: saving links the row that what is typed names, or none.
     void ReleaseLookupRow();
+    void ReleaseEmptiedFollowers(const CZyrLinkedControls& followers);
+    void ClearPickedRow();
 
     bool m_bCodeListOnly = false;
     bool m_bRemember = false;

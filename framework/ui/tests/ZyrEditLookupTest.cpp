@@ -105,10 +105,17 @@ public:
     CRsUnitShown* m_pUnit;
 };
 
-// The unit's field follows the organisation's and is emptied as another organisation is typed: the unit lets go of
-// the row it showed, so the save links no unit and copies none by the code that row left in the lookup.
+// The unit's field follows the organisation's and is emptied as another organisation is typed (as its dependent, or
+// as a linked field the organisation's field clears): the unit lets go of the row it showed, so the save links no unit
+// and copies none by the code that row left in the lookup.
 TEST_P(ZyrEditLookupTest, ALookupsFieldEmptiedAsAnotherIsTypedLinksNothingAndCopiesNothing)
 {
+    enum class EFollows
+    {
+        Not,
+        AsDependent,
+        AsLinked
+    };
     CreateFixture(1);
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
     {
@@ -118,8 +125,8 @@ TEST_P(ZyrEditLookupTest, ALookupsFieldEmptiedAsAnotherIsTypedLinksNothingAndCop
     }
     ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Jednotky VALUES (1, 'J1', 'Odbor krizového řízení')"));
     ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista VALUES (1, 1, 1)"));
-    for (const bool follows : {false, true}) {
-        SCOPED_TRACE(follows);
+    for (const EFollows follows : {EFollows::Not, EFollows::AsDependent, EFollows::AsLinked}) {
+        SCOPED_TRACE(int(follows));
         ZyrDb().BeginTrans();
         CRsPlaceShown place(&ZyrDb());
         place.Initialize();
@@ -134,13 +141,67 @@ TEST_P(ZyrEditLookupTest, ALookupsFieldEmptiedAsAnotherIsTypedLinksNothingAndCop
         ASSERT_TRUE(org.Bind(&form, kNazOrg, &place.m_pOrg->m_strNazOrg, place.m_pOrg));
         ASSERT_TRUE(unit.Bind(&form, kNazOrg + 1, &place.m_pUnit->m_strNazJed, place.m_pUnit));
         org.SetStartsEdit(true);
-        if (follows)
+        if (follows == EFollows::AsDependent)
             org.AddDependentEdit(&unit);
+        if (follows == EFollows::AsLinked)
+            org.AddLinkedEdit(&unit);
         TypeInto(&org, QStringLiteral("Hasičský záchranný sbor"));
+        if (follows == EFollows::AsLinked)
+            org.ClearAndFillLinked();
         EXPECT_TRUE(place.Update());
         EXPECT_EQ(Rows(QStringLiteral("SELECT nJed FROM Mista")),
-                  QStringList({follows ? QStringLiteral("<NULL>") : QStringLiteral("1")}));
+                  QStringList({follows == EFollows::Not ? QStringLiteral("1") : QStringLiteral("<NULL>")}));
         EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Jednotky")), QStringList({"1|J1|Odbor krizového řízení"}));
+        place.Close();
+        ZyrDb().Rollback();
+    }
+}
+
+// A field that only picks a unit of its list, emptied, picks none: the save links no unit and leaves the unit it showed
+// as stored, though the unit's lookup writes typed values back to its row, and the unit's code shows none either;
+// another field emptied keeps the unit.
+TEST_P(ZyrEditLookupTest, AFieldThatOnlyPicksEmptiedLinksNothingAndRenamesNothing)
+{
+    CreateFixture(1);
+    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+    {
+        CRsPlaceShown place(&ZyrDb());
+        ZyrDb().ExecuteSQL(CreateTableStatement(*place.m_pUnit, dialect));
+        ZyrDb().ExecuteSQL(CreateTableStatement(place, dialect));
+    }
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Jednotky VALUES (1, 'J1', 'Odbor krizového řízení')"));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista VALUES (1, 1, 1)"));
+    for (const bool onlyPicks : {false, true}) {
+        SCOPED_TRACE(onlyPicks);
+        ZyrDb().BeginTrans();
+        CRsPlaceShown place(&ZyrDb());
+        place.Initialize();
+        place.m_pUnit->SetUsed();
+        place.m_pUnit->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+        place.RemoveUnusedLookups();
+        place.SetKeyFilter(1);
+        ASSERT_TRUE(place.Open() && !place.IsEOF());
+        place.Edit();
+        QWidget form;
+        CZyrEdit unit(QStringLiteral("NazJed"), &form);
+        CZyrEdit code(QStringLiteral("IdeJed"), &form);
+        ASSERT_TRUE(unit.Bind(&form, kNazOrg, &place.m_pUnit->m_strNazJed, place.m_pUnit));
+        ASSERT_TRUE(code.Bind(&form, kNazOrg + 1, &place.m_pUnit->m_strIdeJed, place.m_pUnit));
+        unit.SetCodeListOnly(onlyPicks);
+        ASSERT_TRUE(unit.UpdateValue(false) && code.UpdateValue(false));
+        unit.selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&unit, &erase);
+        ASSERT_TRUE(unit.text().isEmpty());
+        // The code shows no unit either, and a form that asks for it asks again.
+        EXPECT_EQ(code.text().isEmpty(), onlyPicks);
+        ASSERT_TRUE(unit.UpdateValue(true) && code.UpdateValue(true));
+        EXPECT_TRUE(place.Update());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nJed FROM Mista")),
+                  QStringList({onlyPicks ? QStringLiteral("<NULL>") : QStringLiteral("1")}));
+        if (onlyPicks) {
+            EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Jednotky")), QStringList({"1|J1|Odbor krizového řízení"}));
+        }
         place.Close();
         ZyrDb().Rollback();
     }
