@@ -35,31 +35,6 @@ public:
     CRsOrgShown* m_pOrg;
 };
 
-using ZyrEditLookupTest = UiDatabaseTest;
-
-TEST_P(ZyrEditLookupTest, TypingIntoTheFieldThatNamesAnEditedLookupEmptiesItsTextsAndRelinksIt)
-{
-    CreateFixture(1);
-    for (const bool startsEdit : {false, true}) {
-        SCOPED_TRACE(startsEdit);
-        CRsOsobyOrgShown person(&ZyrDb());
-        person.Initialize();
-        person.m_pOrg->SetUsed();
-        person.SetKeyFilter(1);
-        ASSERT_TRUE(person.Open() && !person.IsEOF());
-        person.Edit();
-        ASSERT_TRUE(person.m_pOrg->IsEditing());
-        QWidget form;
-        CZyrEdit name(QStringLiteral("NazOrg"), &form);
-        ASSERT_TRUE(name.Bind(&form, kNazOrg, &person.m_pOrg->m_strNazOrg, person.m_pOrg));
-        name.SetStartsEdit(startsEdit);
-        TypeInto(&name, QStringLiteral("X"));
-        EXPECT_EQ(person.m_pOrg->m_nCleared > 0, startsEdit);
-        EXPECT_EQ(person.m_pOrg->m_nOrg == kPseudoNullLong, startsEdit) << "the save finds the named row";
-        person.CancelUpdate();
-    }
-}
-
 // A unit of an organisation, known by its name; as a lookup it is found or added.
 class CRsUnitShown : public CZyrDynCreate<CRsUnitShown>
 {
@@ -105,6 +80,45 @@ public:
     CRsUnitShown* m_pUnit;
 };
 
+class ZyrEditLookupTest : public UiDatabaseTest
+{
+protected:
+    // The fixture with the place 1 of organisation 1 and unit 1.
+    void CreatePlaces()
+    {
+        CreateFixture(1);
+        const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+        CRsPlaceShown place(&ZyrDb());
+        ZyrDb().ExecuteSQL(CreateTableStatement(*place.m_pUnit, dialect));
+        ZyrDb().ExecuteSQL(CreateTableStatement(place, dialect));
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Jednotky VALUES (1, 'J1', 'Odbor krizového řízení')"));
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista VALUES (1, 1, 1)"));
+    }
+};
+
+TEST_P(ZyrEditLookupTest, TypingIntoTheFieldThatNamesAnEditedLookupEmptiesItsTextsAndRelinksIt)
+{
+    CreateFixture(1);
+    for (const bool startsEdit : {false, true}) {
+        SCOPED_TRACE(startsEdit);
+        CRsOsobyOrgShown person(&ZyrDb());
+        person.Initialize();
+        person.m_pOrg->SetUsed();
+        person.SetKeyFilter(1);
+        ASSERT_TRUE(person.Open() && !person.IsEOF());
+        person.Edit();
+        ASSERT_TRUE(person.m_pOrg->IsEditing());
+        QWidget form;
+        CZyrEdit name(QStringLiteral("NazOrg"), &form);
+        ASSERT_TRUE(name.Bind(&form, kNazOrg, &person.m_pOrg->m_strNazOrg, person.m_pOrg));
+        name.SetStartsEdit(startsEdit);
+        TypeInto(&name, QStringLiteral("X"));
+        EXPECT_EQ(person.m_pOrg->m_nCleared > 0, startsEdit);
+        EXPECT_EQ(person.m_pOrg->m_nOrg == kPseudoNullLong, startsEdit) << "the save finds the named row";
+        person.CancelUpdate();
+    }
+}
+
 // The unit's field follows the organisation's and is emptied as another organisation is typed (as its dependent, or
 // as a linked field the organisation's field clears): the unit lets go of the row it showed, so the save links no unit
 // and copies none by the code that row left in the lookup.
@@ -116,15 +130,7 @@ TEST_P(ZyrEditLookupTest, ALookupsFieldEmptiedAsAnotherIsTypedLinksNothingAndCop
         AsDependent,
         AsLinked
     };
-    CreateFixture(1);
-    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
-    {
-        CRsPlaceShown place(&ZyrDb());
-        ZyrDb().ExecuteSQL(CreateTableStatement(*place.m_pUnit, dialect));
-        ZyrDb().ExecuteSQL(CreateTableStatement(place, dialect));
-    }
-    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Jednotky VALUES (1, 'J1', 'Odbor krizového řízení')"));
-    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista VALUES (1, 1, 1)"));
+    CreatePlaces();
     for (const EFollows follows : {EFollows::Not, EFollows::AsDependent, EFollows::AsLinked}) {
         SCOPED_TRACE(int(follows));
         ZyrDb().BeginTrans();
@@ -162,15 +168,7 @@ TEST_P(ZyrEditLookupTest, ALookupsFieldEmptiedAsAnotherIsTypedLinksNothingAndCop
 // another field emptied keeps the unit.
 TEST_P(ZyrEditLookupTest, AFieldThatOnlyPicksEmptiedLinksNothingAndRenamesNothing)
 {
-    CreateFixture(1);
-    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
-    {
-        CRsPlaceShown place(&ZyrDb());
-        ZyrDb().ExecuteSQL(CreateTableStatement(*place.m_pUnit, dialect));
-        ZyrDb().ExecuteSQL(CreateTableStatement(place, dialect));
-    }
-    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Jednotky VALUES (1, 'J1', 'Odbor krizového řízení')"));
-    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista VALUES (1, 1, 1)"));
+    CreatePlaces();
     for (const bool onlyPicks : {false, true}) {
         SCOPED_TRACE(onlyPicks);
         ZyrDb().BeginTrans();
