@@ -686,14 +686,9 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
-    // A field that only picks a row of its list picks none when emptied: the row it showed is not renamed to nothing.
-    const bool noPick = m_bCodeListOnly && GetWindowText().isEmpty();
     const bool typed = !GetRecordView() || !GetRecordView()->IsProgrammaticExchange();
-    if ((m_bStartsEdit || keyColumn || noPick) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed)) {
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed))
         ReleaseLookupRow();
-        if (noPick)
-            ClearPickedRow();
-    }
     ClearDependents();
     UpdateDependents(false);
     m_bTakenFromList = false;
@@ -731,15 +726,16 @@ void CZyrBoundEdit::ClearPickedRow()
 
 void CZyrBoundEdit::ReleaseEmptiedFollowers(const CZyrLinkedControls& followers)
 {
-    if (GetRecordView() && GetRecordView()->IsProgrammaticExchange())
+    if (!IsFormLookup() || (GetRecordView() && GetRecordView()->IsProgrammaticExchange()))
         return;
-    // A field of another lookup that followed this one now shows nothing of the row it showed: that row's name,
-    // identifier and parent no longer link it, or the save would find or copy that row by what is left.
+    // A field of another lookup of the same record that followed this lookup's field now shows nothing of the row it
+    // showed: that row's name, identifier and parent no longer link it, or the save would find or copy that row by
+    // what is left. The rows a typed row links in turn are that row's to keep.
     for (CZyrBoundEdit* follower : followers.edits) {
         CZyrRecordset* other = follower->m_pRecordset;
-        if (other && other != m_pRecordset && follower->IsAttached() && follower->m_pValue && !follower->m_bFree &&
-            follower->IsFormLookup() && static_cast<const QString*>(follower->m_pValue)->isEmpty() &&
-            IsRecordEdited(*other, true))
+        if (other && other != m_pRecordset && other->GetMaster() == m_pRecordset->GetMaster() &&
+            follower->IsAttached() && follower->m_pValue && !follower->m_bFree && follower->IsFormLookup() &&
+            static_cast<const QString*>(follower->m_pValue)->isEmpty() && IsRecordEdited(*other, true))
             follower->ReleaseLookupRow();
     }
 }
@@ -761,6 +757,13 @@ void CZyrBoundEdit::OnCommit()
     }
     m_strRefused = QString();
     if (m_bModified) {
+        // A field that only picks a row of its list, left empty, picks none: the row it showed is not renamed to
+        // nothing.
+        if (m_bCodeListOnly && m_pRecordset && !m_bFree && GetWindowText().isEmpty() && IsFormLookup() &&
+            IsRecordEdited(*m_pRecordset, true)) {
+            ReleaseLookupRow();
+            ClearPickedRow();
+        }
         CZyrRecordView* view = GetRecordView();
         bool accepted = CommitValue() && UpdateValue(true) && FillLinked(false);
         if (accepted && view) {

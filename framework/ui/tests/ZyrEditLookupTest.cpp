@@ -1,5 +1,7 @@
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrEdit.h"
+#include "framework/ui/docview/ZyrCommandIds.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 namespace {
@@ -191,6 +193,7 @@ TEST_P(ZyrEditLookupTest, AFieldThatOnlyPicksEmptiedLinksNothingAndRenamesNothin
         QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(&unit, &erase);
         ASSERT_TRUE(unit.text().isEmpty());
+        ZyrSendCommand(&unit, kCmdCommit);
         // The code shows no unit either, and a form that asks for it asks again.
         EXPECT_EQ(code.text().isEmpty(), onlyPicks);
         ASSERT_TRUE(unit.UpdateValue(true) && code.UpdateValue(true));
