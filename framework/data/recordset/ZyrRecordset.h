@@ -426,6 +426,9 @@ public:
     // A sub-record or detail that nothing identifies, with a value the user typed: refused by the first field that
     // identifies its rows and is empty, named as the form names it (CZyrFieldRequired). Nothing typed: nothing to say.
     void RefuseTypedWithoutIdentity();
+    // The user released the lookup from the row it showed and emptied what they typed: what that row left in it
+    // names nothing.
+    bool IsReleasedAndEmptied() const;
     // Inserts the lookup's values as a new row; its key, or 0 when nothing was written.
     virtual long InsertAsLookupRow();
     // A text recordset child is saved with its master (CZyrRecordsetTxt).

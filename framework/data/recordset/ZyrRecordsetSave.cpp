@@ -511,13 +511,18 @@ bool CZyrRecordset::UpdateAsLookup()
     m_d->m_nReplacedKey = 0;
     m_d->m_strUniqueCondition.clear();
     m_d->m_identifierAlternative.reset();
+    // Decided before the class's hook may make up an identifier from what the row it showed left in it.
+    const bool emptied = IsReleasedAndEmptied();
     BeforeLookupSave();
 
     // Nothing identifies a row: the reference is dropped, and no row is made for it.
-    if (IdentifiesNoRow()) {
+    if (emptied || IdentifiesNoRow()) {
+        const long linked = *m_d->m_pFkValue;
         UnlinkLookup(false);
         if (m_d->m_pKey && oldKey != m_nNullKey)
             m_d->m_nReplacedKey = oldKey;
+        else if (emptied && ZyrIsSetKey(linked))
+            m_d->m_nReplacedKey = linked;
         return true;
     }
     m_d->m_strUniqueCondition.clear();
@@ -624,6 +629,30 @@ bool CZyrRecordset::IsStoredLookupLeftAlone() const
             return true;
         return !ZyrIsSetKey(*lookup->m_d->m_pFkValue) && !lookup->IsAdding() && lookup->IsRowUnchanged();
     });
+}
+
+bool CZyrRecordset::IsReleasedAndEmptied() const
+{
+    if (m_nEditMode != edit || !m_d->m_pKey || ZyrIsSetKey(*m_d->m_pKey))
+        return false;
+    // A reference to a row of its own is the row's lookup's to decide.
+    const auto isReference = [this](const void* member) {
+        return std::ranges::any_of(m_d->m_lookups, [member](const std::unique_ptr<CZyrRecordset>& lookup) {
+            return lookup->m_d->m_pFkValue == member;
+        });
+    };
+    bool typed = false;
+    for (const CZyrColumn& column : m_d->m_columns) {
+        if (column.member == m_d->m_pKey || column.member == m_d->m_pGuid || isReference(column.member) ||
+            !IsFieldChanged(column.member))
+            continue;
+        const bool empty = IsFieldNull(column.member) || (column.type == EZyrColumnType::Varchar &&
+                                                          static_cast<const QString*>(column.member)->isEmpty());
+        if (!empty)
+            return false;
+        typed = true;
+    }
+    return typed;
 }
 
 bool CZyrRecordset::IdentifiesNoRow()

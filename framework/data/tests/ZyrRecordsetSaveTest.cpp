@@ -272,9 +272,13 @@ public:
         m_strNazOrg = QStringLiteral("Bez názvu");
     }
     bool m_bKnownByGuidAlone = false;
+    // As a contract: a row typed by its name alone is given a code.
+    bool m_bCodesANamedRow = false;
     void BeforeLookupSave() override
     {
         CRsOrgSaved::BeforeLookupSave();
+        if (m_bCodesANamedRow && m_strIdeOrg.isEmpty() && !m_strNazOrg.isEmpty())
+            m_strIdeOrg = QStringLiteral("ORG9");
         if (!m_strIdeOrg.isEmpty() && !m_strIdeOrg.startsWith(u'K'))
             m_strIdeOrg.prepend(u'K');
     }
@@ -349,6 +353,15 @@ TEST_P(ZyrRecordsetSaveTest, ALookupLinksNothingForNothingAndLeavesAStoredRowTha
              rs.m_pOrg->m_strIdeOrg = QStringLiteral("ORG7");
          },
          "3", stored + QStringList({"3|KORG7|Bez názvu"})},
+        {"a stored row let go of and its code emptied links nothing and is not copied", EZyrLookupPolicy::FindOrInsert,
+         2,
+         [](CRsOsobyFilledInOrg& rs) {
+             rs.m_pOrg->m_bCodesANamedRow = true;
+             rs.m_pOrg->m_nOrg = kPseudoNullLong;
+             rs.m_pOrg->m_gOrg.clear();
+             rs.m_pOrg->m_strIdeOrg.clear();
+         },
+         "<NULL>", stored},
         {"a stored row changed is written",
          EZyrLookupPolicy::FindOrInsertAndUpdate,
          2,

@@ -792,6 +792,13 @@ bool CRecordset::IsFieldDirty(void* member) const
     return false;
 }
 
+bool CRecordset::IsFieldChanged(void* member) const
+{
+    return m_nEditMode == edit && std::ranges::any_of(m_fields, [this, member](const auto& field) {
+               return IsFieldOf(*field, member) && IsWrittenOnEdit(*field);
+           });
+}
+
 bool CRecordset::IsFieldNull(void* member) const
 {
     for (const auto& field : m_fields) {

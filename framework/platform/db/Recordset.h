@@ -150,6 +150,8 @@ public:
     // Whether the row is no new one and every field still holds what was read, or what the edit started from: an
     // Update of it would write nothing.
     bool IsRowUnchanged() const { return m_nEditMode != addnew && WrittenFields(false).empty(); }
+    // Whether an Update of the edited row would write the field: a value exchanged as it was read is no change.
+    bool IsFieldChanged(void* member) const;
 
     // A null member means every field.
     void SetFieldNull(void* member, bool null = true);

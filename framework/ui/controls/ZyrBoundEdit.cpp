@@ -577,6 +577,7 @@ bool CZyrBoundEdit::HoldsTypedText() const
 void CZyrBoundEdit::ClearLinked()
 {
     m_linked.Clear();
+    ReleaseEmptiedFollowers(m_linked);
 }
 
 bool CZyrBoundEdit::ClearAndFillLinked()
@@ -588,6 +589,7 @@ bool CZyrBoundEdit::ClearAndFillLinked()
 void CZyrBoundEdit::ClearDependents()
 {
     m_dependents.Clear();
+    ReleaseEmptiedFollowers(m_dependents);
 }
 
 bool CZyrBoundEdit::UpdateDependents(bool bSave)
@@ -704,17 +706,8 @@ void CZyrBoundEdit::OnChange()
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
     const bool typed = !GetRecordView() || !GetRecordView()->IsProgrammaticExchange();
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed)) {
-        // The linked row's other texts no longer describe what the field names.
-        m_pRecordset->ClearLookupText();
-        // Saving relinks the lookup by its unique key instead of renaming the linked row; the row's
-        // GUID goes with its key, or the key's GUID alternative would find the old row again.
-        if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind()) {
-            *key = kPseudoNullLong;
-            if (QString* guid = m_pRecordset->GetGuidMember())
-                guid->clear();
-        }
-    }
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed))
+        ReleaseLookupRow();
     ClearDependents();
     UpdateDependents(false);
     m_bTakenFromList = false;
@@ -724,6 +717,47 @@ void CZyrBoundEdit::OnChange()
     }
     m_bModified = true;
     m_bTyped = typed;
+}
+
+void CZyrBoundEdit::ReleaseLookupRow()
+{
+    // The linked row's other texts no longer describe what the field names.
+    m_pRecordset->ClearLookupText();
+    // Saving relinks the lookup by its unique key instead of renaming the linked row; the row's
+    // GUID goes with its key, or the key's GUID alternative would find the old row again.
+    if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind()) {
+        *key = kPseudoNullLong;
+        if (QString* guid = m_pRecordset->GetGuidMember())
+            guid->clear();
+    }
+}
+
+void CZyrBoundEdit::ClearPickedRow()
+{
+    // The other fields of the row picked no longer show it: what the form asks of the pick is asked again.
+    for (QWidget* child : m_pParent->findChildren<QWidget*>()) {
+        auto* field = dynamic_cast<CZyrBoundEdit*>(child);
+        if (field && field != this && field->m_pRecordset == m_pRecordset && field->IsAttached() && !field->m_bFree) {
+            field->ClearValue();
+            field->UpdateValue(false);
+        }
+    }
+}
+
+void CZyrBoundEdit::ReleaseEmptiedFollowers(const CZyrLinkedControls& followers)
+{
+    if (!IsFormLookup() || (GetRecordView() && GetRecordView()->IsProgrammaticExchange()))
+        return;
+    // A field of another lookup of the same record that followed this lookup's field now shows nothing of the row it
+    // showed: that row's name, identifier and parent no longer link it, or the save would find or copy that row by
+    // what is left. The rows a typed row links in turn are that row's to keep.
+    for (CZyrBoundEdit* follower : followers.edits) {
+        CZyrRecordset* other = follower->m_pRecordset;
+        if (other && other != m_pRecordset && other->GetMaster() == m_pRecordset->GetMaster() &&
+            follower->IsAttached() && follower->m_pValue && !follower->m_bFree && follower->IsFormLookup() &&
+            static_cast<const QString*>(follower->m_pValue)->isEmpty() && IsRecordEdited(*other, true))
+            follower->ReleaseLookupRow();
+    }
 }
 
 void CZyrBoundEdit::OnCommit()
@@ -743,6 +777,13 @@ void CZyrBoundEdit::OnCommit()
     }
     m_strRefused = QString();
     if (m_bModified) {
+        // A field that only picks a row of its list, left empty, picks none: the row it showed is not renamed to
+        // nothing.
+        if (m_bCodeListOnly && m_pRecordset && !m_bFree && GetWindowText().isEmpty() && IsFormLookup() &&
+            IsRecordEdited(*m_pRecordset, true)) {
+            ReleaseLookupRow();
+            ClearPickedRow();
+        }
         CZyrRecordView* view = GetRecordView();
         bool accepted = CommitValue() && UpdateValue(true) && FillLinked(false);
         if (accepted && view) {

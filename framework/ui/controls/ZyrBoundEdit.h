@@ -197,6 +197,10 @@ private:
     const CZyrColumn* DeclaredColumn() const;
     bool IsLockedOut() const;
     bool IsFormLookup() const;
+    // The lookup lets go of the row it showed: saving links the row that what is typed names, or none.
+    void ReleaseLookupRow();
+    void ReleaseEmptiedFollowers(const CZyrLinkedControls& followers);
+    void ClearPickedRow();
 
     bool m_bCodeListOnly = false;
     bool m_bRemember = false;

@@ -1,4 +1,5 @@
 #include "framework/data/database/ZyrTableDdl.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -41,7 +42,66 @@ public:
     CRsOrgShown* m_pOrg;
 };
 
-using ZyrEditLookupTest = UiDatabaseTest;
+// A unit of an organisation, known by its name; as a lookup it is found or added.
+class CRsUnitShown : public CZyrDynCreate<CRsUnitShown>
+{
+public:
+    explicit CRsUnitShown(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Jednotky"));
+        AddKeyColumn(QStringLiteral("nJed"), &m_nJed);
+        AddColumn(QStringLiteral("IdeJed"), &m_strIdeJed, 20);
+        AddColumn(QStringLiteral("NazJed"), &m_strNazJed, 100);
+        SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    }
+    void DefineUniqueKey() override
+    {
+        for (QString* text : {&m_strNazJed, &m_strIdeJed}) {
+            CZyrUniqFilter unique(this);
+            unique.AddText(text, text == &m_strNazJed ? QStringLiteral("NazJed") : QStringLiteral("IdeJed"));
+            AddUniqueFilter(unique);
+        }
+    }
+    long m_nJed = 0;
+    QString m_strIdeJed;
+    QString m_strNazJed;
+};
+
+// A person's place: the organisation and its unit, two lookups.
+class CRsPlaceShown : public CZyrDynCreate<CRsPlaceShown>
+{
+public:
+    explicit CRsPlaceShown(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Mista"));
+        AddKeyColumn(QStringLiteral("nMista"), &m_nMista);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+        AddColumn(QStringLiteral("nJed"), &m_nJed);
+        m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgShown>(pDatabase));
+        m_pUnit = AddLookup(&m_nJed, QStringLiteral("nJed"), std::make_unique<CRsUnitShown>(pDatabase));
+    }
+    long m_nMista = 0;
+    long m_nOrg = 0;
+    long m_nJed = 0;
+    CRsOrgShown* m_pOrg;
+    CRsUnitShown* m_pUnit;
+};
+
+class ZyrEditLookupTest : public UiDatabaseTest
+{
+protected:
+    // The fixture with the place 1 of organisation 1 and unit 1.
+    void CreatePlaces()
+    {
+        CreateFixture(1);
+        const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+        CRsPlaceShown place(&ZyrDb());
+        ZyrDb().ExecuteSQL(CreateTableStatement(*place.m_pUnit, dialect));
+        ZyrDb().ExecuteSQL(CreateTableStatement(place, dialect));
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Jednotky VALUES (1, 'J1', 'Odbor krizového řízení')"));
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista VALUES (1, 1, 1)"));
+    }
+};
 
 TEST_P(ZyrEditLookupTest, TypingIntoTheFieldThatNamesAnEditedLookupEmptiesItsTextsAndRelinksIt)
 {
@@ -153,6 +213,93 @@ TEST_P(ZyrEditLookupTest, AFirstNameTypedBeforeTheSurnameIsSavedWithTheNewPerson
     surname->selectAll();
     TypeInto(surname, QStringLiteral("Jiná"));
     EXPECT_EQ(first->text(), QString());
+}
+
+// The unit's field follows the organisation's and is emptied as another organisation is typed (as its dependent, or
+// as a linked field the organisation's field clears): the unit lets go of the row it showed, so the save links no unit
+// and copies none by the code that row left in the lookup.
+TEST_P(ZyrEditLookupTest, ALookupsFieldEmptiedAsAnotherIsTypedLinksNothingAndCopiesNothing)
+{
+    enum class EFollows
+    {
+        Not,
+        AsDependent,
+        AsLinked
+    };
+    CreatePlaces();
+    for (const EFollows follows : {EFollows::Not, EFollows::AsDependent, EFollows::AsLinked}) {
+        SCOPED_TRACE(int(follows));
+        ZyrDb().BeginTrans();
+        CRsPlaceShown place(&ZyrDb());
+        place.Initialize();
+        place.m_pOrg->SetUsed();
+        place.m_pUnit->SetUsed();
+        place.SetKeyFilter(1);
+        ASSERT_TRUE(place.Open() && !place.IsEOF());
+        place.Edit();
+        QWidget form;
+        CZyrEdit org(QStringLiteral("NazOrg"), &form);
+        CZyrEdit unit(QStringLiteral("NazJed"), &form);
+        ASSERT_TRUE(org.Bind(&form, kNazOrg, &place.m_pOrg->m_strNazOrg, place.m_pOrg));
+        ASSERT_TRUE(unit.Bind(&form, kNazOrg + 1, &place.m_pUnit->m_strNazJed, place.m_pUnit));
+        org.SetStartsEdit(true);
+        if (follows == EFollows::AsDependent)
+            org.AddDependentEdit(&unit);
+        if (follows == EFollows::AsLinked)
+            org.AddLinkedEdit(&unit);
+        TypeInto(&org, QStringLiteral("Hasičský záchranný sbor"));
+        if (follows == EFollows::AsLinked)
+            org.ClearAndFillLinked();
+        EXPECT_TRUE(place.Update());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nJed FROM Mista")),
+                  QStringList({follows == EFollows::Not ? QStringLiteral("1") : QStringLiteral("<NULL>")}));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Jednotky")), QStringList({"1|J1|Odbor krizového řízení"}));
+        place.Close();
+        ZyrDb().Rollback();
+    }
+}
+
+// A field that only picks a unit of its list, emptied, picks none: the save links no unit and leaves the unit it showed
+// as stored, though the unit's lookup writes typed values back to its row, and the unit's code shows none either;
+// another field emptied keeps the unit.
+TEST_P(ZyrEditLookupTest, AFieldThatOnlyPicksEmptiedLinksNothingAndRenamesNothing)
+{
+    CreatePlaces();
+    for (const bool onlyPicks : {false, true}) {
+        SCOPED_TRACE(onlyPicks);
+        ZyrDb().BeginTrans();
+        CRsPlaceShown place(&ZyrDb());
+        place.Initialize();
+        place.m_pUnit->SetUsed();
+        place.m_pUnit->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+        place.RemoveUnusedLookups();
+        place.SetKeyFilter(1);
+        ASSERT_TRUE(place.Open() && !place.IsEOF());
+        place.Edit();
+        QWidget form;
+        CZyrEdit unit(QStringLiteral("NazJed"), &form);
+        CZyrEdit code(QStringLiteral("IdeJed"), &form);
+        ASSERT_TRUE(unit.Bind(&form, kNazOrg, &place.m_pUnit->m_strNazJed, place.m_pUnit));
+        ASSERT_TRUE(code.Bind(&form, kNazOrg + 1, &place.m_pUnit->m_strIdeJed, place.m_pUnit));
+        unit.SetCodeListOnly(onlyPicks);
+        ASSERT_TRUE(unit.UpdateValue(false) && code.UpdateValue(false));
+        unit.selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&unit, &erase);
+        ASSERT_TRUE(unit.text().isEmpty());
+        ZyrSendCommand(&unit, kCmdCommit);
+        // The code shows no unit either, and a form that asks for it asks again.
+        EXPECT_EQ(code.text().isEmpty(), onlyPicks);
+        ASSERT_TRUE(unit.UpdateValue(true) && code.UpdateValue(true));
+        EXPECT_TRUE(place.Update());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nJed FROM Mista")),
+                  QStringList({onlyPicks ? QStringLiteral("<NULL>") : QStringLiteral("1")}));
+        if (onlyPicks) {
+            EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Jednotky")), QStringList({"1|J1|Odbor krizového řízení"}));
+        }
+        place.Close();
+        ZyrDb().Rollback();
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrEditLookupTest);
