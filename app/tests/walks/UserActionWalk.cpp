@@ -611,6 +611,12 @@ private:
             for (const CZyrRecordset* set = bound.pSet; set && set != m_form->GetRecordset(); set = set->GetMaster())
                 allowed.insert(set->GetTableName());
             allowed.insert(name.table);
+            // The row a new name adds takes what its own rules give it (a new catalogue item its unit "-"): its
+            // lookups may gain the row they name.
+            if (bound.pSet && bound.pSet != m_form->GetRecordset()) {
+                for (const auto& own : bound.pSet->GetLookups())
+                    allowed.insert(own->GetTableName());
+            }
         }
         if (typed.empty() && m_form && m_form->GetState() != CZyrRecordView::kBrowse) {
             m_steps << u"undo"_s;
