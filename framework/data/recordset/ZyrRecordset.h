@@ -505,6 +505,8 @@ public:
     // own name.
     void SetColumnCaption(const QString& column, const QString& caption);
     QString GetColumnCaption(const QString& column) const;
+    // Whether a form named the column (SetColumnCaption).
+    bool IsColumnNamed(const QString& column) const;
     // The name a form shows rows of a table no register names under (the page or group that holds their fields):
     // a refused duplicate names the rows by it.
     void SetShownCaption(const QString& caption);

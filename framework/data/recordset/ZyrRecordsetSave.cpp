@@ -496,8 +496,7 @@ void CZyrRecordset::RefuseTypedWithoutIdentity()
     // Only a field the form shows can be filled: a column it names.
     for (const CZyrColumn& column : m_d->m_columns) {
         if (column.member != m_d->m_pKey && column.member != m_d->m_pGuid && column.member != m_pMasterKey &&
-            m_d->m_columnCaptions.contains(column.name.toLower()) && IsFieldNull(column.member) &&
-            BuildUniqueFilter(column.member))
+            IsColumnNamed(column.name) && IsFieldNull(column.member) && BuildUniqueFilter(column.member))
             throw CZyrFieldRequired(GetColumnCaption(column.name), column.member);
     }
 }

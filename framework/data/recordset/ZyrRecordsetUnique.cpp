@@ -359,6 +359,11 @@ void CZyrRecordset::SetColumnCaption(const QString& column, const QString& capti
     m_d->m_columnCaptions.insert(column.toLower(), caption);
 }
 
+bool CZyrRecordset::IsColumnNamed(const QString& column) const
+{
+    return m_d->m_columnCaptions.contains(column.toLower());
+}
+
 QString CZyrRecordset::GetColumnCaption(const QString& column) const
 {
     if (const auto found = m_d->m_columnCaptions.constFind(column.toLower()); found != m_d->m_columnCaptions.cend())

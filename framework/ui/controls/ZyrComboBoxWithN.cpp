@@ -123,14 +123,18 @@ void CZyrComboBoxWithN::DoItemDataExchange(CDataExchange* pDX, long* pValue, CZy
 {
     BeginLongExchange(pDX, pValue, pSet);
     if (pDX->m_bSaveAndValidate) {
-        *pValue = GetSelectedKey();
-        MarkSavedNull(pValue, pSet);
+        // A combo that shows no item was not chosen from: the stored key stays, one the list cannot show too.
+        if (currentIndex() >= 0) {
+            *pValue = GetSelectedKey();
+            MarkSavedNull(pValue, pSet);
+        }
     } else {
         long* bound = m_pLong;
         m_pLong = pValue;
         const QString text = GetValueText();
         const bool none = (pSet && (!pSet->IsOpen() || pSet->IsFieldNull(pValue))) || *pValue == kPseudoNullLong;
-        setCurrentIndex(none ? -1 : findText(text, Qt::MatchExactly));
+        // A key whose text the lists do not hold shows no item, never the empty one that stands for no value.
+        setCurrentIndex(none || text.isEmpty() ? -1 : findText(text, Qt::MatchExactly));
         RefreshForFilter();
         m_pLong = bound;
     }

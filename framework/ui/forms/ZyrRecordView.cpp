@@ -45,8 +45,23 @@ QString ShownCaptionOf(const QWidget* control, const QWidget* container)
     return QString();
 }
 
-// A row of the record's own rows (and of theirs) that the form edits in its fields refuses a duplicate by the fields'
-// names, and, where no register names its table, by the page or group that shows them.
+// A lookup's field (of the set's lookups, and of theirs) names its own column and, by the first of its fields, the
+// key of it in the set that holds it.
+void NameLookupColumns(CZyrRecordset& set, const QString& source, const QString& column, const QString& name)
+{
+    for (const auto& lookup : set.GetLookups()) {
+        if (source.compare(lookup->GetSourceName(), Qt::CaseInsensitive) == 0) {
+            lookup->SetColumnCaption(column, name);
+            const QString key = lookup->GetLookupFkColumn();
+            if (!set.IsColumnNamed(key))
+                set.SetColumnCaption(key, name);
+        }
+        NameLookupColumns(*lookup, source, column, name);
+    }
+}
+
+// A row of the record's own rows (and of theirs) that the form edits in its fields refuses by the fields' names, its
+// lookups too, and, where no register names its table, a duplicate by the page or group that shows them.
 void NameOwnRows(CZyrRecordset& owner, const QString& source, const QString& column, const QString& name,
                  const QString& shown)
 {
@@ -57,6 +72,7 @@ void NameOwnRows(CZyrRecordset& owner, const QString& source, const QString& col
                 if (!shown.isEmpty())
                     row->SetShownCaption(shown);
             }
+            NameLookupColumns(*row, source, column, name);
             NameOwnRows(*row, source, column, name, shown);
         }
     }
@@ -282,15 +298,7 @@ void CZyrRecordView::NameRecordColumns()
             m_pSet->SetColumnCaption(column, name);
             continue;
         }
-        // A lookup's field names its own column and, by the first of its fields, the record's key of it.
-        for (const auto& lookup : m_pSet->GetLookups()) {
-            if (source.compare(lookup->GetSourceName(), Qt::CaseInsensitive) != 0)
-                continue;
-            lookup->SetColumnCaption(column, name);
-            const QString key = lookup->GetLookupFkColumn();
-            if (m_pSet->GetColumnCaption(key) == key)
-                m_pSet->SetColumnCaption(key, name);
-        }
+        NameLookupColumns(*m_pSet, source, column, name);
         NameOwnRows(*m_pSet, source, column, name, ShownCaptionOf(GetControl(declaration.id), m_pContent));
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/forms/ZyrDataExchange.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/UserTyping.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
@@ -386,6 +387,104 @@ TEST_P(ZyrEmbeddedListTest, ARowTypedIntoWithoutItsNumberIsRefusedByTheNumber)
         EXPECT_EQ(Rows("SELECT KodSpoje, Poznamka FROM Spoje WHERE nOsoby = 2 AND KodSpoje = '603 000 111'"),
                   QStringList({"603 000 111|volat večer"}));
     }
+}
+
+// An organisation found by its name.
+class CRsFixOrgByName : public CZyrDynCreate<CRsFixOrgByName, CRsFixOrg>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter name(this);
+        name.AddText(&m_strNazOrg, QStringLiteral("NazOrg"));
+        AddUniqueFilter(name);
+    }
+};
+
+// A person's memberships: each row names its organisation, a lookup found by its name, and may hold a note.
+class CRsFixClenstvi : public CZyrDynCreate<CRsFixClenstvi>
+{
+public:
+    explicit CRsFixClenstvi(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Clenstvi"));
+        SetGenerateKey();
+        AddKeyColumn(QStringLiteral("nClenstvi"), &m_nClenstvi);
+        AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+        AddColumn(QStringLiteral("Poznamka"), &m_strPoznamka, 50);
+        m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsFixOrgByName>(pDatabase));
+        m_pOrg->SetLookupPolicy(EZyrLookupPolicy::Find);
+        // Apart from the person's own organisation.
+        m_pOrg->SetSourceName(QStringLiteral("OrgClena"));
+    }
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter membership(this);
+        membership.AddLong(&m_nOsoby, QStringLiteral("nOsoby"), true);
+        membership.AddLong(&m_nOrg, QStringLiteral("nOrg"));
+        AddUniqueFilter(membership);
+    }
+
+    long m_nClenstvi = 0;
+    long m_nOsoby = 0;
+    long m_nOrg = 0;
+    QString m_strPoznamka;
+    CRsFixOrgByName* m_pOrg;
+};
+
+// A person with the row of a membership: the organisation by its name, which identifies the row, and the note.
+class CClenstviForm : public CZyrRecordView
+{
+public:
+    static constexpr int kPrijmeni = 7021;
+    static constexpr int kNazOrg = 7022;
+    static constexpr int kPoznamka = 7023;
+
+    CClenstviForm() : CZyrRecordView(CFixtureForm::kTemplate, kPrijmeni)
+    {
+        SetLayout({{.id = kPrijmeni, .field = ZyrEditField, .column = "Prijmeni", .label = "Příjmení:"},
+                   {.id = kNazOrg, .field = ZyrEditField, .column = "OrgClena.NazOrg", .label = "Členem organizace:"},
+                   {.id = kPoznamka, .field = ZyrEditField, .column = "Clenstvi.Poznamka", .label = "Poznámka:"}});
+    }
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override
+    {
+        auto* person = static_cast<CRsFixOsoby*>(pSet);
+        person->Initialize();
+        auto* memberships = person->AddChild(QStringLiteral("nOsoby"), QString(),
+                                             std::make_unique<CRsFixClenstvi>(pSet->GetDatabase()));
+        auto row = std::make_unique<CRsFixClenstvi>(pSet->GetDatabase());
+        row->m_pOrg->SetUsed();
+        long* owner = &row->m_nOsoby;
+        person->AddSubRecord(memberships, std::move(row), owner, kNazOrg);
+        return true;
+    }
+};
+
+// A row's lookup is named as the form labels its field: a note typed without the organisation that identifies the
+// row is refused by the organisation's field, not saved without a word.
+TEST_P(ZyrEmbeddedListTest, ARowTypedIntoWithoutItsLookupIsRefusedByTheLookupsField)
+{
+    ZyrDb().ExecuteSQL(CreateTableStatement(CRsFixClenstvi(&ZyrDb()),
+                                            IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    std::vector<std::unique_ptr<CZyrFrameWnd>> frames;
+    auto* form = OpenInFrame<CRsFixOsoby>(frames, new CClenstviForm, 0, QStringLiteral("Osoby.nOsoby = 2"));
+    ASSERT_NE(form, nullptr);
+    Messages().m_boxes.clear();
+    UserTypes(form, CClenstviForm::kPoznamka, "od roku 2020");
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Messages().m_boxes.empty() ? QString() : Messages().m_boxes[0].text,
+              "Pole \"Členem organizace\" není vyplněné !");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Clenstvi"), QStringList({"0"}));
+    Messages().m_boxes.clear();
+    UserTypes(form, CClenstviForm::kNazOrg, "Krajský úřad");
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse)
+        << (Messages().m_boxes.empty() ? QString() : Messages().m_boxes[0].text).toStdString();
+    EXPECT_EQ(Rows("SELECT nOsoby, nOrg, Poznamka FROM Clenstvi"), QStringList({"2|1|od roku 2020"}));
 }
 
 TEST_P(ZyrEmbeddedListTest, DeletingARowOfTheListPutsTheNextOneIntoTheRowControls)

@@ -632,9 +632,8 @@ bool COsobyForm::FunctionRowIsStored() const
                                               SqlTextEquals(QStringLiteral("NazFunkce"), ControlText(kNazFunkce))});
     if (function != 0)
         return true;
-    const bool noUnit = unit == 0;
-    ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(noUnit ? kCapNazOrgStrukt : kCapNazFunkce),
-                              ControlText(noUnit ? kNazOrgStrukt : kNazFunkce)));
+    const int refused = unit == 0 ? kNazOrgStrukt : kNazFunkce;
+    ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrFieldName(GetControl(refused)), ControlText(refused)));
     return false;
 }
 

@@ -256,12 +256,12 @@ TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
                     "(22, 'S22', 11, NULL, 'Rada', %1), (23, 'S23', 11, 22, 'Odbor dopravy', %1)"_s.arg(m_nOwnNode));
     const QString counts = u"SELECT (SELECT COUNT(*) FROM OrgStrukt), (SELECT COUNT(*) FROM Funkce), "
                            "(SELECT COUNT(*) FROM Osoby)"_s;
-    // Left, the field names the unit by its label; saved, the function row's lookup refuses it by its caption.
-    const auto unitNotFound = [](const QString& unit, const QString& name = u"Název org. jednotky"_s) {
-        return u"%1 s hodnotou \"%2\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
-               "číselník aktualizujte !"_s.arg(name, unit);
+    // Left or saved, the unit is refused by the label of its field.
+    const auto unitNotFound = [](const QString& unit) {
+        return u"Název org. jednotky s hodnotou \"%1\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku "
+               "nebo číselník aktualizujte !"_s.arg(unit);
     };
-    const QString unitMissing = unitNotFound(u"Vedení"_s, u"Název org.jedn."_s);
+    const QString unitMissing = unitNotFound(u"Vedení"_s);
     const QString functionMissing = u"Název funkce s hodnotou \"starosta\" není uveden v číselníku,\nzadejte "
                                     "tuto hodnotu do číselníku nebo číselník aktualizujte !"_s;
     const struct
@@ -277,7 +277,7 @@ TEST_P(PersonFormViewTest, TheFunctionRowTakesOnlyAUnitAndFunctionOfTheRegister)
         {"Krajský úřad", "Vedení", "", true, unitNotFound(u"Vedení"_s)},
         {"Krajský úřad", "Úřad", "", true, unitNotFound(u"Úřad"_s)},
         {"Krajský úřad", "Odbor dopravy", "", true, unitNotFound(u"Odbor dopravy"_s)},
-        {"Krajský úřad", "Odbor dopravy", "Referent", false, unitNotFound(u"Odbor dopravy"_s, u"Název org.jedn."_s)},
+        {"Krajský úřad", "Odbor dopravy", "Referent", false, unitNotFound(u"Odbor dopravy"_s)},
         {"Krajský úřad", "Odbor krizového řízení", "starosta", false, functionMissing},
         {"Krajský úřad", "Odbor krizového řízení", "starosta", true, functionMissing},
     };
@@ -721,7 +721,7 @@ TEST_P(PersonFormViewTest, ATypedUnitOfThePersonsOrganisationIsLinkedAtAnyDepth)
         {"Výjezd",
          "Velitel",
          "Čtvrtý",
-         u"Název org.jedn. s hodnotou \"Výjezd\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
+         u"Název org. jednotky s hodnotou \"Výjezd\" není uveden v číselníku,\nzadejte tuto hodnotu do číselníku nebo "
          "číselník aktualizujte !"_s,
          {}},
     };

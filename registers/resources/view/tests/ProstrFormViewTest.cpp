@@ -311,6 +311,38 @@ TEST_P(ProstrFormViewTest, ANewItemsParameterShowsItsTypeAfterTheSave)
               QStringList{chosen + u"|žlutá"_s});
 }
 
+// A stored parameter whose value the user empties keeps the kind the user left alone, the kind the combo offers and
+// one it cannot show (a kind of another branch, as a transfer may bring).
+TEST_P(ProstrFormViewTest, AParametersValueEmptiedKeepsItsKind)
+{
+    Db().ExecuteSQL(u"INSERT INTO ProstrPar (nProstrPar, gProstrPar, nUzlu, nProstr, nTypuPar, HodnParText, Pozn) "
+                    "VALUES (33, 'G-PP-33', %1, 22, %2, 'bílá', 'praná')"_s.arg(m_nOwnNode)
+                        .arg(m_nType));
+    const QStringList kinds = Rows(u"SELECT nProstrPar, nTypuPar FROM ProstrPar WHERE nProstr = 22 ORDER BY 1"_s);
+    ASSERT_EQ(kinds.size(), 2);
+    for (const QString& value : {u"vlněná"_s, u"bílá"_s}) {
+        auto* form = OpenForm(22);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        form->GetTabs()->setCurrentIndex(CProstrForm::kTabParametry);
+        for (int row = 0; row < form->GetParameterList()->GetRowCount(); ++row) {
+            form->GetParameterList()->SelectRow(row);
+            QApplication::processEvents();
+            if (ZyrGetWindowText(form->GetControl(kHodnPar)) == value)
+                break;
+        }
+        ASSERT_EQ(ZyrGetWindowText(form->GetControl(kHodnPar)), value);
+        UserTypes(form, kHodnPar, QString());
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(u"SELECT nProstrPar, nTypuPar FROM ProstrPar WHERE nProstr = 22 ORDER BY 1"_s), kinds)
+            << value.toStdString();
+        EXPECT_EQ(Rows(u"SELECT HodnParText FROM ProstrPar WHERE nProstr = 22 AND HodnParText = '%1'"_s.arg(value)),
+                  QStringList{})
+            << value.toStdString();
+        m_frames.clear();
+    }
+}
+
 // A set element typed by its name as a user types it brings the unit of its catalogue row, which the user cannot
 // type: the set saves with the element; a name the catalogue lacks brings no unit, and the save says so.
 TEST_P(ProstrFormViewTest, ASetElementTypedByItsNameBringsItsUnit)

@@ -105,7 +105,7 @@ TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKee
     const QStringList units = Rows(u"SELECT COUNT(*) FROM OrgStrukt"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(forms[2], kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts.value(0), u"Název org.jedn. s hodnotou \"Odbor dopravy\" není uveden v číselníku,\n"
+    EXPECT_EQ(m_boxes.m_texts.value(0), u"Název org. jednotky s hodnotou \"Odbor dopravy\" není uveden v číselníku,\n"
                                         "zadejte tuto hodnotu do číselníku nebo číselník aktualizujte !"_s);
     EXPECT_NE(forms[2]->GetState(), CZyrRecordView::kBrowse);
     EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE nOsoby = 30"_s), QStringList{u"10"_s});
