@@ -546,6 +546,10 @@ bool CZyrRecordset::UpdateAsLookup()
         // Another lookup of the table may write a row of it before the master commits.
         if (CZyrTableMemo* memo = RunMemo())
             memo->RowWritten(key);
+        // The lookup stands on the row it wrote, as on any row it links: its key, a later edit and what an undo
+        // restores are that row's.
+        if (m_d->m_pKey)
+            ReopenAtKey(key);
     } else if (!IsLookupUpdate()) {
         if (oldKey != m_nNullKey)
             m_d->m_nReplacedKey = oldKey;

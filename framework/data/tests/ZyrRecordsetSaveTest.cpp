@@ -248,6 +248,33 @@ TEST_P(ZyrRecordsetSaveTest, ALookupFindsInsertsUpdatesOrDropsTheReferencedRow)
     }
 }
 
+// A lookup that inserted its row stands on that row as on a row it read: a form asks its key whether the row is
+// stored, an undo keeps it, and the next edit writes that row.
+TEST_P(ZyrRecordsetSaveTest, ALookupThatInsertedItsRowStandsOnItForTheNextEdit)
+{
+    CRsOsobySaved rs(&ZyrDb());
+    ASSERT_TRUE(rs.OpenFor(2));
+    rs.Edit();
+    rs.m_nOrg = kPseudoNullLong;
+    rs.m_pOrg->m_strIdeOrg = QStringLiteral("ORG7");
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(rs.m_nOrg, 3);
+    EXPECT_EQ(rs.m_pOrg->GetKey(), 3) << "the row written";
+
+    rs.Edit();
+    rs.m_pOrg->m_strNazOrg = QStringLiteral("zpět");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.m_pOrg->GetKey(), 3) << "after an undo";
+    EXPECT_EQ(rs.m_pOrg->m_strIdeOrg, u"ORG7"_s) << "after an undo";
+
+    rs.Edit();
+    rs.m_pOrg->m_strNazOrg = QStringLiteral("Nová");
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg FROM Osoby WHERE nOsoby = 2")), QStringList({"3"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg, IdeOrg, NazOrg FROM Org ORDER BY nOrg")),
+              QStringList({"1|ORG1|Krajský úřad", "2|ORG2|Hasiči a syn", "3|ORG7|Nová"}));
+}
+
 // An organisation lookup whose class fills in its own values before the row is saved, as registers give their kinds
 // and defaults: a default name for a new row, and a code marked by the register. Its rows are known by their GUID
 // too, as the registers' are.

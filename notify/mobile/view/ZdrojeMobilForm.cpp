@@ -465,7 +465,8 @@ void CZdrojeMobilForm::DoDataExchange(CDataExchange* pDX)
         DDV_Required(pDX, organisation, kCapNazOrg, GetControl(kNazOrgMob));
     if (!function.isEmpty())
         DDV_Required(pDX, unit, kCapNazOrgStrukt, GetControl(kNazOrgStruktMob));
-    if (!firstName.isEmpty())
+    // A person is typed by the surname: a first name or an identifier of no person needs it.
+    if (!firstName.isEmpty() || !ControlText(kIdeOsobyMob).isEmpty())
         DDV_Required(pDX, surname, kCapPrijmeni, GetControl(kPrijmeniMob));
     if (!forceIdentifier.isEmpty() && forceOrganisation.isEmpty())
         DDV_Required(pDX, forceName, kCapNazAnZdroje, GetControl(kNazSilyZdr));

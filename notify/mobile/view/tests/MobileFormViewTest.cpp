@@ -80,6 +80,8 @@ TEST_P(MobileFormViewTest, SavingIsRefusedInTheOrderOfTheChecksEachNamingItsCapt
          u"Pole \"Název org.jedn.\" není vyplněné !"_s},
         {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kNazOrgMob, u"Hasiči"_s}, {kJmenoMob, u"Jan"_s}},
          u"Pole \"Příjmení\" není vyplněné !"_s},
+        {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kIdeOsobyMob, u"OS-9"_s}},
+         u"Pole \"Příjmení\" není vyplněné !"_s},
         {{{kNazAnZdroje, name}, {kIdeAnZdroje, imei}, {kIdeSily, u"S1"_s}}, u"Pole \"Název zdr.\" není vyplněné !"_s},
     };
     for (const Case& c : cases) {

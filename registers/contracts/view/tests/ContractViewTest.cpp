@@ -469,6 +469,28 @@ TEST_P(ContractViewTest, ASaveOfAStoredContractLeavesTheUnitsOfItsSidesAsTheyAre
     }
 }
 
+// A unit belongs to its organisation: another organisation typed on the side lets the unit go, and the save neither
+// moves the unit nor adds one of its name under the organisation typed.
+TEST_P(ContractViewTest, AnotherOrganisationTypedOnASideLetsItsUnitGo)
+{
+    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', %1, 'Alfa')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, nOrgStruktVys) VALUES "
+        "(20, 'G-U-20', %1, 10, 'Ředitelství', NULL), (21, 'G-U-21', %1, 10, 'Sklad', 20)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE Smlouvy SET nOrgPosk = 10, nOrgStruktPosk = 21 WHERE nSmlouvy = 1"_s);
+    const QString units = u"SELECT nOrgStrukt, nOrg, NazOrgStrukt FROM OrgStrukt WHERE NazOrgStrukt = 'Sklad'"_s;
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kOrgStruktPosk)), u"Sklad"_s);
+    TypeAndCommit(*form, kOrgPosk, u"Beta"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(kOrgStruktPosk)), QString());
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT o.NazOrg, s.nOrgStruktPosk FROM Smlouvy s JOIN Org o ON o.nOrg = s.nOrgPosk "
+                   "WHERE s.nSmlouvy = 1"_s),
+              QStringList{u"Beta|<NULL>"_s});
+    EXPECT_EQ(Rows(units), QStringList{u"21|10|Sklad"_s});
+}
+
 // The receiver's responsible person, a name of no person, is told on leaving the field that the save adds it; the
 // receiver organisation, a name of no organisation, typed after it or before it, the save adds both and the contract
 // names them: the person typed stays in its field while the organisation is typed.
