@@ -704,9 +704,8 @@ void CZyrBoundEdit::OnChange()
         UpdateValue(false);
         return;
     }
-    const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
     const bool typed = !GetRecordView() || !GetRecordView()->IsProgrammaticExchange();
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed))
+    if (NamesItsRow() && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed))
         ReleaseLookupRow();
     ClearDependents();
     UpdateDependents(false);
@@ -734,14 +733,24 @@ void CZyrBoundEdit::ReleaseLookupRow()
 
 void CZyrBoundEdit::ClearPickedRow()
 {
-    // The other fields of the row picked no longer show it: what the form asks of the pick is asked again.
+    // The other fields of the row picked no longer show it: what the form asks of the pick is asked again. What the
+    // user typed into them is no text of that row: it stays, and names the row the save links.
     for (QWidget* child : m_pParent->findChildren<QWidget*>()) {
         auto* field = dynamic_cast<CZyrBoundEdit*>(child);
-        if (field && field != this && field->m_pRecordset == m_pRecordset && field->IsAttached() && !field->m_bFree) {
+        if (!field || field == this || field->m_pRecordset != m_pRecordset || !field->IsAttached() || field->m_bFree)
+            continue;
+        if (field->HoldsTypedText()) {
+            field->UpdateValue(true);
+        } else {
             field->ClearValue();
             field->UpdateValue(false);
         }
     }
+}
+
+bool CZyrBoundEdit::NamesItsRow() const
+{
+    return m_bStartsEdit || (!m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue));
 }
 
 void CZyrBoundEdit::ReleaseEmptiedFollowers(const CZyrLinkedControls& followers)
@@ -777,10 +786,11 @@ void CZyrBoundEdit::OnCommit()
     }
     m_strRefused = QString();
     if (m_bModified) {
-        // A field that only picks a row of its list, left empty, picks none: the row it showed is not renamed to
-        // nothing.
-        if (m_bCodeListOnly && m_pRecordset && !m_bFree && GetWindowText().isEmpty() && IsFormLookup() &&
-            IsRecordEdited(*m_pRecordset, true)) {
+        // A field that only picks a row of its list, or names that row, left empty, picks none: the row it showed is
+        // not renamed to nothing, and the row's other fields show it no more, so a save that asks for one of them
+        // refuses at once instead of dropping the row the form still showed.
+        if (m_pRecordset && !m_bFree && GetWindowText().isEmpty() && (m_bCodeListOnly || NamesItsRow()) &&
+            IsFormLookup() && IsRecordEdited(*m_pRecordset, true)) {
             ReleaseLookupRow();
             ClearPickedRow();
         }

@@ -201,6 +201,8 @@ private:
     void ReleaseLookupRow();
     void ReleaseEmptiedFollowers(const CZyrLinkedControls& followers);
     void ClearPickedRow();
+    // The field names its lookup's row: it starts the lookup's edit, or its column is a unique key of the lookup.
+    bool NamesItsRow() const;
 
     bool m_bCodeListOnly = false;
     bool m_bRemember = false;

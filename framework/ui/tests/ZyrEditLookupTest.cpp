@@ -87,6 +87,36 @@ public:
     CRsUnitShown* m_pUnit;
 };
 
+// The place 1 edited in a form that shows its unit's name and code.
+struct SPlaceForm
+{
+    SPlaceForm(CZyrDatabase& database, EZyrLookupPolicy policy) : place(&database)
+    {
+        place.Initialize();
+        place.m_pUnit->SetUsed();
+        place.m_pUnit->SetLookupPolicy(policy);
+        place.RemoveUnusedLookups();
+        place.SetKeyFilter(1);
+        opened = place.Open() && !place.IsEOF();
+        if (opened)
+            place.Edit();
+        opened = opened && unit.Bind(&form, kNazOrg, &place.m_pUnit->m_strNazJed, place.m_pUnit) &&
+                 code.Bind(&form, kNazOrg + 1, &place.m_pUnit->m_strIdeJed, place.m_pUnit);
+    }
+    // The field emptied as a user does: its text selected and erased.
+    static void Erase(CZyrEdit& edit)
+    {
+        edit.selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &erase);
+    }
+    CRsPlaceShown place;
+    QWidget form;
+    CZyrEdit unit{QStringLiteral("NazJed"), &form};
+    CZyrEdit code{QStringLiteral("IdeJed"), &form};
+    bool opened = false;
+};
+
 class ZyrEditLookupTest : public UiDatabaseTest
 {
 protected:
@@ -268,24 +298,14 @@ TEST_P(ZyrEditLookupTest, AFieldThatOnlyPicksEmptiedLinksNothingAndRenamesNothin
     for (const bool onlyPicks : {false, true}) {
         SCOPED_TRACE(onlyPicks);
         ZyrDb().BeginTrans();
-        CRsPlaceShown place(&ZyrDb());
-        place.Initialize();
-        place.m_pUnit->SetUsed();
-        place.m_pUnit->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
-        place.RemoveUnusedLookups();
-        place.SetKeyFilter(1);
-        ASSERT_TRUE(place.Open() && !place.IsEOF());
-        place.Edit();
-        QWidget form;
-        CZyrEdit unit(QStringLiteral("NazJed"), &form);
-        CZyrEdit code(QStringLiteral("IdeJed"), &form);
-        ASSERT_TRUE(unit.Bind(&form, kNazOrg, &place.m_pUnit->m_strNazJed, place.m_pUnit));
-        ASSERT_TRUE(code.Bind(&form, kNazOrg + 1, &place.m_pUnit->m_strIdeJed, place.m_pUnit));
+        SPlaceForm ui(ZyrDb(), EZyrLookupPolicy::FindOrInsertAndUpdate);
+        ASSERT_TRUE(ui.opened);
+        CRsPlaceShown& place = ui.place;
+        CZyrEdit& unit = ui.unit;
+        CZyrEdit& code = ui.code;
         unit.SetCodeListOnly(onlyPicks);
         ASSERT_TRUE(unit.UpdateValue(false) && code.UpdateValue(false));
-        unit.selectAll();
-        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(&unit, &erase);
+        SPlaceForm::Erase(unit);
         ASSERT_TRUE(unit.text().isEmpty());
         ZyrSendCommand(&unit, kCmdCommit);
         // The code shows no unit either, and a form that asks for it asks again.
@@ -298,6 +318,53 @@ TEST_P(ZyrEditLookupTest, AFieldThatOnlyPicksEmptiedLinksNothingAndRenamesNothin
             EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Jednotky")), QStringList({"1|J1|Odbor krizového řízení"}));
         }
         place.Close();
+        ZyrDb().Rollback();
+    }
+}
+
+// The unit's code names the unit as its name does: emptied, it names no unit, and the name shows none either, so a save
+// that asks for the name refuses at once instead of dropping the unit the name still showed; a code that follows the
+// name as a linked field alike. A name the user typed first stays, and the save links the unit it names.
+TEST_P(ZyrEditLookupTest, ACodeOfTheUnitEmptiedShowsTheUnitNoMoreUnlessItsNameIsTyped)
+{
+    CreatePlaces();
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Jednotky VALUES (2, 'J2', 'Odbor dopravy')"));
+    struct SCase
+    {
+        bool follows;
+        QString typedName;
+        QString nameShown;
+        QString linked;
+    };
+    const SCase cases[] = {
+        {false, QString(), QString(), QStringLiteral("<NULL>")},
+        {true, QString(), QString(), QStringLiteral("<NULL>")},
+        {true, QStringLiteral("Odbor dopravy"), QStringLiteral("Odbor dopravy"), QStringLiteral("2")},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(test.follows).arg(test.typedName).toStdString());
+        ZyrDb().BeginTrans();
+        SPlaceForm ui(ZyrDb(), EZyrLookupPolicy::Find);
+        ASSERT_TRUE(ui.opened);
+        if (test.follows)
+            ui.unit.AddLinkedEdit(&ui.code);
+        ASSERT_TRUE(ui.unit.UpdateValue(false) && ui.code.UpdateValue(false));
+        if (!test.typedName.isEmpty()) {
+            ui.unit.selectAll();
+            TypeInto(&ui.unit, test.typedName);
+            ZyrSendCommand(&ui.unit, kCmdCommit);
+        }
+        SPlaceForm::Erase(ui.code);
+        ASSERT_TRUE(ui.code.text().isEmpty());
+        ZyrSendCommand(&ui.code, kCmdCommit);
+        EXPECT_EQ(ui.unit.text(), test.nameShown);
+        // The save links what the form shows.
+        ASSERT_TRUE(ui.unit.UpdateValue(true) && ui.code.UpdateValue(true));
+        EXPECT_TRUE(ui.place.Update());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nJed FROM Mista")), QStringList({test.linked}));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Jednotky ORDER BY nJed")),
+                  QStringList({"1|J1|Odbor krizového řízení", "2|J2|Odbor dopravy"}));
+        ui.place.Close();
         ZyrDb().Rollback();
     }
 }
