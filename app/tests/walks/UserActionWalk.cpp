@@ -660,6 +660,17 @@ private:
             return;
         ShowPageOf(name);
         const QString text = OwnText(other, u"Řádek"_s);
+        // A field of the record's own left empty as it is shown may come first in the refusal: the record is refused
+        // by it whatever its rows hold.
+        const auto ofTheRow = [&](const CZyrEdit* edit) {
+            const auto same = [edit](const QPointer<CZyrEdit>& field) { return field == edit; };
+            return std::ranges::any_of(row.names, same) || std::ranges::any_of(row.others, same);
+        };
+        QStringList emptyAsShown;
+        for (const CZyrEdit* edit : FindChildrenOfClass<CZyrEdit>(m_form->GetContent())) {
+            if (edit->text().isEmpty() && edit->isVisibleTo(m_form) && !ofTheRow(edit))
+                emptyAsShown << ZyrFieldName(edit);
+        }
         m_steps << u"empty %1, type %2 into %3"_s.arg(FieldName(name), text, FieldName(other));
         TypeInto(name, QString());
         TypeInto(other, text);
@@ -670,7 +681,7 @@ private:
             return m_told.contains(ZyrUiFormatString(kStrFieldRequired, field));
         };
         if (!Save(u"a row without its name"_s, {})) {
-            if (!std::ranges::any_of(row.naming, asks))
+            if (!std::ranges::any_of(row.naming, asks) && !std::ranges::any_of(emptyAsShown, asks))
                 Fault(u"a row typed into without its name refused not naming it"_s,
                       u"%1 empty, %2 typed; fields that name it: %3; told: %4"_s.arg(
                           FieldName(name), FieldName(other), row.naming.join(u", "_s), m_told.join(u" | "_s)));
@@ -771,6 +782,34 @@ private:
             SaveNew();
     }
 
+    // Whether the duplicate refusal names its clash by fields of the form the user can change, and by nothing else.
+    bool NamesChangeableFieldsOnly(const QString& told) const
+    {
+        const QString prefix = ZyrLoadString(kStrDuplicateRecord).section(u"%2"_s, 0, 0).section(u"%1"_s, 1);
+        const qsizetype from = told.indexOf(prefix);
+        const qsizetype to = told.lastIndexOf(u"\"."_s);
+        if (from < 0 || to < from + prefix.size())
+            return false;
+        std::set<QString> changeable;
+        for (QWidget* widget : m_form->GetContent()->findChildren<QWidget*>()) {
+            const auto* line = qobject_cast<QLineEdit*>(widget);
+            if (ZyrGetControlId(widget) > 0 && widget->isVisibleTo(m_form) && widget->isEnabled() &&
+                !(line && line->isReadOnly()))
+                changeable.insert(ZyrFieldName(widget));
+        }
+        const QString condition = told.mid(from + prefix.size(), to - from - prefix.size());
+        // A value may hold the separator: a part that names no field goes on the value before it.
+        bool value = false;
+        for (const QString& part : QString(condition).replace(u" nebo "_s, u", "_s).split(u", "_s)) {
+            const bool valued = part.contains(u" = "_s);
+            if (changeable.contains(part.section(u" = "_s, 0, 0)))
+                value = valued;
+            else if (!value)
+                return false;
+        }
+        return true;
+    }
+
     // The new record the form shows, filled try by try and saved.
     void SaveNew()
     {
@@ -794,10 +833,12 @@ private:
         if (!m_form)
             return;
         // A refusal by the walk's values is the form's answer; a new record that clashes with a stored row whatever is
-        // typed carries what the user cannot change.
+        // typed carries what the user cannot change. A clash the refusal names by fields the user can change is of
+        // what the walk chose: its tries take a stored combination again where a user takes another.
         const QString duplicate = ZyrLoadString(kStrDuplicateKey);
-        if (filled > 0 && !refusals.isEmpty() &&
-            std::ranges::all_of(refusals, [&](const QString& told) { return told.startsWith(duplicate); }))
+        if (filled > 0 && !refusals.isEmpty() && std::ranges::all_of(refusals, [&](const QString& told) {
+                return told.startsWith(duplicate) && !NamesChangeableFieldsOnly(told);
+            }))
             Fault(u"a new record offered is refused as a duplicate whatever is typed"_s, refusals.join(u" | "_s));
         m_steps << u"undo"_s;
         m_hooks.cancel(m_form);
