@@ -425,6 +425,82 @@ TEST_P(ZyrRecordsetSaveTest, ALookupLinksNothingForNothingAndLeavesAStoredRowTha
     }
 }
 
+// An organisation identified by its code and known by its name too, as an event by its number and by its measure.
+class CRsOrgNamedToo : public CZyrDynCreate<CRsOrgNamedToo, CRsOrgSaved>
+{
+public:
+    explicit CRsOrgNamedToo(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetIdentifierColumn(QStringLiteral("IdeOrg"));
+    }
+    void DefineUniqueKey() override
+    {
+        CRsOrgSaved::DefineUniqueKey();
+        CZyrUniqFilter name(this);
+        name.AddText(&m_strNazOrg, QStringLiteral("NazOrg"));
+        AddUniqueFilter(name);
+    }
+};
+
+class CRsOsobyOfNamedOrg : public CZyrDynCreate<CRsOsobyOfNamedOrg>
+{
+public:
+    explicit CRsOsobyOfNamedOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Osoby"));
+        AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+        m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgNamedToo>(pDatabase));
+    }
+
+    long m_nOsoby = 0;
+    long m_nOrg = 0;
+    CZyrLookup<CRsOrgNamedToo> m_pOrg;
+};
+
+// A lookup that only finds its row is named by the identifier typed: a code of no row refuses the save, though the
+// name shown before still names the row linked; the row of a code typed is linked by it.
+TEST_P(ZyrRecordsetSaveTest, ALookupThatOnlyFindsLinksTheRowOfTheIdentifierTypedOrRefusesTheSave)
+{
+    struct Case
+    {
+        const char* title;
+        QString code;
+        bool saved;
+        QString personOrg;
+    };
+    const std::vector<Case> cases = {
+        {"a code of no row refuses the save", u"ORG9"_s, false, u"2"_s},
+        {"a code of a stored row links it", u"ORG1"_s, true, u"1"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ZyrDb().BeginTrans();
+        CRsOsobyOfNamedOrg rs(&ZyrDb());
+        rs.m_pOrg->SetLookupPolicy(EZyrLookupPolicy::Find);
+        rs.Initialize();
+        rs.m_pOrg->SetUsed();
+        rs.RemoveUnusedLookups();
+        rs.SetKeyFilter(2);
+        ASSERT_TRUE(rs.Open());
+        rs.Edit();
+        rs.m_pOrg->Edit();
+        rs.m_pOrg->m_strIdeOrg = c.code;
+        bool saved = false;
+        try {
+            saved = rs.Update();
+        } catch (const CDBException&) {
+            rs.CancelUpdate();
+        }
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE nOsoby = 2"_s), QStringList({c.personOrg}));
+        EXPECT_EQ(Rows(u"SELECT nOrg, IdeOrg, NazOrg FROM Org ORDER BY nOrg"_s),
+                  QStringList({u"1|ORG1|Krajský úřad"_s, u"2|ORG2|Hasiči a syn"_s}));
+        rs.Close();
+        ZyrDb().Rollback();
+    }
+}
+
 // A person whose organisation the register attaches as a recordset of a class it does not name, as a
 // register attaches a table of a module above its own, and gives it an alias and a policy.
 class CRsOsobyOfAnyOrg : public CZyrDynCreate<CRsOsobyOfAnyOrg>
