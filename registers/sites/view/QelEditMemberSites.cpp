@@ -75,14 +75,6 @@ constexpr E NazPracov{.column = "NazPracov",
                       .lookupColumn = "Pracov.NazPracov",
                       .queryColumn = "Pracov.NazPracov",
                       .create = QelEditOf<CNazPracovEd>};
-// The managing workplace, a lookup of the workplace's hierarchy link.
-constexpr E NazPracovVys{.column = "NazPracov",
-                         .captionId = kCapNazPracovVys,
-                         .targetId = kPickPracov,
-                         .templateId = kTplPracovList,
-                         .lookupColumn = "PracovVys.NazPracov",
-                         .queryColumn = "Pracov.NazPracov",
-                         .create = QelEditOf<CNazPracovVysEd>};
 constexpr E NazBudovy{.column = "NazBudovy",
                       .captionId = kCapNazBudovy,
                       .targetId = kPickBudovy,
@@ -228,17 +220,6 @@ QString CQelAccountingEd::GetQueryCondition()
 QString CNazPracovEd::GetQueryCondition()
 {
     return QelJoinConditions({CQelEditMember::GetQueryCondition(), QelComboCondition(m_pCombo)});
-}
-
-void CNazPracovVysEd::PrepareLookupSet(CZyrRecordset* pSet)
-{
-    CQelEditMember::PrepareLookupSet(pSet);
-    const CZyrRecordset* link = GetRecordset() ? GetRecordset()->GetMaster() : nullptr;
-    const CZyrRecordset* workplace = link ? link->GetParentSet() : nullptr;
-    if (!workplace || workplace->IsAdding() || !ZyrIsSetKey(workplace->GetKey()))
-        return;
-    pSet->SetBaseFilter(
-        SqlKeyTerm(pSet->GetSourceName() + QStringLiteral(".nPracov"), QLatin1StringView(" <> "), workplace->GetKey()));
 }
 
 QString CNazBudovyEd::GetQueryCondition()
