@@ -318,10 +318,6 @@ long CZyrRecordset::FindLookupMatch()
         const QScopedValueRollback bound(m_d->m_uniqueBound, identifier->bound);
         if (const long key = FindUniqueMatch(); key != m_nNullKey)
             return key;
-        // A lookup that only finds its row is named by the identifier typed: a row its other values name, as the
-        // one shown before, is another row, and linking it would drop what was typed.
-        if (!IsLookupInsert() && IsFieldDirty(const_cast<void*>(m_d->m_pIdentifier)))
-            return m_nNullKey;
     }
     return FindUniqueMatch();
 }
