@@ -409,26 +409,22 @@ bool CZyrRecordset::Update()
         if (!BeforeSave()) {
             CancelUpdate();
         } else {
+            bool unidentified = false;
             if (!m_d->m_subRecords.empty() || !m_d->m_details.empty() || m_d->m_bIsSubRecord || m_d->m_bIsDetail ||
                 m_d->m_bCopyMode) {
                 m_d->m_strUniqueCondition.clear();
                 DefineUniqueKey();
-                // A sub-record or detail with nothing that identifies it has nothing to write, unless the user typed
-                // into it: what was typed is not dropped without a word.
-                if ((m_d->m_bIsSubRecord || m_d->m_bIsDetail) && m_d->m_strUniqueCondition.isEmpty()) {
-                    try {
-                        RefuseTypedWithoutIdentity();
-                    } catch (CDBException&) {
-                        GiveBackTakenValues();
-                        AfterUpdate(false);
-                        throw;
-                    }
-                    m_nEditMode = noMode;
-                }
+                unidentified = (m_d->m_bIsSubRecord || m_d->m_bIsDetail) && m_d->m_strUniqueCondition.isEmpty();
             }
             const QString rowCondition = m_d->m_strUniqueCondition;
             const CZyrRecordsetPrivate::SBoundCondition rowBound = m_d->m_uniqueBound;
             try {
+                // A sub-record or detail with nothing that identifies it has nothing to write, unless the user typed
+                // into it: what was typed is not dropped without a word.
+                if (unidentified) {
+                    RefuseTypedWithoutIdentity();
+                    m_nEditMode = noMode;
+                }
                 if (m_nEditMode != noMode) {
                     const auto check = [&] {
                         if (!checkDuplicates)
