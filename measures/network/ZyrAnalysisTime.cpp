@@ -71,6 +71,8 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj, &m_edgeValues[m_edgeValues.Size() - 1]);
     m_edgeIndex.Insert(key, edge);
     m_edgeEnds.Append({quint32(from->m_index), quint32(to->m_index)});
+    ++m_endCounts[size_t(from->m_index)].outgoing;
+    ++m_endCounts[size_t(to->m_index)].incoming;
     (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
     from->m_lastOut = edge;
     ++from->m_outCount;
@@ -86,6 +88,7 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
     CZyrAnalysisNode* node = m_nodeIndex.Find(key);
     if (!node) {
         node = &m_nodes.emplace_back(key, int(m_nodes.size()), &m_nodeTimes);
+        m_endCounts.Append({});
         m_nodeIndex.Insert(key, node);
         Grown();
     }
@@ -123,7 +126,7 @@ void CZyrAnalysisTime::PrepareWork()
     const size_t needs = m_needCount + kPrepareEvery;
     const size_t events = m_eventCount + 2 * kPrepareEvery;
     const size_t check =
-        bytes(nodes + 2, sizeof(quint32)) + bytes(edges, sizeof(quint32)) + bytes(nodes, sizeof(quint32)) * 3;
+        bytes(nodes + 1, sizeof(quint32)) + bytes(edges, sizeof(quint32)) + bytes(nodes, sizeof(quint32)) * 3;
     const size_t passes = bytes(edges, sizeof(Span)) + bytes(edges, sizeof(EdgeTimes)) +
                           bytes(nodes, sizeof(qint32)) * 3 + bytes(nodes, sizeof(bool));
     const size_t course = bytes(events, sizeof(Moment)) + bytes(m_resources.size(), sizeof(RunningValues));
@@ -160,8 +163,8 @@ std::vector<const CZyrAnalysisNode*> CZyrAnalysisTime::GetOrderedNodes() const
 
 void CZyrAnalysisTime::Check()
 {
-    // The edges' ends give each node's count of predecessors, which it waits for, and of
-    // successors; one walk over the counts finds the candidates for both terminals and sums the
+    // Each node's count of predecessors, which it waits for, and of successors, as the edges were
+    // added: one walk over the counts finds the candidates for both terminals and sums the
     // successors into each node's first slot. The refusals of the start node still come before
     // those of the end node.
     m_order = {};
@@ -171,21 +174,18 @@ void CZyrAnalysisTime::Check()
     const size_t edgeCount = m_edgeEnds.Size();
     quint32* const waiting = m_work.Take<quint32>(nodeCount);
     m_layoutWork.Clear();
-    // Node n's count of successors at n + 2: summed, its first slot lies at n + 1, and once its
-    // slots are filled, the next node's first slot does, so that no copy moves them back.
-    quint32* const firstOut = m_work.Take<quint32>(nodeCount + 2);
-    std::fill_n(waiting, nodeCount, 0);
-    std::fill_n(firstOut, nodeCount + 2, 0);
-    for (const Ends& ends : m_edgeEnds) {
-        ++waiting[ends.to];
-        ++firstOut[ends.from + 2];
-    }
+    // Node n's first slot lies at n + 1 until its slots are filled, and then the next node's first
+    // slot does, so that no copy moves them back.
+    quint32* const firstOut = m_work.Take<quint32>(nodeCount + 1);
+    firstOut[0] = 0;
     Candidates starts;
     Candidates ends;
     quint32 summed = 0;
+    const EndCounts* const counts = m_endCounts.Data();
     for (size_t node = 0; node < nodeCount; ++node) {
-        const bool hasIncoming = waiting[node] > 0;
-        const quint32 outgoing = firstOut[node + 2];
+        waiting[node] = counts[node].incoming;
+        const bool hasIncoming = counts[node].incoming > 0;
+        const quint32 outgoing = counts[node].outgoing;
         if (!hasIncoming && outgoing > 0)
             starts.Add(&m_nodes[node]);
         if (outgoing == 0 && hasIncoming)

@@ -279,6 +279,14 @@ private:
         quint32 to;
     };
     CZyrWorkTable<Ends> m_edgeEnds;
+    // Each node's count of incoming and outgoing edges, by its index, kept as the edges are added,
+    // so that Check counts no edge's ends again.
+    struct EndCounts
+    {
+        quint32 incoming;
+        quint32 outgoing;
+    };
+    CZyrWorkTable<EndCounts> m_endCounts;
     std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
     size_t m_needCount = 0;
     // Two for a requirement that holds a quantity, one for a one-shot change.
