@@ -670,21 +670,17 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         // that start together change the resource at one instant, whatever order they were added in.
         if (values.moment != RunningValues::kNoMoment && values.moment != moment)
             values.TakeExtremes();
-        // A one-shot change leaves the need alone, so its need-time keeps accumulating.
-        const bool needChanges = (code & CZyrAnalysisEvents::kOneShot) == 0;
-        double stateChange = 0;
-        double needChange = 0;
-        double needTime = 0;
-        if (needChanges) {
-            needTime = double(time - values.needChangeTime) * values.need;
-            needChange = kind == CZyrAnalysisEvent::kKindStart ? signedQuantity : -signedQuantity;
-            values.needChangeTime = time;
-        } else {
-            stateChange = signedQuantity;
-        }
-        values.state += stateChange;
-        values.need += needChange;
-        values.needTime += needTime;
+        // A one-shot change leaves the need alone, so its need-time keeps accumulating. Which of
+        // the two changes an event makes is chosen by masks, not branches: the kinds and the
+        // one-shot changes come in no order the processor can foresee.
+        const quint64 needMask = quint64((code & CZyrAnalysisEvents::kOneShot) != 0) - 1;
+        const auto quantityBits = std::bit_cast<quint64>(signedQuantity);
+        const quint64 finishSign = quint64(kind != CZyrAnalysisEvent::kKindStart) << 63;
+        const double elapsedNeed = double(time - values.needChangeTime) * values.need;
+        values.state += std::bit_cast<double>(quantityBits & ~needMask);
+        values.need += std::bit_cast<double>((quantityBits ^ finishSign) & needMask);
+        values.needTime += std::bit_cast<double>(std::bit_cast<quint64>(elapsedNeed) & needMask);
+        values.needChangeTime = needMask != 0 ? time : values.needChangeTime;
         records.Append({.code = code,
                         .time = qint32(time),
                         .stateAfter = values.state,
