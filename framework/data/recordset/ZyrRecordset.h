@@ -254,6 +254,9 @@ public:
         detail->m_pMasterKey = masterKeyMember;
         return AddDetail(masterColumn, relationName, std::move(detail));
     }
+    // The detail is only the master's link to the row of its lookup (a one-to-one link row): when the lookup links
+    // no row, the master's save deletes the stored link and inserts none.
+    void SetLinkOf(const CZyrRecordset& lookup);
     template <typename T>
     T* AddChild(const QString& masterColumn, const QString& relationName, std::unique_ptr<T> child)
     {
@@ -831,7 +834,8 @@ private:
     // The joins of the attached details and used lookups, and this recordset's own unless top.
     void AddJoins(CZyrSelect& select, const QString& upperSource, bool top) const;
     QString JoinCondition(const QString& upperSource) const;
-    void RereadLookup(CZyrRecordset* lookup);
+    // Anew, the row is read again even where the key stays.
+    void RereadLookup(CZyrRecordset* lookup, bool anew = false);
     void MoveBulkRow();
     void OpenMergedChildren(const QString& masterConditions);
     QString LookupJoinTerms(const QString& prefix) const;

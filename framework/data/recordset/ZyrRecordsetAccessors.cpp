@@ -397,6 +397,11 @@ bool CZyrRecordset::IsDetail() const
     return m_d->m_bIsDetail;
 }
 
+void CZyrRecordset::SetLinkOf(const CZyrRecordset& lookup)
+{
+    m_d->m_pLinkOf = &lookup;
+}
+
 bool CZyrRecordset::IsChild() const
 {
     return m_d->m_bIsChild;

@@ -56,7 +56,7 @@ void CZyrRecordset::Move(long nRows, FetchOrientation wFetchType)
 
 // The lookup reads the row its master's foreign key names, by a key condition put in place of
 // its base filter for this one open.
-void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
+void CZyrRecordset::RereadLookup(CZyrRecordset* lookup, bool anew)
 {
     const QString savedFilter = lookup->GetFilter();
     const QString savedBaseFilter = lookup->m_d->m_strBaseFilter;
@@ -69,7 +69,7 @@ void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
     } else {
         const long value = IsEOF() || !lookup->m_d->m_pFkValue ? 0 : *lookup->m_d->m_pFkValue;
         lookup->m_d->m_strBaseFilter = lookup->m_d->m_strKeyColumn + QStringLiteral(" = ") + QString::number(value);
-        changed = value != lookup->GetKey() || value == m_nNullKey;
+        changed = anew || value != lookup->GetKey() || value == m_nNullKey;
     }
     bool ok = true;
     if (!lookup->IsOpen())
@@ -93,8 +93,14 @@ void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation
     const bool ok = child->IsOpen() ? child->Requery() : child->Open();
     if (!ok)
         throw CUserException();
-    if (child->m_d->m_bIsDetail)
+    if (child->m_d->m_bIsDetail) {
+        // The detail's row is read anew, and so are the rows its lookups show: a save may have renamed them.
+        for (const auto& lookup : child->m_d->m_lookups) {
+            if (lookup->m_d->m_bUsed)
+                child->RereadLookup(lookup.get(), true);
+        }
         return;
+    }
 
     CZyrRecordset* subRecord = FindSubRecordOf(child);
     if (!subRecord)

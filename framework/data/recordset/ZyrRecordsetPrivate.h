@@ -167,6 +167,8 @@ struct CZyrRecordsetPrivate
     bool m_bUsed = false;
     bool m_bIsChild = false;
     bool m_bIsDetail = false;
+    // The lookup whose row a link detail stands for (SetLinkOf).
+    const CZyrRecordset* m_pLinkOf = nullptr;
     bool m_bIsSubRecord = false;
     EZyrLookupPolicy m_eLookupPolicy = EZyrLookupPolicy::OwnedFindOrInsertAndUpdate;
     QString m_strFkColumn;

@@ -375,6 +375,14 @@ bool CZyrRecordset::Update()
                 lookup->Update();
         }
     }
+    // A link detail whose lookup links no row stands for nothing: a stored one goes, a new one is not written.
+    if (ok && m_d->m_pLinkOf && !ZyrIsSetKey(*m_d->m_pLinkOf->m_d->m_pFkValue)) {
+        const bool stored = m_nEditMode == edit;
+        CancelUpdate();
+        if (stored)
+            Delete();
+        return true;
+    }
     BeforeWrite();
 
     if (asLookup) {

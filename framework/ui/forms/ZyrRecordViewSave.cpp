@@ -138,6 +138,12 @@ bool CZyrRecordView::SaveOnce()
             }
         }
         OnAfterSave();
+        // The record's one-to-one rows are read again, with the rows their lookups show, once the form's own writes
+        // after the save are done; a new record was read whole above.
+        if (saved != kNew) {
+            for (const auto& detail : m_pSet->GetDetails())
+                m_pSet->SyncChild(detail.get(), 0, FetchOrientation::Relative, false);
+        }
         NotifyAfterSave();
         if (saved == kNew)
             FindRowInMaster();

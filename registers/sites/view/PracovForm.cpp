@@ -2,11 +2,11 @@
 
 #include "codelists/RsOrp.h"
 #include "codelists/view/classifications/CodeEd.h"
-#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/values/PseudoNull.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrComboBox.h"
+#include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/controls/ZyrEdit.h"
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -175,17 +175,23 @@ CPracovForm::CPracovForm()
                    .group = kUmisteni,
                    .row = kIdeShp},
 
-                  {.id = kNazPracovVys, .field = ZyrEditField, .label = "Řídící pracoviště:", .group = kRizeni},
-                  {.id = kPickPracov,
+                  {.id = kNazPracovVys,
+                   .field = QelField<QE::NazPracovVys>,
+                   .column = "PracovVys.NazPracov",
+                   .label = "Řídící pracoviště:",
+                   .group = kRizeni},
+                  {.id = kPickPracovVys,
                    .field = ZyrCommandButtonField,
                    .label = "...",
                    .group = kRizeni,
-                   .row = kNazPracovVys},
+                   .row = kNazPracovVys,
+                   .picks = kNazPracovVys},
                   {.id = kPracovVice,
                    .field = ZyrCommandButtonField,
                    .label = "O řídícím pracovišti více",
                    .group = kRizeni,
-                   .row = kNazPracovVys},
+                   .row = kNazPracovVys,
+                   .more = {.templateId = kTplPracovForm, .field = kNazPracovVys}},
                   {.id = kSeznamPracujicich,
                    .field = ZyrCommandButtonField,
                    .label = "Seznam pracujících osob",
@@ -262,6 +268,10 @@ CPracovForm::CPracovForm()
       })
 {
     SetHasFormatBar();
+    // The managing workplace's name shares its row with two buttons: it keeps a short field's room, and the groups
+    // beside the placement keep their width.
+    if (auto* managing = dynamic_cast<CZyrEdit*>(ZyrFindControl(GetContent(), kNazPracovVys)))
+        managing->SetNaturalChars(20);
 }
 
 bool CPracovForm::PrepareRecord(CRsPracov& workplace)
@@ -286,6 +296,17 @@ bool CPracovForm::PrepareRecord(CRsPracov& workplace)
     workplace.m_pDocPopPracov->SetUsed();
     if (m_contacts.contacts)
         return true;
+    // The managing workplace is the one the workplace's hierarchy link names, saved with the workplace.
+    auto link = std::make_unique<CRsPracovStru>(workplace.GetDatabase());
+    link->Initialize();
+    CRsPracov* managing = link->m_pPracovVys;
+    managing->SetUsed();
+    managing->Initialize();
+    managing->SetLookupPolicy(EZyrLookupPolicy::Find);
+    link->SetLinkOf(*managing);
+    long* linked = &link->m_nPracov;
+    workplace.AddDetailWithKeyMember(QStringLiteral("nPracov"), QStringLiteral("PracovPracovStru_nPracov"),
+                                     std::move(link), linked);
     m_contacts = QelAttachContactEntry(workplace, QStringLiteral("nPracov"), QStringLiteral("Spoje_nPracov_Mf"),
                                        &CRsSpoje::m_nPracov, kKodSpoje);
     m_pContactsList = new CSpojePracovList(m_contacts.contacts);
@@ -313,117 +334,12 @@ void CPracovForm::OnBeginEdit()
     QelShowContactEntryType(*this, m_contacts, kTypSpoje);
 }
 
-void CPracovForm::OnRecordShown()
-{
-    CEntityForm::OnRecordShown();
-    ShowManagingWorkplace();
-}
-
-void CPracovForm::ShowManagingWorkplace()
-{
-    // The managing workplace of the shown one, read from its link.
-    QString managing;
-    if (const long key = WorkplaceKey()) {
-        CRsPracovStru link(GetRecordset()->GetDatabase());
-        link.Initialize();
-        link.m_pPracovVys->SetUsed();
-        link.m_pPracovVys->SetSourceName(QStringLiteral("Pracov"));
-        link.m_pPracovVys->Initialize();
-        link.SetFilter(QStringLiteral("PracovStru.nPracov = ") + QString::number(key));
-        if (link.Open()) {
-            if (!link.IsEOF())
-                managing = link.m_pPracovVys->m_strNazPracov;
-            link.Close();
-        }
-    }
-    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys))) {
-        // No column of the workplace holds the name: the field keeps it for the save, and typing edits the record.
-        if (!edit->IsBound())
-            edit->BindValue(this, kNazPracovVys, &m_strManaging);
-        edit->setText(managing);
-    }
-    m_strStoredManaging = managing;
-}
-
-void CPracovForm::OnAfterSave()
-{
-    CEntityForm::OnAfterSave();
-    SaveManagingWorkplace();
-    // The link holds no workplace of the name left after the save (the workplace itself, renamed), and the next save
-    // of the same window starts from what is stored.
-    ShowManagingWorkplace();
-}
-
-bool CPracovForm::ValidateRecord()
-{
-    // The managing workplace is linked by its name after the save: a typed name of no workplace would be dropped
-    // there.
-    auto* field = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys));
-    const QString name = ControlText(kNazPracovVys);
-    if (!field || !field->isModified() || name.isEmpty() || FindManagingWorkplace(WorkplaceKey()) != 0)
-        return CEntityForm::ValidateRecord();
-    ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrFieldName(field), name));
-    field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-long CPracovForm::FindManagingWorkplace(long nPracov) const
-{
-    const QString name = ControlText(kNazPracovVys);
-    if (name.isEmpty() || !GetRecordset())
-        return 0;
-    CRsPracov& workplace = Record();
-    CRsPracov found(workplace.GetDatabase());
-    found.InitializeWithoutLookups();
-    found.SetFilter(QStringLiteral("Pracov.nUzlu = ") + QString::number(workplace.GetOwnNode()) +
-                    QStringLiteral(" AND ") + SqlTextEquals(QStringLiteral("Pracov.NazPracov"), name));
-    if (nPracov)
-        found.AddFilter(QStringLiteral("Pracov.nPracov <> ") + QString::number(nPracov));
-    long managing = 0;
-    if (found.Open()) {
-        if (!found.IsEOF())
-            managing = found.m_nPracov;
-        found.Close();
-    }
-    return managing;
-}
-
-void CPracovForm::SaveManagingWorkplace()
-{
-    CRsPracov& workplace = Record();
-    const long key = workplace.m_nPracov > 0 && workplace.m_nPracov != kPseudoNullLong ? workplace.m_nPracov : 0;
-    // The name need not find the stored link's workplace again (the workplace managing itself, a name another user
-    // changed): what the user left alone stays as stored.
-    if (!key || ControlText(kNazPracovVys) == m_strStoredManaging)
-        return;
-    const long managing = FindManagingWorkplace(key);
-    CRsPracovStru link(workplace.GetDatabase());
-    link.InitializeWithoutLookups();
-    link.SetFilter(QStringLiteral("PracovStru.nPracov = ") + QString::number(key));
-    if (!link.Open())
-        return;
-    if (link.IsEOF()) {
-        if (managing) {
-            link.AddNew();
-            link.m_nPracov = key;
-            link.m_nPracovVys = managing;
-            link.Update();
-        }
-    } else if (managing) {
-        link.Edit();
-        link.m_nPracovVys = managing;
-        link.Update();
-    } else {
-        link.Delete();
-    }
-    link.Close();
-}
-
 bool CPracovForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {
     case kNazBudovy:
     case kNazShp:
+    case kNazPracovVys:
         return !ControlText(nCtrlId).isEmpty();
     default:
         return false;
@@ -434,12 +350,14 @@ bool CPracovForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
 {
     // Back from a linked form, the field is refreshed as after a pick.
     nCtrlId = MoreAboutTarget(nCtrlId);
-    if (nCtrlId == kNazPracovVys) {
-        // The managing workplace is kept by its name until the workplace is saved.
-        if (auto* picked = dynamic_cast<CRsPracov*>(pValue))
-            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys)))
-                edit->setText(picked->m_strNazPracov);
-        return true;
+    // A workplace never manages itself: picked, or returned by its form, it is refused as its typed name is.
+    if (auto* managing = dynamic_cast<CRsPracov*>(pValue);
+        nCtrlId == kPickPracovVys && !bSave && managing && WorkplaceKey() && managing->m_nPracov == WorkplaceKey()) {
+        if (QWidget* field = GetControl(kNazPracovVys)) {
+            ZyrWarn(ZyrUiFormatString(kStrNotInCodeList, ZyrFieldName(field), managing->m_strNazPracov));
+            field->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
     }
     const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     auto* picked = dynamic_cast<CRsBudovy*>(pValue);
@@ -544,18 +462,6 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
         return true;
     case kNoveSpojeni:
         return ZyrSendCommand(m_pContactsList, kCmdNew);
-    case kPickPracov: {
-        // The managing workplace is no column of the workplace: its list is opened by hand, and returns to its
-        // field, not to the button, whose id the name field's own pick returns to.
-        const QString typed = ControlText(kNazPracovVys);
-        OpenLookup(kTplPracovList, kNazPracovVys, nullptr,
-                   typed.isEmpty() ? QString() : QelStartsWith(QStringLiteral("Pracov.NazPracov"), typed), QString());
-        return true;
-    }
-    case kPracovVice:
-        if (const long managing = FindManagingWorkplace(WorkplaceKey()))
-            OpenTemplate(kTplPracovForm, QStringLiteral("Pracov.nPracov = ") + QString::number(managing), false);
-        return true;
     default:
         return CEntityForm::OnCommand(nId, argument);
     }

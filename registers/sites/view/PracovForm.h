@@ -18,8 +18,6 @@ public:
     CPracovForm();
 
     bool PrepareRecord(CRsPracov& workplace) override;
-    void OnAfterSave() override;
-    bool ValidateRecord() override;
     void OnBeginEdit() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
@@ -27,28 +25,15 @@ public:
 
     CSpojePracovList* GetContactsList() const { return m_pContactsList; }
 
-protected:
-    void OnRecordShown() override;
-
 private:
     // The key of the stored workplace; 0 for one never saved.
     long WorkplaceKey() const;
     void OpenWorkplaceList(int nTemplateId, long nOverviewKind = 0);
     void ShowInMap();
-    // The managing workplace is a link of its own, written after the workplace when the user changed the field.
-    void SaveManagingWorkplace();
-    // Shows the managing workplace that the shown one's link names.
-    void ShowManagingWorkplace();
-    // The workplace of this node named in the managing-workplace field, other than nPracov; 0 for none.
-    long FindManagingWorkplace(long nPracov) const;
     // Shows the building's processor, address and municipality and proposes its map object.
     void TakeBuilding(long nBudovy);
     QString ControlText(int nId) const;
 
-    // The managing workplace's name as its field last committed it.
-    QString m_strManaging;
-    // The name the field showed from the stored link: left so, the link stays as stored.
-    QString m_strStoredManaging;
     SQelContactEntry m_contacts;
     CSpojePracovList* m_pContactsList = nullptr;
 };

@@ -75,6 +75,14 @@ constexpr E NazPracov{.column = "NazPracov",
                       .lookupColumn = "Pracov.NazPracov",
                       .queryColumn = "Pracov.NazPracov",
                       .create = QelEditOf<CNazPracovEd>};
+// The managing workplace, a lookup of the workplace's hierarchy link.
+constexpr E NazPracovVys{.column = "NazPracov",
+                         .captionId = kCapNazPracovVys,
+                         .targetId = kPickPracovVys,
+                         .templateId = kTplPracovList,
+                         .lookupColumn = "PracovVys.NazPracov",
+                         .queryColumn = "Pracov.NazPracov",
+                         .create = QelEditOf<CNazPracovVysEd>};
 constexpr E NazBudovy{.column = "NazBudovy",
                       .captionId = kCapNazBudovy,
                       .targetId = kPickBudovy,
@@ -220,6 +228,29 @@ QString CQelAccountingEd::GetQueryCondition()
 QString CNazPracovEd::GetQueryCondition()
 {
     return QelJoinConditions({CQelEditMember::GetQueryCondition(), QelComboCondition(m_pCombo)});
+}
+
+QString CNazPracovVysEd::OtherWorkplaces(const QString& source) const
+{
+    const CZyrRecordset* link = GetRecordset() ? GetRecordset()->GetMaster() : nullptr;
+    const CZyrRecordset* workplace = link ? link->GetParentSet() : nullptr;
+    if (!workplace || workplace->IsAdding() || !ZyrIsSetKey(workplace->GetKey()))
+        return QString();
+    return SqlKeyTerm(source + QStringLiteral(".nPracov"), QLatin1StringView(" <> "), workplace->GetKey());
+}
+
+void CNazPracovVysEd::PrepareLookupSet(CZyrRecordset* pSet)
+{
+    CQelEditMember::PrepareLookupSet(pSet);
+    if (const QString others = OtherWorkplaces(pSet->GetSourceName()); !others.isEmpty())
+        pSet->SetBaseFilter(others);
+}
+
+QString CNazPracovVysEd::GetQueryCondition()
+{
+    // The pick list offers the rows the field takes.
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(),
+                              GetRecordset() ? OtherWorkplaces(GetRecordset()->GetSourceName()) : QString()});
 }
 
 QString CNazBudovyEd::GetQueryCondition()

@@ -15,6 +15,7 @@ extern const E NazSkladu;
 extern const E IdeSkladu;
 extern const E NazEvidSkladu;
 extern const E NazPracov;
+extern const E NazPracovVys;
 extern const E NazBudovy;
 extern const E IdeBudovy;
 extern const E IdePracov;
@@ -58,6 +59,19 @@ public:
     QString GetQueryCondition() override;
 
     CZyrComboBox* m_pCombo = nullptr;
+};
+
+// The managing workplace of the workplace whose hierarchy link looks it up: any other workplace of the node.
+class CNazPracovVysEd : public CQelEditMember
+{
+public:
+    using CQelEditMember::CQelEditMember;
+    void PrepareLookupSet(CZyrRecordset* pSet) override;
+    QString GetQueryCondition() override;
+
+private:
+    // The term that leaves out the workplace itself, its table named source; empty for a workplace never saved.
+    QString OtherWorkplaces(const QString& source) const;
 };
 
 // A building whose name holds the typed text anywhere, within the linked edit's condition.

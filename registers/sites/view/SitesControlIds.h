@@ -27,6 +27,8 @@ inline constexpr int kNazTridy = 7396;
 inline constexpr int kPopisPracov = 7613;
 inline constexpr int kPickIdeEvidUct2 = 7634;
 inline constexpr int kPickNebLatky = 7668;
+// The managing workplace's pick: the workplace's own name field picks through kPickPracov.
+inline constexpr int kPickPracovVys = 7701;
 inline constexpr int kZakladniBudovy = 8066;
 inline constexpr int kGps = 8120;
 inline constexpr int kVztahOrg = 8139;

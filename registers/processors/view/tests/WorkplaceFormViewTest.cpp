@@ -241,6 +241,183 @@ TEST_P(WorkplaceFormViewTest, AManagingLinkTheUserLeavesStaysThroughEverySaveOfT
     }
 }
 
+// The managing workplace is the lookup of the workplace's hierarchy link, saved in one unit with the workplace: a
+// name typed links the workplace of it, emptied the link goes, left alone nothing of the link is written, and a name
+// of no other workplace of the node is refused with nothing written.
+TEST_P(WorkplaceFormViewTest, TheManagingLinkIsSavedWithTheWorkplaceOnlyWhereTheUserChangedIt)
+{
+    const QString stamp = u"2020-01-02 03:04:05"_s;
+    const QString refused = u"Řídící pracoviště s hodnotou \"%1\" není uveden v číselníku,\nzadejte tuto hodnotu do "
+                            "číselníku nebo číselník aktualizujte !"_s;
+    const struct
+    {
+        const char* name;
+        long stored;                  // the managing workplace of the stored link; 0 for none
+        std::optional<QString> typed; // none: the field left alone
+        QStringList told;
+        QStringList links; // the workplace, its managing one, and whether the link's change time is as stored
+    } cases[] = {
+        {"typed on a workplace without one", 0, u"Velín"_s, {}, {u"2|1|new"_s}},
+        {"changed", 1, u"Sklad"_s, {}, {u"2|3|new"_s}},
+        {"emptied", 1, QString(), {}, {}},
+        {"emptied on a workplace without one", 0, QString(), {}, {}},
+        {"left alone", 1, std::nullopt, {}, {u"2|1|kept"_s}},
+        {"left alone without one", 0, std::nullopt, {}, {}},
+        {"the workplace itself", 1, u"Dílna"_s, {refused.arg(u"Dílna"_s)}, {u"2|1|kept"_s}},
+        {"a name of no workplace", 1, u"Kotelna"_s, {refused.arg(u"Kotelna"_s)}, {u"2|1|kept"_s}},
+        {"a name of no workplace, without one", 0, u"Kotelna"_s, {refused.arg(u"Kotelna"_s)}, {}},
+    };
+    Db().ExecuteSQL(
+        u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, NazPracov) VALUES (3, 'G-P-3', %1, 'Sklad')"_s.arg(m_nOwnNode));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Db().ExecuteSQL(u"DELETE FROM PracovStru"_s);
+        Db().ExecuteSQL(u"UPDATE Pracov SET NazPracov = 'Dílna' WHERE nPracov = 2"_s);
+        if (test.stored)
+            Db().ExecuteSQL(u"INSERT INTO PracovStru (nPracovStru, gPracovStru, nUzlu, nPracov, nPracovVys, w_del, "
+                            "w_upd, w_datupd) VALUES (1, 'G-PS-1', %1, 2, %2, 'A', 'A', '%3')"_s.arg(m_nOwnNode)
+                                .arg(test.stored)
+                                .arg(stamp));
+        CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(Text(form, kNazPracovVys), test.stored ? u"Velín"_s : QString());
+        // The workplace's own name is changed too: a refused save keeps it as stored.
+        UserTypes(form, kNazPracov, u"Dílna východ"_s);
+        if (test.typed)
+            UserTypes(form, kNazPracovVys, *test.typed);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, test.told);
+        EXPECT_EQ(Rows(u"SELECT NazPracov FROM Pracov WHERE nPracov = 2"_s),
+                  QStringList{test.told.isEmpty() ? u"Dílna východ"_s : u"Dílna"_s});
+        EXPECT_EQ(Rows(u"SELECT nPracov, nPracovVys, CASE WHEN w_datupd = '%1' THEN 'kept' ELSE 'new' END "
+                       "FROM PracovStru"_s.arg(stamp)),
+                  test.links);
+        if (test.told.isEmpty()) {
+            CPracovForm* again = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(Text(again, kNazPracovVys), Text(form, kNazPracovVys));
+        }
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
+// A new workplace is linked to the managing one typed with it, and the saved form shows it; so is the next one the
+// same add window starts with New.
+TEST_P(WorkplaceFormViewTest, ANewWorkplaceIsSavedWithItsManagingLink)
+{
+    CPracovForm* form = Open<CPracovFormAdd>(u"Pracov.nPracov IS NULL"_s, kTplPracovFormAdd);
+    ASSERT_TRUE(form);
+    QStringList links;
+    for (const QString& name : {u"Sklad"_s, u"Kotelna"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        if (name != u"Sklad"_s)
+            ZyrSendCommand(form, kCmdNew);
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+        UserTypes(form, kNazPracov, name);
+        UserTypes(form, kNazPracovVys, u"Velín"_s);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{});
+        links << name + u"|1"_s;
+        EXPECT_EQ(Rows(u"SELECT p.NazPracov, s.nPracovVys FROM PracovStru s JOIN Pracov p ON p.nPracov = s.nPracov "
+                       "ORDER BY p.nPracov"_s),
+                  links);
+        EXPECT_EQ(Text(form, kNazPracovVys), u"Velín"_s);
+    }
+}
+
+// Each road that returns a workplace to the form returns it into the field that opened it: the managing workplace's
+// "..." picker and its "O řídícím pracovišti více" form into the managing workplace, saved as the link; the name
+// field's own pick list into the name. A workplace returned as its own manager is refused, and the stored link stays.
+TEST_P(WorkplaceFormViewTest, EachReturnedWorkplaceGoesIntoTheFieldThatAskedForIt)
+{
+    const QString refused = u"Řídící pracoviště s hodnotou \"Dílna\" není uveden v číselníku,\nzadejte tuto hodnotu do "
+                            "číselníku nebo číselník aktualizujte !"_s;
+    const struct
+    {
+        const char* name;
+        int road; // the button pressed, or the name field whose own list opens
+        int opened;
+        long returned;
+        QString shownName;
+        QString shownManaging;
+        QStringList told;
+        QStringList links;
+    } cases[] = {
+        {"picked by the managing workplace's button",
+         kPickPracovVys,
+         kTplPracovList,
+         3,
+         u"Dílna"_s,
+         u"Sklad"_s,
+         {},
+         {u"2|3"_s}},
+        {"the workplace itself picked",
+         kPickPracovVys,
+         kTplPracovList,
+         2,
+         u"Dílna"_s,
+         u"Velín"_s,
+         {refused},
+         {u"2|1"_s}},
+        {"returned by the managing workplace's form",
+         kPracovVice,
+         kTplPracovForm,
+         3,
+         u"Dílna"_s,
+         u"Sklad"_s,
+         {},
+         {u"2|3"_s}},
+        {"the workplace itself returned by that form",
+         kPracovVice,
+         kTplPracovForm,
+         2,
+         u"Dílna"_s,
+         u"Velín"_s,
+         {refused},
+         {u"2|1"_s}},
+        {"picked by the name field's own list", kNazPracov, kTplPracovList, 3, u"Sklad"_s, u"Velín"_s, {}, {}},
+    };
+    Db().ExecuteSQL(
+        u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, NazPracov) VALUES (3, 'G-P-3', %1, 'Sklad')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO PracovStru (nPracovStru, gPracovStru, nUzlu, nPracov, nPracovVys) VALUES "
+                    "(1, 'G-PS-1', %1, 2, 1)"_s.arg(m_nOwnNode));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Db().ExecuteSQL(u"UPDATE PracovStru SET nPracovVys = 1"_s);
+        CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
+        ASSERT_TRUE(form);
+        m_boxes.m_texts.clear();
+        m_recorder->m_opened.clear();
+        // The opened window answers with the row, to the control the request names, as a picker's double click or
+        // the linked form's use of its row does.
+        m_recorder->m_onOpen = [&](int, CZyrParamCreate* request) {
+            CRsPracov returned;
+            returned.Initialize();
+            returned.SetKeyFilter(test.returned);
+            if (!returned.Open() || returned.IsEOF())
+                return false;
+            form->ExchangeSingleControl(request->m_nCallerControlId, &returned, false,
+                                        request->m_bPick ? request->m_pMasterRecordset : nullptr);
+            return true;
+        };
+        ZyrSendCommand(test.road == kNazPracov ? form->GetControl(kNazPracov) : form,
+                       test.road == kNazPracov ? kCmdLookup : test.road);
+        m_recorder->m_onOpen = nullptr;
+        EXPECT_EQ(m_recorder->TemplateIds(), std::vector<int>{test.opened});
+        EXPECT_EQ(m_boxes.m_texts, test.told);
+        EXPECT_EQ(Text(form, kNazPracov), test.shownName);
+        EXPECT_EQ(Text(form, kNazPracovVys), test.shownManaging);
+        if (!test.links.isEmpty()) {
+            ZyrSendCommand(form, kCmdSave);
+            EXPECT_EQ(Rows(u"SELECT nPracov, nPracovVys FROM PracovStru"_s), test.links)
+                << m_boxes.m_texts.join(u'|').toStdString();
+        }
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
 TEST_P(WorkplaceFormViewTest, TheListsWaitForTheSavedWorkplace)
 {
     CPracovForm* form = Open<CPracovFormAdd>(u"Pracov.nPracov IS NULL"_s, kTplPracovFormAdd);
