@@ -184,24 +184,27 @@ TEST_P(HlasSitFormTest, TheNameIdentAndAPersonsSurnameAndOrganisationAreRequired
         const char* name;
         QString nazHlas, ideHlas, jmeno, prijmeni, org;
         QStringList boxes;
+        int focused; // the field the refusal puts the caret into
     } cases[] = {
-        {"no name", {}, u"S01"_s, {}, {}, {}, {u"Pole \"Název hlášení\" není vyplněné !"_s}},
-        {"no ident", u"Povodeň"_s, {}, {}, {}, {}, {u"Pole \"Ident. šabl.\" není vyplněné !"_s}},
+        {"no name", {}, u"S01"_s, {}, {}, {}, {u"Pole \"Název hlášení\" není vyplněné !"_s}, kNazHlas},
+        {"no ident", u"Povodeň"_s, {}, {}, {}, {}, {u"Pole \"Ident. šabl.\" není vyplněné !"_s}, kIdeHlas},
         {"a first name alone",
          u"Povodeň"_s,
          u"S01"_s,
          u"Jan"_s,
          {},
          {},
-         {u"Pole \"Hlásí (příjmení a jméno)\" není vyplněné !"_s}},
+         {u"Pole \"Hlásí (příjmení a jméno)\" není vyplněné !"_s},
+         kPrijmeni},
         {"a surname without organisation",
          u"Povodeň"_s,
          u"S01"_s,
          u"Jan"_s,
          u"Novák"_s,
          {},
-         {u"Pole \"Název organizace\" není vyplněné !"_s}},
-        {"nobody reports", u"Povodeň"_s, u"S01"_s, {}, {}, {}, {}},
+         {u"Pole \"Název organizace\" není vyplněné !"_s},
+         kNazOrg},
+        {"nobody reports", u"Povodeň"_s, u"S01"_s, {}, {}, {}, {}, 0},
     };
     auto* form = Open();
     ASSERT_NE(form, nullptr);
@@ -214,8 +217,13 @@ TEST_P(HlasSitFormTest, TheNameIdentAndAPersonsSurnameAndOrganisationAreRequired
              {std::pair{kNazHlas, c.nazHlas}, std::pair{kIdeHlas, c.ideHlas}, std::pair{kJmeno, c.jmeno},
               std::pair{kPrijmeni, c.prijmeni}, std::pair{kNazOrg, c.org}})
             ::Type(*form, id, text);
+        // Saved from another field: the refusal takes the caret into the empty one.
+        form->GetControl(kPoznHlas)->setFocus();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
+        if (c.focused) {
+            EXPECT_EQ(ZyrGetControlId(form->window()->focusWidget()), c.focused);
+        }
         ZyrSendCommand(form, kCmdCancelEdit);
     }
     EXPECT_EQ(Rows(u"SELECT NazHlas, IdeHlas, nOsobyHlas FROM Hlas WHERE nHlas = 1"_s),
