@@ -351,6 +351,13 @@ void CDataExchange::Fail()
     throw CUserException();
 }
 
+void CDataExchange::Fail(QWidget* control)
+{
+    if (control)
+        m_pLastControl = control;
+    Fail();
+}
+
 CZyrExchangeLockout::CZyrExchangeLockout(QWidget* window) : m_pPrevious(g_pLockout)
 {
     g_pLockout = window;
@@ -458,12 +465,8 @@ void DDV_DeclaredRequired(CDataExchange* pDX, const std::vector<CZyrControlDecl>
     for (const CZyrControlDecl& declaration : controls) {
         if (!declaration.required)
             continue;
-        const QWidget* control = ZyrFindControl(container, declaration.id);
-        const QString text = ZyrGetWindowText(control);
-        // The refusal takes the focus into the empty field, as an exchanged field's own check does.
-        if (control && text.trimmed().isEmpty())
-            pDX->PrepareCtrl(declaration.id);
-        DDV_Required(pDX, text, declaration.required, control);
+        QWidget* control = ZyrFindControl(container, declaration.id);
+        DDV_Required(pDX, ZyrGetWindowText(control), declaration.required, control);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     QWidget* PrepareCtrl(int nId);
     // Ends the exchange after a refusal (throws CUserException).
     [[noreturn]] void Fail();
+    // Ends it after a refusal of what the control shows: the focus goes into that control.
+    [[noreturn]] void Fail(QWidget* control);
 
     QWidget* const m_pDlgWnd;
     const bool m_bSaveAndValidate;
@@ -121,9 +123,9 @@ void DDX_FieldCheckAN(CDataExchange* pDX, int nId, QString& value, CRecordset* p
 void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, CLongBinary& value, CRecordset* pSet);
 
 // ---- Checks of the save direction (they pass in the load direction).
-// An empty value is refused by the field's name: the control's (ZyrFieldName with the caption), the caption's without a
-// control.
-void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId, const QWidget* control = nullptr);
+// An empty value is refused by the field's name: the control's (ZyrFieldName with the caption), which then takes the
+// focus, the caption's without a control.
+void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId, QWidget* control = nullptr);
 // The declared required fields (CZyrControlDecl::required) of the controls in the container: the
 // first of them in the table's order whose control shows no text is refused as DDV_Required
 // refuses it.

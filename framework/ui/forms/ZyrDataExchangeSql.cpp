@@ -4,13 +4,13 @@
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrCurrency.h"
 
-void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId, const QWidget* control)
+void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId, QWidget* control)
 {
     if (!pDX->m_bSaveAndValidate || !value.trimmed().isEmpty())
         return;
     ZyrWarn(
         ZyrUiFormatString(kStrFieldRequired, control ? ZyrFieldName(control, nCaptionId) : ZyrUiString(nCaptionId)));
-    pDX->Fail();
+    pDX->Fail(control);
 }
 
 void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionId, const QWidget* control)

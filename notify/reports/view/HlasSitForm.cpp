@@ -95,10 +95,12 @@ std::vector<CZyrControlDecl> Controls()
          .column = "AnPrj.IdeAnPrj",
          .label = "Ident. opatření:",
          .group = kGroupUdalost},
+        // A report without its event would be saved as a template.
         {.id = kIdeEvidUdal,
          .field = QelField<QE::IdeEvidUdalHlas>,
          .column = "Udal.IdeEvidUdal",
          .label = "Evid.č.kriz.sit.:",
+         .required = kCapIdeEvidUdal,
          .group = kGroupUdalost},
         // The event is shown here and changed in its own forms.
         {.id = kSimulovana,

@@ -177,32 +177,49 @@ TEST_P(HlasSitFormTest, AValueIsSavedThroughTheControlItsDefinitionShows)
               (QStringList{u"33|b"_s, u"34|a"_s}));
 }
 
-TEST_P(HlasSitFormTest, TheNameIdentAndAPersonsSurnameAndOrganisationAreRequired)
+// The event too: a report without one would be saved as a template and leave the reports.
+TEST_P(HlasSitFormTest, TheEventNameIdentAndAPersonsSurnameAndOrganisationAreRequired)
 {
     const struct
     {
         const char* name;
-        QString nazHlas, ideHlas, jmeno, prijmeni, org;
+        QString event, nazHlas, ideHlas, jmeno, prijmeni, org;
         QStringList boxes;
+        int focused; // the field the refusal puts the caret into
     } cases[] = {
-        {"no name", {}, u"S01"_s, {}, {}, {}, {u"Pole \"Název hlášení\" není vyplněné !"_s}},
-        {"no ident", u"Povodeň"_s, {}, {}, {}, {}, {u"Pole \"Ident. šabl.\" není vyplněné !"_s}},
+        {"no event",
+         {},
+         u"Povodeň"_s,
+         u"S01"_s,
+         {},
+         {},
+         {},
+         {u"Pole \"Evid.č.kriz.sit.\" není vyplněné !"_s},
+         kIdeEvidUdal},
+        {"no name", u"KS'12"_s, {}, u"S01"_s, {}, {}, {}, {u"Pole \"Název hlášení\" není vyplněné !"_s}, kNazHlas},
+        {"no ident", u"KS'12"_s, u"Povodeň"_s, {}, {}, {}, {}, {u"Pole \"Ident. šabl.\" není vyplněné !"_s}, kIdeHlas},
         {"a first name alone",
+         u"KS'12"_s,
          u"Povodeň"_s,
          u"S01"_s,
          u"Jan"_s,
          {},
          {},
-         {u"Pole \"Hlásí (příjmení a jméno)\" není vyplněné !"_s}},
+         {u"Pole \"Hlásí (příjmení a jméno)\" není vyplněné !"_s},
+         kPrijmeni},
         {"a surname without organisation",
+         u"KS'12"_s,
          u"Povodeň"_s,
          u"S01"_s,
          u"Jan"_s,
          u"Novák"_s,
          {},
-         {u"Pole \"Název organizace\" není vyplněné !"_s}},
-        {"nobody reports", u"Povodeň"_s, u"S01"_s, {}, {}, {}, {}},
+         {u"Pole \"Název organizace\" není vyplněné !"_s},
+         kNazOrg},
+        {"nobody reports", u"KS'12"_s, u"Povodeň"_s, u"S01"_s, {}, {}, {}, {}, 0},
     };
+    // An event that no measure solves yet: its number alone names it.
+    Db().ExecuteSQL(u"UPDATE Udal SET nAnPrj = NULL"_s);
     auto* form = Open();
     ASSERT_NE(form, nullptr);
     for (const auto& c : cases) {
@@ -210,12 +227,21 @@ TEST_P(HlasSitFormTest, TheNameIdentAndAPersonsSurnameAndOrganisationAreRequired
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdBeginEdit);
         ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        // The event as the user empties it and leaves the field: the report lets go of the event it showed.
+        UserTypes(form, kIdeEvidUdal, c.event);
+        ZyrSendCommand(form->GetControl(kIdeEvidUdal), kCmdCommit);
         for (const auto& [id, text] :
              {std::pair{kNazHlas, c.nazHlas}, std::pair{kIdeHlas, c.ideHlas}, std::pair{kJmeno, c.jmeno},
               std::pair{kPrijmeni, c.prijmeni}, std::pair{kNazOrg, c.org}})
             ::Type(*form, id, text);
+        // Saved from another field: the refusal takes the caret into the empty one.
+        form->GetControl(kPoznHlas)->setFocus();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
+        if (c.focused) {
+            EXPECT_EQ(ZyrGetControlId(form->window()->focusWidget()), c.focused);
+        }
+        EXPECT_EQ(Rows(u"SELECT nUdal FROM Hlas WHERE nHlas = 1"_s), QStringList{u"10"_s}) << "still a report";
         ZyrSendCommand(form, kCmdCancelEdit);
     }
     EXPECT_EQ(Rows(u"SELECT NazHlas, IdeHlas, nOsobyHlas FROM Hlas WHERE nHlas = 1"_s),

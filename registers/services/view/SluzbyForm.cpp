@@ -203,7 +203,7 @@ void CSluzbyForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);
     auto* value = dynamic_cast<CHodnParEd*>(GetControl(kHodnPar));
-    const auto* kind = dynamic_cast<const CZyrComboBoxWithN*>(GetControl(kNazTypuPar));
+    auto* kind = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypuPar));
     // Bound to two columns, the value is exchanged here, after the kind that chooses the column.
     if (value && value->IsAttached() && !IsSingleControlExchange())
         value->Exchange(pDX);
