@@ -52,8 +52,11 @@ void CRsRizHodn::DefineUniqueKey()
     // As the C library reads the text: 10.2 and 10.7 are one band; 0 and no threshold are none.
     const long yearly = TextToLong(m_strUrovRizRokVetsi);
     m_nYearlyInteger = yearly == 0 ? kPseudoNullLong : yearly;
+    // A refusal names the integer part compared by the threshold's field.
+    const QString yearlyInteger = YearlyIntegerExpression();
+    SetColumnCaption(yearlyInteger, GetColumnCaption(QStringLiteral("UrovRizRokVetsi")));
     CZyrUniqFilter unique(this);
     unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    unique.AddKey(&m_nYearlyInteger, YearlyIntegerExpression());
+    unique.AddLong(&m_nYearlyInteger, yearlyInteger);
     AddUniqueFilter(unique);
 }

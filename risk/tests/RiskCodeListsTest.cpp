@@ -84,12 +84,14 @@ TEST_P(RiskCodeListsTest, ANameIsUniqueWithinTheNodeNotAcrossNodes)
 }
 
 // Two bands of a node are one when their yearly thresholds have the same integer part, as the C
-// library reads the text; a threshold without one (0 or below 1) never collides.
+// library reads the text; a threshold without one (0 or below 1) never collides. A refusal names the
+// threshold's field with the integer part, never the expression that compares it.
 TEST_P(RiskCodeListsTest, ARiskBandIsUniqueByTheIntegerPartOfItsYearlyThreshold)
 {
     Exec(u"INSERT INTO RizHodn (nRizHodn, nUzlu, UrovRizRokVetsi) VALUES (900, 2, 20)"_s);
     const auto band = [this](const char* yearly) {
         return Save<CRsRizHodn>([&](CRsRizHodn& r) {
+            r.SetColumnCaption(u"UrovRizRokVetsi"_s, u"Úroveň rizika roční >"_s);
             r.m_strUrovRizRokVetsi = QString::fromLatin1(yearly);
             r.SetFieldNull(&r.m_strUrovRizRokVetsi, r.m_strUrovRizRokVetsi.isEmpty());
             r.m_strTextRizOhrozDusl = QString::fromLatin1(yearly);
@@ -107,6 +109,8 @@ TEST_P(RiskCodeListsTest, ARiskBandIsUniqueByTheIntegerPartOfItsYearlyThreshold)
         EXPECT_EQ(band(c.yearly), c.saved) << m_strError.toStdString();
         if (!c.saved) {
             EXPECT_TRUE(IsDuplicateRefusal()) << m_strError.toStdString();
+            EXPECT_TRUE(m_strError.endsWith(u"podmínce: \"Úroveň rizika roční > = 10\"."_s))
+                << m_strError.toStdString();
         }
     }
     EXPECT_EQ(Rows(u"SELECT TextRizOhrozDusl FROM RizHodn WHERE nUzlu = 1 ORDER BY nRizHodn"_s),

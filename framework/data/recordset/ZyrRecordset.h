@@ -510,6 +510,13 @@ public:
     QString GetColumnCaption(const QString& column) const;
     // Whether a form named the column (SetColumnCaption).
     bool IsColumnNamed(const QString& column) const;
+    // The text the form's field shows for the value the column holds now (a code list's name for its code), or the
+    // column of the key's lookup whose field shows the row the key links: a refused duplicate names each of its
+    // values as the form shows it, a key by its row's text. GetShownValue gives the text for the value (the
+    // column's as text), empty where the form showed none for that very value.
+    void SetShownValue(const QString& column, const QString& text);
+    void SetShownLookupColumn(const QString& keyColumn, const QString& lookupColumn);
+    QString GetShownValue(const QString& column, const QString& value) const;
     // The name a form shows rows of a table no register names under (the page or group that holds their fields):
     // a refused duplicate names the rows by it.
     void SetShownCaption(const QString& caption);
@@ -593,10 +600,12 @@ public:
     // none. A look-up that fails throws, shown.
     long FindUniqueMatch(std::optional<long> except = std::nullopt);
     // Throws the database exception of a duplicate row (string 20357), naming the table by its caption and the
-    // unique key by its fields' captions and values.
-    virtual void ReportDuplicate();
-    // The alternatives of the unique key as a user reads them (CZyrUniqFilter::GetDescription), without the GUID.
-    QString DescribeUniqueKey();
+    // unique key by its fields' captions and values: of its alternatives those that the stored row it clashes with
+    // holds, where that row is known.
+    virtual void ReportDuplicate(std::optional<long> clash = std::nullopt);
+    // The alternatives of the unique key as a user reads them (CZyrUniqFilter::GetDescription), without the GUID;
+    // with a clash, those that the stored row of the key holds, all of them where it holds none.
+    QString DescribeUniqueKey(std::optional<long> clash = std::nullopt);
     QString GetUniqueCondition() const;
     void SetUniqueCondition(const QString& condition);
 
@@ -769,6 +778,8 @@ private:
     // The memo the recordset was given, else the one that serves its table and source (CZyrTableMemo::EServes);
     // null for none.
     CZyrTableMemo* RunMemo() const;
+    // Whether the stored row of the key satisfies the alternative of the unique key.
+    bool HoldsAlternative(CZyrUniqFilter& filter, long key);
     // A recordset of this table made for writes of this one's own: the memo given this one serves it too.
     void ShareTableMemo(CZyrRecordset& sameTable) const;
     CZyrRecordset* AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,

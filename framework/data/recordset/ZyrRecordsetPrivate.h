@@ -201,12 +201,18 @@ struct CZyrRecordsetPrivate
     using SIdentifierAlternative = SZyrIdentifierAlternative;
     std::optional<SIdentifierAlternative> m_identifierAlternative;
     QString m_strTryFailure;
-    // While DescribeUniqueKey runs: the descriptions of the alternatives.
+    // While DescribeUniqueKey runs: the descriptions of the alternatives, and the stored row whose alternatives alone
+    // are described.
     QStringList* m_pUniqueDescription = nullptr;
+    std::optional<long> m_describedClash;
     // While a refusal is described: the member holding the identifier the save numbered for the row, whose
     // alternatives are left out.
     const void* m_pUntold = nullptr;
     QHash<QString, QString> m_columnCaptions;
+    // By column: the value held as the form showed it, and the text shown for it.
+    QHash<QString, std::pair<QString, QString>> m_shownValues;
+    // By key column: the lookup's column whose field shows the linked row.
+    QHash<QString, QString> m_shownLookupColumns;
     QString m_strShownCaption;
     // The members the user typed into since the form started its record or edit (MarkTyped).
     std::set<void*> m_typed;

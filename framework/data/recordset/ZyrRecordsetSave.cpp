@@ -444,7 +444,7 @@ bool CZyrRecordset::Update()
                         m_d->m_strUniqueCondition = rowCondition;
                         m_d->m_uniqueBound = rowBound;
                         if (other != m_nNullKey)
-                            ReportDuplicate();
+                            ReportDuplicate(other);
                     };
                     m_d->m_bRowWritten = WriteRow(check);
                     if (!m_d->m_bRowWritten)

@@ -5,6 +5,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
+#include "framework/platform/values/PseudoNull.h"
 #include "framework/util/TextHelpers.h"
 
 #include <QScopedValueRollback>
@@ -15,6 +16,27 @@
 #include <utility>
 
 namespace {
+
+// The column's value as a unique term reads it: a whole number's digits, a text as it is; empty for none or for a
+// value of another kind.
+QString MemberText(const std::vector<CZyrColumn>& columns, const QString& name)
+{
+    const auto found = std::ranges::find_if(
+        columns, [&name](const CZyrColumn& column) { return column.name.compare(name, Qt::CaseInsensitive) == 0; });
+    if (found == columns.end() || !found->member)
+        return QString();
+    switch (found->type) {
+    case EZyrColumnType::Integer: {
+        const long value = *static_cast<const long*>(found->member);
+        return value == kPseudoNullLong ? QString() : QString::number(value);
+    }
+    case EZyrColumnType::Varchar:
+    case EZyrColumnType::Numeric:
+        return *static_cast<const QString*>(found->member);
+    default:
+        return QString();
+    }
+}
 
 // The bound condition made to match the condition before a term joins both: a fresh one for an empty condition,
 // none that holds for a condition that was changed as text.
@@ -70,7 +92,8 @@ void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
     if (m_d->m_pUniqueDescription) {
         if (m_d->m_pUntold && filter.ContainsMember(m_d->m_pUntold))
             return;
-        if (const QString description = filter.GetDescription(); !description.isEmpty())
+        if (const QString description = filter.GetDescription();
+            !description.isEmpty() && (!m_d->m_describedClash || HoldsAlternative(filter, *m_d->m_describedClash)))
             *m_d->m_pUniqueDescription << description;
         return;
     }
@@ -322,23 +345,41 @@ long CZyrRecordset::FindLookupMatch()
     return FindUniqueMatch();
 }
 
-QString CZyrRecordset::DescribeUniqueKey()
+bool CZyrRecordset::HoldsAlternative(CZyrUniqFilter& filter, long key)
+{
+    const QString keyTerm = QStringLiteral(") AND ") + m_d->m_strKeyColumn + QLatin1Char('=') + QString::number(key);
+    CZyrRecordsetPrivate::SBoundCondition bound;
+    bound.sql = QLatin1Char('(') + filter.GetBoundCondition(bound.values) + keyTerm;
+    bound.rendered = QLatin1Char('(') + filter.GetCondition() + keyTerm;
+    bound.matchable = false;
+    const QScopedValueRollback condition(m_d->m_strUniqueCondition, bound.rendered);
+    const QScopedValueRollback bounds(m_d->m_uniqueBound, bound);
+    return FindUniqueMatch() == key;
+}
+
+QString CZyrRecordset::DescribeUniqueKey(std::optional<long> clash)
 {
     // An identifier the save numbered for the refused row is no value the user typed or any row holds: the
     // alternatives of what the user typed tell the refusal, unless the numbered one is all there is.
     const void* numbered = NumberedMember();
     QStringList alternatives;
-    for (const void* untold : {numbered, static_cast<const void*>(nullptr)}) {
-        const QScopedValueRollback describing(m_d->m_pUniqueDescription, &alternatives);
-        const QScopedValueRollback leftOut(m_d->m_pUntold, untold);
-        DefineUniqueKey();
-        if (!alternatives.isEmpty() || !numbered)
+    // A row gone since it was found holds none of them.
+    for (const std::optional<long> row : {clash, std::optional<long>()}) {
+        for (const void* untold : {numbered, static_cast<const void*>(nullptr)}) {
+            const QScopedValueRollback describing(m_d->m_pUniqueDescription, &alternatives);
+            const QScopedValueRollback leftOut(m_d->m_pUntold, untold);
+            const QScopedValueRollback clashing(m_d->m_describedClash, row);
+            DefineUniqueKey();
+            if (!alternatives.isEmpty() || !numbered)
+                break;
+        }
+        if (!alternatives.isEmpty() || !row)
             break;
     }
     return alternatives.join(QStringLiteral(" nebo "));
 }
 
-void CZyrRecordset::ReportDuplicate()
+void CZyrRecordset::ReportDuplicate(std::optional<long> clash)
 {
     // Rows of a table that no register names are named as the form shows them.
     QString caption = ZyrRecordsetCaption(*this);
@@ -346,7 +387,7 @@ void CZyrRecordset::ReportDuplicate()
         caption = m_d->m_strShownCaption;
     // The description shortens each value itself: cut as a whole it could lose a field.
     throw CDBException(SqlReturn::Error, QStringLiteral("23000"), 0,
-                       ZyrLoadString(kStrDuplicateRecord).arg(caption, DescribeUniqueKey()));
+                       ZyrLoadString(kStrDuplicateRecord).arg(caption, DescribeUniqueKey(clash)));
 }
 
 void CZyrRecordset::SetShownCaption(const QString& caption)
@@ -357,6 +398,36 @@ void CZyrRecordset::SetShownCaption(const QString& caption)
 void CZyrRecordset::SetColumnCaption(const QString& column, const QString& caption)
 {
     m_d->m_columnCaptions.insert(column.toLower(), caption);
+}
+
+void CZyrRecordset::SetShownValue(const QString& column, const QString& text)
+{
+    const QString value = MemberText(m_d->m_columns, column);
+    if (value.isEmpty() || text.isEmpty())
+        m_d->m_shownValues.remove(column.toLower());
+    else
+        m_d->m_shownValues.insert(column.toLower(), {value, text});
+}
+
+void CZyrRecordset::SetShownLookupColumn(const QString& keyColumn, const QString& lookupColumn)
+{
+    m_d->m_shownLookupColumns.insert(keyColumn.toLower(), lookupColumn);
+}
+
+QString CZyrRecordset::GetShownValue(const QString& column, const QString& value) const
+{
+    if (value.isEmpty())
+        return QString();
+    // Shown for another value, the text would name a clash that is not there.
+    if (const auto shown = m_d->m_shownValues.constFind(column.toLower());
+        shown != m_d->m_shownValues.cend() && shown->first == value)
+        return shown->second;
+    if (const auto shown = m_d->m_shownLookupColumns.constFind(column.toLower());
+        shown != m_d->m_shownLookupColumns.cend()) {
+        if (const CZyrRecordset* lookup = FindLookup(column); lookup && QString::number(lookup->GetKey()) == value)
+            return MemberText(lookup->GetColumns(), *shown);
+    }
+    return QString();
 }
 
 bool CZyrRecordset::IsColumnNamed(const QString& column) const

@@ -59,12 +59,12 @@ QString CZyrUniqFilter::TextValue(const QString* member, const QString& column) 
     return item ? item->value : *member;
 }
 
-void CZyrUniqFilter::Count(bool counts, const QString& column, const QString& value)
+void CZyrUniqFilter::Count(bool counts, const QString& column, const QString& value, bool key)
 {
     if (!counts)
         return;
     m_bAllEmpty = false;
-    m_described.push_back({.column = column, .text = value});
+    m_described.push_back({.column = column, .value = value, .key = key});
 }
 
 void CZyrUniqFilter::Append(const QString& term, const QString& boundTerm) const
@@ -233,7 +233,7 @@ void CZyrUniqFilter::AddKey(long* member, const QString& column, bool contextOnl
         return;
     const long value = LongValue(member, column);
     const bool present = value != kPseudoNullLong && value != 0;
-    Count(present && !(contextOnly && !counts), column);
+    Count(present && !(contextOnly && !counts), column, QString::number(value), true);
     m_terms.push_back({.kind = ETerm::Number, .column = column, .number = value});
 }
 
@@ -243,7 +243,7 @@ void CZyrUniqFilter::AddLongZeroIsNull(long* member, const QString& column)
     if (column.isEmpty())
         return;
     const long value = LongValue(member, column);
-    Count(value != kPseudoNullLong && value != 0, column);
+    Count(value != kPseudoNullLong && value != 0, column, QString::number(value), true);
     m_terms.push_back({.kind = ETerm::LongZeroIsNull, .column = column, .number = value});
 }
 
@@ -313,8 +313,10 @@ QString CZyrUniqFilter::GetDescription() const
     if (m_bAllEmpty)
         return QString();
     QStringList description;
-    for (const auto& [column, value] : m_described) {
-        const QString caption = m_pRecordset ? m_pRecordset->GetColumnCaption(column) : column;
+    for (const SDescribed& term : m_described) {
+        const QString caption = m_pRecordset ? m_pRecordset->GetColumnCaption(term.column) : term.column;
+        const QString shown = m_pRecordset ? m_pRecordset->GetShownValue(term.column, term.value) : QString();
+        const QString value = shown.isEmpty() && !term.key ? term.value : shown;
         description << (value.isEmpty() ? caption : caption + QStringLiteral(" = ") + ZyrQuotedValue(value));
     }
     return description.join(QStringLiteral(", "));

@@ -44,8 +44,9 @@ public:
     QString GetCondition();
     // The condition with each text as a "?" marker, the texts appended to the values in their order.
     QString GetBoundCondition(std::vector<QString>& values) const;
-    // The counting terms as a user reads them: each field's caption and its value, shortened; keys,
-    // whose numbers mean nothing to a user, by their caption alone. Empty with the condition.
+    // The counting terms as a user reads them: each field's caption and its value as the form shows it
+    // (CZyrRecordset::GetShownValue), shortened; a key, whose number means nothing to a user, by its
+    // caption alone where no form showed its row. Empty with the condition.
     QString GetDescription() const;
     bool ContainsMember(const void* member) const;
     // The filter as a table memo answers it (CZyrTableMemo::KeysOf): key terms (and plain columns
@@ -102,8 +103,9 @@ private:
     const CZyrColumnValue* Item(const QString& column, bool nonEmpty) const;
     long LongValue(const long* member, const QString& column) const;
     QString TextValue(const QString* member, const QString& column) const;
-    // A counting term makes the filter count; the user reads its column and value.
-    void Count(bool counts, const QString& column, const QString& value = {});
+    // A counting term makes the filter count; the user reads its column and value, a key's number
+    // only as the row a form showed for it.
+    void Count(bool counts, const QString& column, const QString& value = {}, bool key = false);
     // Makes the condition, its bound form and the text match of the terms, once.
     void Render() const;
     void RenderTerm(const STerm& term) const;
@@ -127,7 +129,13 @@ private:
     bool m_bAllEmpty = true;
     std::vector<STerm> m_terms;
     // The counting terms' columns and values, described only when a user is to read them.
-    std::vector<STextTerm> m_described;
+    struct SDescribed
+    {
+        QString column;
+        QString value;
+        bool key = false;
+    };
+    std::vector<SDescribed> m_described;
     std::vector<const void*> m_members;
     // What Render makes of the terms.
     mutable bool m_bRendered = false;

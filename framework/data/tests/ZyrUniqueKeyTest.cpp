@@ -1,4 +1,5 @@
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/recordset/ZyrUniqFilter.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 #include "framework/platform/db/DbFaultInjection.h"
@@ -331,12 +332,14 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
                              "UCASE('O''Brien')} AND {fn UCASE(Jmeno)} = {fn UCASE('Eva')} AND nOrg=2)"));
     // The refusal names the table by its caption and each alternative by the captions of its fields (their columns'
     // names until a form gives them captions) with their values, a long value shortened; no SQL, no context terms.
+    // A value is named as the form showed it, while the member holds that very value.
     struct Refusal
     {
         const char* title;
         bool captions;
         QString name;
         QString condition;
+        std::function<void(CRsFixOsoby&)> show = [](CRsFixOsoby&) {};
     };
     const QString longName(5000, u'E');
     const std::vector<Refusal> refusals = {
@@ -344,6 +347,11 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
         {"with the form's captions", true, u"Eva"_s, u"Identifikátor = OS002 nebo Příjmení = O'Brien, Jméno = Eva"_s},
         {"a long value", true, longName,
          u"Identifikátor = OS002 nebo Příjmení = O'Brien, Jméno = "_s + ZyrQuotedValue(longName)},
+        {"a name shown as its field shows it", true, u"Eva"_s,
+         u"Identifikátor = OS002 nebo Příjmení = O'Brien, Jméno = Evička"_s,
+         [](CRsFixOsoby& rows) { rows.SetShownValue(u"Jmeno"_s, u"Evička"_s); }},
+        {"a name shown before another was typed", true, u"Ewa"_s,
+         u"Identifikátor = OS002 nebo Příjmení = O'Brien, Jméno = Ewa"_s},
     };
     // A lookup's key that no form named goes by the table it refers to, the test program's caption of it.
     const CRsFixOsoby withLookups(&ZyrDb());
@@ -356,6 +364,7 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
             stored.SetColumnCaption(u"Jmeno"_s, u"Jméno"_s);
         }
         stored.m_strJmeno = refusal.name;
+        refusal.show(stored);
         try {
             stored.ReportDuplicate();
             ADD_FAILURE() << "no exception";
@@ -366,6 +375,94 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
             EXPECT_LT(e.m_strError.size(), 300);
         }
     }
+}
+
+// A person whose surname is unique within the organisation.
+class CRsSurnameInOrg : public CZyrDynCreate<CRsSurnameInOrg, CRsFixOsoby>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter unique(this);
+        unique.AddText(&m_strPrijmeni, u"Prijmeni"_s);
+        unique.AddKey(&m_nOrg, u"nOrg"_s);
+        AddUniqueFilter(unique);
+    }
+};
+
+// A key is named by the text of the row its lookup holds, in the lookup's column whose field showed it, and only while
+// the lookup holds the row the key refers to; else by its caption alone, never by its number.
+TEST_P(ZyrUniqueKeyTest, AKeyIsNamedByTheRowItsLookupsFieldShows)
+{
+    const struct
+    {
+        const char* title;
+        const char* shownColumn;
+        long lookupRow;
+        QString condition;
+    } cases[] = {
+        {"the row its field shows", "NazOrg", 2, u"Příjmení = O'Brien, Organizace = Hasiči"_s},
+        {"the field's lookup on another row", "NazOrg", 1, u"Příjmení = O'Brien, Organizace"_s},
+        {"no field shows the row", nullptr, 2, u"Příjmení = O'Brien, Organizace"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        CRsSurnameInOrg rows(&ZyrDb());
+        rows.Initialize();
+        rows.SetKeyFilter(2);
+        ASSERT_TRUE(rows.Open());
+        rows.SetColumnCaption(u"Prijmeni"_s, u"Příjmení"_s);
+        rows.SetColumnCaption(u"nOrg"_s, u"Organizace"_s);
+        if (c.shownColumn)
+            rows.SetShownLookupColumn(u"nOrg"_s, QString::fromLatin1(c.shownColumn));
+        rows.m_pOrg->m_nOrg = c.lookupRow;
+        rows.m_pOrg->m_strNazOrg = u"Hasiči"_s;
+        try {
+            rows.ReportDuplicate();
+            ADD_FAILURE() << "no exception";
+        } catch (const CDBException& e) {
+            EXPECT_EQ(e.m_strError, ZyrLoadString(kStrDuplicateRecord).arg(u"Osoby"_s, c.condition));
+        }
+    }
+}
+
+// A save that clashes with a stored row by one alternative of its key is refused by that alternative alone: the
+// other one, which the row does not hold, names no clash.
+TEST_P(ZyrUniqueKeyTest, ARefusalNamesTheAlternativesThatTheStoredRowHolds)
+{
+    const struct
+    {
+        const char* title;
+        QString ide, surname, name;
+        QString condition;
+    } cases[] = {
+        {"the identifier", u"OS002"_s, u"Nová"_s, u"Jana"_s, u"IdeOsoby = OS002"_s},
+        {"the name in the organisation", u"OS009"_s, u"O'Brien"_s, u"Eva"_s, u"Prijmeni = O'Brien, Jmeno = Eva"_s},
+        {"both", u"OS002"_s, u"O'Brien"_s, u"Eva"_s, u"IdeOsoby = OS002 nebo Prijmeni = O'Brien, Jmeno = Eva"_s},
+    };
+    const QStringList before = Rows(u"SELECT nOsoby, IdeOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        CRsFixOsoby rows(&ZyrDb());
+        rows.InitializeWithoutLookups();
+        rows.SetCheckUnique(true);
+        ASSERT_TRUE(rows.OpenEmpty());
+        rows.AddNew();
+        rows.m_nOsoby = 9;
+        rows.m_strIdeOsoby = c.ide;
+        rows.m_strPrijmeni = c.surname;
+        rows.m_strJmeno = c.name;
+        rows.m_nOrg = 2;
+        try {
+            rows.Update();
+            ADD_FAILURE() << "saved";
+        } catch (const CDBException& e) {
+            EXPECT_EQ(e.m_strError, ZyrLoadString(kStrDuplicateRecord).arg(u"Osoby"_s, c.condition));
+        }
+        rows.CancelUpdate();
+    }
+    EXPECT_EQ(Rows(u"SELECT nOsoby, IdeOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby"_s), before);
 }
 
 // The look-up takes its texts as values, whatever they hold; one that the database could not answer has found nothing

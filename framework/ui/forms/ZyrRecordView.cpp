@@ -18,6 +18,7 @@
 #include "framework/ui/forms/ZyrEnlargeLayout.h"
 #include "framework/ui/lists/ZyrListView.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,27 +54,48 @@ void NameLookupColumns(CZyrRecordset& set, const QString& source, const QString&
         if (source.compare(lookup->GetSourceName(), Qt::CaseInsensitive) == 0) {
             lookup->SetColumnCaption(column, name);
             const QString key = lookup->GetLookupFkColumn();
-            if (!set.IsColumnNamed(key))
+            if (!set.IsColumnNamed(key)) {
                 set.SetColumnCaption(key, name);
+                set.SetShownLookupColumn(key, column);
+            }
         }
         NameLookupColumns(*lookup, source, column, name);
     }
 }
 
-// A row of the record's own rows (and of theirs) that the form edits in its fields refuses by the fields' names, its
-// lookups too, and, where no register names its table, a duplicate by the page or group that shows them.
-void NameOwnRows(CZyrRecordset& owner, const QString& source, const QString& column, const QString& name,
-                 const QString& shown)
+// What a field shows of its value: the text of an edit or of a combo's choice.
+QString ShownValueOf(const QWidget* control)
+{
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)
+               ? ZyrGetWindowText(control)
+               : QString();
+}
+
+// A field of the form, as the record's rows are named by it.
+struct SNamedField
+{
+    QString source;
+    QString column;
+    QString name;
+    // The text the field shows, and the page or group that shows it.
+    QString value;
+    QString place;
+};
+
+// A row of the record's own rows (and of theirs) that the form edits in its fields refuses by the fields' names and
+// values, its lookups too, and, where no register names its table, a duplicate by the page or group that shows them.
+void NameOwnRows(CZyrRecordset& owner, const SNamedField& field)
 {
     for (const auto* rows : {&owner.GetSubRecords(), &owner.GetDetails()}) {
         for (const auto& row : *rows) {
-            if (source.compare(row->GetSourceName(), Qt::CaseInsensitive) == 0) {
-                row->SetColumnCaption(column, name);
-                if (!shown.isEmpty())
-                    row->SetShownCaption(shown);
+            if (field.source.compare(row->GetSourceName(), Qt::CaseInsensitive) == 0) {
+                row->SetColumnCaption(field.column, field.name);
+                row->SetShownValue(field.column, field.value);
+                if (!field.place.isEmpty())
+                    row->SetShownCaption(field.place);
             }
-            NameLookupColumns(*row, source, column, name);
-            NameOwnRows(*row, source, column, name, shown);
+            NameLookupColumns(*row, field.source, field.column, field.name);
+            NameOwnRows(*row, field);
         }
     }
 }
@@ -292,14 +314,19 @@ void CZyrRecordView::NameRecordColumns()
         const QString name = declaration.column.isEmpty() ? QString() : ZyrFieldName(GetControl(declaration.id));
         if (name.isEmpty())
             continue;
-        const QString source = declaration.column.section(u'.', 0, -2);
-        const QString column = declaration.column.section(u'.', -1);
-        if (source.isEmpty() || source.compare(m_pSet->GetSourceName(), Qt::CaseInsensitive) == 0) {
-            m_pSet->SetColumnCaption(column, name);
+        const QWidget* control = GetControl(declaration.id);
+        const SNamedField field{.source = declaration.column.section(u'.', 0, -2),
+                                .column = declaration.column.section(u'.', -1),
+                                .name = name,
+                                .value = ShownValueOf(control),
+                                .place = ShownCaptionOf(control, m_pContent)};
+        if (field.source.isEmpty() || field.source.compare(m_pSet->GetSourceName(), Qt::CaseInsensitive) == 0) {
+            m_pSet->SetColumnCaption(field.column, name);
+            m_pSet->SetShownValue(field.column, field.value);
             continue;
         }
-        NameLookupColumns(*m_pSet, source, column, name);
-        NameOwnRows(*m_pSet, source, column, name, ShownCaptionOf(GetControl(declaration.id), m_pContent));
+        NameLookupColumns(*m_pSet, field.source, field.column, name);
+        NameOwnRows(*m_pSet, field);
     }
 }
 

@@ -267,8 +267,8 @@ private:
     void OnEnter();
     void OnEscape();
     void BindControls();
-    // The record's columns, and the keys of its lookups, take the names of the fields that show them, so that
-    // a refused save names what the user sees.
+    // The record's columns, and the keys of its lookups, take the names of the fields that show them and the
+    // texts they show for their values, so that a refused save names what the user sees.
     void NameRecordColumns();
     // The detail lists embedded in place of a control of the layout take their places.
     void EmbedDetailLists();

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/platform/db/DbException.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -493,28 +494,37 @@ TEST_P(DrawingsTest, AnObjectOfABuildingLayerIsPickedThroughItsBuildingAndChecks
 
 // A map object's name typed for a new drawing object with its group left empty or chosen: a stored map object's name
 // links it, though the group chosen is not its own, and leaves it as it is; a name that no map object holds is refused
-// by the name's field as no row of its code list. The identifier's field asks for nothing of its own.
+// by the name's field as no row of its code list. The identifier's field asks for nothing of its own. A map object the
+// layer has already, under another heading, is refused by the map object's field and name in that layer.
 TEST_P(DrawingsTest, AMapObjectsNameTypedForAnObjectLinksItsRowOrIsRefusedAsNoneOfTheCodeList)
 {
     Db().ExecuteSQL(u"INSERT INTO ShpSkup (nShpSkup, gShpSkup, nUzlu, NazShpSkup) VALUES (51, 'G-SS-51', %1, "
                     "'Vodní díla')"_s.arg(m_nOwnNode));
     const QString shapes = u"SELECT nShp, nShpSkup, KodMapObj, NazShp, IdeShp FROM Shp ORDER BY nShp"_s;
     const QStringList before = Rows(shapes);
+    const QString noRow = u"Název mapového objektu s hodnotou \"%1\" není uveden v číselníku,\nzadejte tuto hodnotu "
+                          "do číselníku nebo číselník aktualizujte !"_s;
     const struct
     {
         const char* name;
         QString group;
         const char* linked; // nullptr: refused
+        QString refusal;
+        long layer = 11;
+        QString heading{};
     } cases[] = {
-        {"Most", u"Vodní díla"_s, "41"},
-        {"Jez", QString(), "42"},
-        {"Studna", QString(), nullptr},
-        {"Propust", u"Vodní díla"_s, nullptr},
+        {"Most", u"Vodní díla"_s, "41", QString()},
+        {"Jez", QString(), "42", QString()},
+        {"Studna", QString(), nullptr, noRow.arg(u"Studna"_s)},
+        {"Propust", u"Vodní díla"_s, nullptr, noRow.arg(u"Propust"_s)},
+        {"Most", QString(), nullptr,
+         ZyrLoadString(kStrDuplicateRecord).arg(u"Přehled zákresných objektů"_s, u"Název mapového objektu = Most"_s),
+         13, u"Nový most"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Param().SetCurNode(m_nOwnNode);
-        Param().SetZakrFlag(11);
+        Param().SetZakrFlag(c.layer);
         CMapZakrObjForm* form =
             OpenInFrame<CRsMapZakrObj>(m_frames, new CMapZakrObjFormAdd, kTplMapZakrObjFormAdd, QString());
         ASSERT_TRUE(form) << Boxes().toStdString();
@@ -526,6 +536,8 @@ TEST_P(DrawingsTest, AMapObjectsNameTypedForAnObjectLinksItsRowOrIsRefusedAsNone
         }
         const QString name = QString::fromUtf8(c.name);
         ::TypeAndCommit(*form, kNazShp, name);
+        if (!c.heading.isEmpty())
+            ::TypeAndCommit(*form, kNazZakrObj, c.heading);
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, kCmdSave);
         EXPECT_EQ(ZyrGetWindowText(form->GetControl(kNazShp)), name);
@@ -535,13 +547,12 @@ TEST_P(DrawingsTest, AMapObjectsNameTypedForAnObjectLinksItsRowOrIsRefusedAsNone
                       QStringList{QString::fromUtf8(c.linked)});
         } else {
             EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
-            EXPECT_EQ(Boxes(),
-                      u"Název mapového objektu s hodnotou \"%1\" není uveden v číselníku,\nzadejte tuto hodnotu "
-                      "do číselníku nebo číselník aktualizujte !"_s.arg(name));
+            EXPECT_EQ(Boxes(), c.refusal);
         }
         m_frames.clear();
     }
     EXPECT_EQ(Rows(shapes), before) << "no map object made or changed";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapZakrObj WHERE nMapZakrVrstvy = 13"_s), QStringList{u"2"_s});
 }
 
 // An object's "more" buttons open the form of its drawing and of its map object, found by what the

@@ -1,5 +1,6 @@
 #include "notify/reports/view/HlasSablForm.h"
 
+#include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/controls/ZyrControls.h"
 #include "framework/ui/docview/ZyrCommandIds.h"
@@ -89,6 +90,16 @@ TEST_P(HlasSablFormTest, ANewTemplateTakesItsPartsAndTheParametersEachPartAsksFo
                    "p.nHlasCast"_s),
               QStringList{u"Evakuace|1|1"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM SitPar"_s), QStringList{u"2"_s}) << "no definition added";
+
+    // The part's parameter again is refused by the parameter's field and name.
+    ZyrSendCommand(form, kGroupHlaseni);
+    TypeAndCommit(*form, kNazSitPar, u"Hladina"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{ZyrLoadString(kStrDuplicateRecord)
+                                               .arg(u"Situační parametry k vybrané části hlášení"_s,
+                                                    u"Název situač. parametru = Hladina"_s)});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM HlasPar"_s), QStringList{u"1"_s});
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->GetContent()->grab().save(folder + u"/1727-two-parts.png"_s);
 }

@@ -238,6 +238,36 @@ TEST_P(InventoryFormViewTest, ANewInventoryKeepsItsGroupWithItsStoreOrItsCrisisS
     }
 }
 
+// A new inventory of a scope another one has is refused by the scope's fields and what they show: the group's name,
+// the store's or the crisis situation's identifier, never their keys; nothing is stored.
+TEST_P(InventoryFormViewTest, ANewInventoryOfATakenScopeIsRefusedByWhatItsFieldsShow)
+{
+    const struct
+    {
+        int chosen;
+        QString text;
+        QString condition;
+    } cases[] = {
+        {kEvidSklad, u"S1"_s, u"Inventurní skupina = %1, Evidenční sklad = S1"_s.arg(kPkw)},
+        {kIdeEvidUdal, u"KS1"_s, u"Inventurní skupina = %1, Evid.č.kriz.sit. = KS1"_s.arg(kPkw)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        m_frames.clear();
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = OpenInFrame<CRsEvidInvent>(m_frames, new CEvidInventFormAdd, kTplEvidInventFormAdd, u"1 = 0"_s);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        if (form->GetState() != CZyrRecordView::kNew)
+            ZyrSendCommand(form, kCmdNew);
+        UserChooses(form, kInventSkup, kPkw);
+        UserChooses(form, c.chosen, c.text);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Boxes(), ZyrLoadString(kStrDuplicateRecord).arg(u"Inventury"_s, c.condition));
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM EvidInvent"_s), QStringList{u"5"_s});
+    }
+}
+
 // A QMT node offers the register's inventory instead of the transfers.
 TEST_P(InventoryFormViewTest, AQmtNodeShowsTheRegisterInventoryInsteadOfTheTransfers)
 {
