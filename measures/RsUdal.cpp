@@ -59,6 +59,7 @@ CRsUdal::CRsUdal(CZyrDatabase* pDatabase, bool withMeasure) : CZyrDynCreate(pDat
     AddKeyColumn(QStringLiteral("nUdal"), &m_nUdal);
     AddGuidColumn(QStringLiteral("gUdal"), &m_gUdal);
     AddColumn(QStringLiteral("IdeEvidUdal"), &m_strIdeEvidUdal);
+    SetIdentifierColumn(QStringLiteral("IdeEvidUdal"));
     AddColumn(QStringLiteral("nAnPrj"), &m_nAnPrj);
     AddColumn(QStringLiteral("KodReseni"), &m_nKodReseni);
     AddColumn(QStringLiteral("nTypuKrizStavu"), &m_nTypuKrizStavu);

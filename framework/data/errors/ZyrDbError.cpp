@@ -9,9 +9,13 @@ CDBException ZyrDbError(const QString& text)
     return CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, text);
 }
 
+CZyrFieldRefusal::CZyrFieldRefusal(const QString& text, const void* member)
+    : CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, text), m_pMember(member)
+{
+}
+
 CZyrFieldRequired::CZyrFieldRequired(const QString& caption, const void* member)
-    : CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, ZyrFormatString(kStrFieldRequired, caption)),
-      m_pMember(member)
+    : CZyrFieldRefusal(ZyrFormatString(kStrFieldRequired, caption), member)
 {
 }
 

@@ -7,15 +7,31 @@
 // The database exception that the framework raises with a text of its own for the user.
 CDBException ZyrDbError(const QString& text);
 
-// A save refused because a field that identifies a row is empty ("Pole "…" není vyplněné !" naming it by its caption):
-// the form that shows the member puts the focus into its field.
-class CZyrFieldRequired : public CDBException
+// A save refused by what a field holds or lacks: the form that shows the member puts the focus into its field.
+class CZyrFieldRefusal : public CDBException
 {
 public:
-    CZyrFieldRequired(const QString& caption, const void* member);
+    CZyrFieldRefusal(const QString& text, const void* member);
 
     const void* m_pMember;
 };
+
+// A save refused because a field that identifies a row is empty ("Pole "…" není vyplněné !" naming it by its caption).
+class CZyrFieldRequired : public CZyrFieldRefusal
+{
+public:
+    CZyrFieldRequired(const QString& caption, const void* member);
+};
+
+// A save refused because a lookup that only finds its rows holds a value the user typed that no row holds (its text
+// says that the table's code list takes no row from here): the form tells it as its field's check of the code list
+// does.
+class CZyrNotInCodeList : public CZyrFieldRefusal
+{
+public:
+    using CZyrFieldRefusal::CZyrFieldRefusal;
+};
+
 // Throws ZyrDbError of the text. An empty text is the caller's fault, which would leave the user a failure without a
 // reason: the internal error "Interní chyba: chyba databáze bez popisu" is thrown instead.
 [[noreturn]] void ZyrThrowDbError(const QString& text);

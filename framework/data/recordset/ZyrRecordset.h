@@ -817,8 +817,11 @@ private:
     bool TakeFreeValuesAgain(const CZyrUniqueRule* refused);
     bool IsGeneratedKeyTaken();
     const CZyrUniqueRule* RefusedRule(const CDBException& e) const;
-    // FindUniqueMatch as a lookup finds its row: by the alternative of the identifier first, then by them all.
+    // FindUniqueMatch as a lookup finds its row: by the alternative of the identifier first, then by them all; a
+    // lookup that only finds its row finds none where no row holds the identifier the user typed alone.
     long FindLookupMatch();
+    // The user typed a value into the member (MarkTyped), and into no other member that names a row too.
+    bool IsTypedAlone(const void* member);
     // The key the family of a written row receives.
     long WrittenKey(bool addedAsLookup);
     bool SaveFamily(bool addedAsLookup);

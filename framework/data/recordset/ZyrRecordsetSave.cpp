@@ -539,9 +539,14 @@ bool CZyrRecordset::UpdateAsLookup()
             return false;
     }
     if (key == m_nNullKey) {
-        if (!IsLookupInsert())
-            ZyrThrowDbError(ZyrLoadString(kStrLookupInsertDenied) + ZyrTableCaption(GetTableName()) +
-                            QStringLiteral("' !"));
+        if (!IsLookupInsert()) {
+            const QString denied =
+                ZyrLoadString(kStrLookupInsertDenied) + ZyrTableCaption(GetTableName()) + QStringLiteral("' !");
+            // What the user typed is refused by its field.
+            if (IsTypedAlone(m_d->m_pIdentifier))
+                throw CZyrNotInCodeList(denied, m_d->m_pIdentifier);
+            ZyrThrowDbError(denied);
+        }
         if (!IsLookupUpdate() && oldKey != m_nNullKey)
             m_d->m_nReplacedKey = oldKey;
         key = InsertAsLookupRow();

@@ -341,6 +341,10 @@ long CZyrRecordset::FindLookupMatch()
         const QScopedValueRollback bound(m_d->m_uniqueBound, identifier->bound);
         if (const long key = FindUniqueMatch(); key != m_nNullKey)
             return key;
+        // A lookup that only finds its row names none by an identifier the user typed alone: the row that the values
+        // it was shown with name is another one, and linking it would drop what was typed.
+        if (!IsLookupInsert() && IsTypedAlone(m_d->m_pIdentifier))
+            return m_nNullKey;
     }
     return FindUniqueMatch();
 }
@@ -355,6 +359,17 @@ bool CZyrRecordset::HoldsAlternative(CZyrUniqFilter& filter, long key)
     const QScopedValueRollback condition(m_d->m_strUniqueCondition, bound.rendered);
     const QScopedValueRollback bounds(m_d->m_uniqueBound, bound);
     return FindUniqueMatch() == key;
+}
+
+bool CZyrRecordset::IsTypedAlone(const void* member)
+{
+    // A field emptied is no value typed.
+    const auto typed = [this](void* typedMember) { return !IsFieldNull(typedMember); };
+    if (const auto found = std::ranges::find(m_d->m_typed, member); found == m_d->m_typed.end() || !typed(*found))
+        return false;
+    const QScopedValueRollback noFreshGuid(m_d->m_bNoFreshGuid, true);
+    return std::ranges::none_of(
+        m_d->m_typed, [&](void* other) { return other != member && typed(other) && BuildUniqueFilter(other); });
 }
 
 QString CZyrRecordset::DescribeUniqueKey(std::optional<long> clash)

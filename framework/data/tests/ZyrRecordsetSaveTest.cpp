@@ -1,5 +1,6 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/database/ZyrTableDdl.h"
+#include "framework/data/errors/ZyrDbError.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
@@ -420,6 +421,95 @@ TEST_P(ZyrRecordsetSaveTest, ALookupLinksNothingForNothingAndLeavesAStoredRowTha
         EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg, IdeOrg, NazOrg FROM Org ORDER BY nOrg")), c.orgs);
         // Saved or left alone, the lookup is not left adding: the next row starts from it.
         EXPECT_FALSE(rs.m_pOrg->IsAdding());
+        rs.Close();
+        ZyrDb().Rollback();
+    }
+}
+
+// An organisation identified by its code and known by its name too, as an event by its number and by its measure.
+class CRsOrgNamedToo : public CZyrDynCreate<CRsOrgNamedToo, CRsOrgSaved>
+{
+public:
+    explicit CRsOrgNamedToo(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetIdentifierColumn(QStringLiteral("IdeOrg"));
+    }
+    void DefineUniqueKey() override
+    {
+        CRsOrgSaved::DefineUniqueKey();
+        CZyrUniqFilter name(this);
+        name.AddText(&m_strNazOrg, QStringLiteral("NazOrg"));
+        AddUniqueFilter(name);
+    }
+};
+
+class CRsOsobyOfNamedOrg : public CZyrDynCreate<CRsOsobyOfNamedOrg>
+{
+public:
+    explicit CRsOsobyOfNamedOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Osoby"));
+        AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+        m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgNamedToo>(pDatabase));
+    }
+
+    long m_nOsoby = 0;
+    long m_nOrg = 0;
+    CZyrLookup<CRsOrgNamedToo> m_pOrg;
+};
+
+// A lookup that only finds its row, its code typed by the user over the row it shows (person 2's organisation 2):
+// a code of no row typed alone refuses the save by the code's field, though the name the lookup still holds names
+// the row shown; a code of a row links that row. Where the user typed the name too, or typed nothing (the values
+// were set by the program), the name names the row.
+TEST_P(ZyrRecordsetSaveTest, ALookupThatOnlyFindsRefusesACodeOfNoRowTypedAloneByItsField)
+{
+    struct Case
+    {
+        const char* title;
+        QString code;
+        QString name; // typed beside the code; empty: the name of the row shown, not typed
+        bool typed;
+        bool refused;
+        QString personOrg;
+    };
+    const std::vector<Case> cases = {
+        {"a code of no row typed alone", u"ORG9"_s, QString(), true, true, u"2"_s},
+        {"a code of a stored row typed", u"ORG1"_s, QString(), true, false, u"1"_s},
+        {"a code of no row typed beside a name typed", u"ORG9"_s, u"Krajský úřad"_s, true, false, u"1"_s},
+        {"a code of no row set without typing", u"ORG9"_s, QString(), false, false, u"2"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ZyrDb().BeginTrans();
+        CRsOsobyOfNamedOrg rs(&ZyrDb());
+        rs.m_pOrg->SetLookupPolicy(EZyrLookupPolicy::Find);
+        rs.Initialize();
+        rs.m_pOrg->SetUsed();
+        rs.RemoveUnusedLookups();
+        rs.SetKeyFilter(2);
+        ASSERT_TRUE(rs.Open());
+        rs.Edit();
+        rs.m_pOrg->Edit();
+        rs.m_pOrg->m_strIdeOrg = c.code;
+        if (c.typed)
+            rs.m_pOrg->MarkTyped(&rs.m_pOrg->m_strIdeOrg);
+        if (!c.name.isEmpty()) {
+            rs.m_pOrg->m_strNazOrg = c.name;
+            rs.m_pOrg->MarkTyped(&rs.m_pOrg->m_strNazOrg);
+        }
+        const void* refusedBy = nullptr;
+        try {
+            EXPECT_TRUE(rs.Update());
+        } catch (const CZyrNotInCodeList& e) {
+            refusedBy = e.m_pMember;
+            rs.CancelUpdate();
+        }
+        EXPECT_EQ(refusedBy, c.refused ? &rs.m_pOrg->m_strIdeOrg : nullptr);
+        EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE nOsoby = 2"_s), QStringList({c.personOrg}));
+        EXPECT_EQ(Rows(u"SELECT nOrg, IdeOrg, NazOrg FROM Org ORDER BY nOrg"_s),
+                  QStringList({u"1|ORG1|Krajský úřad"_s, u"2|ORG2|Hasiči a syn"_s}));
         rs.Close();
         ZyrDb().Rollback();
     }

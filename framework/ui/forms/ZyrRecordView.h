@@ -10,7 +10,7 @@
 #include <vector>
 
 class CDBException;
-class CZyrFieldRequired;
+class CZyrFieldRefusal;
 class CDataExchange;
 class CZyrEnlargeControl;
 class CZyrFieldControl;
@@ -289,8 +289,9 @@ private:
     // The record with what its lookups and details add; false: nothing to write.
     bool WriteRecord();
     bool RefuseConflictingSave(const QString& text);
-    // A row of the record's own rows typed into without the field that identifies it: the field named, and focused.
-    bool RefuseRequiredField(const CZyrFieldRequired& refusal);
+    // A save refused by a field (a row of the record's own rows typed into without the field that identifies it, a
+    // value of no row typed into a lookup that only finds its rows): the field named, and focused.
+    bool RefuseField(const CZyrFieldRefusal& refusal);
     // The dialog data exchange alone, this form being the lock-out window.
     bool UpdateData(bool bSave);
     void CloseFrame();

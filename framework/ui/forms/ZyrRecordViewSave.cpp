@@ -4,6 +4,7 @@
 #include "framework/data/recordset/ZyrRecordset.h"
 #include "framework/data/transaction/ZyrTransactionScope.h"
 #include "framework/platform/db/DbException.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/controls/ZyrBoundColumn.h"
 #include "framework/ui/controls/ZyrBoundEdit.h"
 #include "framework/ui/controls/ZyrControls.h"
@@ -11,10 +12,12 @@
 #include "framework/ui/dialogs/ZyrMessageBox.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/docview/ZyrWaitCursor.h"
+#include "framework/ui/forms/ZyrDataExchange.h"
 #include "framework/ui/forms/ZyrRecordView.h"
 #include "framework/ui/lists/ZyrListView.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -158,8 +161,8 @@ bool CZyrRecordView::SaveOnce()
     } catch (const CDBException& e) {
         if (e.m_strSqlState == CRecordset::kUpdateConflictState)
             return RefuseConflictingSave(e.m_strError);
-        if (const auto* required = dynamic_cast<const CZyrFieldRequired*>(&e))
-            return RefuseRequiredField(*required);
+        if (const auto* refusal = dynamic_cast<const CZyrFieldRefusal*>(&e))
+            return RefuseField(*refusal);
         if (m_nRetryBudget != 0) {
             --m_nRetryBudget;
             return SaveOnce();
@@ -196,20 +199,25 @@ bool CZyrRecordView::WriteRecord()
     return m_pSet->UpdateAsOneUnit();
 }
 
-bool CZyrRecordView::RefuseRequiredField(const CZyrFieldRequired& refusal)
+bool CZyrRecordView::RefuseField(const CZyrFieldRefusal& refusal)
 {
     // The refused write left the record as its checks found it: the next save checks it again.
     m_nRetryBudget = m_nRetrySetting;
     m_bValidateOnSave = true;
     PutBackSaveStart();
-    ZyrWarn(refusal.m_strError);
-    for (const CZyrFieldControl* control : m_fieldControls) {
-        if (const CZyrBoundColumn bound = ZyrFindBoundColumn(m_pSet, control->GetColumnName());
-            bound && bound.Member() == refusal.m_pMember) {
-            FocusControl(control->GetControlId());
-            break;
-        }
-    }
+    const auto shows = [this, &refusal](const CZyrFieldControl* control) {
+        const CZyrBoundColumn bound = ZyrFindBoundColumn(m_pSet, control->GetColumnName());
+        return bound && bound.Member() == refusal.m_pMember;
+    };
+    const auto found = std::ranges::find_if(m_fieldControls, shows);
+    const CZyrFieldControl* control = found != m_fieldControls.end() ? *found : nullptr;
+    // A value of no row is told as the field's own check of the code list tells it.
+    const QWidget* field = dynamic_cast<const QWidget*>(control);
+    ZyrWarn(field && dynamic_cast<const CZyrNotInCodeList*>(&refusal)
+                ? ZyrUiFormatString(kStrNotInCodeList, ZyrFieldName(field), ZyrGetWindowText(field))
+                : refusal.m_strError);
+    if (control)
+        FocusControl(control->GetControlId());
     return false;
 }
 

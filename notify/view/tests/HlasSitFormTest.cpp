@@ -638,6 +638,29 @@ TEST_P(HlasSitFormTest, ATypedEventOrPersonOfNoRowIsRefusedAndAStoredPersonIsLin
     }
 }
 
+// The event's number of no event typed while the box that announces a new organisation puts the focus back into the
+// organisation's field, then saved: the field of the number never checked what it holds, and the save refuses it as
+// that check does, with the focus in it; the event of the report's measure is not linked for it, nothing is stored.
+TEST_P(HlasSitFormTest, AnEventNumberOfNoEventTypedWithoutLeavingItsFieldIsRefusedByTheSave)
+{
+    CHlasSitForm* form = Open();
+    ASSERT_TRUE(form);
+    UserTypes(form, kNazOrg, u"Nová"_s);
+    UserTypes(form, kIdeEvidUdal, u"KS-99"_s);
+    ASSERT_EQ(QApplication::focusWidget(), form->GetControl(kNazOrg)) << "the box took the focus back";
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(m_boxes.m_texts,
+              QStringList{u"Evid.č.kriz.sit. s hodnotou \"KS-99\" není uveden v číselníku,\nzadejte tuto hodnotu do "
+                          "číselníku nebo číselník aktualizujte !"_s});
+    EXPECT_EQ(QApplication::focusWidget(), form->GetControl(kIdeEvidUdal));
+    EXPECT_EQ(Rows(u"SELECT nUdal, IdeEvidUdal FROM Udal"_s), QStringList{u"10|KS'12"_s});
+    EXPECT_EQ(Rows(u"SELECT nHlas, nUdal, nOsobyHlas FROM Hlas"_s), QStringList{u"1|10|<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT nOrg FROM Org ORDER BY nOrg"_s), (QStringList{u"20"_s, u"21"_s}));
+    ZyrSendCommand(form, kCmdCancelEdit);
+}
+
 // A surname, a first name or an identifier of no person typed over the stored reporter is another person: added by
 // what the fields show, the surname announced as new, and linked by the report; the stored reporter stays as he was.
 TEST_P(HlasSitFormTest, ANameOfNoPersonTypedOverTheReporterAddsThatPerson)
