@@ -143,6 +143,9 @@ protected:
     // The table's template; null for a number the workbook does not list.
     CZyrMsExcelExchangeTemplate* Template() const;
     QString SheetName() const;
+    // "Při zpracování řádku 'r' listu '…' se vyskytla chyba: " and two line feeds: a sheet that writes after reading
+    // all its rows names a refused row so too.
+    QString RowPrefix(int row) const;
 
     int m_nTableNumber;
     int m_nCurrentRow = 0;
@@ -229,8 +232,6 @@ private:
     template <typename Handler> int ForEachDataRow(int tolerated, Handler&& handle);
     void CountRows(int end);
     int ErrorColumn() const { return int(m_sheetColumns.size()) + 1; }
-    // "Při zpracování řádku 'r' listu '…' se vyskytla chyba: " and two line feeds.
-    QString RowPrefix(int row) const;
 
     CZyrMsExcelExchange* m_pExchange;
 };
