@@ -215,6 +215,9 @@ private:
     QString NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys);
     // The rows' import, each row in a transaction of its own.
     bool ImportEachRow();
+    // Names the recordset's columns for a refused duplicate by the sheet's headers, a key by the header of the
+    // sheet's column that names its linked row, the rows by the sheet's caption.
+    void NameColumnsBySheet(CZyrRecordset& set) const;
     // Copies the source's row and pastes it at the selection of the target or rejects sheet,
     // with that sheet's workbook active.
     void PasteRow(int row, CZyrExcelWorksheet& sheet, bool target);
