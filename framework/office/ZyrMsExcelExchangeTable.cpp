@@ -306,6 +306,11 @@ QString MatchCondition(const CZyrMsExcelExchangeTable::SRowMatch& match, const Q
                   match.wholeNumber ? column + QStringLiteral(" = ") + value : SqlTextEquals(column, value));
 }
 
+bool IsTextColumn(const CZyrColumn* column)
+{
+    return column && column->type == EZyrColumnType::Varchar;
+}
+
 } // namespace
 
 QString CZyrMsExcelExchangeTable::GetRecordCondition()
@@ -405,17 +410,45 @@ void CZyrMsExcelExchangeTable::WriteThroughMemos(const std::vector<CZyrRecordset
     written.Commit();
 }
 
+void CZyrMsExcelExchangeTable::NameColumnsBySheet(CZyrRecordset& set) const
+{
+    const auto declared = [](const CZyrRecordset& rows, QStringView field) -> const CZyrColumn* {
+        const auto found = std::ranges::find_if(rows.GetColumns(), [field](const CZyrColumn& column) {
+            return field.compare(column.name, Qt::CaseInsensitive) == 0;
+        });
+        return found == rows.GetColumns().end() ? nullptr : &*found;
+    };
+    for (const auto& column : GetColumns()) {
+        const QString& field = column->m_strFieldName;
+        if (column->m_strHeader.isEmpty())
+            continue;
+        if (declared(set, field))
+            set.SetColumnCaption(field, column->m_strHeader);
+        // A text column of a lookup ("EvidSklady.IdeEvidSkladu", or bare) names the key of the row it links: the
+        // first such column of the sheet, by the text the row holds in it (a date or a number tells no row).
+        const qsizetype dot = field.indexOf(u'.');
+        const QStringView source = dot < 0 ? QStringView() : QStringView(field).left(dot);
+        const QStringView lookupField = QStringView(field).mid(dot + 1);
+        for (const std::unique_ptr<CZyrRecordset>& lookup : set.GetLookups()) {
+            const QString key = lookup->GetFkColumn();
+            if (key.isEmpty() || set.IsColumnNamed(key) ||
+                (!source.isEmpty() && source.compare(lookup->GetSourceName(), Qt::CaseInsensitive) != 0) ||
+                !IsTextColumn(declared(*lookup, lookupField)))
+                continue;
+            set.SetColumnCaption(key, column->m_strHeader);
+            set.SetShownLookupColumn(key, lookupField.toString());
+        }
+    }
+    // Rows of a table that no register names are the sheet's.
+    if (const CZyrMsExcelExchangeTemplate* sheet = Template(); sheet && !sheet->m_strCaption.isEmpty())
+        set.SetShownCaption(sheet->m_strCaption);
+}
+
 bool CZyrMsExcelExchangeTable::ImportEachRow()
 {
     // A row refused as a duplicate names its fields by the sheet's headers, as the form names them by its labels.
-    if (m_pRecordset) {
-        const std::vector<CZyrColumn>& declared = m_pRecordset->GetColumns();
-        for (const auto& column : GetColumns()) {
-            if (!column->m_strHeader.isEmpty() &&
-                std::ranges::find(declared, column->m_strFieldName, &CZyrColumn::name) != declared.end())
-                m_pRecordset->SetColumnCaption(column->m_strFieldName, column->m_strHeader);
-        }
-    }
+    if (m_pRecordset)
+        NameColumnsBySheet(*m_pRecordset);
     try {
         BeforeImport();
         m_nFailedRows = 0;

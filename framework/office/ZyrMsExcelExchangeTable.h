@@ -143,6 +143,9 @@ protected:
     // The table's template; null for a number the workbook does not list.
     CZyrMsExcelExchangeTemplate* Template() const;
     QString SheetName() const;
+    // "Při zpracování řádku 'r' listu '…' se vyskytla chyba: " and two line feeds: a sheet that writes after reading
+    // all its rows names a refused row so too.
+    QString RowPrefix(int row) const;
 
     int m_nTableNumber;
     int m_nCurrentRow = 0;
@@ -212,6 +215,9 @@ private:
     QString NarrowByMemo(const QString& condition, const std::optional<std::vector<long>>& keys);
     // The rows' import, each row in a transaction of its own.
     bool ImportEachRow();
+    // Names the recordset's columns for a refused duplicate by the sheet's headers, a key by the header of the
+    // sheet's column that names its linked row, the rows by the sheet's caption.
+    void NameColumnsBySheet(CZyrRecordset& set) const;
     // Copies the source's row and pastes it at the selection of the target or rejects sheet,
     // with that sheet's workbook active.
     void PasteRow(int row, CZyrExcelWorksheet& sheet, bool target);
@@ -229,8 +235,6 @@ private:
     template <typename Handler> int ForEachDataRow(int tolerated, Handler&& handle);
     void CountRows(int end);
     int ErrorColumn() const { return int(m_sheetColumns.size()) + 1; }
-    // "Při zpracování řádku 'r' listu '…' se vyskytla chyba: " and two line feeds.
-    QString RowPrefix(int row) const;
 
     CZyrMsExcelExchange* m_pExchange;
 };

@@ -6,6 +6,8 @@
 // numbers already as plain decimal text, the units in lower case.
 struct CContDoklRow
 {
+    // The sheet's row, which a refusal of the item names.
+    int sheetRow = 0;
     QString orgName;
     QString subItem;
     QString batch;

@@ -48,6 +48,14 @@ void ParsedDate(const QString& text, CZyrRecordset& set, CZyrDateTime& field)
     set.SetFieldNull(&field, field.IsNullDate());
 }
 
+// The resource of the item as its sheet row names it: the name, the sub-item and the batch.
+QString ItemText(const CContDoklRow& row)
+{
+    const QString subItem =
+        row.subItem.isEmpty() ? QString() : QStringLiteral("podpoložka ") + row.subItem + QStringLiteral(", ");
+    return row.name + QStringLiteral(" (") + subItem + QStringLiteral("partie ") + row.batch + u')';
+}
+
 } // namespace
 
 CExcelTableTpkvContDokl::CExcelTableTpkvContDokl(CExcelExchange* exchange, int tableNumber, long kind)
@@ -100,6 +108,12 @@ std::unique_ptr<CRsEvidDoklPol> CExcelTableTpkvContDokl::CreateSet()
     CZyrDatabase* database = GetExchange()->GetDatabase();
     auto items = std::make_unique<CRsEvidDoklPol>(database);
     items->InitializeWithoutLookups();
+    // A refused duplicate names the items as the document's form does, the document by its kind and the resource by
+    // the sheet's cells that named it (SaveItem).
+    items->SetShownCaption(m_nKind == CRsEvidDokl::kReceipt ? QStringLiteral("Položky příjmu")
+                                                            : QStringLiteral("Položky výdeje"));
+    items->SetColumnCaption(QStringLiteral("nEvidDokl"), GetKindText(m_nKind));
+    items->SetColumnCaption(QStringLiteral("nAnZdroje"), QStringLiteral("Položka"));
 
     m_pNewDocument = std::make_unique<CRsEvidDokl>(database);
     CRsEvidDokl& document = *m_pNewDocument;
@@ -245,6 +259,7 @@ void CExcelTableTpkvContDokl::TakeHeaderCells()
 void CExcelTableTpkvContDokl::TakeItemRow()
 {
     CContDoklRow row;
+    row.sheetRow = m_nCurrentRow;
     row.orgName = m_strOrgName;
     row.subItem = CheckLength(Letter("B"), *m_pResources, QStringLiteral("Podpol"));
     row.batch = CheckLength(Letter("E"), *m_pResources, QStringLiteral("Partie"));
@@ -360,40 +375,49 @@ void CExcelTableTpkvContDokl::SetParties(CRsEvidDokl& document)
 
 void CExcelTableTpkvContDokl::SaveItems(const CRsEvidDokl& document)
 {
-    const bool issue = m_nKind == CRsEvidDokl::kIssue;
     for (CContDoklRow& row : m_rows) {
-        row.totalPrice = RoundNumberText(row.totalPrice, 2);
-        row.quantity = RoundNumberText(row.quantity, 5);
-        if (row.handlingQuantity.isEmpty())
-            row.handlingQuantity = QStringLiteral("0");
-        row.computedUnitPrice = DivideNumberText(row.totalPrice, row.quantity, 9);
-        row.itemPrice = row.computedUnitPrice;
-        const QString price = issue ? row.itemPrice : QString();
-
-        const long means = FindMeans(row.name);
-        const bool found = ZyrIsSetKey(means) && FindResources(means, row);
-        if (!found) {
-            // A new resource takes the document's store and group.
-            SaveItem(document.m_nEvidDokl, PrepareNewResource(row, means, document), row.quantity, price);
-            continue;
+        try {
+            SaveRowItems(document, row);
+        } catch (const CDBException& e) {
+            ZyrThrowDbError(RowPrefix(row.sheetRow) + e.m_strError);
         }
-        CheckResource();
-        CRsAnZdroje& resources = *m_pResources;
-        const long first = resources.m_nAnZdroje;
-        const QString held = resources.m_strMnoUct;
-        // An issue takes what the first resource holds and the rest from the next one.
-        if (issue && !held.isEmpty() && row.quantity.toDouble() > held.toDouble()) {
-            resources.MoveNext();
-            if (!resources.IsEOF()) {
-                CheckResource();
-                const long next = resources.m_nAnZdroje;
-                SaveItem(document.m_nEvidDokl, first, held, price);
-                SaveItem(document.m_nEvidDokl, next, SubtractNumberText(row.quantity, held, 5), price);
-                continue;
-            }
-        }
-        SaveItem(document.m_nEvidDokl, first, row.quantity, price);
     }
+}
+
+void CExcelTableTpkvContDokl::SaveRowItems(const CRsEvidDokl& document, CContDoklRow& row)
+{
+    const bool issue = m_nKind == CRsEvidDokl::kIssue;
+    row.totalPrice = RoundNumberText(row.totalPrice, 2);
+    row.quantity = RoundNumberText(row.quantity, 5);
+    if (row.handlingQuantity.isEmpty())
+        row.handlingQuantity = QStringLiteral("0");
+    row.computedUnitPrice = DivideNumberText(row.totalPrice, row.quantity, 9);
+    row.itemPrice = row.computedUnitPrice;
+    const QString price = issue ? row.itemPrice : QString();
+
+    const long means = FindMeans(row.name);
+    const bool found = ZyrIsSetKey(means) && FindResources(means, row);
+    if (!found) {
+        // A new resource takes the document's store and group.
+        SaveItem(row, PrepareNewResource(row, means, document), row.quantity, price);
+        return;
+    }
+    CheckResource();
+    CRsAnZdroje& resources = *m_pResources;
+    const long first = resources.m_nAnZdroje;
+    const QString held = resources.m_strMnoUct;
+    // An issue takes what the first resource holds and the rest from the next one.
+    if (issue && !held.isEmpty() && row.quantity.toDouble() > held.toDouble()) {
+        resources.MoveNext();
+        if (!resources.IsEOF()) {
+            CheckResource();
+            const long next = resources.m_nAnZdroje;
+            SaveItem(row, first, held, price);
+            SaveItem(row, next, SubtractNumberText(row.quantity, held, 5), price);
+            return;
+        }
+    }
+    SaveItem(row, first, row.quantity, price);
 }
 
 long CExcelTableTpkvContDokl::FindMeans(const QString& name)
@@ -507,7 +531,8 @@ long CExcelTableTpkvContDokl::SaveNewMeans(const CContDoklRow& row)
     return means.m_nProstr;
 }
 
-void CExcelTableTpkvContDokl::SaveItem(long document, long resource, const QString& quantity, const QString& price)
+void CExcelTableTpkvContDokl::SaveItem(const CContDoklRow& row, long resource, const QString& quantity,
+                                       const QString& price)
 {
     CRsEvidDoklPol& item = Set();
     CZyrRecordset& set = item;
@@ -516,8 +541,10 @@ void CExcelTableTpkvContDokl::SaveItem(long document, long resource, const QStri
         set.OpenOrThrow();
     }
     set.AddNew();
-    item.m_nEvidDokl = document;
+    item.m_nEvidDokl = m_pNewDocument->m_nEvidDokl;
     item.m_nAnZdroje = resource;
+    set.SetShownValue(QStringLiteral("nEvidDokl"), m_strNumber);
+    set.SetShownValue(QStringLiteral("nAnZdroje"), ItemText(row));
     item.m_nZnam = m_nKind == CRsEvidDokl::kReceipt ? 1 : 0;
     item.m_strMno = quantity;
     item.m_strCenJednProd = price;

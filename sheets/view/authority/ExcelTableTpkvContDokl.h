@@ -82,7 +82,9 @@ private:
     // The reason's code for its exact text; any other text ends the sheet.
     void SetReason(CRsEvidDokl& document) const;
     void SetParties(CRsEvidDokl& document);
+    // Each row's items; a refusal names the sheet's row.
     void SaveItems(const CRsEvidDokl& document);
+    void SaveRowItems(const CRsEvidDokl& document, CContDoklRow& row);
     // The key of the own node's catalogue means of the name; the NULL stand-in when none.
     long FindMeans(const QString& name);
     // Opens the search for the item's resources of the means, first in nAnZdroje order.
@@ -93,7 +95,8 @@ private:
     // Adds the resource of a row whose resource the node does not have yet; its key.
     long PrepareNewResource(const CContDoklRow& row, long means, const CRsEvidDokl& document);
     long SaveNewMeans(const CContDoklRow& row);
-    void SaveItem(long document, long resource, const QString& quantity, const QString& price);
+    // The document's item of the resource for the row.
+    void SaveItem(const CContDoklRow& row, long resource, const QString& quantity, const QString& price);
 
     long m_nKind;
     int m_nState = kExpectTitle;

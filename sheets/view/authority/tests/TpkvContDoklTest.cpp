@@ -382,7 +382,8 @@ TEST_P(TpkvContDoklTest, AReceiptAtAnotherPriceOrOfNoQuantityMakesANewResource)
 
 // Later items of a form find the means, the resources and the items that earlier items added: a
 // means named again in other capitals is not added twice, a new resource takes the identifier after
-// the one added before it, and an issue naming the resource of an earlier item is a second item of it.
+// the one added before it, and a form naming the resource of an earlier item again is refused by the sheet's row, the
+// document's number and the resource as the row names it, never by the table's insides.
 TEST_P(TpkvContDoklTest, LaterItemsFindWhatEarlierItemsAdded)
 {
     const auto item = [](const QString& name, const QString& batch) {
@@ -405,12 +406,23 @@ TEST_P(TpkvContDoklTest, LaterItemsFindWhatEarlierItemsAdded)
          "TPKV_CONT_PRI",
          {item(u"Deka nova"_s, u"N-1"_s), item(u"DEKA NOVA"_s, u"N-2"_s), item(u"deka nova"_s, u"N-1"_s)},
          {},
-         u"V tabulce EvidDoklPol již existuje záznam odpovídající podmínce: \"nEvidDokl, nAnZdroje\"."_s},
+         u"Při zpracování řádku '12' listu 'TPKV_CONT_PRI' se vyskytla chyba: \n\nZáznam nebyl uložen, protože je "
+         "nepovoleně duplicitní !\n\nV tabulce Položky příjmu již existuje záznam odpovídající podmínce: "
+         "\"Příjemka = 2026/15, Položka = deka nova (podpoložka pp-9, partie N-1)\"."_s},
         {"an issue of a new means in one batch",
          "TPKV_CONT_VYD",
          {item(u"Deka nova"_s, u"N-1"_s), item(u"DEKA NOVA"_s, u"N-1"_s)},
          {},
-         u"V tabulce EvidDoklPol již existuje záznam odpovídající podmínce: \"nEvidDokl, nAnZdroje\"."_s},
+         u"Při zpracování řádku '11' listu 'TPKV_CONT_VYD' se vyskytla chyba: \n\nZáznam nebyl uložen, protože je "
+         "nepovoleně duplicitní !\n\nV tabulce Položky výdeje již existuje záznam odpovídající podmínce: "
+         "\"Výdejka = 2026/15, Položka = DEKA NOVA (podpoložka pp-9, partie N-1)\"."_s},
+        {"a receipt naming a stored resource twice",
+         "TPKV_CONT_PRI",
+         {kKnownItem, kKnownItem},
+         {},
+         u"Při zpracování řádku '11' listu 'TPKV_CONT_PRI' se vyskytla chyba: \n\nZáznam nebyl uložen, protože je "
+         "nepovoleně duplicitní !\n\nV tabulce Položky příjmu již existuje záznam odpovídající podmínce: "
+         "\"Příjemka = 2026/15, Položka = Konzerva masová (podpoložka pp-1, partie P-1)\"."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

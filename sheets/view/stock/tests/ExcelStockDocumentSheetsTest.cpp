@@ -283,6 +283,37 @@ TEST_P(ExcelStockDocumentSheetsTest, LaterRowsFindTheDocumentsAndResourcesOfEarl
     }
 }
 
+// A row naming a document's resource a second time is refused by the sheet: its row, its caption, the headers of the
+// columns that name the document and the resource and the texts the row holds in them, never the item table's name
+// or its key columns.
+TEST_P(ExcelStockDocumentSheetsTest, ADocumentsResourceNamedAgainIsRefusedByTheSheetsHeadersAndValues)
+{
+    Import(DocumentBook(false, {Row(false, u"P1"_s, u"R1"_s)}));
+    const QStringList kept = Items(kOwnNode);
+    const struct
+    {
+        bool issue;
+        const char* refusal;
+    } cases[] = {
+        {false,
+         "Při zpracování řádku '3' listu 'QelEvidDoklPri' se vyskytla chyba: \n\nZáznam nebyl uložen, protože je "
+         "nepovoleně duplicitní !\n\nV tabulce Příjemky již existuje záznam odpovídající podmínce: "
+         "\"Ident.příjmu = P2, Ident.zdr. = R1\"."},
+        {true, "Při zpracování řádku '3' listu 'QelEvidDoklVyd' se vyskytla chyba: \n\nZáznam nebyl uložen, protože je "
+               "nepovoleně duplicitní !\n\nV tabulce Výdejky již existuje záznam odpovídající podmínce: "
+               "\"Ident.výdeje = V1, Ident.zdr. = R1\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const QString document = c.issue ? u"V1"_s : u"P2"_s;
+        const QString shown =
+            Import(DocumentBook(c.issue, {Row(c.issue, document, u"R1"_s), Row(c.issue, document, u"R1"_s)}))
+                .join(u'\n');
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.refusal))) << shown.toStdString();
+        EXPECT_EQ(Items(kOwnNode), kept) << "the stopped run keeps nothing";
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ExcelStockDocumentSheetsTest);
 
 } // namespace ZYR_UNITY_ID
