@@ -113,6 +113,22 @@ const ListCase kCases[] = {
      "'K' || lpad(i::text, 7, '0'), 'N', n, "
      "CASE WHEN i % 5 <> 0 THEN (SELECT MIN(nTypu) FROM Typy) + i % (SELECT COUNT(*) FROM Typy) END",
      "Název prostředku", "", ""},
+    // Nineteen of twenty means resources are of one of the items (ten to an item), so that the list's sort through
+    // the item's name finds its rows as in use.
+    {"Věcné prostředky", kTplZdrojeProstrList, "AnZdroje", "nAnZdroje",
+     "gAnZdroje, IdeAnZdroje, NazAnZdroje, KodTypu, nUzlu, nProstr",
+     "printf('bench-zdroj-%08d', i), printf('Z%07d', i), 'Zdroj ' || (i % 1009), 1, n, "
+     "CASE WHEN i % 20 <> 0 THEN 1 + (i * 13) % (SELECT COUNT(*) FROM Prostr) END",
+     "'bench-zdroj-' || lpad(i::text, 8, '0'), 'Z' || lpad(i::text, 7, '0'), 'Zdroj ' || (i % 1009), 1, n, "
+     "CASE WHEN i % 20 <> 0 THEN 1 + (i * 13) % (SELECT COUNT(*) FROM Prostr) END",
+     "Ident.zdr.",
+     "INSERT INTO Prostr (nProstr, gProstr, NazProstr, UzivKod, JeZruseno, nUzlu) SELECT i, "
+     "printf('bench-prostr-%08d', i), 'Prostředek ' || ((i * 7919) % 1000003), printf('K%07d', i), 'N', n "
+     "FROM c, node WHERE i <= MAX({rows} / 10, 1)",
+     "INSERT INTO Prostr (nProstr, gProstr, NazProstr, UzivKod, JeZruseno, nUzlu) SELECT i, "
+     "'bench-prostr-' || lpad(i::text, 8, '0'), 'Prostředek ' || ((i::bigint * 7919) % 1000003), "
+     "'K' || lpad(i::text, 7, '0'), 'N', n FROM generate_series(1, GREATEST({rows} / 10, 1)) AS c(i), "
+     "(SELECT MIN(nUzlu) AS n FROM Uzle) AS node;"},
 };
 
 // The program on a settings file of its own, which names the database.
