@@ -106,6 +106,8 @@ CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nTypuUrceniKD"), &m_nTypuUrceniKD);
     AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazProstr"));
+    // Lists sorted by the item's name are read from this index (ReadSortThrough).
+    DeclareSortIndex({QStringLiteral("NazProstr")});
     AddColumn(QStringLiteral("nDocPopProstr"), &m_nDocPopProstr);
     AddColumn(QStringLiteral("nMJMan"), &m_nMJMan);
     AddColumn(QStringLiteral("nMJ"), &m_nMJ);

@@ -139,6 +139,7 @@ bool CZdrojeProstrList::AcceptRecord(CRsAnZdrojeProstr& means)
         }
     }
     means.SetOrderBy(QStringLiteral("AnZdroje.nUzlu, NazProstr, IdeSkupiny, Org.NazOrg, NazOrgStrukt"));
+    means.ReadSortThrough(item, {QStringLiteral("NazProstr")}, CRsAnZdroje::kItemSortIndex);
     if (m_nOverviewKind == kOverviewParameters) {
         auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
                                            std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
