@@ -136,6 +136,7 @@ CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocPopProstr = AddLookup(&m_nDocPopProstr, QStringLiteral("nDocPopProstr"), std::make_unique<CRsDoc>(pDatabase));
     m_pTypy = AddLookup(&m_nTypuProstr, QStringLiteral("nTypuProstr"), std::make_unique<CRsTypyProstr>(pDatabase));
     DeclareSortIndex(kTypeSortIndex);
+    DeclareSortIndex(kItemsOfTypeSortIndex);
     m_pTypyUrceniKD =
         AddLookup(&m_nTypuUrceniKD, QStringLiteral("nTypuUrceniKD"), std::make_unique<CRsTypyUrceniKD>(pDatabase));
     m_pTypyUrceniKD->SetSourceName(QStringLiteral("TypyUrceniKD"));

@@ -147,6 +147,8 @@ bool CZdrojeProstrList::AcceptRecord(CRsAnZdrojeProstr& means)
         ResourcesUseLookup(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
         means.SetOrderBy(
             QStringLiteral("AnZdroje.nUzlu, Typy.NazTypu, NazProstr, TypyPar.NazTypu, IdeSkupiny, Org.NazOrg"));
+        means.ReadSortThrough({{&item, CRsAnZdroje::kItemSortIndex}, {item.m_pTypy, CRsProstr::kItemsOfTypeSortIndex}},
+                              {QStringLiteral("NazTypu")});
     }
     // A sum overview selects only its groups and sums: no key, grouped and sorted by its texts.
     if (const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind)) {

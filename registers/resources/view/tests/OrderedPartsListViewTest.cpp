@@ -68,7 +68,8 @@ protected:
                 "(94, 'R94', 'Z94', 'N94', 1, 23, NULL), (95, 'R95', 'Z95', 'N95', 1, 20, %2), "
                 "(96, 'R96', 'Z96', 'N96', 0, NULL, %1), (97, 'R97', 'Z97', 'N97', 1, 28, %1), "
                 "(98, 'R98', 'Z98', 'N98', 1, 26, %1), (99, 'R99', 'Z99', 'N99', 1, 29, %1), "
-                "(100, 'R100', 'Z100', 'N100', 1, 20, %1), (101, 'R101', 'Z101', 'N101', 1, NULL, NULL)"_s,
+                "(100, 'R100', 'Z100', 'N100', 1, 20, %1), (101, 'R101', 'Z101', 'N101', 1, NULL, NULL), "
+                "(102, 'R102', 'Z102', 'N102', 1, 25, %1)"_s,
                 // Units below one root (which the list leaves out): of equal outlines, without an outline, of
                 // no organisation, of the nameless one, of both organisations of one name, of no node.
                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, IdeOrgStrukt, NazOrgStrukt, WbsOrgStrukt, nOrg, "
@@ -128,12 +129,23 @@ TEST_P(OrderedPartsListViewTest, EveryListSortedThroughAJoinedTableReadsTheRowsO
                         u"Prostr.nUzlu DESC, Typy.NazTypu, Prostr.NazProstr DESC"_s}},
         {.name = "means resources",
          .open = [this] { return OpenSorted<CZdrojeProstrList, CRsAnZdrojeProstr>(kTplZdrojeProstrList); },
-         .rows = 10,
+         .rows = 11,
          .partsSorts = {QString(), u"NazProstr"_s, u"NazProstr DESC"_s, u"AnZdroje.nUzlu DESC, NazProstr DESC"_s},
          .plainSorts = {u"IdeAnZdroje"_s},
          // Without a node first, by item name (none first), then by key where nothing else parts them.
          .column = u"IdeAnZdroje"_s,
-         .cells = u"Z101 Z94 Z93 Z97 Z98 Z99 Z90 Z91 Z92 Z100"_s},
+         .cells = u"Z101 Z94 Z93 Z97 Z98 Z99 Z90 Z91 Z92 Z100 Z102"_s},
+        {.name = "means resources' parameters",
+         .open = [this] { return OpenSorted<CZdrojeProstrParList, CRsAnZdrojeProstr>(kTplZdrojeProstrParList); },
+         .rows = 11,
+         .partsSorts = {QString(), u"Typy.NazTypu"_s, u"Typy.NazTypu DESC, NazProstr"_s,
+                        u"AnZdroje.nUzlu DESC, Typy.NazTypu, NazProstr DESC"_s},
+         // A sort by the item's name leads through the first join alone.
+         .plainSorts = {u"NazProstr"_s},
+         // By the item's type (no item, an item of no type and a type of no name first), then by the item's name:
+         // the chain breaks at each link.
+         .column = u"IdeAnZdroje"_s,
+         .cells = u"Z101 Z94 Z93 Z99 Z102 Z97 Z98 Z90 Z91 Z92 Z100"_s},
         {.name = "units",
          .open = [this] { return OpenSorted<COrgStruktList, CRsOrgStrukt>(kTplOrgStruktList); },
          .rows = 9,
@@ -168,7 +180,8 @@ TEST_P(OrderedPartsListViewTest, TheCompletionMakesTheSortIndexesADatabaseLacks)
     const QStringList indexes{SortIndexName(u"Osoby"_s, CRsOsoby::kOrgSortIndex),
                               SortIndexName(u"Prostr"_s, CRsProstr::kTypeSortIndex),
                               SortIndexName(u"OrgStrukt"_s, CRsOrgStrukt::kOrgSortIndex),
-                              SortIndexName(u"AnZdroje"_s, CRsAnZdroje::kItemSortIndex)};
+                              SortIndexName(u"AnZdroje"_s, CRsAnZdroje::kItemSortIndex),
+                              SortIndexName(u"Prostr"_s, CRsProstr::kItemsOfTypeSortIndex)};
     const QString catalog =
         IsSqlite()
             ? u"SELECT name FROM sqlite_master WHERE type = 'index' AND name = '%1'"_s
