@@ -28,6 +28,7 @@
 #include "product/core/QelParam.h"
 #include "product/core/ids/QelTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -81,6 +82,16 @@ struct ListCase
     const char* pgReferred;
 };
 
+// Means resources, nineteen of twenty of one of the items (ten to an item), so that a sort through the item finds
+// their rows as in use.
+constexpr const char* kResourceColumns = "gAnZdroje, IdeAnZdroje, NazAnZdroje, KodTypu, nUzlu, nProstr";
+constexpr const char* kResourceValues =
+    "printf('bench-zdroj-%08d', i), printf('Z%07d', i), 'Zdroj ' || (i % 1009), 1, n, "
+    "CASE WHEN i % 20 <> 0 THEN 1 + (i * 13) % (SELECT COUNT(*) FROM Prostr) END";
+constexpr const char* kResourcePgValues =
+    "'bench-zdroj-' || lpad(i::text, 8, '0'), 'Z' || lpad(i::text, 7, '0'), 'Zdroj ' || (i % 1009), 1, n, "
+    "CASE WHEN i % 20 <> 0 THEN 1 + (i * 13) % (SELECT COUNT(*) FROM Prostr) END";
+
 // Four persons of five belong to one of the organisations (fifty persons to one) and have addresses, and four
 // means of five have a type, so that the list's joins find rows as they do in use.
 const ListCase kCases[] = {
@@ -113,6 +124,30 @@ const ListCase kCases[] = {
      "'K' || lpad(i::text, 7, '0'), 'N', n, "
      "CASE WHEN i % 5 <> 0 THEN (SELECT MIN(nTypu) FROM Typy) + i % (SELECT COUNT(*) FROM Typy) END",
      "Název prostředku", "", ""},
+    // The resources sorted through their item's name.
+    {"Věcné prostředky", kTplZdrojeProstrList, "AnZdroje", "nAnZdroje", kResourceColumns, kResourceValues,
+     kResourcePgValues, "Ident.zdr.",
+     "INSERT INTO Prostr (nProstr, gProstr, NazProstr, UzivKod, JeZruseno, nUzlu) SELECT i, "
+     "printf('bench-prostr-%08d', i), 'Prostředek ' || ((i * 7919) % 1000003), printf('K%07d', i), 'N', n "
+     "FROM c, node WHERE i <= MAX({rows} / 10, 1)",
+     "INSERT INTO Prostr (nProstr, gProstr, NazProstr, UzivKod, JeZruseno, nUzlu) SELECT i, "
+     "'bench-prostr-' || lpad(i::text, 8, '0'), 'Prostředek ' || ((i::bigint * 7919) % 1000003), "
+     "'K' || lpad(i::text, 7, '0'), 'N', n FROM generate_series(1, GREATEST({rows} / 10, 1)) AS c(i), "
+     "(SELECT MIN(nUzlu) AS n FROM Uzle) AS node;"},
+    // The same resources in the overview of their parameters, sorted through the item's type: four items of five
+    // have a type.
+    {"Parametry věcných prostředků", kTplZdrojeProstrParList, "AnZdroje", "nAnZdroje", kResourceColumns,
+     kResourceValues, kResourcePgValues, "Ident.zdr.",
+     "INSERT INTO Prostr (nProstr, gProstr, NazProstr, UzivKod, JeZruseno, nUzlu, nTypuProstr) SELECT i, "
+     "printf('bench-prostr-%08d', i), 'Prostředek ' || ((i * 7919) % 1000003), printf('K%07d', i), 'N', n, "
+     "CASE WHEN i % 5 <> 0 THEN (SELECT MIN(nTypu) FROM Typy) + i % (SELECT COUNT(*) FROM Typy) END "
+     "FROM c, node WHERE i <= MAX({rows} / 10, 1)",
+     "INSERT INTO Prostr (nProstr, gProstr, NazProstr, UzivKod, JeZruseno, nUzlu, nTypuProstr) SELECT i, "
+     "'bench-prostr-' || lpad(i::text, 8, '0'), 'Prostředek ' || ((i::bigint * 7919) % 1000003), "
+     "'K' || lpad(i::text, 7, '0'), 'N', n, "
+     "CASE WHEN i % 5 <> 0 THEN (SELECT MIN(nTypu) FROM Typy) + i % (SELECT COUNT(*) FROM Typy) END "
+     "FROM generate_series(1, GREATEST({rows} / 10, 1)) AS c(i), "
+     "(SELECT MIN(nUzlu) AS n FROM Uzle) AS node;"},
 };
 
 // The program on a settings file of its own, which names the database.

@@ -30,6 +30,9 @@ public:
     static constexpr long kMeans = 1;
     static constexpr long kServices = 2;
     static constexpr long kMobileUnits = 4;
+    // A node's resources of each kind by item, for the lists sorted through the item.
+    static inline const QStringList kItemSortIndex = {QStringLiteral("nUzlu"), QStringLiteral("KodTypu"),
+                                                      QStringLiteral("nProstr")};
 
     explicit CRsAnZdroje(CZyrDatabase* pDatabase = nullptr);
     // Without lookups the recordset reads AnZdroje alone.

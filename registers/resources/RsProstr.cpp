@@ -106,6 +106,8 @@ CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nTypuUrceniKD"), &m_nTypuUrceniKD);
     AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr);
     DeclareUniqueRule(QStringLiteral("nUzlu"), QStringLiteral("NazProstr"));
+    // Lists sorted by the item's name are read from this index (ReadSortThrough).
+    DeclareSortIndex({QStringLiteral("NazProstr")});
     AddColumn(QStringLiteral("nDocPopProstr"), &m_nDocPopProstr);
     AddColumn(QStringLiteral("nMJMan"), &m_nMJMan);
     AddColumn(QStringLiteral("nMJ"), &m_nMJ);
@@ -134,6 +136,7 @@ CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocPopProstr = AddLookup(&m_nDocPopProstr, QStringLiteral("nDocPopProstr"), std::make_unique<CRsDoc>(pDatabase));
     m_pTypy = AddLookup(&m_nTypuProstr, QStringLiteral("nTypuProstr"), std::make_unique<CRsTypyProstr>(pDatabase));
     DeclareSortIndex(kTypeSortIndex);
+    DeclareSortIndex(kItemsOfTypeSortIndex);
     m_pTypyUrceniKD =
         AddLookup(&m_nTypuUrceniKD, QStringLiteral("nTypuUrceniKD"), std::make_unique<CRsTypyUrceniKD>(pDatabase));
     m_pTypyUrceniKD->SetSourceName(QStringLiteral("TypyUrceniKD"));

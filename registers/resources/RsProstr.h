@@ -24,6 +24,9 @@ public:
     // A node's means of each type by name, for the lists sorted through the type.
     static inline const QStringList kTypeSortIndex = {QStringLiteral("nUzlu"), QStringLiteral("nTypuProstr"),
                                                       QStringLiteral("NazProstr")};
+    // The items of each type by name, of every node, for the lists whose rows are sorted through their item's type.
+    static inline const QStringList kItemsOfTypeSortIndex = {QStringLiteral("nTypuProstr"),
+                                                             QStringLiteral("NazProstr")};
 
     explicit CRsProstr(CZyrDatabase* pDatabase = nullptr);
 

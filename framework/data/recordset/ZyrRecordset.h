@@ -550,6 +550,16 @@ public:
     // (CZyrOrderedParts), the key last, from the main table's index of the columns in turn, which the
     // recordset declares (DeclareSortIndex), as the lookup declares the index of its columns.
     void ReadSortThrough(const CZyrRecordset& lookup, const QStringList& orderColumns, const QStringList& indexColumns);
+    // One join of a sort's way: the lookup, and the index of the recordset it is a lookup of (this one's, then each
+    // step's lookup's in turn) that its rows are read through, which that recordset declares.
+    struct SSortStep
+    {
+        const CZyrRecordset* lookup = nullptr;
+        QStringList indexColumns;
+    };
+    // A sort that names the last step's lookup's columns, reached through the lookups of the steps in turn, each
+    // a lookup of the one before, is read as ordered parts so.
+    void ReadSortThrough(const std::vector<SSortStep>& steps, const QStringList& orderColumns);
     void RemoveFilter(const QString& condition);
     virtual void SetKeyFilter(long key);
     void SetKeyNullFilter();

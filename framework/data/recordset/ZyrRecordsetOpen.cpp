@@ -129,17 +129,25 @@ CZyrSelect CZyrRecordset::ComposeSelect() const
                       .keyColumn = GetSourceName() + QLatin1Char('.') + m_d->m_strKeyColumn,
                       .unionParts = m_d->m_unionParts};
     AddJoins(select, QString(), true);
-    const CZyrRecordset* lookup = m_d->m_pSortLookup;
-    if (lookup && lookup->m_d->m_bUsed && !lookup->m_d->m_pFkText)
-        select.orderedParts =
-            CZyrOrderedParts{.joinTable = lookup->GetTableName() + GetAliasKeyword() + lookup->GetSourceName(),
-                             .joinAlias = lookup->GetSourceName(),
-                             .foreignKey = GetSourceName() + QLatin1Char('.') + lookup->m_d->m_strFkColumn,
-                             .index = m_d->m_strSortIndex,
-                             .orderColumns = m_d->m_sortLookupColumns,
-                             .leadColumn = m_d->m_strLeadColumn,
-                             .leadValue = m_d->m_nLeadValue,
-                             .leadCondition = m_d->m_strLeadCondition};
+    // Each step's lookup joined by its key, from the table before it.
+    std::vector<CZyrOrderedLink> links;
+    const CZyrRecordset* before = this;
+    for (const auto& [lookup, index] : m_d->m_sortSteps) {
+        if (!lookup->m_d->m_bUsed || lookup->m_d->m_pFkText)
+            return select;
+        links.push_back(
+            CZyrOrderedLink{.joinTable = lookup->GetTableName() + GetAliasKeyword() + lookup->GetSourceName(),
+                            .joinAlias = lookup->GetSourceName(),
+                            .foreignKey = before->GetSourceName() + QLatin1Char('.') + lookup->m_d->m_strFkColumn,
+                            .index = index});
+        before = lookup;
+    }
+    if (!links.empty())
+        select.orderedParts = CZyrOrderedParts{.links = std::move(links),
+                                               .orderColumns = m_d->m_sortLookupColumns,
+                                               .leadColumn = m_d->m_strLeadColumn,
+                                               .leadValue = m_d->m_nLeadValue,
+                                               .leadCondition = m_d->m_strLeadCondition};
     return select;
 }
 
@@ -163,7 +171,7 @@ bool CZyrRecordset::Open()
                     SetOrderBy(GetDefaultOrderBy());
                 // Rows of equal sort values come in the key's order, the same in the ordered parts and the plain
                 // statement; rows of a distinct select list are no records and have no key to come by.
-                const bool readInParts = m_d->m_pSortLookup && !GetOrderBy().isEmpty() &&
+                const bool readInParts = !m_d->m_sortSteps.empty() && !GetOrderBy().isEmpty() &&
                                          m_d->m_strSelectPrefix.trimmed().isEmpty() && !m_d->m_bSelectListOnly;
                 if (m_d->m_bMergedChildren || readInParts)
                     SetOrderBy(

@@ -91,10 +91,10 @@ struct CZyrRecordsetPrivate
     std::optional<SNumbering> m_numbering;
     std::vector<CZyrUniqueRule> m_uniqueRules;
     std::vector<QStringList> m_sortIndexes;
-    // The lookup a sort leads through, read as ordered parts, and the lead column's NULL-or-value filter.
-    const CZyrRecordset* m_pSortLookup = nullptr;
+    // The lookups a sort leads through, read as ordered parts, each with the name of the index of the table before
+    // it, and the lead column's NULL-or-value filter.
+    std::vector<std::pair<const CZyrRecordset*, QString>> m_sortSteps;
     QStringList m_sortLookupColumns;
-    QString m_strSortIndex;
     QString m_strLeadColumn;
     long m_nLeadValue = 0;
     QString m_strLeadCondition;

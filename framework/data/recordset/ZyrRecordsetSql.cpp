@@ -25,12 +25,22 @@ void CZyrRecordset::AddNullOrEqualFilter(const QString& column, long value)
 void CZyrRecordset::ReadSortThrough(const CZyrRecordset& lookup, const QStringList& orderColumns,
                                     const QStringList& indexColumns)
 {
-    if (std::ranges::find(m_d->m_sortIndexes, indexColumns) == m_d->m_sortIndexes.end())
-        ZyrThrowDbError(QStringLiteral("Index %1 tabulky %2 není deklarován !")
-                            .arg(indexColumns.join(QStringLiteral(", ")), GetDefaultSQL()));
-    m_d->m_pSortLookup = &lookup;
+    ReadSortThrough({SSortStep{&lookup, indexColumns}}, orderColumns);
+}
+
+void CZyrRecordset::ReadSortThrough(const std::vector<SSortStep>& steps, const QStringList& orderColumns)
+{
+    m_d->m_sortSteps.clear();
+    const CZyrRecordset* before = this;
+    for (const SSortStep& step : steps) {
+        const std::vector<QStringList>& declared = before->m_d->m_sortIndexes;
+        if (std::ranges::find(declared, step.indexColumns) == declared.end())
+            ZyrThrowDbError(QStringLiteral("Index %1 tabulky %2 není deklarován !")
+                                .arg(step.indexColumns.join(QStringLiteral(", ")), before->GetDefaultSQL()));
+        m_d->m_sortSteps.emplace_back(step.lookup, SortIndexName(before->GetDefaultSQL(), step.indexColumns));
+        before = step.lookup;
+    }
     m_d->m_sortLookupColumns = orderColumns;
-    m_d->m_strSortIndex = SortIndexName(GetDefaultSQL(), indexColumns);
 }
 
 void CZyrRecordset::RemoveFilter(const QString& condition)

@@ -77,14 +77,23 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
     if (kind != DbmsKind::Sqlite || plain.orderBy.isEmpty() || !plain.prefix.trimmed().isEmpty() ||
         !plain.groupBy.isEmpty() || !plain.having.isEmpty() || !plain.unionParts.empty() || plain.listedJoins)
         return QString();
-    const auto driver = std::ranges::find_if(
-        plain.joins, [&](const CZyrJoin& join) { return join.table == parts.joinTable && join.filter.isEmpty(); });
-    if (driver == plain.joins.end())
+    // Each link's join as the plain statement has it; a link the statement does not join leaves it plain.
+    std::vector<CZyrJoin> linkJoins;
+    for (const CZyrOrderedLink& link : parts.links) {
+        const auto join = std::ranges::find_if(plain.joins, [&](const CZyrJoin& joined) {
+            return joined.table == link.joinTable && joined.filter.isEmpty();
+        });
+        if (join == plain.joins.end())
+            return QString();
+        linkJoins.push_back(*join);
+    }
+    if (linkJoins.empty())
         return QString();
+    const QString& lastAlias = parts.links.back().joinAlias;
     const std::vector<SOrderTerm> terms = OrderTerms(plain.orderBy);
     const auto onJoin = [&](const SOrderTerm& term) {
         return std::ranges::any_of(parts.orderColumns, [&](const QString& column) {
-            return term.expression == column || term.expression == parts.joinAlias + QLatin1Char('.') + column;
+            return term.expression == column || term.expression == lastAlias + QLatin1Char('.') + column;
         });
     };
     const bool narrowed = !parts.leadColumn.isEmpty() && plain.where.contains(parts.leadCondition);
@@ -94,28 +103,44 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
     if (terms.size() <= first || !onJoin(terms[first]))
         return QString();
 
-    // The driven part joins the table first and reads the main table's rows of each of its rows
-    // through the index; the other part holds the rows without a joined row, whose joined columns
-    // sort as the NULL foreign key that selects them.
-    CZyrSelect driven = plain;
-    driven.orderBy.clear();
-    driven.orderedParts.reset();
-    driven.joins.erase(driven.joins.begin() + (driver - plain.joins.begin()));
-    // CROSS JOIN keeps the joined table first; the index is named to the planner, which would
-    // build one of its own from the statistics of a lead column of one value.
-    driven.from = QLatin1Char('(') + parts.joinTable + QStringLiteral(" CROSS JOIN ") + plain.from +
-                  QStringLiteral(" INDEXED BY ") + parts.index + QStringLiteral(" ON ") + driver->condition +
-                  QLatin1Char(')');
-    CZyrSelect unjoined = plain;
-    unjoined.orderBy.clear();
-    unjoined.orderedParts.reset();
-    unjoined.AndWhere(parts.foreignKey + QStringLiteral(" IS NULL"));
+    // A part reads the tables up to a link first, the farthest first, each next one's rows of each row through its
+    // index (CROSS JOIN keeps the order; the index is named to the planner, which would build one of its own from
+    // the statistics of a lead column of one value), and joins the rest as the plain statement does. The part that
+    // breaks at a link holds the rows whose foreign key there is NULL, whose joined columns sort as that NULL; the
+    // driven part, past every link, the rows of the last joined table in its order.
+    const auto tableBefore = [&](size_t link) { return link == 0 ? plain.from : parts.links[link - 1].joinTable; };
+    const auto readTo = [&](size_t reached, const QString& farthest) {
+        CZyrSelect part = plain;
+        part.orderBy.clear();
+        part.orderedParts.reset();
+        std::erase_if(part.joins, [&](const CZyrJoin& join) {
+            return std::ranges::any_of(linkJoins.begin(), linkJoins.begin() + qsizetype(reached),
+                                       [&](const CZyrJoin& link) { return link.table == join.table; });
+        });
+        part.from = farthest;
+        for (size_t link = reached; link-- > 0;)
+            part.from = QLatin1Char('(') + part.from + QStringLiteral(" CROSS JOIN ") + tableBefore(link) +
+                        QStringLiteral(" INDEXED BY ") + parts.links[link].index + QStringLiteral(" ON ") +
+                        linkJoins[link].condition + QLatin1Char(')');
+        return part;
+    };
+    const size_t links = parts.links.size();
+    std::vector<CZyrSelect> arms{readTo(links, parts.links.back().joinTable)};
+    std::vector<QString> sortedAs{QString()};
+    for (size_t broken = 0; broken < links; ++broken) {
+        const QString farthest =
+            broken == 0 ? QString() : tableBefore(broken) + QStringLiteral(" INDEXED BY ") + parts.links[broken].index;
+        CZyrSelect part = broken == 0 ? readTo(0, plain.from) : readTo(broken, farthest);
+        part.AndWhere(parts.links[broken].foreignKey + QStringLiteral(" IS NULL"));
+        arms.push_back(part);
+        sortedAs.push_back(parts.links[broken].foreignKey);
+    }
     QString order;
     for (size_t k = first; k < terms.size(); ++k) {
-        driven.columns += QLatin1Char(',') + terms[k].expression + QStringLiteral(" AS ") + OrderAlias(k);
-        // The NULL foreign key, which the index seeks, in the place of the joined columns.
-        unjoined.columns += QLatin1Char(',') + (onJoin(terms[k]) ? parts.foreignKey : terms[k].expression) +
-                            QStringLiteral(" AS ") + OrderAlias(k);
+        for (size_t arm = 0; arm < arms.size(); ++arm)
+            arms[arm].columns += QLatin1Char(',') +
+                                 (arm > 0 && onJoin(terms[k]) ? sortedAs[arm] : terms[k].expression) +
+                                 QStringLiteral(" AS ") + OrderAlias(k);
         if (!order.isEmpty())
             order += QStringLiteral(", ");
         order += OrderAlias(k) + (terms[k].descending ? QStringLiteral(" DESC") : QString());
@@ -125,11 +150,11 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
     // The lead column's NULL and its value, each read by its own seek of the index.
     const QString nullLead = parts.leadColumn + QStringLiteral(" IS NULL");
     const QString valueLead = parts.leadColumn + QStringLiteral(" = ") + QString::number(parts.leadValue);
-    const auto arms = [&](const QStringList& leads) {
+    const auto unionOf = [&](const QStringList& leads) {
         QStringList texts;
-        for (const CZyrSelect* arm : {&driven, &unjoined}) {
+        for (const CZyrSelect& arm : arms) {
             for (const QString& lead : leads) {
-                CZyrSelect part = *arm;
+                CZyrSelect part = arm;
                 part.AndWhere(lead);
                 texts << RenderPart(part, part.columns);
             }
@@ -137,15 +162,15 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
         return texts.join(QStringLiteral(" UNION ALL "));
     };
     if (!narrowed)
-        return arms({QString()}) + order;
+        return unionOf({QString()}) + order;
     if (!grouped)
-        return arms({nullLead, valueLead}) + order;
+        return unionOf({nullLead, valueLead}) + order;
     QStringList leads{nullLead, valueLead};
     if (terms.front().descending)
         std::swap(leads[0], leads[1]);
     QStringList groups;
     for (const QString& lead : leads)
-        groups << QStringLiteral("SELECT * FROM (") + arms({lead}) + order + QStringLiteral(") AS zyrPart") +
+        groups << QStringLiteral("SELECT * FROM (") + unionOf({lead}) + order + QStringLiteral(") AS zyrPart") +
                       QString::number(groups.size() + 1);
     return groups.join(QStringLiteral(" UNION ALL "));
 }

@@ -16,21 +16,28 @@ struct CZyrJoin
     QString filter{};
 };
 
-// A sort that leads through a to-one joined table, read on SQLite as ordered parts so that its first rows come from
-// indexes instead of a sort of every row: per admitted value of the lead column (the rows' node), the rows
-// without a joined row (the foreign key NULL) and those driven from the joined table in the order of its
-// index, merged by the whole sort, the key last. The rows and their order are those of the plain statement
-// with that sort. The database holds the foreign key, so a key that is set finds its row.
-struct CZyrOrderedParts
+// One to-one join on a sort's way: the joined table with its alias as the statement joins it, the alias, the
+// foreign key of the table it is joined to, qualified ("Osoby.nOrg"), and that table's index that the rows of each
+// joined row are read from.
+struct CZyrOrderedLink
 {
-    // The joined table with its alias as the statement joins it, and the alias.
     QString joinTable{};
     QString joinAlias{};
-    // The main table's foreign key column, qualified ("Osoby.nOrg"), and its index that the rows of each joined
-    // row are read from.
     QString foreignKey{};
     QString index{};
-    // The joined table's columns that a sort leading through it names, as the sort names them.
+};
+
+// A sort that leads through a chain of to-one joined tables, read on SQLite as ordered parts so that its first rows
+// come from indexes instead of a sort of every row: per admitted value of the lead column (the rows' node), the rows
+// whose chain breaks at a link (its foreign key NULL, each link a part read from the index of the table before it)
+// and those driven from the last joined table in the order of its index, merged by the whole sort, the key last.
+// The rows and their order are those of the plain statement with that sort. The database holds the foreign keys,
+// so a key that is set finds its row.
+struct CZyrOrderedParts
+{
+    // The links from the main table outwards.
+    std::vector<CZyrOrderedLink> links{};
+    // The last joined table's columns that a sort leading through it names, as the sort names them.
     QStringList orderColumns{};
     // The lead column ("Osoby.nUzlu") that the WHERE part admits as NULL or as the value alone
     // (leadCondition, which it holds), empty when the rows are not so narrowed.

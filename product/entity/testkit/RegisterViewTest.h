@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/recordset/ZyrSelect.h"
 #include "framework/ui/docview/ZyrDocument.h"
 #include "framework/ui/docview/ZyrFrameWnd.h"
 #include "framework/ui/docview/ZyrParamCreate.h"
@@ -53,6 +54,44 @@ protected:
             rows << cells.join(u'|');
         }
         return rows;
+    }
+    // The list's rows read in each of the sorts that lead through a joined table: on SQLite as ordered parts, on
+    // PostgreSQL as the plain statement, whose plan serves it better; either way every row and column of the plain
+    // statement in its order (the parts add their sort's columns). The other sorts read the plain statement.
+    void ExpectRowsOfThePlainStatement(CZyrRecordset& rows, qsizetype count, const QStringList& partsSorts,
+                                       const QStringList& plainSorts)
+    {
+        const DbmsKind kind = ZyrDb().Kind();
+        const auto sortBy = [&](const QString& sort) {
+            if (sort.isEmpty())
+                return true;
+            rows.SetOrderBy(sort);
+            return rows.Requery();
+        };
+        for (const QString& sort : partsSorts) {
+            SCOPED_TRACE(sort.toStdString());
+            ASSERT_TRUE(sortBy(sort));
+            const CZyrSelect& select = rows.GetSelect();
+            const QString plain = select.RenderPlain(kind);
+            const QString parts = select.Render(kind);
+            if (IsSqlite())
+                EXPECT_NE(parts, plain) << "the sort is read as ordered parts";
+            else
+                EXPECT_EQ(parts, plain);
+            EXPECT_EQ(rows.m_strSQL, parts);
+            const QStringList expected = Rows(plain);
+            ASSERT_EQ(expected.size(), count);
+            const qsizetype columns = expected.front().count(u'|') + 1;
+            QStringList read = Rows(parts);
+            for (QString& row : read)
+                row = row.section(u'|', 0, int(columns) - 1);
+            EXPECT_EQ(read, expected);
+        }
+        for (const QString& sort : plainSorts) {
+            SCOPED_TRACE(sort.toStdString());
+            ASSERT_TRUE(sortBy(sort));
+            EXPECT_EQ(rows.m_strSQL, rows.GetSelect().RenderPlain(kind));
+        }
     }
     static QString Text(CZyrRecordView* form, int id)
     {

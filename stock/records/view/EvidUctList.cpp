@@ -190,6 +190,7 @@ bool CEvidUctList::AcceptRecord(CRsAnZdrojeProstr& cards)
             cards.AddFilter(QLatin1String(term) + QString::number(key));
     }
     cards.SetOrderBy(QStringLiteral("AnZdroje.nUzlu, NazProstr"));
+    cards.ReadSortThrough(*cards.m_pProstr, {QStringLiteral("NazProstr")}, CRsAnZdroje::kItemSortIndex);
     return true;
 }
 

@@ -139,6 +139,7 @@ bool CZdrojeProstrList::AcceptRecord(CRsAnZdrojeProstr& means)
         }
     }
     means.SetOrderBy(QStringLiteral("AnZdroje.nUzlu, NazProstr, IdeSkupiny, Org.NazOrg, NazOrgStrukt"));
+    means.ReadSortThrough(item, {QStringLiteral("NazProstr")}, CRsAnZdroje::kItemSortIndex);
     if (m_nOverviewKind == kOverviewParameters) {
         auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
                                            std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
@@ -146,6 +147,8 @@ bool CZdrojeProstrList::AcceptRecord(CRsAnZdrojeProstr& means)
         ResourcesUseLookup(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
         means.SetOrderBy(
             QStringLiteral("AnZdroje.nUzlu, Typy.NazTypu, NazProstr, TypyPar.NazTypu, IdeSkupiny, Org.NazOrg"));
+        means.ReadSortThrough({{&item, CRsAnZdroje::kItemSortIndex}, {item.m_pTypy, CRsProstr::kItemsOfTypeSortIndex}},
+                              {QStringLiteral("NazTypu")});
     }
     // A sum overview selects only its groups and sums: no key, grouped and sorted by its texts.
     if (const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind)) {

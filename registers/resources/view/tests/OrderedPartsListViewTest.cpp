@@ -1,5 +1,6 @@
 #include "framework/data/database/ZyrTableDdl.h"
 #include "framework/data/recordset/ZyrSelect.h"
+#include "product/core/ids/QelTemplateIds.h"
 #include "product/entity/testkit/RegisterViewTest.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -8,9 +9,11 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/addressbook/OsobyList.h"
 #include "registers/persons/view/functions/OsobyFunkceOrgList.h"
+#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/catalogue/ProstrList.h"
+#include "registers/resources/view/means/ZdrojeProstrList.h"
 
 #include <functional>
 
@@ -55,6 +58,18 @@ protected:
                 "(24, 'M24', 'Deka', NULL, 'N', NULL), (25, 'M25', 'Lano', 9003, 'N', %1), "
                 "(26, 'M26', 'Áčko', 9001, 'N', %2), (27, 'M27', 'Člun', 9002, 'N', NULL), "
                 "(28, 'M28', NULL, 9001, 'N', %1), (29, 'M29', 'Bedna', NULL, 'N', %1)"_s,
+                // Means resources: without an item (with a node and without), of the nameless item, of an item of
+                // another node, three of one item and one of another item of the same name; a force of no item
+                // and a resource of another node, which the list leaves out.
+                u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, IdeAnZdroje, NazAnZdroje, KodTypu, nProstr, nUzlu) "
+                u"VALUES "
+                "(90, 'R90', 'Z90', 'N90', 1, 20, %1), (91, 'R91', 'Z91', 'N91', 1, 21, %1), "
+                "(92, 'R92', 'Z92', 'N92', 1, 22, %1), (93, 'R93', 'Z93', 'N93', 1, NULL, %1), "
+                "(94, 'R94', 'Z94', 'N94', 1, 23, NULL), (95, 'R95', 'Z95', 'N95', 1, 20, %2), "
+                "(96, 'R96', 'Z96', 'N96', 0, NULL, %1), (97, 'R97', 'Z97', 'N97', 1, 28, %1), "
+                "(98, 'R98', 'Z98', 'N98', 1, 26, %1), (99, 'R99', 'Z99', 'N99', 1, 29, %1), "
+                "(100, 'R100', 'Z100', 'N100', 1, 20, %1), (101, 'R101', 'Z101', 'N101', 1, NULL, NULL), "
+                "(102, 'R102', 'Z102', 'N102', 1, 25, %1)"_s,
                 // Units below one root (which the list leaves out): of equal outlines, without an outline, of
                 // no organisation, of the nameless one, of both organisations of one name, of no node.
                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, IdeOrgStrukt, NazOrgStrukt, WbsOrgStrukt, nOrg, "
@@ -78,14 +93,6 @@ protected:
         Param().SetCurNode(m_nOwnNode);
         auto* list = new List;
         return Open(list, templateId, std::make_unique<Recordset>()) ? list : nullptr;
-    }
-    // The rows of the statement with the columns of the plain one alone: the ordered parts add their sort's.
-    QStringList RowsOf(const QString& statement, qsizetype columns)
-    {
-        QStringList rows = Rows(statement);
-        for (QString& row : rows)
-            row = row.section(u'|', 0, int(columns) - 1);
-        return rows;
     }
 };
 
@@ -120,6 +127,25 @@ TEST_P(OrderedPartsListViewTest, EveryListSortedThroughAJoinedTableReadsTheRowsO
          .rows = 9,
          .partsSorts = {QString(), u"Typy.NazTypu, Prostr.NazProstr"_s, u"Typy.NazTypu DESC, Prostr.NazProstr"_s,
                         u"Prostr.nUzlu DESC, Typy.NazTypu, Prostr.NazProstr DESC"_s}},
+        {.name = "means resources",
+         .open = [this] { return OpenSorted<CZdrojeProstrList, CRsAnZdrojeProstr>(kTplZdrojeProstrList); },
+         .rows = 11,
+         .partsSorts = {QString(), u"NazProstr"_s, u"NazProstr DESC"_s, u"AnZdroje.nUzlu DESC, NazProstr DESC"_s},
+         .plainSorts = {u"IdeAnZdroje"_s},
+         // Without a node first, by item name (none first), then by key where nothing else parts them.
+         .column = u"IdeAnZdroje"_s,
+         .cells = u"Z101 Z94 Z93 Z97 Z98 Z99 Z90 Z91 Z92 Z100 Z102"_s},
+        {.name = "means resources' parameters",
+         .open = [this] { return OpenSorted<CZdrojeProstrParList, CRsAnZdrojeProstr>(kTplZdrojeProstrParList); },
+         .rows = 11,
+         .partsSorts = {QString(), u"Typy.NazTypu"_s, u"Typy.NazTypu DESC, NazProstr"_s,
+                        u"AnZdroje.nUzlu DESC, Typy.NazTypu, NazProstr DESC"_s},
+         // A sort by the item's name leads through the first join alone.
+         .plainSorts = {u"NazProstr"_s},
+         // By the item's type (no item, an item of no type and a type of no name first), then by the item's name:
+         // the chain breaks at each link.
+         .column = u"IdeAnZdroje"_s,
+         .cells = u"Z101 Z94 Z93 Z99 Z102 Z97 Z98 Z90 Z91 Z92 Z100"_s},
         {.name = "units",
          .open = [this] { return OpenSorted<COrgStruktList, CRsOrgStrukt>(kTplOrgStruktList); },
          .rows = 9,
@@ -136,7 +162,6 @@ TEST_P(OrderedPartsListViewTest, EveryListSortedThroughAJoinedTableReadsTheRowsO
          // Its own order leads with the assignment's node, a detail's column.
          .plainSorts = {u"OsobyFunkce.nUzlu, Prijmeni, Jmeno, NazOrg, NazFunkce"_s}},
     };
-    const DbmsKind kind = ZyrDb().Kind();
     for (const SOrderedList& entry : lists) {
         SCOPED_TRACE(entry.name);
         CZyrListView* list = entry.open();
@@ -145,34 +170,7 @@ TEST_P(OrderedPartsListViewTest, EveryListSortedThroughAJoinedTableReadsTheRowsO
         if (!entry.column.isEmpty()) {
             EXPECT_EQ(Cells(*list, {entry.column}).join(u' '), entry.cells);
         }
-        CZyrRecordset& rows = *list->GetRecordset();
-        const auto sortBy = [&](const QString& sort) {
-            if (sort.isEmpty())
-                return true;
-            rows.SetOrderBy(sort);
-            return rows.Requery();
-        };
-        for (const QString& sort : entry.partsSorts) {
-            SCOPED_TRACE(sort.toStdString());
-            ASSERT_TRUE(sortBy(sort));
-            const CZyrSelect& select = rows.GetSelect();
-            const QString plain = select.RenderPlain(kind);
-            const QString parts = select.Render(kind);
-            // PostgreSQL's plan of the plain statement serves it better.
-            if (IsSqlite())
-                EXPECT_NE(parts, plain) << "the sort is read as ordered parts";
-            else
-                EXPECT_EQ(parts, plain);
-            EXPECT_EQ(rows.m_strSQL, parts);
-            const QStringList expected = Rows(plain);
-            ASSERT_EQ(expected.size(), entry.rows);
-            EXPECT_EQ(RowsOf(parts, expected.front().count(u'|') + 1), expected);
-        }
-        for (const QString& sort : entry.plainSorts) {
-            SCOPED_TRACE(sort.toStdString());
-            ASSERT_TRUE(sortBy(sort));
-            EXPECT_EQ(rows.m_strSQL, rows.GetSelect().RenderPlain(kind));
-        }
+        ExpectRowsOfThePlainStatement(*list->GetRecordset(), entry.rows, entry.partsSorts, entry.plainSorts);
     }
 }
 
@@ -181,7 +179,9 @@ TEST_P(OrderedPartsListViewTest, TheCompletionMakesTheSortIndexesADatabaseLacks)
 {
     const QStringList indexes{SortIndexName(u"Osoby"_s, CRsOsoby::kOrgSortIndex),
                               SortIndexName(u"Prostr"_s, CRsProstr::kTypeSortIndex),
-                              SortIndexName(u"OrgStrukt"_s, CRsOrgStrukt::kOrgSortIndex)};
+                              SortIndexName(u"OrgStrukt"_s, CRsOrgStrukt::kOrgSortIndex),
+                              SortIndexName(u"AnZdroje"_s, CRsAnZdroje::kItemSortIndex),
+                              SortIndexName(u"Prostr"_s, CRsProstr::kItemsOfTypeSortIndex)};
     const QString catalog =
         IsSqlite()
             ? u"SELECT name FROM sqlite_master WHERE type = 'index' AND name = '%1'"_s

@@ -124,6 +124,22 @@ TEST_P(StockCardListViewTest, TheRegisterListShowsTheDifferencesOfTheDatabase)
     EXPECT_EQ(rows, (QStringList{u"R0|0|0"_s, u"R1|0|0"_s, u"R2|3|35"_s}));
 }
 
+// The cards in their order by the item's name are read as ordered parts with the rows of the plain statement: a card
+// without an item and one of a nameless item first, by key, then two of items of one name (one of another node).
+TEST_P(StockCardListViewTest, TheCardsSortedByTheItemsNameComeInThePlainStatementsOrder)
+{
+    Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, NazProstr, nUzlu) VALUES (61, 'G-P-61', 'Deka', %1), "
+                    "(62, 'G-P-62', 'Deka', %2), (63, 'G-P-63', NULL, %1)"_s.arg(m_nOwnNode)
+                        .arg(m_nOtherNode));
+    Db().ExecuteSQL(u"UPDATE AnZdroje SET nProstr = CASE nAnZdroje WHEN 30 THEN 61 WHEN 32 THEN 62 WHEN 33 THEN 63 "
+                    "WHEN 34 THEN 61 END"_s);
+    auto* list = Open<CEvidUctList>(kTplEvidUctList, 0, false);
+    ASSERT_TRUE(list) << Boxes().toStdString();
+    EXPECT_EQ(Column(*list, u"IdeAnZdroje"_s), (QStringList{u"R2"_s, u"R3"_s, u"R1"_s, u"R0"_s}));
+    ExpectRowsOfThePlainStatement(*list->GetRecordset(), 4, {QString(), u"NazProstr DESC"_s, u"NazProstr"_s},
+                                  {u"IdeAnZdroje"_s});
+}
+
 // The export asks with the number and its noun, and on Yes hands the selected keys in list order to
 // the transfer command in its mode for stock cards.
 TEST_P(StockCardListViewTest, TheExportHandsTheSelectedCardsToTheTransfer)
