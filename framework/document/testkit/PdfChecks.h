@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -60,25 +59,18 @@ public:
     {
         const QTemporaryDir folder;
         const QString output = folder.filePath(QStringLiteral("pdf"));
-        QStringList arguments{QStringLiteral("--headless"),
-                              QStringLiteral("--norestore"),
-                              QStringLiteral("--nolockcheck"),
-                              QStringLiteral("-env:UserInstallation=") +
-                                  QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString(),
-                              QStringLiteral("--convert-to"),
-                              QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"),
+        QStringList arguments{QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
                               output};
         for (size_t d = 0; d < m_documents.size(); ++d) {
             const QString path = folder.filePath(QStringLiteral("d%1.").arg(d) + extension);
             WriteAll(path, m_documents[d].document);
             arguments << path;
         }
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(CZyrOfficeConverter::Program(), arguments);
-        EXPECT_TRUE(process.waitForFinished(CZyrOfficeConverter::kTimeLimitMs * int(m_documents.size())))
-            << process.readAll().toStdString();
+        QByteArray said;
+        QString error;
+        EXPECT_TRUE(CZyrOfficeConverter::Run(folder.filePath(QStringLiteral("profile")), arguments,
+                                             CZyrOfficeConverter::kTimeLimitMs * int(m_documents.size()), said, error))
+            << error.toStdString() << said.toStdString();
         for (size_t d = 0; d < m_documents.size(); ++d) {
             const SDocument& document = m_documents[d];
             SCOPED_TRACE(document.name.toStdString());

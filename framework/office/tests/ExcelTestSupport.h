@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QMap>
-#include <QUrl>
 
 // A spreadsheet object of a test: it keeps its log lines and the paths handed over. The lists
 // come first: the spreadsheet hands its workbook over while it is destroyed.
@@ -42,15 +41,15 @@ inline QMap<QString, QStringList> SheetsAsCsv(const QString& path, const QString
     const QString output = folder + QStringLiteral("/csv");
     QDir(output).removeRecursively();
     QDir().mkpath(output);
-    QProcess process;
-    process.start(
-        CZyrOfficeConverter::Program(),
-        {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString(),
-         QStringLiteral("--convert-to"),
+    QByteArray said;
+    QString error;
+    EXPECT_TRUE(CZyrOfficeConverter::Run(
+        folder + QStringLiteral("/profile"),
+        {QStringLiteral("--convert-to"),
          QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1"),
-         QStringLiteral("--outdir"), output, path});
-    process.waitForFinished(CZyrOfficeConverter::kTimeLimitMs);
+         QStringLiteral("--outdir"), output, path},
+        CZyrOfficeConverter::kTimeLimitMs, said, error))
+        << error.toStdString() << said.toStdString();
     QMap<QString, QStringList> sheets;
     const QString base = QFileInfo(path).completeBaseName() + QLatin1Char('-');
     for (const QFileInfo& file : QDir(output).entryInfoList({QStringLiteral("*.csv")}, QDir::Files)) {
