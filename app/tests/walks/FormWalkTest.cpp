@@ -1143,7 +1143,8 @@ protected:
             const std::uint64_t own = seed * 1000003u + std::uint64_t(id) * 31u + std::uint64_t(m_nActionForms);
             std::cout << "[ actions  ] " << id << " " << name.toStdString() << (list ? "" : " without a list")
                       << ", seed " << own << "\n";
-            const SUserActionsResult result = WalkUserActions(form, list, own, steps, WindowHooks(id, list, name));
+            const SUserActionsResult result =
+                WalkUserActions(form, list, own, m_nActionForms, steps, WindowHooks(id, list, name));
             ++m_nActionForms;
             m_nTreeForms += list ? 0 : 1;
             m_nActionSteps += result.steps;

@@ -96,9 +96,9 @@ struct SOwnRowFields
 class CUserActions
 {
 public:
-    CUserActions(const QPointer<CZyrRecordView>& form, const QPointer<CZyrListView>& list, std::uint64_t seed,
+    CUserActions(const QPointer<CZyrRecordView>& form, const QPointer<CZyrListView>& list, std::uint64_t seed, int mark,
                  const SFormWalkHooks& hooks)
-        : m_form(form), m_list(list), m_seed(seed), m_random(seed), m_hooks(hooks)
+        : m_form(form), m_list(list), m_seed(seed), m_mark(mark), m_random(seed), m_hooks(hooks)
     {
     }
 
@@ -190,7 +190,7 @@ private:
     // A text of the walk's own, at most as long as the field takes.
     QString OwnText(const CZyrEdit* edit, const QString& what)
     {
-        const QString text = u"%1 'ř' %2-%3"_s.arg(what).arg(m_seed % 1000).arg(++m_serial);
+        const QString text = u"%1 'ř' %2-%3"_s.arg(what).arg(m_mark).arg(++m_serial);
         return edit->maxLength() > 0 && edit->maxLength() < text.size() ? text.right(edit->maxLength()) : text;
     }
 
@@ -589,7 +589,7 @@ private:
             names.erase(names.begin() + qsizetype(chosen));
             if (!name.edit || !name.edit->isEnabled() || name.edit->isReadOnly())
                 continue;
-            QString text = u"Neznámý %1-%2 'ň'"_s.arg(m_seed % 1000).arg(++m_serial);
+            QString text = u"Neznámý %1-%2 'ň'"_s.arg(m_mark).arg(++m_serial);
             if (name.edit->maxLength() > 0)
                 text = text.left(name.edit->maxLength());
             m_steps << u"type the unknown %1 into %2"_s.arg(text, FieldName(name.edit));
@@ -906,6 +906,9 @@ private:
     QPointer<CZyrRecordView> m_form;
     QPointer<CZyrListView> m_list;
     std::uint64_t m_seed;
+    // Marks the walk's own texts, so that no two walks in one database type the same one (the TPKV pass walks the
+    // forms again on the rows the first pass stored).
+    int m_mark;
     std::mt19937_64 m_random;
     const SFormWalkHooks& m_hooks;
     QString m_table;
@@ -925,7 +928,7 @@ private:
 } // namespace
 
 SUserActionsResult WalkUserActions(const QPointer<CZyrRecordView>& form, const QPointer<CZyrListView>& list,
-                                   std::uint64_t seed, int steps, const SFormWalkHooks& hooks)
+                                   std::uint64_t seed, int mark, int steps, const SFormWalkHooks& hooks)
 {
-    return CUserActions(form, list, seed, hooks).Run(steps);
+    return CUserActions(form, list, seed, mark, hooks).Run(steps);
 }

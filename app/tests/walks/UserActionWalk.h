@@ -26,6 +26,7 @@ struct SUserActionsResult
 // but the record's, its own rows' and those of the lookups typed into, and stores no row of a lookup without its
 // name; a name typed new and saved is stored; a refused save changes nothing, and the save of the field mended goes
 // through. Last, into each row of the record's own rows a text is typed with the field that names the row emptied: the
-// save is refused naming that field, or stores a row holding the text.
+// save is refused naming that field, or stores a row holding the text. The texts the walk types carry the mark, which
+// no other walk in the same database carries.
 SUserActionsResult WalkUserActions(const QPointer<CZyrRecordView>& form, const QPointer<CZyrListView>& list,
-                                   std::uint64_t seed, int steps, const SFormWalkHooks& hooks);
+                                   std::uint64_t seed, int mark, int steps, const SFormWalkHooks& hooks);
