@@ -311,10 +311,10 @@ void CZyrRecordView::DoDataExchange(CDataExchange* pDX)
 void CZyrRecordView::NameRecordColumns()
 {
     for (const CZyrControlDecl& declaration : m_declarations) {
-        const QString name = declaration.column.isEmpty() ? QString() : ZyrFieldName(GetControl(declaration.id));
+        const QWidget* control = GetControl(declaration.id);
+        const QString name = declaration.column.isEmpty() ? QString() : ZyrFieldName(control);
         if (name.isEmpty())
             continue;
-        const QWidget* control = GetControl(declaration.id);
         const SNamedField field{.source = declaration.column.section(u'.', 0, -2),
                                 .column = declaration.column.section(u'.', -1),
                                 .name = name,
