@@ -617,13 +617,20 @@ void CZyrAnalysisTime::SortMoments(Moments& moments, Digits& digits)
     }
 }
 
-inline void CZyrAnalysisTime::RunningValues::TakeExtremes()
+inline void CZyrAnalysisTime::RunningValues::TakeExtremes(bool fold)
 {
-    minState = std::min(minState, state);
-    maxNeed = std::max(maxNeed, need);
+    // No branch: where nothing is folded each value is lifted past its extreme, and where it is,
+    // adding negative zero leaves every value as it is, zero's sign included.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    static constexpr double kBelow[2] = {kInfinity, -0.0};
+    static constexpr double kAbove[2] = {-kInfinity, -0.0};
+    const double below = kBelow[fold];
+    const double above = kAbove[fold];
     const double balance = state - need;
-    minBalance = std::min(minBalance, balance);
-    maxBalance = std::max(maxBalance, balance);
+    minState = std::min(minState, state + below);
+    maxNeed = std::max(maxNeed, need + above);
+    minBalance = std::min(minBalance, balance + below);
+    maxBalance = std::max(maxBalance, balance + above);
 }
 
 void CZyrAnalysisTime::ComputeResources(Moments& moments)
@@ -641,11 +648,13 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
                           .maxBalance = 0,
                           .moment = RunningValues::kNoMoment};
     }
-    // Each event is created and applied at once, from its moment alone.
+    // Each event is created and applied at once, from its moment alone. Every event gets its row,
+    // written through a pointer of its own: a count kept in the table would be read back after
+    // every event's writes to the resource's values.
     auto& records = m_events.m_records;
-    records.Clear();
     const std::span<const Moment> course(moments.moments, moments.count);
-    records.Reserve(course.size());
+    records.ResizeForOverwrite(course.size());
+    CZyrAnalysisEvents::Record* record = records.Data();
     // The requirements lie in the order of adding, the moments in that of the course: each one's
     // quantity and resource are fetched well before its event is applied, from two narrow tables
     // by the requirement's place.
@@ -667,9 +676,10 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         const double signedQuantity = quantities[requirement];
         RunningValues& values = running[resources[requirement]];
         // The extremes are taken once all events of one moment and kind are applied: the tasks
-        // that start together change the resource at one instant, whatever order they were added in.
-        if (values.moment != RunningValues::kNoMoment && values.moment != moment)
-            values.TakeExtremes();
+        // that start together change the resource at one instant, whatever order they were added
+        // in. Whether an event opens a new moment of its resource is no branch: once a resource
+        // has many events, it follows no pattern the processor can foresee.
+        values.TakeExtremes(values.moment != RunningValues::kNoMoment && values.moment != moment);
         // A one-shot change leaves the need alone, so its need-time keeps accumulating. Which of
         // the two changes an event makes is chosen by masks, not branches: the kinds and the
         // one-shot changes come in no order the processor can foresee.
@@ -681,17 +691,16 @@ void CZyrAnalysisTime::ComputeResources(Moments& moments)
         values.need += std::bit_cast<double>((quantityBits ^ finishSign) & needMask);
         values.needTime += std::bit_cast<double>(std::bit_cast<quint64>(elapsedNeed) & needMask);
         values.needChangeTime = needMask != 0 ? time : values.needChangeTime;
-        records.Append({.code = code,
-                        .time = qint32(time),
-                        .stateAfter = values.state,
-                        .needAfter = values.need,
-                        .needTimeAfter = values.needTime});
+        *record++ = {.code = code,
+                     .time = qint32(time),
+                     .stateAfter = values.state,
+                     .needAfter = values.need,
+                     .needTimeAfter = values.needTime};
         values.moment = moment;
     }
     for (size_t index = 0; index < m_resources.size(); ++index) {
         RunningValues& values = running[index];
-        if (values.moment != RunningValues::kNoMoment)
-            values.TakeExtremes();
+        values.TakeExtremes(values.moment != RunningValues::kNoMoment);
         CZyrAnalysisResource& resource = *m_resources[index];
         resource.m_state = values.state;
         resource.m_need = values.need;

@@ -224,8 +224,8 @@ private:
         // The time and kind of the events applied since the extremes were last taken.
         quint64 moment;
 
-        // Folds the values after the last moment into the extremes.
-        void TakeExtremes();
+        // Folds the values after the last moment into the extremes where fold holds.
+        void TakeExtremes(bool fold);
     };
     // Creates the events in the order of the course and applies each to its resource; the
     // quantities move into the events' table, and the table they replace into the moments.
