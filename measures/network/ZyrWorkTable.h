@@ -43,7 +43,6 @@ public:
         Reserve(count);
         m_size = count;
     }
-    void Clear() { m_size = 0; }
     void Append(const T& row)
     {
         if (m_size == m_capacity)

@@ -191,7 +191,7 @@ TEST(ZyrWorkArenaTest, ATableGrowsInPlaceKeepingItsRows)
             EXPECT_TRUE(whole) << size;
         }
         const size_t size = table.Size();
-        table.Clear();
+        table.ResizeForOverwrite(0);
         for (size_t index = 0; index < size + kWords / 2; ++index)
             table.Append(std::uint32_t(index * 3));
         EXPECT_EQ(table.Data(), first);
