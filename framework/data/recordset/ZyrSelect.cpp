@@ -4,6 +4,7 @@
 #include "framework/platform/odbc/OdbcEscapes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -63,10 +64,6 @@ std::vector<SOrderTerm> OrderTerms(const QString& orderBy)
     return terms;
 }
 
-// A row of one NULL, and its value.
-const QString kNullRow = QStringLiteral("(SELECT NULL AS zyrNull) AS zyrNull");
-const QString kNullValue = QStringLiteral("zyrNull.zyrNull");
-
 QString OrderAlias(size_t term)
 {
     return QStringLiteral("zyrOrd%1").arg(term + 1);
@@ -107,59 +104,66 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
         });
     };
 
+    // The ways that apply, each with its first term: the sort's way at the sort's first term, each further one of a
+    // single link at the term after the way before's, which sorts by that one term of a single link.
+    struct SLevel
+    {
+        const CZyrOrderedWay* way = nullptr;
+        std::vector<CZyrJoin> linkJoins;
+        size_t term = 0;
+    };
+    std::vector<SLevel> levels;
+    size_t next = first;
+    for (const CZyrOrderedWay& way : parts.ways) {
+        std::vector<CZyrJoin> linkJoins = way.links.empty() ? std::vector<CZyrJoin>() : joinsOf(way);
+        if (linkJoins.empty() || next >= terms.size() || !onJoin(way, terms[next]))
+            break;
+        if (!levels.empty() &&
+            (way.links.size() > 1 || levels.front().way->links.size() > 1 || next != levels.back().term + 1))
+            break;
+        levels.push_back(SLevel{&way, std::move(linkJoins), next});
+        while (next < terms.size() && onJoin(way, terms[next]))
+            ++next;
+    }
+    if (levels.empty())
+        return QString();
+
     // A part's rows, and what it sorts by in place of each term of the sort.
     struct SArm
     {
         CZyrSelect select;
         std::vector<QString> sortedAs;
     };
-    std::vector<SArm> arms;
-    // The rows no way read so far holds: those without each way's first joined row.
+    // Per way the rows it is driven to, those where its chain breaks past the first link, and the rows no way
+    // reads: those without each way's first joined row.
+    std::vector<SArm> driven;
+    std::vector<SArm> broken;
     CZyrSelect rest = plain;
     rest.orderBy.clear();
     rest.orderedParts.reset();
     std::vector<QString> sortedAs;
     for (const SOrderTerm& term : terms)
         sortedAs.push_back(term.expression);
-    // The terms the rest's rows hold NULL, by a foreign key of the main table.
-    std::vector<bool> held(terms.size(), false);
-    // The term the rest's rows sort by first that they do not hold as NULL.
-    size_t next = first;
-    for (const CZyrOrderedWay& way : parts.ways) {
-        const std::vector<CZyrJoin> linkJoins = way.links.empty() ? std::vector<CZyrJoin>() : joinsOf(way);
-        if (linkJoins.empty() || next >= terms.size() || !onJoin(way, terms[next])) {
-            if (arms.empty())
-                return QString();
-            break;
-        }
+    for (const SLevel& level : levels) {
+        const CZyrOrderedWay& way = *level.way;
         // A part reads the tables up to a link first, the farthest first, each next one's rows of each row through
         // its index (CROSS JOIN keeps the order; the index is named to the planner, which would build one of its own
         // from the statistics of a lead column of one value), and joins the rest as the plain statement does. The
         // part that breaks at a link holds the rows whose foreign key there is NULL, whose joined columns sort as
-        // that NULL; the driven part, past every link, the rows of the last joined table in its order. The terms
-        // the rows hold NULL by the main table, which the part reads after the table it is driven from, are read
-        // from a row of NULL read first, as the planner follows a first table's index only after terms it holds.
-        const bool holdsNull = std::ranges::find(held, true) != held.end();
+        // that NULL; the driven part, past every link, the rows of the last joined table in its order.
         const auto tableBefore = [&](size_t link) { return link == 0 ? plain.from : way.links[link - 1].joinTable; };
-        const auto readTo = [&](size_t reached, const QString& farthest, std::vector<QString> sorted) {
+        const auto readTo = [&](size_t reached, const QString& farthest) {
             CZyrSelect part = rest;
             std::erase_if(part.joins, [&](const CZyrJoin& join) {
-                return std::ranges::any_of(linkJoins.begin(), linkJoins.begin() + qsizetype(reached),
+                return std::ranges::any_of(level.linkJoins.begin(), level.linkJoins.begin() + qsizetype(reached),
                                            [&](const CZyrJoin& link) { return link.table == join.table; });
             });
-            part.from = holdsNull ? kNullRow + QStringLiteral(" CROSS JOIN ") + farthest : farthest;
+            part.from = farthest;
             for (size_t link = reached; link-- > 0;)
                 part.from = QLatin1Char('(') + part.from + QStringLiteral(" CROSS JOIN ") + tableBefore(link) +
                             QStringLiteral(" INDEXED BY ") + way.links[link].index + QStringLiteral(" ON ") +
-                            linkJoins[link].condition + QLatin1Char(')');
-            if (holdsNull) {
-                part.AndWhere(kNullValue + QStringLiteral(" IS NULL"));
-                for (size_t k = first; k < terms.size(); ++k) {
-                    if (held[k])
-                        sorted[k] = kNullValue;
-                }
-            }
-            return SArm{part, std::move(sorted)};
+                            level.linkJoins[link].condition + QLatin1Char(')');
+            return part;
         };
         const auto brokenAt = [&](size_t link) {
             std::vector<QString> sorted = sortedAs;
@@ -170,56 +174,113 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
             return sorted;
         };
         const size_t links = way.links.size();
-        arms.push_back(readTo(links, way.links.back().joinTable, sortedAs));
-        for (size_t broken = 1; broken < links; ++broken) {
-            SArm arm = readTo(broken, tableBefore(broken) + QStringLiteral(" INDEXED BY ") + way.links[broken].index,
-                              brokenAt(broken));
-            arm.select.AndWhere(way.links[broken].foreignKey + QStringLiteral(" IS NULL"));
-            arms.push_back(std::move(arm));
+        driven.push_back(SArm{readTo(links, way.links.back().joinTable), sortedAs});
+        for (size_t link = 1; link < links; ++link) {
+            CZyrSelect part = readTo(link, tableBefore(link) + QStringLiteral(" INDEXED BY ") + way.links[link].index);
+            part.AndWhere(way.links[link].foreignKey + QStringLiteral(" IS NULL"));
+            broken.push_back(SArm{part, brokenAt(link)});
         }
         rest.AndWhere(way.links.front().foreignKey + QStringLiteral(" IS NULL"));
         sortedAs = brokenAt(0);
+    }
+    const auto withOrderColumns = [&](const SArm& arm) {
+        CZyrSelect part = arm.select;
         for (size_t k = first; k < terms.size(); ++k)
-            held[k] = held[k] || onJoin(way, terms[k]);
-        while (next < terms.size() && onJoin(way, terms[next]))
-            ++next;
-    }
-    arms.push_back(SArm{rest, sortedAs});
-    QString order;
-    for (size_t k = first; k < terms.size(); ++k) {
-        for (SArm& arm : arms)
-            arm.select.columns += QLatin1Char(',') + arm.sortedAs[k] + QStringLiteral(" AS ") + OrderAlias(k);
-        if (!order.isEmpty())
-            order += QStringLiteral(", ");
-        order += OrderAlias(k) + (terms[k].descending ? QStringLiteral(" DESC") : QString());
-    }
-    order.prepend(QStringLiteral(" ORDER BY "));
+            part.columns += QLatin1Char(',') + arm.sortedAs[k] + QStringLiteral(" AS ") + OrderAlias(k);
+        return part;
+    };
+    // The sort of the terms from the first, but those a part holds NULL throughout.
+    const auto orderOf = [&](size_t nullTerms) {
+        QString order;
+        for (size_t k = first; k < terms.size(); ++k) {
+            if (std::ranges::any_of(levels.begin(), levels.begin() + qsizetype(nullTerms),
+                                    [&](const SLevel& level) { return level.term == k; }))
+                continue;
+            if (!order.isEmpty())
+                order += QStringLiteral(", ");
+            order += OrderAlias(k) + (terms[k].descending ? QStringLiteral(" DESC") : QString());
+        }
+        return QStringLiteral(" ORDER BY ") + order;
+    };
 
     // The lead column's NULL and its value, each read by its own seek of the index.
     const QString nullLead = parts.leadColumn + QStringLiteral(" IS NULL");
     const QString valueLead = parts.leadColumn + QStringLiteral(" = ") + QString::number(parts.leadValue);
-    const auto unionOf = [&](const QStringList& leads) {
+    const auto unionOf = [&](const std::vector<CZyrSelect>& arms, const QStringList& leads) {
         QStringList texts;
-        for (const SArm& arm : arms) {
+        for (const CZyrSelect& arm : arms) {
             for (const QString& lead : leads) {
-                CZyrSelect part = arm.select;
+                CZyrSelect part = arm;
                 part.AndWhere(lead);
                 texts << RenderPart(part, part.columns);
             }
         }
         return texts.join(QStringLiteral(" UNION ALL "));
     };
-    if (!narrowed)
-        return unionOf({QString()}) + order;
-    if (!grouped)
-        return unionOf({nullLead, valueLead}) + order;
     QStringList leads{nullLead, valueLead};
-    if (terms.front().descending)
+    if (grouped && terms.front().descending)
         std::swap(leads[0], leads[1]);
     QStringList groups;
-    for (const QString& lead : leads)
-        groups << QStringLiteral("SELECT * FROM (") + unionOf({lead}) + order + QStringLiteral(") AS zyrPart") +
+    const auto group = [&](const QString& text) {
+        groups << QStringLiteral("SELECT * FROM (") + text + QStringLiteral(") AS zyrPart") +
                       QString::number(groups.size() + 1);
+    };
+
+    if (levels.size() == 1) {
+        std::vector<CZyrSelect> arms;
+        for (const std::vector<SArm>* some : {&driven, &broken})
+            std::ranges::transform(*some, std::back_inserter(arms), withOrderColumns);
+        arms.push_back(withOrderColumns(SArm{rest, sortedAs}));
+        if (!narrowed)
+            return unionOf(arms, {QString()}) + orderOf(0);
+        if (!grouped)
+            return unionOf(arms, leads) + orderOf(0);
+        for (const QString& lead : leads)
+            group(unionOf(arms, {lead}) + orderOf(0));
+        return groups.join(QStringLiteral(" UNION ALL "));
+    }
+
+    // With further ways, each way's first term NULL parts the rows: the planner follows the index of a table read
+    // first only after the terms it holds, and not after terms the rows hold NULL by the table read second. So the
+    // rows whose first ways' terms are NULL and the next way's term is not come apart, in the order of those NULLs
+    // (first ascending, last descending), each by the rest of the sort: the rows driven to that way from its index,
+    // and those of each way before it whose joined row leaves its term and the next ones NULL. The rows with every
+    // way's term NULL add those no way reads.
+    const size_t ways = levels.size();
+    const auto term = [&](size_t level) { return terms[levels[level].term].expression; };
+    const auto nullUpTo = [&](size_t part) {
+        std::vector<CZyrSelect> arms;
+        for (size_t level = 0; level < ways && level <= part; ++level) {
+            CZyrSelect arm = withOrderColumns(driven[level]);
+            for (size_t held = level; held < part; ++held)
+                arm.AndWhere(term(held) + QStringLiteral(" IS NULL"));
+            if (part < ways)
+                arm.AndWhere(term(part) + QStringLiteral(" IS NOT NULL"));
+            arms.push_back(arm);
+        }
+        if (part == ways)
+            arms.push_back(withOrderColumns(SArm{rest, sortedAs}));
+        return arms;
+    };
+    std::vector<size_t> inOrder{ways};
+    for (size_t level = ways; level-- > 0;) {
+        if (terms[levels[level].term].descending)
+            inOrder.insert(inOrder.begin(), level);
+        else
+            inOrder.push_back(level);
+    }
+    const auto allParts = [&](const QStringList& partLeads) {
+        for (size_t part : inOrder)
+            group(unionOf(nullUpTo(part), partLeads) + orderOf(part));
+    };
+    if (!narrowed)
+        allParts({QString()});
+    else if (!grouped)
+        allParts(leads);
+    else {
+        for (const QString& lead : leads)
+            allParts({lead});
+    }
     return groups.join(QStringLiteral(" UNION ALL "));
 }
 
