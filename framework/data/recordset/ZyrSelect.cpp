@@ -104,8 +104,8 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
         });
     };
 
-    // The ways that apply, each with its first term: the sort's way at the sort's first term, each further one of a
-    // single link at the term after the way before's, which sorts by that one term of a single link.
+    // The ways that apply, each with its first term: the sort's way at the sort's first term; where every way is of
+    // one link, each further way at the term next to the way before's, which is that way's only term.
     struct SLevel
     {
         const CZyrOrderedWay* way = nullptr;
