@@ -33,6 +33,11 @@ public:
     // A node's resources of each kind by item, for the lists sorted through the item.
     static inline const QStringList kItemSortIndex = {QStringLiteral("nUzlu"), QStringLiteral("KodTypu"),
                                                       QStringLiteral("nProstr")};
+    // And the resources without an item by group, organisation and unit, for those lists' rows without an item,
+    // which sort next by the group's identifier, the organisation's name and the unit's.
+    static inline const QStringList kNoItemSortIndex = {QStringLiteral("nUzlu"),   QStringLiteral("KodTypu"),
+                                                        QStringLiteral("nProstr"), QStringLiteral("nSkupiny"),
+                                                        QStringLiteral("nOrg"),    QStringLiteral("nOrgStrukt")};
 
     explicit CRsAnZdroje(CZyrDatabase* pDatabase = nullptr);
     // Without lookups the recordset reads AnZdroje alone.

@@ -560,6 +560,13 @@ public:
     // A sort that names the last step's lookup's columns, reached through the lookups of the steps in turn, each
     // a lookup of the one before, is read as ordered parts so.
     void ReadSortThrough(const std::vector<SSortStep>& steps, const QStringList& orderColumns);
+    // The rows without the sort's first joined row, which sort next by the columns of another lookup (as the sort
+    // writes them), are read as ordered parts in turn: driven from the lookup's index of its columns, each of its rows'
+    // rows read through this recordset's declared index of the columns (leading with the foreign keys those rows hold
+    // NULL, then the lookup's), and the rows without the lookup's row apart. Called again, those rows in turn by the
+    // next lookup; declaring the sort again (ReadSortThrough) drops them.
+    void ReadBreakThrough(const CZyrRecordset& lookup, const QStringList& orderColumns,
+                          const QStringList& indexColumns);
     void RemoveFilter(const QString& condition);
     virtual void SetKeyFilter(long key);
     void SetKeyNullFilter();

@@ -130,24 +130,34 @@ CZyrSelect CZyrRecordset::ComposeSelect() const
                       .unionParts = m_d->m_unionParts};
     AddJoins(select, QString(), true);
     // Each step's lookup joined by its key, from the table before it.
-    std::vector<CZyrOrderedLink> links;
+    const auto linkOf = [this](const CZyrRecordset& lookup, const CZyrRecordset& before, const QString& index) {
+        return CZyrOrderedLink{.joinTable = lookup.GetTableName() + GetAliasKeyword() + lookup.GetSourceName(),
+                               .joinAlias = lookup.GetSourceName(),
+                               .foreignKey = before.GetSourceName() + QLatin1Char('.') + lookup.m_d->m_strFkColumn,
+                               .index = index};
+    };
+    const auto joinedByKey = [](const CZyrRecordset& lookup) { return lookup.m_d->m_bUsed && !lookup.m_d->m_pFkText; };
+    CZyrOrderedWay way{.orderColumns = m_d->m_sortLookupColumns};
     const CZyrRecordset* before = this;
     for (const auto& [lookup, index] : m_d->m_sortSteps) {
-        if (!lookup->m_d->m_bUsed || lookup->m_d->m_pFkText)
+        if (!joinedByKey(*lookup))
             return select;
-        links.push_back(
-            CZyrOrderedLink{.joinTable = lookup->GetTableName() + GetAliasKeyword() + lookup->GetSourceName(),
-                            .joinAlias = lookup->GetSourceName(),
-                            .foreignKey = before->GetSourceName() + QLatin1Char('.') + lookup->m_d->m_strFkColumn,
-                            .index = index});
+        way.links.push_back(linkOf(*lookup, *before, index));
         before = lookup;
     }
-    if (!links.empty())
-        select.orderedParts = CZyrOrderedParts{.links = std::move(links),
-                                               .orderColumns = m_d->m_sortLookupColumns,
-                                               .leadColumn = m_d->m_strLeadColumn,
-                                               .leadValue = m_d->m_nLeadValue,
-                                               .leadCondition = m_d->m_strLeadCondition};
+    if (way.links.empty())
+        return select;
+    std::vector<CZyrOrderedWay> ways{std::move(way)};
+    for (const CZyrRecordsetPrivate::SSortBreak& next : m_d->m_sortBreaks) {
+        if (!joinedByKey(*next.lookup))
+            break;
+        ways.push_back(
+            CZyrOrderedWay{.links = {linkOf(*next.lookup, *this, next.index)}, .orderColumns = next.orderColumns});
+    }
+    select.orderedParts = CZyrOrderedParts{.ways = std::move(ways),
+                                           .leadColumn = m_d->m_strLeadColumn,
+                                           .leadValue = m_d->m_nLeadValue,
+                                           .leadCondition = m_d->m_strLeadCondition};
     return select;
 }
 

@@ -95,6 +95,15 @@ struct CZyrRecordsetPrivate
     // it, and the lead column's NULL-or-value filter.
     std::vector<std::pair<const CZyrRecordset*, QString>> m_sortSteps;
     QStringList m_sortLookupColumns;
+    // The further ways the rows without the first step's row sort by next, in turn: each lookup of this recordset,
+    // the name of the index of this recordset its rows are read through, and its columns as the sort names them.
+    struct SSortBreak
+    {
+        const CZyrRecordset* lookup = nullptr;
+        QString index;
+        QStringList orderColumns;
+    };
+    std::vector<SSortBreak> m_sortBreaks;
     QString m_strLeadColumn;
     long m_nLeadValue = 0;
     QString m_strLeadCondition;

@@ -5,6 +5,8 @@
 #include "framework/data/recordset/ZyrRecordsetPrivate.h"
 #include "framework/data/recordset/ZyrTableMemo.h"
 
+#include <algorithm>
+
 void CZyrRecordset::AddFilter(const QString& condition)
 {
     if (!GetFilter().isEmpty() && !condition.isEmpty())
@@ -28,19 +30,42 @@ void CZyrRecordset::ReadSortThrough(const CZyrRecordset& lookup, const QStringLi
     ReadSortThrough({SSortStep{&lookup, indexColumns}}, orderColumns);
 }
 
+namespace {
+
+// The name of the recordset's declared index of the columns in turn.
+QString DeclaredSortIndex(const CZyrRecordset& recordset, const QStringList& columns)
+{
+    const std::vector<QStringList>& declared = recordset.GetSortIndexes();
+    if (std::ranges::find(declared, columns) == declared.end())
+        ZyrThrowDbError(QStringLiteral("Index %1 tabulky %2 není deklarován !")
+                            .arg(columns.join(QStringLiteral(", ")), recordset.GetDefaultSQL()));
+    return SortIndexName(recordset.GetDefaultSQL(), columns);
+}
+
+} // namespace
+
 void CZyrRecordset::ReadSortThrough(const std::vector<SSortStep>& steps, const QStringList& orderColumns)
 {
     m_d->m_sortSteps.clear();
+    m_d->m_sortBreaks.clear();
     const CZyrRecordset* before = this;
     for (const SSortStep& step : steps) {
-        const std::vector<QStringList>& declared = before->m_d->m_sortIndexes;
-        if (std::ranges::find(declared, step.indexColumns) == declared.end())
-            ZyrThrowDbError(QStringLiteral("Index %1 tabulky %2 není deklarován !")
-                                .arg(step.indexColumns.join(QStringLiteral(", ")), before->GetDefaultSQL()));
-        m_d->m_sortSteps.emplace_back(step.lookup, SortIndexName(before->GetDefaultSQL(), step.indexColumns));
+        m_d->m_sortSteps.emplace_back(step.lookup, DeclaredSortIndex(*before, step.indexColumns));
         before = step.lookup;
     }
     m_d->m_sortLookupColumns = orderColumns;
+}
+
+void CZyrRecordset::ReadBreakThrough(const CZyrRecordset& lookup, const QStringList& orderColumns,
+                                     const QStringList& indexColumns)
+{
+    // The rows are read through this table's foreign key of the lookup, after the sort's way.
+    if (m_d->m_sortSteps.empty() ||
+        std::ranges::none_of(m_d->m_lookups, [&](const auto& own) { return own.get() == &lookup; }))
+        ZyrThrowDbError(
+            QStringLiteral("Řazení tabulky %1 nevede přes číselník %2 !").arg(GetDefaultSQL(), lookup.GetDefaultSQL()));
+    m_d->m_sortBreaks.push_back(
+        CZyrRecordsetPrivate::SSortBreak{&lookup, DeclaredSortIndex(*this, indexColumns), orderColumns});
 }
 
 void CZyrRecordset::RemoveFilter(const QString& condition)

@@ -27,18 +27,26 @@ struct CZyrOrderedLink
     QString index{};
 };
 
+// One way of a sort through a chain of to-one joined tables: its links from the main table outwards, and the last
+// joined table's columns that a sort leading through it names, as the sort names them.
+struct CZyrOrderedWay
+{
+    std::vector<CZyrOrderedLink> links{};
+    QStringList orderColumns{};
+};
+
 // A sort that leads through a chain of to-one joined tables, read on SQLite as ordered parts so that its first rows
 // come from indexes instead of a sort of every row: per admitted value of the lead column (the rows' node), the rows
 // whose chain breaks at a link (its foreign key NULL, each link a part read from the index of the table before it)
 // and those driven from the last joined table in the order of its index, merged by the whole sort, the key last.
-// The rows and their order are those of the plain statement with that sort. The database holds the foreign keys,
-// so a key that is set finds its row.
+// The rows without the first joined row may sort next through a further way, read so in turn. The rows and their
+// order are those of the plain statement with that sort. The database holds the foreign keys, so a key that is set
+// finds its row.
 struct CZyrOrderedParts
 {
-    // The links from the main table outwards.
-    std::vector<CZyrOrderedLink> links{};
-    // The last joined table's columns that a sort leading through it names, as the sort names them.
-    QStringList orderColumns{};
+    // The sort's way first; each further way the one the rows without the way before's first joined row sort by
+    // next, its links from the main table.
+    std::vector<CZyrOrderedWay> ways{};
     // The lead column ("Osoby.nUzlu") that the WHERE part admits as NULL or as the value alone
     // (leadCondition, which it holds), empty when the rows are not so narrowed.
     QString leadColumn{};

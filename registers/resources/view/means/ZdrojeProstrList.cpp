@@ -140,6 +140,10 @@ bool CZdrojeProstrList::AcceptRecord(CRsAnZdrojeProstr& means)
     }
     means.SetOrderBy(QStringLiteral("AnZdroje.nUzlu, NazProstr, IdeSkupiny, Org.NazOrg, NazOrgStrukt"));
     means.ReadSortThrough(item, {QStringLiteral("NazProstr")}, CRsAnZdroje::kItemSortIndex);
+    // The resources without an item come first, by group, organisation and unit, each read from its name's index.
+    means.ReadBreakThrough(*means.m_pSkupiny, {QStringLiteral("IdeSkupiny")}, CRsAnZdroje::kNoItemSortIndex);
+    means.ReadBreakThrough(*means.m_pOrg, {QStringLiteral("NazOrg")}, CRsAnZdroje::kNoItemSortIndex);
+    means.ReadBreakThrough(*means.m_pOrgStrukt, {QStringLiteral("NazOrgStrukt")}, CRsAnZdroje::kNoItemSortIndex);
     if (m_nOverviewKind == kOverviewParameters) {
         auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
                                            std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));

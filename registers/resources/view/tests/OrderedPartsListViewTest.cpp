@@ -79,6 +79,30 @@ protected:
                 "(55, 'U55', 'U55', 'Sklad', '2', NULL, 50, %1), (56, 'U56', 'U56', 'Sklad', '1', 13, 50, %1), "
                 "(57, 'U57', 'U57', 'Sklad', NULL, 10, 50, %1), (58, 'U58', 'U58', 'Sklad', '1.1', 11, 50, %2), "
                 "(59, 'U59', 'U59', 'Sklad', '1.10', 14, 50, NULL), (60, 'U60', 'U60', 'Sklad', '1', NULL, 50, NULL)"_s,
+                // Groups of one identifier (one of another node), a group without one and another group.
+                u"INSERT INTO Skupiny (nSkupiny, gSkupiny, IdeSkupiny, nUzlu) VALUES (110, 'S110', 'Hasiči', %1), "
+                "(111, 'S111', 'Hasiči', %2), (112, 'S112', 'Auta', %1), (113, 'S113', NULL, %1)"_s,
+                // Means resources without an item, which sort next by group, organisation and unit: in each group,
+                // in none, of the group without an identifier, of the organisations of one name and the nameless
+                // one, of none, of units of one name and of none, two of all alike, one without a node; and one of
+                // another node and a force, which the list leaves out.
+                u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, IdeAnZdroje, NazAnZdroje, KodTypu, nProstr, nSkupiny, "
+                "nOrg, nOrgStrukt, nUzlu) VALUES "
+                "(103, 'R103', 'Z103', 'N103', 1, NULL, 110, 10, 51, %1), "
+                "(104, 'R104', 'Z104', 'N104', 1, NULL, 111, 11, NULL, %1), "
+                "(105, 'R105', 'Z105', 'N105', 1, NULL, 110, 11, 52, %1), "
+                "(106, 'R106', 'Z106', 'N106', 1, NULL, 112, NULL, NULL, %1), "
+                "(107, 'R107', 'Z107', 'N107', 1, NULL, 113, 14, NULL, %1), "
+                "(108, 'R108', 'Z108', 'N108', 1, NULL, NULL, 12, 53, %1), "
+                "(109, 'R109', 'Z109', 'N109', 1, NULL, NULL, 11, 51, %1), "
+                "(110, 'R110', 'Z110', 'N110', 1, NULL, NULL, 11, 53, %1), "
+                "(111, 'R111', 'Z111', 'N111', 1, NULL, NULL, NULL, 52, %1), "
+                "(112, 'R112', 'Z112', 'N112', 1, NULL, NULL, NULL, 50, %1), "
+                "(113, 'R113', 'Z113', 'N113', 1, NULL, NULL, 13, NULL, %1), "
+                "(114, 'R114', 'Z114', 'N114', 1, NULL, 110, 10, 51, %2), "
+                "(115, 'R115', 'Z115', 'N115', 1, NULL, 112, NULL, NULL, NULL), "
+                "(116, 'R116', 'Z116', 'N116', 0, NULL, 110, 10, 51, %1), "
+                "(117, 'R117', 'Z117', 'N117', 1, NULL, 110, 10, 51, %1)"_s,
                 u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, nOrgStrukt, nUzlu) VALUES "
                 "(70, 'F70', 'Ředitel', 51, %1), (71, 'F71', 'Zástupce', 53, %1), (72, 'F72', NULL, 51, %1)"_s,
                 u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nOsoby, nFunkce, JeHlavni, nUzlu) VALUES "
@@ -129,15 +153,20 @@ TEST_P(OrderedPartsListViewTest, EveryListSortedThroughAJoinedTableReadsTheRowsO
                         u"Prostr.nUzlu DESC, Typy.NazTypu, Prostr.NazProstr DESC"_s}},
         {.name = "means resources",
          .open = [this] { return OpenSorted<CZdrojeProstrList, CRsAnZdrojeProstr>(kTplZdrojeProstrList); },
-         .rows = 11,
-         .partsSorts = {QString(), u"NazProstr"_s, u"NazProstr DESC"_s, u"AnZdroje.nUzlu DESC, NazProstr DESC"_s},
+         .rows = 24,
+         .partsSorts = {QString(), u"NazProstr"_s, u"NazProstr DESC"_s, u"AnZdroje.nUzlu DESC, NazProstr DESC"_s,
+                        u"NazProstr, IdeSkupiny DESC, Org.NazOrg DESC, NazOrgStrukt"_s,
+                        u"AnZdroje.nUzlu DESC, NazProstr DESC, IdeSkupiny, Org.NazOrg, NazOrgStrukt DESC"_s,
+                        u"NazProstr, IdeSkupiny, NazOrgStrukt DESC, Org.NazOrg"_s},
          .plainSorts = {u"IdeAnZdroje"_s},
-         // Without a node first, by item name (none first), then by key where nothing else parts them.
+         // Without a node first, by item name (none first), those without an item by group (none first),
+         // organisation and unit, then by key where nothing else parts them.
          .column = u"IdeAnZdroje"_s,
-         .cells = u"Z101 Z94 Z93 Z97 Z98 Z99 Z90 Z91 Z92 Z100 Z102"_s},
+         .cells = u"Z101 Z115 Z94 Z93 Z97 Z113 Z111 Z112 Z108 Z109 Z110 Z107 Z106 Z104 Z105 Z103 Z117 Z98 Z99 Z90 "
+                  u"Z91 Z92 Z100 Z102"_s},
         {.name = "means resources' parameters",
          .open = [this] { return OpenSorted<CZdrojeProstrParList, CRsAnZdrojeProstr>(kTplZdrojeProstrParList); },
-         .rows = 11,
+         .rows = 24,
          .partsSorts = {QString(), u"Typy.NazTypu"_s, u"Typy.NazTypu DESC, NazProstr"_s,
                         u"AnZdroje.nUzlu DESC, Typy.NazTypu, NazProstr DESC"_s},
          // A sort by the item's name leads through the first join alone.
@@ -145,7 +174,8 @@ TEST_P(OrderedPartsListViewTest, EveryListSortedThroughAJoinedTableReadsTheRowsO
          // By the item's type (no item, an item of no type and a type of no name first), then by the item's name:
          // the chain breaks at each link.
          .column = u"IdeAnZdroje"_s,
-         .cells = u"Z101 Z94 Z93 Z99 Z102 Z97 Z98 Z90 Z91 Z92 Z100"_s},
+         .cells = u"Z101 Z115 Z94 Z93 Z111 Z112 Z113 Z108 Z109 Z110 Z107 Z106 Z104 Z105 Z103 Z117 Z99 Z102 Z97 Z98 "
+                  u"Z90 Z91 Z92 Z100"_s},
         {.name = "units",
          .open = [this] { return OpenSorted<COrgStruktList, CRsOrgStrukt>(kTplOrgStruktList); },
          .rows = 9,
@@ -181,6 +211,7 @@ TEST_P(OrderedPartsListViewTest, TheCompletionMakesTheSortIndexesADatabaseLacks)
                               SortIndexName(u"Prostr"_s, CRsProstr::kTypeSortIndex),
                               SortIndexName(u"OrgStrukt"_s, CRsOrgStrukt::kOrgSortIndex),
                               SortIndexName(u"AnZdroje"_s, CRsAnZdroje::kItemSortIndex),
+                              SortIndexName(u"AnZdroje"_s, CRsAnZdroje::kNoItemSortIndex),
                               SortIndexName(u"Prostr"_s, CRsProstr::kItemsOfTypeSortIndex)};
     const QString catalog =
         IsSqlite()
