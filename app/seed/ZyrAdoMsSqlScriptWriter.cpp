@@ -69,7 +69,7 @@ QString CZyrAdoMsSqlScriptWriter::DropForeignKey(const QString& referencingTable
 
 QString CZyrAdoMsSqlScriptWriter::DropIndex(const QString& table, const QString& index) const
 {
-    return QStringLiteral("DROP INDEX ") + table + QStringLiteral(".IDX_") + table + QLatin1Char('_') + index;
+    return QStringLiteral("DROP INDEX ") + table + QLatin1Char('.') + IndexName(table, index);
 }
 
 QString CZyrAdoMsSqlScriptWriter::GuardedDropView(const QString& view) const

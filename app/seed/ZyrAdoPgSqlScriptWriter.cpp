@@ -56,7 +56,7 @@ QString CZyrAdoPgSqlScriptWriter::DropForeignKey(const QString& referencingTable
 QString CZyrAdoPgSqlScriptWriter::DropIndex(const QString& table, const QString& index) const
 {
     // Indexes belong to the schema, not to their table.
-    return QStringLiteral("DROP INDEX IF EXISTS IDX_") + table + QLatin1Char('_') + index + QStringLiteral(" CASCADE");
+    return QStringLiteral("DROP INDEX IF EXISTS ") + IndexName(table, index) + QStringLiteral(" CASCADE");
 }
 
 QString CZyrAdoPgSqlScriptWriter::GuardedDropView(const QString& view) const

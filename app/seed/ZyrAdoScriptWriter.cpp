@@ -6,6 +6,7 @@
 #include "app/seed/ZyrAdoPgSqlScriptWriter.h"
 #include "app/seed/ZyrScriptFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <algorithm>
 #include <optional>
@@ -203,10 +204,23 @@ void CZyrAdoScriptWriter::WriteScript(const CAdoPropKey& key, CZyrScriptFile& fi
     }
 }
 
+QString CZyrAdoScriptWriter::IndexName(const QString& table, const QString& index)
+{
+    constexpr qsizetype kLongest = 63;
+    constexpr qsizetype kDigest = 8;
+    const QString name = QStringLiteral("IDX_") + table + QLatin1Char('_') + index;
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= kLongest)
+        return name;
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().left(kDigest));
+    return name.left(kLongest - kDigest - 1) + QLatin1Char('_') + digest;
+}
+
 void CZyrAdoScriptWriter::WriteScript(const CAdoPropIndex& index, CZyrScriptFile& file, const QString& table) const
 {
-    QString text = DropIndex(table, index.m_Name) + m_strTerminator + QStringLiteral("CREATE INDEX IDX_") + table +
-                   QLatin1Char('_') + index.m_Name + QStringLiteral(" ON ") + table + QStringLiteral(" (\n");
+    QString text = DropIndex(table, index.m_Name) + m_strTerminator + QStringLiteral("CREATE INDEX ") +
+                   IndexName(table, index.m_Name) + QStringLiteral(" ON ") + table + QStringLiteral(" (\n");
     for (size_t c = 0; c < index.m_Columns.size(); ++c) {
         text += QLatin1Char('\t') + index.m_Columns[c].m_Name;
         if (c + 1 < index.m_Columns.size())

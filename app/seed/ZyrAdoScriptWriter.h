@@ -47,6 +47,11 @@ public:
     // written.
     void WriteCatalog(const CZyrAdo& catalog, const QString& folder) const;
 
+    // The name an index of a table is created under, "IDX_<table>_<index>". A name beyond the 63
+    // bytes PostgreSQL keeps ends in a digest of the whole name after as much of it as fits, so
+    // that every server holds it whole and two long names that begin alike stay apart.
+    static QString IndexName(const QString& table, const QString& index);
+
 protected:
     // One type of the dialect for a group of ADO type codes: its name, and whether size,
     // precision and scale come from the column (kFromColumn) or are forced to a number.

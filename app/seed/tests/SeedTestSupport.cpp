@@ -3,6 +3,7 @@
 #include "app/seed/AdoDataType.h"
 #include "app/seed/TrWizCreasql.h"
 #include "app/seed/ZyrAdo.h"
+#include "app/seed/ZyrAdoScriptWriter.h"
 #include "framework/data/database/ZyrDatabase.h"
 #include "framework/platform/db/Database.h"
 #include "framework/platform/tests/support/TestDatabase.h"
@@ -172,7 +173,7 @@ QStringList CatalogStructure(const CZyrAdo& ado, bool scriptedNames)
             for (const CAdoPropColumn& c : index.m_Columns)
                 columns << c.m_Name.toLower();
             const QString name =
-                scriptedNames ? QStringLiteral("IDX_") + table.m_Name + '_' + index.m_Name : index.m_Name;
+                scriptedNames ? CZyrAdoScriptWriter::IndexName(table.m_Name, index.m_Name) : index.m_Name;
             lines << QStringLiteral("%1 index %2(%3)").arg(t, name.toLower(), columns.join(QLatin1Char(',')));
         }
     }

@@ -268,5 +268,41 @@ TEST(ZyrAdoScriptWriterTest, NamesWithAPathSeparatorAreRefusedBeforeAnyFileIsWri
     }
 }
 
+// PostgreSQL keeps 63 bytes of a name and cuts the rest: a long index name is shortened by the
+// scripts themselves, so that the index a script drops is the one it made and two long names
+// that begin alike stay apart.
+TEST(ZyrAdoScriptWriterTest, IndexNamesStayWithinWhatEveryServerKeeps)
+{
+    const QString sixColumns = QStringLiteral("IX_AnZdroje_nUzlu_KodTypu_nProstr_nSkupiny_nOrg_nOrgStrukt");
+    const QString otherSix = QStringLiteral("IX_AnZdroje_nUzlu_KodTypu_nProstr_nSkupiny_nOrg_nFunkce");
+    EXPECT_EQ(CZyrAdoScriptWriter::IndexName(QStringLiteral("Typy"), QStringLiteral("IX_Typy_nTypuVys")),
+              QStringLiteral("IDX_Typy_IX_Typy_nTypuVys"));
+    const QString whole = QStringLiteral("IDX_AnZdroje_") + sixColumns;
+    const QString shortened = CZyrAdoScriptWriter::IndexName(QStringLiteral("AnZdroje"), sixColumns);
+    EXPECT_GT(whole.size(), 63);
+    EXPECT_EQ(shortened.size(), 63);
+    EXPECT_TRUE(shortened.startsWith(whole.left(54))) << shortened.toStdString();
+    EXPECT_EQ(CZyrAdoScriptWriter::IndexName(QStringLiteral("AnZdroje"), sixColumns), shortened);
+    EXPECT_NE(CZyrAdoScriptWriter::IndexName(QStringLiteral("AnZdroje"), otherSix), shortened);
+
+    // Both dialects drop the index under the name they create it by.
+    CZyrAdo catalog;
+    catalog.m_Tables.emplace_back();
+    CAdoPropTable& table = catalog.m_Tables.back();
+    table.m_Name = QStringLiteral("AnZdroje");
+    table.m_Columns.emplace_back();
+    table.m_Columns.back().m_Name = QStringLiteral("nUzlu");
+    table.m_Indexes.emplace_back();
+    table.m_Indexes.back().m_Name = sixColumns;
+    table.m_Indexes.back().m_Columns = table.m_Columns;
+    for (const DbmsKind dialect : kDialects) {
+        QTemporaryDir folder;
+        catalog.WriteCatalog(*Writer(dialect), folder.path());
+        const QByteArray script = ReadBytes(QDir(folder.path()).filePath(QStringLiteral("Indexes/AnZdroje.SQL")));
+        EXPECT_EQ(script.count(shortened.toUtf8()), 2) << script.toStdString();
+        EXPECT_FALSE(script.contains(whole.toUtf8())) << script.toStdString();
+    }
+}
+
 } // namespace ZYR_UNITY_ID
 } // namespace
