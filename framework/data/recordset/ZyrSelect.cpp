@@ -115,7 +115,7 @@ QString RenderOrderedParts(const CZyrSelect& plain, const CZyrOrderedParts& part
     std::vector<SLevel> levels;
     size_t next = first;
     for (const CZyrOrderedWay& way : parts.ways) {
-        std::vector<CZyrJoin> linkJoins = way.links.empty() ? std::vector<CZyrJoin>() : joinsOf(way);
+        std::vector<CZyrJoin> linkJoins = joinsOf(way);
         if (linkJoins.empty() || next >= terms.size() || !onJoin(way, terms[next]))
             break;
         if (!levels.empty() &&
